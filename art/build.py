@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Renders the recipes under art/recipes/ into the game's data folder.
+
+A recipe is a module with `draw(folio)`. Every picture becomes PATH.png and a row of Graphics/index.json (size,
+pivot from the top left and nine-slice border, all in design pixels); every document becomes PATH.json.
+"""
+import argparse
+import hashlib
+import importlib
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from PIL import Image
+
+from kit.folio import Folio
+
+ART = Path(__file__).resolve().parent
+CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "duskhold-build" / "pictures"
+
+
+def collect(prefix=""):
+    """Runs the recipes whose module name starts with `prefix`."""
+    folio = Folio()
+    for file in sorted((ART / "recipes").rglob("*.py")):
+        name = ".".join(file.relative_to(ART / "recipes").with_suffix("").parts)
+        if name.startswith(prefix):
+            module = importlib.import_module("recipes." + name)
+            if hasattr(module, "draw"):
+                module.draw(folio)
+    return folio
+
+
+def write(file, content):
+    """Leaves an unchanged file alone and never shows half of a new one."""
+    if file.exists() and file.read_bytes() == content:
+        return
+    file.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile(dir=file.parent, delete=False) as scratch:
+        scratch.write(content)
+    os.chmod(scratch.name, 0o644)
+    os.replace(scratch.name, file)
+
+
+def rasterise(path, picture):
+    """The PNG's bytes, and the pixels of the picture's box that it holds."""
+    result = subprocess.run(["rsvg-convert"], input=picture.svg.encode(), capture_output=True)
+    if result.returncode:
+        sys.exit(f"{path}: {result.stderr.decode().strip()}")
+    image = Image.open(io.BytesIO(result.stdout))
+    if not picture.trim:
+        return result.stdout, (0, 0, *image.size)
+    drawn = image.convert("RGBA").getchannel("A").getbbox()
+    if not drawn or min(drawn[:2]) == 0 or drawn[2] == image.width or drawn[3] == image.height:
+        sys.exit(f"{path}: the drawing is empty or goes beyond its reach")
+    crop = (drawn[0] - 1, drawn[1] - 1, drawn[2] + 1, drawn[3] + 1)
+    png = io.BytesIO()
+    image.crop(crop).save(png, "PNG")
+    return png.getvalue(), crop
+
+
+def render(path, picture, out):
+    """Writes one picture and answers its row of the index."""
+    key = hashlib.sha256(f"{picture.trim}{picture.svg}".encode()).hexdigest()
+    png, crop = CACHE / f"{key}.png", CACHE / f"{key}.json"
+    if not (png.exists() and crop.exists()):
+        content, edges = rasterise(path, picture)
+        write(png, content)
+        write(crop, json.dumps(edges).encode())
+    write(out / f"{path}.png", png.read_bytes())
+    left, top, right, bottom = (edge / picture.scale for edge in json.loads(crop.read_text()))
+    row = {"size": [right - left, bottom - top], "pivot": [-picture.box[0] - left, -picture.box[1] - top]}
+    if picture.border:
+        row["border"] = list(picture.border)
+    return row
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path)
+    parser.add_argument("--only", default="", help="only the recipes under this package, such as `units`")
+    options = parser.parse_args()
+
+    folio = collect(options.only)
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        rows = pool.map(lambda item: render(*item, options.out), folio.pictures.items())
+        index = dict(zip(folio.pictures, rows))
+    for path, content in {**folio.documents, "Graphics/index": index}.items():
+        write(options.out / f"{path}.json", json.dumps(content, separators=(",", ":")).encode())
+
+
+if __name__ == "__main__":
+    main()
