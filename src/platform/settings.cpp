@@ -1,0 +1,59 @@
+#include "platform/settings.h"
+
+#include "platform/paths.h"
+
+#include <fstream>
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+void ReadField(Settings& settings, const std::string& name, const nlohmann::json& value) {
+    bool known = false;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Settings, boost::describe::mod_public>>([&](auto field) {
+        if (name != field.name)
+            return;
+        known = true;
+        try {
+            value.get_to(settings.*field.pointer);
+        } catch (const nlohmann::json::type_error&) {
+            throw std::runtime_error(fmt::format("\"{}\" cannot be {}", name, value.dump()));
+        }
+    });
+    if (!known)
+        throw std::runtime_error(fmt::format("there is no setting \"{}\"", name));
+}
+
+Settings Read(const std::filesystem::path& file) {
+    Settings settings;
+    if (!std::filesystem::exists(file))
+        return settings;
+    try {
+        std::ifstream stream(file);
+        if (!stream)
+            throw std::runtime_error("the file cannot be read");
+        const auto json = nlohmann::json::parse(stream);
+        if (!json.is_object())
+            throw std::runtime_error("the file must hold one JSON object");
+        for (const auto& field : json.items())
+            ReadField(settings, field.key(), field.value());
+        if (settings.timeSites.size() > 2)
+            throw std::runtime_error("\"timeSites\" takes two sites at most");
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("Bad settings in {}: {}.", file.string(), error.what()));
+    }
+    return settings;
+}
+
+} // namespace
+
+Settings& CurrentSettings() {
+    static Settings settings = Read(Paths::ConfigFolder() / "settings.json");
+    return settings;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+/// What an installation may set in `settings.json` of the configuration folder. The file is optional, and the game
+/// never writes it; the player's own choices (volume, language) are part of the progress.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+namespace platform {
+
+struct Settings {
+    /// Up to two web sites whose "date" header gives the time. With none, the device's clock is trusted.
+    std::vector<std::string> timeSites;
+
+    /// The web page that offers a newer version of the game.
+    std::string storePage;
+
+    /// The invitation to the players' community.
+    std::string communityLink;
+
+    std::string applicationId = "org.duskhold.game";
+    bool fullScreen = false;
+};
+BOOST_DESCRIBE_STRUCT(Settings, (), (timeSites, storePage, communityLink, applicationId, fullScreen))
+
+/// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
+/// Only tests change the result.
+Settings& CurrentSettings();
+
+} // namespace platform
