@@ -1,0 +1,38 @@
+/// What the player does with mouse, fingers and keys. Positions are in the window's pixels, from its top left.
+#pragma once
+
+#include <variant>
+
+namespace platform {
+
+/// A finger, or the mouse while its left button is held.
+struct PointerEvent {
+    /// `Cancel` ends a press that the player did not finish, as when the window loses the focus.
+    enum class Phase { Down, Move, Up, Cancel };
+
+    static constexpr int mouse = 0;
+
+    Phase phase = Phase::Down;
+    int id = mouse; ///< Fingers count from 1, and keep their number from `Down` to `Up`.
+    float x = 0;
+    float y = 0;
+};
+
+struct WheelEvent {
+    float x = 0;
+    float y = 0;
+    float notches = 0; ///< Positive away from the player.
+};
+
+/// Escape is `Back`. A direction is held while its arrow or its key of WASD is.
+enum class Key { Back, Up, Down, Left, Right };
+
+/// Sent when a key goes down and when it comes up, never for repeats.
+struct KeyEvent {
+    Key key = Key::Back;
+    bool down = true;
+};
+
+using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent>;
+
+} // namespace platform

@@ -1,0 +1,234 @@
+#include "platform/window.h"
+
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace platform::Window {
+namespace {
+
+using Phase = PointerEvent::Phase;
+
+constexpr Size smallest{640, 400};
+
+SDL_Window* window = nullptr;
+std::optional<Size> offscreenSize = Size{};
+bool focused = true;
+std::set<SDL_Scancode> heldKeys;
+std::map<int, PointerEvent> heldPointers;
+std::map<SDL_FingerID, int> fingerNumbers;
+
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Duskhold");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("Cannot reach a display: {}.", SDL_GetError()));
+}
+
+void Create(Size size, Uint32 flags) {
+    // Asking for the renderer's kind of context now saves it from closing the window to make another.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window = SDL_CreateWindow("Duskhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (!window)
+        throw std::runtime_error(fmt::format("Cannot open a window: {}.", SDL_GetError()));
+}
+
+void ToggleFullScreen() {
+    const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::optional<Key> KeyAt(SDL_Scancode position) {
+    switch (position) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Back;
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    default: return std::nullopt;
+    }
+}
+
+void OnKey(const SDL_KeyboardEvent& event, Events& events) {
+    const bool down = event.state == SDL_PRESSED;
+    if (event.repeat)
+        return;
+    if (down && event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT))
+        ToggleFullScreen();
+
+    const auto key = event.keysym.sym == SDLK_ESCAPE ? Key::Back : KeyAt(event.keysym.scancode);
+    if (!key)
+        return;
+    heldKeys.erase(event.keysym.scancode);
+    if (std::ranges::none_of(heldKeys, [&](SDL_Scancode other) { return KeyAt(other) == key; }))
+        events.input.push_back(KeyEvent{*key, down});
+    if (down)
+        heldKeys.insert(event.keysym.scancode);
+}
+
+void OnPointer(const PointerEvent& event, Events& events) {
+    if (event.phase != Phase::Down && !heldPointers.contains(event.id))
+        return;
+    if (event.phase == Phase::Up)
+        heldPointers.erase(event.id);
+    else
+        heldPointers[event.id] = event;
+    events.input.push_back(event);
+}
+
+SDL_FPoint ToPixels(int x, int y) {
+    Size points;
+    SDL_GetWindowSize(window, &points.width, &points.height);
+    const float scale = static_cast<float>(PixelSize().width) / std::max(1, points.width);
+    return {x * scale, y * scale};
+}
+
+void OnMouse(Phase phase, int x, int y, Events& events) {
+    const SDL_FPoint at = ToPixels(x, y);
+    OnPointer({phase, PointerEvent::mouse, at.x, at.y}, events);
+}
+
+void OnFinger(Phase phase, const SDL_TouchFingerEvent& finger, Events& events) {
+    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+        return; // A touchpad already moves the mouse.
+    if (phase == Phase::Down) {
+        int number = 1;
+        while (heldPointers.contains(number))
+            ++number;
+        fingerNumbers[finger.fingerId] = number;
+    }
+    const auto known = fingerNumbers.find(finger.fingerId);
+    if (known == fingerNumbers.end())
+        return;
+    const Size size = PixelSize();
+    OnPointer({phase, known->second, finger.x * size.width, finger.y * size.height}, events);
+    if (phase == Phase::Up)
+        fingerNumbers.erase(known);
+}
+
+void OnWheel(const SDL_MouseWheelEvent& wheel, Events& events) {
+    const SDL_FPoint at = ToPixels(wheel.mouseX, wheel.mouseY);
+    events.input.push_back(WheelEvent{at.x, at.y, wheel.preciseY != 0 ? wheel.preciseY : -wheel.preciseX});
+}
+
+void OnWindow(const SDL_WindowEvent& event, Events& events) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focused = true;
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused = false;
+        for (const auto& [id, last] : heldPointers)
+            events.input.push_back(PointerEvent{Phase::Cancel, id, last.x, last.y});
+        heldPointers.clear();
+        fingerNumbers.clear();
+    }
+}
+
+} // namespace
+
+void Open(bool fullScreen) {
+    setenv("SDL_VIDEO_X11_WMCLASS", "duskhold", 0);
+    StartVideo();
+    // With no display SDL quietly falls back on drawing into nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("There is no display to open a window on. Start the game from a desktop.");
+
+    offscreenSize.reset();
+    Create({}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+    SDL_StopTextInput();
+    if (SDL_Surface* icon = IMG_Load((Paths::ShippedData() / "Graphics/Brand/icon.png").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void UseOffscreen(Size size) {
+    if (window)
+        throw std::logic_error("The window is already open");
+    offscreenSize = size;
+}
+
+SDL_Window* Handle() {
+    if (!window) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        StartVideo();
+        Create(PixelSize(), SDL_WINDOW_SHOWN);
+    }
+    return window;
+}
+
+Size PixelSize() {
+    if (offscreenSize)
+        return *offscreenSize;
+    Size size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+bool IsVisible() {
+    return !(SDL_GetWindowFlags(Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+int RefreshRate() {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Handle()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+Events PollEvents() {
+    Events events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: events.closeRequested = true; break;
+        case SDL_WINDOWEVENT: OnWindow(event.window, events); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: OnKey(event.key, events); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                OnMouse(event.button.state ? Phase::Down : Phase::Up, event.button.x, event.button.y, events);
+            break;
+        case SDL_MOUSEMOTION: OnMouse(Phase::Move, event.motion.x, event.motion.y, events); break;
+        case SDL_MOUSEWHEEL: OnWheel(event.wheel, events); break;
+        case SDL_FINGERDOWN: OnFinger(Phase::Down, event.tfinger, events); break;
+        case SDL_FINGERMOTION: OnFinger(Phase::Move, event.tfinger, events); break;
+        case SDL_FINGERUP: OnFinger(Phase::Up, event.tfinger, events); break;
+        }
+    }
+    events.focused = focused;
+    return events;
+}
+
+void Close() {
+    if (window)
+        SDL_DestroyWindow(window);
+    window = nullptr;
+    offscreenSize = Size{};
+    SDL_Quit();
+}
+
+} // namespace platform::Window

@@ -1,0 +1,162 @@
+#include "platform/paths.h"
+#include "platform/preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Preferences::Opened;
+
+fs::path File(const char* name) {
+    return Paths::DataFolder() / name;
+}
+
+std::string ContentOf(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Plays in another process, which is killed at the end without a chance to tidy up.
+void RunAndCrash(void (*play)()) {
+    const pid_t child = fork();
+    if (child == 0) {
+        play();
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void StoreGoldAndClose() {
+    Preferences::SetInt("gold", 100);
+    ASSERT_TRUE(Preferences::Close());
+}
+
+TEST(Preferences, KeepValuesAndTheirTypesAcrossRuns) {
+    const std::string awkward("a\0'; DROP TABLE preferences; ป", 32);
+    Preferences::SetString("text", awkward);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("number", -7);
+    Preferences::SetInt("gone", 1);
+    Preferences::Close();
+    Preferences::DeleteKey("gone");
+    Preferences::Close();
+
+    EXPECT_EQ(Preferences::GetString("text"), awkward);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
+    EXPECT_EQ(Preferences::GetInt("number"), -7);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Preferences::Close();
+    EXPECT_FALSE(Preferences::HasKey("number"));
+}
+
+TEST(Preferences, ACrashKeepsWholeFramesOnly) {
+    RunAndCrash([] {
+        Preferences::SetInt("gold", 90);
+        Preferences::Save();
+        Preferences::SetInt("swords", 1);
+        Preferences::Commit();
+
+        Preferences::SetInt("gold", 80);
+        Preferences::Save();
+        Preferences::SetInt("swords", 2);
+    });
+    EXPECT_EQ(Preferences::GetInt("gold"), 90);
+    EXPECT_EQ(Preferences::GetInt("swords"), 1);
+}
+
+TEST(Preferences, ADamagedFileIsMovedAsideAndTheBackupRestored) {
+    StoreGoldAndClose();
+    const std::string good = ContentOf(File("progress.db"));
+    const std::string damages[] = {"not a database at all", "", good.substr(0, 5000),
+                                   good.substr(0, 4096) + std::string(good.size() - 4096, '\x7f')};
+    int number = 0;
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(++number);
+        std::ofstream(File("progress.db")) << damaged;
+        EXPECT_EQ(Preferences::Open(), Opened::RestoredFromBackup);
+        EXPECT_EQ(Preferences::GetInt("gold"), 100);
+        EXPECT_EQ(ContentOf(File("progress.db.damaged-") += std::to_string(number)), damaged);
+        Preferences::Close();
+    }
+    EXPECT_EQ(Preferences::Open(), Opened::Intact);
+}
+
+TEST(Preferences, StartAfreshWhenTheBackupIsDamagedToo) {
+    StoreGoldAndClose();
+    std::ofstream(File("progress.db")) << "rubbish";
+    std::ofstream(File("backup.db")) << "more rubbish";
+    EXPECT_EQ(Preferences::Open(), Opened::StartedAfresh);
+    EXPECT_FALSE(Preferences::HasKey("gold"));
+    EXPECT_EQ(ContentOf(File("backup.db.damaged-1")), "more rubbish");
+}
+
+TEST(Preferences, SurviveTheLossOfTheFileDuringPlay) {
+    for (const auto lose :
+         {+[] { fs::remove(File("progress.db")); }, +[] { std::ofstream(File("progress.db")) << "x"; }}) {
+        StoreGoldAndClose();
+        const int gems = Preferences::GetInt("gems") + 1;
+        lose();
+        Preferences::SetInt("gems", gems);
+        EXPECT_TRUE(Preferences::Close());
+        EXPECT_EQ(Preferences::Open(), Opened::Intact);
+        EXPECT_EQ(Preferences::GetInt("gold"), 100);
+        EXPECT_EQ(Preferences::GetInt("gems"), gems);
+    }
+}
+
+TEST(Preferences, AFailedWriteIsReportedAndRetried) {
+    StoreGoldAndClose();
+    Preferences::SetInt("gold", 50);
+    Preferences::Save();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy;
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = Preferences::Commit();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(written);
+    EXPECT_NE(Preferences::WriteError(), "");
+
+    const std::string before = ContentOf(File("progress.db"));
+    EXPECT_TRUE(Preferences::Commit());
+    EXPECT_EQ(Preferences::WriteError(), "");
+    EXPECT_NE(ContentOf(File("progress.db")), before);
+}
+
+TEST(Preferences, ASecondCopyIsTurnedAway) {
+    int opened[2];
+    ASSERT_EQ(pipe(opened), 0);
+    const pid_t firstCopy = fork();
+    if (firstCopy == 0) {
+        Preferences::Open();
+        close(opened[1]);
+        pause();
+    }
+    close(opened[1]);
+    char nothing;
+    ASSERT_EQ(read(opened[0], &nothing, 1), 0);
+
+    EXPECT_THAT([] { Preferences::Open(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    kill(firstCopy, SIGKILL);
+    waitpid(firstCopy, nullptr, 0);
+    EXPECT_EQ(Preferences::Open(), Opened::Intact);
+}
+
+} // namespace
+} // namespace platform
