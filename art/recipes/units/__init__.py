@@ -1,0 +1,1 @@
+"""The characters: their cut-out rigs, the motions that they share and the icons made from the same drawings."""
