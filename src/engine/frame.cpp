@@ -1,0 +1,35 @@
+#include "engine/frame.h"
+
+#include "engine/scene/tree.h"
+
+namespace engine::Frame {
+
+void Step() {
+    Time::Advance();
+    Tree::RunFirstFrames();
+
+    Tree::RunPhysicsSteps();
+
+    Tree::RunUpdates();
+    Routines::Step();
+
+    // What was made in this frame starts now, so that it is never drawn half set up.
+    Tree::RunFirstFrames();
+    Tree::RunLateUpdates();
+
+    Tree::RunEndsOfFrame();
+    Tree::DestroyDoomed();
+    Tree::LoadRequestedScene();
+}
+
+void Pause(bool paused) {
+    Tree::AnnouncePause(paused);
+}
+
+void Quit() {
+    Tree::AnnounceQuit();
+    Tree::DestroyAll(true);
+    Routines::Clear();
+}
+
+} // namespace engine::Frame

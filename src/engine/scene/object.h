@@ -1,0 +1,169 @@
+/// A scene object: a named node of the scene's tree, with a place and the components that give it behaviour.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/name.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Component;
+class Object;
+
+/// Fills a new object with its components and children. None of their hooks runs before it has returned.
+using Builder = std::function<void(Object&)>;
+
+enum class Keep { WorldPlace, LocalPlace };
+enum class Search { ActiveOnly, IncludeInactive };
+
+class Object final : public Tracked {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    const std::string& GetName() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    /// The names from the top of the tree down to this one, joined by slashes.
+    std::string Path() const;
+    Name Tag() const { return tag; }
+    void SetTag(Name newTag) { tag = newTag; }
+    /// From 0 to 31.
+    int Layer() const { return layer; }
+    void SetLayer(int newLayer) { layer = newLayer; }
+
+    /// Runs the hooks of the components below before it returns.
+    void SetActive(bool active);
+    bool ActiveSelf() const { return activeSelf; }
+    /// Whether this object and all its ancestors are active.
+    bool IsActive() const { return activeInTree; }
+    /// Takes effect at the end of the frame, for the children too.
+    void Destroy();
+    bool IsDoomed() const { return doomed; }
+    /// Moves it to the top of the tree, where it survives scene loads.
+    void MakePersistent();
+
+    Object& AddChild(std::string name, const Builder& build = {});
+    /// Null at the top of the tree.
+    Ref<Object> Parent() const;
+    /// It becomes the last child; a null parent is the top of the tree. Hooks run only if its activity changes.
+    void SetParent(Ref<Object> newParent, Keep keep = Keep::WorldPlace);
+    /// In order. Walk a copy where a hook may add or move children.
+    const std::vector<Object*>& Children() const { return children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void BringToFront();
+    /// True for the object itself, too.
+    bool IsWithin(const Object& ancestor) const;
+    /// The first descendant of that name, in tree order.
+    Ref<Object> Find(std::string_view name, Search search = Search::IncludeInactive) const;
+
+    /// The place in the parent's frame. A rotation is in degrees, from the x axis towards the y axis.
+    Vec2 LocalPosition() const { return position; }
+    Vec2 LocalScale() const { return scale; }
+    float LocalRotation() const { return rotation; }
+    void SetLocalPosition(Vec2 value);
+    void SetLocalScale(Vec2 value);
+    void SetLocalScale(float value) { SetLocalScale({value, value}); }
+    void SetLocalRotation(float degrees);
+
+    const Affine& WorldTransform() const {
+        if (worldStale)
+            RefreshWorld();
+        return world;
+    }
+    Vec2 Position() const { return WorldTransform().origin; }
+    void SetPosition(Vec2 value);
+    /// The product of the scales from the top of the tree, signs included.
+    Vec2 Scale() const;
+
+    /// On an active object the component's hooks run before this returns.
+    template <class T, class... Arguments>
+    T& Add(Arguments&&... arguments) {
+        T* component = new T(std::forward<Arguments>(arguments)...);
+        Adopt(component);
+        return *component;
+    }
+    /// The first component that is a `T`, which may be an interface.
+    template <class T>
+    Ref<T> Get() const {
+        for (const Part& part : parts)
+            if (T* match = dynamic_cast<T*>(part.component))
+                return {match, part.life};
+        return {};
+    }
+    /// Searches this object, then its ancestors.
+    template <class T>
+    Ref<T> GetInParent() const {
+        Ref<T> match = Get<T>();
+        return match || !parent ? match : parent->GetInParent<T>();
+    }
+    /// Searches this object, then its descendants in tree order.
+    template <class T>
+    Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
+        Ref<T> match = Get<T>();
+        for (auto child = children.begin(); !match && child != children.end(); ++child)
+            if ((*child)->Takes(search))
+                match = (*child)->GetInChildren<T>(search);
+        return match;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
+        std::vector<Ref<T>> matches;
+        Collect(search, matches);
+        return matches;
+    }
+
+private:
+    friend class Component;
+    friend struct Tree;
+
+    struct Part {
+        Component* component;
+        Life life;
+    };
+
+    explicit Object(std::string name) : name(std::move(name)) {}
+
+    void Adopt(Component* component);
+    void RefreshActivity();
+    void MarkMoved();
+    void RefreshWorld() const;
+    bool Takes(Search search) const { return activeSelf || search == Search::IncludeInactive; }
+    template <class T>
+    void Collect(Search search, std::vector<Ref<T>>& matches) const {
+        for (const Part& part : parts)
+            if (T* match = dynamic_cast<T*>(part.component))
+                matches.emplace_back(match, part.life);
+        for (const Object* child : children)
+            if (child->Takes(search))
+                child->Collect(search, matches);
+    }
+
+    mutable Affine world;
+    mutable bool worldStale = true;
+    bool activeSelf = true;
+    bool activeInTree = false;
+    bool building = false;
+    bool doomed = false;
+    bool dying = false;
+    bool persistent = false;
+    int layer = 0;
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+    Object* parent = nullptr;
+    /// Both lists own what they hold.
+    std::vector<Object*> children;
+    std::vector<Part> parts;
+    Name tag;
+    std::string name;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+/// The clocks of the logic frames. Every frame is equally long in real time; scaled time follows the game speed.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+enum class TimeBase { Scaled, Real };
+
+namespace Time {
+
+inline constexpr int FramesPerSecond = 120;
+/// Seconds of real time in a frame.
+inline constexpr float RealDelta = 1.f / FramesPerSecond;
+
+/// Seconds of scaled time in this frame.
+float Delta();
+float Delta(TimeBase base);
+/// Seconds since the application started.
+double Now(TimeBase base = TimeBase::Scaled);
+std::int64_t Frame();
+
+/// At 0 scaled time stands still while frames go on. A change counts from the next frame.
+void SetScale(float scale);
+float Scale();
+
+/// Begins a frame; only the frame loop calls it.
+void Advance();
+
+} // namespace Time
+} // namespace engine
