@@ -1,0 +1,71 @@
+"""Money of every kind, by its number."""
+from kit.palette import BLUE, GOLD, INK, STEEL, WHITE, WOOD
+from kit.svg import group, line, path
+
+from . import things
+from .brush import (AMBER, DUSK, GREEN, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon, around, at, bar,
+                    box, burst, dot, flat, lettering, oval, solid, spark)
+from .equipment import RARITIES, TYPE_MARKS
+
+
+def ticket(stuff, emblem):
+    shape = "M-44-26H44V-9A9 9 0 0 0 44 9V26H-44V9A9 9 0 0 0-44-9z"
+    return group(solid(shape, stuff, line("M24-26V26", stuff.shade, 3, stroke_dasharray="3 7")), emblem, rotate=-18,
+                 scale=0.95)
+
+
+def sealed_scroll(stuff, emblem):
+    return things.scroll(flat("M-27-27H27V27H-27z", stuff.base) + at(0, 0, 0.6, emblem))
+
+
+def rosette(stuff, emblem):
+    return (solid("M-24 10L-32 45L-14 38L-4 46L0 14L4 46L14 38L32 45L24 10z", stuff, depth=3)
+            + solid(burst(37, 31, 12, y=-9), GOLD, depth=3) + path(oval(0, -9, 22), stuff.base, stroke_width=3)
+            + at(0, -9, 0.36, emblem))
+
+
+def gift(stuff, emblem):
+    return (solid(box(-35, -12, 70, 55), stuff) + solid("M0-26C-10-56-46-36-20-26zM0-26C10-56 46-36 20-26z", GOLD, depth=3)
+            + solid(box(-41, -27, 82, 18), stuff, path(box(-7, -30, 14, 26), GOLD.base, stroke_width=3), depth=4)
+            + at(0, 16, 0.5, emblem))
+
+
+def currencies():
+    silver = solid(oval(0, 0, 42), STEEL, dot(0, 0, 29, STEEL.shade), flat(burst(23, 11), WHITE))
+    chip = solid(oval(0, 0, 42), PURPLE, around(6, flat("M-8-44H8V-30H-8z", WHITE)), path(oval(0, 0, 24), PURPLE.shade))
+    compass = solid(burst(22, 7, 4), PAPER, depth=1, stroke_width=3)
+    forward = path("M-28-14L-8 0L-28 14zM-8-14L12 0L-8 14z", WHITE, stroke_width=3)
+    question = lettering("?", 0, 32, 92, outline=12)
+    return {
+        0: things.coin(),
+        1: things.gem(),
+        2: things.bolt(TEAL) + spark(29, 22, 11),
+        3: ticket(ORANGE, group(compass, x=-8)),
+        7: things.key(STEEL),
+        8: things.key(GOLD, RED),
+        10: things.key(AMBER, SKY) + spark(28, -26, 14),
+        11: chip + at(0, 0, 0.36, things.star()),
+        12: ticket(SKY, forward),
+        13: things.star(),
+        14: sealed_scroll(RED, TYPE_MARKS[1]),
+        15: sealed_scroll(PURPLE, TYPE_MARKS[2]),
+        16: sealed_scroll(GREEN, TYPE_MARKS[3]),
+        17: sealed_scroll(BLUE, TYPE_MARKS[4]),
+        21: things.pouch(GREEN, at(0, 14, 0.45, things.pointer(GOLD))),
+        22: rosette(SKY, things.sun()),
+        23: silver,
+        24: sealed_scroll(DUSK, question),
+        25: rosette(PURPLE, things.moon()),
+        102: solid(box(-42, -32, 84, 58, 8), WOOD) + path(box(-33, -23, 66, 40), SKY.base, stroke_width=3)
+        + path("M-8-15L14-3L-8 9z", SNOW.base, stroke_width=3) + bar("M-22 40L-14 28M22 40L14 28", TIMBER.base, 4),
+    }
+
+
+def draw(folio):
+    icons = currencies()
+    families = {500: lettering("?", 0, 32, 92, outline=12), **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)}}
+    for first, emblem in families.items():
+        for rarity, stuff in enumerate(RARITIES):
+            icons[first + rarity] = gift(stuff, dot(0, 0, 48, INK, opacity=0.25) + emblem)
+    for number, body in icons.items():
+        add_icon(folio, f"Graphics/IconCurrency/currency_icon_{number}", body)
