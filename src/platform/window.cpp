@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -221,6 +223,14 @@ Events PollEvents() {
     }
     events.focused = focused;
     return events;
+}
+
+void ShowFatalError(const char* message) {
+    // Launchers leave one of these behind; a shell or a script, which must not be kept waiting, does not.
+    const bool fromMenu = SDL_getenv("GIO_LAUNCHED_DESKTOP_FILE") || SDL_getenv("DESKTOP_STARTUP_ID") ||
+                          SDL_getenv("XDG_ACTIVATION_TOKEN");
+    if (fromMenu && !isatty(STDERR_FILENO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Duskhold", message, window);
 }
 
 void Close() {

@@ -43,6 +43,9 @@ struct Events {
 /// All that happened since the last call. Alt+Enter is dealt with here.
 Events PollEvents();
 
+/// Shows why the game cannot go on, if it was started from a menu and so has no terminal to say it in.
+void ShowFatalError(const char* message);
+
 /// Whatever draws into the window must be gone first.
 void Close();
 

@@ -1,7 +1,7 @@
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "support/full_disk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -122,13 +122,9 @@ TEST(Preferences, AFailedWriteIsReportedAndRetried) {
     Preferences::SetInt("gold", 50);
     Preferences::Save();
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy;
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<test::FullDisk> fullDisk(std::in_place);
     const bool written = Preferences::Commit();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    fullDisk.reset();
     EXPECT_FALSE(written);
     EXPECT_NE(Preferences::WriteError(), "");
 

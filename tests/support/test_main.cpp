@@ -1,5 +1,7 @@
 // Services keep their state in statics, so every test case runs in a forked process with a scratch folder of its
 // own. Only failures are printed. A filter that selects a single case runs it in this process, for the debugger.
+#include "engine/data/assets.h"
+#include "platform/paths.h"
 #include "support/scratch.h"
 
 #include <fcntl.h>
@@ -62,6 +64,7 @@ int RunCase(const std::string& name, const fs::path& folder) {
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Assets::SetRoot(platform::Paths::ShippedData());
     GTEST_FLAG_SET(filter, name);
     return RUN_ALL_TESTS();
 }

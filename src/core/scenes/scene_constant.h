@@ -1,0 +1,21 @@
+/// The names of the game's scenes, and which of them is on.
+#pragma once
+
+namespace duskhold::SceneConstant {
+
+inline constexpr char LoaderScene[] = "LoadScene";
+inline constexpr char SplashScene[] = "SplashScene";
+inline constexpr char HomeScene[] = "HomeScene";
+inline constexpr char BattleHome[] = "BattleScene";
+inline constexpr char Adventure[] = "AdventureScene";
+inline constexpr char Endless[] = "EndlessScene";
+inline constexpr char MapEditor[] = "MapEditor";
+inline constexpr char PlayEditor[] = "PlayEditor";
+
+bool IsInSceneSplash();
+bool IsInHomeScene();
+/// False in the adventure's battles, which have a scene of their own.
+bool IsInBattleScene();
+bool IsInMapEditor();
+
+} // namespace duskhold::SceneConstant

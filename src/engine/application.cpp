@@ -1,0 +1,112 @@
+#include "engine/application.h"
+
+#include "engine/base/log.h"
+#include "engine/frame.h"
+#include "engine/scene/time.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+namespace engine::Application {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int framesBetweenWriteAttempts = 2 * Time::FramesPerSecond;
+constexpr int backgroundFrameRate = 30;
+
+bool quitting = false;
+bool paused = false;
+bool runInBackground = false;
+int targetFrameRate = 60;
+std::int64_t nextWriteAttempt = 0;
+
+void CommitStore() {
+    if (platform::Preferences::Commit())
+        return;
+    Log::Error("Cannot save the progress: " + platform::Preferences::WriteError());
+    nextWriteAttempt = Time::Frame() + framesBetweenWriteAttempts;
+}
+
+/// Where the display's own pacing works, drawing has already taken longer than this.
+Seconds ShortestTurn() {
+    const int rate = std::min(paused ? backgroundFrameRate : targetFrameRate, platform::Window::RefreshRate());
+    return Seconds(0.95 / rate);
+}
+
+} // namespace
+
+void Quit() {
+    quitting = true;
+}
+
+bool IsQuitting() {
+    return quitting;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(1, framesPerSecond);
+}
+
+void SetRunInBackground(bool run) {
+    runInBackground = run;
+}
+
+void Run() {
+    FramePacer pacer;
+    for (auto last = Steady::now(); !quitting;) {
+        const auto now = Steady::now();
+        const int frames = pacer.FramesAfter(Seconds(now - std::exchange(last, now)).count());
+
+        const auto events = platform::Window::PollEvents();
+        SetPaused(!events.focused);
+        quitting |= events.closeRequested;
+
+        for (int frame = 0; frame < frames && !quitting && (!paused || runInBackground); ++frame)
+            Step();
+        std::this_thread::sleep_until(now + ShortestTurn());
+    }
+}
+
+void Step() {
+    platform::Clock::Advance(1.0 / Time::FramesPerSecond);
+    Frame::Step();
+    if (Time::Frame() >= nextWriteAttempt)
+        CommitStore();
+}
+
+void SetPaused(bool pause) {
+    if (std::exchange(paused, pause) == pause)
+        return;
+    Frame::Pause(pause);
+    CommitStore();
+}
+
+bool ShutDown() {
+    SetPaused(true);
+    Frame::Quit();
+    const bool saved = platform::Preferences::Close();
+    platform::Window::Close();
+    return saved;
+}
+
+int FramePacer::FramesAfter(double seconds) {
+    // A display's beat is never measured exactly. Tolerating a little debt gives a 60 Hz display two frames every
+    // time, where the bare sum would now and then give it one and then three. The debt is carried, so no time is lost.
+    constexpr double toleratedDebt = 0.8;
+    const double passed = std::min<double>(seconds * Time::FramesPerSecond, MostFramesAtOnce);
+    owed += passed;
+    const double frames =
+        std::max(0.0, std::round(std::abs(owed - std::round(passed)) < toleratedDebt ? passed : owed));
+    owed -= frames;
+    return static_cast<int>(frames);
+}
+
+} // namespace engine::Application

@@ -1,0 +1,83 @@
+// The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "driver/game.h"
+#include "driver/script.h"
+#include "engine/application.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+
+#include <fmt/format.h>
+
+namespace test {
+namespace {
+
+void Require(bool condition, std::string_view complaint) {
+    if (!condition)
+        throw PlayError(std::string(complaint));
+}
+
+float Patience(const Arguments& arguments, size_t index) {
+    return arguments.Has(index) ? static_cast<float>(arguments.Number(index)) : Game::Patience;
+}
+
+void Wait(const Arguments& arguments) {
+    Game::Wait(static_cast<float>(arguments.Number(0)));
+}
+
+void Until(const Arguments& arguments) {
+    Game::Until(arguments[0], Patience(arguments, 1));
+}
+
+void Gone(const Arguments& arguments) {
+    Require(Game::StepUntil([&] { return !Game::IsPresent(arguments[0]); }, Patience(arguments, 1)), "it stays");
+}
+
+void Expect(const Arguments& arguments) {
+    Require(Game::IsPresent(arguments[0]), "it is not there");
+}
+
+void Absent(const Arguments& arguments) {
+    Require(!Game::IsPresent(arguments[0]), "it is there");
+}
+
+void Pref(const Arguments& arguments) {
+    namespace Preferences = platform::Preferences;
+    const std::string& key = arguments[0];
+    const std::string value =
+        Preferences::HasKey(key) ? Preferences::GetString(key, std::to_string(Preferences::GetInt(key))) : "(absent)";
+    if (arguments.Has(1))
+        Require(value.find(arguments.Rest(1)) != std::string::npos, "it is " + value);
+    else
+        fmt::print("{} = {}\n", key, value);
+}
+
+void MoveClock(const Arguments& arguments) {
+    platform::Clock::Advance(arguments.Number(0));
+}
+
+void RestartGame(const Arguments&) {
+    throw Restart();
+}
+
+void HasQuit(const Arguments&) {
+    Require(Game::StepUntil(engine::Application::IsQuitting, 5), "the game goes on");
+}
+
+constexpr Command commands[] = {
+    {"wait", "SECONDS", "lets time pass", Wait},
+    {"until", "NAME [SECONDS]", "waits for it to appear", Until},
+    {"gone", "NAME [SECONDS]", "waits for it to disappear", Gone},
+    {"expect", "NAME", "it is there now", Expect},
+    {"absent", "NAME", "it is not there now", Absent},
+    {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
+    {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
+    {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
+    {"has-quit", "", "the game has quit by itself", HasQuit},
+};
+
+} // namespace
+
+std::span<const Command> Commands() {
+    return commands;
+}
+
+} // namespace test

@@ -1,0 +1,91 @@
+#include "driver/game.h"
+
+#include "app/start_up.h"
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/scene/scene.h"
+#include "platform/clock.h"
+
+#include <fmt/ranges.h>
+
+namespace test::Game {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+void ThrowFaults() {
+    if (const auto faults = engine::Log::TakeFaults(); !faults.empty())
+        throw PlayError(fmt::format("the game logged a fault: {}", fmt::join(faults, "; ")));
+}
+
+int FramesIn(float seconds) {
+    return engine::RoundToInt(seconds * engine::Time::FramesPerSecond);
+}
+
+void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object>>& found) {
+    const size_t slash = path.find('/');
+    for (Object* child : parent.Children()) {
+        if (!child->IsActive())
+            continue;
+        const bool matches = child->GetName() == path.substr(0, slash);
+        if (matches && slash == std::string_view::npos)
+            found.emplace_back(child);
+        Collect(*child, matches && slash != std::string_view::npos ? path.substr(slash + 1) : path, found);
+    }
+}
+
+} // namespace
+
+void Boot(const BootOptions& options) {
+    platform::Clock::UseVirtual(options.clock);
+    platform::Window::UseOffscreen(options.size);
+    engine::SeedRandom(options.seed);
+    duskhold::StartGame();
+    ThrowFaults();
+}
+
+void ShutDown() {
+    const bool saved = engine::Application::ShutDown();
+    ThrowFaults();
+    if (!saved)
+        throw PlayError("the progress could not be saved");
+}
+
+void Step(int frames) {
+    for (int frame = 0; frame < frames && !engine::Application::IsQuitting(); ++frame) {
+        engine::Application::Step();
+        ThrowFaults();
+    }
+}
+
+void Wait(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+std::vector<Ref<Object>> FindAll(std::string_view name) {
+    std::vector<Ref<Object>> found;
+    Collect(engine::Scene::Root(), name, found);
+    return found;
+}
+
+bool IsPresent(std::string_view name) {
+    return !FindAll(name).empty();
+}
+
+void Until(std::string_view name, float seconds) {
+    if (!StepUntil([&] { return IsPresent(name); }, seconds))
+        throw PlayError(fmt::format("{} did not appear within {} s", name, seconds));
+}
+
+} // namespace test::Game

@@ -1,0 +1,52 @@
+/// The real game, run without a window on a virtual clock, one frame at a time. The play-test runner and the
+/// `GameTest` fixture both play through it.
+///
+/// A NAME is an object's name, a window's key or a scene's name. "shop/buy_btn" is a buy_btn somewhere under shop.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "platform/window.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace test {
+
+/// The game did not do what was expected of it, or logged a fault.
+struct PlayError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct BootOptions {
+    std::uint64_t seed = 1;
+    platform::Window::Size size;
+    /// A culture such as "th". Empty leaves the saved choice alone.
+    std::string language;
+    /// The wall clock, in Unix seconds: at first a Wednesday noon, far from every reset.
+    std::int64_t clock = 1750248000;
+};
+
+namespace Game {
+
+/// Seconds that an expected thing may take, unless the caller says otherwise.
+inline constexpr float Patience = 30;
+
+/// Launches the game. No frame has run yet.
+void Boot(const BootOptions& options = {});
+
+/// Closes the game as closing its window would.
+void ShutDown();
+
+/// These throw as soon as a frame logs a fault. Seconds are of real time, whatever the game's speed.
+void Step(int frames = 1);
+void Wait(float seconds);
+/// Answers whether the condition came true in time.
+bool StepUntil(const std::function<bool()>& condition, float seconds = Patience);
+
+/// The active objects of that name, in tree order.
+std::vector<engine::Ref<engine::Object>> FindAll(std::string_view name);
+bool IsPresent(std::string_view name);
+void Until(std::string_view name, float seconds = Patience);
+
+} // namespace Game
+} // namespace test

@@ -1,0 +1,42 @@
+/// Play scripts: a command a line. A `#` at the start of a line, or with a space on both sides, begins a comment.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+/// The words after a command's name.
+struct Arguments {
+    std::vector<std::string> words;
+
+    bool Has(size_t index) const { return index < words.size(); }
+    const std::string& operator[](size_t index) const { return words.at(index); }
+    double Number(size_t index) const;
+    /// The words from `first` on, with single spaces between them.
+    std::string Rest(size_t first = 0) const;
+};
+
+struct Command {
+    std::string_view name;
+    /// Such as "NAME [SECONDS]" or "WORDS...". The number of arguments is checked against it.
+    std::string_view arguments;
+    std::string_view help;
+    /// Throws when it fails.
+    void (*run)(const Arguments&);
+};
+
+/// The table in commands.cpp.
+std::span<const Command> Commands();
+
+/// Thrown by `restart`. Services cannot be reset, so only the runner, which can become a new process, goes on from it.
+struct Restart {
+    int nextLine = 0;
+};
+
+/// Checks every line, then runs those from `firstLine` on. Throws a `PlayError` that names the failing line.
+void RunScript(std::string_view text, std::string_view fileName = "script", int firstLine = 1);
+
+} // namespace test

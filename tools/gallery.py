@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Makes contact sheets of the game's screens and icons.
+
+Each script in tests/gallery/ is a tour: it plays the real game and takes a `shot` of each screen it visits. A tour
+runs once for each window size and language, and its shots become one sheet, a row for each screen.
+"""
+import argparse
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build" / "dev"
+SIZES = ["1280x720", "1024x768", "2560x1080"]
+FONT = ImageFont.truetype("/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf", 13)
+INK, PARCHMENT = "#2b2440", "#fff3d6"
+GAP, CAPTION = 10, 20
+SCREEN_HEIGHT = 360
+ICON_SIZE, ICON_CELL, ICONS_PER_ROW = 96, 130, 12
+
+
+def write_sheet(file, rows, height, background, ink, least_width=0):
+    """Lays out rows of (caption, picture file), each picture scaled to `height`."""
+    cells, sheet_width = [], 0
+    for number, row in enumerate(rows):
+        x, y = GAP, GAP + number * (height + CAPTION + GAP)
+        for caption, path in row:
+            picture = Image.open(path).convert("RGBA")
+            picture.thumbnail((least_width or picture.width, height), Image.LANCZOS)
+            cells.append((caption, picture, x, y))
+            x += max(picture.width, least_width) + GAP
+        sheet_width = max(sheet_width, x)
+    sheet = Image.new("RGB", (sheet_width, GAP + len(rows) * (height + CAPTION + GAP)), background)
+    for caption, picture, x, y in cells:
+        sheet.paste(picture, (x, y), picture)
+        ImageDraw.Draw(sheet).text((x, y + height), caption, ink, FONT)
+    sheet.save(file)
+    print(file)
+
+
+def play(tour, language, size, folder):
+    """Runs a tour with `folder` as its working folder. Answers whether it went through."""
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.glob("*.png"):
+        old.unlink()
+    command = [BUILD / "duskhold_playtest", tour, "--size", size, "--language", language]
+    result = subprocess.run(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if result.returncode:
+        print(f"{tour.name} at {size} in {language}:\n{result.stdout}", file=sys.stderr)
+    return result.returncode == 0
+
+
+def screen_sheets(out, tours, languages, sizes):
+    def folder(tour, language, size):
+        return out / "shots" / tour.stem / language / size
+
+    runs = [(tour, language, size) for tour in tours for language in languages for size in sizes]
+    with ThreadPoolExecutor(int(os.environ.get("DUSKHOLD_JOBS", os.cpu_count()))) as pool:
+        results = list(pool.map(lambda run: play(*run, folder(*run)), runs))
+    for tour in tours:
+        for language in languages:
+            rows = {}
+            for size in sizes:
+                for shot in sorted(folder(tour, language, size).glob("*.png"), key=os.path.getmtime):
+                    rows.setdefault(shot.stem, []).append((f"{shot.stem}  {size}", shot))
+            if rows:
+                write_sheet(out / f"{tour.stem}-{language}.png", list(rows.values()), SCREEN_HEIGHT, INK, PARCHMENT)
+    return all(results)
+
+
+def icon_sheets(out):
+    for folder in sorted((BUILD / "data" / "Graphics").glob("Icon*")):
+        icons = [(str(file.relative_to(folder).with_suffix("")), file) for file in sorted(folder.rglob("*.png"))]
+        rows = [icons[first:first + ICONS_PER_ROW] for first in range(0, len(icons), ICONS_PER_ROW)]
+        if rows:
+            write_sheet(out / f"{folder.name}.png", rows, ICON_SIZE, PARCHMENT, INK, ICON_CELL)
+
+
+def main():
+    tours = {tour.stem: tour for tour in sorted((ROOT / "tests" / "gallery").glob("*.play"))}
+    parser = argparse.ArgumentParser(prog="./dev gallery", description=__doc__)
+    parser.add_argument("out", type=Path, metavar="DIR")
+    parser.add_argument("--only", nargs="+", choices=[*tours, "icons"], default=[*tours, "icons"])
+    parser.add_argument("--language", nargs="+", default=["en"], metavar="CULTURE")
+    parser.add_argument("--size", nargs="+", default=SIZES, metavar="WIDTHxHEIGHT")
+    options = parser.parse_args()
+
+    options.out.mkdir(parents=True, exist_ok=True)
+    if "icons" in options.only:
+        icon_sheets(options.out)
+    chosen = [tours[name] for name in options.only if name in tours]
+    return 0 if screen_sheets(options.out, chosen, options.language, options.size) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
