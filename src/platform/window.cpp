@@ -147,6 +147,9 @@ void OnWindow(const SDL_WindowEvent& event, Events& events) {
 
 void Open(bool fullScreen) {
     setenv("SDL_VIDEO_X11_WMCLASS", "duskhold", 0);
+    // Without this folder Wayland cannot work, and its library would say so on the terminal.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
     StartVideo();
     // With no display SDL quietly falls back on drawing into nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
