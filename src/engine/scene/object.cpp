@@ -15,6 +15,11 @@ std::string Object::Path() const {
     return parent && parent->parent ? parent->Path() + "/" + name : name;
 }
 
+void Object::SetLayer(int newLayer) {
+    if (std::exchange(layer, newLayer) != newLayer)
+        TellWatchers();
+}
+
 void Object::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active)
         RefreshActivity();
@@ -155,9 +160,17 @@ Vec2 Object::Scale() const {
 
 void Object::MarkMoved() {
     // The descendants of a stale object are stale already.
-    if (!std::exchange(worldStale, true))
-        for (Object* child : children)
-            child->MarkMoved();
+    if (std::exchange(worldStale, true))
+        return;
+    TellWatchers();
+    for (Object* child : children)
+        child->MarkMoved();
+}
+
+void Object::TellWatchers() const {
+    for (const Ref<PlaceWatcher>& watcher : watchers)
+        if (PlaceWatcher* alive = watcher.Get())
+            alive->OnPlaceChanged();
 }
 
 void Object::RefreshWorld() const {

@@ -22,6 +22,16 @@ using Builder = std::function<void(Object&)>;
 enum class Keep { WorldPlace, LocalPlace };
 enum class Search { ActiveOnly, IncludeInactive };
 
+/// A component that keeps something in step with its object's place or layer. It is told of the first change after the
+/// place was last read, in the middle of that change, so it should only take a note.
+class PlaceWatcher {
+public:
+    virtual void OnPlaceChanged() = 0;
+
+protected:
+    ~PlaceWatcher() = default;
+};
+
 class Object final : public Tracked {
 public:
     Object(const Object&) = delete;
@@ -36,7 +46,7 @@ public:
     void SetTag(Name newTag) { tag = newTag; }
     /// From 0 to 31.
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
+    void SetLayer(int newLayer);
 
     /// Runs the hooks of the components below before it returns.
     void SetActive(bool active);
@@ -82,6 +92,7 @@ public:
     void SetPosition(Vec2 value);
     /// The product of the scales from the top of the tree, signs included.
     Vec2 Scale() const;
+    void Watch(Ref<PlaceWatcher> watcher) { watchers.push_back(watcher); }
 
     /// On an active object the component's hooks run before this returns.
     template <class T, class... Arguments>
@@ -134,6 +145,7 @@ private:
     void Adopt(Component* component);
     void RefreshActivity();
     void MarkMoved();
+    void TellWatchers() const;
     void RefreshWorld() const;
     bool Takes(Search search) const { return activeSelf || search == Search::IncludeInactive; }
     template <class T>
@@ -162,6 +174,7 @@ private:
     /// Both lists own what they hold.
     std::vector<Object*> children;
     std::vector<Part> parts;
+    std::vector<Ref<PlaceWatcher>> watchers;
     Name tag;
     std::string name;
 };

@@ -1,0 +1,77 @@
+/// A collider: the area that an object takes up, on the object's layer. It follows the object's place and scale, and
+/// is there while the component runs, so `SetEnabled` is its switch.
+#pragma once
+
+#include "engine/physics/layers.h"
+#include "engine/physics/shape.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Collider;
+
+/// What a component implements to hear of the colliders that touch one of its own.
+class TriggerListener {
+public:
+    /// Entries are found once a frame and told after the whole pass, nearest first. An entry is dropped when an earlier
+    /// callback has switched either side off.
+    virtual void OnTriggerEnter(Collider& other) = 0;
+    /// Follows every entry. When either side is switched off it is told at once, while both can still be used.
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+protected:
+    ~TriggerListener() = default;
+};
+
+class Collider final : public Component, private PlaceWatcher {
+public:
+    /// Both kinds are found by queries and by listeners; a solid one also stops a `Body`.
+    enum Kind { Trigger, Solid };
+
+    explicit Collider(Shape shape, Kind kind = Trigger) : shape(shape), kind(kind) {}
+
+    /// Tells `listener` of the colliders on `layers` that this one touches; a collider has one listener. Switching it
+    /// on reports all that it overlaps, again. Only listening colliders cost time in a frame.
+    void Report(Ref<TriggerListener> listener, LayerMask layers);
+
+    const Shape& LocalShape() const { return shape; }
+    void SetShape(const Shape& newShape);
+    /// Makes it a circle about the same centre.
+    void SetRadius(float radius) { SetShape(Shape::Circle(radius, shape.Centre())); }
+    /// Before the object's scale.
+    float Radius() const { return shape.Radius(); }
+    const Shape& WorldShape() const;
+
+    bool IsSolid() const { return kind == Solid; }
+    /// Whether both are on and overlap now, whatever their layers.
+    bool IsTouching(const Collider& other) const;
+
+private:
+    friend struct CollisionWorld;
+
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPlaceChanged() override;
+
+    Shape shape;
+    Kind kind;
+    mutable bool placedStale = true;
+    mutable Shape placed;
+
+    Ref<TriggerListener> listener;
+    LayerMask heardLayers = 0;
+    /// Those it has reported, and those that have reported it.
+    std::vector<Collider*> touched;
+    std::vector<Collider*> touchedBy;
+
+    /// Grows with every switch-on: it breaks ties between equal distances, and tells one use from the next.
+    std::uint64_t serial = 0;
+    /// Where the collision world keeps it, or -1.
+    int indexedLayer = -1;
+    int proxy = -1;
+    int movedSlot = -1;
+    int listeningSlot = -1;
+};
+
+} // namespace engine
