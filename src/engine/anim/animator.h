@@ -1,0 +1,103 @@
+/// The animator: named states whose clips run on scaled time and fire events. Blows land on those events, so it is
+/// part of the rules and runs without drawing; a `RigView` shows it.
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/base/roster.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct ClipEvent {
+    Name name;
+    /// Seconds into the clip, from 0 to its length.
+    float time = 0;
+};
+BOOST_DESCRIBE_STRUCT(ClipEvent, (), (name, time))
+
+/// In JSON: {"state": "Attack", "motion": "attack", "length": 0.8, "events": [{"name": "DoAttack", "time": 0.4}]}
+struct Clip {
+    Name state;
+    /// The rig's motion that shows it.
+    Name motion;
+    /// Seconds, at speed 1.
+    float length = 1;
+    /// A clip that does not loop goes on to the state `next`, or without one stays at its end.
+    bool loop = true;
+    Name next;
+    std::vector<ClipEvent> events;
+    /// The motion is timed so that it strikes at this event, if the clip has it.
+    Name strike = "DoAttack";
+    /// Whether the parameter "speed" sets its pace.
+    bool followsSpeed = true;
+    /// A clip on a layer above 0 is never played by name: it loops beside the state while its layer has weight.
+    int layer = 0;
+    /// While the parameter `variantParameter` is above a half, `variantMotion` is shown instead.
+    Name variantParameter;
+    Name variantMotion;
+};
+BOOST_DESCRIBE_STRUCT(Clip, (),
+                      (state, motion, length, loop, next, events, strike, followsSpeed, layer, variantParameter,
+                       variantMotion))
+
+/// It begins in its first clip's state. Disabling it forgets the state, the parameters and the weights.
+class Animator final : public Component {
+public:
+    /// Throws a `DataError` for a clip without length, an event outside its clip or an unknown next state.
+    explicit Animator(std::vector<Clip> clips, TimeBase base = TimeBase::Scaled);
+
+    /// Playing the current state does not restart it. A state that it lacks changes nothing.
+    void Play(Name state);
+    void Restart(Name state);
+    Name State() const;
+    /// Seconds into the current clip.
+    float ClipTime() const { return tracks[0].time; }
+    /// Null when there is no such state.
+    const Clip* FindClip(Name state) const;
+    const std::vector<Clip>& Clips() const { return clips; }
+
+    /// "speed" starts at 1, any other parameter at 0.
+    void SetFloat(Name parameter, float value);
+    float GetFloat(Name parameter) const;
+    void SetLayerWeight(int layer, float weight);
+    float LayerWeight(int layer) const;
+
+    /// Hears each event once a loop, in the order of their times, however far a frame jumps. When it changes the state
+    /// or disables the animator, the rest of the old clip stays unheard.
+    std::function<void(Name event)> onEvent;
+
+    /// For the frame loop.
+    static void StepAll();
+
+private:
+    friend class Roster<Animator>;
+    friend class RigView;
+
+    struct Track {
+        const Clip* clip = nullptr;
+        float time = 0;
+        float weight = 0;
+        std::size_t nextEvent = 0;
+        /// Counts its restarts, so that a step notices one made by a listener.
+        unsigned run = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Begin(const Clip& clip);
+    void Advance(Track& track);
+
+    std::vector<Clip> clips;
+    /// The state, then one for each clip on a higher layer.
+    std::vector<Track> tracks;
+    /// The state before this one as it was left, and when, for the view to blend from.
+    Track previous;
+    double changedAt = 0;
+    float speed = 1;
+    std::vector<std::pair<Name, float>> parameters;
+    TimeBase base;
+    int rosterSlot = -1;
+};
+
+} // namespace engine

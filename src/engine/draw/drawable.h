@@ -1,0 +1,98 @@
+/// What is seen in the world: components that paint at their object's place, in layers, sorted by their feet.
+#pragma once
+
+#include "engine/base/roster.h"
+#include "engine/draw/painter.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// From the bottom up. The night darkens the first three.
+enum class DrawLayer {
+    Ground,
+    /// Flat things on the ground: plots, fields, range circles.
+    Decals,
+    /// Units, buildings and scenery, the lower on the screen over the higher.
+    Standing,
+    Effects,
+    /// Bars, labels and bubbles.
+    Overlay,
+    /// Not seen itself: what is painted here lights the night.
+    Light,
+};
+
+class Drawable : public Component {
+public:
+    DrawLayer layer;
+    /// Higher is drawn later. Among standing things it counts only at equal y, and so within a sorting group.
+    int order = 0;
+    /// Multiplies all that it paints.
+    Color color;
+
+protected:
+    explicit Drawable(DrawLayer layer);
+
+    struct Canvas {
+        /// In design pixels about the object, y down.
+        Painter local;
+        /// In world units, y up.
+        Painter world;
+        DrawLayer layer;
+    };
+
+    static constexpr unsigned Bit(DrawLayer which) { return 1u << static_cast<int>(which); }
+    /// An override calls these too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Roster<Drawable>;
+    friend struct WorldPass;
+
+    /// Runs only when a frame is drawn, so it must change nothing that the rules can see.
+    virtual void Paint(const Canvas& canvas) = 0;
+    /// How far from its object it may paint, in design pixels before scaling.
+    virtual float Reach() const = 0;
+    /// The bits of the layers in which it paints.
+    virtual unsigned Layers() const { return Bit(layer); }
+
+    int rosterSlot = -1;
+    unsigned serial;
+};
+
+/// Makes the drawables on and below its object sort as one thing, by this object's y. Of nested groups the outermost
+/// sorts, while all of them tint.
+class SortingGroup : public Component {
+public:
+    SortingGroup();
+
+    /// Added to the object's y for sorting.
+    float feet = 0;
+    Color color;
+
+protected:
+    explicit SortingGroup(bool inWorld);
+
+private:
+    friend class Roster<SortingGroup>;
+    friend struct WorldPass;
+
+    void OnEnable() override { Roster<SortingGroup>::Get().Join(*this); }
+    void OnDisable() override { Roster<SortingGroup>::Get().Leave(*this); }
+
+    int rosterSlot = -1;
+    unsigned serial;
+    bool inWorld;
+};
+
+/// A piece of world inside the interface, such as the hero on the equipment screen. The camera does not see the
+/// drawables on and below its object; a widget paints them.
+class Diorama final : public SortingGroup {
+public:
+    Diorama() : SortingGroup(false) {}
+
+    /// With its object at the painter's origin, and 40 pixels to a unit.
+    void Paint(const Painter& painter) const;
+};
+
+} // namespace engine

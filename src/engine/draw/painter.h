@@ -1,0 +1,92 @@
+/// The painter: all that is drawn goes through it, in design pixels with y down, later over earlier.
+#pragma once
+
+#include <span>
+
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+struct Region;
+
+inline constexpr Color InkColor = Color::Rgb(0x2b2440);
+
+struct Brush {
+    /// Multiplies the picture.
+    Color color;
+    /// From 0 to 1: how far it is drained of colour, and how far it turns white.
+    float grey = 0;
+    float flash = 0;
+    bool additive = false;
+    /// Whether it keeps its colour at night.
+    bool emissive = false;
+};
+
+struct RibbonPoint {
+    Vec2 position;
+    float width = 0;
+    Color color;
+};
+
+/// A painter is a small value. To move, fade or clip a part of the drawing, hand that part a changed copy.
+class Painter {
+public:
+    /// For the renderer. The transform leads to the window's real pixels, in which `clip` is given too.
+    Painter(const Affine& transform, const Rect& clip) : transform(transform), clip(clip) {}
+
+    /// Paints in the frame `inner`, which is given in this painter's coordinates.
+    [[nodiscard]] Painter Within(const Affine& inner) const;
+    [[nodiscard]] Painter Tinted(Color color) const;
+    [[nodiscard]] Painter Faded(float opacity) const { return Tinted({1, 1, 1, opacity}); }
+    [[nodiscard]] Painter Greyed(float amount = 1) const;
+    /// A turned rectangle clips to its upright bounds.
+    [[nodiscard]] Painter Clipped(const Rect& area) const;
+    /// Paints what the night darkens, or what it leaves alone.
+    [[nodiscard]] Painter UnderNight(bool darkened) const;
+
+    /// False when nothing painted in `area` could be seen.
+    bool Shows(const Rect& area) const;
+    /// Real pixels in one of its own.
+    float PixelScale() const;
+
+    /// At its own size, with its pivot on `at`.
+    void Draw(Picture picture, Vec2 at = {}, const Brush& brush = {}) const;
+    /// The whole picture, scaled to `area`.
+    void Stretch(Picture picture, const Rect& area, const Brush& brush = {}) const;
+    /// Like `Stretch`, but the border keeps its size times `borderScale`, or shrinks where the area is too small.
+    void Slice(Picture picture, const Rect& area, const Brush& brush = {}, float borderScale = 1) const;
+    /// Only `part` of the stretched picture, in fractions of it: {0, 0, 0.3, 1} is a bar filled to 30 %.
+    void StretchPart(Picture picture, const Rect& area, const Rect& part, const Brush& brush = {}) const;
+    /// A sector of the stretched picture, in turns from twelve o'clock. A negative `sweep` goes anticlockwise.
+    void StretchSector(Picture picture, const Rect& area, float start, float sweep, const Brush& brush = {}) const;
+
+    void Fill(const Rect& area, const Brush& brush) const;
+    void FillRounded(const Rect& area, float radius, const Brush& brush) const;
+    void FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const;
+    /// The line lies inside the radii.
+    void StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const;
+    /// An ellipse that fades from its centre to nothing.
+    void Glow(Vec2 centre, Vec2 radii, const Brush& brush) const;
+    /// A band with soft edges through the points.
+    void Ribbon(std::span<const RibbonPoint> points, const Brush& brush = {}) const;
+
+    /// For the engine's own pixels, such as glyphs.
+    void Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const;
+
+private:
+    struct Corner;
+
+    void Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const;
+    void Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const;
+    void Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
+              const Brush& brush) const;
+    Rect InPixels(const Rect& area) const;
+
+    Affine transform;
+    Rect clip;
+    Color tint;
+    float grey = 0;
+    bool night = false;
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+/// The renderer: draws the world as the camera sees it, then the interface. It starts at the first frame that it is
+/// asked for, so a game that never draws pays nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Painter;
+
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    /// Red, green, blue and alpha, row by row from the top.
+    std::vector<std::uint8_t> pixels;
+
+    Color At(int x, int y) const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::string& file) const;
+};
+
+namespace Renderer {
+
+/// Its painter covers the screen in design pixels.
+void SetInterfacePass(std::function<void(const Painter&)> pass);
+
+/// Draws a frame and shows it. Like `Capture`, it throws a message for the player when the graphics cannot start.
+void Present();
+/// Draws a frame and reads it back.
+Screenshot Capture();
+/// Whether `Present` waits for the display. Known after the first frame.
+bool WaitsForDisplay();
+/// Before the window closes.
+void Shutdown();
+
+struct Stats {
+    int drawCalls = 0;
+    int quads = 0;
+    /// Spent on the frame outside the driver.
+    float cpuMilliseconds = 0;
+};
+Stats LastFrame();
+
+} // namespace Renderer
+} // namespace engine
