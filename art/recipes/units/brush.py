@@ -7,11 +7,11 @@ from kit.svg import circle, element, ellipse, group, line, path, rod
 
 OUTLINE = 2.3
 
-GOBLIN = Material("#9bd14f", "#68a545", "#cdf07e")
+GOBLIN = Material("#c2dc4a", "#84ad3f", "#ecf78e")
 ORC = Material("#5fa865", "#3f7d58", "#92d184")
 BONE = Material("#f4eedb", "#c4b8ae", "#ffffff")
 IRON = Material("#7d819f", "#565878", "#b2b7d2")
-DARK = Material("#4d4668", "#37304f", "#787099")
+DARK = Material("#585078", "#403859", "#8a82ad")
 LEATHER = material("#a5683a")
 TIMBER = material("#b67a44")
 FUR = material("#8a6a58")
@@ -144,5 +144,4 @@ def fierce_eyes(colour=GLARE, y=-1, scale=1):
 
 def ember_eyes(colour, y=0):
     """Two lights in the dark of a hood or a helmet."""
-    return glow(4, y + 1, 9, colour) + flat(f"M-3 {y - 2}l6 2.4q-1 3-4 2.2q-2-1-2-4.6M12 {y - 2}l-5.4 2.4q1 3 3.6 2.2"
-                                            "q2-1 1.8-4.6", colour)
+    return flat(f"M-3 {y - 2}l6 2.4q-1 3-4 2.2q-2-1-2-4.6M12 {y - 2}l-5.4 2.4q1 3 3.6 2.2q2-1 1.8-4.6", colour)

@@ -19,8 +19,8 @@ class Build(NamedTuple):
     fist: float
 
 
-SLIM = Build(hips=10, stance=4.5, shoulder=(7.5, -12), reach=(9, 4), neck=(1, -17), limb=4.6, fist=3.5)
-BURLY = Build(hips=12, stance=8, shoulder=(14, -21), reach=(10, 9), neck=(5, -23), limb=8, fist=5.5)
+SLIM = Build(hips=10, stance=4.5, shoulder=(7.5, -12), reach=(11, 3), neck=(1, -17), limb=4.6, fist=3.5)
+BURLY = Build(hips=12, stance=8, shoulder=(14, -21), reach=(11, 8), neck=(5, -23), limb=8, fist=5.5)
 
 TUNIC = "M-7-18H8Q11-8 11 1Q0 5-11 1Q-11-8-7-18Z"
 ROBE = "M-7-18H8Q11-6 14 8Q0 12-14 8Q-11-6-7-18Z"
@@ -67,14 +67,14 @@ def upper_body(figure, parent, at, legs=()):
     off_arm = stick(f"M0 0L{hang[0]:g} {hang[1]:g}", sleeve.base, build.limb) + ball(*hang, build.fist, figure.skin)
     bones = [Bone("back", "body", (-3, y - 3), figure.back)] if figure.back else []
     bones += [Bone("arm", "body", (x - 1, y), stick(f"M0 0L{reach} {drop}", sleeve.shade, build.limb)), *legs,
-              Bone("body", parent, at, figure.body),
-              Bone("head", "body", build.neck, group(figure.head, y=-10))]
+              Bone("body", parent, at, figure.body)]
     if figure.front:
         bones.append(Bone("front", "body", art=figure.front))
     bones.append(Bone("hand", "arm", (reach + 1, drop)))
     if gear:
         bones += gear_bones(gear, "hand")
     return bones + [Bone("fist", "hand", art=ball(0, 0, build.fist, figure.skin)),
+                    Bone("head", "body", build.neck, group(figure.head, y=-10)),
                     Bone("offArm", "body", (-x, y), off_arm + group(figure.shield, x=hang[0] + 2, y=hang[1] - 2))]
 
 

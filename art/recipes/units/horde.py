@@ -48,7 +48,7 @@ MOHAWK = form("M-7-10L-9-18-3-15-1-22 3-15 8-19 7-10Q0-8-7-10Z", CRIMSON, depth=
 HATCHET = Gear(arms.haft(21) + group(arms.axe_blade(IRON), y=-16, scale=0.85))
 RAIDER = goblin(MOHAWK, gear=HATCHET)
 ARCHER = goblin(form("M-14 2Q-17-9-9-15Q-14-19-20-17Q-10-27 4-18Q14-14 15-4Q4-10-7-5Z", VIOLET), VIOLET,
-                gear=arms.bow(15, WOOD), back=arms.quiver())
+                gear=arms.bow(15, BONE), back=arms.quiver())
 HORNED_CAP = horns(y=-11, scale=.7) + form("M-13-5Q-12-17 1-17Q13-17 14-5Q0-9-13-5Z", IRON, dots(STEEL.base, 1, (1, -10)))
 
 
@@ -72,8 +72,7 @@ def bomber():
             + ball(0, -24, 14, DARK, skull(1, -24, 1.1)) + glow(13, -44, 8, GLARE)
             + trim(burst(13, -44, 6, 2.6, 6), GLARE) + ball(-11, -14, 3.4, GOBLIN) + ball(12, -15, 3.4, GOBLIN))
     figure = goblin(GOGGLES, RED, under=stick("M-8 12L-12-12M9 12L13-12", GOBLIN.shade, 4) + bomb)
-    rig = biped(figure, 82, 0.9, attack="swell")
-    return rig._replace(bones=[bone for bone in rig.bones if bone.name not in ("arm", "hand", "fist", "offArm")])
+    return biped(figure, 82, 0.9, attack="swell").lacking("arm", "hand", "fist", "offArm")
 
 
 def skydiver():

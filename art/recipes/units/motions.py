@@ -44,14 +44,14 @@ STRIDE = {"leg": turn(loop(38, -38), y=loop(0, -3, 0, 0)), "farLeg": turn(loop(-
 
 # The blows move only the upper body, so riders share them with those on foot.
 BLOWS = {
-    "slash": {"body": turn(blow(-13, 17), x=blow(-2, 5)), "head": turn(blow(-4, -5)), "arm": turn(blow(-85, 32)),
-              "hand": turn(blow(-10, 48)), "offArm": turn(blow(-20, 35)), "back": turn(blow(-6, 16))},
+    "slash": {"body": turn(blow(-13, 17), x=blow(-2, 5)), "head": turn(blow(-4, -5)), "hand": turn(blow(22, 48)),
+              "arm": turn(blow(-72, 28), x=blow(3, 2), y=blow(-7, 0)), "offArm": turn(blow(-20, 35)), "back": turn(blow(-6, 16))},
     "smash": {"body": turn(blow(-18, 24), x=blow(-3, 5), **squash(blow(1.08, .9, 1))), "head": turn(blow(-8, -4)),
-              "arm": turn(blow(-105, 18)), "hand": turn(blow(5, 42)), "offArm": turn(blow(-50, 40)),
-              "back": turn(blow(-8, 20))},
+              "arm": turn(blow(-85, 12), x=blow(3, 2), y=blow(-11, 0)), "hand": turn(blow(25, 36)),
+              "offArm": turn(blow(-25, 35)), "back": turn(blow(-8, 20))},
     "thrust": {"body": turn(blow(-10, 14), x=blow(-4, 7)), "arm": turn(blow(25, -25), x=blow(-7, 6)),
                "hand": turn(blow(55, 85)), "head": turn(blow(5, -9)), "offArm": turn(blow(-15, 40))},
-    "bow": {"body": turn(recoil(-9, 4)), "arm": turn(recoil(-28, -22), x=recoil(2, 4)), "hand": turn(recoil(22, 16)),
+    "bow": {"body": turn(recoil(-9, 4)), "arm": turn(recoil(-28, -22), x=recoil(6, 7)), "hand": turn(recoil(22, 16)),
             "offArm": turn(recoil(-85, -30), x=keys(0, 0, .15, 9, .45, 2, .57, -2, 1, 0)), "head": turn(recoil(3, -3)),
             **DRAWN},
     "shoot": {"body": turn(recoil(3, -12), x=recoil(1, -4)), "arm": turn(recoil(-22, -34), x=recoil(2, -3)),
@@ -60,15 +60,15 @@ BLOWS = {
     "staff": {"body": turn(blow(-10, 12), y=blow(-2, 0)), "arm": turn(blow(-55, -12), x=blow(0, 4)),
               "hand": turn(blow(32, 45)), "offArm": turn(blow(55, -30)), "head": turn(blow(-6, 2)),
               "back": turn(blow(-4, 14))},
-    "throw": {"body": turn(blow(-17, 18), x=blow(-3, 4)), "arm": turn(blow(-115, 5)), "hand": turn(blow(165, 55)),
+    "throw": {"body": turn(blow(-17, 18), x=blow(-3, 4)), "arm": turn(blow(-70, 5), y=blow(-8, 0)), "hand": turn(blow(105, 45)),
               "weapon": {"alpha": LOOSED}, "offArm": turn(blow(-50, 40))},
 }
 CAST = {"body": turn(held(-7), y=held(-3), **squash(keys(0, 1, .3, .92, .5, 1.12, .75, 1.05, 1, 1))),
-        "arm": turn(held(-62), y=held(-3)), "hand": turn(held(58)), "offArm": turn(held(115)),
+        "arm": turn(held(-55), x=held(3), y=held(-4)), "hand": turn(held(58)), "offArm": turn(held(115)),
         "head": turn(held(-10)), "back": turn(keys(0, 0, .3, 14, .5, 26, .7, 12, 1, 0))}
 BREATHE = {"body": squash(loop(1, .96)), "head": turn(loop(-1.5, 2), y=loop(0, .7)), "arm": turn(loop(-3, 4)),
            "offArm": turn(loop(4, -3)), "back": turn(loop(0, 5))}
-TOPPLE = {"root": turn(keys(0, 0, .12, 8, .45, -88, .56, -80, .66, -86), x=keys(0, 0, .5, -6),
+TOPPLE = {"root": turn(keys(0, 0, .12, 8, .45, -88, .56, -80, .66, -86), x=keys(0, 0, .5, 10),
                        y=keys(0, 0, .25, -14, .45, -5, .56, -8, .66, -5), alpha=FADE),
           "head": turn(keys(0, 0, .3, 18, .55, -14)), "arm": turn(keys(0, 0, .35, -80, .6, 30)),
           "offArm": turn(keys(0, 0, .35, 90, .6, 20)), "leg": turn(keys(0, 0, .4, -45, .65, -8)),

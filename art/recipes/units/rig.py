@@ -21,6 +21,12 @@ def ground_shadow(radius):
     return Bone("shadow", None, art=shadow(radius, radius * 0.38))
 
 
+def shrunk(bones, share):
+    """The bones of a passenger who is drawn smaller than what carries him."""
+    return [bone._replace(at=(bone.at[0] * share, bone.at[1] * share),
+                          art=bone.art and group(bone.art, scale=share)) for bone in bones]
+
+
 def sample(track, t):
     """A track's value at `t`, eased as the game eases it."""
     for (start, first), (end, second) in zip(track, track[1:]):
@@ -40,6 +46,9 @@ class Rig(NamedTuple):
     def drawing(self, bone, outline=OUTLINE):
         return group(bone.art, scale=self.size, stroke_width=outline / self.size)
 
+    def lacking(self, *names):
+        return self._replace(bones=[bone for bone in self.bones if bone.name not in names])
+
     def write(self, folio, name):
         rows = []
         for bone in self.bones:
@@ -48,7 +57,7 @@ class Rig(NamedTuple):
                 row["rotation"] = bone.rotation
             if bone.art:
                 row["picture"] = f"Graphics/Units/{name.removeprefix('unit_')}/{bone.name}"
-                folio.sprite(row["picture"], self.drawing(bone), reach=round(80 * self.size))
+                folio.sprite(row["picture"], self.drawing(bone), reach=round(90 * self.size))
             rows.append(row)
         folio.document(f"Graphics/Rigs/{name}",
                        {"height": round(self.height * self.size), "bones": rows, "motions": self.motions})
