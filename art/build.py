@@ -16,7 +16,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageOps
 
 from kit.folio import Folio
 
@@ -60,19 +60,24 @@ def rasterise(path, picture):
         sys.exit(f"{path}: the drawing is empty or goes beyond its reach")
     crop = (drawn[0] - 1, drawn[1] - 1, drawn[2] + 1, drawn[3] + 1)
     png = io.BytesIO()
-    image.crop(crop).save(png, "PNG")
+    image = image.crop(crop)
+    if picture.fit:
+        image = ImageOps.pad(image, (2 * picture.fit,) * 2, Image.LANCZOS, color=(0, 0, 0, 0))
+    image.save(png, "PNG")
     return png.getvalue(), crop
 
 
 def render(path, picture, out):
     """Writes one picture and answers its row of the index."""
-    key = hashlib.sha256(f"{picture.trim}{picture.svg}".encode()).hexdigest()
+    key = hashlib.sha256(f"{picture.trim}{picture.fit or ''}{picture.svg}".encode()).hexdigest()
     png, crop = CACHE / f"{key}.png", CACHE / f"{key}.json"
     if not (png.exists() and crop.exists()):
         content, edges = rasterise(path, picture)
         write(png, content)
         write(crop, json.dumps(edges).encode())
     write(out / f"{path}.png", png.read_bytes())
+    if picture.fit:
+        return {"size": [picture.fit] * 2, "pivot": [picture.fit / 2] * 2}
     left, top, right, bottom = (edge / picture.scale for edge in json.loads(crop.read_text()))
     row = {"size": [right - left, bottom - top], "pivot": [-picture.box[0] - left, -picture.box[1] - top]}
     if picture.border:

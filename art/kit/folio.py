@@ -10,6 +10,7 @@ class Picture(NamedTuple):
     scale: float
     trim: bool
     border: tuple
+    fit: int = 0
 
 
 class Folio:
@@ -27,6 +28,11 @@ class Folio:
         `border` (left, top, right, bottom) is the rim that does not stretch, for nine-slice pictures.
         """
         self._add(path, body, box, scale, outline, False, border)
+
+    def icon(self, path, body, box, size=100, outline=3):
+        """Whatever is drawn within `box`, centred and enlarged to fill a square of `size`. The pivot is the centre."""
+        self._add(path, body, box, 6 * size / box[2], outline, True, None)
+        self.pictures[path] = self.pictures[path]._replace(fit=size)
 
     def document(self, path, content):
         """A JSON file that belongs with the pictures, such as a rig."""

@@ -1,11 +1,14 @@
 """Self-shading shapes and the materials that characters are made of."""
 import math
+import re
 import zlib
 
 from kit.palette import INK, WHITE, Material, material
-from kit.svg import circle, element, ellipse, group, line, path, rod
+from kit.svg import circle, element, ellipse, group, line, path
 
 OUTLINE = 2.3
+STICK_RIM = 1.7
+NO_GLOW = "<style>.glow{display:none}</style>"
 
 GOBLIN = Material("#c2dc4a", "#84ad3f", "#ecf78e")
 ORC = Material("#5fa865", "#3f7d58", "#92d184")
@@ -60,7 +63,15 @@ def ink(d, width=1.5):
 
 
 def stick(d, colour, width):
-    return rod(d, colour, width, outline=OUTLINE - 0.3)
+    """An outlined stroke: a limb, a shaft, a rope."""
+    return path(d, data_core=width, stroke_width=width + STICK_RIM * OUTLINE) + line(d, colour, width)
+
+
+def outlined(art, weight):
+    """Gives the outlines of forms and sticks another weight, for drawings that are enlarged."""
+    art = re.sub(r'data-core="([\d.]+)" stroke-width="[\d.]+"',
+                 lambda stick: f'stroke-width="{float(stick[1]) + STICK_RIM * weight:.2f}"', art)
+    return element("g", art, stroke_width=float(weight))
 
 
 def oval(x, y, rx, ry=None):
@@ -105,7 +116,8 @@ def gem(x, y, size, stuff):
 
 
 def glow(x, y, radius, colour):
-    return "".join(circle(x, y, radius * share, colour, stroke="none", opacity=0.2) for share in (1, 0.75))
+    rings = "".join(circle(x, y, radius * share, colour, opacity=0.1) for share in (1, .88, .76, .64))
+    return element("g", rings, stroke="none", **{"class": "glow"})
 
 
 def flame(x, y, scale=1, stuff=FLAME, rotate=0):
@@ -129,7 +141,8 @@ def both(*parts, axis=0):
 
 def bright_eyes(brow=None, y=1):
     """A friend's eyes, on a head centred at the origin and turned a little to the right."""
-    eyes = "".join(ellipse(x, y, 1.9, 2.8, INK, stroke="none") + dots(WHITE, 0.8, (x - .5, y - 1.1)) for x in (.5, 8.5))
+    eyes = "".join(ellipse(x, y, 1.9, 2.8, INK, stroke="none") + dots(WHITE, 0.8, (x - .5, y - 1.1))
+                   for x in (.5, 8.5))
     return eyes + (line(f"M-2.5 {y - 5}l5 1.2M11.5 {y - 5}l-4.6 1.2", brow, 1.7) if brow else "")
 
 

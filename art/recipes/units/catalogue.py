@@ -1,20 +1,20 @@
 """Writes every character's rig, and the icons and portraits that are made from the same drawings."""
 from functools import partial
 
-from kit.palette import BLUE, GOLD, INK, STONE, WHITE
+from kit.palette import BLUE, GOLD, SKIN, STONE, WHITE, material
 from kit.svg import ellipse, group, line
 
 from . import coven, garrison, heroes, horde, monsters, mounts, siege
-from .brush import ICE, OUTLINE, burst, clip, flat, form, oval, slab
+from .brush import NO_GLOW, OUTLINE, ball, burst, clip, flat, form, outlined, oval, stick
 from .frames import biped
 
-ICON = 128
+ICON = 100
 CHAMPION = 24001
 MIRROR_IMAGE = 23004
 # The weapon that each hero is portrayed with, and the colour behind them.
-PORTRAITS = {4000: (1000, "#ffd45e"), 4001: (1009, "#ffd45e"), 4002: (1004, "#a8ec7a"), 4003: (1002, "#a5e6fa"),
-             4004: (1013, "#fff0b0"), 4005: (1003, "#6ff0d8"), 4006: (1006, "#d09bf5"), 4008: (1012, "#ff9a2e"),
-             4010: (1005, "#ff8f9b"), 4013: (1001, "#7cbcf8")}
+PORTRAITS = {4000: (1000, "#5aa9f5"), 4001: (1009, "#4fd0b5"), 4002: (1004, "#a8ec7a"), 4003: (1002, "#6cc4ea"),
+             4004: (1013, "#f58a6a"), 4005: (1003, "#6ff0d8"), 4006: (1006, "#d09bf5"), 4008: (1012, "#c9507a"),
+             4010: (1005, "#ff8f9b"), 4013: (1001, "#ffb35e")}
 
 
 def enemies():
@@ -23,32 +23,41 @@ def enemies():
 
 def icon(folio, path, art, height):
     """`height` is roughly how tall the drawing stands above its origin."""
-    folio.icon(path, art, (-height - 20, -height * 1.3 - 20, 2 * height + 40, height * 1.8 + 40), ICON, OUTLINE)
+    folio.icon(path, NO_GLOW + art, (-height - 20, -height * 1.3 - 20, 2 * height + 40, height * 1.8 + 40), ICON,
+               OUTLINE)
 
 
 def unit_icon(folio, path, rig):
     height = rig.height * rig.size
-    icon(folio, path, rig.pose(without=("shadow", "mound"), outline=max(OUTLINE, height / 30)), height)
+    icon(folio, path, rig.pose(without=("shadow", "mound"), outline=min(OUTLINE, 1 + height / 55)), height)
 
 
 def weapon_art(gear):
     """Lies along the icon's diagonal."""
-    return group(gear.art, gear.missile, rotate=-40 if gear.style in ("bow", "shoot") else 40, stroke_width=1.9)
+    return group(outlined(gear.art + gear.missile, 1.9), rotate=-42 if gear.style in ("bow", "shoot") else 42)
 
 
 def splash(figure, gear, colour):
-    rays = "".join(flat(burst(0, -34, outer, inner, 14, turn), colour, opacity=0.22)
-                   for outer, inner, turn in ((49, 30, 0), (43, 30, 13))) + flat(oval(0, -34, 31), WHITE, opacity=0.25)
-    plinth = (form("M-29 0V5Q0 19 29 5V0Z", STONE, line("M-29 4Q0 17 29 4", GOLD.base, 1.6), depth=2)
-              + form(oval(0, 0, 29, 7.5), STONE, depth=0) + ellipse(0, 0, 23, 5.2, BLUE.base, stroke=GOLD.base))
-    hero = biped(figure._replace(gear=gear)).pose(outline=1.6)
-    return group(rays, plinth, hero, scale=4, stroke_width=1.4)
+    """The hero on a plinth before a sunburst."""
+    light, disc = material(colour), oval(0, -36, 41)
+    rays = "".join(group(flat("M0 0L-6-46H6Z", light.light), y=-36, rotate=angle) for angle in range(0, 360, 30))
+    backdrop = flat(disc, light.base) + clip(disc, rays) + stick(disc, GOLD.base, 1.6)
+    sparks = "".join(flat(burst(x, y, size, size * 0.3, 4), WHITE)
+                     for x, y, size in ((-27, -56, 4), (-33, -28, 2.6), (33, -18, 3), (14, -69, 2.4)))
+    plinth = (form("M-31 0V5Q0 19 31 5V0Z", STONE, line("M-31 4Q0 17 31 4", GOLD.base, 1.6), depth=2)
+              + form(oval(0, 0, 31, 7.5), STONE, depth=0) + ellipse(0, 0, 25, 5.2, BLUE.base, stroke=GOLD.base))
+    raised = gear._replace(tilt=-32) if gear.style == "shoot" else gear._replace(tilt=min(gear.tilt, 14))
+    hero = group(biped(figure._replace(gear=raised)).pose(outline=1.6), x=-4)
+    return group(outlined(backdrop + sparks + plinth, 1.4), hero, scale=4)
 
 
 def guide_portrait():
     """From the waist up, waving."""
-    art = garrison.guide().pose("talk", 0.3, without=("shadow", "leg", "farLeg"), outline=1.3)
-    return group(clip(slab(-60, -100, 120, 94), art), y=36, scale=6)
+    sleeve = form("M-6-27Q-14-24-17-31L-26-27Q-22-13-6-16Z", BLUE, line("M-17-30L-26-26", GOLD.base, 3.4), depth=1.5)
+    fingers = "".join(stick(f"M0 0L{x} {y}", SKIN.base, 1.9) for x, y in ((-5, -5), (-2.4, -7), (.8, -7.2), (5.4, -2)))
+    hand = group(fingers, ball(0, 0, 3.7, SKIN), flat(oval(-.4, -1.6, 3.4, 2.8), SKIN.base), x=-23, y=-33, rotate=-14)
+    steward = garrison.guide().pose(without=("shadow", "leg", "farLeg", "offArm"), outline=1.2)
+    return group(steward, outlined(hand + sleeve, 1.2), x=-30, y=42, scale=6)
 
 
 def draw_troops(folio):
@@ -71,11 +80,11 @@ def draw_equipment(folio):
         rig.write(folio, f"mount_{item}")
         icon(folio, f"Graphics/IconItems/4{item}", rig.pose(without=("shadow",)), 65)
     for item, figure in heroes.figures().items():
-        rig = heroes.body_rig(figure)
-        rig.write(folio, f"hero_{item}")
-        icon(folio, f"Graphics/IconItems/4{item}", rig.pose(without=("leg", "back", "arm", "fist", "offArm"), outline=2), 50)
+        heroes.body_rig(figure).write(folio, f"hero_{item}")
+        icon(folio, f"Graphics/IconItems/4{item}", outlined(group(figure.head, y=-10), 1.7), 35)
         weapon, colour = PORTRAITS[item]
-        folio.picture(f"Graphics/IconHeroSplash/4{item}", splash(figure, weapons[weapon], colour), (-200, -340, 400, 400))
+        folio.picture(f"Graphics/IconHeroSplash/4{item}", splash(figure, weapons[weapon], colour),
+                      (-200, -340, 400, 400))
 
 
 def draw(folio):
@@ -86,7 +95,7 @@ def draw(folio):
     draw_equipment(folio)
     garrison.soul().write(folio, "hero_soul")
     garrison.guide().write(folio, "guide")
-    folio.picture("Graphics/Guide/guide", guide_portrait(), (-200, -460, 460, 460))
+    folio.picture("Graphics/Guide/guide", guide_portrait(), (-240, -420, 480, 420))
 
 
 def line_up():

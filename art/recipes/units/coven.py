@@ -1,11 +1,10 @@
 """The undead, and the sorcerers who raise and mend them."""
-from kit.palette import CRIMSON, GOLD, INK, STEEL, VIOLET, WHITE, WOOD, material
+from kit.palette import CRIMSON, GOLD, INK, VIOLET, WHITE, material
 from kit.svg import group, line
 
 from . import armoury as arms
-from .brush import (BONE, DARK, FLAME, GLARE, ICE, IRON, LEATHER, MAW, ORC, PURPLE, RED, SNOW, SPIRIT, VENOM, ball, both,
-                    cloud, dots, ember_eyes, fierce_eye, fierce_eyes, flame, flat, form, gem, glow, ink, oval, skull,
-                    stick, trim)
+from .brush import (BONE, DARK, FLAME, GLARE, ICE, IRON, MAW, ORC, PURPLE, RED, SNOW, SPIRIT, VENOM, ball, both, dots,
+                    ember_eyes, fierce_eyes, flame, flat, form, gem, glow, ink, oval, skull, stick, trim)
 from .frames import BARREL, BURLY, RAGS, ROBE, Figure, Gear, belt, biped, cape
 from .horde import horns, pauldron
 
@@ -36,7 +35,8 @@ def skeleton():
 def necromancer():
     body = form(RAGS, VIOLET, flat("M-1-18H5L7 12H-3Z", DARK.base), belt(BONE.shade, -6, VENOM.base))
     top = flame(0, -4, 1, VENOM) + skull(0, -2, 1.05)
-    return biped(Figure(hood(VIOLET, ember_eyes(VENOM.base)), body, BONE, VIOLET, gear=arms.staff(top, 29, DARK.light)),
+    return biped(Figure(hood(VIOLET, ember_eyes(VENOM.base)), body, BONE, VIOLET,
+                        gear=arms.staff(top, 29, DARK.light)),
                  60, 1.1)
 
 
@@ -52,9 +52,11 @@ def witch():
     hair = form("M-11-6Q-21 4-17 15L-12 11-9 16-4 6Z", SNOW)
     head = (hair + form(oval(0, 0, 12.5, 11.5), ORC) + fierce_eyes(GLARE, 0, .85) + ink("M-1 7Q3 9.5 7 8")
             + form("M5 1Q16 0 19 9Q12 5 5 6", ORC, depth=1)
-            + form("M-10-8Q-7-20-9-24L-19-23Q-10-35 1-28Q7-20 11-8Z", VIOLET, line("M-12-12Q0-9 12-12", CRIMSON.base, 4))
+            + form("M-10-8Q-7-20-9-24L-19-23Q-10-35 1-28Q7-20 11-8Z", VIOLET,
+                   line("M-12-12Q0-9 12-12", CRIMSON.base, 4))
             + form("M-22-3Q-12-11 0-9Q14-12 22-7Q12-3 0-4Q-12-1-22-3Z", VIOLET, depth=1))
-    flask = (glow(0, -4, 14, VENOM.base) + stick("M0-9V-15", ICE.light, 3) + dots(VENOM.light, 1.6, (3, -22), (-2, -26))
+    flask = (glow(0, -4, 14, VENOM.base) + stick("M0-9V-15", ICE.light, 3)
+             + dots(VENOM.light, 1.6, (3, -22), (-2, -26))
              + ball(0, -3, 7.5, VENOM, line("M-3.5-3h7M0-6.5v7", WHITE, 2.4)))
     body = form(RAGS, DARK, flat("M-12-19H12L2-7Z", CRIMSON.base), trim("M-9-2h5v5h-5Z", PURPLE.base))
     return biped(Figure(head, body, ORC, DARK, gear=arms.staff(flask, 21)._replace(tilt=22)), 68, 1.05)
@@ -71,12 +73,14 @@ def plague_hulk():
                         flat("M6-19L24-22V0L8-4Z", "#b58fb5"), flat("M-22-2H22V8H-22Z", VIOLET.base),
                         ink("M6-19L8-4M3-15h7M4-11h7M4-7h7", 1.2))
     censer = Gear(stick("M0 4V-10Q4-24 12-16", IRON.light, 1.4) + glow(14, -9, 17, VENOM.base)
-                  + arms.spiked_ball(14, -9, 7.5, DARK) + dots(VENOM.base, 1.7, (11, -11), (17, -10), (14, -6)), "smash", 0)
+                  + arms.spiked_ball(14, -9, 7.5, DARK) + dots(VENOM.base, 1.7, (11, -11), (17, -10), (14, -6)),
+                  "smash", 0)
     return biped(Figure(group(head, x=2, y=3), body, flesh, boots=flesh, gear=censer, build=BURLY), 58, 1.5)
 
 
 def lich():
-    crown = form("M-13-7L-16-23-8-15-5-26 1-16 7-26 10-15 17-22 14-7Q0-10-13-7Z", GOLD, gem(1, -12, 3, SPIRIT), depth=1.5)
+    crown = form("M-13-7L-16-23-8-15-5-26 1-16 7-26 10-15 17-22 14-7Q0-10-13-7Z", GOLD, gem(1, -12, 3, SPIRIT),
+                 depth=1.5)
     collar = both(form("M0 14L-21-9Q-23 8-11 16Z", CRIMSON, depth=1.5))
     body = form("M-8-18H9Q13-4 10 6L5 3 0 13-4 5-12 14-12 4-19 7Q-12-6-8-18Z", VIOLET,
                 line("M-5-18L2-6 8-18M2-6V10", GOLD.base, 2.2)) + gem(2, -8, 3.6, SPIRIT)
@@ -89,7 +93,8 @@ def lich():
 
 def dread_knight():
     helm = (horns(CRIMSON, -8, 1.1) + form("M-11 9V-5Q-11-14 2-17Q14-14 14-5V8L5 14Z", DARK,
-                                           flat("M-5-4L5-1 15-4V2L7 4V14H3V4L-5 2Z", INK), line("M3-17L5-3", IRON.light, 1.5))
+                                           flat("M-5-4L5-1 15-4V2L7 4V14H3V4L-5 2Z", INK),
+                                           line("M3-17L5-3", IRON.light, 1.5))
             + ember_eyes(FLAME.base, -1))
     body = (form(BARREL, DARK, line("M-16-11L3-6 19-11M-16-5L3 0 19-5", IRON.base, 1.6)) + gem(4, -14, 4.5, RED)
             + form("M-4-2H10L8 9 3 6-2 9Z", CRIMSON, depth=1) + pauldron(17, -24, DARK, .9))

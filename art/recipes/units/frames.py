@@ -121,15 +121,16 @@ def animal_leg(coat, length, width, foot=DARK, paw=False):
 
 
 def quadruped(trunk, neck, tail, leg, *, height, level, span=13, neck_at=(14, -5), tail_at=(-20, -5), drop=5,
-              tack="", load=(), hind=None, size=1, **motions):
+              load=(), hind=None, neck_behind=False, size=1, **motions):
     """The trunk's centre is `level` above the ground, and the legs start `drop` below that."""
     hind = hind or leg
     bones = [ground_shadow(span + 15)]
     bones += [Bone("tail", "trunk", tail_at, tail)] if tail else []
     bones += [Bone("farHindLeg", "trunk", (-span + 6, drop - 2), hind),
               Bone("farForeLeg", "trunk", (span + 4, drop - 2), leg),
-              Bone("hindLeg", "trunk", (-span, drop), hind), Bone("foreLeg", "trunk", (span - 3, drop), leg),
-              Bone("trunk", "root", (0, -level), trunk + tack), Bone("neck", "trunk", neck_at, neck), *load]
+              Bone("hindLeg", "trunk", (-span, drop), hind), Bone("foreLeg", "trunk", (span - 3, drop), leg)]
+    torso = [Bone("trunk", "root", (0, -level), trunk), Bone("neck", "trunk", neck_at, neck)]
+    bones += [*(reversed(torso) if neck_behind else torso), *load]
     usual = {"idle": "beast_idle", "move": "beast_move", "attack": "beast_bite", "cast": "beast_rear",
              "die": "beast_die"}
     return Rig(bones, {**usual, **motions}, height, size)

@@ -1,10 +1,10 @@
 """The castle's own: troops, summoned allies, the scarecrow and the old steward."""
 from kit.palette import BLUE, GOLD, INK, LEAF, SAND, SKIN, STEEL, WHITE, WOOD, material
-from kit.svg import group, line
+from kit.svg import group, line, path
 
 from . import armoury as arms
-from .brush import (BONE, DARK, FLAME, FUR, ICE, IRON, LEATHER, MAW, NAVY, PINK, SNOW, SPIRIT, TAN, TIMBER, ball,
-                    bright_eyes, burst, cloud, dots, flame, flat, form, gem, glow, ink, oval, slab, stick, trim)
+from .brush import (BONE, DARK, FLAME, FUR, ICE, IRON, LEATHER, MAW, NAVY, PINK, SNOW, SPIRIT, TAN, ball, bright_eyes,
+                    burst, cloud, dots, flame, flat, form, gem, glow, ink, oval, stick, trim)
 from .coven import ribcage, skull_head
 from .frames import BARREL, BURLY, ROBE, TUNIC, Figure, Gear, belt, biped, cape
 from .monsters import wolf
@@ -28,8 +28,8 @@ def moustache(stuff):
 
 
 def beard(stuff, length=20):
-    return (form(f"M-11 2Q-5 8 5 5Q11 6 13 3Q15 {length - 7} 4 {length}Q-12 {length - 5} -11 2Z", stuff, depth=2)
-            + ink("M2 9Q5 11 8 9", 1.3))
+    return (form(f"M-11 1Q-8 8 0 8H9Q13 7 13.5 4Q15 {length - 5} 4 {length}Q-13 {length - 4} -11 1Z", stuff, depth=2)
+            + flat("M2 9H8Q7.5 12.5 5 12.5Q2.5 12.5 2 9Z", MAW))
 
 
 def cowl(stuff):
@@ -56,24 +56,30 @@ def spearman():
            + form("M-20-3Q-14-9 0-9Q15-9 21-4Q0-6-20-3Z", STEEL, depth=1))
     hair = form("M-13-5H-6L-8 5-13 4Z", CHESTNUT, depth=1)
     body = tabard(BLUE, flat("M1-19H12V5H1Z", SNOW.base))
-    return biped(Figure(face(hair, hat, skin=TAN), body, TAN, BLUE, LEATHER, arms.spear(44, ribbon=GOLD)._replace(tilt=11)))
+    return biped(Figure(face(hair, hat, skin=TAN), body, TAN, BLUE, LEATHER,
+                        arms.spear(44, ribbon=GOLD)._replace(tilt=11)))
 
 
 def flailman():
     coif = form("M-14 9Q-18-16 1-16Q15-16 15-3Q4-8-6-4Q-9 6-3 13Q-10 13-14 9Z", IRON,
-                dots(IRON.light, .9, (-10, -3), (-11, 3), (-9, 8), (-4, -12), (3, -13)), line("M-16-7Q0-11 16-6", BLUE.base, 3.6))
-    flail = Gear(arms.haft(17) + line("M0-18Q6-28 13-19", INK, 3.6) + line("M0-18Q6-28 13-19", STEEL.base, 1.4, stroke_dasharray="1.5 3")
+                dots(IRON.light, .9, (-10, -3), (-11, 3), (-9, 8), (-4, -12), (3, -13)),
+                line("M-16-7Q0-11 16-6", BLUE.base, 3.6))
+    flail = Gear(arms.haft(17) + line("M0-18Q6-28 13-19", INK, 3.6)
+                 + line("M0-18Q6-28 13-19", STEEL.base, 1.4, stroke_dasharray="1.5 3")
                  + arms.spiked_ball(14, -12, 5.5), "smash", 12)
     body = tabard(NAVY, line("M-8-18L10-4", GOLD.base, 3))
     return biped(Figure(face(coif, moustache(GINGER), brow=GINGER.shade), body, SKIN, IRON, gear=flail), 54, 1.08)
 
 
 def paladin():
-    helm = plume(BLUE) + form("M-13 10V-8Q-12-15 1-15Q14-15 14-8V10Q1 15-13 10Z", STEEL, line("M5-15V13M-14-2H15", GOLD.base, 6),
-                              ink("M-4-2H2.5M7.5-2H13", 2.6), dots(INK, .8, (-3, 6), (-.5, 7), (11, 6)))
-    mace = Gear(arms.haft(18) + form(burst(0, -21, 8.5, 5.5, 6), GOLD, depth=1.5) + ball(0, -21, 3, STEEL), "smash", 22)
+    helm = (plume(BLUE)
+            + form("M-13 10V-8Q-12-15 1-15Q14-15 14-8V10Q1 15-13 10Z", STEEL, line("M5-15V13M-14-2H15", GOLD.base, 6),
+                               ink("M-4-2H2.5M7.5-2H13", 2.6), dots(INK, .8, (-3, 6), (-.5, 7), (11, 6))))
+    mace = Gear(arms.haft(18) + form(burst(0, -21, 8.5, 5.5, 6), GOLD, depth=1.5) + ball(0, -21, 3, STEEL), "smash",
+                22)
     shield = arms.tower_shield(BLUE, group(SUN, y=1))
-    return biped(Figure(helm, tabard(STEEL, flat("M-2-19H7V5H-2Z", BLUE.base)), STEEL, boots=IRON, gear=mace, shield=shield,
+    return biped(Figure(helm, tabard(STEEL, flat("M-2-19H7V5H-2Z", BLUE.base)), STEEL, boots=IRON, gear=mace,
+                        shield=shield,
                         back=cape(NAVY)), 60, 1.12)
 
 
@@ -85,17 +91,20 @@ def frost_giant():
             + form(cloud(-9, -26, 10, 5, 8), SNOW))
     shard = Gear(glow(0, -24, 16, ICE.base) + form("M-2 8L-3-8-9-24-6-28-7-37-1-34 3-44 7-33 10-30 3-8 2 8Z", ICE,
                                                     line("M3-40L0-10", WHITE, 1.4)), "smash", 24)
-    return biped(Figure(face(crown, icicles, skin=skin, brow=WHITE), body, skin, boots=SNOW, gear=shard, build=BURLY), 67, 1.35)
+    return biped(Figure(face(crown, icicles, skin=skin, brow=WHITE), body, skin, boots=SNOW, gear=shard, build=BURLY),
+                 67, 1.35)
 
 
 def archer():
     fringe = form("M-8-8H13L11-3 6-6 2-3-2-6-7-1Z", GINGER, depth=1)
-    return biped(Figure(face(fringe, cowl(BLUE)), tabard(BLUE, line("M7-18L-9-4", GOLD.base, 2.4)), SKIN, BLUE, LEATHER,
+    return biped(Figure(face(fringe, cowl(BLUE)), tabard(BLUE, line("M7-18L-9-4", GOLD.base, 2.4)), SKIN, BLUE,
+                        LEATHER,
                         arms.bow(19, missile=arms.arrow(BLUE.light)), back=arms.quiver(WHITE)), 55)
 
 
 def crossbowman():
-    sallet = form("M-22 6Q-14 0-14-6Q-12-17 1-17Q15-16 15-4H-4Q-6 7-22 6Z", STEEL, line("M0-18Q5-12 5-4", BLUE.base, 4),
+    sallet = form("M-22 6Q-14 0-14-6Q-12-17 1-17Q15-16 15-4H-4Q-6 7-22 6Z", STEEL,
+                  line("M0-18Q5-12 5-4", BLUE.base, 4),
                   dots(GOLD.shade, 1.5, (-8, -3)))
     pavise = group(arms.tower_shield(BLUE, line("M0-12V14", GOLD.base, 3)), x=-9, y=6, rotate=12, scale=.9)
     return biped(Figure(face(sallet, skin=UMBER), tabard(NAVY, ink("M-10-13H10M-10-9H10", .8)), UMBER, BLUE,
@@ -115,7 +124,7 @@ def giant_hunter():
            + form("M-18-4Q-12-20 0-19Q8-17 22-4Q0-8-18-4Z", NAVY, line("M-16-8Q0-13 16-8", GOLD.base, 2)))
     patch = ink("M-12-3L13 3", 1.2) + flat(oval(8.5, 1.5, 3.2), INK)
     mantle = form(cloud(-1, -16, 11, 3.5, 9), FUR, depth=1.5)
-    return biped(Figure(face(beard(DARK, 15), patch, hat), tabard(BLUE) + mantle, SKIN, LEATHER,
+    return biped(Figure(face(beard(CHESTNUT, 16), patch, hat), tabard(BLUE) + mantle, SKIN, LEATHER,
                         gear=arms.crossbow(WOOD, GOLD, scale=1.3), back=cape(FUR, True)), 58, 1.06)
 
 
@@ -136,15 +145,18 @@ def spider():
 
     belly = form(oval(-11, -6, 13, 11), BLUE, trim(burst(-12, -8, 7, 3, 4), GOLD.base))
     head = (trim("M10 5l1 8 3-7M15 4l3 7 1-9", BONE.base) + ball(10, -2, 9.5, BLUE) + trim(oval(9, -3, 3.4), WHITE)
-            + trim(oval(16, -3, 2.8), WHITE) + dots(INK, 1.5, (10, -3), (16.6, -3)) + dots(GOLD.base, 1.1, (8, -8.5), (13, -8)))
+            + trim(oval(16, -3, 2.8), WHITE) + dots(INK, 1.5, (10, -3), (16.6, -3))
+            + dots(GOLD.base, 1.1, (8, -8.5), (13, -8)))
     bones = [ground_shadow(22), *map(leg, range(4)), Bone("tail", "body", (0, -2), belly), *map(leg, range(4, 8)),
              Bone("body", "root", (0, -14), head)]
-    return Rig(bones, {"idle": "spider_idle", "move": "spider_move", "attack": "spider_attack", "cast": "spider_attack",
+    return Rig(bones,
+               {"idle": "spider_idle", "move": "spider_move", "attack": "spider_attack", "cast": "spider_attack",
                        "die": "blob_die"}, 35)
 
 
 def risen_guard():
-    helm = plume(GOLD, y=-16) + form("M-14-3Q-14-17 0-17Q14-17 15-6Q0-9-14-3Z", BLUE, line("M-15-4Q0-10 16-7", GOLD.base, 3))
+    helm = (plume(GOLD, y=-16)
+            + form("M-14-3Q-14-17 0-17Q14-17 15-6Q0-9-14-3Z", BLUE, line("M-15-4Q0-10 16-7", GOLD.base, 3)))
     return biped(Figure(skull_head(SPIRIT.base, helm), ribcage(BLUE), BONE, boots=BONE, gear=arms.sword(27),
                         shield=arms.buckler(BLUE, 7.5, GOLD)), 60, 0.92)
 
@@ -161,33 +173,44 @@ def scarecrow():
             + trim(oval(-1, 0, 3), BLUE.base) + ink("M6.5-2l4 4M10.5-2l-4 4M-4 6Q4 11 11 6M-1 6v4M3.5 7v4M8 6v4", 1.2)
             + form("M-10-8L-6-23 3-20 7-24 11-8Z", LEATHER, line("M-11-11H12", BLUE.base, 3.4))
             + form("M-21-3Q-10-11 0-9Q12-11 21-6L13-5Q0-6-21-3Z", LEATHER, depth=1))
-    body = stick("M0 0V18", WOOD.base, 3.6) + straw + form(TUNIC, BLUE, trim("M2-12h6v6h-6Z", GOLD.base), belt(SAND.base))
-    pumpkin = stick("M1-14l2-4", LEAF.base, 1.6) + form(oval(1, -7, 8.5, 7), FLAME, line("M-2-14Q-6-7-2 0M4-14Q8-7 4 0", FLAME.shade, 1.2))
-    rig = biped(Figure(head, body, GOLD, BLUE, gear=Gear(pumpkin, "throw", 20)), 70, move="biped_idle").lacking("leg", "farLeg")
+    body = (stick("M0 0V18", WOOD.base, 3.6) + straw
+            + form(TUNIC, BLUE, trim("M2-12h6v6h-6Z", GOLD.base), belt(SAND.base)))
+    pumpkin = (stick("M1-14l2-4", LEAF.base, 1.6)
+               + form(oval(1, -7, 8.5, 7), FLAME, line("M-2-14Q-6-7-2 0M4-14Q8-7 4 0", FLAME.shade, 1.2)))
+    rig = biped(Figure(head, body, GOLD, BLUE, gear=Gear(pumpkin, "throw", 20)), 70, move="biped_idle").lacking("leg",
+                                                                                                                "farLeg")
     return rig._replace(bones=[bone._replace(at=(0, -19)) if bone.name == "body" else bone for bone in rig.bones])
 
 
 def guide():
-    glasses = "".join(group(line(oval(x, 1, 3.9), GOLD.shade, 1.1), flat(oval(x, 1, 3.4), WHITE, opacity=.25)) for x in (.3, 8.8))
-    brows = trim("M-5-4Q-2-8 3-5Q-1-4-5-4ZM14-4Q11-8 6.5-5Q10-4 14-4Z", WHITE)
+    glasses = "".join(line(oval(x, 1, 3.9), GOLD.shade, .9) for x in (.3, 8.8))
+    brows = path("M-6-3Q-3-8 2.5-6.6Q3-4.4 0-4.6ZM14.5-3Q12-8 6.8-6.6Q6.4-4.4 9-4.6Z", WHITE, stroke_width=.7)
     cap = (form("M-4-16Q-12-28-21-22Q-15-14-6-12Z", GOLD, ink("M-6-14L-17-22", .8), depth=1)
-           + form("M-15-6Q-21-17-4-19Q16-21 16-11Q15-8 13-7Q0-11-15-6Z", BLUE, line("M-15-7Q0-12 14-8", GOLD.base, 3)) + gem(-5, -11, 3, SPIRIT))
+           + form("M-15-6Q-21-17-4-19Q16-21 16-11Q15-8 13-7Q0-11-15-6Z", BLUE,
+                  line("M-15-7Q0-12 14-8", GOLD.base, 3)) + gem(-5, -11, 3, SPIRIT))
     whiskers = (form("M-12 2Q-5 8 5 6Q11 7 13 4Q17 13 11 19L9 18Q7 24 2 25L0 21-3 22Q-14 14-12 2Z", SNOW, depth=2)
-                + trim("M1 9Q5 10 9 9Q8 14 5 14Q2 14 1 9Z", MAW) + flat(oval(5, 12.6, 2, 1), PINK.base) + moustache(SNOW)
-                + trim(oval(5, 4.4, 2.4, 2), PINK.light))
-    head = face(glasses, whiskers, cap, brows, under=form(cloud(-12, 0, 4, 6, 6), SNOW, depth=1.5), mouth="")
+                + trim("M1 9Q5 10 9 9Q8 14 5 14Q2 14 1 9Z", MAW) + flat(oval(5, 12.6, 2, 1), PINK.base)
+                + moustache(SNOW)
+                + path(oval(5, 4.4, 2.4, 2), PINK.light, stroke_width=.9))
+    head = face(glasses, whiskers, group(cap, y=-1.5), brows, under=form(cloud(-12, 0, 4, 6, 6), SNOW, depth=1.5),
+                mouth="")
     lantern = (stick("M0 4Q-1-9 8-7V-3", WOOD.light, 2) + glow(8, 5, 13, GOLD.base)
-               + form("M4 0H12L13 10H3Z", GOLD, flat(oval(8, 5.5, 2, 3), WHITE), depth=1) + trim("M2 1L8-4 14 1ZM2.5 10h11v2h-11Z", DARK.base))
-    body = form(ROBE, BLUE, flat("M-2-18H6L8 12H-4Z", BONE.base), line("M-2-18L-4 12M6-18L8 12", GOLD.base, 1.6), belt(y=-1))
+               + form("M4 0H12L13 10H3Z", GOLD, flat(oval(8, 5.5, 2, 3), WHITE), depth=1)
+               + trim("M2 1L8-4 14 1ZM2.5 10h11v2h-11Z", DARK.base))
+    body = form(ROBE, BLUE, flat("M-2-18H6L8 12H-4Z", BONE.base), line("M-2-18L-4 12M6-18L8 12", GOLD.base, 1.6),
+                belt(y=-1))
     figure = Figure(head, body, SKIN, BLUE, LEATHER, arms.staff(lantern, 28)._replace(tilt=8), back=cape(NAVY))
     return biped(figure, 60, 1.1, talk="biped_talk")
 
 
 def soul():
-    body = glow(0, -26, 27, ICE.base) + form("M-13-30Q-13-45 0-45Q14-45 14-30Q14-14 4-8Q-4-3-14-6Q-7-10-10-16Q-13-22-13-30Z", ICE)
-    body += group(bright_eyes(), trim(oval(4.5, 7, 1.6, 2), INK), y=-32, x=-1) + stick(oval(0, -53, 9, 2.6), GOLD.base, 1.4)
+    body = (glow(0, -26, 27, ICE.base)
+            + form("M-13-30Q-13-45 0-45Q14-45 14-30Q14-14 4-8Q-4-3-14-6Q-7-10-10-16Q-13-22-13-30Z", ICE))
+    body += (group(bright_eyes(), trim(oval(4.5, 7, 1.6, 2), INK), y=-32, x=-1)
+             + stick(oval(0, -53, 9, 2.6), GOLD.base, 1.4))
     return Rig([ground_shadow(11), Bone("body", "root", (0, -4), group(body, opacity=0.85))],
-               {**dict.fromkeys(("idle", "attack", "cast"), "float_idle"), "move": "float_move", "die": "blob_die"}, 64)
+               {**dict.fromkeys(("idle", "attack", "cast"), "float_idle"), "move": "float_move", "die": "blob_die"},
+               64)
 
 
 def rigs():

@@ -17,7 +17,8 @@ GOGGLES = (line("M-13-6Q0-9 13-7", WOOD.shade, 3.5) + "".join(
 def goblin_head(hat="", under=""):
     return (under + form("M10-5Q17-9 23-10Q21 1 11 4Z", GOBLIN, depth=1.5)
             + form("M-13 0Q-13-12 0-12Q13-12 14 0Q15 11 2 11.5Q-12 11-13 0Z", GOBLIN) + fierce_eyes()
-            + trim("M-2 6Q5 8 11 5.5Q9 10 4 10Q0 10-2 6Z", MAW) + flat("M0 6.5l1.5 3 1.5-2.5ZM7 7l1.5 2.4 1.2-3Z", WHITE)
+            + trim("M-2 6Q5 8 11 5.5Q9 10 4 10Q0 10-2 6Z", MAW)
+            + flat("M0 6.5l1.5 3 1.5-2.5ZM7 7l1.5 2.4 1.2-3Z", WHITE)
             + trim("M4 1Q12 1 12 3.5Q9 5.5 4 4.5", GOBLIN.shade) + hat
             + form("M-9-4Q-16-10-26-10Q-22 4-10 5Z", GOBLIN, flat("M-11-1Q-16-6-21-6Q-18 1-11 2Z", PINK.shade),
                    depth=1.5))
@@ -49,7 +50,8 @@ HATCHET = Gear(arms.haft(21) + group(arms.axe_blade(IRON), y=-16, scale=0.85))
 RAIDER = goblin(MOHAWK, gear=HATCHET)
 ARCHER = goblin(form("M-14 2Q-17-9-9-15Q-14-19-20-17Q-10-27 4-18Q14-14 15-4Q4-10-7-5Z", VIOLET), VIOLET,
                 gear=arms.bow(15, BONE), back=arms.quiver())
-HORNED_CAP = horns(y=-11, scale=.7) + form("M-13-5Q-12-17 1-17Q13-17 14-5Q0-9-13-5Z", IRON, dots(STEEL.base, 1, (1, -10)))
+HORNED_CAP = (horns(y=-11, scale=.7)
+              + form("M-13-5Q-12-17 1-17Q13-17 14-5Q0-9-13-5Z", IRON, dots(STEEL.base, 1, (1, -10))))
 
 
 def whelp():
@@ -134,7 +136,8 @@ def ogre():
             + trim("M-2 9V3L2 9ZM8 9L11 2 12 8Z", BONE.base))
     body = form(BARREL, skin, flat(oval(4, -11, 11, 9), skin.light), ink("M4-9q1 2 3 0", 1.2),
                 flat("M-20-4H20V6H-20Z", FUR.base), belt(CRIMSON.base, buckle=BONE.base))
-    door = form("M-11 16V-8Q0-20 11-8V16Z", TIMBER, ink("M-4-16V16M4-16V16", 1), line("M-11-5H11M-11 10H11", IRON.base, 3.4),
+    door = form("M-11 16V-8Q0-20 11-8V16Z", TIMBER, ink("M-4-16V16M4-16V16", 1),
+                line("M-11-5H11M-11 10H11", IRON.base, 3.4),
                 trim(oval(5, 3, 2.4), GOLD.base))
     return biped(Figure(head, body, skin, boots=skin, gear=arms.club(), shield=door, build=BURLY), 64, 1.36)
 
@@ -174,7 +177,8 @@ def mole():
     figure = Figure(head, form(oval(0, -8, 12, 12), pelt, flat(oval(3, -6, 7, 8), pelt.light)), PINK, pelt, PINK, pick)
     mound = form("M-22 0Q-20-8-13-9Q-10-18-1-17Q8-19 12-10Q20-9 22 0Q0 6-22 0Z", soil,
                  dots(soil.shade, 1.8, (-8, -7), (4, -11), (10, -3)), trim("M-3-5l3-3 4 2-1 3Z", STEEL.shade))
-    bones = [ground_shadow(18), Bone("digger", "root"), *upper_body(figure, "digger", (0, -10), legs_of(figure, "digger")),
+    bones = [ground_shadow(18), Bone("digger", "root"),
+             *upper_body(figure, "digger", (0, -10), legs_of(figure, "digger")),
              Bone("mound", "root", (0, 2), mound)]
     motions = {name: f"mole_{name}" for name in ("idle", "move", "attack", "die", "burrow", "surface")}
     return Rig(bones, {**motions, "cast": "mole_burrow"}, 55)
@@ -189,7 +193,8 @@ def lizard():
     back = (group(arms.spear(26, BONE).art, x=-8, y=0, rotate=-35)
             + form("M0 9Q-14 18-26 8Q-22 26 2 20Z", scales, depth=1.8))
     body = form(TUNIC, scales, flat(oval(4, -9, 5, 9), "#e9eea0"), flat("M-12-3H12V6H-12Z", VIOLET.base), belt())
-    figure = Figure(head, body, scales, boots=scales, gear=arms.spear(32, BONE, style="throw")._replace(tilt=26), back=back)
+    figure = Figure(head, body, scales, boots=scales, gear=arms.spear(32, BONE, style="throw")._replace(tilt=26),
+                    back=back)
     return biped(figure, size=1.06, attack_melee="biped_thrust")
 
 

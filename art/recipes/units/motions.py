@@ -45,7 +45,8 @@ STRIDE = {"leg": turn(loop(38, -38), y=loop(0, -3, 0, 0)), "farLeg": turn(loop(-
 # The blows move only the upper body, so riders share them with those on foot.
 BLOWS = {
     "slash": {"body": turn(blow(-13, 17), x=blow(-2, 5)), "head": turn(blow(-4, -5)), "hand": turn(blow(22, 48)),
-              "arm": turn(blow(-72, 28), x=blow(3, 2), y=blow(-7, 0)), "offArm": turn(blow(-20, 35)), "back": turn(blow(-6, 16))},
+              "arm": turn(blow(-72, 28), x=blow(3, 2), y=blow(-7, 0)), "offArm": turn(blow(-20, 35)),
+              "back": turn(blow(-6, 16))},
     "smash": {"body": turn(blow(-18, 24), x=blow(-3, 5), **squash(blow(1.08, .9, 1))), "head": turn(blow(-8, -4)),
               "arm": turn(blow(-85, 12), x=blow(3, 2), y=blow(-11, 0)), "hand": turn(blow(25, 36)),
               "offArm": turn(blow(-25, 35)), "back": turn(blow(-8, 20))},
@@ -60,7 +61,8 @@ BLOWS = {
     "staff": {"body": turn(blow(-10, 12), y=blow(-2, 0)), "arm": turn(blow(-55, -12), x=blow(0, 4)),
               "hand": turn(blow(32, 45)), "offArm": turn(blow(55, -30)), "head": turn(blow(-6, 2)),
               "back": turn(blow(-4, 14))},
-    "throw": {"body": turn(blow(-17, 18), x=blow(-3, 4)), "arm": turn(blow(-70, 5), y=blow(-8, 0)), "hand": turn(blow(105, 45)),
+    "throw": {"body": turn(blow(-17, 18), x=blow(-3, 4)), "arm": turn(blow(-70, 5), y=blow(-8, 0)),
+              "hand": turn(blow(105, 45)),
               "weapon": {"alpha": LOOSED}, "offArm": turn(blow(-50, 40))},
 }
 CAST = {"body": turn(held(-7), y=held(-3), **squash(keys(0, 1, .3, .92, .5, 1.12, .75, 1.05, 1, 1))),
@@ -111,7 +113,8 @@ MOTIONS = {
                    "hindLeg": turn(loop(24, -24)), "farHindLeg": turn(loop(-24, 24)), "body": turn(loop(3, -3))},
     "beast_hop": {"trunk": turn(loop(0, -12, 0, 8), y=loop(2, -9, -13, -4)), "hindLeg": turn(loop(0, 55, 35, 0)),
                   "foreLeg": turn(loop(0, 20, -40, -30)), "farForeLeg": turn(loop(0, 10, -50, -30))},
-    "beast_bite": {"trunk": turn(blow(-9, 6), x=blow(-6, 12)), "neck": turn(blow(-22, 16)), "tail": turn(blow(-10, 30)),
+    "beast_bite": {"trunk": turn(blow(-9, 6), x=blow(-6, 12)), "neck": turn(blow(-22, 16)),
+                   "tail": turn(blow(-10, 30)),
                    "foreLeg": turn(blow(-45, -15)), "farForeLeg": turn(blow(-30, 10)), "hindLeg": turn(blow(-10, 35)),
                    "farHindLeg": turn(blow(-10, 28))},
     "beast_rear": {"trunk": turn(held(-22), y=held(-6)), "neck": turn(held(-8)), "hindLeg": turn(held(22)),

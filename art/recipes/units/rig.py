@@ -3,7 +3,7 @@ from typing import NamedTuple
 
 from kit.svg import element, group, shadow
 
-from .brush import OUTLINE
+from .brush import OUTLINE, outlined
 from .motions import MOTIONS
 
 REST = {"x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1, "alpha": 1}
@@ -44,7 +44,7 @@ class Rig(NamedTuple):
     size: float = 1
 
     def drawing(self, bone, outline=OUTLINE):
-        return group(bone.art, scale=self.size, stroke_width=outline / self.size)
+        return group(outlined(bone.art, outline / self.size), scale=self.size)
 
     def lacking(self, *names):
         return self._replace(bones=[bone for bone in self.bones if bone.name not in names])
