@@ -1,0 +1,80 @@
+/// What the core needs from the windows and the features above it. `app/` connects each link once, at start-up; one
+/// that is not connected does nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/base/enums.h"
+#include "core/economy/money_type.h"
+
+namespace duskhold {
+
+struct Reward;
+struct ToastRewardProperties;
+
+/// A callback that may be called while empty, and then answers a default.
+template <class Signature>
+struct Link;
+
+template <class Result, class... Arguments>
+struct Link<Result(Arguments...)> : std::function<Result(Arguments...)> {
+    using Function = std::function<Result(Arguments...)>;
+    using Function::operator=;
+
+    Result operator()(Arguments... arguments) const { return *this ? Function::operator()(arguments...) : Result(); }
+};
+
+/// An amount that the player gained or spent.
+struct ResourceFlow {
+    enum class Kind { Earned, Bought, Spent };
+
+    Kind kind = Kind::Earned;
+    ResourceType type = ResourceType::MoneyType;
+    int id = 0;
+    float value = 0;
+    /// The balance afterwards, and the running total of this kind of flow. Both are 0 for anything but money.
+    float remain = 0;
+    float total = 0;
+    std::string source;
+    std::string sourceId;
+    /// Of the store pack that it was bought with.
+    std::string eventId;
+};
+
+namespace CoreLinks {
+
+struct WindowLinks {
+    Link<void(const std::string& text)> showNotification;
+    Link<void(const ToastRewardProperties&)> showRewards;
+};
+
+/// The feature that keeps one kind of resource other than money.
+struct ResourceLinks {
+    Link<void(const Reward&)> grant;
+    Link<std::string(int id)> name;
+    Link<std::string(int id)> description;
+};
+
+struct QuestLinks {
+    Link<void()> loggedIn;
+    Link<void(MoneyType, int amount)> earned;
+    Link<void(MoneyType, int amount)> spent;
+};
+
+struct AnalyticsLinks {
+    Link<void(const ResourceFlow&)> resourceFlow;
+    /// Only for gold and gems.
+    Link<void(MoneyType, float balance)> balance;
+    Link<void(std::int64_t time)> firstOnline;
+    Link<void(std::int64_t seconds)> onlineTime;
+};
+
+WindowLinks& Windows();
+ResourceLinks& Keeper(ResourceType type);
+QuestLinks& Quests();
+AnalyticsLinks& Analytics();
+
+} // namespace CoreLinks
+} // namespace duskhold
