@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/enum.h"
+#include "engine/base/ref.h"
 
 namespace duskhold {
 
@@ -12,7 +13,7 @@ BOOST_DEFINE_ENUM_CLASS(SourceType, Effect, Shrine, Card, BlessAndCurse, Relic, 
                         Challenge, Story, Perk, Trait)
 
 /// A source leaves the list by itself when it is destroyed.
-class ISource {
+class ISource : public engine::Tracked {
 public:
     virtual ~ISource();
 

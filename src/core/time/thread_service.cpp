@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/scene/singleton.h"
+#include "core/scenes/singleton.h"
 
 namespace duskhold {
 

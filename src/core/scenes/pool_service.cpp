@@ -1,4 +1,4 @@
-#include "core/scene/pool_service.h"
+#include "core/scenes/pool_service.h"
 
 #include <deque>
 #include <map>
