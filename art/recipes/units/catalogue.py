@@ -29,7 +29,7 @@ def icon(folio, path, art, height):
 
 def unit_icon(folio, path, rig):
     height = rig.height * rig.size
-    icon(folio, path, rig.pose(without=("shadow", "mound"), outline=min(OUTLINE, 1 + height / 55)), height)
+    icon(folio, path, rig.pose(without=("shadow", "mound"), outline=min(2.8, 1.1 + height / 60)), height)
 
 
 def weapon_art(gear):
@@ -47,7 +47,7 @@ def splash(figure, gear, colour):
     plinth = (form("M-31 0V5Q0 19 31 5V0Z", STONE, line("M-31 4Q0 17 31 4", GOLD.base, 1.6), depth=2)
               + form(oval(0, 0, 31, 7.5), STONE, depth=0) + ellipse(0, 0, 25, 5.2, BLUE.base, stroke=GOLD.base))
     raised = gear._replace(tilt=-32) if gear.style == "shoot" else gear._replace(tilt=min(gear.tilt, 14))
-    hero = group(biped(figure._replace(gear=raised)).pose(outline=1.6), x=-4)
+    hero = group(biped(figure._replace(gear=raised)).pose(outline=1.6), x=-3)
     return group(outlined(backdrop + sparks + plinth, 1.4), hero, scale=4)
 
 
@@ -55,9 +55,10 @@ def guide_portrait():
     """From the waist up, waving."""
     sleeve = form("M-6-27Q-14-24-17-31L-26-27Q-22-13-6-16Z", BLUE, line("M-17-30L-26-26", GOLD.base, 3.4), depth=1.5)
     fingers = "".join(stick(f"M0 0L{x} {y}", SKIN.base, 1.9) for x, y in ((-5, -5), (-2.4, -7), (.8, -7.2), (5.4, -2)))
-    hand = group(fingers, ball(0, 0, 3.7, SKIN), flat(oval(-.4, -1.6, 3.4, 2.8), SKIN.base), x=-23, y=-33, rotate=-14)
+    hand = group(fingers, ball(0, 0, 3.7, SKIN), flat(oval(-.4, -1.6, 3.4, 2.8), SKIN.base), x=-22.4, y=-31,
+                 rotate=-14)
     steward = garrison.guide().pose(without=("shadow", "leg", "farLeg", "offArm"), outline=1.2)
-    return group(steward, outlined(hand + sleeve, 1.2), x=-30, y=42, scale=6)
+    return group(steward, outlined(hand + sleeve, 1.2), x=-38, y=42, scale=6)
 
 
 def draw_troops(folio):

@@ -29,7 +29,7 @@ def hood(stuff, inside):
 
 def skeleton():
     blade = arms.sword(28, blade=material("#c9b3a3"), guard=IRON, marks=dots("#b5683c", 1.8, (-1, -12), (2, -17)))
-    return biped(Figure(skull_head(RED.base), ribcage(CRIMSON), BONE, boots=BONE, gear=blade), 53, 0.95)
+    return biped(Figure(skull_head(RED.base), ribcage(CRIMSON), BONE, boots=BONE, gear=blade), 53)
 
 
 def necromancer():

@@ -151,7 +151,7 @@ def spider():
              Bone("body", "root", (0, -14), head)]
     return Rig(bones,
                {"idle": "spider_idle", "move": "spider_move", "attack": "spider_attack", "cast": "spider_attack",
-                       "die": "blob_die"}, 35)
+                       "die": "spider_die"}, 35)
 
 
 def risen_guard():
@@ -177,8 +177,8 @@ def scarecrow():
             + form(TUNIC, BLUE, trim("M2-12h6v6h-6Z", GOLD.base), belt(SAND.base)))
     pumpkin = (stick("M1-14l2-4", LEAF.base, 1.6)
                + form(oval(1, -7, 8.5, 7), FLAME, line("M-2-14Q-6-7-2 0M4-14Q8-7 4 0", FLAME.shade, 1.2)))
-    rig = biped(Figure(head, body, GOLD, BLUE, gear=Gear(pumpkin, "throw", 20)), 70, move="biped_idle").lacking("leg",
-                                                                                                                "farLeg")
+    figure = Figure(head, body, GOLD, BLUE, gear=Gear(pumpkin, "throw", 20))
+    rig = biped(figure, 70, move="biped_idle").lacking("leg", "farLeg")
     return rig._replace(bones=[bone._replace(at=(0, -19)) if bone.name == "body" else bone for bone in rig.bones])
 
 

@@ -103,7 +103,8 @@ def spider_queen():
 
 
 def pyromancer():
-    blaze = form("M-13 6Q-23-4-22-15L-16-11Q-17-22-9-29L-6-21Q-2-29 6-31Q4-23 10-19L14-22Q19-10 14-2L8-7 3-3-1-7-7-2-8 6Z", FLAME,
+    blaze = form("M-13 6Q-23-4-22-15L-16-11Q-17-22-9-29L-6-21Q-2-29 6-31Q4-23 10-19"
+                 "L14-22Q19-10 14-2L8-7 3-3-1-7-7-2-8 6Z", FLAME,
                  flat("M-10-6Q-13-14-8-19L-4-13Q-2-20 2-22Q3-15 9-12L9-8Z", FLAME.light))
     head = face(LASHES, blaze, gem(3.5, -6, 2, RED), skin=TAN, under=glow(-2, -12, 22, FLAME.base),
                 eyes=tinted_eyes(FLAME.base))
@@ -137,7 +138,7 @@ def figures():
 
 
 def weapons():
-    bolt = "M2-17L-7-2H-1L-4 10 8-6H2L7-17Z"
+    bolt = "M0-21L-8-2H-1L-4 12 9-8H3L8-21Z"
     sun = (glow(0, -5, 16, GOLD.base) + trim(burst(0, -5, 12, 7, 8), GOLD.shade)
            + ball(0, -5, 6, GOLD, dots(WHITE, 2.6, (0, -5))))
     wings = both(trim("M-2 8Q-12 8-14 0Q-7 3-2 3Z", WHITE))
@@ -160,11 +161,11 @@ def weapons():
     swirl = line("M5 0q3-5 6 0", WATER.base, 1.6)
     return {
         1000: Gear(arms.sword(36, 4.2).art + gem(0, -5, 3, BLUE), tilt=20),
-        1001: arms.bow(20, LEATHER, arms.arrow(BLUE.light, length=19),
-                       line("M-2.4-12l1.6 3M-2.4 12l1.6-3", GOLD.base, 3.4)),
+        1001: arms.bow(21, GOLD, arms.arrow(BLUE.light, length=19),
+                       line("M-2.4-12l1.6 3M-2.4 12l1.6-3", BLUE.base, 3.4)),
         1002: Gear(arms.haft(33, 9, NAVY.light) + group(both(arms.axe_blade(STEEL, swirl)), y=-24, scale=1.1)
                    + gem(0, -24, 4, WATER), tilt=24),
-        1003: arms.staff(glow(0, -5, 15, ICE.base) + stick("M-8-6Q-8 6 0 6Q8 6 9-6", STEEL.shade, 2)
+        1003: arms.staff(glow(0, -5, 15, ICE.base) + ball(0, -4, 9.5, ICE)
                          + form(bolt, GOLD, depth=1), 25, NAVY.light)._replace(tilt=18),
         1004: arms.staff(wings + sun, 28, BONE.base)._replace(tilt=20),
         1005: Gear(scythe, tilt=16),

@@ -58,15 +58,15 @@ def whelp():
     pot = (stick("M-10-11L-20-17", IRON.shade, 2.4) + form("M-11-7L-10-19H9L12-8Z", IRON, ink("M3-16l2 3", 1))
            + stick("M-13-6L14-8", IRON.light, 2))
     spoon = Gear(arms.haft(14) + form(oval(0, -19, 5, 7), TIMBER, flat(oval(0, -19, 2.4, 4), TIMBER.shade), depth=1))
-    return biped(goblin(pot, LEATHER, gear=spoon), size=0.84)
+    return biped(goblin(pot, LEATHER, gear=spoon), size=0.92)
 
 
 def firebug():
     torch = Gear(arms.haft(17) + flame(0, -20, 1.1) + form("M-4-22H4L3-15H-3Z", DARK, depth=1), "slash", 20)
     mask = form("M-12 3Q2 5 15 2Q14 11 5 16Q-8 12-12 3Z", CRIMSON, dots(BONE.base, 1, (0, 8), (6, 10), (9, 6)))
-    faggots = group(*(stick(f"M{x} -12V14", TIMBER.base, 2.4) for x in (-4, 4, 0)), x=-9, y=2, rotate=-28)
+    kindling = group(*(stick(f"M{x} -12V14", TIMBER.base, 2.4) for x in (-4, 4, 0)), x=-9, y=2, rotate=-28)
     singed = form("M-9-8L-12-16-5-14-3-20 1-14 7-18 9-9Q0-12-9-8Z", DARK, depth=1)
-    return biped(goblin(singed + mask, DARK, gear=torch, back=faggots), size=0.92)
+    return biped(goblin(singed + mask, DARK, gear=torch, back=kindling))
 
 
 def bomber():
@@ -74,7 +74,7 @@ def bomber():
             + ball(0, -24, 14, DARK, skull(1, -24, 1.1)) + glow(13, -44, 8, GLARE)
             + trim(burst(13, -44, 6, 2.6, 6), GLARE) + ball(-11, -14, 3.4, GOBLIN) + ball(12, -15, 3.4, GOBLIN))
     figure = goblin(GOGGLES, RED, under=stick("M-8 12L-12-12M9 12L13-12", GOBLIN.shade, 4) + bomb)
-    return biped(figure, 82, 0.9, attack="swell").lacking("arm", "hand", "fist", "offArm")
+    return biped(figure, 82, 1, attack="swell").lacking("arm", "hand", "fist", "offArm")
 
 
 def skydiver():
@@ -86,7 +86,7 @@ def skydiver():
                *upper_body(figure, "pilot", (0, -10), legs_of(figure, "pilot"))]
     bones = [ground_shadow(15), Bone("craft", "root", (0, -86)), Bone("canopy", "craft", (0, 2), canopy), *hanging]
     return Rig(bones, {"idle": "drift", "move": "drift", "attack": "drift_down", "cast": "drift", "die": "drift_die"},
-               138, 0.9)
+               138, 0.95)
 
 
 def orc_warrior():
@@ -94,7 +94,7 @@ def orc_warrior():
                                        dots(INK, 1.4, (2, -27)), depth=1))
     knot = form("M-3-12Q-4-22-14-20Q-9-27-1-22Q4-18 3-12Z", DARK, depth=1) + trim("M-4-15h8v3h-8Z", CRIMSON.base)
     body = form(TUNIC, ORC, flat("M-12-6H12V6H-12Z", CRIMSON.base), line("M-7-18L9-5", WOOD.shade, 3.4), belt(y=-5))
-    return biped(Figure(orc_head(knot), body, ORC, gear=cleaver, shield=arms.buckler(CRIMSON)), size=1.17)
+    return biped(Figure(orc_head(knot), body, ORC, gear=cleaver, shield=arms.buckler(CRIMSON)), size=1.22)
 
 
 def warchief():
@@ -117,7 +117,7 @@ def legionnaire():
     crest = form("M-12-9Q-17-20-4-22Q6-23 9-14Z", CRIMSON, ink("M-8-18l3 5M0-21v6", 1), depth=1.5)
     shield = arms.tower_shield(CRIMSON, trim(burst(0, 1, 6.5, 2.4, 4), GOLD.base), IRON)
     return biped(Figure(legion_head(crest), form(TUNIC, DARK, belt(CRIMSON.shade)), ORC, IRON, gear=arms.spear(38),
-                        shield=shield), 58, 0.95)
+                        shield=shield), 58)
 
 
 def captain():
@@ -199,6 +199,6 @@ def lizard():
 
 
 def rigs():
-    return {11000: whelp(), 11001: biped(RAIDER, size=0.9), 11002: orc_warrior(), 11005: skydiver(), 11006: captain(),
-            11007: firebug(), 11009: mole(), 11012: legionnaire(), 12001: biped(ARCHER, 59, 0.9), 12003: lizard(),
+    return {11000: whelp(), 11001: biped(RAIDER), 11002: orc_warrior(), 11005: skydiver(), 11006: captain(),
+            11007: firebug(), 11009: mole(), 11012: legionnaire(), 12001: biped(ARCHER, 59), 12003: lizard(),
             15002: minotaur(), 17001: ogre(), 17003: warchief(), 18001: bomber(), 19003: drummer()}

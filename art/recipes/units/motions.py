@@ -52,7 +52,7 @@ BLOWS = {
               "offArm": turn(blow(-25, 35)), "back": turn(blow(-8, 20))},
     "thrust": {"body": turn(blow(-10, 14), x=blow(-4, 7)), "arm": turn(blow(25, -25), x=blow(-7, 6)),
                "hand": turn(blow(55, 85)), "head": turn(blow(5, -9)), "offArm": turn(blow(-15, 40))},
-    "bow": {"body": turn(recoil(-9, 4)), "arm": turn(recoil(-28, -22), x=recoil(6, 7)), "hand": turn(recoil(22, 16)),
+    "bow": {"body": turn(recoil(-9, 4)), "arm": turn(recoil(-38, -32), x=recoil(6, 7)), "hand": turn(recoil(30, 24)),
             "offArm": turn(recoil(-85, -30), x=keys(0, 0, .15, 9, .45, 2, .57, -2, 1, 0)), "head": turn(recoil(3, -3)),
             **DRAWN},
     "shoot": {"body": turn(recoil(3, -12), x=recoil(1, -4)), "arm": turn(recoil(-22, -34), x=recoil(2, -3)),
@@ -75,7 +75,8 @@ TOPPLE = {"root": turn(keys(0, 0, .12, 8, .45, -88, .56, -80, .66, -86), x=keys(
           "head": turn(keys(0, 0, .3, 18, .55, -14)), "arm": turn(keys(0, 0, .35, -80, .6, 30)),
           "offArm": turn(keys(0, 0, .35, 90, .6, 20)), "leg": turn(keys(0, 0, .4, -45, .65, -8)),
           "farLeg": turn(keys(0, 0, .45, -65, .7, -20)), **NO_SHADOW}
-WHEELS = {name: turn(keys(0, 0, 1, 120)) for name in ("wheel", "frontWheel")}
+# Many keys, since the easing between two would make a wheel stop and start.
+WHEELS = {name: turn([[i / 20, i * 6] for i in range(21)]) for name in ("wheel", "frontWheel")}
 
 MOTIONS = {
     **{f"biped_{style}": tracks for style, tracks in BLOWS.items()},
@@ -162,6 +163,9 @@ MOTIONS = {
     "spider_idle": {"body": {"y": loop(0, 1.5)}, "tail": turn(loop(-3, 4))},
     "spider_move": {"body": {"y": loop(0, -1.5, 0, -1.5)}, "tail": turn(loop(-5, 5)),
                     **{f"leg{i}": turn(loop(*((16, -16) if i % 2 else (-16, 16)) * 2)) for i in range(8)}},
+    "spider_die": {"root": {"alpha": FADE}, "body": turn(keys(0, 0, .45, -180), y=keys(0, 0, .2, -14, .45, 2)),
+                   **{f"leg{i}": turn(keys(0, 0, .4, 0, .7, 30 if i % 4 > 1 else -30)) for i in range(8)},
+                   **NO_SHADOW},
     "spider_attack": {"body": turn(blow(-22, 10), x=blow(-4, 9)), "leg3": turn(blow(-55, 0)),
                       "leg7": turn(blow(-65, 0))},
 }

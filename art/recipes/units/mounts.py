@@ -10,7 +10,7 @@ from .heroes import repertoire
 from .rig import Bone
 
 BARREL = "M-23-1Q-23-12-11-12Q0-9 11-12Q23-12 23 0Q22 11 10 11H-10Q-23 11-23-1Z"
-HORSE_HEAD = "M-8 0Q-2-10 1-20Q6-28 15-24Q20-21 27-12Q30-5 23-4Q18-4 13-8Q10 2 6 10Z"
+HORSE_HEAD = "M-8 0Q-2-10 1-20Q6-28 15-24Q20-21 27-12Q30-5 23-4Q18-4 13-8Q9 4 1 11Z"
 MANE = "M10-25Q2-33-4-24L-2-22Q-9-19-9-12L-6-12Q-12-7-11 0L0-2Z"
 TAIL = "M2-2Q-12-8-14 5Q-14 13-19 17Q-4 19-4 6L2 4Z"
 
@@ -62,8 +62,8 @@ def stag():
     leaves = "".join(trim(oval(x, y, 3.2, 2.2), colour) for x, y,
                      colour in ((1, -46, LEAF.light), (24, -44, PINK.base), (14, -47, LEAF.light)))
     antlers = stick("M8-25Q2-33 3-44M4-33l-6-3M13-25Q20-32 22-42M19-33L14-44M19-32l8-1", BONE.base, 2) + leaves
-    head = (antlers + form("M-7 0Q1-8 3-20Q7-28 15-25L27-16Q27-10 20-11L13-11Q12 2 5 10Z", coat,
-                           flat("M13-14L28-13 10 12 3 8Q10-2 13-14Z", BONE.base))
+    head = (antlers + form("M-7 0Q1-8 3-20Q7-28 15-25L27-16Q27-10 20-11L13-11Q10 4-1 10Z", coat,
+                           flat("M13-14L28-13 6 12-2 8Q9-2 13-14Z", BONE.base))
             + eye(14, -19) + dots(INK, 2, (26, -15.5)) + form("M6-21Q-1-29-6-25Q-3-17 5-17", coat, depth=1))
     trunk = (form(oval(0, 0, 22, 10.5), coat, dots(BONE.base, 1.4, (-18, -3), (-16, 2), (13, -4), (12, 1)))
              + saddle(LEAF, -10))
@@ -107,7 +107,7 @@ def nightmare():
 def clockwork():
     brass = material("#dba445")
     head = (trim(burst(0, -14, 10, 7, 9), STEEL.shade)
-            + form("M-7 2L3-22 16-25 29-14 27-5 13-8 8 9Z", brass, ink("M21-21L18-7M0-11l12 4M20-9l8-1", 1.1))
+            + form("M-7 2L3-22 16-25 29-14 27-5 13-8 1 11Z", brass, ink("M21-21L18-7M0-11l12 4M20-9l8-1", 1.1))
             + trim(oval(12, -17, 4), ICE.base) + dots(WHITE, 1.5, (11, -18))
             + form("M4-22L4-33 11-24Z", STEEL, depth=1))
     trunk = (form(slab(-22, -11, 44, 22, 7), brass, dots(brass.shade, 1.1, (12, -6), (12, 0), (12, 6))) + saddle()

@@ -30,7 +30,7 @@ def catapult():
             + chassis(32)
             + trim("M32-4l10 3.5-10 3.5Z", STEEL.base) + skull(11, -12, 1))
     boulder = form("M-8-2L-4-8 4-8 9-1 5 6-5 6Z", STONE, ink("M2-8L0-3 4 0", 1))
-    return engine([*pennant((27, -2), 54), crew("body", (-9, -6)), Bone("missile", "beam", (-33, -25), boulder),
+    return engine([*pennant((29, -2), 54), Bone("missile", "beam", (-33, -25), boulder),
                    Bone("beam", "body", (3, -8), beam), Bone("body", "root", (0, -14), body)], 62, 20)
 
 
@@ -46,8 +46,8 @@ def ballista():
 
 def ram():
     log = (form(slab(-38, -5.5, 68, 11, 4), TIMBER, ink("M-30-1h14M4 2h16", 1))
-           + form("M25-9Q38-13 46-2Q49 7 41 9H25Z", IRON) + fierce_eye(38, -2, RED.light, .8)
-           + stick("M32-8Q21-14 21-3Q23 5 29 1", GOLD.base, 3))
+           + form("M28-11Q44-16 54-3Q59 8 49 11H28Z", STEEL, ink("M46 6h9")) + fierce_eye(45, -3, RED.light)
+           + stick("M39-11Q26-18 26-4Q28 7 36 1", GOLD.base, 4))
     shingles = ink("M-27-33q5 5 10 0q5 5 10 0q5 5 10 0q5 5 10 0q5 5 10 0", 1.2)
     body = (stick("M-21-2V-24M18-2V-24", WOOD.base, 4) + chassis(29)
             + trim("M-16-42l3-9 4 9M-3-42l3-9 4 9M10-42l3-9 4 9", BONE.base)
