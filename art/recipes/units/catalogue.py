@@ -55,10 +55,12 @@ def guide_portrait():
     """From the waist up, waving."""
     sleeve = form("M-6-27Q-14-24-17-31L-26-27Q-22-13-6-16Z", BLUE, line("M-17-30L-26-26", GOLD.base, 3.4), depth=1.5)
     fingers = "".join(stick(f"M0 0L{x} {y}", SKIN.base, 1.9) for x, y in ((-5, -5), (-2.4, -7), (.8, -7.2), (5.4, -2)))
-    hand = group(fingers, ball(0, 0, 3.7, SKIN), flat(oval(-.4, -1.6, 3.4, 2.8), SKIN.base), x=-22.4, y=-31,
+    hand = group(fingers, ball(0, 0, 3.7, SKIN), flat(oval(-1.1, -2.6, 2.7, 2), SKIN.base), x=-22.4, y=-31,
                  rotate=-14)
-    steward = garrison.guide().pose(without=("shadow", "leg", "farLeg", "offArm"), outline=1.2)
-    return group(steward, outlined(hand + sleeve, 1.2), x=-38, y=42, scale=6)
+    rig = garrison.guide()
+    cape = rig.pose(without=[bone.name for bone in rig.bones if bone.name != "back"], outline=1.2)
+    steward = rig.pose(without=("shadow", "back", "leg", "farLeg", "offArm"), outline=1.2)
+    return group(cape, outlined(hand + sleeve, 1.2), steward, x=-38, y=42, scale=6)
 
 
 def draw_troops(folio):

@@ -194,7 +194,7 @@ def guide():
                 + path(oval(5, 4.4, 2.4, 2), PINK.light, stroke_width=.9))
     head = face(glasses, whiskers, group(cap, y=-1.5), brows, under=form(cloud(-12, 0, 4, 6, 6), SNOW, depth=1.5),
                 mouth="")
-    lantern = (stick("M0 4Q-1-9 8-7V-3", WOOD.light, 2) + glow(8, 5, 13, GOLD.base)
+    lantern = (stick("M0 4Q-1-9 8-7V-3", WOOD.base, 2.6) + line("M0 3V9", WOOD.base, 2.6) + glow(8, 5, 13, GOLD.base)
                + form("M4 0H12L13 10H3Z", GOLD, flat(oval(8, 5.5, 2, 3), WHITE), depth=1)
                + trim("M2 1L8-4 14 1ZM2.5 10h11v2h-11Z", DARK.base))
     body = form(ROBE, BLUE, flat("M-2-18H6L8 12H-4Z", BONE.base), line("M-2-18L-4 12M6-18L8 12", GOLD.base, 1.6),

@@ -189,5 +189,6 @@ def body_rig(figure):
 
 def weapon_rig(gear):
     action = {"bow": "weapon_draw", "shoot": "weapon_fire"}.get(gear.style, "weapon_still")
-    resting = dict.fromkeys(("idle", "move", "cast", "die"), "weapon_still")
+    resting = dict.fromkeys(("idle", "move", "cast", "die"),
+                            "weapon_lowered" if gear.style == "bow" else "weapon_still")
     return Rig(gear_bones(gear, "root"), repertoire(lambda style: action, **resting), 40)

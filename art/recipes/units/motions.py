@@ -100,6 +100,7 @@ MOTIONS = {
     "rider_die": {"body": turn(keys(0, 0, .4, -35)), "head": turn(keys(0, 0, .4, -20)),
                   "arm": turn(keys(0, 0, .3, -70, .6, 40))},
     "weapon_still": {},
+    "weapon_lowered": {"missile": {"alpha": keys(0, 0, 1, 0)}, "weapon": turn(keys(0, 16, 1, 16), x=keys(0, 1, 1, 1))},
     "weapon_draw": DRAWN,
     "weapon_fire": {"missile": {"alpha": LOOSED}, "weapon": {"x": recoil(0, -3)}},
 
