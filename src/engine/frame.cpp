@@ -1,5 +1,7 @@
 #include "engine/frame.h"
 
+#include "engine/path/paths.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/tree.h"
 
 namespace engine::Frame {
@@ -9,9 +11,11 @@ void Step() {
     Tree::RunFirstFrames();
 
     Tree::RunPhysicsSteps();
+    Physics::Step();
 
     Tree::RunUpdates();
     Routines::Step();
+    Paths::Step();
 
     // What was made in this frame starts now, so that it is never drawn half set up.
     Tree::RunFirstFrames();

@@ -1,11 +1,12 @@
 /// Walkers: the agent that takes its object to a destination, and the avoidance that keeps a crowd apart.
 #pragma once
 
+#include "engine/path/route.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class PathObstacle;
+class PathAgent;
 
 /// The room that an object takes up in a crowd. Agents steer around it, and an agent on the same object steers around
 /// others. It works without an agent too, as the hero's does.
@@ -20,10 +21,12 @@ public:
 
 private:
     friend class Crowd;
+    friend class PathAgent;
 
     void OnEnable() override;
     void OnDisable() override;
 
+    Ref<PathAgent> agent;
     int slot = -1;
 };
 
@@ -40,6 +43,7 @@ public:
     void SetDestination(Vec2 point);
     /// Its own position while it has none.
     Vec2 Destination() const { return hasDestination ? destination : Position(); }
+    bool HasDestination() const { return hasDestination; }
     void Stop();
 
     void SetSpeed(float value) { speed = value; }
@@ -49,39 +53,39 @@ public:
     bool CanMove() const { return canMove; }
 
     /// The point that it is heading straight for.
-    Vec2 NextPoint() const { return hasDestination && planned && !direct ? waypoint : Destination(); }
+    Vec2 NextPoint() const;
     Vec2 Velocity() const { return velocity; }
     /// Whether it has no destination, or is as near to it as it can get.
     bool HasArrived() const { return !hasDestination || arrived; }
     /// The obstacle that it has walked up to because no way leads around it.
-    Ref<PathObstacle> BlockedBy() const { return blockedBy; }
+    Ref<PathObstacle> BlockedBy() const;
+
+    /// For the path step.
+    static void MoveAll();
 
 private:
-    friend class Walker;
-
     void OnEnable() override;
     void OnDisable() override;
+    void Walk(float seconds);
+    void Plan(Vec2 position);
+    Vec2 Steer(Vec2 position, Vec2 wanted);
 
     float speed;
     bool canMove = true;
     bool hasDestination = false;
-    Vec2 destination;
-
-    /// The plan: straight for the destination, or for a waypoint, which may be the end of the way.
-    bool planned = false;
-    bool direct = false;
-    bool lastLeg = false;
     bool arrived = false;
-    Vec2 waypoint;
+    Vec2 destination;
+    Vec2 velocity;
+
+    std::optional<Leg> leg;
     Vec2 plannedFor;
-    float untilPlan = 0;
-    Ref<PathObstacle> blockedBy;
+    int framesToPlan = 0;
+    /// The destination that it has given up on because those who came first stand around it.
+    std::optional<Vec2> settledFor;
 
     Ref<Avoidance> avoidance;
-    Vec2 velocity;
     /// What the crowd adds to the velocity that it would like.
     Vec2 swerve;
-    float untilSwerve = 0;
     /// Rises from 0 to 1 while the crowd holds it up; the higher, the closer it squeezes past others.
     float impatience = 0;
     int slot = -1;

@@ -27,6 +27,8 @@ private:
     float radius;
     LayerMask blockedBy;
     Vec2 velocity;
+    /// The free spot that it is making for while something stands on it.
+    std::optional<Vec2> wayOut;
 };
 
 } // namespace engine

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+inline Vec2 NearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
+    return Lerp(from, to, Fraction(Dot(point - from, to - from), DistanceSquared(from, to)));
+}
+
 class Shape {
 public:
     static constexpr int MaxCorners = 8;

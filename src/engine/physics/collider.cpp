@@ -1,0 +1,253 @@
+#include "engine/physics/collider.h"
+
+#include <bit>
+#include <tuple>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "engine/base/log.h"
+#include "engine/base/slot_list.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+namespace {
+
+/// How far a collider may stray before its place in the tree is worked out again.
+constexpr float TreeSlack = 0.25f;
+
+b2AABB ToBox(const Rect& rect) {
+    return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+}
+
+struct Found {
+    Collider* collider;
+    float toOutline;
+    float toCentre;
+    std::uint64_t serial;
+
+    bool operator<(const Found& other) const {
+        return std::tie(toOutline, toCentre, serial) < std::tie(other.toOutline, other.toCentre, other.serial);
+    }
+};
+
+} // namespace
+
+/// Every layer has a tree of its own, brought up to date only when somebody looks at that layer. So sensors and hit
+/// areas, which nobody looks for, grow and fly at no cost.
+struct CollisionWorld {
+    struct Layer {
+        b2DynamicTree tree;
+        std::vector<Collider*> moved;
+    };
+    /// An entry or an exit, with the use of each side that it belongs to.
+    struct Contact {
+        Collider* listening;
+        Collider* other;
+        std::uint64_t listeningSerial;
+        std::uint64_t otherSerial;
+
+        bool Holds() const { return listening->serial == listeningSerial && other->serial == otherSerial; }
+    };
+
+    std::array<Layer, 32> layers;
+    LayerMask usedLayers = 0;
+    std::vector<Collider*> listening;
+    std::uint64_t lastSerial = 0;
+
+    static CollisionWorld& Get() {
+        static auto& world = *new CollisionWorld;
+        return world;
+    }
+
+    void NoteMove(Collider& collider) {
+        const int layer = collider.Owner().Layer() & 31;
+        if (layer != collider.indexedLayer) {
+            Unindex(collider);
+            collider.indexedLayer = layer;
+            usedLayers |= MaskOf(layer);
+        }
+        Enlist(layers[layer].moved, collider, &Collider::movedSlot);
+    }
+
+    void Unindex(Collider& collider) {
+        if (collider.indexedLayer < 0)
+            return;
+        Layer& layer = layers[std::exchange(collider.indexedLayer, -1)];
+        Delist(layer.moved, collider, &Collider::movedSlot);
+        if (collider.proxy >= 0)
+            layer.tree.DestroyProxy(std::exchange(collider.proxy, -1));
+    }
+
+    static void Refresh(Layer& layer) {
+        for (Collider* collider : layer.moved) {
+            collider->movedSlot = -1;
+            const Rect bounds = collider->WorldShape().Bounds();
+            if (collider->proxy >= 0 && layer.tree.GetFatAABB(collider->proxy).Contains(ToBox(bounds)))
+                continue;
+            if (collider->proxy >= 0)
+                layer.tree.DestroyProxy(std::exchange(collider->proxy, -1));
+            // One that has flown off to nowhere would spoil the tree for all the others.
+            if (std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height))
+                collider->proxy = layer.tree.CreateProxy(ToBox(bounds.Grown(TreeSlack)), collider);
+        }
+        layer.moved.clear();
+    }
+
+    /// Visits the colliders on `mask` that may reach into `bounds`.
+    template <class Visit>
+    void Search(const Rect& bounds, LayerMask mask, Visit visit) {
+        struct Visitor {
+            const b2DynamicTree& tree;
+            Visit& visit;
+            bool QueryCallback(int proxy) {
+                visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+                return true;
+            }
+        };
+        for (mask &= usedLayers; mask != 0; mask &= mask - 1) {
+            Layer& layer = layers[std::countr_zero(mask)];
+            Refresh(layer);
+            Visitor visitor{layer.tree, visit};
+            layer.tree.Query(&visitor, ToBox(bounds));
+        }
+    }
+
+    static Found Measure(Collider& collider, Vec2 from) {
+        const Shape& shape = collider.WorldShape();
+        return {&collider, std::max(shape.NearestEdge(from).distance, 0.f), DistanceSquared(shape.Centre(), from),
+                collider.serial};
+    }
+
+    void Pass() {
+        std::vector<Contact> exits;
+        std::vector<Contact> entries;
+        std::vector<Found> found;
+        for (Collider* collider : listening) {
+            const Shape& shape = collider->WorldShape();
+            for (Collider* other : collider->touched)
+                if (!(collider->heardLayers & MaskOf(other->indexedLayer)) || !shape.Overlaps(other->WorldShape()))
+                    exits.push_back({collider, other, collider->serial, other->serial});
+
+            found.clear();
+            Search(shape.Bounds(), collider->heardLayers, [&](Collider& other) {
+                if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()) &&
+                    std::ranges::find(collider->touched, &other) == collider->touched.end())
+                    found.push_back(Measure(other, shape.Centre()));
+            });
+            std::sort(found.begin(), found.end());
+            for (const Found& each : found)
+                entries.push_back({collider, each.collider, collider->serial, each.serial});
+        }
+
+        // Nothing is freed before the end of the frame, so the pointers outlast whatever the callbacks do.
+        for (const Contact& exit : exits)
+            if (exit.Holds())
+                Part(*exit.listening, *exit.other);
+        for (const Contact& entry : entries)
+            if (entry.Holds())
+                Meet(*entry.listening, *entry.other);
+    }
+
+    static void Meet(Collider& listening, Collider& other) {
+        listening.touched.push_back(&other);
+        other.touchedBy.push_back(&listening);
+        if (TriggerListener* listener = listening.listener.Get())
+            Log::Guarded("a trigger's entry", [&] { listener->OnTriggerEnter(other); });
+    }
+
+    static void Part(Collider& listening, Collider& other) {
+        if (std::erase(listening.touched, &other) == 0)
+            return;
+        std::erase(other.touchedBy, &listening);
+        if (TriggerListener* listener = listening.listener.Get())
+            Log::Guarded("a trigger's exit", [&] { listener->OnTriggerExit(other); });
+    }
+
+    void SwitchOn(Collider& collider) {
+        collider.serial = ++lastSerial;
+        NoteMove(collider);
+        RefreshListening(collider);
+    }
+
+    void SwitchOff(Collider& collider) {
+        collider.serial = 0;
+        Unindex(collider);
+        RefreshListening(collider);
+        while (!collider.touched.empty())
+            Part(collider, *collider.touched.front());
+        while (!collider.touchedBy.empty())
+            Part(*collider.touchedBy.front(), collider);
+    }
+
+    void RefreshListening(Collider& collider) {
+        if (collider.IsRunning() && (collider.heardLayers != 0 || !collider.touched.empty()))
+            Enlist(listening, collider, &Collider::listeningSlot);
+        else
+            Delist(listening, collider, &Collider::listeningSlot);
+    }
+};
+
+void Collider::Report(Ref<TriggerListener> newListener, LayerMask layers) {
+    listener = newListener;
+    heardLayers = layers;
+    CollisionWorld::Get().RefreshListening(*this);
+}
+
+void Collider::SetShape(const Shape& newShape) {
+    shape = newShape;
+    OnPlaceChanged();
+}
+
+const Shape& Collider::WorldShape() const {
+    if (std::exchange(placedStale, false))
+        placed = shape.Placed(Owner().WorldTransform());
+    return placed;
+}
+
+bool Collider::IsTouching(const Collider& other) const {
+    return IsRunning() && other.IsRunning() && WorldShape().Overlaps(other.WorldShape());
+}
+
+void Collider::OnAttach() {
+    Owner().Watch({this, GetLife()});
+}
+
+void Collider::OnEnable() {
+    CollisionWorld::Get().SwitchOn(*this);
+}
+
+void Collider::OnDisable() {
+    CollisionWorld::Get().SwitchOff(*this);
+}
+
+void Collider::OnPlaceChanged() {
+    placedStale = true;
+    if (IsRunning())
+        CollisionWorld::Get().NoteMove(*this);
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers, int limit) {
+    static auto& found = *new std::vector<Found>;
+    found.clear();
+    CollisionWorld::Get().Search(Shape::Circle(radius, centre).Bounds(), layers, [&](Collider& collider) {
+        if (const Found measured = CollisionWorld::Measure(collider, centre); measured.toOutline <= radius)
+            found.push_back(measured);
+    });
+    std::vector<Collider*> nearest(std::clamp(limit, 0, static_cast<int>(found.size())));
+    std::partial_sort(found.begin(), found.begin() + std::ssize(nearest), found.end());
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+        nearest[i] = found[i].collider;
+    return nearest;
+}
+
+std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask layers) {
+    return OverlapCircle(point, 0, layers);
+}
+
+void Physics::Step() {
+    Body::MoveAll();
+    CollisionWorld::Get().Pass();
+}
+
+} // namespace engine
