@@ -33,6 +33,9 @@ public:
     int Stride() const { return columns; }
     /// A ring of blocked cells surrounds the map, and a point outside belongs to the nearest of those.
     int IndexOf(Vec2 point) const;
+    bool AreNeighbours(int index, int other) const {
+        return other >= 0 && other < Size() && std::abs(index % columns - other % columns) <= 1;
+    }
     Vec2 CentreOf(int index) const;
     const Cell& operator[](int index) const { return cells[index]; }
     bool IsOpen(int index, LayerMask walker) const { return !(cells[index].closedTo & walker); }

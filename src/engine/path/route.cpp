@@ -102,7 +102,8 @@ private:
         std::array<bool, 4> open{};
         for (int side = 0; side < 4; ++side) {
             const int index = from + sides[side];
-            if (index < 0 || index >= grid.Size())
+            // Only the ring of blocked cells around the map has neighbours that do not exist.
+            if (grid[from].terrain && !grid.AreNeighbours(from, index))
                 continue;
             open[side] = grid.IsOpen(index, goal.walker);
             offer(index, open[side] ? Straight : grid[index].terrain ? IntoTerrain : IntoObstacle);
