@@ -135,7 +135,9 @@ TEST_F(Triggers, DropTheEntriesOfAUseThatACallbackHasEnded) {
 }
 
 struct Bodies : testing::Test {
-    void Wall(Vec2 position, float halfWidth = 1) { Put("wall", position, Shape::Diamond(halfWidth), Targets, Collider::Solid); }
+    void Wall(Vec2 position, float halfWidth = 1) {
+        Put("wall", position, Shape::Diamond(halfWidth), Targets, Collider::Solid);
+    }
     Vec2 Drive(Vec2 from, Vec2 velocity, float seconds) {
         hero.SetPosition(from);
         body.SetVelocity(velocity);

@@ -63,7 +63,8 @@ void Crowd::Muster() {
     largestRadius = 0;
     for (const Avoidance* member : members) {
         const Vec2 position = member->Position();
-        int& first = buckets[BucketOf(position.y) % BucketsPerSide * BucketsPerSide + BucketOf(position.x) % BucketsPerSide];
+        int& first =
+            buckets[BucketOf(position.y) % BucketsPerSide * BucketsPerSide + BucketOf(position.x) % BucketsPerSide];
         places.push_back({position, member->radius, member->layer, std::exchange(first, member->slot)});
         largestRadius = std::max(largestRadius, member->radius);
     }

@@ -137,7 +137,8 @@ int PathGrid::IndexOf(Vec2 point) const {
 }
 
 Vec2 PathGrid::CentreOf(int index) const {
-    return corner + Vec2{static_cast<float>(index % columns) + 0.5f, static_cast<float>(index / columns) + 0.5f} * CellSize;
+    return corner +
+           Vec2{static_cast<float>(index % columns) + 0.5f, static_cast<float>(index / columns) + 0.5f} * CellSize;
 }
 
 Vec2 PathGrid::NearestOpen(Vec2 point, LayerMask walker) const {

@@ -214,7 +214,8 @@ std::optional<Leg> NextLeg(Vec2 from, Vec2 destination, LayerMask walker) {
 
     const Goal goal = GoalOf(grid, destination, walker);
     if (goal.obstacle) {
-        if (const auto hit = Approach(grid, from, *goal.obstacle, walker); hit && grid[hit->index].obstacle == goal.obstacle)
+        if (const auto hit = Approach(grid, from, *goal.obstacle, walker);
+            hit && grid[hit->index].obstacle == goal.obstacle)
             return Leg{Leg::Last, hit->stop};
     } else if (!grid.Trace(from, goal.point, walker)) {
         return Leg{goal.point == destination ? Leg::Direct : Leg::Last, goal.point};

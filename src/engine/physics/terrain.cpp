@@ -45,7 +45,9 @@ void Simplify(std::span<const Vec2> points, std::vector<Terrain::Segment>& outli
 std::vector<Terrain::Segment> TraceOutline(const Terrain& terrain) {
     const auto isBlocked = [&](Cell cell) { return terrain.IsBlocked(cell.column, cell.row); };
     std::vector<bool> traced(static_cast<std::size_t>(terrain.Columns()) * terrain.Rows() * Sides.size());
-    const auto flag = [&](Cell cell, int side) { return traced[(cell.row * terrain.Columns() + cell.column) * 4 + side]; };
+    const auto flag = [&](Cell cell, int side) {
+        return traced[(cell.row * terrain.Columns() + cell.column) * 4 + side];
+    };
 
     const auto traceLoop = [&](Cell cell, int side) {
         std::vector<Vec2> loop;
@@ -71,7 +73,8 @@ std::vector<Terrain::Segment> TraceOutline(const Terrain& terrain) {
     for (int row = 0; row < terrain.Rows(); ++row)
         for (int column = 0; column < terrain.Columns(); ++column)
             for (int side = 0; side < 4; ++side)
-                if (const Cell cell{column, row}; !isBlocked(cell) && isBlocked(cell + Sides[side]) && !flag(cell, side))
+                if (const Cell cell{column, row};
+                    !isBlocked(cell) && isBlocked(cell + Sides[side]) && !flag(cell, side))
                     Simplify(traceLoop(cell, side), outline);
     return outline;
 }
