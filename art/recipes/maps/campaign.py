@@ -1,0 +1,123 @@
+"""Turns each layout into what the game loads: five stage maps with their decor and terrain, a ground and an island."""
+import math
+
+from ..lands.catalogue import LANDS, WAR_TOTEM
+from . import shapes, world_1
+from .grid import CELL
+from .ground import PIXELS, Painter, plant
+from .layout import LANE, LayoutError, Terrain
+from .town import Town
+
+WORLDS = (world_1.LAYOUTS,)
+FOLDER = "GamePlay/Maps"
+TUTORIAL_STAGE = 101001
+
+
+def xy(point):
+    return {"x": round(point[0], 2), "y": round(point[1], 2)}
+
+
+def xyz(x, y, z=0):
+    return {**xy((x, y)), "z": z}
+
+
+def open_roads(terrain, stage):
+    """The numbers of the roads, and so of the spawn points, that a stage uses."""
+    return [index for index, (first, _) in enumerate(terrain.layout.roads) if first <= stage]
+
+
+def building_rows(town, stage, castle_opens_plots):
+    plots = [plot for plot in town.plots if plot.stage <= stage]
+    numbers = {plot: number for number, plot in enumerate(plots)}
+    rows = []
+    for plot in plots:
+        links = {}
+        for level, other in plot.opens if castle_opens_plots or plot is not town.castle else ():
+            if other in numbers:
+                links.setdefault(level, []).append(numbers[other])
+        rows.append({"unitId": plot.unit, "gId": numbers[plot], "pos": xyz(plot.x, plot.y),
+                     "localScale": xyz(plot.slope, 1, 1), "localEuler": xyz(0, 0),
+                     "linkingBuildings": [{"level": level, "gIdList": links[level]} for level in sorted(links)]})
+    return rows
+
+
+def hazard_places(terrain, stage):
+    """Three places on the roads in use, well apart and away from the castle."""
+    places = []
+    roads = [[point for point in terrain.roads[index] if terrain.within(*point, 3)
+              and math.dist(point, terrain.layout.castle) > 5] for index in open_roads(terrain, stage)]
+    for turn in range(3):
+        road = roads[turn % len(roads)]
+        places.append(road[int(len(road) * (0.6, 0.25, 0.9)[turn // len(roads)])])
+    return places
+
+
+def stage_map(town, stage, stage_id):
+    terrain = town.terrain
+    return {"theme": LANDS.index(terrain.layout.land),
+            "dataList": building_rows(town, stage, stage_id != TUTORIAL_STAGE),
+            "spawnPoints": [{"id": index, "pos": xyz(*terrain.spawns[index])} for index in open_roads(terrain, stage)],
+            "storyCharacters": [xy(place) for place in town.story_characters],
+            "pointTowers": [xy(place) for place in town.story_towers],
+            "pointAreaEffect": [xy(place) for place in hazard_places(terrain, stage)]}
+
+
+def tutorial(town):
+    """The hero rides in along the first road, through the zone and the fight, to a barrier at the village gate."""
+    script = world_1.TUTORIAL
+    (x, y), slope = script["barrier"]
+    closing = town.span(x, y, slope)
+    if not closing:
+        raise LayoutError(town.layout, "the tutorial's barrier leaves a gap")
+    for place in (script["heroStart"], script["zone"], *script["enemySpawns"]):
+        if not town.grid.has(town.terrain.open, *place):
+            raise LayoutError(town.layout, f"the tutorial uses blocked ground at {place}")
+    ends = [xy((x + i, y + i * slope / 2)) for i in (closing[0][0] - 1, closing[0][-1] + 1)]
+    return {"heroStart": xy(script["heroStart"]), "zone": xy(script["zone"]), "zoneRadius": script["zoneRadius"],
+            "barrierFrom": ends[0], "barrierTo": ends[1], "enemySpawns": [xy(place) for place in script["enemySpawns"]]}
+
+
+def batches(rows):
+    """Scenery by picture, with x, y and scale in three parallel lists."""
+    grouped = {}
+    for picture, *numbers in rows:
+        grouped.setdefault(picture, []).append(numbers)
+    return [{"picture": picture, **dict(zip(("x", "y", "scale"), zip(*each)))} for picture, each in grouped.items()]
+
+
+def totems(terrain, stage):
+    for index in open_roads(terrain, stage):
+        road = terrain.roads[index]
+        for offset in (LANE + 0.2, -LANE - 0.2):
+            x, y = shapes.side(road, offset)[road.index(terrain.spawns[index]) + 1]
+            if not terrain.grid.has(terrain.wet, x, y):
+                yield WAR_TOTEM, round(x, 2), round(y, 2), 1
+
+
+def draw_map(folio, world, number, layout):
+    if [first for first, _ in layout.roads] != sorted(first for first, _ in layout.roads):
+        raise LayoutError(layout, "roads must be listed in the order in which they open")
+    terrain = Terrain(layout)
+    town, (width, height) = Town(terrain), layout.size
+    ground, (wide, high) = f"Graphics/Grounds/world_{world}_map_{number}", (side * PIXELS for side in terrain.extent)
+    folio.picture(ground, Painter(terrain).paint(), (-wide // 2, -high // 2, wide, high), scale=1)
+    scenery = batches((layout.land.picture(piece), *place) for piece, *place in plant(terrain))
+    blocked = {"origin": xy((-width / 2, -height / 2)), "cellSize": CELL, "width": round(width / CELL),
+               "height": round(height / CELL), "rows": terrain.grid.text(terrain.open, width, height)}
+    for stage in range(1, len(layout.stages) + 1):
+        stage_id = world * 100000 + number * 1000 + stage
+        folio.document(f"{FOLDER}/map_loader/map_{stage_id}", stage_map(town, stage, stage_id))
+        folio.document(f"{FOLDER}/map_astar/map_{stage_id}_astar", blocked)
+        folio.document(f"{FOLDER}/map_decor/map_{stage_id}", {
+            "land": layout.land.name, "ground": ground, "cameraMin": xy((-width / 2 - 1, -height / 2 - 1.5)),
+            "cameraMax": xy((width / 2 + 1, height / 2 + 2.5)), "scenery": scenery + batches(totems(terrain, stage))})
+        if stage_id == TUTORIAL_STAGE:
+            folio.document(f"{FOLDER}/map_tutorial", tutorial(town))
+
+
+def draw(folio):
+    folio.document(f"{FOLDER}/map_astar/map_astar_default", {
+        "origin": xy((-32, -20)), "cellSize": CELL, "width": 128, "height": 80, "rows": ["." * 128] * 80})
+    for world, layouts in enumerate(WORLDS, 1):
+        for number, layout in enumerate(layouts, 1):
+            draw_map(folio, world, number, layout)

@@ -1,0 +1,170 @@
+"""Paints a map's ground and plants its wilds."""
+import math
+import random
+
+from kit.palette import INK, mix
+from kit.svg import element, ellipse, group, line, path, rect, rod
+
+from . import shapes
+from .layout import BRIDGE, MARGIN, ROAD
+
+PIXELS = 40
+CLIFF_HEIGHT = 50
+
+
+def trace(points):
+    return "M" + "L".join(f"{x * PIXELS:.0f} {-y * PIXELS:.0f}" for x, y in points)
+
+
+class Painter:
+    """Paints back to front. Each family of outlines is defined once and reused for its rims, fills and clips."""
+
+    def __init__(self, terrain, detailed=True):
+        self.terrain, self.land, self.detailed = terrain, terrain.layout.land, detailed
+        self.chance = random.Random(terrain.layout.name)
+        self.definitions = []
+
+    def paint(self):
+        width, height = (side * PIXELS for side in self.terrain.extent)
+        layers = (rect(-width / 2, -height / 2, width, height, self.land.wilds), self.fields(), self.roads(),
+                  self.water(), self.cliffs(), *map(self.bridge, self.terrain.bridges))
+        return element("defs", "".join(self.definitions)) + element("g", "".join(layers), stroke="none")
+
+    def define(self, name, outlines):
+        """Answers a function that paints the outlines as one shape, `swell` pixels fatter and `drop` lower."""
+        paths = "".join(f'<path d="{trace(outline)}z"/>' for outline in outlines)
+        self.definitions += [element("g", paths, id=name), element("clipPath", paths, id=f"in-{name}")]
+        return lambda colour, swell=0, drop=0, **more: element(
+            "use", href=f"#{name}", fill=colour, stroke=colour if swell else None, stroke_width=2 * swell, y=drop, **more)
+
+    @staticmethod
+    def inside(name, *parts):
+        return element("g", "".join(parts), clip_path=f"url(#in-{name})")
+
+    def places(self, cells, density):
+        """Random pixels on the cells, `density` to a square unit."""
+        width, height = self.terrain.extent
+        for _ in range(round(width * height * density) if cells else 0):
+            x, y = (self.chance.random() - 0.5) * width, (self.chance.random() - 0.5) * height
+            if self.terrain.grid.has(cells, x, y):
+                yield round(x * PIXELS), round(-y * PIXELS)
+
+    def strew(self, name, marks, cells, density):
+        if not self.detailed:
+            return ""
+        self.definitions += [element("g", mark, id=f"{name}{i}") for i, mark in enumerate(marks)]
+        return "".join(f'<use href="#{name}{self.chance.randrange(len(marks))}" x="{x}" y="{y}"/>'
+                       for x, y in self.places(cells, density))
+
+    def patches(self, cells, tones, density):
+        parts = []
+        for x, y in self.places(cells, density):
+            size, tone = self.chance.uniform(36, 105), self.chance.choice(tones)
+            parts += [ellipse(x, y, size, size * 0.42, tone),
+                      ellipse(x + size * self.chance.uniform(-0.8, 0.8), y + size * 0.3, size * 0.7, size * 0.3, tone)]
+        return "".join(parts)
+
+    def fields(self):
+        terrain, ground, wilds = self.terrain, self.land.ground, self.land.wilds
+        fields, groves = self.define("fields", terrain.fields), self.define("groves", terrain.groves)
+        verge, middle = mix(ground.shade, wilds, 0.5), terrain.grid.shrink(terrain.clear)
+        return (fields(verge, 16) + fields(ground.base) +
+                self.inside("fields", self.patches(middle, (ground.shade, ground.light), 0.075)) +
+                groves(verge, 6) + groves(wilds) + self.strew("mark", self.land.marks, middle, 0.42))
+
+    def roads(self):
+        terrain, road = self.terrain, self.land.road
+        x, y = terrain.layout.castle
+        outlines = [shapes.band(each, ROAD * (1 if each in terrain.roads else 0.6), 0.07) for each in terrain.lines]
+        roads = self.define("roads", outlines + [shapes.blob(x, y - 0.3, 4.4, 2.5)])
+        worn = "".join(line(trace(each), road.light, 30, stroke_dasharray="190 70 90 60") for each in terrain.roads)
+        grit = (ellipse(0, 0, 5, 2.8, road.shade) + ellipse(11, 5, 3, 1.8, road.shade), line("M-8 0h16", road.shade, 2.5),
+                ellipse(0, 1, 6, 3.4, road.shade) + ellipse(0, -1, 5.5, 3, road.light))
+        return (roads(mix(road.shade, self.land.ground.shade, 0.6), 8) + roads(road.shade, 3, -2) + roads(road.base) +
+                worn + self.strew("grit", grit, terrain.grid.shrink(terrain.paved), 0.9))
+
+    def water(self):
+        terrain, land, grid = self.terrain, self.land, self.terrain.grid
+        if not terrain.water:
+            return ""
+        water, deep = self.define("water", terrain.water), grid.shrink(grid.shrink(terrain.wet))
+        bank = mix(land.shore, land.cliff.shade, 0.7)
+        depths = self.patches(grid.shrink(grid.shrink(deep)), (mix(land.water.base, land.water.shade, 0.55),), 0.16)
+        return (water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) +
+                self.inside("water", water(land.water.light, 0, 14), water(land.water.shade, 0, 19),
+                            water(land.water.base, 0, 34), depths) +
+                self.strew("afloat", land.floating, deep & ~terrain.decks, 0.3))
+
+    def cliffs(self):
+        """A cliff's picture stays within its outline: the top is the outline moved up, and the rest is its face."""
+        terrain, rock, ground = self.terrain, self.land.cliff, self.land.ground
+        if not terrain.cliffs:
+            return ""
+        cliffs, facets = self.define("cliffs", terrain.cliffs), []
+        for outline in terrain.cliffs:
+            middle = sum(x for x, _ in outline) / len(outline)
+            for (x0, y0), (x1, y1) in zip(outline[::2], outline[2::2]):
+                if x1 > x0:
+                    tones = (rock.base, rock.light, rock.base) if x0 < middle else (rock.base, rock.shade, rock.shade)
+                    facets.append(path(trace([(x0, y0 - 0.2), (x1, y1 - 0.2), (x1, y1 + 1.4), (x0, y0 + 1.4)]) + "z",
+                                       self.chance.choice(tones), stroke=mix(rock.shade, INK, 0.3), stroke_width=2))
+        ledge = element("g", cliffs(INK, 0, -CLIFF_HEIGHT * 0.5), opacity=0.13)
+        top = mix(ground.base, rock.light, 0.3)
+        return (element("g", group(cliffs(INK, 4, 9), x=12), opacity=0.18) + cliffs(INK, 3) + cliffs(rock.shade) +
+                self.inside("cliffs", *facets, ledge, cliffs(INK, 2.5, -CLIFF_HEIGHT),
+                            cliffs(ground.light, 0, -CLIFF_HEIGHT), cliffs(top, 0, -CLIFF_HEIGHT - 9)))
+
+    def bridge(self, span):
+        stuff = self.land.bridge
+        edges = sorted((shapes.side(span, BRIDGE), shapes.side(span, -BRIDGE)), key=lambda edge: -edge[0][1])
+        deck = trace(edges[0] + edges[1][::-1]) + "z"
+        parts = [group(path(deck, INK, opacity=0.25), x=8, y=24),
+                 group(path(deck, stuff.shade, stroke=INK), y=10), path(deck, stuff.base)]
+        for index in range(len(span) - 1):
+            board = [edges[0][index], edges[0][index + 1], edges[1][index + 1], edges[1][index]]
+            tone = mix(stuff.base, self.chance.choice(stuff), 0.35)
+            parts.append(path(trace(board) + "z", tone, stroke=stuff.shade, stroke_width=2))
+        parts.append(path(deck, stroke=INK))
+        for edge in edges:
+            count = max(2, round(len(edge) / 3))
+            posts = sorted((edge[round(i * (len(edge) - 1) / count)] for i in range(count + 1)), key=lambda at: -at[1])
+            parts.append(group(rod(trace(edge), stuff.light, 4), y=-15))
+            parts += [rod(trace([post]) + "v-21", stuff.base, 7) for post in posts]
+        return "".join(parts)
+
+
+def plant(terrain):
+    """Rows of (piece, x, y, scale): low growth all along the edge of the open ground, and tall growth behind it."""
+    grid, land, chance = terrain.grid, terrain.layout.land, random.Random(terrain.layout.name)
+    width, height = terrain.extent
+    everywhere = grid.box(-width / 2, -height / 2, width / 2, height / 2)
+    tops = grid.shrink(grid.shrink(terrain.rocky & terrain.rocky << 3 * grid.stride))
+    wild = everywhere & ~(terrain.clear | grid.grow(terrain.wet | terrain.rocky))
+    edge = wild & grid.grow(terrain.clear, 2) & ~grid.grow(terrain.decks, 2)
+    # Tall things keep back from where they would hide the hero or a shore.
+    deep = wild & ~grid.below(grid.grow(terrain.clear), 1.5) & ~grid.below(terrain.wet | terrain.rocky, 1.5)
+    rows, crowded = [], 0
+
+    def put(table, x, y, clearance):
+        nonlocal crowded
+        piece = chance.choices(list(table), [weight for weight, _ in table.values()])[0]
+        rows.append((piece, round(x, 2), round(y, 2), round(chance.uniform(0.88, 1.18), 2)))
+        crowded |= grid.grow(grid.cell(x, y), clearance)
+
+    def lattice(across, down):
+        for row in range(math.ceil((height - 1) / down)):
+            for column in range(math.floor((width - 1) / across)):
+                yield (0.5 - width / 2 + (column + row % 2 / 2 + chance.uniform(0, 0.5)) * across,
+                       0.3 - height / 2 + (row + chance.uniform(0, 0.55)) * down)
+
+    for x, y in lattice(1.75, 1.4):
+        cell = grid.cell(x, y)
+        if cell & deep:
+            put(land.tall, x, y, 1)
+        elif cell & tops and chance.random() < 0.4:
+            put(land.tall if chance.random() < 0.5 else land.low, x, y, 1)
+    for x, y in lattice(0.8, 0.6):
+        cell = grid.cell(x, y) & wild
+        if cell and not cell & crowded and (cell & edge or not cell & deep and chance.random() < 0.25):
+            put(land.low, x, y, 2)
+    return [row for row in rows if terrain.within(row[1], row[2], 0.4 - MARGIN)]
