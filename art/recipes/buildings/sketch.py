@@ -289,7 +289,7 @@ def crystal(colour, shade):
             polygon([(0, 0), (-10, -15), (0, -40), (10, -15)], "none", stroke_width=2.4))
 
 
-def night_lights(drawing, width, height):
+def night_lights(drawing, width=260, height=340):
     """Only the windows and flames of a drawing that nothing hides, with a glow about them."""
     def recolour(choose):
         return re.sub(r'"(#[0-9a-f]{6})"', lambda found: f'"{choose(found[1])}"', drawing)

@@ -2,8 +2,8 @@
 from kit.palette import BLUE, GOLD, INK, STONE, WOOD, Material, material
 from kit.svg import circle, ellipse, group, line, path, rect, rod
 
-from .sketch import (EARTH, FLAT, IRON, MAGIC, MARBLE, PLANK, PLASTER, SLATE, THATCH, THIN, TILE, barrel, boards, bricks,
-                     crystal, door, fire, flag, logs, sack, slit, square, timbers, window)
+from .sketch import (EARTH, FLAT, IRON, MAGIC, MARBLE, PLANK, PLASTER, SLATE, THATCH, THIN, TILE, barrel, boards,
+                     bricks, crystal, door, fire, flag, logs, sack, slit, square, timbers, window)
 
 GREEN_ROOF = material("#62b858")
 POWDER = Material("#8a7f92", "#625a76", "#b4aab8")
@@ -66,7 +66,8 @@ def sails(length, count, cloth, shape):
         hem = "l-4 8l4 5l-5 8l5 6V-14" if shape == "ragged" else "L14 -14"
         blade += path(f"M2 -14V{-length}h16{hem}z", cloth, **THIN)
         blade += line("".join(f"M3 {-y}h10" for y in range(22, length - 3, 9)), INK, 1.3, opacity=0.35)
-    return "".join(group(blade, rotate=35 + 360 * i / count) for i in range(count)) + circle(0, 0, 5.5, GOLD.base, **THIN)
+    blades = "".join(group(blade, rotate=35 + 360 * i / count) for i in range(count))
+    return blades + circle(0, 0, 5.5, GOLD.base, **THIN)
 
 
 def mill_yard(sketch, option):
@@ -118,7 +119,8 @@ def windmill(sketch, level, option):
         if level == 3:
             sketch.put(0, 0, height + (52 if option == 3 else 32), flag(height=20), height=24)
         mill_yard(sketch, option)
-        cloth, shape = ((GOLD.light, "plain"), (TILE.light, "plain"), ("#d9c08c", "ragged"), ("#c4f4ff", "swept"))[option]
+        cloth, shape = ((GOLD.light, "plain"), (TILE.light, "plain"),
+                        ("#d9c08c", "ragged"), ("#c4f4ff", "swept"))[option]
         sketch.sails = sails(42 + 6 * level, (4, 3, 4, 5)[option] + (level == 3), cloth, shape)
     sketch.hub = (-7, 4 - height)
 

@@ -24,6 +24,8 @@ class Land(NamedTuple):
     floating: tuple
     tall: dict
     low: dict
+    spacing: float = 1
+    molten: bool = False
 
     def picture(self, piece):
         return f"Graphics/Lands/{self.name}/{piece}"
@@ -36,7 +38,8 @@ def tuft(colour):
 
 
 def blossoms(petal, heart="#ffd45e"):
-    flower = "".join(circle(x, y, 2.5, petal) for x, y in ((-3, 0), (3, 0), (0, -2.6), (0, 2.6))) + circle(0, 0, 1.8, heart)
+    flower = "".join(circle(x, y, 2.5, petal) for x, y in ((-3, 0), (3, 0), (0, -2.6), (0, 2.6)))
+    flower += circle(0, 0, 1.8, heart)
     return flower + group(flower, x=15, y=6, scale=0.75) + group(flower, x=-8, y=11, scale=0.65)
 
 
@@ -78,7 +81,7 @@ MOSS, BOG, SAGE = material("#6f9f56"), material("#3f8570"), material("#9db562")
 CACTUS, FIR = material("#5cab66"), material("#3a8c84")
 GREY, RED_ROCK, SANDSTONE = material("#b4aec0"), material("#d98452"), material("#f0d09a")
 BLUE_ROCK, ICE = material("#8f9dc0"), material("#9fe4fa")
-CINDER, OBSIDIAN = Material("#6a5c74", "#4a3f5a", "#94849a"), Material("#5c4488", "#3e2e66", "#a07fd8")
+CINDER, OBSIDIAN = Material("#80708a", "#584a68", "#b0a0b0"), Material("#5c4488", "#3e2e66", "#a07fd8")
 TIMBER = Material("#c98a4b", "#87532f", "#e8b472")
 WHITE = p.SNOW.base
 
@@ -108,7 +111,7 @@ AUTUMN = Land(
 
 MARSH = Land(
     "marsh", Material("#7fae78", "#70a070", "#90bc80"), "#4a7d68", Material("#b5a078", "#948060", "#c8b58c"),
-    Material("#4a9c98", "#387f88", "#a8dcc4"), "#8c9464", material("#8a8c80"), material("#a88860"),
+    Material("#48a0ac", "#36829c", "#b0e4d8"), "#8c9464", material("#8a8c80"), material("#a88860"),
     (tuft("#568860"), tuft("#568860"), tuft("#b0d08c"), puddle("#4a9c98", "#c4ecd8"), blossoms("#d4b4ff", "#ffffff"),
      tuft("#568860")), (ripple("#8cccb8"), lily(), lily("#ffffff"), lily()),
     {"willow": (8, p.willow(SAGE)), "cypress": (9, p.cypress(BOG)), "alder": (5, p.oak(MOSS)),
@@ -123,12 +126,12 @@ DESERT = Land(
     Material("#46cdd0", "#2fa8c8", "#d0fff4"), "#a8c868", RED_ROCK, SANDSTONE,
     (ripple("#dfb671"), ripple("#dfb671"), ripple("#fdeebf"), crack("#d3a868"), pebbles(RED_ROCK), tuft("#bfa858")),
     (ripple("#d0fff4"),),
-    {"butte": (7, q.butte(RED_ROCK, 56)), "low_butte": (6, q.butte(material("#e3a060"), 34)),
+    {"butte": (7, q.butte(RED_ROCK, 56, 1.45)), "low_butte": (6, q.butte(material("#e3a060"), 30, 1.3)),
      "hoodoo": (3, q.hoodoo(RED_ROCK)), "palm": (5, p.palm(GREEN)), "saguaro": (5, p.saguaro(CACTUS)),
      "obelisk": (0.4, q.obelisk(SANDSTONE)), "column": (0.6, q.column(SANDSTONE))},
     {"boulder": (8, q.boulder(RED_ROCK)), "stones": (4, q.stones(material("#e3a060"))),
      "prickly_pear": (4, p.prickly_pear(CACTUS)), "agave": (4, p.rosette(material("#6fb89c"))),
-     "ribs": (0.5, q.ribs()), "skull": (0.5, shadow(18) + q.skull()), "urns": (0.6, q.urns())})
+     "ribs": (0.5, q.ribs()), "skull": (0.5, shadow(18) + q.skull()), "urns": (0.6, q.urns())}, spacing=1.25)
 
 SNOW = Land(
     "snow", Material("#e9f3fc", "#d8e7f7", "#fbfdff"), "#aec6e6", Material("#c4bcc8", "#a9a6c2", "#d8d2da"),
@@ -140,12 +143,12 @@ SNOW = Land(
      "frosted_birch": (1.5, p.birch(p.SNOW)), "bare_tree": (1.2, p.bare_tree("#7a6670", WHITE)),
      "crag": (2.5, q.crag(BLUE_ROCK, WHITE)), "ice_spire": (1, q.shards(ICE, 1.7)),
      "rune_stone": (0.3, q.monolith(BLUE_ROCK, "#c4f4ff"))},
-    {"snowy_bush": (6, p.bush(p.SNOW, "#e8484c")), "juniper": (4, p.bush(FIR)), "boulder": (7, q.boulder(BLUE_ROCK, WHITE)),
-     "stones": (3, q.stones(BLUE_ROCK, WHITE)), "ice": (2.5, q.shards(ICE, 0.85)), "stump": (1, p.stump(top=WHITE)),
-     "snowman": (0.25, q.snowman())})
+    {"snowy_bush": (6, p.bush(p.SNOW, "#e8484c")), "juniper": (4, p.bush(FIR)),
+     "boulder": (7, q.boulder(BLUE_ROCK, WHITE)), "stones": (3, q.stones(BLUE_ROCK, WHITE)),
+     "ice": (2.5, q.shards(ICE, 0.85)), "stump": (1, p.stump(top=WHITE)), "snowman": (0.25, q.snowman())})
 
 ASHLAND = Land(
-    "ashland", Material("#988a96", "#8a7c8c", "#a799a0"), "#5c4c64", Material("#c4a898", "#7a6674", "#d2baa6"),
+    "ashland", Material("#a8969c", "#9c8a94", "#b5a3a4"), "#6a5468", Material("#d4b49c", "#8a7078", "#e2c8ac"),
     Material("#ff8a2e", "#f0582e", "#ffe27a"), "#54404e", CINDER, material("#9a90a8"),
     (crack("#6f6078"), crack("#6f6078"), crack("#f08a4c"), pebbles(CINDER), tuft("#6f6078"),
      circle(0, 0, 2.2, "#ffb04a") + circle(12, 6, 1.5, "#ff8a4a")),
@@ -156,7 +159,7 @@ ASHLAND = Land(
     {"boulder": (7, q.boulder(CINDER)), "low_basalt": (4, q.basalt(CINDER, (24, 16, 12, 8))),
      "thorns": (4, p.thorns("#a04058")), "vent": (1.5, q.vent(CINDER)),
      "fire_crystals": (1.5, q.shards(material("#ff6a5a"), 0.8)), "ribs": (0.6, q.ribs()),
-     "gravestone": (0.6, q.gravestone(GREY))})
+     "gravestone": (0.6, q.gravestone(GREY))}, spacing=1.15, molten=True)
 
 LANDS = (MEADOW, AUTUMN, MARSH, DESERT, SNOW, ASHLAND)
 

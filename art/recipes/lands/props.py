@@ -32,12 +32,13 @@ def crag(rock, cap=None, vein=None):
                                    rock, top + crack)
 
 
-def butte(rock, height):
-    h = height
-    strata = line(f"M-27 {-h * .3:g}q26 12 54 0M-25 {-h * .62:g}q24 11 50 0", rock.light, 3.5, opacity=0.7)
-    return (shadow(40, x=5) + solid(f"M-36 -2l8 -14L-25 {-h}l24 -9l27 8L29 -16l8 14q-36 16 -73 0z",
-                                    f"M8 {7 - h}l18 -8L29 -16l8 14q-12 6 -26 7z", f"M-25 {-h}l24 -9l27 8l-18 10z", rock,
-                                    strata) + path(f"M-25 {-h}l33 9l18 -10", **THIN))
+def butte(rock, h, scale):
+    top = f"M-25 {-h}l10 -8l20 -2l21 8l-4 7l-14 4l-22 -2z"
+    outline = f"M-37 -2l5 -12l5 -2L-25 {-h}l10 -8l20 -2l21 8L28 -20l5 3l5 15q-36 16 -75 0z"
+    strata = line(f"M-26 {-h * .3:g}q26 12 53 0M-24 {-h * .58:g}q24 11 49 0", rock.light, 3, opacity=0.6)
+    shape = solid(outline, f"M8 {9 - h}l18 -11L28 -20l5 3l5 15q-12 6 -27 7z", top, rock,
+                  strata + line(f"M-14 {7 - h}v12M-8 2v-12l-5 -5", rock.shade, 1.6)) + path(top, stroke_width=1.4)
+    return shadow(42 * scale, x=5) + group(shape, scale=scale, stroke_width=3 / scale)
 
 
 def hoodoo(rock):
@@ -75,8 +76,8 @@ def monolith(rock, rune):
 
 
 def obelisk(stone):
-    return (shadow(26, x=4) + solid("M-20 -3v-9l20 -8l20 8v9l-20 9z", "M0 -3l20 -9v9l-20 9z", "M-20 -12l20 -8l20 8l-20 9z",
-                                    stone) +
+    return (shadow(26, x=4) +
+            solid("M-20 -3v-9l20 -8l20 8v9l-20 9z", "M0 -3l20 -9v9l-20 9z", "M-20 -12l20 -8l20 8l-20 9z", stone) +
             solid("M-12 -12l4 -68l8 -14l8 14l4 68l-12 5z", "M0 -94l8 14l4 68l-12 5z", "M-8 -80l8 -14v17z", stone,
                   line("M-6 -64h3M-6 -54v5M-7 -40l4 3M-7 -28h4", "#3f9fb8", 2.5)))
 
@@ -125,7 +126,8 @@ def pumpkins():
 
 
 def lantern_post(glow):
-    return (shadow(14) + rod("M0 0Q-4 -30 0 -54q8 -8 18 -2", "#6f5444", 4) + circle(18, -41, 16, glow, opacity=0.25, **FLAT) +
+    return (shadow(14) + rod("M0 0Q-4 -30 0 -54q8 -8 18 -2", "#6f5444", 4) +
+            circle(18, -41, 16, glow, opacity=0.25, **FLAT) +
             rect(12, -49, 12, 15, glow, 3, **THIN) + line("M18 -56v7", INK, 2))
 
 

@@ -2,23 +2,20 @@
 import math
 
 from ..lands.catalogue import LANDS, WAR_TOTEM
-from . import shapes, world_1
+from . import shapes, world_1, world_2
 from .grid import CELL
 from .ground import PIXELS, Painter, plant
+from .island import ISLAND_BOX, island
 from .layout import LANE, LayoutError, Terrain
 from .town import Town
 
-WORLDS = (world_1.LAYOUTS,)
+WORLDS = (world_1.LAYOUTS, world_2.LAYOUTS)
 FOLDER = "GamePlay/Maps"
 TUTORIAL_STAGE = 101001
 
 
 def xy(point):
-    return {"x": round(point[0], 2), "y": round(point[1], 2)}
-
-
-def xyz(x, y, z=0):
-    return {**xy((x, y)), "z": z}
+    return [round(point[0], 2), round(point[1], 2)]
 
 
 def open_roads(terrain, stage):
@@ -35,8 +32,8 @@ def building_rows(town, stage, castle_opens_plots):
         for level, other in plot.opens if castle_opens_plots or plot is not town.castle else ():
             if other in numbers:
                 links.setdefault(level, []).append(numbers[other])
-        rows.append({"unitId": plot.unit, "gId": numbers[plot], "pos": xyz(plot.x, plot.y),
-                     "localScale": xyz(plot.slope, 1, 1), "localEuler": xyz(0, 0),
+        rows.append({"unitId": plot.unit, "gId": numbers[plot], "pos": [plot.x, plot.y],
+                     "localScale": [plot.slope, 1], "localEuler": 0,
                      "linkingBuildings": [{"level": level, "gIdList": links[level]} for level in sorted(links)]})
     return rows
 
@@ -56,7 +53,7 @@ def stage_map(town, stage, stage_id):
     terrain = town.terrain
     return {"theme": LANDS.index(terrain.layout.land),
             "dataList": building_rows(town, stage, stage_id != TUTORIAL_STAGE),
-            "spawnPoints": [{"id": index, "pos": xyz(*terrain.spawns[index])} for index in open_roads(terrain, stage)],
+            "spawnPoints": [{"id": index, "pos": xy(terrain.spawns[index])} for index in open_roads(terrain, stage)],
             "storyCharacters": [xy(place) for place in town.story_characters],
             "pointTowers": [xy(place) for place in town.story_towers],
             "pointAreaEffect": [xy(place) for place in hazard_places(terrain, stage)]}
@@ -65,24 +62,23 @@ def stage_map(town, stage, stage_id):
 def tutorial(town):
     """The hero rides in along the first road, through the zone and the fight, to a barrier at the village gate."""
     script = world_1.TUTORIAL
-    (x, y), slope = script["barrier"]
-    closing = town.span(x, y, slope)
-    if not closing:
-        raise LayoutError(town.layout, "the tutorial's barrier leaves a gap")
+    (x, y), slope, steps, _ = town.shortest_wall(*script["barrier"])
     for place in (script["heroStart"], script["zone"], *script["enemySpawns"]):
         if not town.grid.has(town.terrain.open, *place):
             raise LayoutError(town.layout, f"the tutorial uses blocked ground at {place}")
-    ends = [xy((x + i, y + i * slope / 2)) for i in (closing[0][0] - 1, closing[0][-1] + 1)]
+    ends = [xy((x + i, y + i * slope / 2)) for i in (steps[0] - 1, steps[-1] + 1)]
     return {"heroStart": xy(script["heroStart"]), "zone": xy(script["zone"]), "zoneRadius": script["zoneRadius"],
             "barrierFrom": ends[0], "barrierTo": ends[1], "enemySpawns": [xy(place) for place in script["enemySpawns"]]}
 
 
 def batches(rows):
-    """Scenery by picture, with x, y and scale in three parallel lists."""
+    """Scenery by picture."""
     grouped = {}
-    for picture, *numbers in rows:
-        grouped.setdefault(picture, []).append(numbers)
-    return [{"picture": picture, **dict(zip(("x", "y", "scale"), zip(*each)))} for picture, each in grouped.items()]
+    for picture, x, y, scale in rows:
+        batch = grouped.setdefault(picture, {"picture": picture, "positions": [], "scales": []})
+        batch["positions"].append([x, y])
+        batch["scales"].append(scale)
+    return list(grouped.values())
 
 
 def totems(terrain, stage):
@@ -101,6 +97,10 @@ def draw_map(folio, world, number, layout):
     town, (width, height) = Town(terrain), layout.size
     ground, (wide, high) = f"Graphics/Grounds/world_{world}_map_{number}", (side * PIXELS for side in terrain.extent)
     folio.picture(ground, Painter(terrain).paint(), (-wide // 2, -high // 2, wide, high), scale=1)
+    diorama = island(town, number)
+    folio.picture(f"Graphics/IconMaps/island_world_{world}_map_{number}", diorama, ISLAND_BOX)
+    if world == 1:
+        folio.picture(f"Graphics/IconMaps/island_map_{number}", diorama, ISLAND_BOX, scale=1)
     scenery = batches((layout.land.picture(piece), *place) for piece, *place in plant(terrain))
     blocked = {"origin": xy((-width / 2, -height / 2)), "cellSize": CELL, "width": round(width / CELL),
                "height": round(height / CELL), "rows": terrain.grid.text(terrain.open, width, height)}

@@ -6,10 +6,10 @@ from kit.palette import INK, mix
 from kit.svg import element, ellipse, group, line, path, rect, rod
 
 from . import shapes
-from .layout import BRIDGE, MARGIN, ROAD
+from .layout import MARGIN, ROAD
 
 PIXELS = 40
-CLIFF_HEIGHT = 50
+CLIFF_HEIGHT = 1.7
 
 
 def trace(points):
@@ -34,8 +34,8 @@ class Painter:
         """Answers a function that paints the outlines as one shape, `swell` pixels fatter and `drop` lower."""
         paths = "".join(f'<path d="{trace(outline)}z"/>' for outline in outlines)
         self.definitions += [element("g", paths, id=name), element("clipPath", paths, id=f"in-{name}")]
-        return lambda colour, swell=0, drop=0, **more: element(
-            "use", href=f"#{name}", fill=colour, stroke=colour if swell else None, stroke_width=2 * swell, y=drop, **more)
+        return lambda colour, swell=0, drop=0: element(
+            "use", href=f"#{name}", fill=colour, stroke=colour if swell else None, stroke_width=2 * swell, y=drop)
 
     @staticmethod
     def inside(name, *parts):
@@ -77,8 +77,9 @@ class Painter:
         x, y = terrain.layout.castle
         outlines = [shapes.band(each, ROAD * (1 if each in terrain.roads else 0.6), 0.07) for each in terrain.lines]
         roads = self.define("roads", outlines + [shapes.blob(x, y - 0.3, 4.4, 2.5)])
-        worn = "".join(line(trace(each), road.light, 30, stroke_dasharray="190 70 90 60") for each in terrain.roads)
-        grit = (ellipse(0, 0, 5, 2.8, road.shade) + ellipse(11, 5, 3, 1.8, road.shade), line("M-8 0h16", road.shade, 2.5),
+        worn = "".join(path(trace(shapes.band(each, ROAD * 0.42, 0.3)) + "z", road.light) for each in terrain.roads)
+        grit = (ellipse(0, 0, 5, 2.8, road.shade) + ellipse(11, 5, 3, 1.8, road.shade),
+                line("M-8 0h16", road.shade, 2.5),
                 ellipse(0, 1, 6, 3.4, road.shade) + ellipse(0, -1, 5.5, 3, road.light))
         return (roads(mix(road.shade, self.land.ground.shade, 0.6), 8) + roads(road.shade, 3, -2) + roads(road.base) +
                 worn + self.strew("grit", grit, terrain.grid.shrink(terrain.paved), 0.9))
@@ -89,38 +90,46 @@ class Painter:
             return ""
         water, deep = self.define("water", terrain.water), grid.shrink(grid.shrink(terrain.wet))
         bank = mix(land.shore, land.cliff.shade, 0.7)
-        depths = self.patches(grid.shrink(grid.shrink(deep)), (mix(land.water.base, land.water.shade, 0.55),), 0.16)
-        return (water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) +
+        depths = self.patches(grid.shrink(deep & deep >> grid.stride),
+                              (mix(land.water.base, land.water.shade, 0.55),), 0.16)
+        glow = "".join(element("g", water(land.water.base, swell), opacity=0.11)
+                       for swell in (30, 52, 78) if land.molten)
+        return (glow + water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) +
                 self.inside("water", water(land.water.light, 0, 14), water(land.water.shade, 0, 19),
                             water(land.water.base, 0, 34), depths) +
-                self.strew("afloat", land.floating, deep & ~terrain.decks, 0.3))
+                self.strew("afloat", land.floating, deep & ~terrain.decks, 0.7 if land.molten else 0.3))
 
     def cliffs(self):
-        """A cliff's picture stays within its outline: the top is the outline moved up, and the rest is its face."""
+        """A cliff's picture stays within its outline: its face rises from the near edge, and the rest is its top."""
         terrain, rock, ground = self.terrain, self.land.cliff, self.land.ground
         if not terrain.cliffs:
             return ""
-        cliffs, facets = self.define("cliffs", terrain.cliffs), []
+        cliffs, facets, brinks = self.define("cliffs", terrain.cliffs), [], []
         for outline in terrain.cliffs:
-            middle = sum(x for x, _ in outline) / len(outline)
-            for (x0, y0), (x1, y1) in zip(outline[::2], outline[2::2]):
-                if x1 > x0:
-                    tones = (rock.base, rock.light, rock.base) if x0 < middle else (rock.base, rock.shade, rock.shade)
-                    facets.append(path(trace([(x0, y0 - 0.2), (x1, y1 - 0.2), (x1, y1 + 1.4), (x0, y0 + 1.4)]) + "z",
-                                       self.chance.choice(tones), stroke=mix(rock.shade, INK, 0.3), stroke_width=2))
-        ledge = element("g", cliffs(INK, 0, -CLIFF_HEIGHT * 0.5), opacity=0.13)
-        top = mix(ground.base, rock.light, 0.3)
-        return (element("g", group(cliffs(INK, 4, 9), x=12), opacity=0.18) + cliffs(INK, 3) + cliffs(rock.shade) +
-                self.inside("cliffs", *facets, ledge, cliffs(INK, 2.5, -CLIFF_HEIGHT),
-                            cliffs(ground.light, 0, -CLIFF_HEIGHT), cliffs(top, 0, -CLIFF_HEIGHT - 9)))
+            near = [(a, b) for a, b in zip(outline, outline[1:] + outline[:1]) if b[0] > a[0]]
+            for (x0, y0), (x1, y1) in near:
+                def level(share):
+                    return [(x0, y0 + CLIFF_HEIGHT * share), (x1, y1 + CLIFF_HEIGHT * share)]
+                tone = mix(rock.base, rock.shade, min(1, max(0, 0.3 + (y1 - y0) / (x1 - x0))))
+                facets += [path(trace(level(0) + level(1)[::-1]) + "z", tone, stroke=mix(rock.shade, INK, 0.5),
+                                stroke_width=2),
+                           line(trace(level(self.chance.uniform(0.45, 0.7))), rock.light, 4, opacity=0.5),
+                           line(trace(level(self.chance.uniform(0.15, 0.35))), INK, 5, opacity=0.13)]
+                brinks.append(trace(level(1)))
+        top = mix(ground.shade, self.land.wilds, 0.35)
+        growth = (self.patches(terrain.rocky, (ground.shade, mix(top, self.land.wilds, 0.4)), 0.2) +
+                  self.strew("top", self.land.marks, terrain.rocky, 0.8))
+        brink = "".join(brinks)
+        return (element("g", group(cliffs(INK, 4, 9), x=12), opacity=0.2) + cliffs(INK, 3) + cliffs(top) +
+                self.inside("cliffs", growth, group(line(brink, ground.light, 9), y=-5), *facets, line(brink, INK, 3)))
 
-    def bridge(self, span):
+    def bridge(self, edges):
         stuff = self.land.bridge
-        edges = sorted((shapes.side(span, BRIDGE), shapes.side(span, -BRIDGE)), key=lambda edge: -edge[0][1])
+        edges = sorted(edges, key=lambda edge: -edge[0][1])
         deck = trace(edges[0] + edges[1][::-1]) + "z"
         parts = [group(path(deck, INK, opacity=0.25), x=8, y=24),
                  group(path(deck, stuff.shade, stroke=INK), y=10), path(deck, stuff.base)]
-        for index in range(len(span) - 1):
+        for index in range(len(edges[0]) - 1):
             board = [edges[0][index], edges[0][index + 1], edges[1][index + 1], edges[1][index]]
             tone = mix(stuff.base, self.chance.choice(stuff), 0.35)
             parts.append(path(trace(board) + "z", tone, stroke=stuff.shade, stroke_width=2))
@@ -138,33 +147,39 @@ def plant(terrain):
     grid, land, chance = terrain.grid, terrain.layout.land, random.Random(terrain.layout.name)
     width, height = terrain.extent
     everywhere = grid.box(-width / 2, -height / 2, width / 2, height / 2)
-    tops = grid.shrink(grid.shrink(terrain.rocky & terrain.rocky << 3 * grid.stride))
+    tops = grid.shrink(terrain.rocky & terrain.rocky << 4 * grid.stride)
     wild = everywhere & ~(terrain.clear | grid.grow(terrain.wet | terrain.rocky))
     edge = wild & grid.grow(terrain.clear, 2) & ~grid.grow(terrain.decks, 2)
     # Tall things keep back from where they would hide the hero or a shore.
-    deep = wild & ~grid.below(grid.grow(terrain.clear), 1.5) & ~grid.below(terrain.wet | terrain.rocky, 1.5)
+    in_view = grid.grow(terrain.clear) | grid.shrink(terrain.wet | terrain.rocky)
+    deep = wild & ~grid.below(in_view, 2)
     rows, crowded = [], 0
 
     def put(table, x, y, clearance):
+        """Each piece is commoner in some parts of the map than in others, so that like grows with like."""
         nonlocal crowded
-        piece = chance.choices(list(table), [weight for weight, _ in table.values()])[0]
-        rows.append((piece, round(x, 2), round(y, 2), round(chance.uniform(0.88, 1.18), 2)))
+        weights = [weight * (1.15 + math.sin(x * 0.21 + i * 2.4) * math.cos(y * 0.27 + i * 1.7)) ** 2.5
+                   for i, (weight, _) in enumerate(table.values())]
+        piece = chance.choices(list(table), weights)[0]
+        rows.append((piece, round(x, 2), round(y, 2), round(chance.uniform(0.88, 1.15), 2)))
         crowded |= grid.grow(grid.cell(x, y), clearance)
 
     def lattice(across, down):
-        for row in range(math.ceil((height - 1) / down)):
-            for column in range(math.floor((width - 1) / across)):
-                yield (0.5 - width / 2 + (column + row % 2 / 2 + chance.uniform(0, 0.5)) * across,
-                       0.3 - height / 2 + (row + chance.uniform(0, 0.55)) * down)
+        for row in range(math.ceil(height / down)):
+            for column in range(math.ceil(width / across)):
+                x = (column + row % 2 / 2 + chance.uniform(0, 0.5)) * across - width / 2
+                y = (row + chance.uniform(0, 0.5)) * down - height / 2
+                if terrain.within(x, y, 0.1 - MARGIN):
+                    yield x, y
 
-    for x, y in lattice(1.75, 1.4):
+    for x, y in lattice(1.85 * land.spacing, 1.5 * land.spacing):
         cell = grid.cell(x, y)
         if cell & deep:
             put(land.tall, x, y, 1)
-        elif cell & tops and chance.random() < 0.4:
+        elif cell & tops and chance.random() < 0.6:
             put(land.tall if chance.random() < 0.5 else land.low, x, y, 1)
-    for x, y in lattice(0.8, 0.6):
+    for x, y in lattice(0.7, 0.55):
         cell = grid.cell(x, y) & wild
-        if cell and not cell & crowded and (cell & edge or not cell & deep and chance.random() < 0.25):
+        if cell and not cell & crowded and (cell & edge or not cell & deep and chance.random() < 0.15):
             put(land.low, x, y, 2)
-    return [row for row in rows if terrain.within(row[1], row[2], 0.4 - MARGIN)]
+    return rows

@@ -8,7 +8,7 @@ from .grid import Grid
 
 # How far the picture of the ground reaches beyond a map, for the widest screens.
 MARGIN = 4
-LANE, ROAD, BRIDGE = 2.6, 1.05, 1.7
+LANE, ROAD, BRIDGE = 2.6, 1.05, 1.5
 
 
 class Layout(NamedTuple):
@@ -53,10 +53,10 @@ class Terrain:
 
         clearings = [[self._clamp(*point) for point in outline] for outline in shapes.blobs(layout.clearings)]
         self.fields = clearings + [shapes.band(line, LANE, 0.05) for line in self.lines]
-        self.water, self.cliffs, self.groves = layout.water, shapes.blobs(layout.cliffs), shapes.blobs(layout.groves)
+        self.water, self.cliffs, self.groves = layout.water, shapes.crags(layout.cliffs), shapes.blobs(layout.groves)
         self.wet, self.rocky = grid.fill(self.water), grid.fill(self.cliffs)
         self.bridges = [span for line in self.lines for span in self._spans(line)]
-        self.decks = grid.fill(shapes.band(span, BRIDGE) for span in self.bridges)
+        self.decks = grid.fill(left + right[::-1] for left, right in self.bridges)
         self.paved = grid.fill(shapes.band(line, ROAD) for line in self.lines)
         self.clear = grid.fill(self.fields) & ~(self.wet | self.rocky | grid.fill(self.groves)) | self.decks
         self.open = self.clear & grid.box(-width / 2, -height / 2, width / 2, height / 2)
@@ -76,8 +76,13 @@ class Terrain:
         return shapes.curve([beyond, *knots])
 
     def _spans(self, line):
-        def is_wet(index):
-            return self.within(*line[index], -MARGIN + 0.5) and self.grid.has(near_water, *line[index])
-        near_water = self.grid.grow(self.wet)
-        runs = (list(run) for wet, run in itertools.groupby(range(len(line)), is_wet) if wet)
-        return [line[max(run[0] - 1, 0):run[-1] + 2] for run in runs if len(run) > 2]
+        """The two edges of each bridge, which reach dry land at both ends."""
+        edges = [shapes.square_side(line, offset) for offset in (BRIDGE, -BRIDGE)]
+
+        def is_wet(*lines):
+            return lambda index: any(self.within(*each[index], -MARGIN) and self.grid.has(self.wet, *each[index])
+                                     for each in lines)
+        for wet, run in itertools.groupby(range(len(line)), is_wet(line, *edges)):
+            run = list(run)
+            if wet and any(map(is_wet(line), run)):
+                yield [edge[max(run[0] - 2, 0):run[-1] + 3] for edge in edges]

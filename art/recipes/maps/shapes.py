@@ -39,7 +39,18 @@ def side(line, offset, wobble=0):
 
 
 def band(line, half_width, wobble=0):
-    return side(line, half_width, wobble) + side(line, -half_width, wobble)[::-1]
+    """Anticlockwise like every outline, or it would cut a hole where it overlaps another."""
+    return side(line, -half_width, wobble) + side(line, half_width, wobble)[::-1]
+
+
+def square_side(line, offset):
+    """As `side`, but at what is a right angle on the isometric ground, as a carpenter would lay planks."""
+    moved = []
+    for index, (x, y) in enumerate(line):
+        dx, dy = heading(line, index)
+        reach = offset / (2 * dy * dy + dx * dx / 2)
+        moved.append((x - 2 * dy * reach, y + dx / 2 * reach))
+    return moved
 
 
 def blob(x, y, rx, ry, wobble=0.045):
@@ -59,8 +70,26 @@ def blobs(text):
     return [blob(*numbers) for numbers in points(text)]
 
 
+def crags(text):
+    """Reads "x,y,rx,ry ..." as angular outlines."""
+    outlines = []
+    for x, y, rx, ry in points(text):
+        chance, count = random.Random(round(x * 37 + y)), round((rx + ry) * 2.3)
+        corners = [((i + chance.uniform(-0.3, 0.3)) * math.tau / count, chance.uniform(0.92, 1.07))
+                   for i in range(count)]
+        outlines.append([(x + rx * far * math.cos(angle), y + ry * far * math.sin(angle)) for angle, far in corners])
+    return outlines
+
+
 def river(width, text):
-    return [band(curve(points(text)), width / 2, 0.09)]
+    return [band(curve(points(text)), width / 2, min(0.09, 0.45 / width))]
+
+
+def moat(width, x, y, rx, ry):
+    """A river that meets itself, as two halves."""
+    ring = blob(x, y, rx, ry, 0.015)
+    outer, inner, half = side(ring * 3, -width / 2), side(ring * 3, width / 2), len(ring) // 2
+    return [outer[start:start + half + 4] + inner[start:start + half + 4][::-1] for start in (2 * half, 3 * half)]
 
 
 def diamond(x, y, half_width):

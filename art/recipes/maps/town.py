@@ -10,8 +10,10 @@ UNITS = {"house": units.HOUSE, "windmill": units.WINDMILL, "tower": units.TOWER,
          "barrack": units.BARRACK, "archery": units.ARCHERY, "gate": units.GATE}
 WALLS = {1: units.RISING_WALL, -1: units.FALLING_WALL}
 LONGEST_WING = 7
+# Tall buildings keep more ground behind them, where they would hide a neighbour.
+HEADROOM = {units.FARM: 0.2, units.CASTLE: 2.5, units.TOWER: 1.8, units.BASTION: 2, units.WINDMILL: 1.8}
 HERO_START = (2, 2)
-NEARBY = sorted(((i / 2, j / 2) for i in range(-24, 25) for j in range(-24, 25)),
+NEARBY = sorted(((i / 2, j / 2) for i in range(-40, 41) for j in range(-30, 31)),
                 key=lambda step: math.hypot(step[0], step[1] * 1.2))
 # A plot that finds no room this near its place is the designer's to move.
 FARTHEST_SHIFT = 7.5
@@ -44,7 +46,7 @@ def room(unit):
     """The ground that a building keeps to itself: its picture's foot, its upgrade slot and its troops' places."""
     half = units.KINDS[unit].half_width
     front = 3.5 if unit in (units.BARRACK, units.ARCHERY) else half / 2 + 1.2
-    back = half / 2 + (0.2 if unit == units.FARM else 2 if unit == units.CASTLE else 1)
+    back = half / 2 + HEADROOM.get(unit, 1)
     return shapes.blob(0, (back - front) / 2, half + (0.5 if unit == units.FARM else 0.75), (back + front) / 2, 0)
 
 
@@ -61,6 +63,8 @@ class Town:
         self.hero = (self.castle.x + HERO_START[0], self.castle.y + HERO_START[1])
         self.ground = self.grid.flood(self.grid.cell(*self.hero), terrain.open) & ~terrain.decks
         self.taken = self.rooms[units.CASTLE](self.castle.x, self.castle.y)
+        self.kept_clear = terrain.paved | ~self.ground | self.grid.grow(terrain.decks | terrain.wet)
+        self.roomy = self.grid.shrink(self.grid.shrink(self.ground))
         if self.taken & ~self.ground:
             raise LayoutError(self.layout, "the castle does not stand on open ground")
 
@@ -71,8 +75,8 @@ class Town:
         self.plots = [self.castle] + [each for plot in wishes for each in (plot, *(it for _, it in plot.opens))]
         self.castle.opens = [(2 if plot.stage > 3 or plot.unit == units.BASTION else 1, plot) for plot in wishes]
 
-        self.story_towers = [self._spare(units.TOWER, self.castle.x + dx, self.castle.y - 2) for dx in (-5, 5)]
-        self.story_characters = [self._spare(units.FARM, self.castle.x + dx, self.castle.y - 4) for dx in (-3, 4)]
+        self.story_towers = [self._spare(self.castle.x + dx, self.castle.y - 2) for dx in (-5, 5)]
+        self.story_characters = [self._spare(self.castle.x + dx, self.castle.y - 4) for dx in (-3, 4)]
         self._prove()
 
     def _wishes(self):
@@ -82,19 +86,22 @@ class Town:
                 for _ in range(int(count[0]) if count else 1):
                     yield Plot(UNITS[kind], stage, *shapes.points(place)[0])
 
+    def _fits(self, unit, x, y):
+        """Its room is its own and, but for the rim, open; it is off the road and the shore; its slot is roomy."""
+        plot, cells = Plot(unit, 0, x, y), self.rooms[unit](x, y)
+        return not (cells & self.taken or self.grid.shrink(cells) & ~self.ground or
+                    self.feet[plot.half_width](x, y) & self.kept_clear or not self.grid.has(self.roomy, *plot.slot()))
+
     def _free_place(self, unit, x, y, farthest):
-        unusable, foot = self.taken | ~self.ground, self.feet[units.KINDS[unit].half_width]
         for dx, dy in NEARBY:
             place = (x + dx, y + dy)
-            if math.hypot(dx, dy) <= farthest and self.terrain.within(*place, 1.5):
-                cells = self.rooms[unit](*place)
-                if not cells & unusable and not foot(*place) & self.terrain.paved:
-                    self.taken |= cells
-                    return place
+            if math.hypot(dx, dy) <= farthest and self.terrain.within(*place, 1.5) and self._fits(unit, *place):
+                self.taken |= self.rooms[unit](*place)
+                return place
         raise LayoutError(self.layout, f"no room for {unit} near {x:g},{y:g}")
 
-    def _spare(self, unit, x, y):
-        return self._free_place(unit, x, y, math.inf)
+    def _spare(self, x, y):
+        return self._free_place(units.FARM, x, y, math.inf)
 
     def _settle(self, plot):
         plot.x, plot.y = self._free_place(plot.unit, plot.x, plot.y, FARTHEST_SHIFT)
@@ -102,7 +109,7 @@ class Town:
             place = self._free_place(units.FARM, plot.x, plot.y - 1, FARTHEST_SHIFT)
             plot.opens.append((level, Plot(units.FARM, plot.stage, *place)))
 
-    def span(self, x, y, slope):
+    def _span(self, x, y, slope):
         """The steps along a diagonal that close the gap through (x, y), or None when it is too wide or leaks."""
         def reach(sign):
             return next((i for i in range(1, LONGEST_WING + 1) if not self.grid.has(
@@ -118,22 +125,25 @@ class Town:
                 return steps, wall
         return None
 
-    def _settle_gate(self, gate):
-        """Takes the shortest wall across the road near the gate's place."""
+    def shortest_wall(self, x, y, avoid=0):
+        """The (place, slope, steps, cells) of the best wall across a road near (x, y)."""
         choices = []
         for line in self.terrain.lines:
             for index in range(0, len(line), 2):
-                place, distance = snap(line[index]), math.dist(line[index], (gate.x, gate.y))
-                if distance > 3.5 or not self.grid.has(self.ground, *place):
+                place, distance = snap(line[index]), math.dist(line[index], (x, y))
+                if distance > 3.5 or not self.grid.has(self.terrain.open, *place):
                     continue
                 dx, dy = shapes.heading(line, index)
                 for slope in (1, -1):
-                    closing = abs(dy - dx * slope / 2) > 0.4 and self.span(*place, slope)
-                    if closing and not closing[1] & (self.taken | self.terrain.decks):
-                        choices.append((len(closing[0]) + distance * 0.5, place, slope, *closing))
+                    closing = abs(dy - dx * slope / 2) > 0.4 and self._span(*place, slope)
+                    if closing and not closing[1] & avoid:
+                        choices.append((len(closing[0]) + distance * 0.9, place, slope, *closing))
         if not choices:
-            raise LayoutError(self.layout, f"no wall can close the gap at {gate.x:g},{gate.y:g}")
-        _, (gate.x, gate.y), gate.slope, steps, wall = min(choices, key=lambda choice: choice[0])
+            raise LayoutError(self.layout, f"no wall can close the gap at {x:g},{y:g}")
+        return min(choices, key=lambda choice: choice[0])[1:]
+
+    def _settle_gate(self, gate):
+        (gate.x, gate.y), gate.slope, steps, wall = self.shortest_wall(gate.x, gate.y, self.taken)
         gate.opens = [(1, Plot(WALLS[gate.slope], gate.stage, gate.x + i, gate.y + i * gate.slope / 2))
                       for i in steps if abs(i) > 1]
         self.taken |= self.grid.grow(wall, 2)
