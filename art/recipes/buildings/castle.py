@@ -1,9 +1,9 @@
 """The castle: a keep in a stockade at first, a many-towered palace at last. Its trait shows in its roofs and top."""
 from kit.palette import BLUE, GOLD, INK, STEEL, STONE, WOOD, Material, material
-from kit.svg import circle, ellipse, group, line, path, rect, rod
+from kit.svg import circle, group, line, path, rect, rod
 
-from .sketch import (FLAT, MAGIC, MARBLE, PLANK, SLATE, THIN, TILE, banner, barrel, bricks, crystal, door, flag, slit,
-                     square, torch)
+from .sketch import (FLAT, MAGIC, MARBLE, PLANK, PLASTER, SLATE, THIN, TILE, banner, barrel, bricks, crystal, door,
+                     flag, slit, square, timbers, torch)
 from .walls import stake
 
 ROYAL, GUILD, ARMOUR, ASSASSIN = range(4)
@@ -48,23 +48,25 @@ def stockade(sketch):
     for along in steps:
         stake(sketch, along, -50, 28)
         stake(sketch, -50, along, 28)
-    deck = sketch.keep(-6, -6, 0, 27, 96)
-    sketch.put(-6, -6, deck, flag(height=48), height=52)
-    sketch.battlements(-6, -6, deck, 31, 31, STONE, True)
-    sketch.on_lit(-6, 21, 0, door(16, 26))
-    for u in (-18, 6):
-        sketch.on_lit(u, 21, 54, slit())
-    sketch.on_shaded(21, -6, 76, banner(length=32))
-    sketch.put(36, -22, 0, barrel())
-    for along in steps:
-        stake(sketch, 50, along, 26)
-        if abs(along) > 20:
-            stake(sketch, along, 50, 26)
-    for u in (-20, 20):
-        sketch.box(u, 51, 0, 4, 4, 38, PLANK, **THIN)
-        sketch.put(u, 51, 36, torch())
-    for along in (30, 40, 50):
-        stake(sketch, along, 50, 26)
+    deck = sketch.keep(-10, -10, 0, 27, 98)
+    sketch.box(-10, -10, deck, 17, 17, 20, PLASTER, timbers)
+    sketch.pyramid(-10, -10, deck + 20, 22, 36, SLATE)
+    sketch.put(-10, -10, deck + 54, flag(height=26), height=30)
+    sketch.battlements(-10, -10, deck, 31, 31, STONE, True)
+    for u in (-22, 2):
+        sketch.on_lit(u, 17, 62, slit())
+    sketch.on_shaded(17, -10, 80, banner(length=30))
+    sketch.box(-6, 25, 0, 15, 8, 34, STONE, bricks)
+    sketch.gable(-6, 24, 34, 15, 9, 16, SLATE, STONE, False, 3)
+    sketch.on_lit(-6, 33, 0, door(17, 27))
+    sketch.put(32, -22, 0, barrel())
+    for along in (-50, -40, -30, -20):
+        stake(sketch, along, 50, 18)
+    sketch.put(-14, 52, 0, torch(), scale=1.5)
+    for along in steps[:-1]:
+        stake(sketch, 50, along, 22)
+    for along in (40, 50):
+        stake(sketch, along, 50, 18)
     sketch.muzzle = sketch.at(0, 0, deck + 14)
 
 
@@ -126,7 +128,4 @@ def castle(sketch, level, option):
     sketch.on_lit(-4, front, 3, door(22, 31, gilt or stone.light))
     sketch.put(-24, front + 2, 20, torch())
     turret(half, half, wall + 12)
-    if level >= 3:
-        for u, v in ((66, 16), (66, -14)):
-            sketch.put(u, v, 0, ellipse(0, -5, 10, 8, "#4db35e", **THIN), ellipse(-3, -8, 4, 2.5, "#8fdc7a", **FLAT))
     sketch.muzzle = sketch.at(0, 0, deck + 14)

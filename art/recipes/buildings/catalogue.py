@@ -69,7 +69,7 @@ def fitted(sketch, size):
 
 def ground_icon(sketch, size):
     """A chalk-pale miniature of what a plot is for."""
-    wash = '<feColorMatrix values=".5 .35 .1 0 .2  .3 .55 .1 0 .2  .3 .35 .3 0 .22  0 0 0 1.6 -.6"/>'
+    wash = '<feColorMatrix values=".7 .3 .1 0 .1  .25 .75 .1 0 .1  .25 .3 .55 0 .12  0 0 0 1.6 -.6"/>'
     return (element("filter", wash, id="pale", color_interpolation_filters="sRGB") +
             element("g", group(fitted(sketch, size), y=-size * 0.28), filter="url(#pale)", opacity=0.85))
 
@@ -103,7 +103,7 @@ def draw_kind(folio, unit, kind):
                                "hub": world(sketch.hub)})
     folio.sprite(f"{FOLDER}/{unit}/ruin", sketched(kind.ruin).svg())
     folio.sprite(f"Graphics/IconBuildGround/icon_{unit}",
-                 ground_icon(sketched(kind.look, 2, 0), 28 + 20 * kind.half_width))
+                 ground_icon(sketched(kind.look, 2, 0), 34 + 22 * kind.half_width))
     return {"halfWidth": kind.half_width, "levels": levels}
 
 

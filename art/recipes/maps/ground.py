@@ -82,7 +82,8 @@ class Painter:
                 line("M-8 0h16", road.shade, 2.5),
                 ellipse(0, 1, 6, 3.4, road.shade) + ellipse(0, -1, 5.5, 3, road.light))
         return (roads(mix(road.shade, self.land.ground.shade, 0.6), 8) + roads(road.shade, 3, -2) + roads(road.base) +
-                worn + self.strew("grit", grit, terrain.grid.shrink(terrain.paved), 0.9))
+                worn + path(trace(shapes.blob(x, y - 0.3, 3.5, 1.9)) + "z", road.light) +
+                self.strew("grit", grit, terrain.grid.shrink(terrain.paved), 0.9))
 
     def water(self):
         terrain, land, grid = self.terrain, self.land, self.terrain.grid
