@@ -43,7 +43,7 @@ def currencies():
         3: ticket(ORANGE, group(compass, x=-8)),
         7: things.key(STEEL),
         8: things.key(GOLD, RED),
-        10: things.key(AMBER, SKY) + spark(28, -26, 14),
+        10: at(14, -8, 1, solid(box(-22, -31, 44, 62, 7), SKY), turn=14) + at(-2, 4, 0.92, things.key(GOLD, SKY)),
         11: chip + at(0, 0, 0.36, things.star()),
         12: ticket(SKY, forward),
         13: things.star(),

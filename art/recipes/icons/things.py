@@ -22,8 +22,8 @@ def star(stuff=GOLD):
 
 def sword(blade=STEEL, hilt=GOLD, turn=45):
     return group(solid(box(-5, 26, 10, 22), WOOD, depth=3), solid(oval(0, 50, 7), hilt, depth=3),
-                 path("M-11 22V-42L0-59L11-42V22z", blade.base), flat("M0 20V-55L9-41V20z", blade.shade),
-                 solid(box(-23, 18, 46, 11, 5), hilt, depth=3), rotate=turn)
+                 path("M-12 22L-14-40L0-60L14-40L12 22z", blade.base), flat("M0 20V-56L12-39L10 20z", blade.shade),
+                 solid(box(-25, 16, 50, 13, 6), hilt, depth=3), rotate=turn)
 
 
 def crossed_swords():
@@ -36,13 +36,13 @@ def shield(stuff=BLUE, emblem=None, rim=STEEL):
 
 
 def arrow(turn=45, head=STEEL, feather=RED):
-    return group(solid("M0 24L12 34V54L0 45L-12 54V34z", feather, depth=3), bar("M0 44V-32", TIMBER.base, 4),
-                 solid("M0-58L15-26L0-32L-15-26z", head, depth=4), rotate=turn)
+    return group(solid("M0 18L16 30V54L0 44L-16 54V30z", feather, depth=3), bar("M0 42V-32", TIMBER.light, 6),
+                 solid("M0-60L19-22L0-28L-19-22z", head, depth=4), rotate=turn)
 
 
 def bow(stuff=TIMBER):
     return group(line("M-44 4L0 28L44 4", INK, 6), line("M-44 4L0 28L44 4", PAPER.base, 2),
-                 solid("M-50 6Q-34-32 0-32Q34-32 50 6L42 8Q26-18 0-18Q-26-18-42 8z", stuff, depth=4),
+                 solid("M-52 4Q-36-35 0-35Q36-35 52 4L41 9Q26-16 0-16Q-26-16-41 9z", stuff, depth=4),
                  at(0, -4, 0.85, arrow(0)), rotate=45, x=-3, y=3)
 
 
@@ -194,9 +194,12 @@ def helmet(plume=SKY, stuff=STEEL):
 
 
 def armour(stuff=STEEL):
-    return (solid("M-15-38Q0-24 15-38L30-32L27 12L31 36Q0 48-31 36L-27 12L-30-32z", stuff,
-                  line("M0-26V18", stuff.shade, 3), line("M-30 20Q0 28 30 20", GOLD.shade, 7))
-            + mirrored(solid("M22-36C40-38 47-22 45-8L27-6z", GOLD, depth=4)))
+    skirt = solid("M-22 16H22L33 40Q0 50-33 40z", stuff, ink("M-10 22L-13 46M10 22L13 46"), depth=4)
+    plate = solid("M-14-38Q0-26 14-38L30-30Q34 0 21 20H-21Q-34 0-30-30z", stuff, flat("M0-40H40V24H0z", stuff.shade),
+                  line("M-16-36Q0-18 16-36", GOLD.base, 6), gleam("M-18-12q0 12 5 19"))
+    pauldron = solid("M27-22H46L44-6L29-10z", stuff, depth=3) + solid("M19-36C38-44 49-30 47-17Q26-16 19-36z", GOLD, depth=4)
+    return (skirt + plate + solid(box(-25, 15, 50, 10), WOOD, depth=2) + path(box(-6, 13, 12, 14), GOLD.base, stroke_width=3)
+            + mirrored(pauldron) + solid("M0-16L8-5L0 6L-8-5z", SKY, depth=2, stroke_width=3))
 
 
 def horseshoe(stuff=STEEL):

@@ -95,7 +95,7 @@ def traits():
         19: (TEAL, chapel()),
         20: (GREEN, at(-12, -4, 0.9, things.wheat(), turn=-35) + at(6, -6, 0.9, things.wheat())
              + at(20, 24, 0.56, things.coin_stack(STEEL, 3))),
-        21: (NIGHT, things.blast() + at(-16, 4, 0.62, things.wheat(), turn=-45) + at(12, 10, 0.62, things.bomb())),
+        21: (NIGHT, at(0, 0, 1.15, things.blast(RED)) + at(3, -3, 0.76, things.bomb()) + at(-30, 24, 0.5, things.wheat(), turn=-60)),
         22: (PURPLE, scarecrow()),
         23: (DUSK, at(-12, -2, 0.9, windmill()) + at(16, 18, 0.66, gust()) + spark(32, -28, 11)),
     }

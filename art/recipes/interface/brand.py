@@ -2,8 +2,10 @@
 from kit.palette import GOLD, INK, STEEL, WHITE, Material
 from kit.svg import group, line, path
 
+from ..buildings.catalogue import CASTLE
 from ..icons import things
-from ..icons.brush import (AMBER, RED, SKY, at, box, dot, fade, flat, glow, mirrored, oval, solid, twinkle, within)
+from ..icons.brush import AMBER, RED, at, box, dot, fade, flat, glow, mirrored, oval, solid, twinkle, within
+from .scenes import EVENING, building
 
 # Each letter's width and outline, 100 high.
 LETTERS = {
@@ -55,16 +57,15 @@ def logo():
              + within(sky, fade("M-150-140H150V10H-150z", *DUSK_SKY), stars, at(66, -84, 0.42, things.moon(), flip=True),
                       group(skyline(), y=8)) + path(sky, stroke_width=4))
     blades = mirrored(at(138, -22, 1.75, things.sword(STEEL, GOLD, 56)))
-    return group(blades, within("M-200-200H200V70H-200z", crest), group(title(), y=4), y=8, scale=0.84)
+    return group(blades, within("M-200-200H200V30H-200z", crest), flat("M-200 24H200V90H-200z", INK), group(title(), y=4), y=8, scale=0.84)
 
 
 def application_icon():
     shape = box(-122, -122, 244, 244, 54)
     scene = (fade("M-128-128H128V110H-128z", *DUSK_SKY) + glow(0, 50, 130, GOLD.light, 0.7)
-             + at(72, -74, 0.62, things.moon(), flip=True) + twinkle(-78, -76, 14) + twinkle(-44, -98, 7)
-             + dot(-98, -36, 3, WHITE) + path(oval(0, 170, 190, 96), "#3fa45c", stroke_width=6)
-             + flat("M-20 90H20L44 130H-44z", "#e6c88c") + at(0, 8, 2.1, things.castle(SKY))
-             + glow(0, 80, 40, GOLD.base, 0.8))
+             + at(76, -74, 0.56, things.moon(), flip=True) + twinkle(-78, -76, 14) + twinkle(-44, -98, 7)
+             + dot(-98, -36, 3, WHITE) + path(oval(0, 140, 190, 96), "#3fa45c", stroke_width=6)
+             + group(building(CASTLE, 3, light=EVENING), y=66, scale=0.86))
     return within(shape, scene) + line(box(-116, -116, 232, 232, 48), GOLD.base, 7) + path(shape, stroke_width=7)
 
 

@@ -88,7 +88,7 @@ def armoury():
             parts.append(flat(box(x, y, 119, 53, 8), tone) + line(f"M{x + 9} {y + 5}h70", WHITE, 3, opacity=0.06))
     opening = "M-74 40V-130Q-74-200 0-236Q74-200 74-130V40z"
     window = (line(opening, INK, 34) + line(opening, "#8a84ad", 27)
-              + within(opening, fade(opening, "#2f2a72", "#a65aae", "#ffb070"), at(26, -140, 0.4, things.moon()),
+              + within(opening, fade(opening, "#2f2a72", "#a65aae", "#ffb070"),
                        flat("M-80 40V0l40-40 36 34 34-50 50 56V40z", "#5a4390"), line("M0-240V40M-80-90H80", INK, 6))
               + path(opening) + solid(box(-100, 38, 200, 20), IRON, depth=4))
     floor = (fade("M-840 200H840V480H-840z", "#6b452f", "#9a6238")
@@ -99,7 +99,8 @@ def armoury():
             + bar("M-86 6V-110M86 6V-110M-86-60H86M-86-6H86", WOOD.light, 9))
     wing = (group(window, x=330, y=-60) + group(torch(), x=150, y=-90) + group(torch(), x=730, y=-90)
             + group(hanging(BLUE, things.crown()), x=560, y=-330) + group(rack, x=720, y=230))
-    return ("".join(parts) + floor + mirrored(wing) + group(hanging(CRIMSON, things.crossed_swords()), y=-350)
+    return ("".join(parts) + floor + mirrored(wing) + at(360, -196, 0.4, things.moon())
+            + group(hanging(CRIMSON, things.crossed_swords()), y=-350)
             + at(-560, 215, 1.1, things.chest()) + at(560, 210, 1, things.shield(RED), turn=10) + vignette(0.6))
 
 
