@@ -71,7 +71,8 @@ def fade(d, *colours, opacities=None):
 
 
 def glow(x, y, radius, colour, strength=0.8, squash=1):
-    definition, fill = blend("radialGradient", [(0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)])
+    definition, fill = blend("radialGradient",
+                             [(0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)])
     return definition + flat(oval(x, y, radius, radius * squash), fill)
 
 

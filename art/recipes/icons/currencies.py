@@ -3,7 +3,7 @@ from kit.palette import BLUE, GOLD, INK, STEEL, WHITE, WOOD
 from kit.svg import group, line, path
 
 from . import things
-from .brush import (AMBER, DUSK, GREEN, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon, around, at, bar,
+from .brush import (DUSK, GREEN, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon, around, at, bar,
                     box, burst, dot, flat, lettering, oval, solid, spark)
 from .equipment import RARITIES, TYPE_MARKS
 
@@ -25,14 +25,16 @@ def rosette(stuff, emblem):
 
 
 def gift(stuff, emblem):
-    return (solid(box(-35, -12, 70, 55), stuff) + solid("M0-26C-10-56-46-36-20-26zM0-26C10-56 46-36 20-26z", GOLD, depth=3)
+    return (solid(box(-35, -12, 70, 55), stuff)
+            + solid("M0-26C-10-56-46-36-20-26zM0-26C10-56 46-36 20-26z", GOLD, depth=3)
             + solid(box(-41, -27, 82, 18), stuff, path(box(-7, -30, 14, 26), GOLD.base, stroke_width=3), depth=4)
             + at(0, 16, 0.5, emblem))
 
 
 def currencies():
     silver = solid(oval(0, 0, 42), STEEL, dot(0, 0, 29, STEEL.shade), flat(burst(23, 11), WHITE))
-    chip = solid(oval(0, 0, 42), PURPLE, around(6, flat("M-8-44H8V-30H-8z", WHITE)), path(oval(0, 0, 24), PURPLE.shade))
+    chip = solid(oval(0, 0, 42), PURPLE, around(6, flat("M-8-44H8V-30H-8z", WHITE)),
+                 path(oval(0, 0, 24), PURPLE.shade))
     compass = solid(burst(22, 7, 4), PAPER, depth=1, stroke_width=3)
     forward = path("M-28-14L-8 0L-28 14zM-8-14L12 0L-8 14z", WHITE, stroke_width=3)
     question = lettering("?", 0, 32, 92, outline=12)
@@ -63,7 +65,8 @@ def currencies():
 
 def draw(folio):
     icons = currencies()
-    families = {500: lettering("?", 0, 32, 92, outline=12), **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)}}
+    families = {500: lettering("?", 0, 32, 92, outline=12),
+                **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)}}
     for first, emblem in families.items():
         for rarity, stuff in enumerate(RARITIES):
             icons[first + rarity] = gift(stuff, dot(0, 0, 48, INK, opacity=0.25) + emblem)

@@ -58,8 +58,10 @@ def chalice():
 
 def heartstone():
     vine = bar("M-40 2Q-8 26 34-6", LEAF.base, 4)
-    facets = flat("M0-22L22-4L0 42L-22-4z", CRIMSON.light, opacity=0.5) + line("M-44-8L-22-4H22L44-8", CRIMSON.shade, 2.5)
-    return (solid(things.HEART, CRIMSON, facets, twinkle(-22, -20, 11)) + vine + at(32, 14, 0.32, things.leaf(GREEN), turn=90)
+    facets = flat("M0-22L22-4L0 42L-22-4z", CRIMSON.light, opacity=0.5) + line("M-44-8L-22-4H22L44-8", CRIMSON.shade,
+                                                                               2.5)
+    return (solid(things.HEART, CRIMSON, facets, twinkle(-22, -20, 11)) + vine
+            + at(32, 14, 0.32, things.leaf(GREEN), turn=90)
             + at(-30, 24, 0.28, things.leaf(GREEN), turn=190))
 
 
@@ -98,7 +100,8 @@ def frame(rarity, stuff):
     shape, inner = box(-48, -48, 96, 96, 16), box(-41, -41, 82, 80, 10)
     beams = around(12, flat("M0 0L-8-70H8z", stuff.light, opacity=0.3)) if rarity >= 3 else ""
     body = (solid(shape, stuff, depth=2, stroke_width=3)
-            + within(inner, flat(inner, stuff.shade), glow(0, 4, 62, stuff.base, 1), beams, glow(0, 2, 38, stuff.light, 0.7)))
+            + within(inner, flat(inner, stuff.shade), glow(0, 4, 62, stuff.base, 1), beams,
+                     glow(0, 2, 38, stuff.light, 0.7)))
     if rarity >= 4:
         return body + around(4, path("M-48-24V-32Q-48-48-32-48H-24L-29-40Q-40-40-40-29z", GOLD.light, stroke_width=2))
     return body + (around(4, dot(-40, -40, 2.6, WHITE)) if rarity >= 2 else "")
@@ -117,7 +120,8 @@ def draw(folio):
     for rarity, stuff in enumerate(RARITIES):
         add_icon(folio, f"Graphics/IconRarity/icon_rarity_{rarity}", frame(rarity, stuff))
         cut = solid(burst(27, 14, rarity + 2), PAPER, depth=2, stroke_width=3) if rarity else dot(0, 0, 12, WHITE)
-        add_icon(folio, f"Graphics/IconItemRarityUpgrade/icon_circle_rarity_{rarity}", solid(oval(0, 0, 44), stuff) + cut)
+        add_icon(folio, f"Graphics/IconItemRarityUpgrade/icon_circle_rarity_{rarity}", solid(oval(0, 0, 44), stuff)
+                 + cut)
     for grade, stuff, points, size in (("a", SKY, 6, 58), ("s", AMBER, 8, 62), ("sr", PINK, 12, 46)):
         add_icon(folio, f"Graphics/IconItemGrade/icon_grade_{grade}",
                  solid(burst(47, 38, points), stuff) + lettering(grade.upper(), 0, size * 0.36, size))

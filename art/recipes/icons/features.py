@@ -18,7 +18,8 @@ def checklist():
 
 def stall():
     stripes = "".join(flat(box(x, -42, 15, 50, 1), WHITE) for x in (-30, 0, 30))
-    return (bar("M-33 20V-14M33 20V-14", TIMBER.base, 5) + at(-12, 8, 0.3, things.gem()) + at(14, 8, 0.3, things.coin())
+    return (bar("M-33 20V-14M33 20V-14", TIMBER.base, 5) + at(-12, 8, 0.3, things.gem())
+            + at(14, 8, 0.3, things.coin())
             + solid(box(-41, 18, 82, 25), TIMBER)
             + solid("M-34-41H34L45-16" + "a7.5 9 0 0 1-15 0" * 6 + "z", RED, stripes, depth=3))
 
@@ -27,7 +28,8 @@ def wheel():
     colours = (RED, PAPER, SKY, AMBER, GREEN, PAPER, PURPLE, AMBER)
     wedges = "".join(flat(through([(0, 0), polar(50, i * 45), polar(50, i * 45 + 45)]), stuff.base)
                      for i, stuff in enumerate(colours))
-    return (group(solid(oval(0, 0, 42), GOLD), solid(oval(0, 0, 34), PAPER, wedges), solid(oval(0, 0, 8), GOLD, depth=2), y=3)
+    return (group(solid(oval(0, 0, 42), GOLD), solid(oval(0, 0, 34), PAPER, wedges),
+                  solid(oval(0, 0, 8), GOLD, depth=2), y=3)
             + solid("M-10-46H10L0-24z", RED, depth=2))
 
 
@@ -79,7 +81,8 @@ def quests():
         "login": things.sun(), "play": things.crossed_swords(), "win": badged(things.banner(), things.trophy()),
         "kill": badged(things.goblin(), things.sword()), "troops": squad(), "research": badged(things.castle(), up),
         "hero": badged(things.helmet(), up), "weapon": badged(things.sword(), up), "mount": badged(things.horse(), up),
-        "artifact": badged(ring(), up), "equipment": badged(things.armour(), up), "rarity": rosette(PURPLE, things.gem()),
+        "artifact": badged(ring(), up), "equipment": badged(things.armour(), up),
+        "rarity": rosette(PURPLE, things.gem()),
         "earn_gold": things.pouch(), "spend_gold": badged(things.coin_stack(), down),
         "earn_gem": things.pouch(PURPLE, at(0, 15, 0.44, things.gem())), "spend_gem": badged(things.gem(), down),
         "video": solid(box(-43, -33, 86, 66, 12), SKY) + solid("M-12-18L20 0L-12 18z", PAPER, depth=2),

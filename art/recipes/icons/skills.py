@@ -21,7 +21,8 @@ def chevrons(stuff):
 
 
 def snail():
-    return (solid("M-44 34Q-30 22 14 20L20-8Q32-20 42-6Q44 34 20 36z", TOXIC, dot(33, -3, 3)) + ink("M26-12l-4-16M37-12l4-16")
+    return (solid("M-44 34Q-30 22 14 20L20-8Q32-20 42-6Q44 34 20 36z", TOXIC, dot(33, -3, 3))
+            + ink("M26-12l-4-16M37-12l4-16")
             + solid(oval(-10, 0, 28), TIMBER, ink("M-10 0a5 5 0 0 1 8 6C-10 20-30 6-22-8S12-20 16 4")))
 
 
@@ -54,7 +55,8 @@ def skills():
 
 def effects():
     dizzy = bar(oval(0, 4, 38, 17), WHITE, 3) + "".join(at(x, y, size, things.star())
-                                                       for x, y, size in ((-28, -10, 0.4), (28, -14, 0.36), (2, 20, 0.52)))
+                                                       for x, y,
+                                                        size in ((-28, -10, 0.4), (28, -14, 0.36), (2, 20, 0.52)))
     spiral = bar("M2 0a6 6 0 0 1-10 4C-18-12 6-24 18-10S18 30-6 28S-42-4-26-24S20-44 34-26", ICE.base, 6)
     bubble = path(oval(0, 0, 44), ICE.base, fill_opacity=0.5) + at(0, 2, 0.74, things.shield())
     return {

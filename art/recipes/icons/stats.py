@@ -13,7 +13,8 @@ def horde():
 
 
 def squad():
-    return at(-24, -8, 0.6, things.helmet(RED)) + at(22, -8, 0.6, things.helmet(GREEN)) + at(0, 12, 0.76, things.helmet())
+    return at(-24, -8, 0.6, things.helmet(RED)) + at(22, -8, 0.6, things.helmet(GREEN)) + at(0, 12, 0.76,
+                                                                                             things.helmet())
 
 
 def stats():

@@ -67,7 +67,8 @@ def coin_stack(stuff=GOLD, count=4):
 def gem(stuff=PINK):
     return solid("M-24-34H24L44-10L0 42L-44-10z", stuff, flat("M-24-34L-17-10H-44zM0-34L17-10H-17z", stuff.light),
                  flat("M17-10H44L0 42zM24-34L44-10H17z", stuff.shade), flat("M-44-10H-17L0 42z", stuff.light,
-                                                                           opacity=0.5), twinkle(-18, -18, 12), depth=1)
+                                                                           opacity=0.5), twinkle(-18, -18, 12),
+                 depth=1)
 
 
 def bolt(stuff=AMBER):
@@ -197,8 +198,10 @@ def armour(stuff=STEEL):
     skirt = solid("M-22 16H22L33 40Q0 50-33 40z", stuff, ink("M-10 22L-13 46M10 22L13 46"), depth=4)
     plate = solid("M-14-38Q0-26 14-38L30-30Q34 0 21 20H-21Q-34 0-30-30z", stuff, flat("M0-40H40V24H0z", stuff.shade),
                   line("M-16-36Q0-18 16-36", GOLD.base, 6), gleam("M-18-12q0 12 5 19"))
-    pauldron = solid("M27-22H46L44-6L29-10z", stuff, depth=3) + solid("M19-36C38-44 49-30 47-17Q26-16 19-36z", GOLD, depth=4)
-    return (skirt + plate + solid(box(-25, 15, 50, 10), WOOD, depth=2) + path(box(-6, 13, 12, 14), GOLD.base, stroke_width=3)
+    pauldron = solid("M27-22H46L44-6L29-10z", stuff, depth=3) + solid("M19-36C38-44 49-30 47-17Q26-16 19-36z", GOLD,
+                                                                      depth=4)
+    return (skirt + plate + solid(box(-25, 15, 50, 10), WOOD, depth=2)
+            + path(box(-6, 13, 12, 14), GOLD.base, stroke_width=3)
             + mirrored(pauldron) + solid("M0-16L8-5L0 6L-8-5z", SKY, depth=2, stroke_width=3))
 
 
@@ -251,7 +254,8 @@ def key(stuff=GOLD, jewel=None):
 
 def wheat():
     ear = "".join(group(mirrored(solid("M0 0Q20-2 20-22Q0-22 0 0z", GOLD, depth=4)), y=y) for y in (-10, 8, 26))
-    return group(bar("M0 50V-20", GOLD.shade, 3), solid("M0-52Q15-34 0-20Q-15-34 0-52z", GOLD, depth=4), ear, rotate=25)
+    return group(bar("M0 50V-20", GOLD.shade, 3), solid("M0-52Q15-34 0-20Q-15-34 0-52z", GOLD, depth=4), ear,
+                 rotate=25)
 
 
 def leaf(stuff=LEAF):

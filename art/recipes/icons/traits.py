@@ -3,7 +3,8 @@ from kit.palette import BLUE, CRIMSON, GOLD, INK, LEAF, STEEL, STONE, WHITE, WOO
 from kit.svg import group, line, path
 
 from . import things
-from .brush import (AMBER, DUSK, GREEN, ICE, IRON, NIGHT, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon,
+from .brush import (AMBER, DUSK, GREEN, ICE, IRON, NIGHT, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER,
+                    add_icon,
                     around, at, bar, box, burst, dot, flat, glow, ink, mirrored, oval, solid, spark)
 from .plates import tile
 from .things import badged
@@ -11,7 +12,8 @@ from .things import badged
 
 def hood(stuff, eyes):
     return (solid("M0-46C26-34 40-4 36 22L44 44H-44L-36 22C-40-4-26-34 0-46z", stuff)
-            + path("M0-20Q26-4 22 16Q10 30 0 32Q-10 30-22 16Q-26-4 0-20z", INK) + mirrored(flat("M4 8L17 1Q16 13 4 8z", eyes)))
+            + path("M0-20Q26-4 22 16Q10 30 0 32Q-10 30-22 16Q-26-4 0-20z", INK)
+            + mirrored(flat("M4 8L17 1Q16 13 4 8z", eyes)))
 
 
 def flail():
@@ -35,7 +37,8 @@ def cauldron():
     pot = (solid("M-28-16C-46 20-24 34 0 34C24 34 46 20 28-16z", IRON) + solid(oval(0, -17, 34, 10), IRON, depth=2)
            + flat(oval(0, -17, 26, 6), AMBER.base))
     return (at(-10, -8, 0.92, pot, turn=35)
-            + solid("M12-24Q42-16 38 26Q50 34 44 42H8Q4 32 22 27Q26-2 8-12z", AMBER, depth=4) + at(-26, 32, 0.3, things.flame()))
+            + solid("M12-24Q42-16 38 26Q50 34 44 42H8Q4 32 22 27Q26-2 8-12z", AMBER, depth=4)
+            + at(-26, 32, 0.3, things.flame()))
 
 
 def chapel():
@@ -45,8 +48,10 @@ def chapel():
 
 
 def scarecrow():
-    return (bar("M0 48V0M-44 12H44", TIMBER.base, 5) + solid("M-34 4H34V20H17L20 38L8 33L0 40L-8 33L-20 38L-17 20H-34z", BLUE)
-            + solid(oval(0, -12, 20, 18), ORANGE, mirrored(flat("M3-10L8-17L13-10z", INK)), ink("M-9-3l4 3 5-3 5 3 4-3", 2.5))
+    return (bar("M0 48V0M-44 12H44", TIMBER.base, 5)
+            + solid("M-34 4H34V20H17L20 38L8 33L0 40L-8 33L-20 38L-17 20H-34z", BLUE)
+            + solid(oval(0, -12, 20, 18), ORANGE, mirrored(flat("M3-10L8-17L13-10z", INK)),
+                    ink("M-9-3l4 3 5-3 5 3 4-3", 2.5))
             + solid("M-32-20L-15-28L-6-48L10-44L15-28L32-20Q0-26-32-20z", GOLD, depth=3))
 
 
@@ -58,7 +63,8 @@ def windmill():
 
 def tent(stuff, emblem):
     return (solid("M0-40Q16-16 42-6L45 40H-45L-42-6Q-16-16 0-40z", stuff,
-                  flat("M0-40L-26 40H-10zM0-40L26 40H10z", PAPER.base), ink("M-42-6Q0 6 42-6")) + at(0, 16, 0.56, emblem))
+                  flat("M0-40L-26 40H-10zM0-40L26 40H10z", PAPER.base), ink("M-42-6Q0 6 42-6"))
+            + at(0, 16, 0.56, emblem))
 
 
 def paw():
@@ -95,7 +101,8 @@ def traits():
         19: (TEAL, chapel()),
         20: (GREEN, at(-12, -4, 0.9, things.wheat(), turn=-35) + at(6, -6, 0.9, things.wheat())
              + at(20, 24, 0.56, things.coin_stack(STEEL, 3))),
-        21: (NIGHT, at(0, 0, 1.15, things.blast(RED)) + at(3, -3, 0.76, things.bomb()) + at(-30, 24, 0.5, things.wheat(), turn=-60)),
+        21: (NIGHT, at(0, 0, 1.15, things.blast(RED)) + at(3, -3, 0.76, things.bomb())
+             + at(-30, 24, 0.5, things.wheat(), turn=-60)),
         22: (PURPLE, scarecrow()),
         23: (DUSK, at(-12, -2, 0.9, windmill()) + at(16, 18, 0.66, gust()) + spark(32, -28, 11)),
     }

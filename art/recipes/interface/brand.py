@@ -52,12 +52,15 @@ def skyline():
 
 def logo():
     sky = oval(0, 0, 140)
-    stars = "".join(twinkle(x, y, size) for x, y, size in ((-62, -98, 8), (-100, -56, 5), (104, -48, 6), (-30, -116, 4)))
+    stars = "".join(twinkle(x, y, size) for x, y,
+                    size in ((-62, -98, 8), (-100, -56, 5), (104, -48, 6), (-30, -116, 4)))
     crest = (path(oval(0, 0, 151), GOLD.base, stroke_width=9) + line(oval(0, 0, 143), GOLD.shade, 5)
-             + within(sky, fade("M-150-140H150V10H-150z", *DUSK_SKY), stars, at(66, -84, 0.42, things.moon(), flip=True),
+             + within(sky, fade("M-150-140H150V10H-150z", *DUSK_SKY), stars,
+                      at(66, -84, 0.42, things.moon(), flip=True),
                       group(skyline(), y=8)) + path(sky, stroke_width=4))
     blades = mirrored(at(138, -22, 1.75, things.sword(STEEL, GOLD, 56)))
-    return group(blades, within("M-200-200H200V30H-200z", crest), flat("M-200 24H200V90H-200z", INK), group(title(), y=4), y=8, scale=0.84)
+    return group(blades, within("M-200-200H200V30H-200z", crest), flat("M-200 24H200V90H-200z", INK),
+                 group(title(), y=4), y=8, scale=0.84)
 
 
 def application_icon():

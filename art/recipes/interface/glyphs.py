@@ -82,7 +82,8 @@ def pictures():
         "video": solid(box(-42, -18, 84, 57, 7), SKY) + path("M-10-5L17 11L-10 27z", WHITE, stroke_width=3)
         + at(0, -29, 1, solid(box(-42, -8, 84, 17), SNOW, line("M-26-12l-9 24M-2-12l-9 24M22-12l-9 24M46-12l-9 24",
                                                               NIGHT.base, 11), depth=1), turn=-9),
-        "language": solid(oval(0, 0, 42), SKY, line(oval(0, 0, 19, 42) + "M-42 0H42M-34-24Q0-14 34-24M-34 24Q0 14 34 24",
+        "language": solid(oval(0, 0, 42), SKY,
+                          line(oval(0, 0, 19, 42) + "M-42 0H42M-34-24Q0-14 34-24M-34 24Q0 14 34 24",
                                                     WHITE, 4)),
         "moon": things.moon() + spark(24, -18, 14),
         "sun": things.sun(),
@@ -115,7 +116,8 @@ def pictures():
         "finger": finger(),
         "flag": things.banner(RED, ""),
         "flag_white": things.banner(SNOW, ""),
-        "pin": solid("M0 45C-14 22-32 6-32-13A32 32 0 0 1 32-13C32 6 14 22 0 45z", RED) + path(oval(0, -13, 12), WHITE),
+        "pin": solid("M0 45C-14 22-32 6-32-13A32 32 0 0 1 32-13C32 6 14 22 0 45z", RED)
+        + path(oval(0, -13, 12), WHITE),
         "exit": solid(box(-38, -42, 50, 84, 5), TIMBER, dot(-26, 2, 4)) + at(18, 0, 0.62, things.pointer(SNOW, 90)),
         "trash": solid("M-29-20H29L24 43H-24z", GREY, line("M-11-6V30M11-6V30", IRON.base, 5))
         + bar("M-10-34v-6h20v6", GREY.base, 3) + solid(box(-37, -33, 74, 14), GREY, depth=3),

@@ -28,7 +28,8 @@ def stars(count, lowest, seed=1):
 
 
 def sunbeams(x, y, colour, strength=0.08):
-    return "".join(flat(through([(x, y), polar(1700, turn, x, y), polar(1700, turn + 8, x, y)]), colour, opacity=strength)
+    return "".join(flat(through([(x, y), polar(1700, turn, x, y), polar(1700, turn + 8, x, y)]), colour,
+                        opacity=strength)
                    for turn in range(-92, 90, 19))
 
 
@@ -82,13 +83,15 @@ def treeline(ridge, colour, size, seed):
 
 def pine(leaves):
     tiers = "".join(solid(f"M0 {y - tall}Q{wide * 0.4} {y - tall * 0.35} {wide} {y}q{-wide / 3} 9 {-wide / 2} 2"
-                          f"q{-wide / 2} 12 {-wide} 0q{-wide / 6} 7 {-wide / 2} -2Q{-wide * 0.4} {y - tall * 0.35} 0 {y - tall}z",
+                          f"q{-wide / 2} 12 {-wide} 0q{-wide / 6} 7 {-wide / 2} -2"
+                          f"Q{-wide * 0.4} {y - tall * 0.35} 0 {y - tall}z",
                           leaves, depth=7) for y, wide, tall in ((-18, 38, 56), (-46, 30, 50), (-72, 21, 42)))
     return flat(oval(6, 0, 34, 11), INK, opacity=0.2) + path("M-6 0V-20H6V0z", "#633a26") + tiers
 
 
 def oak(leaves):
-    crown = ("M-30-26C-54-28-54-60-36-64C-38-88-10-98 2-88C22-100 44-82 38-64C58-56 50-26 30-27Q16-16 0-24Q-16-16-30-26z")
+    crown = ("M-30-26C-54-28-54-60-36-64C-38-88-10-98 2-88C22-100 44-82 38-64C58-56 50-26 30-27"
+             "Q16-16 0-24Q-16-16-30-26z")
     tufts = line("M-24-52q6 7 14 2M8-66q7 6 14 0M6-42q7 6 14 0", leaves.shade, 3)
     return (flat(oval(6, 0, 38, 12), INK, opacity=0.2) + path("M-9 0Q-4-14-6-30H6Q4-14 9 0z", "#87532f")
             + solid(crown, leaves, tufts, depth=9))

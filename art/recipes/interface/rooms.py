@@ -15,14 +15,17 @@ FOLDER = "Graphics/Backdrops"
 
 def ship():
     return (line("M-62 16q16 8 32 0t32 0t32 0t32 0", WHITE, 4, opacity=0.7) + bar("M0-10V-84", WOOD.base, 3)
-            + solid("M-28-74H30Q42-48 30-22H-28Q-16-48-28-74z", PAPER, flat("M-4-76H12Q24-48 12-20H-4Q8-48-4-76z", BLUE.base))
-            + solid("M-52-20H-28V-10H34L56-22Q48 14 26 14H-32Q-50 8-52-20z", TIMBER) + path("M2-92l22 5-22 7z", RED.base))
+            + solid("M-28-74H30Q42-48 30-22H-28Q-16-48-28-74z", PAPER,
+                    flat("M-4-76H12Q24-48 12-20H-4Q8-48-4-76z", BLUE.base))
+            + solid("M-52-20H-28V-10H34L56-22Q48 14 26 14H-32Q-50 8-52-20z", TIMBER)
+            + path("M2-92l22 5-22 7z", RED.base))
 
 
 def serpent():
     coils = "".join(solid(f"M{x} 0a26 30 0 0 1 52 0h-16a10 14 0 0 0-20 0z", TEAL, depth=4) for x in (-100, -36))
     head = solid("M26 0C20-40 30-66 56-62Q82-58 80-42Q66-36 52-40Q44-24 48 0z", TEAL, dot(58, -52, 3), depth=4)
-    return line("M-110 3h70M-30 3h90", WHITE, 4, opacity=0.7) + coils + path("M30-44l-14-14 18 1-2-18 18 13z", RED.base) + head
+    return line("M-110 3h70M-30 3h90", WHITE, 4, opacity=0.7) + coils + path("M30-44l-14-14 18 1-2-18 18 13z",
+                                                                             RED.base) + head
 
 
 def compass_rose():
@@ -41,10 +44,13 @@ def sea():
     parts += [line(f"M-840 {y}H840", WHITE, 1.5, opacity=0.09) for y in range(-360, 480, 240)]
     for row in range(15):
         for column in range(10):
-            x, y = column * 180 - 860 + row % 2 * 90 + chance.randint(-40, 40), row * 66 - 470 + chance.randint(-18, 18)
-            parts.append(line(f"M{x} {y}" + "q9 8 18 0" * chance.randint(2, 3), WHITE, 3, opacity=chance.uniform(0.12, 0.4)))
+            x, y = column * 180 - 860 + row % 2 * 90 + chance.randint(-40, 40), row * 66 - 470 + chance.randint(-18,
+                                                                                                                18)
+            parts.append(line(f"M{x} {y}" + "q9 8 18 0" * chance.randint(2, 3), WHITE, 3,
+                              opacity=chance.uniform(0.12, 0.4)))
     reefs = "".join(group(line(oval(0, 0, 32, 9), WHITE, 3, opacity=0.6), rock(STONE), x=x, y=y, scale=size)
-                    for x, y, size in ((-740, -120, 1.2), (-705, -100, 0.7), (760, 150, 1.3), (220, 400, 1), (-300, -400, 1)))
+                    for x, y, size in ((-740, -120, 1.2), (-705, -100, 0.7), (760, 150, 1.3), (220, 400, 1),
+                                       (-300, -400, 1)))
     return ("".join(parts) + reefs + group(compass_rose(), x=-520, y=240) + group(ship(), x=470, y=-220, scale=0.7)
             + group(serpent(), x=430, y=300, scale=0.65) + vignette(0.3))
 
@@ -53,7 +59,8 @@ def chalked(x, y, scale, drawing):
     """Only the ink lines of a drawing, in chalk."""
     lines = element("feColorMatrix", values="0 0 0 0 .8  0 0 0 0 .92  0 0 0 0 1  -3 -3 0 1.9 0")
     return (element("filter", lines, id="chalk", color_interpolation_filters="sRGB")
-            + element("g", group(drawing, x=x, y=y, scale=scale, stroke_width=3 / scale), filter="url(#chalk)", opacity=0.2))
+            + element("g", group(drawing, x=x, y=y, scale=scale, stroke_width=3 / scale), filter="url(#chalk)",
+                      opacity=0.2))
 
 
 def drawing_board():
@@ -76,7 +83,8 @@ def hanging(stuff, emblem):
 
 
 def torch():
-    return (glow(0, -40, 210, "#ffb04a", 0.5) + solid("M-9-10H9L5 54H-5z", WOOD, depth=3) + at(0, -44, 0.6, things.flame())
+    return (glow(0, -40, 210, "#ffb04a", 0.5) + solid("M-9-10H9L5 54H-5z", WOOD, depth=3)
+            + at(0, -44, 0.6, things.flame())
             + solid("M-20-22H20L12 0H-12z", IRON, depth=3))
 
 
@@ -93,7 +101,8 @@ def armoury():
               + path(opening) + solid(box(-100, 38, 200, 20), IRON, depth=4))
     floor = (fade("M-840 200H840V480H-840z", "#6b452f", "#9a6238")
              + "".join(line(f"M{x} 200L{x * 1.9} 480", "#4a2e26", 3, opacity=0.6) for x in range(-840, 841, 70))
-             + fade("M-840 200H840V270H-840z", INK, INK, opacities=(0.5, 0)) + path("M-850 184H850V204H-850z", IRON.shade))
+             + fade("M-840 200H840V270H-840z", INK, INK, opacities=(0.5, 0))
+             + path("M-850 184H850V204H-850z", IRON.shade))
     rack = ("".join(at(x, -84, 1.5, weapon) for x, weapon in ((-52, things.spear(0)), (0, things.sword(turn=180)),
                                                               (52, things.spear(0))))
             + bar("M-86 6V-110M86 6V-110M-86-60H86M-86-6H86", WOOD.light, 9))
@@ -108,7 +117,8 @@ def pedestal():
     marble = Material("#c9c3dc", "#8f88b3", "#ece8f7")
     return (flat(oval(0, 34, 176, 44), INK, opacity=0.3)
             + solid("M-156 0V26a156 42 0 0 0 312 0V0z", marble, line("M-156 14a156 42 0 0 0 312 0", GOLD.base, 6))
-            + path(oval(0, 0, 156, 42), marble.light) + path(oval(0, 0, 126, 32), BLUE.base, stroke=GOLD.shade, stroke_width=5)
+            + path(oval(0, 0, 156, 42), marble.light)
+            + path(oval(0, 0, 126, 32), BLUE.base, stroke=GOLD.shade, stroke_width=5)
             + glow(0, 0, 120, BLUE.light, 0.9, 0.25))
 
 
@@ -117,5 +127,6 @@ def draw(folio):
         folio.picture(f"{FOLDER}/{name}", scene(), BACKDROP, scale=1.2)
     folio.picture(f"{FOLDER}/pedestal", pedestal(), (-180, -80, 360, 160))
     for number in range(4):
-        folio.picture(f"{FOLDER}/cloud_{number}", group(cloud(number + 3), y=34, flip=number % 2), (-170, -64, 340, 128),
+        folio.picture(f"{FOLDER}/cloud_{number}", group(cloud(number + 3), y=34, flip=number % 2),
+                      (-170, -64, 340, 128),
                       scale=1.5)

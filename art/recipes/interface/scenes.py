@@ -1,5 +1,7 @@
 """The full-screen scenes (home, splash and loading) and the worlds' banners, peopled from the game's own drawings."""
 import random
+import re
+from functools import cache
 
 from kit.palette import GOLD, LEAF, STONE, WHITE, Material
 from kit.svg import group, line, path
@@ -7,7 +9,8 @@ from kit.svg import group, line, path
 from ..buildings import catalogue as buildings
 from ..buildings.sketch import night_lights
 from ..icons.brush import GREEN, ORANGE, box, dot, fade, flat, glow, name_of, oval, within
-from ..units import catalogue as units
+from ..units import garrison, heroes, mounts
+from ..units.catalogue import enemies
 from .landscape import (BACKDROP, by_depth, cloud, hazed, hill, lit_by, meadow, mountains, oak, pine, rock, sky, stand,
                         stars, sunbeams, swell, treeline, vignette)
 
@@ -17,20 +20,27 @@ LAMPLIGHT = "#ffb04a"
 
 def building(kind, level, option=0, light=None):
     """Under a `light` other than the day's, its windows are lit."""
-    drawing = buildings.whole(buildings.sketched(buildings.KINDS[kind].look, level, option))
+    sketch = buildings.sketched(buildings.KINDS[kind].look, level, option)
+    drawing = buildings.whole(sketch)
     if not light:
         return drawing
-    # Several buildings share one picture here, so each needs a stencil under a name of its own.
-    stencil = name_of(drawing)
-    return lit_by(*light, drawing) + night_lights(drawing).replace('"lit"', f'"{stencil}"').replace("#lit)", f"#{stencil})")
+    # Several buildings share one picture here, so each needs a stencil and a glow under names of its own.
+    lamps = night_lights(drawing, sketch.right - sketch.left, -sketch.top)
+    return lit_by(*light, drawing) + re.sub(r'(id="|#)(lit|glow)\b', rf"\1\2-{name_of(drawing)}", lamps)
 
 
-def figure(unit, motion="idle", t=0, outline=2):
-    return units.figures()[unit].pose(motion, t, outline=outline)
+@cache
+def cast():
+    return {**enemies(), **garrison.rigs()}
+
+
+def figure(unit, motion="idle", t=0, outline=2, without=()):
+    return cast()[unit].pose(motion, t, without=without, outline=outline)
 
 
 def king(motion, t, outline):
-    return units.rider(3003, 4000, 1000)(motion, t, outline=outline)
+    sockets = {"saddle": heroes.body_rig(heroes.figures()[4000]), "hand": heroes.weapon_rig(heroes.weapons()[1000])}
+    return mounts.rigs()[3003].pose(motion, t, sockets, outline=outline)
 
 
 def woods(seed, areas, air, kinds):
@@ -63,7 +73,8 @@ def boughs(leaves):
 def home():
     far, near, mound = swell(25, 22, 190, 1), swell(62, 20, 240, 3.4), swell(122, 62, 300, 0)
     distance = (sky(30, "#3d4fb0", "#6f7fdc", "#d99ad0", "#ffb98e", "#ffe6a0") + stars(50, -230)
-                + sunbeams(-330, -70, "#fff0b0") + glow(-330, -70, 380, "#fff0b0", 0.85) + dot(-330, -78, 56, "#fffbe0")
+                + sunbeams(-330, -70, "#fff0b0") + glow(-330, -70, 380, "#fff0b0", 0.85)
+                + dot(-330, -78, 56, "#fffbe0")
                 + "".join(group(cloud(seed, "#ffe3d0", "#eaa6c0"), x=x, y=y, scale=size, opacity=0.85)
                           for seed, x, y, size in ((1, -640, -130, 1), (2, 330, -150, 0.8), (3, 700, -190, 1.2)))
                 + mountains(30, 190, "#c79ad0", "#9a7cc4", 5, "#ffe9e0")
@@ -71,28 +82,35 @@ def home():
                 + treeline(far, "#7fa8a4", 34, 1) + hill(far, "#96bfa0", "#5f9f88")
                 + treeline(near, "#4f9580", 46, 2) + hill(near, "#8cc47c", "#4f9f60") + birds(-220, -215, "#5a4390"))
     lake = "M330 262C360 214 520 206 660 216S900 250 880 300S640 340 520 326S306 304 330 262z"
-    ground = (hill(mound, "#b4dc68", "#58ad55", "#dcf08c") + meadow(190, "#4c9c48", (WHITE, GOLD.base, "#ffb0c8"), 3, 220)
+    ground = (hill(mound, "#b4dc68", "#58ad55", "#dcf08c")
+              + meadow(190, "#4c9c48", (WHITE, GOLD.base, "#ffb0c8"), 3, 220)
               + road("M-78 128C-190 170-170 214-70 250S-60 380-190 490H130C210 380 170 270 30 226S-90 170-30 146z",
                      "#f2d9a0", "#d9b878") + flat(oval(0, 112, 200, 66), "#f2d9a0")
               + road(lake, "#58c1e6", "#e6c88c") + within(lake, fade(lake, "#ffd9b0", "#7cc8ec", "#4aa8e0"))
               + line("M420 262h60M540 244h80M520 292h70M660 276h60", WHITE, 3, opacity=0.7))
     village = [stand(x, y, size, building(kind, level, light=EVENING)) for x, y, size, kind, level in (
         (0, 105, 1.42, buildings.CASTLE, 5), (-262, 122, 1, buildings.TOWER, 3), (262, 122, 1, buildings.TOWER, 3),
-        (-440, 165, 1.15, buildings.WINDMILL, 2), (-300, 222, 1.1, buildings.HOUSE, 2), (385, 176, 0.95, buildings.HOUSE, 3),
-        (232, 216, 1.05, buildings.HOUSE, 1), (-470, 248, 1.25, buildings.FARM, 2), (-385, 292, 1.3, buildings.FARM, 2),
+        (-440, 165, 1.15, buildings.WINDMILL, 2), (-300, 222, 1.1, buildings.HOUSE, 2),
+        (385, 176, 0.95, buildings.HOUSE, 3),
+        (232, 216, 1.05, buildings.HOUSE, 1), (-470, 248, 1.25, buildings.FARM, 2),
+        (-385, 292, 1.3, buildings.FARM, 2),
         (500, 178, 0.85, buildings.BARRACK, 1))]
     folk = [stand(-10, 268, 1.3, king("idle", 0, 2.1)), stand(-122, 236, 1.05, figure(21002)),
             stand(112, 252, 1.05, figure(21001), flip=True), stand(300, 318, 1.15, figure(22001))]
-    trees = woods(7, ((-850, 150, -560, 330, 24), (580, 150, 850, 205, 14), (-560, 122, -500, 150, 3), (320, 100, 470, 128, 4)),
+    trees = woods(7, ((-850, 150, -560, 330, 24), (580, 150, 850, 205, 14), (-560, 122, -500, 150, 3),
+                      (320, 100, 470, 128, 4)),
                   "#e8d8a0", ((pine, LEAF), (pine, LEAF), (oak, GREEN), (oak, ORANGE)))
-    stones = [stand(x, y, size, rock(STONE)) for x, y, size in ((350, 318, 1), (-230, 350, 1.1), (-200, 358, 0.6), (420, 420, 1.4))]
-    return (distance + ground + by_depth(village + folk + trees + stones + boughs(Material("#2a8058", "#1d5a50", "#4fa868")))
+    stones = [stand(x, y, size, rock(STONE)) for x, y,
+              size in ((350, 318, 1), (-230, 350, 1.1), (-200, 358, 0.6), (420, 420, 1.4))]
+    return (distance + ground + by_depth(village + folk + trees + stones
+                                         + boughs(Material("#2a8058", "#1d5a50", "#4fa868")))
             + vignette(0.3))
 
 
 def full_moon(x, y, radius):
     craters = "".join(dot(x + dx * radius, y + dy * radius, size * radius, "#f0d9a8")
-                      for dx, dy, size in ((-0.35, -0.3, 0.2), (0.3, 0.25, 0.26), (0.4, -0.42, 0.11), (-0.4, 0.45, 0.12)))
+                      for dx, dy, size in ((-0.35, -0.3, 0.2), (0.3, 0.25, 0.26), (0.4, -0.42, 0.11),
+                                           (-0.4, 0.45, 0.12)))
     return glow(x, y, radius * 3, "#ffd9e8", 0.55) + dot(x, y, radius, "#fff3d0") + craters
 
 
@@ -109,7 +127,8 @@ def splash():
                 + full_moon(490, -170, 92) + glow(0, 70, 520, "#ffd98a", 0.7, 0.4)
                 + "".join(group(cloud(seed, "#9a62b4", "#6a48a0"), x=x, y=y, scale=size, opacity=0.8)
                           for seed, x, y, size in ((4, 640, -100, 1.1), (5, -700, -210, 1), (6, 330, -50, 0.6)))
-                + mountains(95, 150, "#8a4f9c", "#623f8c", 9) + treeline(far, "#4a3880", 44, 3) + hill(far, "#4a3880", "#33306a")
+                + mountains(95, 150, "#8a4f9c", "#623f8c", 9) + treeline(far, "#4a3880", 44, 3)
+                + hill(far, "#4a3880", "#33306a")
                 + hill(crag, "#41628a", "#263a5e", "#8a7ab8"))
     keep = (glow(-480, -40, 330, LAMPLIGHT, 0.4)
             + by_depth([stand(-480, 62, 1.12, building(buildings.CASTLE, 5, light=NIGHTFALL)),
@@ -123,13 +142,18 @@ def splash():
               + glow(-220, 240, 460, LAMPLIGHT, 0.45, 0.3) + glow(380, 240, 440, "#e0407a", 0.4, 0.3))
     friends = [stand(-175, 272, 2.5, king("attack_slash", 0.3, 1.5))] + [
         stand(x, y, size, figure(unit, motion, t, 1.7)) for unit, motion, t, x, y, size in (
-            (21001, "move", 0.2, -375, 280, 2), (21002, "move", 0.7, -345, 222, 1.7), (22001, "attack", 0.3, -500, 262, 1.9),
-            (22005, "attack", 0.3, -600, 285, 1.95), (21004, "move", 0.2, -455, 208, 1.6), (22002, "idle", 0, -700, 240, 1.8))]
+            (21001, "move", 0.2, -375, 280, 2), (21002, "move", 0.7, -345, 222, 1.7),
+            (22001, "attack", 0.3, -500, 262, 1.9),
+            (22005, "attack", 0.3, -600, 285, 1.95), (21004, "move", 0.2, -455, 208, 1.6),
+            (22002, "idle", 0, -700, 240, 1.8))]
     foes = [stand(x, y, size, figure(unit, motion, t, 1.7), flip=True) for unit, motion, t, x, y, size in (
-        (11001, "attack", 0.3, 110, 278, 2), (17001, "attack", 0.3, 300, 250, 2.2), (11003, "move", 0.2, 195, 232, 1.7),
+        (11001, "attack", 0.3, 110, 278, 2), (17001, "attack", 0.3, 300, 250, 2.2),
+        (11003, "move", 0.2, 195, 232, 1.7),
         (16001, "move", 0.3, 430, 296, 1.9), (19004, "idle", 0, 545, 262, 2), (18001, "move", 0.6, 690, 270, 1.8),
-        (13003, "move", 0.2, 480, -60, 1.6), (13001, "move", 0.6, 360, -20, 1.1), (13001, "move", 0.1, 630, -190, 0.9))]
-    return (distance + keep + rear + ground + by_depth(friends + foes + boughs(Material("#22344e", "#191f3c", "#34506a")))
+        (13003, "move", 0.2, 480, -60, 1.6), (13001, "move", 0.6, 360, -20, 1.1),
+        (13001, "move", 0.1, 630, -190, 0.9))]
+    return (distance + keep + rear + ground + by_depth(friends + foes
+                                                       + boughs(Material("#22344e", "#191f3c", "#34506a")))
             + embers(2, 36) + vignette(0.45))
 
 
@@ -139,14 +163,18 @@ def loading():
     distance = (sky(20, "#3f8fe8", "#7cc4f6", "#d6f2ff", "#fff3d6") + sunbeams(420, -120, WHITE, 0.07)
                 + glow(420, -170, 330, "#fffbe0", 0.9) + dot(420, -170, 48, WHITE)
                 + "".join(group(cloud(seed, WHITE, "#cfe4fa"), x=x, y=y, scale=size) for seed, x, y, size in (
-                    (1, -560, -230, 1.2), (2, 60, -290, 0.8), (7, 680, -250, 1), (3, -150, -120, 0.7), (5, 300, -400, 1)))
+                    (1, -560, -230, 1.2), (2, 60, -290, 0.8), (7, 680, -250, 1), (3, -150, -120, 0.7),
+                    (5, 300, -400, 1)))
                 + mountains(30, 230, "#a6bfe8", "#7f96d4", 12, WHITE)
                 + fade("M-840-70H840V50H-840z", "#eaf8ff", "#eaf8ff", opacities=(0, 0.8))
                 + treeline(far, "#74b4a8", 36, 4) + hill(far, "#96cfa8", "#62ab88") + hill(near, "#a2d878", "#5fb060")
                 + birds(130, -200, "#3a5a9c"))
-    home_town = by_depth([stand(-440, 70, 0.85, building(buildings.CASTLE, 4)), stand(-250, 78, 0.6, building(buildings.WINDMILL, 2)),
-                          stand(-600, 84, 0.6, building(buildings.HOUSE, 2)), stand(-175, 100, 0.6, building(buildings.FARM, 2))]
-                         + woods(3, ((120, 104, 850, 140, 30), (-850, 80, -660, 130, 9)), "#d6f2ff", ((pine, LEAF), (oak, GREEN))))
+    home_town = by_depth([stand(-440, 70, 0.85, building(buildings.CASTLE, 4)),
+                          stand(-250, 78, 0.6, building(buildings.WINDMILL, 2)),
+                          stand(-600, 84, 0.6, building(buildings.HOUSE, 2)),
+                          stand(-175, 100, 0.6, building(buildings.FARM, 2))]
+                         + woods(3, ((120, 104, 850, 140, 30), (-850, 80, -660, 130, 9)), "#d6f2ff",
+                                 ((pine, LEAF), (oak, GREEN))))
     ground = (hill(field, "#a8dc68", "#58ad55", "#d0f08c") + meadow(165, "#4c9c48", (WHITE, GOLD.base), 8, 200)
               + road("M-860 180C-400 170 200 196 860 172V250C300 290-300 262-860 256z", "#f2d9a0", "#d9b878"))
     column = [stand(270, 244, 2.2, king("move", 0.2, 1.6))] + [

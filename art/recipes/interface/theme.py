@@ -2,7 +2,8 @@
 from kit.palette import GOLD, INK, PARCHMENT, STEEL, WHITE, WOOD, Material
 from kit.svg import group, line, path
 
-from ..icons.brush import (AMBER, DUSK, GREEN, GREY, NIGHT, ORANGE, PAPER, PURPLE, RED, SKY, TIMBER, around, blend, box,
+from ..icons.brush import (AMBER, DUSK, GREEN, GREY, NIGHT, ORANGE, PAPER, PURPLE, RED, SKY, TIMBER, around, blend,
+                           box,
                            dot, fade, flat, glow, mirrored, oval, solid, within)
 
 BUTTONS = {"green": GREEN, "blue": SKY, "gold": AMBER, "red": RED, "grey": GREY, "violet": DUSK}
@@ -30,7 +31,8 @@ def window(sheet=PAPER):
                       for x, y, turn in ((0, 0, 0), (160, 0, 90), (160, 154, 180), (0, 154, 270)))
     page = box(15, 15, 130, 124, 12)
     return (flat(box(3, 12, 154, 148, 24), INK, opacity=0.35) + solid(box(3, 3, 154, 148, 22), WOOD, depth=3)
-            + within(page, flat(page, sheet.shade), flat(box(18, 22, 124, 115, 10), sheet.base)) + path(page) + corners)
+            + within(page, flat(page, sheet.shade), flat(box(18, 22, 124, 115, 10), sheet.base)) + path(page)
+            + corners)
 
 
 def ribbon(stuff):
