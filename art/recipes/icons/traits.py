@@ -92,8 +92,8 @@ def traits():
         11: (RED, at(6, 0, 0.9, things.axe()) + at(-6, 0, 0.9, things.axe(), flip=True)),
         12: (GREEN, things.bow()),
         13: (SKY, crossbow()),
-        14: (LEAF, at(-4, 2, 0.92, paw()) + at(8, 2, 0.85, things.arrow(55))),
-        15: (CRIMSON, at(22, -22, 0.62, things.flame(), turn=-25) + at(-4, 4, 0.9, things.arrow(head=AMBER))),
+        14: (GOLD, at(-4, 2, 0.92, paw()) + at(8, 2, 0.85, things.arrow(55))),
+        15: (DUSK, at(20, -16, 0.8, things.flame(), turn=-25) + at(-4, 4, 0.9, things.arrow(head=AMBER))),
         16: (BLUE, at(0, -8, 0.86, things.tower()) + "".join(at(x, 26, 0.5, things.wall()) for x in (-27, 27))
              + at(0, 24, 0.44, things.shield())),
         17: (ORANGE, ballista()),
@@ -101,7 +101,7 @@ def traits():
         19: (TEAL, chapel()),
         20: (GREEN, at(-12, -4, 0.9, things.wheat(), turn=-35) + at(6, -6, 0.9, things.wheat())
              + at(20, 24, 0.56, things.coin_stack(STEEL, 3))),
-        21: (NIGHT, at(0, 0, 1.15, things.blast(RED)) + at(3, -3, 0.76, things.bomb())
+        21: (CRIMSON, at(0, 0, 1.15, things.blast(AMBER, SNOW)) + at(3, -3, 0.76, things.bomb())
              + at(-30, 24, 0.5, things.wheat(), turn=-60)),
         22: (PURPLE, scarecrow()),
         23: (DUSK, at(-12, -2, 0.9, windmill()) + at(16, 18, 0.66, gust()) + spark(32, -28, 11)),

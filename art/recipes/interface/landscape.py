@@ -39,7 +39,7 @@ def cloud(seed, light=WHITE, shade="#dcd6f5"):
     puffs = [(x, chance.uniform(0.8, 1.2) * (56 - abs(x) * 0.3)) for x in range(-120, 121, 40)]
     back = "".join(dot(x, -r * 0.35, r, shade) for x, r in puffs)
     front = "".join(dot(x - 5, -r * 0.5 - 1, r * 0.84, light) for x, r in puffs)
-    return (within("M-170-120H170V0H-170z", back, front) + line("M-150 0H150", shade, 14)
+    return (within("M-170-120H170V0H-170z", back, front) + line("M-138 0H138", shade, 14)
             + line("M-60 17H40M70 17H100", shade, 7))
 
 
@@ -118,7 +118,8 @@ def meadow(top, grass, petals, seed, count=150):
         if index % 6 == 0:
             thing = flat(oval(0, 0, 70, 12), grass, opacity=0.22)
         elif index % 3 == 1 and petals:
-            thing = "".join(dot(*polar(3.2, turn), 2.3, petals[index % len(petals)]) for turn in range(0, 360, 72))
+            thing = "".join(dot(*polar(3.2, turn), 2.3, petals[index // 3 % len(petals)])
+                            for turn in range(0, 360, 72))
         else:
             thing = line("M-6 0l-3-8M0 0V-11M6 0l3-8", grass, 2.4)
         parts.append(group(thing, x=x, y=y, scale=0.6 + (y - top) / 380))

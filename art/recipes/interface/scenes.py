@@ -67,7 +67,7 @@ def birds(x, y, colour):
 def boughs(leaves):
     """Dark trees at the corners, close to the eye."""
     return [stand(side * x, y, size, pine(leaves)) for side in (-1, 1)
-            for x, y, size in ((830, 440, 3.3), (710, 510, 2.6), (590, 560, 1.9), (800, 580, 2.4))]
+            for x, y, size in ((830, 440, 3.3), (710, 510, 2.6), (590, 590, 1.9), (800, 580, 2.4))]
 
 
 def home():
@@ -78,7 +78,7 @@ def home():
                 + "".join(group(cloud(seed, "#ffe3d0", "#eaa6c0"), x=x, y=y, scale=size, opacity=0.85)
                           for seed, x, y, size in ((1, -640, -130, 1), (2, 330, -150, 0.8), (3, 700, -190, 1.2)))
                 + mountains(30, 190, "#c79ad0", "#9a7cc4", 5, "#ffe9e0")
-                + fade("M-840-70H840V40H-840z", "#ffd9a8", "#ffd9a8", opacities=(0, 0.8))
+                + fade("M-840-70H840V56H-840z", "#ffd9a8", "#ffd9a8", opacities=(0, 0.8))
                 + treeline(far, "#7fa8a4", 34, 1) + hill(far, "#96bfa0", "#5f9f88")
                 + treeline(near, "#4f9580", 46, 2) + hill(near, "#8cc47c", "#4f9f60") + birds(-220, -215, "#5a4390"))
     lake = "M330 262C360 214 520 206 660 216S900 250 880 300S640 340 520 326S306 304 330 262z"
@@ -95,8 +95,8 @@ def home():
         (232, 216, 1.05, buildings.HOUSE, 1), (-470, 248, 1.25, buildings.FARM, 2),
         (-385, 292, 1.3, buildings.FARM, 2),
         (500, 178, 0.85, buildings.BARRACK, 1))]
-    folk = [stand(-10, 268, 1.3, king("idle", 0, 2.1)), stand(-122, 236, 1.05, figure(21002)),
-            stand(112, 252, 1.05, figure(21001), flip=True), stand(300, 318, 1.15, figure(22001))]
+    folk = [stand(-168, 214, 1.05, figure(21002)),
+            stand(84, 226, 1.05, figure(21001), flip=True), stand(262, 312, 1.15, figure(22001))]
     trees = woods(7, ((-850, 150, -560, 330, 24), (580, 150, 850, 205, 14), (-560, 122, -500, 150, 3),
                       (320, 100, 470, 128, 4)),
                   "#e8d8a0", ((pine, LEAF), (pine, LEAF), (oak, GREEN), (oak, ORANGE)))
@@ -140,18 +140,19 @@ def splash():
             (11012, 210, 172, 1), (11006, 160, 172, 1), (15002, 810, 176, 1.5))))
     ground = (hill(field, "#4f8a72", "#22384e", "#c98a8a") + meadow(190, "#2c5458", (), 5)
               + glow(-220, 240, 460, LAMPLIGHT, 0.45, 0.3) + glow(380, 240, 440, "#e0407a", 0.4, 0.3))
-    friends = [stand(-175, 272, 2.5, king("attack_slash", 0.3, 1.5))] + [
+    friends = [stand(-140, 272, 2.4, king("move", 0.2, 1.5))] + [
         stand(x, y, size, figure(unit, motion, t, 1.7)) for unit, motion, t, x, y, size in (
             (21001, "move", 0.2, -375, 280, 2), (21002, "move", 0.7, -345, 222, 1.7),
             (22001, "attack", 0.3, -500, 262, 1.9),
-            (22005, "attack", 0.3, -600, 285, 1.95), (21004, "move", 0.2, -455, 208, 1.6),
+            (22005, "attack", 0.3, -580, 290, 1.95), (21004, "move", 0.2, -455, 208, 1.6),
             (22002, "idle", 0, -700, 240, 1.8))]
     foes = [stand(x, y, size, figure(unit, motion, t, 1.7), flip=True) for unit, motion, t, x, y, size in (
         (11001, "attack", 0.3, 110, 278, 2), (17001, "attack", 0.3, 300, 250, 2.2),
         (11003, "move", 0.2, 195, 232, 1.7),
-        (16001, "move", 0.3, 430, 296, 1.9), (19004, "idle", 0, 545, 262, 2), (18001, "move", 0.6, 690, 270, 1.8),
-        (13003, "move", 0.2, 480, -60, 1.6), (13001, "move", 0.6, 360, -20, 1.1),
-        (13001, "move", 0.1, 630, -190, 0.9))]
+        (16001, "move", 0.3, 430, 296, 1.9), (19004, "idle", 0, 545, 262, 2), (18001, "move", 0.6, 690, 270, 1.8))]
+    foes += [stand(x, y, size, figure(unit, "move", t, 1.7, without=("shadow",)), flip=True)
+             for unit, t, x, y, size in ((13003, 0.2, 480, -70, 1.6), (13001, 0.6, 150, 50, 1.1),
+                                         (13001, 0.1, 590, -230, 0.9))]
     return (distance + keep + rear + ground + by_depth(friends + foes
                                                        + boughs(Material("#22344e", "#191f3c", "#34506a")))
             + embers(2, 36) + vignette(0.45))
@@ -163,8 +164,7 @@ def loading():
     distance = (sky(20, "#3f8fe8", "#7cc4f6", "#d6f2ff", "#fff3d6") + sunbeams(420, -120, WHITE, 0.07)
                 + glow(420, -170, 330, "#fffbe0", 0.9) + dot(420, -170, 48, WHITE)
                 + "".join(group(cloud(seed, WHITE, "#cfe4fa"), x=x, y=y, scale=size) for seed, x, y, size in (
-                    (1, -560, -230, 1.2), (2, 60, -290, 0.8), (7, 680, -250, 1), (3, -150, -120, 0.7),
-                    (5, 300, -400, 1)))
+                    (1, -560, -230, 1.2), (2, 60, -290, 0.8), (7, 680, -250, 1), (5, -240, -370, 0.9)))
                 + mountains(30, 230, "#a6bfe8", "#7f96d4", 12, WHITE)
                 + fade("M-840-70H840V50H-840z", "#eaf8ff", "#eaf8ff", opacities=(0, 0.8))
                 + treeline(far, "#74b4a8", 36, 4) + hill(far, "#96cfa8", "#62ab88") + hill(near, "#a2d878", "#5fb060")
@@ -173,7 +173,8 @@ def loading():
                           stand(-250, 78, 0.6, building(buildings.WINDMILL, 2)),
                           stand(-600, 84, 0.6, building(buildings.HOUSE, 2)),
                           stand(-175, 100, 0.6, building(buildings.FARM, 2))]
-                         + woods(3, ((120, 104, 850, 140, 30), (-850, 80, -660, 130, 9)), "#d6f2ff",
+                         + woods(3, ((430, 104, 850, 140, 20), (-90, 112, 120, 128, 5), (-850, 80, -660, 130, 9)),
+                                 "#d6f2ff",
                                  ((pine, LEAF), (oak, GREEN))))
     ground = (hill(field, "#a8dc68", "#58ad55", "#d0f08c") + meadow(165, "#4c9c48", (WHITE, GOLD.base), 8, 200)
               + road("M-860 180C-400 170 200 196 860 172V250C300 290-300 262-860 256z", "#f2d9a0", "#d9b878"))
