@@ -3,8 +3,8 @@ from kit.palette import CRIMSON, GOLD, STEEL, WHITE
 from kit.svg import group, line, path
 
 from . import things
-from .brush import (AMBER, DUSK, GREEN, ICE, IRON, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, TOXIC,
-                    add_icon, around, at, bar, burst, dot, flat, glow, ink, oval, solid, spark, twinkle)
+from .brush import (AMBER, DUSK, GREEN, ICE, IRON, NIGHT, ORANGE, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, TOXIC,
+                    add_icon, around, at, bar, burst, dot, flat, ink, oval, solid, spark)
 from .plates import alight, greyed, medal
 
 
@@ -31,23 +31,28 @@ def fangs():
             + solid("M32-20L22 20L11-16z", SNOW, depth=3) + at(0, 24, 0.46, things.drop(RED)))
 
 
+def breaker():
+    foam = solid("M-22-22C-4-46 34-38 38-8Q28-2 24-11Q16-6 12-16Q2-12-2-22Q-12-14-22-22z", SNOW, depth=3)
+    return solid("M-60 60V26C-30 22-42-34 6-34Q30-32 34-12C4-24-6 26 30 26Q46 26 60 14V60z", SKY,
+                 line("M-22 20Q-22-4-10-12M-8 38Q14 48 34 40", ICE.base, 4)) + foam
+
+
 def skills():
     fan = "".join(group(at(0, -40, 0.74, things.arrow(0)), rotate=turn, y=42) for turn in (-32, 32, 0))
-    orb = glow(0, 0, 44, WHITE) + solid(oval(0, 0, 24), PINK, twinkle(-6, -6, 14))
-    ray = solid("M-34-9L70-24V24L-34 9z", ICE, flat("M-34-3L70-10V10L-34 3z", WHITE), depth=1, stroke_width=3)
+    ray = solid("M-34-9L70-24V24L-34 9z", GOLD, flat("M-34-3L70-10V10L-34 3z", WHITE), depth=1, stroke_width=3)
     bolts = "".join(at(x, y, 0.62, things.spear(90, ICE)) for x, y in ((-6, -27), (12, 0), (-6, 27)))
     quake = solid("M-50 44L-44 12L-28 26L-20 0L-6 22L10 2L18 24L40 6L38 28L52 24V60H-50z", GOLD, depth=3)
     return {
         1000: (RED, slash() + group(slash(), rotate=180) + at(0, 0, 0.9, things.sword())),
         1001: (GREEN, fan),
-        1002: (TEAL, around(3, slash(ICE)) + around(3, at(0, 0, 0.55, slash()), start=60) + dot(0, 0, 7, WHITE)),
-        1003: (ORANGE, speed_lines() + at(6, 0, 0.85, things.arrow(90)) + at(-4, -24, 0.5, things.wing(), flip=True)),
+        1002: (ORANGE, around(3, slash(ICE)) + at(0, 0, 0.72, things.axe())),
+        1003: (DUSK, speed_lines() + at(30, 14, 0.55, things.bolt(ICE)) + at(-2, 0, 1.08, things.bolt())),
         1004: (AMBER, bar(oval(0, 26, 42, 15), GOLD.light, 4) + flat("M-40 26L-30-50H30L40 26z", WHITE, opacity=0.4)
                + at(0, -8, 0.8, things.plus()) + spark(34, -24, 11) + spark(-34, -14, 9)),
         1005: (NIGHT, group(slash(RED), rotate=-20) + at(0, 10, 0.8, fangs())),
         1006: (SKY, speed_lines(ICE.base) + bolts),
-        1007: (PURPLE, around(3, at(0, -6, 0.95, slash(PINK))) + orb + spark(30, -32, 10)),
-        1009: (DUSK, group(ray, solid(burst(27, 13, 8, -30), SNOW, depth=2), rotate=-35)),
+        1007: (TEAL, breaker() + at(30, -34, 0.22, things.drop(ICE)) + spark(-34, -26, 9)),
+        1009: (PURPLE, group(ray, solid(burst(27, 13, 8, -30), SNOW, depth=2), rotate=-35)),
         1012: (CRIMSON, things.blast() + at(0, 0, 0.52, things.flame(RED)) + spark(38, -30, 9, GOLD.base)),
         1013: (IRON, quake + at(-2, -10, 0.82, things.hammer(), turn=70) + at(-32, -24, 0.28, things.star())),
     }

@@ -93,7 +93,7 @@ def traits():
         12: (GREEN, things.bow()),
         13: (SKY, crossbow()),
         14: (GOLD, at(-4, 2, 0.92, paw()) + at(8, 2, 0.85, things.arrow(55))),
-        15: (DUSK, at(20, -16, 0.8, things.flame(), turn=-25) + at(-4, 4, 0.9, things.arrow(head=AMBER))),
+        15: (DUSK, at(12, -12, 0.92, things.flame(), turn=-135) + at(-4, 4, 0.9, things.arrow())),
         16: (BLUE, at(0, -8, 0.86, things.tower()) + "".join(at(x, 26, 0.5, things.wall()) for x in (-27, 27))
              + at(0, 24, 0.44, things.shield())),
         17: (ORANGE, ballista()),
