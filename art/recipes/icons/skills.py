@@ -40,7 +40,7 @@ def breaker():
 def skills():
     fan = "".join(group(at(0, -40, 0.74, things.arrow(0)), rotate=turn, y=42) for turn in (-32, 32, 0))
     ray = solid("M-34-9L70-24V24L-34 9z", GOLD, flat("M-34-3L70-10V10L-34 3z", WHITE), depth=1, stroke_width=3)
-    bolts = "".join(at(x, y, 0.62, things.spear(90, ICE)) for x, y in ((-6, -27), (12, 0), (-6, 27)))
+    bolts = "".join(at(x, y, 0.62, things.arrow(90, ICE, SNOW)) for x, y in ((-6, -27), (12, 0), (-6, 27)))
     quake = solid("M-50 44L-44 12L-28 26L-20 0L-6 22L10 2L18 24L40 6L38 28L52 24V60H-50z", GOLD, depth=3)
     return {
         1000: (RED, slash() + group(slash(), rotate=180) + at(0, 0, 0.9, things.sword())),

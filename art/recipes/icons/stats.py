@@ -53,7 +53,7 @@ def stats():
         112: badged(horde(), down),
         113: snail(),
         114: things.flask(RED),
-        115: "".join(at(offset, offset, 0.72, things.arrow()) for offset in (-15, 15, 0)),
+        115: "".join(at(offset, offset, 0.66, things.arrow()) for offset in (-15, 15, 0)),
         117: badged(things.tower(), things.target()),
         118: squad(),
     }

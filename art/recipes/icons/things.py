@@ -149,7 +149,8 @@ def crown(stuff=GOLD, jewel=RED):
 
 def hammer(head=STEEL):
     return group(solid(box(-6, -20, 12, 72, 5), TIMBER, depth=4),
-                 solid(box(-30, -42, 60, 32, 6), head, line("M-17-42v32M17-42v32", head.shade, 3)), rotate=40, x=-3)
+                 solid(box(-30, -42, 60, 32, 6), head, line("M-17-42v32M17-42v32", head.shade, 3)), rotate=40, x=-3,
+                 y=3, scale=0.96)
 
 
 def axe(head=STEEL):
@@ -249,7 +250,8 @@ def flask(stuff=GREEN):
 
 def key(stuff=GOLD, jewel=None):
     return group(solid("M-6-10H6V22H20V32H6V39H23V51H-6z", stuff, depth=3),
-                 solid(oval(0, -28, 23), stuff), path(oval(0, -28, 9), jewel.base if jewel else INK), rotate=-45, y=2)
+                 solid(oval(0, -28, 23), stuff), path(oval(0, -28, 9), jewel.base if jewel else INK), rotate=-45, x=-1,
+                 y=2, scale=0.92)
 
 
 def wheat():
