@@ -85,4 +85,4 @@ class Terrain:
         for wet, run in itertools.groupby(range(len(line)), is_wet(line, *edges)):
             run = list(run)
             if wet and any(map(is_wet(line), run)):
-                yield [edge[max(run[0] - 2, 0):run[-1] + 3] for edge in edges]
+                yield [edge[max(run[0] - 1, 0):run[-1] + 2] for edge in edges]

@@ -4,6 +4,7 @@ from dataclasses import dataclass, field
 
 from ..buildings import catalogue as units
 from . import shapes
+from .grid import CELL
 from .layout import LayoutError
 
 UNITS = {"house": units.HOUSE, "windmill": units.WINDMILL, "tower": units.TOWER, "bastion": units.BASTION,
@@ -12,6 +13,10 @@ WALLS = {1: units.RISING_WALL, -1: units.FALLING_WALL}
 LONGEST_WING = 7
 # Tall buildings keep more ground behind them, where they would hide a neighbour.
 HEADROOM = {units.FARM: 0.2, units.CASTLE: 2.5, units.TOWER: 1.8, units.BASTION: 2, units.WINDMILL: 1.8}
+# A wall closes its gap when no way round it stays this near.
+SHORTEST_DETOUR = 6
+# Foes must be seen coming before they reach anything.
+SPAWN_CLEARANCE = 4
 HERO_START = (2, 2)
 NEARBY = sorted(((i / 2, j / 2) for i in range(-40, 41) for j in range(-30, 31)),
                 key=lambda step: math.hypot(step[0], step[1] * 1.2))
@@ -119,7 +124,7 @@ class Town:
             # A wall with no pieces would never join the battle, so there is always one each side.
             steps = range(-max(back + extra, 2), max(on + extra, 2) + 1)
             wall = self.grid.fill(shapes.diamond(x + i, y + i * slope / 2, 1) for i in steps)
-            around = self.grid.grow(wall, 5) & self.terrain.open & ~wall
+            around = self.grid.grow(wall, round(SHORTEST_DETOUR / CELL)) & self.terrain.open & ~wall
             one, other = (self.grid.cell(x - sign * slope * 0.6, y + sign * 0.8) & around for sign in (1, -1))
             if one and other and not self.grid.flood(one, around) & other:
                 return steps, wall
@@ -129,7 +134,7 @@ class Town:
         """The (place, slope, steps, cells) of the best wall across a road near (x, y)."""
         choices = []
         for line in self.terrain.lines:
-            for index in range(0, len(line), 2):
+            for index in range(len(line)):
                 place, distance = snap(line[index]), math.dist(line[index], (x, y))
                 if distance > 3.5 or not self.grid.has(self.terrain.open, *place):
                     continue
@@ -166,6 +171,10 @@ class Town:
         for name, (x, y) in places:
             if not grid.has(reached, x, y):
                 raise LayoutError(self.layout, f"no way between the castle and {name} at {x:.1f},{y:.1f}")
+        for x, y in self.terrain.spawns:
+            if any(math.dist((x, y), (plot.x, plot.y)) < SPAWN_CLEARANCE for plot in self.plots
+                   if plot.unit not in WALLS.values()):
+                raise LayoutError(self.layout, f"a plot crowds the spawn point at {x:.1f},{y:.1f}")
         for road in self.terrain.lines:
             for x, y in road:
                 if self.terrain.within(x, y, 0.5) and not grid.has(self.terrain.open, x, y):
