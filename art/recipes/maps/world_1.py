@@ -130,7 +130,8 @@ LAYOUTS = (
            water=blobs("-15,0,4.5,2.6 15,1,4.5,2.6 -1,12,5,2.4 2,-12,5,2.4 -27,-4,4,4 28,4,4,4"),
            roads=((1, "30,-15 21,-10 11,-5 0,-1"), (1, "-30,15 -21,10 -11,5 0,-1"), (2, "-26,-19 -19,-12 -9,-6 0,-1"),
                   (4, "26,19 19,12 9,6 0,-1")),
-           stages=("3 house -1,7; tower 9,-1; tower -9,1; tower 8,-7; barrack 0,-5; archery -8,8; gate 23,-11; tower 18,-5",
+           stages=("3 house -1,7; tower 9,-1; tower -9,1; tower 8,-7; barrack 0,-5; archery -8,8; "
+                   "gate 23,-11; tower 18,-5",
                    "tower -9,-3; windmill -7,-11; house 4,7",
                    "barrack 15,-3; 2 house 10,-11; tower -14,4",
                    "tower 9,3; tower 8,9; windmill -19,-4",
