@@ -37,6 +37,8 @@ private:
     std::string lastSound;
     float volume = 1;
     bool loop = false;
+    /// Seconds into the track when it was last looked at.
+    double position = 0;
 };
 
 namespace Audio {
