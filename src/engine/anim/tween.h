@@ -53,7 +53,7 @@ public:
     /// Not called when the tween is killed or loses its owner.
     Tween OnComplete(std::function<void()> callback) const;
 
-    bool IsRunning() const { return static_cast<bool>(state); }
+    bool IsRunning() const;
     /// Stops it where it is.
     void Kill() const;
     /// Jumps to its end.

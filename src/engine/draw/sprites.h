@@ -81,9 +81,7 @@ class Light final : public Drawable {
 public:
     static constexpr Color Warm = Color::Rgb(0xffb85c);
 
-    explicit Light(float radius, Color lightColor = Warm) : Drawable(DrawLayer::Light), radius(radius) {
-        color = lightColor;
-    }
+    explicit Light(float radius, Color lightColor = Warm);
 
     float radius;
     /// How much it wavers, as a fraction of its radius.
@@ -92,6 +90,8 @@ public:
 private:
     void Paint(const Canvas& canvas) override;
     float Reach() const override;
+
+    float flickerPhase;
 };
 
 } // namespace engine

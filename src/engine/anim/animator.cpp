@@ -1,0 +1,143 @@
+#include "engine/anim/animator.h"
+
+#include "engine/base/log.h"
+#include "engine/data/json.h"
+
+namespace engine {
+namespace {
+
+/// So that an event due after a whole number of frames is not put off by the rounding of their sum.
+constexpr float slack = 1e-5f;
+/// An absurd speed must not hang the frame.
+constexpr float mostLoopsInFrame = 64;
+
+} // namespace
+
+Animator::Animator(std::vector<Clip> allClips, TimeBase base) : clips(std::move(allClips)), base(base) {
+    if (clips.empty())
+        throw DataError("An animator needs a clip");
+    tracks.push_back({&clips.front()});
+    for (Clip& clip : clips) {
+        const auto require = [&](bool holds, std::string_view problem) {
+            if (!holds)
+                throw DataError(fmt::format("The clip \"{}\" {}", clip.state.Text(), problem));
+        };
+        require(clip.length > 0, "has no length");
+        require(clip.next.Empty() || FindClip(clip.next), "leads to an unknown state");
+        for (const ClipEvent& event : clip.events)
+            require(event.time >= 0 && event.time <= clip.length, "has an event outside it");
+        std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
+        if (clip.layer > 0)
+            tracks.push_back({&clip});
+    }
+}
+
+const Clip* Animator::FindClip(Name state) const {
+    for (const Clip& clip : clips)
+        if (clip.state == state && clip.layer == 0)
+            return &clip;
+    return nullptr;
+}
+
+Name Animator::State() const {
+    return tracks[0].clip->state;
+}
+
+void Animator::Play(Name state) {
+    if (state != State())
+        Restart(state);
+}
+
+void Animator::Restart(Name state) {
+    if (const Clip* clip = FindClip(state))
+        Begin(*clip);
+}
+
+void Animator::Begin(const Clip& clip) {
+    previous = tracks[0];
+    changedAt = Time::Now(base);
+    tracks[0] = {.clip = &clip, .run = previous.run + 1};
+}
+
+void Animator::SetFloat(Name parameter, float value) {
+    const auto known = std::ranges::find(parameters, parameter, &std::pair<Name, float>::first);
+    if (parameter == "speed")
+        speed = value;
+    else if (known != parameters.end())
+        known->second = value;
+    else
+        parameters.emplace_back(parameter, value);
+}
+
+float Animator::GetFloat(Name parameter) const {
+    const auto known = std::ranges::find(parameters, parameter, &std::pair<Name, float>::first);
+    return parameter == "speed" ? speed : known != parameters.end() ? known->second : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    for (Track& track : tracks | std::views::drop(1)) {
+        if (track.clip->layer != layer)
+            continue;
+        if (weight > 0)
+            track.weight = Clamp01(weight);
+        else
+            track = {.clip = track.clip, .run = track.run + 1};
+    }
+}
+
+float Animator::LayerWeight(int layer) const {
+    for (const Track& track : tracks | std::views::drop(1))
+        if (track.clip->layer == layer)
+            return track.weight;
+    return layer == 0 ? 1 : 0;
+}
+
+void Animator::OnEnable() {
+    Roster<Animator>::Get().Join(*this);
+}
+
+void Animator::OnDisable() {
+    Roster<Animator>::Get().Leave(*this);
+    for (Track& track : tracks)
+        track = {.clip = track.clip, .run = track.run + 1};
+    tracks[0].clip = &clips.front();
+    previous = {};
+    speed = 1;
+    parameters.clear();
+}
+
+void Animator::Advance(Track& track) {
+    const Clip& clip = *track.clip;
+    const float step = Time::Delta(base) * (clip.followsSpeed ? speed : 1);
+    if (!(step > 0))
+        return;
+    track.time += std::min(step, clip.length * mostLoopsInFrame);
+    for (const unsigned run = track.run;;) {
+        while (track.nextEvent < clip.events.size() && clip.events[track.nextEvent].time <= track.time + slack) {
+            const Name event = clip.events[track.nextEvent++].name;
+            if (onEvent)
+                Log::Guarded(event.Text(), [&] { onEvent(event); });
+            if (track.run != run)
+                return;
+        }
+        if (track.time + slack < clip.length)
+            return;
+        if (!clip.loop && clip.layer == 0)
+            break;
+        track.time = std::max(0.f, track.time - clip.length);
+        track.nextEvent = 0;
+    }
+    track.time = clip.length;
+    if (!clip.next.Empty())
+        Restart(clip.next);
+}
+
+void Animator::StepAll() {
+    Roster<Animator>::Get().ForEach([](Animator& animator) {
+        for (Track& track : animator.tracks)
+            if (&track == &animator.tracks[0] || track.weight > 0)
+                animator.Advance(track);
+    });
+}
+
+} // namespace engine

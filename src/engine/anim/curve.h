@@ -1,0 +1,26 @@
+/// A number that changes over a span from 0 to 1, smoothly from key to key.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// The keys are (t, value), in order. Before the first and after the last the value holds.
+using Curve = std::vector<Vec2>;
+
+inline float Sample(const Curve& curve, float t, float whenEmpty) {
+    if (curve.empty())
+        return whenEmpty;
+    const Vec2* key = curve.data();
+    const Vec2* const last = key + curve.size() - 1;
+    while (key != last && key[1].x <= t)
+        ++key;
+    if (key == last || t <= key->x)
+        return key->y;
+    const float along = (t - key->x) / (key[1].x - key->x);
+    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+/// A cut-out rig and its motions, as the documents of "Graphics/Rigs/" and "Graphics/Motions/" give them.
+/// Lengths are design pixels with y down, and turns are degrees clockwise.
+#pragma once
+
+#include <string>
+
+#include "engine/anim/curve.h"
+#include "engine/base/name.h"
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+/// How a bone differs from its rest: the first two add, the others multiply.
+struct BonePose {
+    Vec2 shift;
+    float turn = 0;
+    Vec2 scale{1, 1};
+    float alpha = 1;
+};
+
+struct BoneTrack {
+    BonePose At(float t) const;
+
+    Curve x, y, rotation, scaleX, scaleY, alpha;
+};
+
+struct Rig {
+    static constexpr std::size_t MostBones = 48;
+
+    struct Bone {
+        Name name;
+        /// -1 for none.
+        int parent = -1;
+        Vec2 position;
+        float rotation = 0;
+        Picture picture;
+    };
+    struct Motion {
+        Name name;
+        /// One for each bone; null where the bone keeps still.
+        std::vector<const BoneTrack*> tracks;
+    };
+
+    /// Only looks for the file. A missing one is a fault and gives null, as an empty path does.
+    static Rig* Find(std::string_view path);
+    /// Reads the documents at the first call. A bad one throws then, and leaves the rig without bones.
+    const Rig& Loaded();
+    const Motion* FindMotion(Name name) const;
+
+    std::string path;
+    bool loaded = false;
+    float height = 0;
+    /// The root, then the others from back to front.
+    std::vector<Bone> bones;
+    /// The bones again, each after its parent.
+    std::vector<int> parentsFirst;
+    std::vector<Motion> motions;
+};
+
+} // namespace engine

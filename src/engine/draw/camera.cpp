@@ -1,0 +1,89 @@
+#include "engine/draw/camera.h"
+
+#include "engine/draw/screen.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Camera>> running;
+
+/// The start of a span of `size` about `centre`, kept within the bounds.
+float Confine(float centre, float size, float boundsStart, float boundsSize) {
+    if (size >= boundsSize)
+        return boundsStart + (boundsSize - size) / 2;
+    return boundsStart + std::clamp(centre - size / 2 - boundsStart, 0.f, boundsSize - size);
+}
+
+Affine ProjectionOf(const Rect& view) {
+    const float scale = Screen::Size().y / view.height;
+    return {{scale, 0}, {0, -scale}, {-view.x * scale, view.Max().y * scale}};
+}
+
+} // namespace
+
+Ref<Camera> Camera::Main() {
+    return running.empty() ? Ref<Camera>() : running.back();
+}
+
+void Camera::OnEnable() {
+    running.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(running, Ref<Camera>(this));
+}
+
+void Camera::Follow(Ref<Object> newTarget, Vec2 newOffset, float newSmoothTime) {
+    target = newTarget;
+    offset = newOffset;
+    smoothTime = newSmoothTime;
+}
+
+void Camera::OnLateUpdate() {
+    if (target)
+        Owner().SetPosition(SmoothDamp(Position(), target->Position() + offset, velocity, smoothTime, Time::Delta()));
+    else
+        velocity = {};
+}
+
+void Camera::Shake(float strength, float seconds) {
+    const double now = Time::Now(TimeBase::Real);
+    if (strength < shakeStrength * Fraction(static_cast<float>(shakeEnd - now), shakeSeconds))
+        return;
+    shakeStrength = strength;
+    shakeSeconds = seconds;
+    shakeEnd = now + seconds;
+}
+
+Rect Camera::View() const {
+    Rect view = Rect::Around(Position(), Screen::Size() / (PixelsPerUnit * std::max(zoom, 0.01f)));
+    if (bounds) {
+        view.x = Confine(Position().x, view.width, bounds->x, bounds->width);
+        view.y = Confine(Position().y, view.height, bounds->y, bounds->height);
+    }
+    return view;
+}
+
+Vec2 Camera::WorldToScreen(Vec2 point) const {
+    return ProjectionOf(View()).Point(point);
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 point) const {
+    return ProjectionOf(View()).ToLocal(point);
+}
+
+Affine Camera::Projection() const {
+    const auto left = static_cast<float>(shakeEnd - Time::Now(TimeBase::Real));
+    const float strength = shakeStrength * Clamp01(Fraction(left, shakeSeconds));
+    return ProjectionOf(View()) * Affine::From(Vec2{std::sin(left * 71), std::cos(left * 53)} * strength);
+}
+
+Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float delta) {
+    const float stiffness = 2 / std::max(smoothTime, 0.0001f);
+    const float decay = std::exp(-stiffness * delta);
+    const Vec2 pull = (velocity + (from - to) * stiffness) * delta;
+    velocity = (velocity - pull * stiffness) * decay;
+    return to + (from - to + pull) * decay;
+}
+
+} // namespace engine

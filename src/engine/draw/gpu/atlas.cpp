@@ -1,0 +1,147 @@
+#include "engine/draw/gpu/atlas.h"
+
+#include "engine/scene/time.h"
+
+namespace engine::Atlas {
+namespace {
+
+/// One texel of the smallest level. With half of one as a margin, no level bleeds into a neighbour.
+constexpr int grain = 1 << (Device::Levels - 1);
+constexpr int margin = grain / 2;
+constexpr int largeArea = 800 * 800;
+constexpr double unusedSeconds = 20;
+constexpr std::size_t mostPages = 3;
+constexpr int mostPageChanges = 24;
+
+struct Shelf {
+    TextureId texture;
+    int y;
+    int height;
+    int filled = 0;
+};
+
+struct Large {
+    Region* region;
+    double usedAt;
+};
+
+struct State {
+    std::vector<TextureId> pages;
+    /// Of the last page.
+    int filledHeight = 0;
+    std::vector<Shelf> shelves;
+    std::vector<Region*> packed;
+    std::vector<Large> large;
+
+    std::int64_t frame = 0;
+    std::int64_t areaInUse = 0;
+    TextureId lastPage = 0;
+    int pageChanges = 0;
+} state;
+
+int PageSize() {
+    return std::min(4096, Device::LargestTexture());
+}
+
+/// The margin repeats the edge, so that a picture which fills its box has no seam.
+Bitmap Padded(const Bitmap& bitmap) {
+    const auto pad = [](int size) { return (size + 2 * margin + grain - 1) / grain * grain; };
+    Bitmap padded{pad(bitmap.width), pad(bitmap.height)};
+    padded.pixels.resize(padded.width * padded.height);
+    for (int y = 0; y < padded.height; ++y) {
+        const std::uint32_t* in = &bitmap.pixels[std::clamp(y - margin, 0, bitmap.height - 1) * bitmap.width];
+        std::uint32_t* out = &padded.pixels[y * padded.width];
+        std::fill_n(out, margin, in[0]);
+        std::fill(std::copy_n(in, bitmap.width, out + margin), out + padded.width, in[bitmap.width - 1]);
+    }
+    return padded;
+}
+
+Shelf& ShelfFor(int width, int height) {
+    for (Shelf& shelf : state.shelves)
+        if (shelf.texture == state.pages.back() && shelf.height >= height && shelf.height <= height * 3 / 2 &&
+            shelf.filled + width <= PageSize())
+            return shelf;
+    if (state.pages.empty() || state.filledHeight + height > PageSize()) {
+        state.pages.push_back(Device::CreateTexture(PageSize(), PageSize()));
+        state.filledHeight = 0;
+    }
+    state.filledHeight += height;
+    return state.shelves.emplace_back(Shelf{state.pages.back(), state.filledHeight - height, height});
+}
+
+void Drop(Region& region) {
+    Device::DeleteTexture(std::exchange(region.texture, 0));
+}
+
+void DropPages() {
+    for (const TextureId page : state.pages)
+        Device::DeleteTexture(page);
+    for (Region* region : state.packed)
+        region->texture = 0;
+    state.pages.clear();
+    state.shelves.clear();
+    state.packed.clear();
+}
+
+} // namespace
+
+bool Use(Region& region) {
+    if (std::exchange(region.usedInFrame, state.frame) != state.frame)
+        state.areaInUse += region.area;
+    if (region.area > 0 && std::exchange(state.lastPage, region.texture) != region.texture)
+        ++state.pageChanges;
+    return region.texture != 0;
+}
+
+void Place(Region& region, const Bitmap& bitmap) {
+    Bitmap padded = Padded(bitmap);
+    Rect slot{0, 0, static_cast<float>(padded.width), static_cast<float>(padded.height)};
+    Vec2 textureSize = slot.Size();
+    if (padded.width * padded.height > largeArea || std::max(padded.width, padded.height) > PageSize() / 2) {
+        region.texture = Device::CreateTexture(padded.width, padded.height);
+        state.large.push_back({&region, Time::Now(TimeBase::Real)});
+    } else {
+        Shelf& shelf = ShelfFor(padded.width, padded.height);
+        slot.x = std::exchange(shelf.filled, shelf.filled + padded.width);
+        slot.y = shelf.y;
+        textureSize = Vec2{1, 1} * PageSize();
+        region.texture = shelf.texture;
+        region.area = padded.width * padded.height;
+        state.packed.push_back(&region);
+    }
+    region.uv = {(slot.x + margin) / textureSize.x, (slot.y + margin) / textureSize.y, bitmap.width / textureSize.x,
+                 bitmap.height / textureSize.y};
+    Device::Upload(region.texture, slot.x, slot.y, std::move(padded));
+}
+
+void Tidy() {
+    const double now = Time::Now(TimeBase::Real);
+    for (Large& large : state.large) {
+        if (large.region->usedInFrame == state.frame)
+            large.usedAt = now;
+        else if (now - large.usedAt > unusedSeconds)
+            Drop(*large.region);
+    }
+    std::erase_if(state.large, [](const Large& large) { return large.region->texture == 0; });
+
+    const bool jumbled = state.pages.size() > mostPages || (state.pages.size() > 1 && state.pageChanges > mostPageChanges);
+    if (jumbled && state.areaInUse < PageSize() * PageSize() / 2)
+        DropPages();
+    ++state.frame;
+    state.areaInUse = 0;
+    state.pageChanges = 0;
+}
+
+void Clear() {
+    DropPages();
+    for (const Large& large : state.large)
+        Drop(*large.region);
+    state.large.clear();
+}
+
+int TextureCount() {
+    return static_cast<int>(state.pages.size() + state.large.size());
+}
+
+} // namespace engine::Atlas

@@ -1,0 +1,30 @@
+/// The atlas: packs pictures and glyphs into a few large textures as they are first drawn, so that a frame needs few
+/// batches. A large picture gets a texture of its own, which is freed when it has long gone unused.
+#pragma once
+
+#include "engine/draw/gpu/device.h"
+
+namespace engine {
+
+/// Where a bitmap lies on the device. It must stay at its address for the rest of the run.
+struct Region {
+    /// 0 until it is placed, and again once the atlas has dropped it.
+    TextureId texture = 0;
+    Rect uv;
+    int area = 0;
+    std::int64_t usedInFrame = -1;
+};
+
+namespace Atlas {
+
+/// Notes that the region is drawn in this frame. False when it must be placed first.
+bool Use(Region& region);
+void Place(Region& region, const Bitmap& bitmap);
+
+/// Between frames: frees what is unused, and starts over when the pages have become a jumble of past screens.
+void Tidy();
+void Clear();
+int TextureCount();
+
+} // namespace Atlas
+} // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/draw/gpu/device.h"
+
+#include "platform/window.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace engine::Device {
+namespace {
+
+/// All that 16-bit indices can reach.
+constexpr int quadsInBatch = 16384;
+/// Light is smooth, so a coarse map of it will do.
+constexpr int lightMapWidth = 320;
+constexpr int lightMapHeight = 180;
+
+constexpr const char* vertexShader = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+attribute vec4 manner;
+uniform vec2 screen;
+varying vec4 places;
+varying vec4 tint;
+varying vec4 how;
+void main() {
+    vec2 onScreen = vec2(position.x / screen.x, 1.0 - position.y / screen.y);
+    gl_Position = vec4(onScreen * 2.0 - 1.0, 0.0, 1.0);
+    places = vec4(uv, onScreen);
+    tint = color;
+    how = manner;
+})";
+
+// Colours are premultiplied, so an additive quad is simply one that covers nothing.
+// A light gives back the colour that the night took, and adds a little haze of its own.
+constexpr const char* fragmentShader = R"(
+precision mediump float;
+uniform sampler2D picture;
+uniform sampler2D lights;
+uniform vec4 night;
+varying highp vec4 places;
+varying vec4 tint;
+varying vec4 how;
+void main() {
+    vec4 texel = texture2D(picture, places.xy, -0.6);
+    vec3 rgb = texel.rgb * tint.rgb;
+    rgb = mix(rgb, vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), how.y);
+#ifdef NIGHT
+    vec3 light = texture2D(lights, places.zw).rgb;
+    vec3 ambient = night.rgb * (1.0 - 0.55 * light.r);
+    rgb = mix(rgb, rgb * min(ambient + 0.8 * light, 1.05) + light * (0.13 * texel.a), night.a * how.z);
+#endif
+    rgb = mix(rgb, vec3(texel.a), how.x);
+    gl_FragColor = vec4(rgb, texel.a * (1.0 - how.w)) * tint.a;
+})";
+
+struct Batch {
+    TextureId texture;
+    Rect clip;
+    int first;
+    int count;
+    bool night;
+};
+
+struct State {
+    SDL_GLContext context = nullptr;
+    bool waitsForDisplay = false;
+    /// Version 2 alone cannot end a chain of levels early, and goes without.
+    bool hasLevels = false;
+    GLint largestTexture = 0;
+    GLuint dayProgram = 0;
+    GLuint nightProgram = 0;
+    GLuint lightMap = 0;
+    GLuint lightTarget = 0;
+
+    Scenery scenery;
+    /// Only ever grows; `quads` says how much of it is this frame's.
+    std::vector<Vertex> vertices;
+    int quads = 0;
+    std::vector<Batch> batches;
+    std::size_t lightBatches = 0;
+} state;
+
+[[noreturn]] void Fail(std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot start the graphics (OpenGL ES 2): {}.", reason));
+}
+
+GLuint Link(const char* defines) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        const char* sources[] = {defines, source};
+        glShaderSource(shader, 2, sources, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    for (GLuint index = 0; const char* attribute : {"position", "uv", "color", "manner"})
+        glBindAttribLocation(program, index++, attribute);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Fail(log);
+    }
+    return program;
+}
+
+GLuint NewTexture() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
+}
+
+void CreateBuffers() {
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < quadsInBatch; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    for (GLuint attribute = 0; attribute < 4; ++attribute)
+        glEnableVertexAttribArray(attribute);
+
+    state.lightMap = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, lightMapWidth, lightMapHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &state.lightTarget);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.lightTarget);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.lightMap, 0);
+}
+
+/// In place. Two channels are summed at a time, each with a spare byte to carry into.
+void Halve(Bitmap& bitmap) {
+    const int stride = bitmap.width;
+    bitmap.width /= 2;
+    bitmap.height /= 2;
+    std::uint32_t* out = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* in = bitmap.pixels.data() + 2 * y * stride;
+        for (int x = 0; x < bitmap.width; ++x, in += 2) {
+            constexpr std::uint32_t mask = 0x00ff00ff;
+            const auto mean = [&](int shift) {
+                const std::uint32_t sum = (in[0] >> shift & mask) + (in[1] >> shift & mask) +
+                                          (in[stride] >> shift & mask) + (in[stride + 1] >> shift & mask);
+                return ((sum + 0x00020002) >> 2 & mask) << shift;
+            };
+            *out++ = mean(0) | mean(8);
+        }
+    }
+}
+
+void Use(GLuint program) {
+    const Scenery& scenery = state.scenery;
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screen"), scenery.width, scenery.height);
+    glUniform1i(glGetUniformLocation(program, "lights"), 1);
+    glUniform4f(glGetUniformLocation(program, "night"), scenery.nightColor.r, scenery.nightColor.g,
+                scenery.nightColor.b, scenery.night);
+}
+
+void Draw(const Batch& batch) {
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(batch.first * 4 * sizeof(Vertex) + member);
+    };
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, manner)));
+    glDrawElements(GL_TRIANGLES, batch.count * 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Aim(GLuint target, int width, int height, Color clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+void Start() {
+    if (state.context)
+        return;
+    state.context = SDL_GL_CreateContext(platform::Window::Handle());
+    if (!state.context)
+        Fail(SDL_GetError());
+    state.waitsForDisplay = SDL_GL_SetSwapInterval(1) == 0;
+    state.hasLevels = !std::strstr(reinterpret_cast<const char*>(glGetString(GL_VERSION)), "ES 2");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &state.largestTexture);
+    state.dayProgram = Link("");
+    state.nightProgram = Link("#define NIGHT\n");
+    CreateBuffers();
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+void Stop() {
+    if (state.context)
+        SDL_GL_DeleteContext(state.context);
+    state = {};
+}
+
+bool WaitsForDisplay() {
+    return state.waitsForDisplay;
+}
+
+int LargestTexture() {
+    return state.largestTexture;
+}
+
+TextureId CreateTexture(int width, int height) {
+    const GLuint texture = NewTexture();
+    if (state.hasLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, Levels - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    for (int level = 0; level < (state.hasLevels ? Levels : 1); ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width >> level, height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    return texture;
+}
+
+void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (int level = 0; level < (state.hasLevels ? Levels : 1); ++level) {
+        if (level > 0)
+            Halve(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.width, bitmap.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+}
+
+void DeleteTexture(TextureId texture) {
+    glDeleteTextures(1, &texture);
+}
+
+void BeginFrame(const Scenery& scenery) {
+    state.scenery = scenery;
+    state.quads = 0;
+    state.batches.clear();
+    state.lightBatches = 0;
+}
+
+void EndLights() {
+    state.lightBatches = state.batches.size();
+}
+
+Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
+    std::vector<Batch>& batches = state.batches;
+    if (batches.size() == state.lightBatches || batches.back().texture != texture || batches.back().clip != clip ||
+        batches.back().night != night || batches.back().count == quadsInBatch)
+        batches.push_back({texture, clip, state.quads, 0, night});
+    ++batches.back().count;
+    const std::size_t first = 4 * state.quads++;
+    if (first == state.vertices.size())
+        state.vertices.resize(first + 4096);
+    return &state.vertices[first];
+}
+
+int BatchCount() {
+    return static_cast<int>(state.batches.size());
+}
+
+int QuadCount() {
+    return state.quads;
+}
+
+void Submit() {
+    const Scenery& scenery = state.scenery;
+    const std::span<const Batch> batches = state.batches;
+    glBufferData(GL_ARRAY_BUFFER, state.quads * 4 * sizeof(Vertex), state.vertices.data(), GL_STREAM_DRAW);
+    Use(state.dayProgram);
+
+    if (scenery.night > 0) {
+        // Overlapping lights approach white without ever burning out.
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        Aim(state.lightTarget, lightMapWidth, lightMapHeight, {0, 0, 0});
+        for (const Batch& batch : batches.first(state.lightBatches))
+            Draw(batch);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, state.lightMap);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Aim(0, scenery.width, scenery.height, scenery.background * Lerp(Color{}, scenery.nightColor, scenery.night));
+    glEnable(GL_SCISSOR_TEST);
+    bool night = false;
+    for (const Batch& batch : batches.subspan(state.lightBatches)) {
+        if (std::exchange(night, batch.night) != batch.night)
+            Use(night ? state.nightProgram : state.dayProgram);
+        const int left = RoundToInt(batch.clip.x);
+        const int bottom = RoundToInt(batch.clip.Max().y);
+        glScissor(left, scenery.height - bottom, RoundToInt(batch.clip.Max().x) - left,
+                  bottom - RoundToInt(batch.clip.y));
+        Draw(batch);
+    }
+}
+
+void Show() {
+    SDL_GL_SwapWindow(platform::Window::Handle());
+}
+
+std::vector<std::uint8_t> ReadPixels() {
+    const int height = state.scenery.height;
+    const std::ptrdiff_t stride = state.scenery.width * 4;
+    std::vector<std::uint8_t> pixels(stride * height);
+    glReadPixels(0, 0, state.scenery.width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * stride, pixels.begin() + (y + 1) * stride,
+                         pixels.end() - (y + 1) * stride);
+    return pixels;
+}
+
+} // namespace engine::Device

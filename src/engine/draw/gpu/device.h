@@ -1,0 +1,67 @@
+/// The graphics device: OpenGL ES 2 on the game's window. A frame is recorded as a list of quads, in batches that share
+/// a texture and a clip, and is handed to the driver in one go.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// Premultiplied red, green, blue and alpha, row by row from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    std::uint32_t color;
+    /// A byte each: flash, grey, darkened by night, additive.
+    std::uint32_t manner;
+};
+
+using TextureId = unsigned;
+
+namespace Device {
+
+/// A texture has this many levels, each half the size of the one before.
+inline constexpr int Levels = 4;
+
+/// Does nothing when already started. Throws a message for the player.
+void Start();
+void Stop();
+bool WaitsForDisplay();
+int LargestTexture();
+
+/// Sizes and places are multiples of the smallest level's texel.
+TextureId CreateTexture(int width, int height);
+void Upload(TextureId texture, int x, int y, Bitmap bitmap);
+void DeleteTexture(TextureId texture);
+
+struct Scenery {
+    int width = 0;
+    int height = 0;
+    Color background;
+    float night = 0;
+    Color nightColor;
+};
+
+void BeginFrame(const Scenery& scenery);
+/// The quads recorded so far are lights; those that follow go to the screen.
+void EndLights();
+/// The four corners to fill in, in real pixels, in order around the quad.
+Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
+int BatchCount();
+int QuadCount();
+void Submit();
+
+/// After `Submit`.
+void Show();
+std::vector<std::uint8_t> ReadPixels();
+
+} // namespace Device
+} // namespace engine

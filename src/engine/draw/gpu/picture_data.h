@@ -1,0 +1,20 @@
+/// What a `Picture` points at: its row of the index, and its pixels once they are on the device.
+#pragma once
+
+#include "engine/draw/gpu/atlas.h"
+#include "engine/draw/picture.h"
+
+namespace engine {
+
+struct Picture::Data {
+    /// Loads the file if need be.
+    const Region& Pixels();
+
+    std::string_view path;
+    Vec2 size;
+    Vec2 pivot;
+    Border border;
+    Region region;
+};
+
+} // namespace engine

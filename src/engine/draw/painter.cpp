@@ -1,0 +1,272 @@
+#include "engine/draw/painter.h"
+
+#include "engine/draw/gpu/picture_data.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect whole{0, 0, 1, 1};
+
+std::uint32_t Pack(float first, float second, float third, float fourth) {
+    const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
+    return byte(first) | byte(second) << 8 | byte(third) << 16 | byte(fourth) << 24;
+}
+
+/// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side.
+const Region& Stencil(Region& region, int size, float (*opacity)(float distance)) {
+    if (Atlas::Use(region))
+        return region;
+    Bitmap bitmap{size, size};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float alpha = opacity(Distance({(x + 0.5f) / size, (y + 0.5f) / size}, {0.5f, 0.5f}) * 2);
+            bitmap.pixels.push_back(Pack(alpha, alpha, alpha, alpha));
+        }
+    Atlas::Place(region, bitmap);
+    return region;
+}
+
+const Region& Solid() {
+    static Region region;
+    return Stencil(region, 8, [](float) { return 1.f; });
+}
+
+const Region& Disc() {
+    static Region region;
+    return Stencil(region, 64, [](float distance) { return (1 - distance) * 32; });
+}
+
+const Region& Haze() {
+    static Region region;
+    return Stencil(region, 128, [](float distance) {
+        const float near = Clamp01(1 - distance);
+        return near * near * (3 - 2 * near);
+    });
+}
+
+const Region& SoftDisc() {
+    static Region region;
+    return Stencil(region, 32, [](float distance) { return (0.95f - distance) * 2; });
+}
+
+} // namespace
+
+struct Painter::Corner {
+    Vec2 position;
+    /// In fractions of the region.
+    Vec2 uv;
+    Color color;
+};
+
+Painter Painter::Within(const Affine& inner) const {
+    Painter copy = *this;
+    copy.transform = transform * inner;
+    return copy;
+}
+
+Painter Painter::Tinted(Color color) const {
+    Painter copy = *this;
+    copy.tint = tint * color;
+    return copy;
+}
+
+Painter Painter::Greyed(float amount) const {
+    Painter copy = *this;
+    copy.grey = std::max(grey, amount);
+    return copy;
+}
+
+Painter Painter::Clipped(const Rect& area) const {
+    const Rect inner = InPixels(area);
+    Painter copy = *this;
+    copy.clip.x = std::max(clip.x, inner.x);
+    copy.clip.y = std::max(clip.y, inner.y);
+    copy.clip.width = std::max(0.f, std::min(clip.Max().x, inner.Max().x) - copy.clip.x);
+    copy.clip.height = std::max(0.f, std::min(clip.Max().y, inner.Max().y) - copy.clip.y);
+    return copy;
+}
+
+Painter Painter::UnderNight(bool darkened) const {
+    Painter copy = *this;
+    copy.night = darkened;
+    return copy;
+}
+
+Rect Painter::InPixels(const Rect& area) const {
+    const Vec2 across = transform.xAxis * area.width;
+    const Vec2 down = transform.yAxis * area.height;
+    return Rect::Around(transform.Point(area.Centre()),
+                        {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
+}
+
+bool Painter::Shows(const Rect& area) const {
+    return tint.a > 0 && clip.width > 0 && clip.height > 0 && clip.Overlaps(InPixels(area));
+}
+
+float Painter::PixelScale() const {
+    return std::sqrt(std::max(transform.xAxis.LengthSquared(), transform.yAxis.LengthSquared()));
+}
+
+void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const {
+    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), !brush.emissive, brush.additive);
+    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+    for (const Corner& corner : corners) {
+        const Color color = corner.color * brush.color * tint;
+        *vertex++ = {transform.Point(corner.position), region.uv.Min() + region.uv.Size() * corner.uv,
+                     Pack(color.r, color.g, color.b, color.a), manner};
+    }
+}
+
+/// Nearly all quads are of this kind, so it does not go through `Quad`.
+void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
+    const Color tinted = brush.color * tint;
+    const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
+    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), !brush.emissive, brush.additive);
+    const Vec2 corner = transform.Point(area.Min());
+    const Vec2 across = transform.xAxis * area.width;
+    const Vec2 down = transform.yAxis * area.height;
+    const Vec2 low = region.uv.Min() + region.uv.Size() * part.Min();
+    const Vec2 high = low + region.uv.Size() * part.Size();
+    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+    vertex[0] = {corner, low, color, manner};
+    vertex[1] = {corner + across, {high.x, low.y}, color, manner};
+    vertex[2] = {corner + across + down, high, color, manner};
+    vertex[3] = {corner + down, {low.x, high.y}, color, manner};
+}
+
+void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
+    if (const Picture::Data* data = picture.data)
+        Stretch(picture, {at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y}, brush);
+}
+
+void Painter::Stretch(Picture picture, const Rect& area, const Brush& brush) const {
+    if (picture && brush.color.a > 0 && Shows(area))
+        Stretch(picture.data->Pixels(), area, whole, brush);
+}
+
+void Painter::StretchPart(Picture picture, const Rect& area, const Rect& part, const Brush& brush) const {
+    if (!picture || !Shows(area))
+        return;
+    const Vec2 corner = area.Min() + area.Size() * part.Min();
+    Stretch(picture.data->Pixels(), {corner.x, corner.y, area.width * part.width, area.height * part.height}, part,
+            brush);
+}
+
+void Painter::Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const {
+    const float xs[] = {area.x, area.x + target.left, area.Max().x - target.right, area.Max().x};
+    const float ys[] = {area.y, area.y + target.top, area.Max().y - target.bottom, area.Max().y};
+    const float us[] = {0, source.left, 1 - source.right, 1};
+    const float vs[] = {0, source.top, 1 - source.bottom, 1};
+    // Neighbours share their corners exactly, so no seam can open between them.
+    const auto corner = [&](int x, int y) { return Corner{{xs[x], ys[y]}, {us[x], vs[y]}}; };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1])
+                Quad(region, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)}, brush);
+}
+
+void Painter::Slice(Picture picture, const Rect& area, const Brush& brush, float borderScale) const {
+    if (!picture || !Shows(area))
+        return;
+    const auto [left, top, right, bottom] = picture.GetBorder();
+    const Vec2 size = picture.Size();
+    const float across = std::min(borderScale, Fraction(area.width, left + right));
+    const float down = std::min(borderScale, Fraction(area.height, top + bottom));
+    Slice(picture.data->Pixels(), area, {left / size.x, top / size.y, right / size.x, bottom / size.y},
+          {left * across, top * down, right * across, bottom * down}, brush);
+}
+
+void Painter::StretchSector(Picture picture, const Rect& area, float start, float sweep, const Brush& brush) const {
+    if (!picture || !Shows(area))
+        return;
+    const Region& region = picture.data->Pixels();
+    const auto corner = [&](Vec2 uv) { return Corner{area.Min() + area.Size() * uv, uv}; };
+    const auto onEdge = [&](float turns) {
+        const Vec2 way = Vec2::FromAngle(turns * 360 - 90);
+        return corner(Vec2{0.5f, 0.5f} + way * (0.5f / std::max(std::abs(way.x), std::abs(way.y))));
+    };
+    sweep = std::clamp(sweep, -1.f, 1.f);
+    float from = std::fmod(std::min(start, start + sweep), 1.f);
+    // One triangle for each eighth of a turn, since every corner of the area lies on such a line.
+    for (const float end = from + std::abs(sweep); from < end;) {
+        const float to = std::min(end, (std::floor(from * 8) + 1) / 8);
+        Quad(region, {corner({0.5f, 0.5f}), onEdge(from), onEdge(to), onEdge(to)}, brush);
+        from = to;
+    }
+}
+
+void Painter::Fill(const Rect& area, const Brush& brush) const {
+    if (brush.color.a > 0 && Shows(area))
+        Stretch(Solid(), area, {0.5f, 0.5f, 0, 0}, brush);
+}
+
+void Painter::FillRounded(const Rect& area, float radius, const Brush& brush) const {
+    radius = std::min({radius, area.width / 2, area.height / 2});
+    if (brush.color.a > 0 && radius >= 0 && Shows(area))
+        Slice(Disc(), area, {0.5f, 0.5f, 0.5f, 0.5f}, {radius, radius, radius, radius}, brush);
+}
+
+/// The ring between two insets from an ellipse's edge.
+void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
+                   const Brush& brush) const {
+    const Region& region = Solid();
+    const int sides = std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * PixelScale())), 12, 128);
+    const auto corner = [&](Vec2 way, float inset, float alpha) {
+        const Vec2 reach{std::max(0.f, radii.x - inset), std::max(0.f, radii.y - inset)};
+        return Corner{centre + way * reach, {0.5f, 0.5f}, {1, 1, 1, alpha}};
+    };
+    Vec2 from{1, 0};
+    for (int side = 1; side <= sides; ++side) {
+        const Vec2 to = Vec2::FromAngle(360.f * (side % sides) / sides);
+        Quad(region,
+             {corner(from, outer, outerAlpha), corner(to, outer, outerAlpha), corner(to, inner, innerAlpha),
+              corner(from, inner, innerAlpha)},
+             brush);
+        from = to;
+    }
+}
+
+void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
+    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    const float pixel = Fraction(1, PixelScale());
+    if (std::max(radii.x, radii.y) < 32 * pixel)
+        return Stretch(Disc(), Rect::Around(centre, radii * 2), whole, brush);
+    Band(centre, radii, 0, 0, pixel, 1, brush);
+    Band(centre, radii, pixel, 1, std::max(radii.x, radii.y), 1, brush);
+}
+
+void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
+    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    const float pixel = Fraction(1, PixelScale());
+    thickness = std::max(thickness, pixel);
+    Band(centre, radii, 0, 0, pixel, 1, brush);
+    Band(centre, radii, pixel, 1, thickness, 1, brush);
+    Band(centre, radii, thickness, 1, thickness + pixel, 0, brush);
+}
+
+void Painter::Glow(Vec2 centre, Vec2 radii, const Brush& brush) const {
+    if (const Rect area = Rect::Around(centre, radii * 2); brush.color.a > 0 && Shows(area))
+        Stretch(Haze(), area, whole, brush);
+}
+
+void Painter::Ribbon(std::span<const RibbonPoint> points, const Brush& brush) const {
+    const Region& region = SoftDisc();
+    Corner left, right;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const RibbonPoint& point = points[i];
+        const Vec2 along =
+            (points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position).Normalized();
+        // The soft edges take up a part of the band, which is made that much wider.
+        const Vec2 aside = Vec2{-along.y, along.x} * (point.width * 0.7f);
+        const Corner nextLeft{point.position + aside, {0.5f, 0}, point.color};
+        const Corner nextRight{point.position - aside, {0.5f, 1}, point.color};
+        if (i > 0)
+            Quad(region, {left, nextLeft, nextRight, right}, brush);
+        left = nextLeft;
+        right = nextRight;
+    }
+}
+
+} // namespace engine

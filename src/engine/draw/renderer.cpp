@@ -1,0 +1,90 @@
+#include "engine/draw/renderer.h"
+
+#include "engine/base/log.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/gpu/atlas.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/world/world_pass.h"
+#include "platform/window.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+std::function<void(const Painter&)> interfacePass;
+Renderer::Stats stats;
+
+Device::Scenery DrawFrame() {
+    Device::Start();
+    const auto began = std::chrono::steady_clock::now();
+    const auto [width, height] = platform::Window::PixelSize();
+    const Ref<Camera> camera = Camera::Main();
+    const Device::Scenery scenery =
+        camera ? Device::Scenery{width, height, camera->background, Clamp01(camera->night), camera->nightColor}
+               : Device::Scenery{width, height, InkColor};
+    Device::BeginFrame(scenery);
+
+    const Painter screen(Affine::From({}, 0, Vec2{1, 1} * Screen::Scale()),
+                         {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (camera) {
+        const WorldPass world(screen.Within(camera->Projection()));
+        if (scenery.night > 0)
+            world.PaintLights();
+        Device::EndLights();
+        world.PaintLayers(scenery.night > 0);
+    }
+    if (interfacePass)
+        Log::Guarded("drawing the interface", [&] { interfacePass(screen); });
+
+    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - began;
+    stats = {Device::BatchCount(), Device::QuadCount(), spent.count()};
+    Device::Submit();
+    Atlas::Tidy();
+    return scenery;
+}
+
+} // namespace
+
+Color Screenshot::At(int x, int y) const {
+    const std::uint8_t* pixel = &pixels.at((y * width + x) * 4);
+    return Color::Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+void Screenshot::SavePng(const std::string& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved)
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file, SDL_GetError()));
+}
+
+void Renderer::SetInterfacePass(std::function<void(const Painter&)> pass) {
+    interfacePass = std::move(pass);
+}
+
+void Renderer::Present() {
+    DrawFrame();
+    Device::Show();
+}
+
+Screenshot Renderer::Capture() {
+    const Device::Scenery scenery = DrawFrame();
+    return {scenery.width, scenery.height, Device::ReadPixels()};
+}
+
+bool Renderer::WaitsForDisplay() {
+    return Device::WaitsForDisplay();
+}
+
+void Renderer::Shutdown() {
+    Atlas::Clear();
+    Device::Stop();
+}
+
+Renderer::Stats Renderer::LastFrame() {
+    return stats;
+}
+
+} // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/draw/text.h"
+
+#include "engine/draw/text/markup.h"
+#include "engine/draw/text/typeface.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
+namespace engine {
+namespace {
+
+/// From the middle of a line down to its baseline, so that capitals and digits look centred.
+constexpr float baseline = 0.36f;
+/// Lets a text fit the very box that it was measured for.
+constexpr float tolerance = 1.0005f;
+
+/// For each byte of the text, whether a line may begin there.
+std::vector<bool> BreaksIn(const std::string& text) {
+    static icu::BreakIterator* finder = nullptr;
+    static int edition = -1;
+    UErrorCode status = U_ZERO_ERROR;
+    if (std::exchange(edition, Typeface::Edition()) != Typeface::Edition())
+        delete std::exchange(finder, icu::BreakIterator::createLineInstance(Typeface::Locale().c_str(), status));
+
+    std::vector<bool> breaks(text.size() + 1);
+    const icu::LocalUTextPointer letters(utext_openUTF8(nullptr, text.data(), text.size(), &status));
+    if (!finder || U_FAILURE(status))
+        return breaks;
+    finder->setText(letters.getAlias(), status);
+    for (int at = finder->next(); at != icu::BreakIterator::DONE; at = finder->next())
+        breaks[at] = true;
+    return breaks;
+}
+
+} // namespace
+
+/// Lengths are fractions of the text's size, so one shaping serves every size.
+struct Text::Layout {
+    /// A run of glyphs, without the spaces at its end.
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+        float width;
+    };
+    struct Paragraphs {
+        std::vector<Line> lines;
+        float width = 0;
+        bool splitsWord = false;
+    };
+
+    char LetterAt(std::size_t glyph) const { return plain[glyphs[glyph].cluster]; }
+    Paragraphs Break(float width);
+    bool Fits(const Paragraphs& broken, float atSize) const {
+        return broken.width * atSize <= box.x * tolerance &&
+               broken.lines.size() * style.lineHeight * atSize <= box.y * tolerance;
+    }
+
+    int edition = 0;
+    std::string plain;
+    std::vector<Typeface::Glyph> glyphs;
+    /// One for each glyph.
+    std::vector<std::optional<Color>> colors;
+    /// Found when a line first runs over.
+    std::vector<bool> breaks;
+
+    /// The last arrangement, and what it was made for.
+    std::optional<Paragraphs> arranged;
+    float size = 0;
+    Vec2 box;
+    TextStyle style;
+
+    /// The last measuring, likewise.
+    std::optional<Paragraphs> measured;
+    float measuredWidth = 0;
+};
+
+Text::Layout::Paragraphs Text::Layout::Break(float width) {
+    Paragraphs broken;
+    const auto addLine = [&](std::size_t begin, std::size_t end) {
+        while (end > begin && LetterAt(end - 1) == ' ')
+            --end;
+        float lineWidth = 0;
+        for (std::size_t i = begin; i < end; ++i)
+            lineWidth += glyphs[i].advance;
+        broken.lines.push_back({begin, end, lineWidth});
+        broken.width = std::max(broken.width, lineWidth);
+    };
+    const auto startsCluster = [&](std::size_t i) { return glyphs[i].cluster != glyphs[i - 1].cluster; };
+
+    std::size_t begin = 0;
+    float pen = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        pen += glyphs[i].advance;
+        if (LetterAt(i) == '\n') {
+            addLine(std::exchange(begin, i + 1), i);
+            pen = 0;
+        } else if (pen > width * tolerance && i > begin && LetterAt(i) != ' ' && startsCluster(i)) {
+            if (breaks.empty())
+                breaks = BreaksIn(plain);
+            std::size_t end = i;
+            while (end > begin && !(startsCluster(end) && breaks[glyphs[end].cluster]))
+                --end;
+            if (end == begin) {
+                end = i;
+                broken.splitsWord = true;
+            }
+            addLine(std::exchange(begin, end), end);
+            i = end - 1;
+            pen = 0;
+        }
+    }
+    if (!glyphs.empty())
+        addLine(begin, glyphs.size());
+    return broken;
+}
+
+Text::Text(std::string text, const TextStyle& style) : text(std::move(text)), style(style) {}
+Text::Text(Text&&) noexcept = default;
+Text& Text::operator=(Text&&) noexcept = default;
+Text::~Text() = default;
+
+void Text::Set(std::string_view newText) {
+    if (text == newText)
+        return;
+    text = newText;
+    layout.reset();
+}
+
+Text::Layout& Text::Shaped() const {
+    if (layout && layout->edition == Typeface::Edition())
+        return *layout;
+    layout = std::make_unique<Layout>();
+    layout->edition = Typeface::Edition();
+    std::vector<std::optional<Color>> colorOfByte;
+    for (const TextSpan& span : ParseMarkup(text)) {
+        layout->plain += span.text;
+        colorOfByte.resize(layout->plain.size(), span.color);
+    }
+    std::ranges::replace_if(layout->plain, [](char letter) { return letter == '\t' || letter == '\r'; }, ' ');
+    layout->glyphs = Typeface::Shape(layout->plain);
+    for (const Typeface::Glyph& glyph : layout->glyphs)
+        layout->colors.push_back(colorOfByte[glyph.cluster]);
+    return *layout;
+}
+
+const Text::Layout& Text::Arranged(Vec2 box) const {
+    Layout& shaped = Shaped();
+    if (shaped.arranged && shaped.box == box && shaped.style == style)
+        return shaped;
+    shaped.box = box;
+    shaped.style = style;
+    const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
+    for (shaped.size = style.size;; shaped.size = std::max(smallest, shaped.size * 0.97f)) {
+        shaped.arranged = shaped.Break(style.wrap && box.x > 0 ? box.x / shaped.size : Unlimited);
+        if (!(shaped.size > smallest) || (shaped.Fits(*shaped.arranged, shaped.size) && !shaped.arranged->splitsWord))
+            return shaped;
+    }
+}
+
+Vec2 Text::Measure(float width) const {
+    Layout& shaped = Shaped();
+    const float limit = style.wrap && width > 0 ? width / style.size : Unlimited;
+    if (std::exchange(shaped.measuredWidth, limit) != limit || !shaped.measured)
+        shaped.measured = shaped.Break(limit);
+    return Vec2{shaped.measured->width, shaped.measured->lines.size() * style.lineHeight} * style.size;
+}
+
+float Text::SizeIn(Vec2 box) const {
+    return Arranged(box).size;
+}
+
+bool Text::Fits(Vec2 box) const {
+    const Layout& laid = Arranged(box);
+    return laid.Fits(*laid.arranged, laid.size);
+}
+
+std::vector<std::string> Text::LinesIn(Vec2 box) const {
+    const Layout& laid = Arranged(box);
+    const auto byteOf = [&](std::size_t glyph) {
+        return glyph < laid.glyphs.size() ? laid.glyphs[glyph].cluster : laid.plain.size();
+    };
+    std::vector<std::string> lines;
+    for (const Layout::Line& line : laid.arranged->lines)
+        lines.push_back(laid.plain.substr(byteOf(line.begin), byteOf(line.end) - byteOf(line.begin)));
+    return lines;
+}
+
+void Text::Draw(const Painter& painter, const Rect& box) const {
+    const Layout& laid = Arranged(box.Size());
+    const auto share = [](TextAlign align) { return static_cast<float>(align) / 2; };
+    const float lineHeight = style.lineHeight * laid.size;
+    const float top = box.y + (box.height - laid.arranged->lines.size() * lineHeight) * share(style.vertical);
+
+    // All outlines go first, so that none covers a neighbouring letter.
+    for (const bool outlining : {true, false}) {
+        if (outlining && style.outline <= 0)
+            continue;
+        for (float y = top; const Layout::Line& line : laid.arranged->lines) {
+            const float width = line.width * laid.size;
+            const Rect area{box.x + (box.width - width) * share(style.horizontal), y, width, lineHeight};
+            y += lineHeight;
+            if (!painter.Shows(area.Grown(laid.size / 2)))
+                continue;
+            Vec2 pen{area.x, area.Centre().y + baseline * laid.size};
+            for (std::size_t i = line.begin; i < line.end; ++i) {
+                const Color fill = laid.colors[i] ? *laid.colors[i] * Color{1, 1, 1, style.color.a} : style.color;
+                Typeface::Paint(painter, laid.glyphs[i], pen, laid.size, outlining ? style.outline : 0,
+                                outlining ? style.outlineColor * Color{1, 1, 1, fill.a} : fill);
+                pen.x += laid.glyphs[i].advance * laid.size;
+            }
+        }
+    }
+}
+
+} // namespace engine

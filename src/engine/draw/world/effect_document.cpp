@@ -1,0 +1,133 @@
+#include "engine/draw/world/effect_document.h"
+
+#include "engine/data/assets.h"
+#include "engine/draw/screen.h"
+
+namespace engine {
+
+BOOST_DESCRIBE_ENUM(DrawLayer, Ground, Decals, Standing, Effects, Overlay, Light)
+BOOST_DESCRIBE_STRUCT(EffectTrail, (), (width, seconds, color, additive))
+
+namespace {
+
+Color ColorAt(const std::vector<Color>& colors, float t) {
+    if (colors.empty())
+        return {};
+    const float along = Clamp01(t) * static_cast<float>(colors.size() - 1);
+    const auto index = static_cast<std::size_t>(along);
+    return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], along - index);
+}
+
+} // namespace
+
+void EffectShape::Describe(Fields& fields) {
+    std::string path(picture.Path());
+    fields("picture", path)("glow", glow)("ring", ring)("thickness", thickness)("layer", layer)("additive", additive);
+    fields("colors", colors)("squash", squash)("upright", upright)("x", x)("y", y)("rotation", rotation);
+    fields("scale", scale)("scaleX", scaleX)("scaleY", scaleY)("alpha", alpha);
+    picture = Picture(path);
+}
+
+void EffectShape::Paint(const Painter& painter, Vec2 at, float turn, float size, float t) const {
+    Brush brush{.color = ColorAt(colors, t), .additive = additive, .emissive = true};
+    brush.color.a *= Sample(alpha, t, 1);
+    at += {Sample(x, t, 0), Sample(y, t, 0)};
+    const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * Sample(scale, t, 1));
+    if (picture) {
+        const Affine turned = Affine::From({}, turn + Sample(rotation, t, 0), stretch);
+        painter.Within(Affine::From(at, 0, {1, squash}) * turned).Draw(picture, {}, brush);
+        return;
+    }
+    const Vec2 radii = Vec2{stretch.x, stretch.y * squash} * std::max(glow, ring);
+    if (glow > 0)
+        painter.Glow(at, radii, brush);
+    else if (thickness.empty())
+        painter.FillEllipse(at, radii, brush);
+    else
+        painter.StrokeEllipse(at, radii, Fraction(Sample(thickness, t, 0) * Screen::Scale(), painter.PixelScale()),
+                              brush);
+}
+
+void EffectSprite::Describe(Fields& fields) {
+    EffectShape::Describe(fields);
+    fields("start", start)("life", life)("loop", loop)("hold", hold)("spin", spin);
+}
+
+void EffectSprite::Paint(const Painter& painter, float age) const {
+    const float t = Fraction(age - start, life);
+    if (t >= 0 && (t < 1 || loop || hold))
+        EffectShape::Paint(painter, {}, spin * (age - start), 1, loop ? t - std::floor(t) : Clamp01(t));
+}
+
+void EffectEmitter::Describe(Fields& fields) {
+    EffectShape::Describe(fields);
+    fields("start", start)("count", count)("over", over)("loop", loop)("life", life)("direction", direction);
+    fields("speed", speed)("size", size)("turn", turn)("spin", spin)("radius", radius)("flatten", flatten);
+    fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
+}
+
+void EffectEmitter::Paint(const Painter& painter, float age, std::uint64_t seed) const {
+    age -= start;
+    const float gap = Fraction(over, static_cast<float>(count));
+    const bool endless = loop && gap > 0;
+    const int first = endless ? CeilToInt((age - life.y) / gap) : 0;
+    const int last = endless ? FloorToInt(age / gap) : count - 1;
+    for (int index = first; index <= last; ++index) {
+        // Those born together share the directions out in order; a stream steps by the golden ratio.
+        const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
+        PaintParticle(painter, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019 * index));
+    }
+}
+
+void EffectEmitter::PaintParticle(const Painter& painter, float age, float share, Generator chance) const {
+    const auto within = [&](Vec2 range) { return Lerp(range.x, range.y, chance.Value()); };
+    const float t = Fraction(age, within(life));
+    if (t < 0 || t >= 1)
+        return;
+    share += chance.Value() * 0.8f / count;
+    const Vec2 way = Vec2::FromAngle(Lerp(direction.x, direction.y, share - std::floor(share))) * Vec2{1, flatten};
+    const float pace = within(speed);
+    const float kept = std::exp(-drag * age);
+    const float distance = within(radius) + pace * (drag > 0 ? (1 - kept) / drag : age);
+    const Vec2 fall{0, gravity * age};
+    const float heading = aligned ? (way * (pace * kept) + drift + fall).Angle() : 0;
+    const float turned = within(turn);
+    const float spun = within(spin) * age;
+    EffectShape::Paint(painter, way * distance + (drift + fall / 2) * age, heading + turned + spun, within(size), t);
+}
+
+void EffectDocument::Describe(Fields& fields) {
+    fields("sprites", sprites)("emitters", emitters)("trail", trail);
+}
+
+EffectDocument* EffectDocument::Find(std::string_view name) {
+    static auto& documents = *new std::map<std::string, EffectDocument, std::less<>>;
+    if (const auto known = documents.find(name); known != documents.end())
+        return &known->second;
+    const std::string path = fmt::format("Graphics/Effects/{}", name);
+    return Assets::Exists(path) ? &documents.emplace(name, EffectDocument{.path = path}).first->second : nullptr;
+}
+
+const EffectDocument& EffectDocument::Loaded() {
+    if (std::exchange(loaded, true))
+        return *this;
+    auto read = Assets::Load<EffectDocument>(path);
+    sprites = std::move(read.sprites);
+    emitters = std::move(read.emitters);
+    trail = read.trail;
+
+    const auto include = [&](DrawLayer layer, float end, bool endless) {
+        layers |= 1u << static_cast<int>(layer);
+        duration = std::max(duration, end);
+        loops = loops || endless;
+    };
+    for (const EffectSprite& sprite : sprites)
+        include(sprite.layer, sprite.start + sprite.life, sprite.loop || sprite.hold);
+    for (const EffectEmitter& emitter : emitters)
+        include(emitter.layer, emitter.start + emitter.over + emitter.life.y, emitter.loop);
+    if (trail)
+        include(DrawLayer::Effects, 0, true);
+    return *this;
+}
+
+} // namespace engine

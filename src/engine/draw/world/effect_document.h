@@ -1,0 +1,110 @@
+/// The document behind an `EffectView`. Lengths are design pixels with y down, turns are degrees clockwise, and a
+/// `Vec2` that is called a range runs from its x to its y.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/anim/curve.h"
+#include "engine/base/random.h"
+#include "engine/draw/drawable.h"
+
+namespace engine {
+
+class Fields;
+
+/// What one piece of an effect is, and how it changes over its life from t = 0 to 1.
+struct EffectShape {
+    void Describe(Fields& fields);
+    void Paint(const Painter& painter, Vec2 at, float turn, float size, float t) const;
+
+    /// One of these three: a picture, or the radius of a soft glow or of a ring.
+    Picture picture;
+    float glow = 0;
+    float ring = 0;
+    /// A ring's line, which keeps its width on the screen at any scale. Without it the ring is a filled disc.
+    Curve thickness;
+
+    DrawLayer layer = DrawLayer::Effects;
+    bool additive = false;
+    /// Spread evenly over the life.
+    std::vector<Color> colors;
+    /// Flattens it after it is turned, so that it seems to spin on the ground.
+    float squash = 1;
+    /// Whether it ignores the turn and the mirroring of its object, as a lobbed pot or a letter must.
+    bool upright = false;
+    Curve x, y, rotation, scale, scaleX, scaleY, alpha;
+};
+
+/// A shape that is shown once, or round after round.
+struct EffectSprite : EffectShape {
+    void Describe(Fields& fields);
+    void Paint(const Painter& painter, float age) const;
+
+    float start = 0;
+    float life = 1;
+    bool loop = false;
+    /// Whether it stays as it ends.
+    bool hold = false;
+    /// Degrees a second.
+    float spin = 0;
+};
+
+/// Copies of a shape, thrown out by chance. Each is worked out from the effect's seed and age, and has no state.
+struct EffectEmitter : EffectShape {
+    void Describe(Fields& fields);
+    void Paint(const Painter& painter, float age, std::uint64_t seed) const;
+    void PaintParticle(const Painter& painter, float age, float share, Generator chance) const;
+
+    float start = 0;
+    /// `count` are born, evenly over `over` seconds. With `loop` that repeats, and is under way from the start.
+    int count = 1;
+    float over = 0;
+    bool loop = false;
+    /// Ranges. The directions are shared out evenly, so that a burst has no gaps.
+    Vec2 life{0.5f, 0.5f};
+    Vec2 direction{0, 360};
+    Vec2 speed;
+    Vec2 size{1, 1};
+    Vec2 turn;
+    Vec2 spin;
+    /// A range: how far from the centre one is born, towards its direction.
+    Vec2 radius;
+    /// Flattens the paths, but not the particles.
+    float flatten = 1;
+    /// Added to every particle's velocity, and per second to that.
+    Vec2 drift;
+    float gravity = 0;
+    /// How fast `speed` dies away, per second.
+    float drag = 0;
+    /// Whether a particle points the way it flies.
+    bool aligned = false;
+};
+
+struct EffectTrail {
+    float width = 4;
+    float seconds = 0.2f;
+    Color color;
+    bool additive = false;
+};
+
+struct EffectDocument {
+    void Describe(Fields& fields);
+
+    /// Only looks for the file; null when there is none.
+    static EffectDocument* Find(std::string_view name);
+    /// Reads the file at the first call. A bad one throws then, and leaves the effect empty.
+    const EffectDocument& Loaded();
+
+    std::vector<EffectSprite> sprites;
+    std::vector<EffectEmitter> emitters;
+    std::optional<EffectTrail> trail;
+
+    std::string path;
+    bool loaded = false;
+    float duration = 0;
+    bool loops = false;
+    unsigned layers = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+/// One drawing of the world: gathers the drawables in view, sorts them and paints them.
+#pragma once
+
+#include "engine/draw/drawable.h"
+
+namespace engine {
+
+struct WorldPass {
+    /// `world` paints in world units. With a diorama, the pass is of that alone.
+    explicit WorldPass(const Painter& world, const SortingGroup* diorama = nullptr);
+
+    void PaintLights() const;
+    void PaintLayers(bool night) const;
+
+private:
+    struct Entry {
+        DrawLayer layer;
+        /// The order, where it goes before the y.
+        int rank;
+        float y;
+        unsigned group;
+        int order;
+        unsigned serial;
+        Drawable* drawable;
+        Color tint;
+    };
+
+    void Paint(const Entry& entry, bool night) const;
+
+    Painter world;
+    std::vector<Entry> entries;
+};
+
+} // namespace engine
