@@ -1,5 +1,7 @@
 #include "engine/frame.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/path/paths.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/tree.h"
@@ -16,6 +18,8 @@ void Step() {
     Tree::RunUpdates();
     Routines::Step();
     Paths::Step();
+    Animator::StepAll();
+    Tweens::Step();
 
     // What was made in this frame starts now, so that it is never drawn half set up.
     Tree::RunFirstFrames();
@@ -34,6 +38,7 @@ void Quit() {
     Tree::AnnounceQuit();
     Tree::DestroyAll(true);
     Routines::Clear();
+    Tweens::Clear();
 }
 
 } // namespace engine::Frame

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float blendSeconds = 0.1f;
+/// Under the full darkness a green goblin sinks into the grass.
+constexpr float nightShare = 0.55f;
 /// A weapon in the hand of a rider on a mount, and one to spare.
 constexpr int deepestAttachment = 3;
 
@@ -113,7 +115,7 @@ void RigView::Paint(const Canvas& canvas) {
     else
         pose.Add({loopMotion, std::fmod(Fraction(static_cast<float>(now - loopStart), loopSeconds), 1.f)});
     const float flash = 0.85f * Clamp01(1.6f * Fraction(static_cast<float>(flashEnd - now), flashSeconds));
-    PaintRig(canvas.local, body.rig->Loaded(), pose, {.grey = grey, .flash = flash}, 0);
+    PaintRig(canvas.local, body.rig->Loaded(), pose, {.grey = grey, .flash = flash, .night = nightShare}, 0);
 }
 
 void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const {

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Camera>> running;
+std::vector<Ref<Camera>> cameras;
 
 /// The start of a span of `size` about `centre`, kept within the bounds.
 float Confine(float centre, float size, float boundsStart, float boundsSize) {
@@ -22,15 +22,15 @@ Affine ProjectionOf(const Rect& view) {
 } // namespace
 
 Ref<Camera> Camera::Main() {
-    return running.empty() ? Ref<Camera>() : running.back();
+    return cameras.empty() ? Ref<Camera>() : cameras.back();
 }
 
 void Camera::OnEnable() {
-    running.emplace_back(this);
+    cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(running, Ref<Camera>(this));
+    std::erase(cameras, Ref<Camera>(this));
 }
 
 void Camera::Follow(Ref<Object> newTarget, Vec2 newOffset, float newSmoothTime) {

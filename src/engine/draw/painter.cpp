@@ -108,7 +108,7 @@ float Painter::PixelScale() const {
 }
 
 void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const {
-    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), !brush.emissive, brush.additive);
+    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
     Vertex* vertex = Device::AddQuad(region.texture, clip, night);
     for (const Corner& corner : corners) {
         const Color color = corner.color * brush.color * tint;
@@ -121,7 +121,7 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
 void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
     const Color tinted = brush.color * tint;
     const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
-    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), !brush.emissive, brush.additive);
+    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
     const Vec2 corner = transform.Point(area.Min());
     const Vec2 across = transform.xAxis * area.width;
     const Vec2 down = transform.yAxis * area.height;

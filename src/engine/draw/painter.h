@@ -18,8 +18,8 @@ struct Brush {
     float grey = 0;
     float flash = 0;
     bool additive = false;
-    /// Whether it keeps its colour at night.
-    bool emissive = false;
+    /// How much of the night's darkness it takes: 0 for what shines by itself.
+    float night = 1;
 };
 
 struct RibbonPoint {

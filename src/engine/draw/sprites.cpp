@@ -15,7 +15,7 @@ Painter Unmirrored(const Painter& local, const Object& object) {
 void Sprite::Paint(const Canvas& canvas) {
     if (!picture)
         return;
-    const Brush brush{.grey = grey, .flash = flash, .additive = additive, .emissive = emissive};
+    const Brush brush{.grey = grey, .flash = flash, .additive = additive, .night = emissive ? 0.f : 1.f};
     const Vec2 own = picture.Size();
     const Vec2 drawn = size == Vec2{} ? own : size * PixelsPerUnit;
     const Vec2 pivot = picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
@@ -54,8 +54,8 @@ void Ellipse::Paint(const Canvas& canvas) {
     const Affine& place = Owner().WorldTransform();
     const Vec2 scaled = radii * Vec2{place.xAxis.Length(), place.yAxis.Length()};
     const Painter painter = canvas.world.Within(Affine::From(place.origin, place.xAxis.Angle()));
-    painter.FillEllipse({}, scaled, {.color = fillColor, .emissive = true});
-    painter.StrokeEllipse({}, scaled, lineWidth, {.color = lineColor, .emissive = true});
+    painter.FillEllipse({}, scaled, {.color = fillColor, .night = 0});
+    painter.StrokeEllipse({}, scaled, lineWidth, {.color = lineColor, .night = 0});
 }
 
 float Ellipse::Reach() const {

@@ -29,7 +29,7 @@ void EffectShape::Describe(Fields& fields) {
 }
 
 void EffectShape::Paint(const Painter& painter, Vec2 at, float turn, float size, float t) const {
-    Brush brush{.color = ColorAt(colors, t), .additive = additive, .emissive = true};
+    Brush brush{.color = ColorAt(colors, t), .additive = additive, .night = 0};
     brush.color.a *= Sample(alpha, t, 1);
     at += {Sample(x, t, 0), Sample(y, t, 0)};
     const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * Sample(scale, t, 1));
