@@ -1,5 +1,9 @@
 // Precompiled for every source file: third-party headers only.
+// The library's own std::stable_sort uses a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
 #include <any>
 #include <array>
 #include <bit>

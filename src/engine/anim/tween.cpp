@@ -8,7 +8,9 @@ struct Tween::State final : Tracked {
     using Tracked::EndLife;
 
     /// With its delay and its loops.
-    double Length() const { return loops < 0 ? std::numeric_limits<double>::infinity() : delay + 1.0 * seconds * loops; }
+    double Length() const {
+        return loops < 0 ? std::numeric_limits<double>::infinity() : delay + 1.0 * seconds * loops;
+    }
     bool Alive() const { return GetLife().Alive() && owner.Alive(); }
     void Seek(double time);
     void SeekSteps(double time);

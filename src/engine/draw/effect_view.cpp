@@ -56,7 +56,9 @@ unsigned EffectView::Layers() const {
 void EffectView::Paint(const Canvas& canvas) {
     const float age = static_cast<float>(Time::Now(base) - start) * speed;
     // What the document puts among the effects goes to the view's own layer.
-    const auto isNow = [&](DrawLayer wanted) { return (wanted == DrawLayer::Effects ? layer : wanted) == canvas.layer; };
+    const auto isNow = [&](DrawLayer wanted) {
+        return (wanted == DrawLayer::Effects ? layer : wanted) == canvas.layer;
+    };
     const auto painterFor = [&](const EffectShape& shape) {
         if (!shape.upright)
             return canvas.local;

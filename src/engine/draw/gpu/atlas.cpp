@@ -125,7 +125,8 @@ void Tidy() {
     }
     std::erase_if(state.large, [](const Large& large) { return large.region->texture == 0; });
 
-    const bool jumbled = state.pages.size() > mostPages || (state.pages.size() > 1 && state.pageChanges > mostPageChanges);
+    const bool jumbled =
+        state.pages.size() > mostPages || (state.pages.size() > 1 && state.pageChanges > mostPageChanges);
     if (jumbled && state.areaInUse < PageSize() * PageSize() / 2)
         DropPages();
     ++state.frame;

@@ -3,9 +3,9 @@
 #include "engine/draw/gpu/atlas.h"
 #include "engine/draw/text.h"
 
-#include <ft2build.h>
 #include <freetype/freetype.h>
 #include <freetype/ftstroke.h>
+#include <ft2build.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -86,7 +86,10 @@ void ShapeRun(std::string_view text, int start, int end, int face, std::vector<G
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float unit = faces[face].scale / faces[face].unitsPerEm;
     for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back({face, infos[i].codepoint, infos[i].cluster, places[i].x_advance * unit,
+        glyphs.push_back({face,
+                          infos[i].codepoint,
+                          infos[i].cluster,
+                          places[i].x_advance * unit,
                           {places[i].x_offset * unit, -places[i].y_offset * unit}});
 }
 

@@ -38,8 +38,12 @@ bool InView(const Painter& world, const Affine& place, float reach) {
 WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(world) {
     GroupTable groups;
     const auto gather = [&](Drawable& drawable) {
-        Entry entry{.y = drawable.Position().y, .group = drawable.serial, .order = drawable.order,
-                    .serial = drawable.serial, .drawable = &drawable, .tint = drawable.color};
+        Entry entry{.y = drawable.Position().y,
+                    .group = drawable.serial,
+                    .order = drawable.order,
+                    .serial = drawable.serial,
+                    .drawable = &drawable,
+                    .tint = drawable.color};
         const SortingGroup* stage = nullptr;
         for (const Object* object = &drawable.Owner(); object && !stage; object = object->Parent().Get()) {
             const SortingGroup* group = groups.SlotOf(object);
