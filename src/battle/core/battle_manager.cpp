@@ -125,14 +125,14 @@ void StartNight() {
 }
 
 CharacterPtr Place(const SpawnUnitInBuildingDelivery& order) {
-    const engine::Ref<Unit> unit = Spawner::SpawnUnit(order.unitId);
+    const engine::Ref<Unit> unit = Spawner::SpawnUnit(order.idAlly);
     if (!unit)
         return nullptr;
-    unit->uniqueBuildingSpawnId = order.uniqueBuildingId;
-    unit->Owner().SetPosition(order.position);
+    unit->uniqueBuildingSpawnId = order.uniqueIdBuilding;
+    unit->Owner().SetPosition(order.posSpawn);
     CharacterPtr record = unit->CreateRecord();
     if (record)
-        record->SpawnPoint = order.position;
+        record->SpawnPoint = order.posSpawn;
     return record;
 }
 
@@ -402,7 +402,7 @@ UnitList GetAllAllyInDistance(engine::Vec2 position, float distance) {
 }
 
 CharacterPtr SpawnAlly(int unitId, engine::Vec2 position) {
-    return SendOutTroop({.unitId = unitId, .position = position});
+    return SendOutTroop({.idAlly = unitId, .posSpawn = position});
 }
 
 } // namespace duskhold::BattleManager

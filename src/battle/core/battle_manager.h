@@ -24,10 +24,12 @@ enum class EnemyTarget { Closest, FirstSeek, HighestHp };
 
 /// The payload of "SpawnUnitInBuilding" and "SpawnScareRow".
 struct SpawnUnitInBuildingDelivery {
-    /// The battle id of the building.
-    int uniqueBuildingId = NoBattleId;
-    int unitId = 0;
-    engine::Vec2 position;
+    /// The building's battle id and unit id.
+    int uniqueIdBuilding = NoBattleId;
+    int idBuilding = 0;
+    int idAlly = 0;
+    int level = 1;
+    engine::Vec2 posSpawn;
 };
 
 /// What the registry starts, stops and asks of the features around it. The application fills it in.

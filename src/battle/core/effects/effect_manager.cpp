@@ -1,13 +1,10 @@
 #include "battle/core/effects/effect_manager.h"
 
-#include <fmt/format.h>
-
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "core/events/buses.h"
 #include "core/events/event_name.h"
-#include "core/resources/paths.h"
 
 namespace duskhold {
 namespace {
@@ -106,10 +103,6 @@ bool EffectInGameService::IsSlow(UnitBattleInterface& unit) {
 
 bool EffectInGameService::IsChanneling(UnitBattleInterface& unit) {
     return unit.Effects().Has(EffectID::Channeling);
-}
-
-std::string EffectTemplate(std::string_view name) {
-    return fmt::format(fmt::runtime(PathResourceUtils::pathEffect), name);
 }
 
 } // namespace duskhold

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 #include <boost/describe/enum.hpp>
 
@@ -62,8 +61,5 @@ bool IsSlow(UnitBattleInterface& unit);
 bool IsChanneling(UnitBattleInterface& unit);
 
 } // namespace EffectInGameService
-
-/// The path of the pooled look "effect_" + `name`.
-std::string EffectTemplate(std::string_view name);
 
 } // namespace duskhold

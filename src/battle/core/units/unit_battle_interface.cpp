@@ -1,7 +1,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 
 #include "battle/core/battle_manager.h"
-#include "core/pool/pool_service.h"
+#include "battle/core/vfx/auto_disable.h"
 
 namespace duskhold {
 
@@ -59,8 +59,7 @@ bool UnitBattleInterface::HasAttribute(UnitAttributeType type) const {
 }
 
 void UnitBattleInterface::ShowHealEffect() const {
-    if (const auto effect = PoolService::Spawn(EffectTemplate("hp")))
-        effect->SetPosition(View().Transform(UnitView::EffectLeg).Position());
+    ShowEffect("hp", View().Transform(UnitView::EffectLeg).Position());
 }
 
 void UnitBattleInterface::EmitHealthChange() const {

@@ -1,0 +1,55 @@
+#include "battle/core/characters/character_base_view.h"
+
+#include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_frame.h"
+#include "battle/core/characters/hp_bar.h"
+#include "battle/core/vfx/auto_disable.h"
+#include "core/events/event_name.h"
+#include "engine/anim/rig_view.h"
+
+namespace duskhold {
+
+using namespace UnitEventName;
+
+void CharacterBaseView::OnInit() {
+    hpBar = Owner().GetInChildren<HPBarController>(engine::Search::IncludeInactive);
+    rig = Owner().GetInChildren<engine::RigView>(engine::Search::IncludeInactive);
+    shownFraction = 1;
+    HideHpBar();
+
+    using enum UnitView;
+    BindPoints(unit->GetUnit(), {ChattingPoint, Torso, EffectBody, EffectHead, EffectLeg, HpBarPoint});
+    ListenUnit(CharacterEvent::Die, this, &CharacterBaseView::OnDie);
+    ListenUnit(CharacterEvent::HealthChange, this, &CharacterBaseView::ShowHealth);
+    ListenBattle(EventName::GamePlay::FinishNight, this, &CharacterBaseView::FinishNight);
+    ListenBattle(EventName::GamePlay::StartNight, this, &CharacterBaseView::UpdateView);
+}
+
+void CharacterBaseView::HideHpBar() {
+    if (hpBar)
+        hpBar->Owner().SetActive(false);
+}
+
+void CharacterBaseView::ShowHealth() {
+    const float fraction = unit->Observer().GetFloatData(CharacterEvent::HealthChange);
+    if (fraction < std::exchange(shownFraction, fraction) && rig)
+        rig->Flash();
+    if (!hpBar)
+        return;
+    hpBar->Owner().SetActive(fraction > 0);
+    if (fraction > 0) {
+        hpBar->UpdateValue(fraction);
+        OnHealthChange();
+    }
+}
+
+void MortalView::OnInit() {
+    CharacterBaseView::OnInit();
+    ListenUnit(CharacterEvent::DieEnd, [this] { ShowEffect("death_puff", Position()); });
+}
+
+void MortalView::OnDie() {
+    BattleManager::RemoveUnitBattle(unit);
+}
+
+} // namespace duskhold

@@ -1,0 +1,76 @@
+#include "battle/core/characters/character_frame.h"
+
+#include "battle/core/characters/hp_bar.h"
+#include "engine/anim/rig_view.h"
+#include "engine/physics/collider.h"
+
+namespace duskhold {
+namespace {
+
+/// By `UnitView`.
+constexpr const char* PointNames[] = {"passive_point", "active_point",   "cast_point", "torso",   "effect_head",
+                                      "effect_body",   "chatting_point", "effect_leg", "b_hp_bar"};
+
+engine::Object& AddPoint(engine::Object& parent, UnitView point, engine::Vec2 position) {
+    engine::Object& object = parent.AddChild(PointNames[static_cast<int>(point)]);
+    object.SetLocalPosition(position);
+    return object;
+}
+
+} // namespace
+
+std::vector<engine::Clip> ClipsOf(const CharacterLook& look) {
+    const float attack = look.attackLength;
+    std::vector<engine::Clip> clips = {
+        {.state = "Idle", .motion = "idle", .length = 1.4f},
+        {.state = "Move", .motion = "move", .length = look.stride},
+        {.state = "Attack",
+         .motion = "attack",
+         .length = attack,
+         .events = {{"StartAttack", 0}, {"DoAttack", attack * look.strikeAt}, {"EndAttack", attack}}},
+        {.state = "Die", .motion = "die", .length = look.dieLength, .loop = false, .events = {{"DieEnd", look.dieLength}}},
+        {.state = "Skill", .motion = "cast", .length = look.skillLength},
+    };
+    for (const engine::Clip& own : look.clips) {
+        const auto standard = std::ranges::find(clips, own.state, &engine::Clip::state);
+        (standard != clips.end() ? *standard : clips.emplace_back()) = own;
+    }
+    return clips;
+}
+
+engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& look, GameLayers layer, engine::Name tag,
+                                    engine::Name aimTag) {
+    root.SetLayer(static_cast<int>(layer));
+    root.SetTag(tag);
+    root.Add<engine::Collider>(engine::Shape::Circle(look.radius));
+    root.Add<engine::SortingGroup>();
+
+    engine::Object& body = root.AddChild("body");
+    body.SetLocalScale(look.scale);
+    auto& animator = body.Add<engine::Animator>(ClipsOf(look));
+    const auto& rig = body.Add<engine::RigView>(look.rig.empty() ? "" : "Graphics/Rigs/" + look.rig, animator);
+    const float height = look.height > 0 ? look.height : rig.Height() * look.scale;
+
+    // The hands turn with the body; what effects ride on does not, or they would flip at every turn.
+    const engine::Vec2 hand = look.hand * (height / look.scale);
+    AddPoint(body, UnitView::PassivePoint, hand);
+    AddPoint(body, UnitView::CastPoint, hand);
+    AddPoint(root, UnitView::ActivePoint, {}).SetTag(aimTag);
+    AddPoint(root, UnitView::EffectLeg, {});
+    AddPoint(root, UnitView::Torso, {0, height * 0.55f});
+    AddPoint(root, UnitView::EffectBody, {0, height * 0.55f});
+    AddPoint(root, UnitView::EffectHead, {0, height});
+    AddPoint(root, UnitView::ChattingPoint, {0, height + 0.5f});
+
+    const bool isFoe = layer == GameLayers::Enemy || layer == GameLayers::Fly;
+    BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.4f, 0.75f, 1.8f), isFoe);
+    return body;
+}
+
+void BindPoints(Unit& unit, std::initializer_list<UnitView> points) {
+    for (const UnitView point : points)
+        if (const auto object = unit.Owner().Find(PointNames[static_cast<int>(point)]))
+            unit.View().BindingView(point, object);
+}
+
+} // namespace duskhold

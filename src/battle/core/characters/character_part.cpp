@@ -1,0 +1,48 @@
+#include "battle/core/characters/character_part.h"
+
+#include "battle/core/characters/character_frame.h"
+#include "core/events/buses.h"
+#include "core/events/event_name.h"
+#include "engine/physics/collider.h"
+
+namespace duskhold {
+
+void CharacterPart::SetUnit(UnitPtr record) {
+    RemoveUnit();
+    unit = std::move(record);
+    bound = true;
+    OnBind();
+    OnInit();
+}
+
+void CharacterPart::RemoveUnit() {
+    if (!std::exchange(bound, false))
+        return;
+    OnRemoveUnit();
+    binding.Renew();
+}
+
+void CharacterPart::ListenUnit(engine::Name event, std::function<void()> callback) {
+    unit->Observer().Listen(event, &binding, std::move(callback));
+}
+
+void CharacterPart::ListenBattle(engine::Name event, std::function<void()> callback) {
+    BattleBus().Listen(event, &binding, std::move(callback));
+}
+
+void ICharacterMove::OnBind() {
+    ListenBattle(EventName::GamePlay::RevertData, [this] { isFinishGame = false; });
+    ListenBattle(EventName::GamePlay::LoseInNight, this, &ICharacterMove::OnFinishGame);
+    ListenBattle(EventName::GamePlay::Win, this, &ICharacterMove::OnFinishGame);
+}
+
+void ICharacterAbility::OnBind() {
+    BindPoints(unit->GetUnit(), {UnitView::ActivePoint, UnitView::PassivePoint, UnitView::CastPoint});
+}
+
+void ICharacterPhysic::SetActiveCollider(bool on) {
+    if (const auto collider = Owner().Get<engine::Collider>())
+        collider->SetEnabled(on);
+}
+
+} // namespace duskhold

@@ -1,0 +1,16 @@
+/// One status effect on one unit. It owns that application's timers and listeners, which end with it.
+#pragma once
+
+#include "battle/core/units/unit_fwd.h"
+#include "battle/core/vfx/auto_disable.h"
+#include "core/pool/pool_service.h"
+
+namespace duskhold {
+
+struct EffectBaseDelivery : engine::Tracked {
+    std::weak_ptr<UnitBattleInterface> unit;
+    /// Its look on the unit, if it has one.
+    Pooled<AutoDisable> vfx;
+};
+
+} // namespace duskhold
