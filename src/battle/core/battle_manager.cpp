@@ -4,9 +4,8 @@
 
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/characters/spawner.h"
-#include "core/events/buses.h"
-#include "core/events/event_name.h"
-#include "core/game_constant.h"
+#include "core/base/events.h"
+#include "core/base/game_constant.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -125,11 +124,10 @@ void StartNight() {
 }
 
 CharacterPtr Place(const SpawnUnitInBuildingDelivery& order) {
-    const engine::Ref<Unit> unit = Spawner::SpawnUnit(order.idAlly);
+    const engine::Ref<Unit> unit = Spawner::SpawnUnit(order.idAlly, order.posSpawn);
     if (!unit)
         return nullptr;
     unit->uniqueBuildingSpawnId = order.uniqueIdBuilding;
-    unit->Owner().SetPosition(order.posSpawn);
     CharacterPtr record = unit->CreateRecord();
     if (record)
         record->SpawnPoint = order.posSpawn;

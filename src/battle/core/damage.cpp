@@ -4,7 +4,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/statistic_service.h"
-#include "core/resources/paths.h"
+#include "core/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 
@@ -52,7 +52,7 @@ void Count(float damage, const std::string& row, const std::string& icon, const 
 }
 
 std::string ItemIcon(int itemId) {
-    return fmt::format(fmt::runtime(PathResourceUtils::iconItems), itemId);
+    return PathOf(PathResourceUtils::iconItems, itemId);
 }
 
 /// Only the player's side is counted. `weaponId` is 0 for a unit's own hit.

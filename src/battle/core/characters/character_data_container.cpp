@@ -1,6 +1,6 @@
 #include "battle/core/characters/character_data_container.h"
 
-#include "core/events/buses.h"
+#include "core/base/events.h"
 
 namespace duskhold {
 namespace {

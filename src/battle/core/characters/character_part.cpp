@@ -1,8 +1,7 @@
 #include "battle/core/characters/character_part.h"
 
 #include "battle/core/characters/character_frame.h"
-#include "core/events/buses.h"
-#include "core/events/event_name.h"
+#include "core/base/events.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {

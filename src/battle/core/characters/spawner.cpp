@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/pool/pool_service.h"
-#include "core/resources/paths.h"
+#include "core/scenes/pool_service.h"
+#include "core/base/paths.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 
@@ -13,10 +13,10 @@ std::string UnitTemplate(int unitId) {
     return fmt::format("{}unit_{}", PathResourceUtils::pathUnit, unitId);
 }
 
-engine::Ref<Unit> SpawnUnit(int unitId) {
+engine::Ref<Unit> SpawnUnit(int unitId, engine::Vec2 position) {
     const std::string path = UnitTemplate(unitId);
     if (engine::Templates::Exists(path))
-        return PoolService::Spawn<Unit>(path);
+        return PoolService::Spawn<Unit>(path, {.position = position});
     engine::Log::Error("there is no template " + path);
     return nullptr;
 }

@@ -7,6 +7,6 @@ namespace duskhold::Spawner {
 
 std::string UnitTemplate(int unitId);
 /// An id without a template is logged, and answers null.
-engine::Ref<Unit> SpawnUnit(int unitId);
+engine::Ref<Unit> SpawnUnit(int unitId, engine::Vec2 position);
 
 } // namespace duskhold::Spawner

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/resources/paths.h"
-#include "core/resources/res_loader.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
 
 namespace duskhold {
 

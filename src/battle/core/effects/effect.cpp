@@ -4,7 +4,7 @@
 
 #include "battle/core/effects/effect_delivery.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/resources/paths.h"
+#include "core/base/paths.h"
 #include "engine/base/enum.h"
 
 namespace duskhold {
@@ -56,7 +56,7 @@ void EffectBase::RemoveEffect(const UnitPtr& unit) {
 }
 
 std::string EffectBase::GetIconPath() const {
-    return fmt::format(fmt::runtime(PathResourceUtils::iconEffects), static_cast<int>(type));
+    return PathOf(PathResourceUtils::iconEffects, static_cast<int>(type));
 }
 
 std::string EffectBase::GetLocalizeName() const {

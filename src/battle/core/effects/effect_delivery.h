@@ -3,14 +3,13 @@
 
 #include "battle/core/units/unit_fwd.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/pool/pool_service.h"
 
 namespace duskhold {
 
 struct EffectBaseDelivery : engine::Tracked {
     std::weak_ptr<UnitBattleInterface> unit;
     /// Its look on the unit, if it has one.
-    Pooled<AutoDisable> vfx;
+    engine::Ref<AutoDisable> vfx;
 };
 
 } // namespace duskhold

@@ -3,6 +3,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/effects/effect_delivery.h"
+#include "core/scenes/pool_service.h"
 #include "engine/base/enum.h"
 #include "engine/scene/scene.h"
 
@@ -12,12 +13,12 @@ namespace {
 using namespace UnitEventName;
 
 /// Shows the look that is named after the kind, riding on a point of the unit.
-Pooled<AutoDisable> Attach(EffectID kind, const UnitBattleInterface& unit, UnitView point) {
+engine::Ref<AutoDisable> Attach(EffectID kind, const UnitBattleInterface& unit, UnitView point) {
     engine::Object& anchor = unit.View().Transform(point);
     const engine::Ref<AutoDisable> look = ShowEffect(engine::EnumName(kind), anchor.Position());
     if (look)
         look->Owner().SetParent(anchor);
-    return look;
+    return PoolService::Hold(look);
 }
 
 void Hide(const EffectBaseDelivery& delivery) {

@@ -3,8 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/events/buses.h"
-#include "core/events/event_name.h"
+#include "core/base/events.h"
 
 namespace duskhold {
 namespace {

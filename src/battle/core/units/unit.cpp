@@ -1,11 +1,11 @@
 #include "battle/core/units/unit.h"
 
-#include "core/events/buses.h"
+#include "core/base/events.h"
 
 namespace duskhold {
 
 Unit::Unit(int unitId, DamageType damageType, std::vector<UnitAttributeType> unitAttributeType)
-    : unitId(unitId), unitType(static_cast<UnitType>(U::GetUnitType(unitId))), damageType(damageType),
+    : unitId(unitId), unitType(U::GetUnitType(unitId)), damageType(damageType),
       unitAttributeType(std::move(unitAttributeType)) {}
 
 void Unit::OnCreate() {

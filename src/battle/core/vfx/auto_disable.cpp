@@ -1,9 +1,7 @@
 #include "battle/core/vfx/auto_disable.h"
 
-#include <fmt/format.h>
-
-#include "core/pool/pool_service.h"
-#include "core/resources/paths.h"
+#include "core/scenes/pool_service.h"
+#include "core/base/paths.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
 
@@ -84,19 +82,12 @@ void AutoDisable::OnDisable() {
 }
 
 std::string EffectTemplate(std::string_view look) {
-    return fmt::format(fmt::runtime(PathResourceUtils::pathEffect), look);
+    return PathOf(PathResourceUtils::pathEffect, look);
 }
 
 engine::Ref<AutoDisable> ShowEffect(std::string_view look, engine::Vec2 position, float scale) {
-    const engine::Ref<AutoDisable> effect = PoolService::Spawn<AutoDisable>(EffectTemplate(look));
-    if (effect) {
-        engine::Object& object = effect->Owner();
-        object.SetParent(nullptr);
-        object.SetLocalPosition(position);
-        object.SetLocalScale(scale);
-        object.SetLocalRotation(0);
-    }
-    return effect;
+    const auto resize = [scale](engine::Object& object) { object.SetLocalScale(scale); };
+    return PoolService::Spawn<AutoDisable>(EffectTemplate(look), {.position = position, .prepare = resize});
 }
 
 void RegisterEffectTemplates() {
