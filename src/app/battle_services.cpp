@@ -1,0 +1,27 @@
+#include "app/battle_services.h"
+
+#include "battle/core/battle_manager.h"
+#include "battle/core/effects/effect_manager.h"
+#include "battle/core/statistic_service.h"
+#include "battle/core/vfx/auto_disable.h"
+#include "core/base/source.h"
+
+namespace duskhold {
+
+void ConnectBattleServices() {
+    RegisterEffectTemplates();
+
+    BattleWiring wiring;
+    wiring.start = {
+        EffectInGameService::InitEffect,
+        StatisticInGameService::Reset,
+    };
+    wiring.stop = {
+        SourceService::OnDestroy,
+        StatisticInGameService::Reset,
+        EffectInGameService::ResetAll,
+    };
+    BattleManager::Connect(std::move(wiring));
+}
+
+} // namespace duskhold

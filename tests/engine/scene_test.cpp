@@ -1,0 +1,206 @@
+#include "engine/base/bus.h"
+#include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+std::string story;
+
+void Steps(int frames) {
+    while (frames-- > 0)
+        Frame::Step();
+}
+
+std::string TakeStory() {
+    return std::exchange(story, {});
+}
+
+/// Writes each of its hooks into the story.
+class Probe final : public Component {
+public:
+    explicit Probe(std::string name, bool hidesItself = false) : name(std::move(name)), hidesItself(hidesItself) {}
+
+    void Hear() { Say("hear"); }
+    Task<int> Slow() {
+        const ScopeExit left([this] { Say("unwind"); });
+        co_await WaitSeconds(1);
+        Say("woke");
+        co_return 7;
+    }
+
+private:
+    void Say(const char* what) const { story += name + "." + what + " "; }
+    void OnCreate() override {
+        Say("create");
+        if (hidesItself)
+            Owner().SetActive(false);
+    }
+    void OnEnable() override { Say("enable"); }
+    void OnFirstFrame() override { Say("first"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+
+    std::string name;
+    bool hidesItself;
+};
+
+Probe& MakeProbe(const std::string& name) {
+    Probe& probe = Scene::Create(name).Add<Probe>(name);
+    Steps(1);
+    story.clear();
+    return probe;
+}
+
+TEST(Scene, HooksRunInTreeOrderOnceTheBuilderHasReturned) {
+    const Ref<Object> top = Scene::Create("top", [](Object& object) {
+        object.Add<Probe>("a");
+        object.AddChild("child").Add<Probe>("b");
+        object.AddChild("shy").Add<Probe>("c", true);
+        story += "built ";
+    });
+    EXPECT_EQ(TakeStory(), "built a.create a.enable b.create b.enable c.create ");
+    Steps(2);
+    EXPECT_EQ(TakeStory(), "a.first b.first ");
+
+    top->SetActive(false);
+    top->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(TakeStory(), "a.disable b.disable a.enable b.enable ");
+
+    top->Destroy();
+    EXPECT_TRUE(top);
+    Steps(1);
+    EXPECT_EQ(TakeStory(), "a.disable b.disable a.destroy b.destroy c.destroy ");
+    EXPECT_FALSE(top);
+    EXPECT_THROW(top->GetName(), GoneError);
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPlaceUnderAMirroredParent) {
+    Object& parent = Scene::Create("parent");
+    parent.SetLocalPosition({10, 0});
+    parent.SetLocalScale({-2, 2});
+    Object& child = Scene::Create("child");
+    child.SetPosition({4, 6});
+    child.SetParent(parent);
+    EXPECT_EQ(child.LocalPosition(), (Vec2{3, 3}));
+    EXPECT_EQ(child.Scale(), (Vec2{1, 1}));
+    parent.SetLocalPosition({11, 0});
+    EXPECT_EQ(child.Position(), (Vec2{5, 6}));
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
+    const Ref<Object> kept = Scene::Create("kept");
+    kept->MakePersistent();
+    Probe& lost = MakeProbe("lost");
+    const Routine sceneWork = RunInScene([]() -> Task<> { co_await WaitSeconds(9); }());
+    lost.Run(lost.Slow());
+
+    Scene::Register("Next", [](Object& scene) { scene.Add<Probe>("new"); });
+    Scene::Load("Next");
+    Steps(1);
+    EXPECT_EQ(TakeStory(), "lost.disable lost.destroy lost.unwind new.create new.enable ");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(sceneWork.IsRunning());
+    EXPECT_EQ(Scene::ActiveName(), "Next");
+}
+
+TEST(Routine, WaitsCountFramesScaledTimeAndRealTime) {
+    const auto framesOf = [](Wait wait) {
+        const Routine routine = RunInApp([](Wait what) -> Task<> { co_await what; }(std::move(wait)));
+        int frames = 0;
+        for (; routine.IsRunning() && frames < 1000; ++frames)
+            Frame::Step();
+        return frames;
+    };
+    EXPECT_EQ(framesOf(WaitFrames(0)), 0);
+    EXPECT_EQ(framesOf(WaitFrames(3)), 3);
+    EXPECT_EQ(framesOf(WaitSeconds(0)), 1);
+    EXPECT_EQ(framesOf(WaitSeconds(1.1f)), 132);
+    Time::SetScale(2);
+    EXPECT_EQ(framesOf(WaitSeconds(1)), 60);
+    Time::SetScale(0);
+    EXPECT_EQ(framesOf(WaitRealSeconds(1)), 120);
+    EXPECT_EQ(framesOf(WaitSeconds(0.1f)), 1000);
+}
+
+TEST(Routine, AMethodEndsWithItsObjectAndItsCallerGoesOn) {
+    const auto await = [](Probe& probe) {
+        RunInApp([](Task<int> task) -> Task<> { story += std::to_string(co_await task); }(probe.Slow()));
+    };
+    Probe& probe = MakeProbe("p");
+    await(probe);
+    Steps(120);
+    EXPECT_EQ(TakeStory(), "p.woke p.unwind 7");
+
+    await(probe);
+    probe.Owner().Destroy();
+    Steps(1);
+    EXPECT_EQ(TakeStory(), "p.disable p.destroy 0p.unwind ");
+}
+
+TEST(Routine, AnExceptionOrAStopEndsThatRoutineAlone) {
+    static Routine self;
+    RunInApp([]() -> Task<> {
+        co_await []() -> Task<> {
+            co_await WaitFrames();
+            Ref<Object>()->Destroy();
+        }();
+        story += "after the throw ";
+    }());
+    self = RunInApp([]() -> Task<> {
+        co_await WaitFrames();
+        self.Stop();
+        story += "stopping ";
+        co_await WaitFrames();
+        story += "after the stop ";
+    }());
+    Steps(3);
+    EXPECT_EQ(story, "stopping ");
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    EXPECT_EQ(Routines::Count(), 0u);
+}
+
+TEST(Bus, AnEmissionRunsOverTheListenersAsTheyStood) {
+    Bus bus;
+    const Lifetime owner;
+    Lifetime doomed;
+    Probe& removed = MakeProbe("removed");
+    Probe& added = MakeProbe("added");
+    bus.Listen("Ring", &owner, [&] {
+        bus.Stop("Ring", &removed, &Probe::Hear);
+        bus.Listen("Ring", &added, &Probe::Hear);
+        doomed.Renew();
+        throw std::runtime_error("only this listener ends");
+    });
+    bus.Listen("Ring", &removed, &Probe::Hear);
+    bus.Listen("Ring", &doomed, [] { story += "doomed "; });
+
+    bus.Emit("Ring");
+    EXPECT_EQ(TakeStory(), "removed.hear ");
+    bus.Emit(Name::Intern("Ring"));
+    EXPECT_EQ(TakeStory(), "added.hear ");
+    EXPECT_EQ(Log::TakeFaults().size(), 2u);
+}
+
+TEST(Bus, ItsRulesDecideOnRepeatedListenersAndOlderPayloads) {
+    Probe& probe = MakeProbe("p");
+    for (const bool unitRules : {false, true}) {
+        Bus bus({.repeatListeners = unitRules, .payloadPerType = unitRules});
+        bus.Listen("Ring", &probe, &Probe::Hear);
+        bus.Listen("Ring", &probe, &Probe::Hear);
+        bus.Emit("Ring", 0.5f);
+        EXPECT_EQ(TakeStory(), unitRules ? "p.hear p.hear " : "p.hear ");
+        EXPECT_EQ(bus.Get<int>("Ring"), 0);
+        bus.Set("Ring", true);
+        EXPECT_EQ(bus.Get<float>("Ring"), unitRules ? 0.5f : 0);
+    }
+}
+
+} // namespace
