@@ -2,7 +2,6 @@
 
 #include "battle/core/units/unit_battle_interface.h"
 #include "engine/base/enum.h"
-#include "engine/base/random.h"
 #include "engine/physics/physics.h"
 
 namespace duskhold {
@@ -52,10 +51,6 @@ UnitPtr U::GetClosest(engine::Vec2 root, const UnitList& detected) {
 void U::ChangeLayerUnit(engine::Object& unit, std::string_view layerName) {
     if (const auto layer = engine::ParseEnum<GameLayers>(layerName))
         unit.SetLayer(static_cast<int>(*layer));
-}
-
-engine::Vec2 U::GetRandomPositionAroundTarget(engine::Vec2 targetPosition, float radius) {
-    return targetPosition + engine::Vec2::FromAngle(engine::Random().Range(0.f, 360.f)) * radius;
 }
 
 } // namespace duskhold

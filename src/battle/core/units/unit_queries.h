@@ -56,8 +56,6 @@ engine::Object* GetNearestTarget(engine::Vec2 centre, float radius, engine::Laye
 UnitPtr GetClosest(engine::Vec2 root, const UnitList& detected);
 /// A name that is no layer's changes nothing.
 void ChangeLayerUnit(engine::Object& unit, std::string_view layerName);
-/// A point on the circle, not inside it.
-engine::Vec2 GetRandomPositionAroundTarget(engine::Vec2 targetPosition, float radius);
 
 } // namespace U
 } // namespace duskhold
