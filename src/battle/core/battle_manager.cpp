@@ -153,7 +153,8 @@ void SpawnAllyForBuilding() {
 }
 
 void SpawnScareRow() {
-    if (const CharacterPtr scarecrow = Place(BattleBus().Get<SpawnUnitInBuildingDelivery>(Battle::Trait::SpawnScareRow))) {
+    if (const CharacterPtr scarecrow =
+            Place(BattleBus().Get<SpawnUnitInBuildingDelivery>(Battle::Trait::SpawnScareRow))) {
         AddScareRow(scarecrow);
         if (battle.isNight)
             AddUnitBattle(scarecrow);

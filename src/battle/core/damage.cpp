@@ -47,7 +47,8 @@ void SubHp(const DamagePtr& hit) {
     defender.Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange, defender.HealthFraction());
 }
 
-void Count(float damage, const std::string& row, const std::string& icon, const char* category, const std::string& key) {
+void Count(float damage, const std::string& row, const std::string& icon, const char* category,
+           const std::string& key) {
     StatisticInGameService::GetDealDamageStatistic(row, icon, category, key).dealDamage += damage;
 }
 
@@ -66,7 +67,8 @@ void CountHit(const UnitBattleInterface& attacker, int weaponId, float damage) {
         Count(damage, fmt::format("{}weapon_{}", side, weaponId), ItemIcon(weaponId), "item",
               fmt::format("item_name_{}", weaponId));
     } else if (type == UnitType::Hero) {
-        Count(damage, fmt::format("{}{}", side, id), ItemIcon(PickedHero()), "unit", fmt::format("unit_{}", PickedHero()));
+        Count(damage, fmt::format("{}{}", side, id), ItemIcon(PickedHero()), "unit",
+              fmt::format("unit_{}", PickedHero()));
     } else {
         Count(damage, fmt::format("{}{}", side, id), fmt::format("{}{}", PathResourceUtils::iconTroop, id), "unit",
               fmt::format("unit_{}", id));
@@ -104,7 +106,8 @@ void Strike(const DamagePtr& hit, int weaponId, float dmgRate) {
 }
 
 /// A hit without an attacker, worked out but not yet dealt; null when it does not land.
-DamagePtr PrepareRaw(float damageRaw, int defenderId, float critDmg, DamageType damageType, bool isCrit, float dmgRate) {
+DamagePtr PrepareRaw(float damageRaw, int defenderId, float critDmg, DamageType damageType, bool isCrit,
+                     float dmgRate) {
     const UnitPtr defender = GetUnitBattle(defenderId);
     if (!defender)
         return nullptr;
@@ -199,7 +202,8 @@ void TakeDamageByBuilding(const UnitPtr& building, float damageRaw, int defender
 void TakeDamageByPerk(int defenderId, float damageRaw, float dmgRate) {
     if (const UnitPtr defender = GetUnitBattle(defenderId)) {
         defender->HealthChange(-std::max(0.f, damageRaw * dmgRate));
-        defender->Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange, defender->HealthFraction());
+        defender->Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange,
+                                                defender->HealthFraction());
     }
 }
 

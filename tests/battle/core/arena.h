@@ -41,7 +41,8 @@ protected:
     };
 
     void SetUp() override {
-        RegisterEffectTemplates();
+        for (const char* look : {"Stun", "Slow", "Burning", "Shield", "InvincibleShield", "InvincibleShieldBreak"})
+            engine::Templates::Register(EffectTemplate(look), [](engine::Object& root) { root.Add<AutoDisable>(); });
         EffectInGameService::InitEffect();
         BattleManager::Init();
         BattleBus().Emit(EventName::GamePlay::StartNight);

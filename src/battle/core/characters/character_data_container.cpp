@@ -57,8 +57,8 @@ void CharacterDataContainer::UnbindAll() {
     Observer().StopAll(this);
     BattleBus().StopAll(this);
     engine::Routines::StopAll(this);
-    const std::initializer_list<engine::Ref<CharacterPart>> parts{view, anim,   physic, detectTarget, detectToAttackTarget,
-                                                                  move, ability};
+    const std::initializer_list<engine::Ref<CharacterPart>> parts{
+        view, anim, physic, detectTarget, detectToAttackTarget, move, ability};
     for (const engine::Ref<CharacterPart>& part : parts)
         if (part)
             part->RemoveUnit();

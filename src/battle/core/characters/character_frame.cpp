@@ -28,7 +28,11 @@ std::vector<engine::Clip> ClipsOf(const CharacterLook& look) {
          .motion = "attack",
          .length = attack,
          .events = {{"StartAttack", 0}, {"DoAttack", attack * look.strikeAt}, {"EndAttack", attack}}},
-        {.state = "Die", .motion = "die", .length = look.dieLength, .loop = false, .events = {{"DieEnd", look.dieLength}}},
+        {.state = "Die",
+         .motion = "die",
+         .length = look.dieLength,
+         .loop = false,
+         .events = {{"DieEnd", look.dieLength}}},
         {.state = "Skill", .motion = "cast", .length = look.skillLength},
     };
     for (const engine::Clip& own : look.clips) {
@@ -63,7 +67,8 @@ engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& l
     AddPoint(root, UnitView::ChattingPoint, {0, height + 0.5f});
 
     const bool isFoe = layer == GameLayers::Enemy || layer == GameLayers::Fly;
-    BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.4f, 0.75f, 1.8f), isFoe);
+    BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.4f, 0.75f, 1.8f),
+               isFoe);
     return body;
 }
 

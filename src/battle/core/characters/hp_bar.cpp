@@ -30,7 +30,8 @@ void HPBarController::OnDisable() {
 HPBarController& BuildHpBar(engine::Object& parent, float width, bool isFoe) {
     engine::Object& object = parent.AddChild("hp_bar");
     object.SetActive(false);
-    auto& bar = object.Add<engine::Bar>(engine::Vec2{width, Thickness}, engine::Color::Rgb(isFoe ? 0xf2694e : 0x7ddb4f));
+    auto& bar =
+        object.Add<engine::Bar>(engine::Vec2{width, Thickness}, engine::Color::Rgb(isFoe ? 0xf2694e : 0x7ddb4f));
     bar.lag = 1;
     return object.Add<HPBarController>(bar);
 }

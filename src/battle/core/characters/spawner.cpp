@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/scenes/pool_service.h"
 #include "core/base/paths.h"
+#include "core/scenes/pool_service.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 

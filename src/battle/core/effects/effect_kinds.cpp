@@ -169,7 +169,8 @@ EffectPtr EffectFactory::Get(EffectID kind) {
     case EffectID::Stun:
         return make_shared<EffectCrowControl>(kind, UnitView::EffectHead, EffectEvent::Stun, EffectEvent::RemoveStun);
     case EffectID::Freeze:
-        return make_shared<EffectCrowControl>(kind, UnitView::EffectLeg, EffectEvent::Freeze, EffectEvent::RemoveFreeze);
+        return make_shared<EffectCrowControl>(kind, UnitView::EffectLeg, EffectEvent::Freeze,
+                                              EffectEvent::RemoveFreeze);
     case EffectID::LifeSteal: return make_shared<EffectLifeSteal>();
     case EffectID::InvincibleShield: return make_shared<EffectInvincibleShield>();
     case EffectID::Shield: return make_shared<EffectShield>();

@@ -64,7 +64,8 @@ void EffectInGameService::ResetAll() {
         unit->Effects().RemoveAllEffect();
 }
 
-void EffectInGameService::AddEffect(const EffectPtr& effect, const UnitPtr& unit, std::function<void()> finishDuration) {
+void EffectInGameService::AddEffect(const EffectPtr& effect, const UnitPtr& unit,
+                                    std::function<void()> finishDuration) {
     if (!effect || !unit || unit->IsDie())
         return;
     if (std::ranges::count(affected, unit) == 0)

@@ -46,8 +46,9 @@ RPGAttribute* RPGStatCollection::GetStat(RPGStatType type) {
 RPGAttribute* RPGStatCollection::GetOrLog(RPGStatType type, const char* attempt) {
     RPGAttribute* stat = GetStat(type);
     if (!stat)
-        engine::Log::Info(fmt::format("[RPGStats] Trying to {} \"{}\", but RPGStatCollection does not contain that stat",
-                                      attempt, engine::EnumName(type)));
+        engine::Log::Info(
+            fmt::format("[RPGStats] Trying to {} \"{}\", but RPGStatCollection does not contain that stat", attempt,
+                        engine::EnumName(type)));
     return stat;
 }
 

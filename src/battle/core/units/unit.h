@@ -11,7 +11,17 @@
 
 namespace duskhold {
 
-enum class UnitView { PassivePoint, ActivePoint, CastPoint, Torso, EffectHead, EffectBody, ChattingPoint, EffectLeg, HpBarPoint };
+enum class UnitView {
+    PassivePoint,
+    ActivePoint,
+    CastPoint,
+    Torso,
+    EffectHead,
+    EffectBody,
+    ChattingPoint,
+    EffectLeg,
+    HpBarPoint
+};
 
 /// The named points of a unit's body, where effects, bubbles and shots are placed.
 class UnitBindingView {

@@ -100,10 +100,18 @@ protected:
 
 namespace BattleManagerExtension {
 
-constexpr bool IsEnemy(int unitId) { return U::IsUnitType(unitId, UnitType::Enemy); }
-constexpr bool IsTroop(int unitId) { return U::IsUnitType(unitId, UnitType::Ally); }
-constexpr bool IsBuilding(int unitId) { return U::IsUnitType(unitId, UnitType::Build); }
-constexpr bool IsHero(int unitId) { return U::IsUnitType(unitId, UnitType::Hero); }
+constexpr bool IsEnemy(int unitId) {
+    return U::IsUnitType(unitId, UnitType::Enemy);
+}
+constexpr bool IsTroop(int unitId) {
+    return U::IsUnitType(unitId, UnitType::Ally);
+}
+constexpr bool IsBuilding(int unitId) {
+    return U::IsUnitType(unitId, UnitType::Build);
+}
+constexpr bool IsHero(int unitId) {
+    return U::IsUnitType(unitId, UnitType::Hero);
+}
 
 } // namespace BattleManagerExtension
 } // namespace duskhold
