@@ -1,0 +1,50 @@
+#include "battle/core/hits/effect_helpers.h"
+
+#include "battle/core/vfx/auto_disable.h"
+#include "engine/physics/collider.h"
+
+namespace duskhold {
+
+void HandleVfxMultiStatus::OnAttach() {
+    ShowEnd(false);
+    effect.SetActionEnable([this] {
+        StopRoutines();
+        Run(ShowLooks());
+    });
+}
+
+engine::Task<> HandleVfxMultiStatus::ShowLooks() {
+    ShowEnd(false);
+    co_await engine::WaitSeconds(effect.timer - offsetTimeEnd);
+    ShowEnd(effect.IsCountingDown());
+}
+
+void HandleVfxMultiStatus::ShowEnd(bool isEnd) const {
+    if (start)
+        start->SetActive(!isEnd);
+    end->SetActive(isEnd);
+}
+
+void CircleColliderLerp::SetData(float radius, std::function<void()> complete) {
+    growth.targetRadius = radius;
+    onLerpComplete = std::move(complete);
+    isLerping = true;
+}
+
+void CircleColliderLerp::OnEnable() {
+    lerpTime = 0;
+    isLerping = true;
+    circle.SetRadius(growth.initialRadius);
+}
+
+void CircleColliderLerp::OnUpdate() {
+    if (!isLerping)
+        return;
+    lerpTime += engine::Time::Delta();
+    isLerping = lerpTime < growth.duration;
+    circle.SetRadius(engine::Lerp(growth.initialRadius, growth.targetRadius, isLerping ? lerpTime / growth.duration : 1));
+    if (const auto complete = onLerpComplete; complete && !isLerping)
+        complete();
+}
+
+} // namespace duskhold
