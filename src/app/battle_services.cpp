@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect_manager.h"
+#include "battle/core/hits/hit_template.h"
 #include "battle/core/statistic_service.h"
 #include "battle/core/vfx/auto_disable.h"
 #include "core/base/source.h"
@@ -10,6 +11,7 @@ namespace duskhold {
 
 void ConnectBattleServices() {
     RegisterEffectTemplates();
+    RegisterHitTemplates();
 
     BattleWiring wiring;
     wiring.start = {

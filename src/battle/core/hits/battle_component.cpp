@@ -1,6 +1,7 @@
 #include "battle/core/hits/battle_component.h"
 
 #include "battle/core/hits/mechanics.h"
+#include "battle/core/hits/movers.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "core/scenes/pool_service.h"
 #include "engine/draw/lines.h"
@@ -56,7 +57,8 @@ engine::Task<> BattleComponent::Begin() {
     Show(looks.live);
     if (delivery.target && delivery.castPoint) {
         if (timing.isRotate)
-            Owner().SetLocalRotation((delivery.target->Position() - delivery.castPoint->Position()).Normalized().Angle());
+            Owner().SetLocalRotation(
+                (delivery.target->Position() - delivery.castPoint->Position()).Normalized().Angle());
         if (timing.isFlip)
             engine::Run(&run, Flip());
     }
@@ -135,7 +137,7 @@ void BattleComponent::OnTriggerEnter(engine::Collider& other) {
     if (const auto onTrigger = delivery.OnTriggerAction)
         onTrigger(struck);
     if (isShowImpact)
-        ShowImpact(struck->Position());
+        ShowImpact(U::AimPoint(*struck).Position());
     if (!thisRun.Alive())
         return;
     if (timing.disableColliderIfCollision) {

@@ -42,7 +42,8 @@ void CircleColliderLerp::OnUpdate() {
         return;
     lerpTime += engine::Time::Delta();
     isLerping = lerpTime < growth.duration;
-    circle.SetRadius(engine::Lerp(growth.initialRadius, growth.targetRadius, isLerping ? lerpTime / growth.duration : 1));
+    circle.SetRadius(
+        engine::Lerp(growth.initialRadius, growth.targetRadius, isLerping ? lerpTime / growth.duration : 1));
     if (const auto complete = onLerpComplete; complete && !isLerping)
         complete();
 }

@@ -26,8 +26,9 @@ engine::LayerMask AddCollider(Object& object, const HitTemplate& row) {
         hits |= engine::MaskOf(layer);
     if (hits == 0)
         return 0;
-    auto& collider = object.Add<engine::Collider>(row.box == engine::Vec2{} ? engine::Shape::Circle(row.radius, row.offset)
-                                                                            : engine::Shape::Box(row.box, row.offset));
+    auto& collider =
+        object.Add<engine::Collider>(row.box == engine::Vec2{} ? engine::Shape::Circle(row.radius, row.offset)
+                                                               : engine::Shape::Box(row.box, row.offset));
     if (row.growth)
         object.Add<CircleColliderLerp>(collider, *row.growth);
     return hits;

@@ -54,8 +54,8 @@ struct HitTemplate : HitTiming {
     int childCount = 0;
 };
 BOOST_DESCRIBE_STRUCT(HitTemplate, (HitTiming),
-                      (look, lookScale, lookOffset, tint, windUpLook, spentLook, endLook, beam, cast, impact, timer, scale,
-                       hits, radius, box, offset, growth, mechanic, child, childCount))
+                      (look, lookScale, lookOffset, tint, windUpLook, spentLook, endLook, beam, cast, impact, timer,
+                       scale, hits, radius, box, offset, growth, mechanic, child, childCount))
 
 /// For a template that adds components of its own.
 BattleComponent& BuildHit(engine::Object& object, const HitTemplate& row);

@@ -66,7 +66,8 @@ private:
     Task<> OnExecute(BattleComponent* component) override {
         const std::span<Object* const> orbs = FirstViews(engine::Truncate(property.spinCount));
         const auto slotOf = [&](std::size_t orb) {
-            return Vec2::FromAngle(360.f * static_cast<float>(orb) / static_cast<float>(orbs.size())) * property.spinRadius;
+            return Vec2::FromAngle(360.f * static_cast<float>(orb) / static_cast<float>(orbs.size())) *
+                   property.spinRadius;
         };
         const auto sendAll = [&](float radii, float seconds) {
             for (std::size_t orb = 0; orb < orbs.size(); ++orb) {

@@ -113,7 +113,7 @@ engine::Task<> FlyArc(Projectile projectile, UnitPtr target, float speed, Flight
     if (!target || !target->HasObject())
         co_return Call(fail);
     const Vec2 start = projectile->Position();
-    Vec2 end = target->Position();
+    Vec2 end = U::AimPoint(*target).Position();
     const Vec2 top = TopOfArc(start, end);
     const float seconds = engine::Fraction(Distance(start, end), speed);
     bool dead = false;
@@ -124,7 +124,7 @@ engine::Task<> FlyArc(Projectile projectile, UnitPtr target, float speed, Flight
         if (dead && onTargetDead)
             co_return onTargetDead();
         if (!dead)
-            end = target->Position();
+            end = U::AimPoint(*target).Position();
         const float t = elapsed / seconds;
         const Vec2 next = BezierAttack::CalculatorPos(start, top, end, t);
         projectile->SetPosition(next);
@@ -141,6 +141,11 @@ std::optional<Vec2> PlaceOf(Ref<Object> target) {
 }
 
 } // namespace
+
+Object& U::AimPoint(const UnitBattleInterface& target) {
+    Object& torso = target.View().Transform(UnitView::Torso);
+    return &torso == &target.GetUnit().Owner() ? target.UnitTransform() : torso;
+}
 
 engine::Routine MoveToVector::Execute(Ref<Object> projectile, Vec2 vector, float speed, FlightCallback fail,
                                       bool isRotate, bool isRunGlobal) {
@@ -175,8 +180,8 @@ engine::Routine BezierSkill::ExecuteTarget(Ref<Object> target, Ref<Object> proje
         Call(fail);
         return {};
     }
-    return engine::RunInScene(
-        FlyWide(Projectile(projectile), target, target->Position(), speed, std::move(success), std::move(fail), isLeft));
+    return engine::RunInScene(FlyWide(Projectile(projectile), target, target->Position(), speed, std::move(success),
+                                      std::move(fail), isLeft));
 }
 
 engine::Routine BezierSkill::ExecuteAPoint(Vec2 point, Ref<Object> projectile, float speed, FlightCallback success,

@@ -12,6 +12,11 @@ namespace duskhold {
 
 using FlightCallback = std::function<void()>;
 
+namespace U {
+/// Where missiles fly to and impacts show: a character's torso, since its own place is at its feet.
+engine::Object& AimPoint(const UnitBattleInterface& target);
+} // namespace U
+
 namespace MoveToVector {
 /// Flies at `vector` times `speed` until the projectile is switched off, and then calls `fail`.
 engine::Routine Execute(engine::Ref<engine::Object> projectile, engine::Vec2 vector, float speed,
