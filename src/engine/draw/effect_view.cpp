@@ -59,22 +59,21 @@ void EffectView::Paint(const Canvas& canvas) {
     const auto isNow = [&](DrawLayer wanted) {
         return (wanted == DrawLayer::Effects ? layer : wanted) == canvas.layer;
     };
-    const auto painterFor = [&](const EffectShape& shape) {
-        if (!shape.upright)
-            return canvas.local;
-        const Affine& place = Owner().WorldTransform();
-        return canvas.world.Within(Affine::From(place.origin, 0, Vec2{1, -1} * (place.xAxis.Length() / PixelsPerUnit)));
-    };
+    const Affine& place = Owner().WorldTransform();
+    const float scale = place.xAxis.Length();
+    const EffectCanvas turned{canvas.local, Fraction(1, scale)};
+    const EffectCanvas upright{canvas.world.Within(Affine::From(place.origin, 0, Vec2{scale, -scale} / PixelsPerUnit)),
+                               turned.unscale};
 
     if (const auto& trail = document->trail; trail && isNow(DrawLayer::Effects))
         wake.Paint(canvas.world, Position(), trail->seconds, trail->width / PixelsPerUnit,
                    {.color = trail->color, .additive = trail->additive});
     for (std::uint64_t own = seed; const EffectEmitter& emitter : document->emitters)
         if (own += 0x2545f4914f6cdd1d; isNow(emitter.layer))
-            emitter.Paint(painterFor(emitter), age, own);
+            emitter.Paint(emitter.upright ? upright : turned, age, own);
     for (const EffectSprite& sprite : document->sprites)
         if (isNow(sprite.layer))
-            sprite.Paint(painterFor(sprite), age);
+            sprite.Paint(sprite.upright ? upright : turned, age);
 }
 
 } // namespace engine

@@ -32,6 +32,8 @@ Device::Scenery DrawFrame() {
         if (scenery.night > 0)
             world.PaintLights();
         Device::EndLights();
+        if (scenery.night > 0)
+            screen.UnderNight(true).Fill(Rect::Between({}, Screen::Size()), {scenery.background});
         world.PaintLayers(scenery.night > 0);
     }
     if (interfacePass)

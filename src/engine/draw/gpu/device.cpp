@@ -297,7 +297,7 @@ void Submit() {
     }
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Aim(0, scenery.width, scenery.height, scenery.background * Lerp(Color{}, scenery.nightColor, scenery.night));
+    Aim(0, scenery.width, scenery.height, scenery.background);
     glEnable(GL_SCISSOR_TEST);
     bool night = false;
     for (const Batch& batch : batches.subspan(state.lightBatches)) {

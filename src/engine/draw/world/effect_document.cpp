@@ -1,7 +1,6 @@
 #include "engine/draw/world/effect_document.h"
 
 #include "engine/data/assets.h"
-#include "engine/draw/screen.h"
 
 namespace engine {
 
@@ -23,16 +22,19 @@ Color ColorAt(const std::vector<Color>& colors, float t) {
 void EffectShape::Describe(Fields& fields) {
     std::string path(picture.Path());
     fields("picture", path)("glow", glow)("ring", ring)("thickness", thickness)("layer", layer)("additive", additive);
-    fields("colors", colors)("squash", squash)("upright", upright)("x", x)("y", y)("rotation", rotation);
+    fields("colors", colors)("squash", squash)("upright", upright)("keepsSize", keepsSize);
+    fields("x", x)("y", y)("rotation", rotation);
     fields("scale", scale)("scaleX", scaleX)("scaleY", scaleY)("alpha", alpha);
     picture = Picture(path);
 }
 
-void EffectShape::Paint(const Painter& painter, Vec2 at, float turn, float size, float t) const {
+void EffectShape::Paint(const EffectCanvas& canvas, Vec2 at, float turn, float size, float t) const {
+    const Painter& painter = canvas.painter;
+    const float unit = keepsSize ? canvas.unscale : 1;
     Brush brush{.color = ColorAt(colors, t), .additive = additive, .night = 0};
     brush.color.a *= Sample(alpha, t, 1);
-    at += {Sample(x, t, 0), Sample(y, t, 0)};
-    const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * Sample(scale, t, 1));
+    at += Vec2{Sample(x, t, 0), Sample(y, t, 0)} * unit;
+    const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * unit * Sample(scale, t, 1));
     if (picture) {
         const Affine turned = Affine::From({}, turn + Sample(rotation, t, 0), stretch);
         painter.Within(Affine::From(at, 0, {1, squash}) * turned).Draw(picture, {}, brush);
@@ -44,8 +46,7 @@ void EffectShape::Paint(const Painter& painter, Vec2 at, float turn, float size,
     else if (thickness.empty())
         painter.FillEllipse(at, radii, brush);
     else
-        painter.StrokeEllipse(at, radii, Fraction(Sample(thickness, t, 0) * Screen::Scale(), painter.PixelScale()),
-                              brush);
+        painter.StrokeEllipse(at, radii, Sample(thickness, t, 0) * canvas.unscale, brush);
 }
 
 void EffectSprite::Describe(Fields& fields) {
@@ -53,10 +54,10 @@ void EffectSprite::Describe(Fields& fields) {
     fields("start", start)("life", life)("loop", loop)("hold", hold)("spin", spin);
 }
 
-void EffectSprite::Paint(const Painter& painter, float age) const {
+void EffectSprite::Paint(const EffectCanvas& canvas, float age) const {
     const float t = Fraction(age - start, life);
     if (t >= 0 && (t < 1 || loop || hold))
-        EffectShape::Paint(painter, {}, spin * (age - start), 1, loop ? t - std::floor(t) : Clamp01(t));
+        EffectShape::Paint(canvas, {}, spin * (age - start), 1, loop ? t - std::floor(t) : Clamp01(t));
 }
 
 void EffectEmitter::Describe(Fields& fields) {
@@ -66,7 +67,7 @@ void EffectEmitter::Describe(Fields& fields) {
     fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
 }
 
-void EffectEmitter::Paint(const Painter& painter, float age, std::uint64_t seed) const {
+void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t seed) const {
     age -= start;
     const float gap = Fraction(over, static_cast<float>(count));
     const bool endless = loop && gap > 0;
@@ -75,11 +76,11 @@ void EffectEmitter::Paint(const Painter& painter, float age, std::uint64_t seed)
     for (int index = first; index <= last; ++index) {
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
-        PaintParticle(painter, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019 * index));
+        PaintParticle(canvas, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019 * index));
     }
 }
 
-void EffectEmitter::PaintParticle(const Painter& painter, float age, float share, Generator chance) const {
+void EffectEmitter::PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const {
     const auto within = [&](Vec2 range) { return Lerp(range.x, range.y, chance.Value()); };
     const float t = Fraction(age, within(life));
     if (t < 0 || t >= 1)
@@ -93,7 +94,8 @@ void EffectEmitter::PaintParticle(const Painter& painter, float age, float share
     const float heading = aligned ? (way * (pace * kept) + drift + fall).Angle() : 0;
     const float turned = within(turn);
     const float spun = within(spin) * age;
-    EffectShape::Paint(painter, way * distance + (drift + fall / 2) * age, heading + turned + spun, within(size), t);
+    const Vec2 carried = (drift + fall / 2) * (age * (keepsSize ? canvas.unscale : 1));
+    EffectShape::Paint(canvas, way * distance + carried, heading + turned + spun, within(size), t);
 }
 
 void EffectDocument::Describe(Fields& fields) {

@@ -13,16 +13,23 @@ namespace engine {
 
 class Fields;
 
+/// Where an effect is painted.
+struct EffectCanvas {
+    Painter painter;
+    /// Undoes the scale of the effect's object.
+    float unscale = 1;
+};
+
 /// What one piece of an effect is, and how it changes over its life from t = 0 to 1.
 struct EffectShape {
     void Describe(Fields& fields);
-    void Paint(const Painter& painter, Vec2 at, float turn, float size, float t) const;
+    void Paint(const EffectCanvas& canvas, Vec2 at, float turn, float size, float t) const;
 
     /// One of these three: a picture, or the radius of a soft glow or of a ring.
     Picture picture;
     float glow = 0;
     float ring = 0;
-    /// A ring's line, which keeps its width on the screen at any scale. Without it the ring is a filled disc.
+    /// A ring's line, which keeps its width at any scale. Without it the ring is a filled disc.
     Curve thickness;
 
     DrawLayer layer = DrawLayer::Effects;
@@ -33,13 +40,16 @@ struct EffectShape {
     float squash = 1;
     /// Whether it ignores the turn and the mirroring of its object, as a lobbed pot or a letter must.
     bool upright = false;
+    /// Whether its size, its rise and its fall ignore the object's scale: a larger blast throws the same sparks
+    /// further.
+    bool keepsSize = false;
     Curve x, y, rotation, scale, scaleX, scaleY, alpha;
 };
 
 /// A shape that is shown once, or round after round.
 struct EffectSprite : EffectShape {
     void Describe(Fields& fields);
-    void Paint(const Painter& painter, float age) const;
+    void Paint(const EffectCanvas& canvas, float age) const;
 
     float start = 0;
     float life = 1;
@@ -53,8 +63,8 @@ struct EffectSprite : EffectShape {
 /// Copies of a shape, thrown out by chance. Each is worked out from the effect's seed and age, and has no state.
 struct EffectEmitter : EffectShape {
     void Describe(Fields& fields);
-    void Paint(const Painter& painter, float age, std::uint64_t seed) const;
-    void PaintParticle(const Painter& painter, float age, float share, Generator chance) const;
+    void Paint(const EffectCanvas& canvas, float age, std::uint64_t seed) const;
+    void PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const;
 
     float start = 0;
     /// `count` are born, evenly over `over` seconds. With `loop` that repeats, and is under way from the start.
