@@ -5,6 +5,7 @@
 #include "battle/core/hits/hit_template.h"
 #include "battle/core/statistic_service.h"
 #include "battle/core/vfx/auto_disable.h"
+#include "battle/flow/silver/income_service.h"
 #include "core/base/source.h"
 
 namespace duskhold {
@@ -14,6 +15,7 @@ void ConnectBattleServices() {
     RegisterHitTemplates();
 
     BattleWiring wiring;
+    wiring.prepare = {IncomeService::Reset};
     wiring.start = {
         EffectInGameService::InitEffect,
         StatisticInGameService::Reset,
@@ -21,6 +23,7 @@ void ConnectBattleServices() {
     wiring.stop = {
         SourceService::OnDestroy,
         StatisticInGameService::Reset,
+        IncomeService::Reset,
         EffectInGameService::ResetAll,
     };
     BattleManager::Connect(std::move(wiring));

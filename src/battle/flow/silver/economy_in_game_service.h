@@ -11,6 +11,8 @@
 
 namespace duskhold {
 
+inline constexpr char SilverIcon[] = "Graphics/IconCurrency/currency_icon_23";
+
 /// The payload of the events on which coins fly to the hero. The coins are only a picture of a payment.
 struct CoinFlyDelivery {
     /// The building that pays, or the unset number.

@@ -1,0 +1,28 @@
+/// A number or a word that pops up over a unit, rises and goes back to its pool.
+#pragma once
+
+#include "battle/core/damage.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace duskhold {
+
+class DmgTextController final : public engine::Component {
+public:
+    void InitData(float damage, HealChangeTypes kind);
+    void InitData(std::string_view words, HealChangeTypes kind);
+    static engine::Color GetColor(HealChangeTypes kind);
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show(std::string_view words, HealChangeTypes kind, float rise);
+
+    engine::Ref<engine::WorldText> text;
+};
+
+} // namespace duskhold
