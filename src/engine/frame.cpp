@@ -5,11 +5,13 @@
 #include "engine/path/paths.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/tree.h"
+#include "engine/ui/input.h"
 
 namespace engine::Frame {
 
 void Step() {
     Time::Advance();
+    Input::Step();
     Tree::RunFirstFrames();
 
     Tree::RunPhysicsSteps();

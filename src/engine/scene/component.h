@@ -56,6 +56,8 @@ private:
     virtual void OnDisable() {}
     /// Only if it was created. All that is destroyed along with it can still be used here.
     virtual void OnDestroy() {}
+    /// A child was added, moved, shown or hidden. It must not change the tree.
+    virtual void OnChildrenChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

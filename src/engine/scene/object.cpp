@@ -43,6 +43,7 @@ void Object::RefreshActivity() {
                 self(self, *child);
     };
     change(change, *this);
+    parent->AnnounceChildren();
     for (Component* component : affected)
         Tree::Sync(*component);
 }
@@ -99,6 +100,8 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     }
     std::erase(parent->children, this);
     target.children.push_back(this);
+    parent->AnnounceChildren();
+    target.AnnounceChildren();
     parent = &target;
     persistent = false;
     MarkMoved();
@@ -113,6 +116,7 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    parent->AnnounceChildren();
 }
 
 void Object::BringToFront() {
@@ -156,6 +160,11 @@ void Object::SetPosition(Vec2 value) {
 
 Vec2 Object::Scale() const {
     return parent ? parent->Scale() * scale : scale;
+}
+
+void Object::AnnounceChildren() {
+    for (const Part& part : parts)
+        part.component->OnChildrenChanged();
 }
 
 void Object::MarkMoved() {

@@ -144,6 +144,7 @@ private:
 
     void Adopt(Component* component);
     void RefreshActivity();
+    void AnnounceChildren();
     void MarkMoved();
     void TellWatchers() const;
     void RefreshWorld() const;

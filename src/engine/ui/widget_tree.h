@@ -1,0 +1,49 @@
+/// The workings of the widget tree, for the interface's own files.
+#pragma once
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+struct Layout {
+    static void Invalidate();
+    /// Lays out every canvas, if anything has changed since the last time.
+    static void Ensure();
+    /// A hidden widget is left out of that. This gives it the frame it would have alone in its parent.
+    static void EnsureFor(WidgetCore& widget);
+
+private:
+    static void Measure(WidgetCore& widget, Axis axis);
+    static WidgetCore::Extent MeasureChildren(WidgetCore& widget, Axis axis);
+    static void Arrange(WidgetCore& widget, Axis axis);
+    static void ArrangeLine(WidgetCore& widget, Axis axis, float start, float room);
+    static void ArrangeGrid(WidgetCore& widget, Axis axis, float start, float room);
+    static void PlaceIn(WidgetCore& child, Axis axis, float start, float room, float align);
+    static void Place(WidgetCore& child, Axis axis, float start, float length);
+    static void Float(WidgetCore& child, const WidgetCore& parent, Axis axis);
+    static std::vector<WidgetCore*> Flowing(const WidgetCore& widget);
+    static WidgetCore::Extent Outer(const WidgetCore& child, Axis axis);
+    static float CellWidth(const WidgetCore& grid);
+    static int ColumnsOf(const WidgetCore& grid);
+    static std::vector<float> RowHeights(const WidgetCore& grid);
+};
+
+struct WidgetTree {
+    /// The canvases on show, from back to front.
+    static std::vector<Canvas*> Canvases();
+    /// Where `child` lies on the screen, given where its parent does.
+    static Affine Inside(const Affine& outer, const WidgetCore& parent, const WidgetCore& child);
+    static Affine PlaceOf(const WidgetCore& widget);
+    /// False for a pinned widget that has lost its world object.
+    static bool IsPresent(const WidgetCore& widget);
+
+    static WidgetCore* Hit(WidgetCore& widget, const Affine& place, Vec2 point);
+    static void Paint(WidgetCore& widget, const Affine& place, const Painter& outer);
+    /// Adds the widgets of which something can be seen, in drawing order.
+    static void CollectVisible(WidgetCore& widget, const Affine& place, Rect clip, std::vector<Ref<Widget>>& visible);
+};
+
+/// The upright rectangle around a turned or scaled one.
+Rect BoundsOf(const Affine& place, Rect local);
+
+} // namespace engine
