@@ -74,8 +74,12 @@ void ScrollView::OnUpdate() {
     contentShift = -offset;
 }
 
+void ScrollView::Draw(const Painter& painter) {
+    painter.Slice(ground, Bounds());
+}
+
 void ScrollView::DrawOver(const Painter& painter) {
-    const Rect view = Bounds();
+    const Rect view = Bounds().Grown(-clipInset / 2);
     const float thickness = thumb.Size().x;
     for (const Axis axis : {Axis::X, Axis::Y}) {
         const float range = Along(LaidOutRange(), axis);

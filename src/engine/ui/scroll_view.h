@@ -28,12 +28,15 @@ public:
 
     /// The picture of the marker along its edge, shown while there is something to scroll to.
     ScrollView& SetThumb(std::string_view path) { return thumb = Picture(path), *this; }
+    /// A stretched picture behind the children, which are cut off `rim` inside its edge.
+    ScrollView& SetGround(std::string_view path, float rim) { return ground = Picture(path), clipInset = rim, *this; }
 
     /// When the finger lets go.
     Signal<> released;
 
 private:
     void OnUpdate() final;
+    void Draw(const Painter& painter) final;
     void DrawOver(const Painter& painter) final;
     void OnPointerDown(const Pointer& pointer) final;
     void OnPointerDrag(const Pointer& pointer) final;
@@ -43,6 +46,7 @@ private:
     Vec2 LaidOutRange() const;
     Vec2 Clamped(Vec2 offset) const;
 
+    Picture ground;
     Picture thumb;
     /// In pixels a second.
     Vec2 velocity;

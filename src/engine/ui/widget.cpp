@@ -122,13 +122,12 @@ void WidgetTree::Paint(WidgetCore& widget, const Affine& place, const Painter& o
     const float zoom = widget.Zoom();
     const Affine zoomed = place * Affine::From({}, 0, {zoom, zoom});
     Painter screen = outer.Faded(widget.opacity);
-    if (widget.clips)
-        screen = screen.Clipped(BoundsOf(zoomed, widget.Bounds()));
-
     const Painter own = screen.Within(zoomed);
     const bool seen = own.Shows(widget.Bounds());
     if (seen)
         widget.Draw(own);
+    if (widget.clips)
+        screen = screen.Clipped(BoundsOf(zoomed, widget.Bounds().Grown(-widget.clipInset)));
     for (const Ref<WidgetCore>& child : widget.shownChildren)
         if (child)
             Paint(*child, Inside(zoomed, widget, *child), screen);

@@ -159,6 +159,7 @@ protected:
     bool takesPresses = false;
     bool ignoresPresses = false;
     bool clips = false;
+    float clipInset = 0;
     /// Moves the children, as scrolling does.
     Vec2 contentShift;
     std::optional<Pin> pin;

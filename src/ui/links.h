@@ -1,0 +1,41 @@
+/// What the shared windows and widgets need from the features above them. `app/` connects each link once, at
+/// start-up; one that is not connected does nothing.
+#pragma once
+
+#include "core/base/feature_type.h"
+#include "core/base/links.h"
+#include "core/economy/resource.h"
+
+namespace duskhold::UiLinks {
+
+struct ItemLinks {
+    Link<bool(int itemId)> isGradeS;
+    Link<bool(int itemId)> isSpecialUpgradeItem;
+    /// Opens the information on an item that is in no inventory.
+    Link<void(const ItemResource&)> showInfo;
+};
+
+struct CardLinks {
+    Link<std::string(int cardId)> borderPath;
+    Link<void(int cardId)> showInfo;
+};
+
+struct CampaignLinks {
+    /// What unlocks the feature, as the player reads it; empty once it is unlocked.
+    Link<std::string(FeatureType)> unlockCondition;
+    /// Makes the highest stage reached the one being played.
+    Link<void()> pickNextStage;
+    /// Records the stage being played as a lost battle would.
+    Link<void()> abandonStage;
+};
+
+struct TutorialLinks {
+    Link<bool()> isRunning;
+};
+
+ItemLinks& Items();
+CardLinks& Cards();
+CampaignLinks& Campaign();
+TutorialLinks& Tutorial();
+
+} // namespace duskhold::UiLinks

@@ -1,0 +1,334 @@
+#include "ui/theme/theme.h"
+
+#include "core/sound/sound_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/ui/containers.h"
+#include "ui/theme/top_container_popup.h"
+
+namespace duskhold::Theme {
+
+using engine::Image;
+using engine::Label;
+using engine::TextStyle;
+using engine::Widget;
+namespace Anchor = engine::Anchor;
+
+namespace {
+
+constexpr float SmallestText = 18;
+
+/// Tells the texts below it what they stand on.
+struct Ground final : engine::Component {
+    explicit Ground(bool light) : light(light) {}
+    bool light;
+};
+
+bool OnLightGround(Parent parent) {
+    const engine::Ref<Ground> ground = parent.Owner().GetInParent<Ground>();
+    return ground && ground->light;
+}
+
+std::string Toned(std::string_view family, Tone tone) {
+    constexpr const char* Names[] = {"green", "blue", "gold", "red", "grey", "violet"};
+    return PartPath(std::string(family) + Names[static_cast<int>(tone)]);
+}
+
+TextStyle Outlined(float size) {
+    return {.size = size, .minSize = std::min(size, SmallestText)};
+}
+
+Label& Prose(Parent parent, std::string text, float size, bool wrap, engine::Color onDark) {
+    TextStyle style = Outlined(size);
+    style.wrap = wrap;
+    style.color = onDark;
+    if (OnLightGround(parent)) {
+        style.color = Colors::Brown;
+        style.outline = 0;
+    }
+    return parent.AddChild<Label>("text", std::move(text), style);
+}
+
+std::string CardPath(CardKind kind) {
+    return PartPath(kind == CardKind::Gold ? "card_gold" : kind == CardKind::Grey ? "card_grey" : "card");
+}
+
+template <class Part>
+Part& AsCard(Part& card) {
+    return card.AsRow(Gap::Medium).Padding({16, 10, 16, 15}).MinSize(0, 64).FillX().template With<Ground>(true);
+}
+
+/// The well around a scroll view takes on its shape, so that the caller can size the view alone.
+template <class View, class... Arguments>
+View& InWell(Parent parent, Arguments... arguments) {
+    View& view = parent.AddChild<View>("list", arguments...);
+    const bool light = OnLightGround(parent);
+    view.SetGround(PartPath(light ? "well" : "well_dark"), 4).SetThumb(PartPath("scroll_thumb"));
+    return view.FillX().Gap(10).Padding(Gap::Medium);
+}
+
+void PopAlong(Parent parent, Widget& panel) {
+    if (auto* window = dynamic_cast<engine::WindowBase*>(&parent))
+        window->panel = panel;
+}
+
+} // namespace
+
+std::string PartPath(std::string_view name) {
+    return "Graphics/Theme/" + std::string(name);
+}
+
+std::string Glyph(std::string_view name) {
+    return PartPath("glyph_" + std::string(name));
+}
+
+Label& Title(Parent parent, std::string text) {
+    return parent.AddChild<Label>("title", std::move(text), Outlined(36));
+}
+
+Label& Heading(Parent parent, std::string text) {
+    return Prose(parent, std::move(text), 27, false, Colors::Gold);
+}
+
+Label& Text(Parent parent, std::string text) {
+    return Prose(parent, std::move(text), 23, true, {});
+}
+
+Label& Caption(Parent parent, std::string text) {
+    return Prose(parent, std::move(text), SmallestText, true, Colors::Cream);
+}
+
+Label& Value(Parent parent, std::string text) {
+    return parent.AddChild<Label>("value", std::move(text), Outlined(24));
+}
+
+Widget& Row(Parent parent, float gap) {
+    return parent.AddChild("row").AsRow(gap).FillX();
+}
+
+Widget& Column(Parent parent, float gap) {
+    return parent.AddChild("column").AsColumn(gap).FillX();
+}
+
+Widget& Grid(Parent parent, int columns, float gap) {
+    return parent.AddChild("grid").AsGrid(columns, gap).FillX();
+}
+
+Widget& Spacer(Parent parent) {
+    return parent.AddChild("spacer").Fill();
+}
+
+Image& Divider(Parent parent) {
+    return parent.AddChild<Image>("divider", PartPath("divider")).FillX().Height(6);
+}
+
+Image& Well(Parent parent) {
+    Image& well = parent.AddChild<Image>("well", PartPath(OnLightGround(parent) ? "well" : "well_dark"));
+    return well.AsColumn(10).Padding(16).FillX();
+}
+
+Image& Card(Parent parent, CardKind kind) {
+    return AsCard(parent.AddChild<Image>("card", CardPath(kind)));
+}
+
+engine::Button& CardButton(Parent parent, std::string name, CardKind kind) {
+    return Audible(AsCard(parent.AddChild<engine::Button>(std::move(name), CardPath(kind))).SetSquash(0.97f));
+}
+
+void SetCardKind(Image& card, CardKind kind) {
+    card.SetPicture(CardPath(kind));
+}
+
+engine::ScrollView& ScrollList(Parent parent) {
+    return InWell<engine::ScrollView>(parent, engine::Scrolls::Down);
+}
+
+engine::ScrollView& ScrollRow(Parent parent) {
+    return InWell<engine::ScrollView>(parent, engine::Scrolls::Across).Gap(Gap::Medium).Padding(18);
+}
+
+engine::RecycleList& LongList(Parent parent, float lineLength, int cellsPerLine, engine::Scrolls direction) {
+    return InWell<engine::RecycleList>(parent, direction, lineLength, cellsPerLine);
+}
+
+Image& Panel(Parent parent) {
+    return parent.AddChild<Image>("panel", PartPath("panel_dark")).AsColumn(Gap::Small).Padding({20, 16}).With<Ground>(false);
+}
+
+Image& Pill(Parent parent) {
+    Image& pill = parent.AddChild<Image>("pill", PartPath("pill"));
+    return pill.AsRow(Gap::Small).Padding({16, 2}).MinSize(64, 40).With<Ground>(false);
+}
+
+Image& Bubble(Parent parent) {
+    Image& bubble = parent.AddChild<Image>("bubble", PartPath("bubble"));
+    return bubble.AsColumn(Gap::Small).Padding({20, 14, 20, 20}).With<Ground>(true);
+}
+
+Label& Ribbon(Parent parent, std::string text, Tone tone) {
+    const bool plain = tone == Tone::Red || tone == Tone::Green;
+    Image& ribbon = parent.AddChild<Image>("ribbon", plain ? PartPath("ribbon") : Toned("ribbon_", tone));
+    return Title(ribbon.Height(84).MinSize(380, 0).Padding({76, 6, 76, 20}), std::move(text));
+}
+
+Image& Icon(Parent parent, std::string_view path, float size) {
+    return parent.AddChild<Image>("icon", path).Size(size);
+}
+
+Image& Backdrop(Parent parent, std::string_view path) {
+    return parent.AddChild<Image>("backdrop", path).SetScaling(Image::Scaling::Cover).Cover();
+}
+
+Image& Rays(Parent parent, float size) {
+    Image& rays = parent.AddChild<Image>("rays", PartPath("rays")).SetColor(Colors::Gold).At(Anchor::Centre).Size(size);
+    engine::Tweens::Rotate(rays.Owner(), 360, 24).SetEase(engine::Ease::Linear).SetLoops(engine::Tween::Forever).RealTime();
+    return rays;
+}
+
+Image& Selection(Parent cell) {
+    return cell.AddChild<Image>("selection", PartPath("selection")).Cover(-6);
+}
+
+Image& Dot(Parent parent) {
+    return parent.AddChild<Image>("dot", PartPath("badge")).At(Anchor::TopRight, {4, -4});
+}
+
+TextButton::TextButton(std::string text, Tone tone) : WidgetOf(Toned("button_", tone)), firstText(std::move(text)) {
+    AsRow(8).Padding({24, 2, 24, 10}).MinSize(190, 68);
+    Audible(*this);
+}
+
+void TextButton::OnAttach() {
+    With<Ground>(false);
+    icon = Theme::Icon(*this, {}, 38).Hidden();
+    caption = AddChild<Label>("caption", std::string(), Outlined(27));
+    SetText(firstText);
+}
+
+TextButton& TextButton::SetText(std::string_view text) {
+    caption->SetText(text).Show(!text.empty());
+    return *this;
+}
+
+TextButton& TextButton::SetTone(Tone tone) {
+    SetPicture(Toned("button_", tone));
+    return *this;
+}
+
+TextButton& TextButton::SetIcon(std::string_view path) {
+    icon->SetPicture(path).Show(!path.empty());
+    return *this;
+}
+
+TextButton& TextButton::Large() {
+    caption->SetStyle(Outlined(38));
+    icon->Size(56);
+    return MinSize(300, 96);
+}
+
+TextButton& TextButton::Small() {
+    caption->SetStyle(Outlined(22));
+    icon->Size(30);
+    return Padding({16, 2, 16, 9}).MinSize(120, 56);
+}
+
+IconButton::IconButton(std::string_view iconPath, Tone tone, float size)
+    : WidgetOf(Toned("button_round_", tone)), iconPath(iconPath), size(size) {
+    Size(size);
+    Audible(*this);
+}
+
+void IconButton::OnAttach() {
+    icon = Theme::Icon(*this, iconPath, size * 0.6f).At(Anchor::Centre, {0, -size * 0.04f});
+}
+
+IconButton& IconButton::SetTone(Tone tone) {
+    SetPicture(Toned("button_round_", tone));
+    return *this;
+}
+
+IconButton& IconButton::SetCaption(std::string_view text) {
+    if (!caption) {
+        caption = AddChild<Label>("caption", std::string(), Outlined(std::clamp(size * 0.22f, SmallestText, 28.f)));
+        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre).MaxWidth(std::max(size * 1.5f, 140.f));
+    }
+    caption->SetText(text);
+    return *this;
+}
+
+TextButton& Button(Parent parent, std::string name, std::string text, Tone tone) {
+    return parent.AddChild<TextButton>(std::move(name), std::move(text), tone);
+}
+
+IconButton& RoundButton(Parent parent, std::string name, std::string_view iconPath, Tone tone, float size) {
+    return parent.AddChild<IconButton>(std::move(name), iconPath, tone, size);
+}
+
+engine::Button& Audible(engine::Button& button) {
+    return button.OnClick([] { SoundManager::Play(SoundUI::sfx_ui_select); });
+}
+
+engine::Slider& ProgressBar(Parent parent, Tone tone) {
+    const std::string fill = tone == Tone::Grey ? PartPath("bar_fill_white") : Toned("bar_fill_", tone);
+    return parent.AddChild<engine::Slider>("bar", PartPath("bar_back"), fill).FillX().Height(28).With<Ground>(false);
+}
+
+engine::Slider& Slider(Parent parent, std::string name) {
+    auto& slider = parent.AddChild<engine::Slider>(std::move(name), PartPath("bar_back"), PartPath("bar_fill_blue"),
+                                                   PartPath("slider_knob"));
+    slider.released.Add([] { SoundManager::Play(SoundUI::sfx_ui_select); });
+    return slider.FillX().Height(56);
+}
+
+engine::Toggle& Toggle(Parent parent, std::string name, bool on) {
+    auto& toggle = parent.AddChild<engine::Toggle>(std::move(name), PartPath("toggle_on"), PartPath("toggle_off"), on);
+    Audible(toggle);
+    return toggle.Size(96, 56);
+}
+
+engine::Toggle& Checkbox(Parent parent, std::string name, bool on) {
+    auto& box = parent.AddChild<engine::Toggle>(std::move(name), PartPath("checkbox_on"), PartPath("checkbox_off"), on);
+    Audible(box);
+    return box.Size(56);
+}
+
+Label& StatRow(Parent parent, std::string_view iconPath, std::string name, std::string value) {
+    Widget& row = Row(parent, 10);
+    if (!iconPath.empty())
+        Icon(row, iconPath, IconSize::Small);
+    Text(row, std::move(name)).AlignLeft();
+    return Value(row, std::move(value));
+}
+
+WindowFrame& Window(Parent parent, std::string title, float width, WindowLook look) {
+    auto& frame = parent.AddChild<WindowFrame>("window", PartPath(look.dark ? "window_dark" : "window"));
+    frame.Width(width).AsColumn(18).Padding({36, 62, 36, 42}).Margin({0, 48, 0, 10}).With<Ground>(!look.dark);
+    frame.BlockPresses();
+    PopAlong(parent, frame);
+
+    frame.title = Ribbon(frame, std::move(title), look.ribbon);
+    frame.title->ParentWidget()->At(Anchor::Top, {0, -32}).MaxWidth(width - 100);
+    if (look.closeButton) {
+        frame.closeButton =
+            frame.AddChild<engine::Button>("close_btn", PartPath("button_close")).At(Anchor::TopRight, {16, -16});
+        frame.With<TopContainerPopup>(frame.closeButton);
+    }
+    return frame;
+}
+
+PageBody& Page(Parent parent, std::string title, std::string_view backdropPath) {
+    Widget& page = parent.AddChild("page").Cover().AsColumn(10).Padding({20, 12, 20, 18}).With<Ground>(false);
+    Backdrop(page, backdropPath);
+
+    Widget& header = Row(page);
+    IconButton& back = RoundButton(header, "close_btn", Glyph("back"), Tone::Red);
+    // Closing has a sound of its own.
+    back.clicked.Clear();
+    header.With<TopContainerPopup>(back);
+
+    auto& body = page.AddChild<PageBody>("body").AsColumn(Gap::Medium).Fill();
+    body.title = Title(header, std::move(title)).AlignLeft();
+    body.corner = header.AddChild("corner").AsRow(Gap::Medium);
+    return body;
+}
+
+} // namespace duskhold::Theme

@@ -1,0 +1,98 @@
+#include "ui/windows/overlays.h"
+
+#include "core/base/events.h"
+#include "core/base/paths.h"
+#include "core/scenes/pool_service.h"
+#include "core/time/delay_service.h"
+#include "ui/theme/theme.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold {
+
+using namespace engine;
+
+Ref<UIUtilitiesBase> UIUtilitiesBase::Take(std::string_view key) {
+    const Ref<Object> object = UILoader::Modals() ? PoolService::UI::Get(key) : nullptr;
+    if (!object)
+        return {};
+    object->SetParent(UILoader::Modals()->Owner(), Keep::LocalPlace);
+    return object->Get<UIUtilitiesBase>();
+}
+
+void UIUtilitiesBase::Return() {
+    Hide();
+    LeaveContainer();
+}
+
+void UIUtilitiesBase::OnEnable() {
+    AppBus().Listen(EventName::Scene::LoadSceneStart, this, &UIUtilitiesBase::LeaveContainer);
+}
+
+void UIUtilitiesBase::OnDisable() {
+    AppBus().StopAll(this);
+    StopRoutines();
+}
+
+/// The container is persistent, while the pools end with the scene.
+void UIUtilitiesBase::LeaveContainer() {
+    Owner().SetParent(nullptr, Keep::LocalPlace);
+}
+
+void ScreenWaiting::OnAttach() {
+    BlockPresses();
+    AddChild<Image>("shade", Theme::PartPath("white")).SetColor(InkColor.WithAlpha(0.5f)).Cover();
+    Image& spinner = Theme::Icon(*this, Theme::Glyph("spinner"), Theme::IconSize::Cell);
+    Tweens::Rotate(spinner.Owner(), 360, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever).RealTime();
+}
+
+void ScreenWaiting::OnPropertiesSet() {
+    AppBus().Listen(EventName::Ui::CloseWaiting, this, &ScreenWaiting::Return);
+    AppBus().Listen("LoginEvent_CloseWaiting", this, &ScreenWaiting::Return);
+}
+
+void ShortNotificationView::OnAttach() {
+    IgnorePresses();
+    container = AddChild<Image>("toast", Theme::PartPath("toast")).AsRow(Theme::Gap::Medium).Padding({32, 14});
+    container->At(Anchor::Centre).MaxWidth(Theme::WindowWidth::Medium).Hide();
+    icon = Theme::Icon(*container);
+    notiText = Theme::Value(*container).Wrap();
+}
+
+void ShortNotificationView::OnDisable() {
+    UIUtilities::OnDisable();
+    Tweens::KillAll(this);
+    Tweens::KillAll(&container->Owner());
+    container->Hide();
+    SetOpacity(1);
+}
+
+Task<> ShortNotificationView::Play() {
+    co_await DelayService::Delay(course.delayMilliseconds);
+    notiText->SetText(Properties.noti);
+    icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
+    icon->Show(static_cast<bool>(icon->GetPicture()));
+    container->Owner().SetLocalPosition(Properties.isMoveNotifi ? Properties.position : Vec2{});
+    container->Show();
+    Tweens::MoveLocal(container->Owner(), {0, -course.rise}, 1.5f).RealTime();
+
+    co_await DelayService::Delay(course.holdMilliseconds);
+    const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });
+    if (course.fadeBase == TimeBase::Real)
+        fade.RealTime();
+    co_await DelayService::Delay(1000);
+    Return();
+}
+
+void RegisterOverlays() {
+    const auto path = [](const char* key) { return PathOf(PathResourceUtils::prefabPath, key); };
+    const std::pair<const char*, ShortNotificationView::Course> toasts[] = {
+        {OverlayKey::SHORT_NOTI, {50, 150, 1000, TimeBase::Real}},
+        {OverlayKey::SHORT_NOTI_WITH_ICON, {50, 250, 1300, TimeBase::Real}},
+        {OverlayKey::SHORT_REQUIRE_REWARD, {0, 150, 1000, TimeBase::Scaled}},
+    };
+    for (const auto& [key, course] : toasts)
+        Templates::Register(path(key), [course](Object& root) { root.Add<ShortNotificationView>(course); });
+    Templates::Register(path(OverlayKey::WAITING), [](Object& root) { root.Add<ScreenWaiting>(); });
+}
+
+} // namespace duskhold
