@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/economy/resource.h"
 
 namespace duskhold {
+
+struct Progress;
 
 struct StaminaConfigData {
     /// Where regeneration stops.
@@ -87,6 +90,8 @@ void AddMaxStamina();
 inline bool IsInitData = false;
 /// Starts the regeneration of stamina, which runs on real time through every scene.
 void StartThread();
+/// The way to its next step, for a view to watch; null before it has started.
+std::shared_ptr<Progress> StaminaProgress();
 /// Seconds until its next step.
 float GetTimeToNextStamina();
 /// One stamina for each interval that ended between the two times of the game's clock; once in a run.

@@ -33,6 +33,10 @@ std::string Toned(std::string_view family, Tone tone) {
     return PartPath(std::string(family) + Names[static_cast<int>(tone)]);
 }
 
+std::string FillPath(Tone tone) {
+    return tone == Tone::Grey ? PartPath("bar_fill_white") : Toned("bar_fill_", tone);
+}
+
 TextStyle Outlined(float size) {
     return {.size = size, .minSize = std::min(size, SmallestText)};
 }
@@ -57,7 +61,6 @@ Part& AsCard(Part& card) {
     return card.AsRow(Gap::Medium).Padding({16, 10, 16, 15}).MinSize(0, 64).FillX().template With<Ground>(true);
 }
 
-/// The well around a scroll view takes on its shape, so that the caller can size the view alone.
 template <class View, class... Arguments>
 View& InWell(Parent parent, Arguments... arguments) {
     View& view = parent.AddChild<View>("list", arguments...);
@@ -157,6 +160,12 @@ Image& Panel(Parent parent) {
 Image& Pill(Parent parent) {
     Image& pill = parent.AddChild<Image>("pill", PartPath("pill"));
     return pill.AsRow(Gap::Small).Padding({16, 2}).MinSize(64, 40).With<Ground>(false);
+}
+
+Image& Tag(Parent parent, std::string text, Tone tone) {
+    Image& tag = parent.AddChild<Image>("tag", FillPath(tone)).Padding({8, 0, 8, 1});
+    Value(tag, std::move(text)).SetStyle({.size = SmallestText, .minSize = 14});
+    return tag;
 }
 
 Image& Bubble(Parent parent) {
@@ -268,8 +277,8 @@ engine::Button& Audible(engine::Button& button) {
 }
 
 engine::Slider& ProgressBar(Parent parent, Tone tone) {
-    const std::string fill = tone == Tone::Grey ? PartPath("bar_fill_white") : Toned("bar_fill_", tone);
-    return parent.AddChild<engine::Slider>("bar", PartPath("bar_back"), fill).FillX().Height(28).With<Ground>(false);
+    auto& bar = parent.AddChild<engine::Slider>("bar", PartPath("bar_back"), FillPath(tone));
+    return bar.FillX().Height(28).With<Ground>(false);
 }
 
 engine::Slider& Slider(Parent parent, std::string name) {

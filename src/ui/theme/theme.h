@@ -80,6 +80,8 @@ engine::RecycleList& LongList(Parent parent, float lineLength, int cellsPerLine 
 engine::Image& Panel(Parent parent);
 /// A dark lozenge for a counter: a row.
 engine::Image& Pill(Parent parent);
+/// A word or two on a small coloured strip: "New", "Bonus".
+engine::Image& Tag(Parent parent, std::string text, Tone tone = Tone::Red);
 /// A white speech bubble: a column.
 engine::Image& Bubble(Parent parent);
 /// A title on a ribbon; answers its label.
@@ -94,7 +96,7 @@ engine::Image& Backdrop(Parent parent, std::string_view path);
 engine::Image& Rays(Parent parent, float size);
 /// The gold frame around a chosen cell.
 engine::Image& Selection(Parent cell);
-/// A red dot on the corner of `parent`. `NotificationView::On` makes one that shows itself.
+/// A red dot on the corner of `parent`. A `NotificationView` brings one that shows itself.
 engine::Image& Dot(Parent parent);
 
 // Controls. They click audibly.

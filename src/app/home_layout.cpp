@@ -1,0 +1,43 @@
+#include "app/home_layout.h"
+
+#include "engine/anim/rig_view.h"
+#include "ui/home/screen_main_menu.h"
+
+namespace duskhold {
+namespace {
+
+void AddLogo(engine::Widget& slot) {
+    slot.AddChild<engine::Image>("logo", "Graphics/Brand/logo").Height(Theme::IconSize::Large);
+}
+
+void AddHero(engine::Widget& slot) {
+    auto& rider = AddPedestal(slot).Stage().Add<engine::RigView>("Graphics/Rigs/mount_3000");
+    rider.Attach("saddle", "Graphics/Rigs/hero_4000");
+    rider.Attach("hand", "Graphics/Rigs/weapon_1000");
+}
+
+HomeLayout TheHomeLayout() {
+    return {
+        .backdropPath = "Graphics/Backdrops/home",
+        .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
+        .panels =
+            {
+                {HomeSlot::TopLeft, AddLogo},
+                {HomeSlot::Hero, AddHero},
+            },
+        .buttons =
+            {
+                {HomeSlot::TopRight, "setting_btn", Theme::Glyph("settings"), "", ModalKey::Setting},
+                {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
+            },
+    };
+}
+
+} // namespace
+
+void RegisterHomeScreen() {
+    engine::Templates::Register(UILoader::PathOfKey(ScreenKey::MainMenu),
+                                [](engine::Object& root) { root.Add<ScreenMainMenu>(TheHomeLayout()); });
+}
+
+} // namespace duskhold

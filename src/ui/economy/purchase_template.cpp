@@ -1,0 +1,52 @@
+#include "ui/economy/purchase_template.h"
+
+#include "core/base/events.h"
+#include "core/text/localization.h"
+
+namespace duskhold {
+
+using namespace engine;
+
+void PurchaseTemplate::OnAttach() {
+    AsColumn(Theme::Gap::Medium).FillX();
+    packName = Theme::Heading(*this);
+    rewardsView = AddChild<RewardsView>("rewards", Theme::IconSize::Large).FillX();
+    purchaseWithCurrencyBtn = AddChild<PriceButton>("currency_btn", "", Theme::Tone::Green, true).Hidden();
+    adsPurchaseBtn = Theme::Button(*this, "ads_btn", {}, Theme::Tone::Blue).SetIcon(Theme::Glyph("video")).Hidden();
+    freePurchaseBtn = Theme::Button(*this, "free_btn", {}, Theme::Tone::Gold).Hidden();
+    purchaseIAPBtn = Theme::Button(*this, "take_btn", Localization::Get("common", "collect")).Hidden();
+    hide = Theme::Heading(*this, Localization::Get("common", "sold_out")).Named("sold_out").Hidden();
+    discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount").At(Anchor::TopRight, {10, -18}).Hidden();
+}
+
+void PurchaseTemplate::SetData(const Offer& offer) {
+    sale = offer.sale;
+    discountIap->Owner().GetInChildren<Label>()->SetText(ToText(sale) + "x " + Localization::Get("common", "value"));
+    packName->SetText(offer.localize);
+    rewardsView->InitOrUpdateView(offer.rewards);
+
+    const auto offered = [&](PurchaseType type) { return offer.activePack && offer.purchaseType == type; };
+    purchaseWithCurrencyBtn->SetPrice(offer.require).Show(offered(PurchaseType::Currency));
+    adsPurchaseBtn->SetText(offer.count).Show(offered(PurchaseType::Ads));
+    freePurchaseBtn->SetText(Localization::Get("common", "free") + " " + offer.count).Show(offered(PurchaseType::Free));
+    purchaseIAPBtn->Show(offered(PurchaseType::IAP));
+    hide->Show(!offer.activePack);
+}
+
+void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction) {
+    const auto bind = [](Button& button, Action action) {
+        button.clicked.Clear();
+        Theme::Audible(button).OnClick(std::move(action));
+    };
+    bind(*adsPurchaseBtn, std::move(adsAction));
+    bind(*purchaseWithCurrencyBtn, std::move(purchaseCurrencyAction));
+    bind(*purchaseIAPBtn, std::move(iapAction));
+    bind(*freePurchaseBtn, std::move(freeAction));
+}
+
+StarRating::StarRating() {
+    Size(Theme::IconSize::Large).SetActive(false);
+    Theme::Audible(*this).OnClick([this] { AppBus().Emit<int>("PickStar", Owner().SiblingIndex() + 1); });
+}
+
+} // namespace duskhold

@@ -1,0 +1,53 @@
+/// Faces that the shop and the rating prompt fill: the buy area of a pack, and one star of a rating.
+#pragma once
+
+#include "ui/economy/money_bar.h"
+#include "ui/economy/rewards_view.h"
+
+namespace duskhold {
+
+/// A pack's name and rewards over exactly one way to take it, or over a notice that it is sold out.
+class PurchaseTemplate final : public engine::WidgetOf<PurchaseTemplate> {
+public:
+    struct Offer {
+        PurchaseType purchaseType = PurchaseType::None;
+        bool activePack = true;
+        std::string localize;
+        /// Such as the claims left out of those allowed.
+        std::string count;
+        std::optional<Resource> require;
+        /// How many times its price the pack is worth.
+        float sale = 1;
+        std::vector<Reward> rewards;
+    };
+    using Action = std::function<void()>;
+
+    void SetData(const Offer& offer);
+    /// Any may be empty. They take the place of those given before.
+    void InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction);
+    /// Shows the value badge if the pack is worth more than its price.
+    void ShowDiscountIap() { discountIap->Show(sale > 1); }
+
+private:
+    void OnAttach() override;
+
+    engine::Ref<engine::Label> packName;
+    engine::Ref<RewardsView> rewardsView;
+    engine::Ref<engine::Widget> discountIap;
+    engine::Ref<PriceButton> purchaseWithCurrencyBtn;
+    engine::Ref<Theme::TextButton> adsPurchaseBtn;
+    engine::Ref<Theme::TextButton> freePurchaseBtn;
+    engine::Ref<Theme::TextButton> purchaseIAPBtn;
+    engine::Ref<engine::Widget> hide;
+    float sale = 1;
+};
+
+/// A tap emits "PickStar" with its place among its siblings, from 1.
+class StarRating final : public engine::WidgetOf<StarRating, engine::Button> {
+public:
+    StarRating();
+
+    void SetActive(bool lit) { SetPicture(Theme::Glyph(lit ? "star" : "star_empty")); }
+};
+
+} // namespace duskhold

@@ -1,0 +1,100 @@
+#include "ui/home/screen_main_menu.h"
+
+#include "ui/economy/money_bar.h"
+#include "ui/widgets/button_helpers.h"
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr float Edge = 20;
+constexpr float TopBarHeight = 84;
+constexpr float BottomRowHeight = 136;
+constexpr int SideButtonsInColumn = 4;
+
+/// Crosses the sky again and again, the nearer the faster.
+class Cloud final : public WidgetOf<Cloud, Image> {
+public:
+    explicit Cloud(int number) : WidgetOf("Graphics/Backdrops/cloud_" + std::to_string(number)) {
+        constexpr float Heights[] = {-330, -250, -400, -290};
+        const auto depth = static_cast<float>(number);
+        speed = 5 + 2.5f * depth;
+        travelled = 200 + 530 * depth;
+        At(Anchor::Centre, {0, Heights[number]}).Width(220 + 35 * depth).SetColor(Color::Rgb(0xffe3d8, 0.6f));
+    }
+
+private:
+    void OnUpdate() override {
+        constexpr float Crossing = 2200;
+        travelled = std::fmod(travelled + speed * Time::RealDelta, Crossing);
+        Owner().SetLocalPosition({travelled - Crossing / 2, 0});
+    }
+
+    float speed;
+    float travelled;
+};
+
+} // namespace
+
+void ScreenMainMenu::OnAttach() {
+    AddSky();
+    AddSlots();
+    for (const MoneyType type : layout.moneyBars)
+        AddMoneyBar(Slot(HomeSlot::TopRight), type);
+    for (const HomePanel& row : layout.panels)
+        row.build(Slot(row.slot));
+    for (const HomeButton& row : layout.buttons)
+        if (UILoader::Exists(row.modalKey))
+            AddButton(row);
+    for (const HomeSlot side : {HomeSlot::Left, HomeSlot::Right})
+        Slot(side).AsGrid(Slot(side).Owner().Children().size() > SideButtonsInColumn ? 2 : 1, Theme::Gap::Large);
+}
+
+void ScreenMainMenu::AddSky() {
+    Theme::Backdrop(*this, layout.backdropPath);
+    for (int number = 0; number < 4; ++number)
+        AddChild<Cloud>("cloud", number);
+    Image& shade = AddChild<Image>("shade", Theme::PartPath("shade")).SetScaling(Image::Scaling::Stretch);
+    shade.At(Anchor::Bottom).FillX().Height(BottomRowHeight * 1.4f).SetOpacity(0.6f);
+}
+
+void ScreenMainMenu::AddSlots() {
+    const auto add = [this](HomeSlot slot, std::string name) -> Widget& {
+        return *(slots[static_cast<int>(slot)] = AddChild(std::move(name)));
+    };
+    const float sideTop = TopBarHeight + Theme::Gap::Medium;
+    const float sideEdge = Edge + Theme::Gap::Medium;
+    add(HomeSlot::Stage, "stage_slot").Cover({0, TopBarHeight, 0, BottomRowHeight});
+    add(HomeSlot::Hero, "hero_slot").At(Anchor::BottomLeft, {Edge, -4});
+    add(HomeSlot::Battle, "battle_slot").At(Anchor::Bottom, {0, -Edge}).AsColumn(Theme::Gap::Small);
+    add(HomeSlot::FeatureBar, "feature_bar").At(Anchor::BottomRight, {-sideEdge, -Edge - 8}).AsRow(Edge);
+    add(HomeSlot::Left, "left_buttons").At(Anchor::TopLeft, {sideEdge, sideTop});
+    add(HomeSlot::Right, "right_buttons").At(Anchor::TopRight, {-sideEdge, sideTop});
+    add(HomeSlot::TopLeft, "top_left").At(Anchor::TopLeft, {Edge, 0}).Height(TopBarHeight).AsRow(Theme::Gap::Medium);
+    add(HomeSlot::TopRight, "top_right").At(Anchor::TopRight, {-Edge, 0}).Height(TopBarHeight).AsRow(Theme::Gap::Medium);
+}
+
+void ScreenMainMenu::AddButton(const HomeButton& row) {
+    const bool inBar = row.slot == HomeSlot::FeatureBar;
+    const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
+    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath,
+                                      inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet,
+                                      inBar ? 104 : onTop ? 64 : 76);
+    button.OnClick(ButtonShowScreenHelper(row.modalKey));
+    if (!row.textKey.empty())
+        button.SetCaption(Localization::Get("common", row.textKey));
+    if (row.badge != NotificationType::None)
+        button.With<NotificationView>(row.badge, row.badgeEvents);
+    if (row.decorate)
+        row.decorate(button);
+}
+
+DioramaView& AddPedestal(Theme::Parent parent) {
+    Image& pedestal = parent.AddChild<Image>("pedestal", "Graphics/Backdrops/pedestal").Width(250);
+    // The view's centre is where the feet go, and it reaches as far as the tallest rider.
+    return pedestal.AddChild<DioramaView>("hero", 2.1f).At(Anchor::Centre).Size(300, 420);
+}
+
+} // namespace duskhold

@@ -1,0 +1,16 @@
+/// The settings: the two volumes, the language and the version.
+#pragma once
+
+#include "ui/screen.h"
+
+namespace duskhold {
+
+class ScreenSetting final : public ModalCommon {
+    void OnAttach() override;
+};
+
+/// Cards with a slider that applies and saves its volume as it moves. The pause screen has them too.
+engine::Slider& MusicButton(Theme::Parent parent);
+engine::Slider& SoundButton(Theme::Parent parent);
+
+} // namespace duskhold

@@ -1,0 +1,123 @@
+/// Tab bars. Put one directly above a well or a list, in a column without a gap.
+#pragma once
+
+#include "engine/anim/tween.h"
+#include "engine/ui/controls.h"
+#include "ui/widgets/fades.h"
+
+namespace duskhold {
+
+/// One tab, with a text, an icon or both.
+class TabButton : public engine::WidgetOf<TabButton, engine::Button> {
+public:
+    TabButton(std::string text, std::string iconPath);
+
+    void SetCurrent(bool current);
+
+protected:
+    void OnAttach() override;
+
+    engine::Ref<engine::Label> txt;
+
+private:
+    std::string text;
+    std::string iconPath;
+};
+
+/// A bar over pages that exist already, or over one page that `OnPick` refills. It starts at its first tab.
+class ButtonContainer : public engine::WidgetOf<ButtonContainer> {
+public:
+    /// Every pick is emitted under `eventName` on the application's bus, with the tab's index.
+    explicit ButtonContainer(engine::Name eventName = NoEvent);
+
+    TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
+                      std::string iconPath = {});
+    ButtonContainer& OnPick(std::function<void(int)> handler) { return picked.Add(std::move(handler)), *this; }
+
+    /// Picks a tab, and announces it even if it is the current one.
+    void UpdateView(int pick);
+    int CurrentPick() const { return currentPick; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowPick();
+
+    std::vector<std::pair<engine::Ref<TabButton>, engine::Ref<engine::Widget>>> tabs;
+    engine::Signal<int> picked;
+    engine::Name eventName;
+    int currentPick = 0;
+};
+
+/// A tab that builds its own page. With an icon, it shows its text only while it is current.
+class TabContainer final : public TabButton {
+public:
+    using PageBuilder = std::function<void(engine::Widget& page)>;
+
+    TabContainer(std::string text, std::string iconPath, PageBuilder prefab);
+
+    /// The first call builds the page under `content`.
+    void UpdateView(bool isCurrent, engine::Widget& content);
+
+    /// Whether the current tab grows.
+    bool isScale = false;
+
+private:
+    PageBuilder prefab;
+    engine::Ref<engine::Widget> subScene;
+    engine::Tween growth;
+    bool hasIcon;
+};
+
+/// A bar that builds its pages, and shows `defaultTab`, a few frames after it starts.
+class TabHelper final : public engine::WidgetOf<TabHelper> {
+public:
+    explicit TabHelper(int defaultTab = 0);
+
+    /// The parent of the pages.
+    TabHelper& SetContent(engine::Widget& pages) { return content = pages, *this; }
+    TabContainer& AddTab(std::string name, std::string text, TabContainer::PageBuilder page, std::string iconPath = {});
+
+    void ClickTab(int index);
+    void UpdateView(int index);
+    /// -1 until a tab is shown.
+    int Current() const { return current; }
+
+private:
+    void OnCreate() override { Run(ShowDefault()); }
+    engine::Task<> ShowDefault();
+
+    std::vector<engine::Ref<TabContainer>> container;
+    engine::Ref<engine::Widget> content;
+    int defaultTab;
+    int current = -1;
+};
+
+/// Shows `onObject` exactly while the toggle is on and `offObject` while it is off; either may be null.
+void UI_ToggleExtensions(engine::Toggle& toggle, engine::Ref<engine::Widget> onObject,
+                         engine::Ref<engine::Widget> offObject = {});
+
+/// Tabs made of toggles: each page shows while its toggle is on.
+class UI_TabExtensions final : public engine::Component {
+public:
+    struct Tab {
+        engine::Ref<engine::Toggle> toggle;
+        engine::Ref<engine::Widget> page;
+    };
+
+    /// Unless it is -1, the tab `indexOnOpen` is turned on whenever the object is shown.
+    explicit UI_TabExtensions(std::vector<Tab> tabs, int indexOnOpen = -1)
+        : tabs(std::move(tabs)), indexOnOpen(indexOnOpen) {}
+
+    void SetTabIndex(int index);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    std::vector<Tab> tabs;
+    int indexOnOpen;
+};
+
+} // namespace duskhold
