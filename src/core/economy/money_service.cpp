@@ -270,6 +270,10 @@ void StartThread() {
                         .Start();
 }
 
+std::shared_ptr<Progress> StaminaProgress() {
+    return staminaThread.Adapter();
+}
+
 float GetTimeToNextStamina() {
     return std::max(staminaThread.GetTimeRemaining(), 0.f);
 }

@@ -2,6 +2,7 @@
 /// bases use none of a component's hooks, so a window may override any.
 #pragma once
 
+#include "engine/base/log.h"
 #include "ui/widgets/fades.h"
 #include "ui/windows/ui_loader.h"
 
