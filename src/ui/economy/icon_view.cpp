@@ -72,7 +72,7 @@ void IconView::SetData(const Resource& shown, bool removeIfNumberEqualOne) {
 
 void IconView::ShowInfo() {
     if (callBackOnClick)
-        std::function(callBackOnClick)();
+        std::invoke(std::function{callBackOnClick});
     else if (!resource)
         return;
     else if (resource->type == ResourceType::Item && !UiLinks::Items().isSpecialUpgradeItem(resource->id))
