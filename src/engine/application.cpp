@@ -1,5 +1,8 @@
 #include "engine/application.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/draw/renderer.h"
+#include "engine/ui/input.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"
 #include "engine/scene/time.h"
@@ -47,6 +50,10 @@ void Quit() {
     quitting = true;
 }
 
+void CancelQuit() {
+    quitting = false;
+}
+
 bool IsQuitting() {
     return quitting;
 }
@@ -60,17 +67,24 @@ void SetRunInBackground(bool run) {
 }
 
 void Run() {
+    if (!Audio::Open())
+        Log::Info("There is no sound device, so the game is silent");
+
     FramePacer pacer;
     for (auto last = Steady::now(); !quitting;) {
         const auto now = Steady::now();
         const int frames = pacer.FramesAfter(Seconds(now - std::exchange(last, now)).count());
 
         const auto events = platform::Window::PollEvents();
+        for (const auto& event : events.input)
+            Input::Feed(event);
         SetPaused(!events.focused);
         quitting |= events.closeRequested;
 
         for (int frame = 0; frame < frames && !quitting && (!paused || runInBackground); ++frame)
             Step();
+        if (platform::Window::IsVisible())
+            Renderer::Present();
         std::this_thread::sleep_until(now + ShortestTurn());
     }
 }
@@ -93,6 +107,8 @@ bool ShutDown() {
     SetPaused(true);
     Frame::Quit();
     const bool saved = platform::Preferences::Close();
+    Audio::Close();
+    Renderer::Shutdown();
     platform::Window::Close();
     return saved;
 }

@@ -19,6 +19,9 @@ void SetRunInBackground(bool run);
 /// Runs in the window, in real time, until the game quits or the window is closed.
 void Run();
 
+/// Goes back on `Quit`.
+void CancelQuit();
+
 /// One logic frame, and the commit of what it saved. A virtual wall clock moves along with it.
 void Step();
 

@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "driver/player.h"
 #include "driver/game.h"
 #include "driver/script.h"
 #include "engine/application.h"
@@ -39,6 +40,38 @@ void Absent(const Arguments& arguments) {
     Require(!Game::IsPresent(arguments[0]), "it is there");
 }
 
+void Ready(const Arguments& arguments) {
+    Player::WaitUntilReady(Patience(arguments, 0));
+}
+
+void Text(const Arguments& arguments) {
+    Require(Game::StepUntil([&] { return Player::Sees(arguments.Rest()); }, 1), "no visible text says so");
+}
+
+void Tap(const Arguments& arguments) {
+    Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
+}
+
+void Drag(const Arguments& arguments) {
+    Player::Drag(arguments[0], {static_cast<float>(arguments.Number(1)), static_cast<float>(arguments.Number(2))});
+}
+
+void Back(const Arguments&) {
+    Player::Back();
+}
+
+void Monkey(const Arguments& arguments) {
+    Player::Monkey(engine::Truncate(arguments.Number(0)));
+}
+
+void Look(const Arguments&) {
+    fmt::print("{}", Player::Look());
+}
+
+void Shot(const Arguments& arguments) {
+    Player::Shot(arguments[0]);
+}
+
 void Pref(const Arguments& arguments) {
     namespace Preferences = platform::Preferences;
     const std::string& key = arguments[0];
@@ -68,6 +101,14 @@ constexpr Command commands[] = {
     {"gone", "NAME [SECONDS]", "waits for it to disappear", Gone},
     {"expect", "NAME", "it is there now", Expect},
     {"absent", "NAME", "it is not there now", Absent},
+    {"ready", "[SECONDS]", "waits until no scene is loading, no window is moving and input is on", Ready},
+    {"text", "WORDS...", "some visible text contains them", Text},
+    {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
+    {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"back", "", "the back key", Back},
+    {"monkey", "N", "random taps, drags and back keys", Monkey},
+    {"look", "", "prints what can be tapped and the visible texts", Look},
+    {"shot", "FILE.png", "takes a screenshot", Shot},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},

@@ -74,9 +74,13 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 std::vector<Ref<Object>> FindAll(std::string_view name) {
+    const size_t colon = name.rfind(':');
     std::vector<Ref<Object>> found;
-    Collect(engine::Scene::Root(), name, found);
-    return found;
+    Collect(engine::Scene::Root(), name.substr(0, colon), found);
+    if (colon == std::string_view::npos)
+        return found;
+    const size_t index = std::stoul(std::string(name.substr(colon + 1))) - 1;
+    return index < found.size() ? std::vector{found[index]} : std::vector<Ref<Object>>();
 }
 
 bool IsPresent(std::string_view name) {

@@ -1,7 +1,8 @@
 /// The real game, run without a window on a virtual clock, one frame at a time. The play-test runner and the
 /// `GameTest` fixture both play through it.
 ///
-/// A NAME is an object's name, a window's key or a scene's name. "shop/buy_btn" is a buy_btn somewhere under shop.
+/// A NAME is an object's name, a window's key or a scene's name. "shop/buy_btn" is a buy_btn somewhere under shop,
+/// and "cell:3" is the third cell.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -1,4 +1,5 @@
 // The play-test runner: boots the real game without a window and plays a script against it.
+#include "driver/player.h"
 #include "driver/game.h"
 #include "driver/script.h"
 #include "engine/base/log.h"
@@ -27,7 +28,7 @@ struct Run {
 };
 
 std::string CommandList() {
-    std::string list = "Commands (a NAME is an object, a window's key or a scene; a/b is a b somewhere under a):\n";
+    std::string list = "Commands (a NAME is an object, a window's key or a scene; a/b is a b under a; b:2 is the second b):\n";
     for (const test::Command& command : test::Commands())
         list += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
     return list;
@@ -79,6 +80,8 @@ void Play(Run& run) {
     } catch (const test::Restart& restart) {
         test::Game::ShutDown();
         RestartAt(restart.nextLine, run);
+    } catch (const test::PlayError& error) {
+        throw test::PlayError(fmt::format("{}\n{}", error.what(), test::Player::Look()));
     }
     test::Game::ShutDown();
 }

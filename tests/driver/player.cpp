@@ -1,0 +1,198 @@
+#include "driver/player.h"
+
+#include "engine/application.h"
+#include "engine/base/random.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/input.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/views.h"
+
+#include <filesystem>
+
+#include <fmt/ranges.h>
+
+namespace test::Player {
+namespace {
+
+using namespace engine;
+using Phase = platform::PointerEvent::Phase;
+
+/// Seconds for which a tap waits for its object to come within reach: enough for a scene's overlay to lift.
+constexpr float tapPatience = 8;
+constexpr int framesPerPress = 4;
+
+bool IsInterfaceBusy() {
+    return std::ranges::any_of(Scene::FindAll<Canvas>(), [](const auto& canvas) { return canvas->IsBusy(); });
+}
+
+std::optional<Vec2> PointOn(const Object& object, Vec2 where) {
+    if (const auto widget = object.Get<Widget>())
+        return widget->ScreenRect().Min() + widget->ScreenRect().Size() * where;
+    if (const auto target = object.GetInChildren<TapTarget>())
+        return target->ScreenPosition();
+    return std::nullopt;
+}
+
+/// A press on a button's label is a press on the button, and a press on a cell is one on the button inside it.
+bool Reaches(const Object& object, Vec2 point) {
+    const Ref<Object> taker = Input::TakerAt(point);
+    if (!taker || IsInterfaceBusy() || !Rect::Between({}, Screen::Size()).Contains(point))
+        return false;
+    const auto widget = taker->Get<Widget>();
+    return taker->IsWithin(object) || (object.IsWithin(*taker) && widget && widget->IsTappable());
+}
+
+void ScrollIntoView(const Object& object) {
+    const auto widget = object.Get<Widget>();
+    const auto list = object.Parent() ? object.Parent()->GetInParent<ScrollView>() : nullptr;
+    if (widget && list && !list->ScreenRect().Contains(widget->ScreenPosition()))
+        list->ScrollTo(*widget);
+}
+
+std::string WhyOutOfReach(std::string_view name, Vec2 where) {
+    const auto objects = Game::FindAll(name);
+    if (objects.empty())
+        return "it is not there";
+    const auto point = PointOn(*objects.front(), where);
+    if (!point)
+        return "it is neither a widget nor a tap target";
+    if (!Input::IsEnabled())
+        return "input is switched off";
+    const Ref<Object> taker = Input::TakerAt(*point);
+    return fmt::format("the press at ({:.0f}, {:.0f}) goes to {}", point->x, point->y, taker ? taker->Path() : "nothing");
+}
+
+Vec2 Reach(std::string_view name, Vec2 where) {
+    Vec2 found;
+    const auto reachable = [&](const Ref<Object>& object) {
+        ScrollIntoView(*object);
+        const auto point = PointOn(*object, where);
+        found = point.value_or(Vec2());
+        return point && Reaches(*object, *point);
+    };
+    if (!Game::StepUntil([&] { return std::ranges::any_of(Game::FindAll(name), reachable); }, tapPatience))
+        throw PlayError(fmt::format("cannot press {}: {}", name, WhyOutOfReach(name, where)));
+    return found;
+}
+
+void Stroke(Vec2 from, Vec2 to, int frames) {
+    Touch(Phase::Down, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Game::Step();
+        if (from != to)
+            Touch(Phase::Move, Lerp(from, to, static_cast<float>(frame) / frames));
+    }
+    Touch(Phase::Up, to);
+    Game::Step();
+}
+
+void PressBack() {
+    SetKey(platform::Key::Back, true);
+    Game::Step();
+    SetKey(platform::Key::Back, false);
+    Game::Step();
+}
+
+std::vector<Ref<Label>> VisibleLabels() {
+    std::vector<Ref<Label>> labels;
+    for (const auto& widget : Interface::VisibleWidgets())
+        if (const auto label = widget.As<Label>(); label && !label->GetText().empty())
+            labels.push_back(label);
+    return labels;
+}
+
+} // namespace
+
+void WaitUntilReady(float seconds) {
+    if (!Game::StepUntil([] { return Input::IsEnabled() && !IsInterfaceBusy(); }, seconds))
+        throw PlayError(Input::IsEnabled() ? "the interface stays busy" : "input stays switched off");
+}
+
+void Tap(std::string_view name, Vec2 where) {
+    const Vec2 point = Reach(name, where);
+    Stroke(point, point, framesPerPress);
+}
+
+void Drag(std::string_view name, Vec2 by) {
+    const Vec2 point = Reach(name, Anchor::Centre);
+    Stroke(point, point + by, Time::FramesPerSecond / 3);
+}
+
+void Back() {
+    Game::StepUntil([] { return Input::IsEnabled() && !IsInterfaceBusy(); }, tapPatience);
+    PressBack();
+}
+
+void Touch(Phase phase, Vec2 point) {
+    Input::Feed(platform::PointerEvent{.phase = phase, .x = point.x * Screen::Scale(), .y = point.y * Screen::Scale()});
+}
+
+void SetKey(platform::Key key, bool down) {
+    Input::Feed(platform::KeyEvent{key, down});
+}
+
+void Monkey(int actions) {
+    Generator dice(Random().Next());
+    const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Value(), dice.Value()}; };
+    for (int action = 0; action < actions; ++action) {
+        const float choice = dice.Value();
+        const auto tappable = Input::Tappable();
+        if (choice < 0.7f && !tappable.empty()) {
+            const Object& object = *tappable[dice.Range(0, static_cast<int>(tappable.size()))];
+            const Vec2 point = PointOn(object, {dice.Range(0.2f, 0.8f), 0.5f}).value();
+            Stroke(point, point, dice.Range(0, framesPerPress));
+        } else if (choice < 0.78f) {
+            const Vec2 point = anywhere();
+            Stroke(point, point, framesPerPress);
+        } else if (choice < 0.9f) {
+            const Vec2 from = anywhere(), to = anywhere();
+            Stroke(from, to, dice.Range(1, Time::FramesPerSecond));
+        } else {
+            PressBack();
+        }
+        // Often too soon for the interface, which is the point.
+        Game::Wait(dice.Value() < 0.3f ? dice.Range(0.f, 0.1f) : dice.Range(0.3f, 0.8f));
+        Application::CancelQuit();
+    }
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const auto& label : VisibleLabels())
+        texts.push_back(WithoutTags(label->GetText()));
+    return texts;
+}
+
+bool Sees(std::string_view words) {
+    return std::ranges::any_of(VisibleTexts(), [&](std::string text) {
+        std::ranges::replace(text, '\n', ' ');
+        return text.find(words) != std::string::npos;
+    });
+}
+
+std::string Look() {
+    std::vector<std::string> windows, tappable, spilling;
+    for (const auto& window : Scene::FindAll<WindowBase>())
+        windows.push_back(window->Owner().GetName());
+    for (const auto& object : Input::Tappable())
+        tappable.push_back(object->GetName());
+    for (const auto& label : VisibleLabels())
+        if (label->Overflows())
+            spilling.push_back(WithoutTags(label->GetText()));
+
+    std::string report = fmt::format("{} {}\n  tap: {}\n  text: {}\n", Scene::ActiveName(), fmt::join(windows, " > "),
+                                     fmt::join(tappable, " "), fmt::join(VisibleTexts(), " | "));
+    if (!spilling.empty())
+        report += fmt::format("  too long: {}\n", fmt::join(spilling, " | "));
+    return report;
+}
+
+void Shot(const std::string& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    Renderer::Capture().SavePng(file);
+}
+
+} // namespace test::Player

@@ -1,0 +1,34 @@
+/// What a player can do to the running game and see of it. Presses go through hit testing, like real ones.
+#pragma once
+
+#include "driver/game.h"
+#include "platform/input.h"
+
+namespace test::Player {
+
+/// Waits until the interface is the player's: no scene is loading, no window is moving, and input is on.
+void WaitUntilReady(float seconds = Game::Patience);
+
+/// Taps the first object of that name that a finger can reach, scrolling to it and waiting out a transition if need
+/// be. `where` is a point of a widget, in fractions of its size.
+void Tap(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
+/// Presses it, moves the finger by design pixels (y down) and lets go.
+void Drag(std::string_view name, engine::Vec2 by);
+/// The back key, once no window is moving.
+void Back();
+
+/// One event of the finger or a key. They step no frame. Points are design pixels.
+void Touch(platform::PointerEvent::Phase phase, engine::Vec2 point);
+void SetKey(platform::Key key, bool down);
+
+/// Random taps, drags and back keys. When they quit the game, it plays on.
+void Monkey(int actions);
+
+/// The texts on the screen, without their tags, from back to front. Those behind a window count too.
+std::vector<std::string> VisibleTexts();
+bool Sees(std::string_view words);
+/// The scene, the windows, what can be tapped and what can be read, for a person to read.
+std::string Look();
+void Shot(const std::string& file);
+
+} // namespace test::Player
