@@ -1,16 +1,99 @@
 #include "app/start_up.h"
 
+#include "app/features.h"
+#include "app/player_modules.h"
+#include "app/screen_init.h"
+#include "core/base/game_constant.h"
+#include "core/base/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/player/setting_service.h"
 #include "core/scenes/scene_constant.h"
-#include "engine/data/assets.h"
-#include "engine/scene/scene.h"
+#include "core/scenes/singleton.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/delay_service.h"
+#include "core/time/thread_service.h"
+#include "core/time/time_manager.h"
+#include "engine/application.h"
 #include "platform/paths.h"
+#include "platform/window.h"
+#include "ui/scenes/scene_overlays.h"
 
 namespace duskhold {
+namespace {
+
+using DelayService::DelayFrame;
+
+/// The root that outlives every scene, and takes the static services down when the application quits.
+class DontDestroy final : public SingletonBehaviour<DontDestroy> {
+    void OnApplicationQuit() override {
+        ResLoader::OnDestroy();
+        U::OnDestroy();
+    }
+};
+
+/// The services come up in groups, a frame or two apart, so that the splash keeps moving.
+engine::Task<> InitAfterSceneLoad() {
+    co_await DelayFrame(1);
+    DontDestroy::Instance();
+    CreateScreenInit();
+
+    co_await DelayFrame(1);
+    TimeManager::Instance();
+
+    co_await DelayFrame(1);
+
+    co_await DelayFrame(2);
+    SoundManager::Initialize();
+
+    co_await DelayFrame(1);
+
+    co_await DelayFrame(2);
+    engine::Application::SetTargetFrameRate(120);
+
+    co_await DelayFrame(1);
+    platform::Window::KeepScreenAwake();
+
+    co_await DelayFrame(1);
+    engine::Application::SetRunInBackground(true);
+}
+
+engine::Task<> StartLogic() {
+    LoadPlayerModules();
+    MoneyService::IsInitData = true;
+
+    co_await DelayFrame(5);
+    engine::RunInApp(InitAfterSceneLoad());
+
+    co_await DelayFrame(1);
+    MoneyService::StartThread();
+    U::InitLocalization();
+    TimeManager::Instance().AddStaminaOffline();
+}
+
+engine::Task<> InitializeGame() {
+    engine::Log::SetEnabled(false);
+    co_await DelayService::Delay(GameConstant::PREPARE_TIME_INIT);
+    co_await StartLogic();
+}
+
+} // namespace
 
 void StartGame() {
     engine::Assets::SetRoot(platform::Paths::ShippedData());
-    engine::Scene::Register(SceneConstant::SplashScene, [](engine::Object&) {});
+    ConnectFeatures();
+    RegisterTemplates();
+    RegisterScenes();
+    LoadPlayerModules();
+    engine::Scene::Load(SceneConstant::LoaderScene);
+}
+
+void BuildLoaderScene(engine::Object&) {
     engine::Scene::Load(SceneConstant::SplashScene);
+}
+
+void BuildSplashScene(engine::Object&) {
+    ScreenSplash::Create();
+    engine::RunInApp(InitializeGame());
 }
 
 } // namespace duskhold

@@ -1,5 +1,7 @@
 #include "driver/game.h"
 
+#include "core/player/setting_service.h"
+#include "core/text/localization.h"
 #include "app/start_up.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
@@ -24,6 +26,14 @@ int FramesIn(float seconds) {
     return engine::RoundToInt(seconds * engine::Time::FramesPerSecond);
 }
 
+void ChooseLanguage(std::string_view culture) {
+    std::vector<std::string_view> cultures;
+    for (const int language : duskhold::Locale::SupportLanguages())
+        if (cultures.emplace_back(duskhold::Locale::GetCultureInfoByLanguage(language)) == culture)
+            return duskhold::SettingService::SetLanguage(language);
+    throw PlayError(fmt::format("the languages are {}", fmt::join(cultures, ", ")));
+}
+
 void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object>>& found) {
     const size_t slash = path.find('/');
     for (Object* child : parent.Children()) {
@@ -43,6 +53,8 @@ void Boot(const BootOptions& options) {
     platform::Window::UseOffscreen(options.size);
     engine::SeedRandom(options.seed);
     duskhold::StartGame();
+    if (!options.language.empty())
+        ChooseLanguage(options.language);
     ThrowFaults();
 }
 

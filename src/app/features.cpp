@@ -1,0 +1,23 @@
+#include "app/features.h"
+
+#include "app/home_scene_init.h"
+#include "app/start_up.h"
+#include "core/scenes/scene_constant.h"
+#include "engine/scene/scene.h"
+#include "ui/ui_templates.h"
+
+namespace duskhold {
+
+void ConnectFeatures() {}
+
+void RegisterTemplates() {
+    RegisterUiTemplates();
+}
+
+void RegisterScenes() {
+    engine::Scene::Register(SceneConstant::LoaderScene, BuildLoaderScene);
+    engine::Scene::Register(SceneConstant::SplashScene, BuildSplashScene);
+    engine::Scene::Register(SceneConstant::HomeScene, BuildHomeScene);
+}
+
+} // namespace duskhold

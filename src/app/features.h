@@ -1,0 +1,14 @@
+/// The lists that wire the features into the game. A feature adds its lines here, one for each entry.
+#pragma once
+
+namespace duskhold {
+
+/// Gives the core and the shared windows their ways of reaching the features above them.
+void ConnectFeatures();
+
+/// Every screen, unit and effect that can be made by its resource path.
+void RegisterTemplates();
+
+void RegisterScenes();
+
+} // namespace duskhold

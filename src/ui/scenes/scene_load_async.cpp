@@ -1,0 +1,89 @@
+#include "ui/scenes/scene_load_async.h"
+
+#include "core/base/events.h"
+#include "core/scenes/pool_service.h"
+#include "core/scenes/scene_constant.h"
+#include "core/time/delay_service.h"
+#include "core/time/thread_service.h"
+#include "engine/base/scope_exit.h"
+#include "ui/scenes/scene_overlays.h"
+
+namespace duskhold::SceneLoadAsync {
+namespace {
+
+using DelayService::Delay;
+
+constexpr int overlayLeadMilliseconds = 1600;
+constexpr int overlayTailMilliseconds = 500;
+/// On top of the tail: the main menu takes this long to build itself.
+constexpr int homeTailMilliseconds = 500;
+constexpr float settleSeconds = 0.1f;
+
+void Call(const std::function<void()>& callback) {
+    if (callback)
+        callback();
+}
+
+engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> callback,
+                                  std::function<void()> callbackBefore) {
+    engine::Wait loaded = engine::Scene::Load(sceneName);
+    PoolService::ClearCache();
+    {
+        const engine::ScopeExit reopenPools(PoolService::EnableReturnPool);
+        U::NextSceneClear();
+        AppBus().Emit(EventName::Scene::LoadSceneStart);
+
+        co_await loaded;
+        Call(callbackBefore);
+        co_await engine::WaitSeconds(settleSeconds);
+        Call(callback);
+    }
+    AppBus().Emit(EventName::Scene::LoadSceneFinish);
+}
+
+/// The overlay goes down however this ends: left up, it would lock the player out.
+engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneName, SceneLoadOptions options) {
+    const engine::ScopeExit uncover([&] { hideOverlay(options.isFade); });
+    AppBus().Emit(EventName::Scene::ShowLoading);
+    co_await Delay(overlayLeadMilliseconds);
+
+    co_await LoadYourAsyncScene(sceneName, options.callback, options.callbackBefore);
+    co_await options.preloadSomething;
+    if (sceneName == SceneConstant::HomeScene)
+        co_await Delay(homeTailMilliseconds);
+    Call(options.callbackAfterLoadSuccess);
+
+    co_await Delay(overlayTailMilliseconds);
+    AppBus().Emit(EventName::Scene::HideLoading);
+    if (options.waitTimeToHide > 0)
+        co_await Delay(U::DelayTime(options.waitTimeToHide));
+}
+
+void HideLoading(bool isFade) {
+    UILoader::HideLoading(isFade);
+}
+
+void HideSplash(bool isFade) {
+    if (const auto splash = ScreenSplash::Instance())
+        splash->Hide(isFade);
+}
+
+} // namespace
+
+// Each load is a routine of the application, so it is finished even when whoever awaits it goes with the old scene.
+
+engine::Task<> Load(std::string sceneName, std::function<void()> callback, std::function<void()> callbackBefore) {
+    co_await engine::RunInApp(LoadYourAsyncScene(sceneName, callback, callbackBefore)).Finished();
+}
+
+engine::Task<> LoadAndShowLoading(std::string sceneName, SceneLoadOptions options) {
+    UILoader::ShowLoading(true);
+    co_await engine::RunInApp(LoadBehind(HideLoading, sceneName, std::move(options))).Finished();
+}
+
+engine::Task<> LoadAndShowSplash(std::string sceneName, SceneLoadOptions options) {
+    ScreenSplash::Instance()->Show(false);
+    co_await engine::RunInApp(LoadBehind(HideSplash, sceneName, std::move(options))).Finished();
+}
+
+} // namespace duskhold::SceneLoadAsync
