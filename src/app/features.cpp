@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "app/battle_services.h"
 #include "app/home_scene_init.h"
 #include "app/start_up.h"
 #include "core/scenes/scene_constant.h"
@@ -8,7 +9,9 @@
 
 namespace duskhold {
 
-void ConnectFeatures() {}
+void ConnectFeatures() {
+    ConnectBattleServices();
+}
 
 void RegisterTemplates() {
     RegisterUiTemplates();

@@ -1,4 +1,6 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "core/economy/money_service.h"
+#include "ui/windows/ui_loader.h"
 #include "driver/player.h"
 #include "driver/game.h"
 #include "driver/script.h"
@@ -68,6 +70,23 @@ void Look(const Arguments&) {
     fmt::print("{}", Player::Look());
 }
 
+void Where(const Arguments& arguments) {
+    const engine::Vec2 point = Player::Reach(arguments[0]);
+    fmt::print("{} is at {:.0f} {:.0f}\n", arguments[0], point.x, point.y);
+}
+
+void Give(const Arguments& arguments) {
+    const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[0]);
+    Require(type.has_value(), "that is no money type, such as Gold or Gem");
+    Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
+}
+
+void Open(const Arguments& arguments) {
+    Player::WaitUntilReady();
+    Require(!duskhold::UILoader::ShowModal(arguments[0]).WasRefused(), "it was refused");
+    Player::WaitUntilReady();
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -108,8 +127,11 @@ constexpr Command commands[] = {
     {"back", "", "the back key", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"look", "", "prints what can be tapped and the visible texts", Look},
+    {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
+    {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
+    {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

@@ -1,5 +1,6 @@
 #include "driver/game.h"
 
+#include "driver/player.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "app/start_up.h"
@@ -56,6 +57,12 @@ void Boot(const BootOptions& options) {
     if (!options.language.empty())
         ChooseLanguage(options.language);
     ThrowFaults();
+}
+
+void BootToHome(const BootOptions& options) {
+    Boot(options);
+    Until("screen_main_menu");
+    Player::WaitUntilReady();
 }
 
 void ShutDown() {

@@ -35,6 +35,9 @@ inline constexpr float Patience = 30;
 /// Launches the game. No frame has run yet.
 void Boot(const BootOptions& options = {});
 
+/// Boots, and steps until the home screen is the player's.
+void BootToHome(const BootOptions& options = {});
+
 /// Closes the game as closing its window would.
 void ShutDown();
 

@@ -65,19 +65,6 @@ std::string WhyOutOfReach(std::string_view name, Vec2 where) {
     return fmt::format("the press at ({:.0f}, {:.0f}) goes to {}", point->x, point->y, taker ? taker->Path() : "nothing");
 }
 
-Vec2 Reach(std::string_view name, Vec2 where) {
-    Vec2 found;
-    const auto reachable = [&](const Ref<Object>& object) {
-        ScrollIntoView(*object);
-        const auto point = PointOn(*object, where);
-        found = point.value_or(Vec2());
-        return point && Reaches(*object, *point);
-    };
-    if (!Game::StepUntil([&] { return std::ranges::any_of(Game::FindAll(name), reachable); }, tapPatience))
-        throw PlayError(fmt::format("cannot press {}: {}", name, WhyOutOfReach(name, where)));
-    return found;
-}
-
 void Stroke(Vec2 from, Vec2 to, int frames) {
     Touch(Phase::Down, from);
     for (int frame = 1; frame <= frames; ++frame) {
@@ -111,13 +98,26 @@ void WaitUntilReady(float seconds) {
         throw PlayError(Input::IsEnabled() ? "the interface stays busy" : "input stays switched off");
 }
 
+Vec2 Reach(std::string_view name, Vec2 where) {
+    Vec2 found;
+    const auto reachable = [&](const Ref<Object>& object) {
+        ScrollIntoView(*object);
+        const auto point = PointOn(*object, where);
+        found = point.value_or(Vec2());
+        return point && Reaches(*object, *point);
+    };
+    if (!Game::StepUntil([&] { return std::ranges::any_of(Game::FindAll(name), reachable); }, tapPatience))
+        throw PlayError(fmt::format("cannot press {}: {}", name, WhyOutOfReach(name, where)));
+    return found;
+}
+
 void Tap(std::string_view name, Vec2 where) {
     const Vec2 point = Reach(name, where);
     Stroke(point, point, framesPerPress);
 }
 
 void Drag(std::string_view name, Vec2 by) {
-    const Vec2 point = Reach(name, Anchor::Centre);
+    const Vec2 point = Reach(name);
     Stroke(point, point + by, Time::FramesPerSecond / 3);
 }
 

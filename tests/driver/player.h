@@ -12,6 +12,8 @@ void WaitUntilReady(float seconds = Game::Patience);
 /// Taps the first object of that name that a finger can reach, scrolling to it and waiting out a transition if need
 /// be. `where` is a point of a widget, in fractions of its size.
 void Tap(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
+/// The point, in design pixels, at which `Tap` would press.
+engine::Vec2 Reach(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
 /// Presses it, moves the finger by design pixels (y down) and lets go.
 void Drag(std::string_view name, engine::Vec2 by);
 /// The back key, once no window is moving.

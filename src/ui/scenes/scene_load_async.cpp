@@ -57,6 +57,7 @@ engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneNam
     AppBus().Emit(EventName::Scene::HideLoading);
     if (options.waitTimeToHide > 0)
         co_await Delay(U::DelayTime(options.waitTimeToHide));
+    engine::Log::Info(sceneName + " is ready");
 }
 
 void HideLoading(bool isFade) {

@@ -1,0 +1,44 @@
+#include "engine/scene/scene.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using PlayScript = GameTest;
+
+auto FailsWith(const char* words) {
+    return testing::ThrowsMessage<PlayError>(testing::HasSubstr(words));
+}
+
+engine::Task<> ThrowLater() {
+    co_await engine::WaitFrames();
+    throw std::runtime_error("mishap");
+}
+
+// A runner that lets these through would pass every play-test.
+TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
+    Game::BootToHome();
+    RunScript("back # to the quit question\nready\nwait 1");
+    const std::pair<const char*, const char*> failures[] = {
+        {"# comment\n\nleap", "script:3: error: leap"},
+        {"until", "write it as: until NAME [SECONDS]"},
+        {"wait soon", "soon is not a number"},
+        {"until unicorn 1", "did not appear"},
+        {"expect screen_main_menu/yes_btn", "it is not there"},
+        {"absent screen_confirm/yes_btn", "it is there"},
+        {"text unicorn", "no visible text"},
+        {"tap screen_main_menu", "goes to screen_init/Modal_Container/screen_confirm"},
+        {"pref PlayFirstTime 2", "it is 1"},
+        {"has-quit", "goes on"},
+    };
+    for (const auto& [script, complaint] : failures)
+        EXPECT_THAT([&] { RunScript(script); }, FailsWith(complaint)) << script;
+
+    engine::RunInApp(ThrowLater());
+    EXPECT_THAT([] { RunScript("wait 1"); }, FailsWith("mishap"));
+}
+
+} // namespace
+} // namespace test

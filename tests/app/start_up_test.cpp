@@ -1,0 +1,113 @@
+#include "core/base/events.h"
+#include "core/economy/money_service.h"
+#include "core/scenes/scene_constant.h"
+#include "core/time/thread_service.h"
+#include "engine/ui/input.h"
+#include "platform/time_source.h"
+#include "support/game_test.h"
+#include "ui/scenes/scene_load_async.h"
+#include "ui/windows/ui_loader.h"
+
+#include <gmock/gmock.h>
+
+namespace duskhold {
+namespace {
+
+using namespace engine;
+using namespace test;
+using testing::DoubleNear, testing::ElementsAre, testing::Pair;
+
+using StartUp = GameTest;
+
+void GoHomeAgain() {
+    UILoader::RemoveAll();
+    RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene));
+    Player::WaitUntilReady();
+}
+
+TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
+    platform::ReplaceTimeSource([](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
+    Game::BootToHome();
+    EXPECT_FALSE(Game::IsPresent("screen_splash"));
+}
+
+TEST_F(StartUp, HomeFillsStaminaOnceAndResetsTheGameSpeed) {
+    Game::BootToHome();
+    EXPECT_TRUE(MoneyService::StaminaIsMax());
+    MoneyService::SetOne(MoneyType::Stamina, 1);
+    Time::SetScale(0);
+    GoHomeAgain();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartUp, InputComesBackWhenHomeIsLeftWhileItBuilds) {
+    Game::BootToHome();
+    Scene::Register("Elsewhere", [](Object&) {});
+    RunInApp(SceneLoadAsync::Load(SceneConstant::HomeScene));
+    Game::Step(5);
+    ASSERT_FALSE(Input::IsEnabled());
+    RunInApp(SceneLoadAsync::Load("Elsewhere"));
+    Game::Step(5);
+    EXPECT_TRUE(Input::IsEnabled());
+}
+
+class SceneLoading : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        Scene::Register("Field", [](Object&) {});
+        start = Time::Now(TimeBase::Real);
+    }
+
+    std::function<void()> Note(std::string what) {
+        return [this, what] { notes.emplace_back(what, Time::Now(TimeBase::Real) - start); };
+    }
+    static auto At(std::string what, double seconds) { return Pair(what, DoubleNear(seconds, 0.04)); }
+
+    double start = 0;
+    std::vector<std::pair<std::string, double>> notes;
+    Lifetime listening;
+};
+
+Task<> Preload(float seconds) {
+    co_await WaitRealSeconds(seconds);
+}
+
+TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGameSpeed) {
+    for (const Name event : {EventName::Scene::ShowLoading, EventName::Scene::LoadSceneStart, EventName::Scene::LoadSceneFinish})
+        AppBus().Listen(event, &listening, Note(std::string(event.Text())));
+    const auto battleTimer = ThreadService::TimerInBattle(1).Subscribe(Note("battle timer")).Start();
+    Time::SetScale(0.25f);
+
+    RunInApp(SceneLoadAsync::LoadAndShowLoading("Field", {.callbackBefore = Note("before"),
+                                                          .callback = Note("callback"),
+                                                          .preloadSomething = Preload(1),
+                                                          .callbackAfterLoadSuccess = Note("success"),
+                                                          .isFade = false,
+                                                          .waitTimeToHide = 1}));
+    Game::StepUntil([] { return !Game::IsPresent("screen_loading"); });
+    Note("hidden")();
+    EXPECT_THAT(notes, ElementsAre(At("ShowLoading", 0), At("LoadSceneStart", 1.6), At("before", 1.6), At("callback", 2),
+                                   At("LoadSceneFinish", 2), At("success", 3), At("ShowLoading", 3.5), At("hidden", 4.5)));
+}
+
+TEST_F(SceneLoading, NeverLeavesTheOverlayUp) {
+    // The caller goes with the old scene, and the callback fails.
+    RunInScene(SceneLoadAsync::LoadAndShowLoading("Field", {.callback = [] { throw std::runtime_error("mishap"); }}));
+    EXPECT_THROW(Game::Wait(3), PlayError);
+    Player::WaitUntilReady(1);
+    EXPECT_EQ(Scene::ActiveName(), "Field");
+}
+
+TEST_F(SceneLoading, AnOverlayShownWhileItFadesOutStaysUp) {
+    UILoader::ShowLoading(false);
+    UILoader::HideLoading(true);
+    Game::Wait(0.2f);
+    UILoader::ShowLoading(false);
+    Game::Wait(1);
+    EXPECT_TRUE(Game::IsPresent("screen_loading"));
+}
+
+} // namespace
+} // namespace duskhold

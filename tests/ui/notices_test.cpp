@@ -1,0 +1,94 @@
+#include "platform/device.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/full_disk.h"
+#include "support/game_test.h"
+#include "ui/version/force_update_service.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace duskhold {
+namespace {
+
+using namespace test;
+namespace Preferences = platform::Preferences;
+
+struct FakeDevice final : platform::Device {
+    std::string ApplicationVersion() override { return version; }
+    bool IsNetworkReachable() override { return online; }
+    bool OpenLink(const std::string& link) override { return links.push_back(link), true; }
+
+    std::string version = DUSKHOLD_VERSION;
+    bool online = true;
+    std::vector<std::string> links;
+};
+
+class Notices : public GameTest {
+protected:
+    Notices() { platform::ReplaceDevice(std::unique_ptr<FakeDevice>(device)); }
+
+    FakeDevice* device = new FakeDevice;
+};
+
+TEST_F(Notices, VersionsCompareByTheirNumbers) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.2.0", "1.2.1", true},  {"1.2.1", "1.2.1", false}, {"1.3", "1.2.9", false}, {"1.9", "1.10", true},
+        {"1.0", "1.0.0", true},    {"1.0", "2", false},       {"1.0", "", false},      {"1.0", "2.0.", false},
+        {"1.0", "2.0-beta", false}, {"1.0", "2.0.0.0.0", false}, {"1.0", "2.99999999999", false}, {"dev", "2.0", false},
+    };
+    for (const auto& [installed, remote, outdated] : cases) {
+        device->version = installed;
+        EXPECT_EQ(ForceUpdateService::CheckVersion(remote), outdated) << installed << " against " << remote;
+    }
+}
+
+TEST_F(Notices, TheForcedUpdateOpensOnceAndCannotBeClosed) {
+    platform::CurrentSettings().storePage = "https://store.example/duskhold";
+    Game::BootToHome();
+    ForceUpdateService::ShowIfOutdated("9.1");
+    ForceUpdateService::ShowIfOutdated("9.1");
+    RunScript(R"(ready
+                 text Version 9.1
+                 tap yes_btn
+                 back
+                 wait 1
+                 expect screen_force_update
+                 absent screen_force_update:2
+                 absent no_btn)");
+    EXPECT_THAT(device->links, testing::ElementsAre("https://store.example/duskhold"));
+}
+
+TEST_F(Notices, TheNetworkPanelStaysWhileTheNetworkIsMissing) {
+    Game::BootToHome();
+    device->online = false;
+    RunScript(R"(tap no_network/ok_btn
+                 wait 1
+                 tap no_network/ok_btn
+                 expect no_network_hint
+                 wait 0.6
+                 absent no_network_hint
+                 expect no_network)");
+    device->online = true;
+    Game::Step();
+    EXPECT_FALSE(Game::IsPresent("no_network"));
+}
+
+TEST_F(Notices, ThePlayerHearsOfARestoredBackupAndOfFailedWrites) {
+    Preferences::SetInt("relic", 1);
+    Preferences::Close();
+    std::ofstream(platform::Paths::DataFolder() / "progress.db") << "rubbish";
+    Game::BootToHome();
+    RunScript("text backup has been restored\ngone save_notice");
+
+    {
+        const FullDisk fullDisk;
+        RunScript("give Gold 1\nuntil save_notice 1\nwait 5\ntext cannot be saved");
+    }
+    RunScript("gone save_notice 3");
+}
+
+} // namespace
+} // namespace duskhold
