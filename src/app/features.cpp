@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "app/battle_services.h"
+#include "app/home_layout.h"
 #include "app/home_scene_init.h"
 #include "app/start_up.h"
 #include "core/scenes/scene_constant.h"
@@ -15,6 +16,7 @@ void ConnectFeatures() {
 
 void RegisterTemplates() {
     RegisterUiTemplates();
+    RegisterHomeScreen();
 }
 
 void RegisterScenes() {

@@ -1,11 +1,11 @@
 #include "engine/application.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/draw/renderer.h"
-#include "engine/ui/input.h"
 #include "engine/base/log.h"
+#include "engine/draw/renderer.h"
 #include "engine/frame.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/window.h"

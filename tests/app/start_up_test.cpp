@@ -26,7 +26,8 @@ void GoHomeAgain() {
 }
 
 TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
-    platform::ReplaceTimeSource([](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
+    platform::ReplaceTimeSource(
+        [](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
     Game::BootToHome();
     EXPECT_FALSE(Game::IsPresent("screen_splash"));
 }
@@ -75,7 +76,8 @@ Task<> Preload(float seconds) {
 }
 
 TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGameSpeed) {
-    for (const Name event : {EventName::Scene::ShowLoading, EventName::Scene::LoadSceneStart, EventName::Scene::LoadSceneFinish})
+    for (const Name event :
+         {EventName::Scene::ShowLoading, EventName::Scene::LoadSceneStart, EventName::Scene::LoadSceneFinish})
         AppBus().Listen(event, &listening, Note(std::string(event.Text())));
     const auto battleTimer = ThreadService::TimerInBattle(1).Subscribe(Note("battle timer")).Start();
     Time::SetScale(0.25f);
@@ -88,8 +90,9 @@ TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGam
                                                           .waitTimeToHide = 1}));
     Game::StepUntil([] { return !Game::IsPresent("screen_loading"); });
     Note("hidden")();
-    EXPECT_THAT(notes, ElementsAre(At("ShowLoading", 0), At("LoadSceneStart", 1.6), At("before", 1.6), At("callback", 2),
-                                   At("LoadSceneFinish", 2), At("success", 3), At("ShowLoading", 3.5), At("hidden", 4.5)));
+    EXPECT_THAT(notes,
+                ElementsAre(At("ShowLoading", 0), At("LoadSceneStart", 1.6), At("before", 1.6), At("callback", 2),
+                            At("LoadSceneFinish", 2), At("success", 3), At("ShowLoading", 3.5), At("hidden", 4.5)));
 }
 
 TEST_F(SceneLoading, NeverLeavesTheOverlayUp) {

@@ -1,12 +1,12 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "core/economy/money_service.h"
-#include "ui/windows/ui_loader.h"
-#include "driver/player.h"
 #include "driver/game.h"
+#include "driver/player.h"
 #include "driver/script.h"
 #include "engine/application.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "driver/game.h"
 
-#include "driver/player.h"
+#include "app/start_up.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
-#include "app/start_up.h"
+#include "driver/player.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -62,7 +62,8 @@ std::string WhyOutOfReach(std::string_view name, Vec2 where) {
     if (!Input::IsEnabled())
         return "input is switched off";
     const Ref<Object> taker = Input::TakerAt(*point);
-    return fmt::format("the press at ({:.0f}, {:.0f}) goes to {}", point->x, point->y, taker ? taker->Path() : "nothing");
+    return fmt::format("the press at ({:.0f}, {:.0f}) goes to {}", point->x, point->y,
+                       taker ? taker->Path() : "nothing");
 }
 
 void Stroke(Vec2 from, Vec2 to, int frames) {

@@ -1,6 +1,6 @@
 // The play-test runner: boots the real game without a window and plays a script against it.
-#include "driver/player.h"
 #include "driver/game.h"
+#include "driver/player.h"
 #include "driver/script.h"
 #include "engine/base/log.h"
 #include "platform/clock.h"
@@ -28,7 +28,8 @@ struct Run {
 };
 
 std::string CommandList() {
-    std::string list = "Commands (a NAME is an object, a window's key or a scene; a/b is a b under a; b:2 is the second b):\n";
+    std::string list =
+        "Commands (a NAME is an object, a window's key or a scene; a/b is a b under a; b:2 is the second b):\n";
     for (const test::Command& command : test::Commands())
         list += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
     return list;

@@ -9,8 +9,8 @@
 
 namespace test {
 
-/// Call `Game::Boot` once the case has arranged what the game is to find; then `Game::`, `Player::`, `RunScript` and the game's
-/// own services may be mixed freely.
+/// Call `Game::Boot` once the case has arranged what the game is to find; then `Game::`, `Player::`, `RunScript` and
+/// the game's own services may be mixed freely.
 class GameTest : public testing::Test {
 protected:
     void TearDown() override { Game::ShutDown(); }

@@ -35,9 +35,10 @@ protected:
 
 TEST_F(Notices, VersionsCompareByTheirNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2.0", "1.2.1", true},  {"1.2.1", "1.2.1", false}, {"1.3", "1.2.9", false}, {"1.9", "1.10", true},
-        {"1.0", "1.0.0", true},    {"1.0", "2", false},       {"1.0", "", false},      {"1.0", "2.0.", false},
-        {"1.0", "2.0-beta", false}, {"1.0", "2.0.0.0.0", false}, {"1.0", "2.99999999999", false}, {"dev", "2.0", false},
+        {"1.2.0", "1.2.1", true},    {"1.2.1", "1.2.1", false},       {"1.3", "1.2.9", false},
+        {"1.9", "1.10", true},       {"1.0", "1.0.0", true},          {"1.0", "2", false},
+        {"1.0", "", false},          {"1.0", "2.0.", false},          {"1.0", "2.0-beta", false},
+        {"1.0", "2.0.0.0.0", false}, {"1.0", "2.99999999999", false}, {"dev", "2.0", false},
     };
     for (const auto& [installed, remote, outdated] : cases) {
         device->version = installed;

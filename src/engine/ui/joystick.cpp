@@ -14,7 +14,8 @@ std::vector<Ref<Joystick>>& AllSticks() {
 
 } // namespace
 
-Joystick::Joystick(std::string_view basePath, std::string_view knobPath) : basePicture(basePath), knobPicture(knobPath) {
+Joystick::Joystick(std::string_view basePath, std::string_view knobPath)
+    : basePicture(basePath), knobPicture(knobPath) {
     takesPresses = true;
     std::erase_if(AllSticks(), [](const Ref<Joystick>& stick) { return !stick; });
     AllSticks().emplace_back(this);

@@ -152,10 +152,11 @@ void Layout::Float(WidgetCore& child, const WidgetCore& parent, Axis axis) {
     const WidgetCore::Rules& rules = child.rules;
     const float outer = Along(parent.frame.Size(), axis);
     const float room = outer - Along(rules.margin.Total(), axis);
-    const float length = Along(rules.fill, axis) > 0 ? std::clamp(room, 0.f, Along(rules.maxSize, axis))
-                                                     : Along(child.natural, axis);
+    const float length =
+        Along(rules.fill, axis) > 0 ? std::clamp(room, 0.f, Along(rules.maxSize, axis)) : Along(child.natural, axis);
     const float point = room * Along(rules.anchor.value_or(Anchor::Centre), axis) + Along(rules.offset, axis);
-    Place(child, axis, Along(rules.margin.before, axis) - outer / 2 + point - length * Along(rules.pivot, axis), length);
+    Place(child, axis, Along(rules.margin.before, axis) - outer / 2 + point - length * Along(rules.pivot, axis),
+          length);
 }
 
 void Layout::Arrange(WidgetCore& widget, Axis axis) {

@@ -160,8 +160,8 @@ void RecycleList::Refresh() {
 void RecycleList::JumpTo(int index) {
     const int line = index / cellsPerLine;
     Vec2 offset;
-    Along(offset, axis) = Along(GetRules().padding.before - LaidOutSize() / 2, axis) +
-                          (static_cast<float>(line) + 0.5f) * lineLength;
+    Along(offset, axis) =
+        Along(GetRules().padding.before - LaidOutSize() / 2, axis) + (static_cast<float>(line) + 0.5f) * lineLength;
     SetOffset(offset);
     Recycle();
 }

@@ -190,23 +190,41 @@ public:
 
     Self& Size(float width, float height) { return Width(width).Height(height); }
     Self& Size(float side) { return Size(side, side); }
-    Self& Width(float width) { return Edit([&](auto& r) { r.size.x = width, r.fill.x = 0; }); }
-    Self& Height(float height) { return Edit([&](auto& r) { r.size.y = height, r.fill.y = 0; }); }
-    Self& MinSize(float width, float height) { return Edit([&](auto& r) { r.minSize = {width, height}; }); }
-    Self& MaxWidth(float width) { return Edit([&](auto& r) { r.maxSize.x = width; }); }
-    Self& MaxHeight(float height) { return Edit([&](auto& r) { r.maxSize.y = height; }); }
+    Self& Width(float width) {
+        return Edit([&](auto& r) { r.size.x = width, r.fill.x = 0; });
+    }
+    Self& Height(float height) {
+        return Edit([&](auto& r) { r.size.y = height, r.fill.y = 0; });
+    }
+    Self& MinSize(float width, float height) {
+        return Edit([&](auto& r) { r.minSize = {width, height}; });
+    }
+    Self& MaxWidth(float width) {
+        return Edit([&](auto& r) { r.maxSize.x = width; });
+    }
+    Self& MaxHeight(float height) {
+        return Edit([&](auto& r) { r.maxSize.y = height; });
+    }
     /// Takes the room that its parent has to spare; along a row or column it shares that by weight.
-    Self& FillX(float weight = 1) { return Edit([&](auto& r) { r.fill.x = weight, r.size.x = WidgetCore::Fit; }); }
-    Self& FillY(float weight = 1) { return Edit([&](auto& r) { r.fill.y = weight, r.size.y = WidgetCore::Fit; }); }
+    Self& FillX(float weight = 1) {
+        return Edit([&](auto& r) { r.fill.x = weight, r.size.x = WidgetCore::Fit; });
+    }
+    Self& FillY(float weight = 1) {
+        return Edit([&](auto& r) { r.fill.y = weight, r.size.y = WidgetCore::Fit; });
+    }
     Self& Fill() { return FillX().FillY(); }
-    Self& Margin(Insets margin) { return Edit([&](auto& r) { r.margin = margin; }); }
+    Self& Margin(Insets margin) {
+        return Edit([&](auto& r) { r.margin = margin; });
+    }
 
     /// Floats at that point of its parent, inside it, heeding neither the parent's padding nor its other children.
     Self& At(Vec2 anchor, Vec2 offset = {}) {
         return Edit([&](auto& r) { r.floats = true, r.anchor = r.pivot = anchor, r.offset = offset; });
     }
     /// After `At`: which of its own points lies there.
-    Self& Pivot(Vec2 pivot) { return Edit([&](auto& r) { r.pivot = pivot; }); }
+    Self& Pivot(Vec2 pivot) {
+        return Edit([&](auto& r) { r.pivot = pivot; });
+    }
     /// Floats over the whole of its parent.
     Self& Cover(Insets margin = {}) { return At(Anchor::Centre).Fill().Margin(margin); }
     /// Follows a world object, `offset` world units from it, for as long as that object is active.
@@ -216,18 +234,30 @@ public:
     }
 
     /// How it arranges its children. Without one of these they lie on top of each other.
-    Self& AsRow(float gap = 0) { return Edit([&](auto& r) { r.flow = Base::Flow::Row, r.gap = gap; }); }
-    Self& AsColumn(float gap = 0) { return Edit([&](auto& r) { r.flow = Base::Flow::Column, r.gap = gap; }); }
+    Self& AsRow(float gap = 0) {
+        return Edit([&](auto& r) { r.flow = Base::Flow::Row, r.gap = gap; });
+    }
+    Self& AsColumn(float gap = 0) {
+        return Edit([&](auto& r) { r.flow = Base::Flow::Column, r.gap = gap; });
+    }
     /// With 0 columns, as many as fit.
     Self& AsGrid(int columns, float gap = 0) {
         return Edit([&](auto& r) { r.flow = Base::Flow::Grid, r.columns = columns, r.gap = gap; });
     }
-    Self& Gap(float gap) { return Edit([&](auto& r) { r.gap = gap; }); }
-    Self& Padding(Insets padding) { return Edit([&](auto& r) { r.padding = padding; }); }
+    Self& Gap(float gap) {
+        return Edit([&](auto& r) { r.gap = gap; });
+    }
+    Self& Padding(Insets padding) {
+        return Edit([&](auto& r) { r.padding = padding; });
+    }
     /// Where its content gathers when there is room to spare; the centre by default.
-    Self& Align(Vec2 anchor) { return Edit([&](auto& r) { r.align = anchor; }); }
+    Self& Align(Vec2 anchor) {
+        return Edit([&](auto& r) { r.align = anchor; });
+    }
     /// Overrides its parent's `Align`, except along a row or column.
-    Self& AlignSelf(Vec2 anchor) { return Edit([&](auto& r) { r.anchor = anchor; }); }
+    Self& AlignSelf(Vec2 anchor) {
+        return Edit([&](auto& r) { r.anchor = anchor; });
+    }
 
     Self& Clip(bool on = true) { return this->clips = on, Me(); }
     /// Swallows the presses on it, as a cover does.

@@ -73,8 +73,9 @@ void MoneyBarView::UpdateNumber() {
 
 void MoneyBarView::ScaleIcon() {
     Tweens::KillAll(this);
-    Tweens::Value(this, 1, 1.4f, 0.1f, [this](float scale) { icon->Owner().SetLocalScale(scale); })
-        .SetLoops(2, LoopKind::Yoyo);
+    Tweens::Value(this, 1, 1.4f, 0.1f, [this](float scale) {
+        icon->Owner().SetLocalScale(scale);
+    }).SetLoops(2, LoopKind::Yoyo);
 }
 
 void StaminaView::OnAttach() {
@@ -96,7 +97,8 @@ void StaminaView::UpdateNumber() {
     value->SetText(Exact(resource.number) + "/" + std::to_string(maximum));
     slider->SetValue(Fraction(resource.number, static_cast<float>(maximum)));
 
-    const std::shared_ptr<Progress> regeneration = MoneyService::StaminaIsMax() ? nullptr : MoneyService::StaminaProgress();
+    const std::shared_ptr<Progress> regeneration =
+        MoneyService::StaminaIsMax() ? nullptr : MoneyService::StaminaProgress();
     progessLayout->Show(regeneration != nullptr);
     view->SetSource(regeneration);
 }

@@ -33,7 +33,8 @@ void PurchaseTemplate::SetData(const Offer& offer) {
     hide->Show(!offer.activePack);
 }
 
-void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction) {
+void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction,
+                                   Action freeAction) {
     const auto bind = [](Button& button, Action action) {
         button.clicked.Clear();
         Theme::Audible(button).OnClick(std::move(action));

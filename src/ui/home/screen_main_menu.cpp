@@ -73,7 +73,10 @@ void ScreenMainMenu::AddSlots() {
     add(HomeSlot::Left, "left_buttons").At(Anchor::TopLeft, {sideEdge, sideTop});
     add(HomeSlot::Right, "right_buttons").At(Anchor::TopRight, {-sideEdge, sideTop});
     add(HomeSlot::TopLeft, "top_left").At(Anchor::TopLeft, {Edge, 0}).Height(TopBarHeight).AsRow(Theme::Gap::Medium);
-    add(HomeSlot::TopRight, "top_right").At(Anchor::TopRight, {-Edge, 0}).Height(TopBarHeight).AsRow(Theme::Gap::Medium);
+    add(HomeSlot::TopRight, "top_right")
+        .At(Anchor::TopRight, {-Edge, 0})
+        .Height(TopBarHeight)
+        .AsRow(Theme::Gap::Medium);
 }
 
 void ScreenMainMenu::AddButton(const HomeButton& row) {
@@ -81,7 +84,9 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
     const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
     auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath,
                                       inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet,
-                                      inBar ? 104 : onTop ? 64 : 76);
+                                      inBar   ? 104
+                                      : onTop ? 64
+                                              : 76);
     button.OnClick(ButtonShowScreenHelper(row.modalKey));
     if (!row.textKey.empty())
         button.SetCaption(Localization::Get("common", row.textKey));

@@ -46,8 +46,8 @@ struct Runner {
 };
 
 constexpr Runner chase[] = {
-    {"Graphics/Rigs/unit_11000", 0.0f, 1, 0.3f},   {"Graphics/Rigs/unit_21001", 0.25f, 1, 0.36f},
-    {"Graphics/Rigs/unit_21001", 3.0f, -1, 0.26f}, {"Graphics/Rigs/unit_11000", 3.3f, -1, 0.3f},
+    {"Graphics/Rigs/unit_11000", 0.0f, 1, 0.3f},    {"Graphics/Rigs/unit_21001", 0.25f, 1, 0.36f},
+    {"Graphics/Rigs/unit_21001", 3.0f, -1, 0.26f},  {"Graphics/Rigs/unit_11000", 3.3f, -1, 0.3f},
     {"Graphics/Rigs/unit_11002", 3.48f, -1, 0.36f}, {"Graphics/Rigs/unit_11001", 3.64f, -1, 0.3f},
     {"Graphics/Rigs/unit_17001", 3.85f, -1, 0.5f},
 };

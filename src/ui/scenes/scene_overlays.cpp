@@ -39,7 +39,8 @@ Widget& SceneOverlay::BuildCanvas(std::string_view backdropPath) {
 }
 
 Widget& SceneOverlay::BuildProgress() {
-    auto& column = canvas->AddChild("progress").AsColumn(Theme::Gap::Small).At(Anchor::Bottom, {0, -Theme::Gap::Medium});
+    auto& column =
+        canvas->AddChild("progress").AsColumn(Theme::Gap::Small).At(Anchor::Bottom, {0, -Theme::Gap::Medium});
     slider = Theme::ProgressBar(column, Theme::Tone::Gold).Width(barWidth);
     rider = OverlayScenery::Rider(*slider).At(Anchor::TopLeft);
     text = Theme::Value(column);
@@ -114,7 +115,8 @@ void ScreenLoading::Create() {
 void ScreenLoading::OnAttach() {
     auto& screen = BuildCanvas("Graphics/Backdrops/loading");
     OverlayScenery::Motes(screen, Theme::Colors::Cream);
-    tip = Theme::Text(Theme::Panel(screen).At(Anchor::Top, {0, Theme::Gap::Large})).MaxWidth(Theme::WindowWidth::Medium);
+    tip =
+        Theme::Text(Theme::Panel(screen).At(Anchor::Top, {0, Theme::Gap::Large})).MaxWidth(Theme::WindowWidth::Medium);
     BuildProgress();
 }
 

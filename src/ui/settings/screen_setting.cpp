@@ -2,6 +2,7 @@
 
 #include "core/player/setting_service.h"
 #include "ui/settings/language.h"
+#include "ui/version/version_txt.h"
 
 namespace duskhold {
 namespace {
@@ -32,6 +33,7 @@ void ScreenSetting::OnAttach() {
     MusicButton(well);
     SoundButton(well);
     LanguageButton(SettingCard(well, "language")).FillX();
+    window.AddChild<VersionTxt>("version_row");
 }
 
 } // namespace duskhold

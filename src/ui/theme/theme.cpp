@@ -154,7 +154,10 @@ engine::RecycleList& LongList(Parent parent, float lineLength, int cellsPerLine,
 }
 
 Image& Panel(Parent parent) {
-    return parent.AddChild<Image>("panel", PartPath("panel_dark")).AsColumn(Gap::Small).Padding({20, 16}).With<Ground>(false);
+    return parent.AddChild<Image>("panel", PartPath("panel_dark"))
+        .AsColumn(Gap::Small)
+        .Padding({20, 16})
+        .With<Ground>(false);
 }
 
 Image& Pill(Parent parent) {
@@ -189,7 +192,10 @@ Image& Backdrop(Parent parent, std::string_view path) {
 
 Image& Rays(Parent parent, float size) {
     Image& rays = parent.AddChild<Image>("rays", PartPath("rays")).SetColor(Colors::Gold).At(Anchor::Centre).Size(size);
-    engine::Tweens::Rotate(rays.Owner(), 360, 24).SetEase(engine::Ease::Linear).SetLoops(engine::Tween::Forever).RealTime();
+    engine::Tweens::Rotate(rays.Owner(), 360, 24)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(engine::Tween::Forever)
+        .RealTime();
     return rays;
 }
 

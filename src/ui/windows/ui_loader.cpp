@@ -60,7 +60,8 @@ Transition Push(ScreenType type, std::string_view screenKey, OnPushed onPushed) 
         return WithoutContainers();
     // A template is at hand at once, so there is nothing to wait behind; but whatever was waiting has ended.
     CloseWaitingScreenLogin();
-    engine::WindowContainer& container = type == ScreenType::Modal ? static_cast<engine::WindowContainer&>(*modals) : *screens;
+    engine::WindowContainer& container =
+        type == ScreenType::Modal ? static_cast<engine::WindowContainer&>(*modals) : *screens;
     return container.Push(PathOfKey(screenKey), std::move(onPushed));
 }
 
