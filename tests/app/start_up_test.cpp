@@ -19,12 +19,6 @@ using testing::DoubleNear, testing::ElementsAre, testing::Pair;
 
 using StartUp = GameTest;
 
-void GoHomeAgain() {
-    UILoader::RemoveAll();
-    RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene));
-    Player::WaitUntilReady();
-}
-
 TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
     platform::ReplaceTimeSource(
         [](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
@@ -37,7 +31,7 @@ TEST_F(StartUp, HomeFillsStaminaOnceAndResetsTheGameSpeed) {
     EXPECT_TRUE(MoneyService::StaminaIsMax());
     MoneyService::SetOne(MoneyType::Stamina, 1);
     Time::SetScale(0);
-    GoHomeAgain();
+    RunScript("load HomeScene\nready");
     EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), 1);
     EXPECT_EQ(Time::Scale(), 1);
 }

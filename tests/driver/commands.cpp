@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
@@ -87,6 +88,13 @@ void Open(const Arguments& arguments) {
     Player::WaitUntilReady();
 }
 
+void Load(const Arguments& arguments) {
+    Require(engine::Scene::Exists(arguments[0]), "there is no such scene");
+    Player::WaitUntilReady();
+    duskhold::UILoader::RemoveAll();
+    engine::RunInApp(duskhold::SceneLoadAsync::LoadAndShowLoading(arguments[0]));
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -132,6 +140,7 @@ constexpr Command commands[] = {
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
+    {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
