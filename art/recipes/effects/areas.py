@@ -80,7 +80,8 @@ AREAS = {
     "curse": (pulse(VIOLET, 0.9) + show("runes", 1, colors=VIOLET.base, spin=-40, alpha=FADE_IN_OUT, **FLAT)
               + motes("skull", 6, 32, colors=VIOLET.light) + flash(VIOLET, 35, 0.6)),
     "aura_drum": circle(BLOOD, 0.25) + ripple(BLOOD, 0.8) + rising("note", 5, 34, colors=BLOOD.light, life=1, rise=30),
-    "aura_command": circle(GOLD, 0.25) + ripple(GOLD, 1.6) + rising("chevron", 5, 36, colors=GOLD.base, life=1, rise=30),
+    "aura_command": (circle(GOLD, 0.25) + ripple(GOLD, 1.6)
+                     + rising("chevron", 5, 36, colors=GOLD.base, life=1, rise=30)),
     "fire_ground": (keep("splat", colors=INK, alpha=0.25, **FLAT) + circle(FIRE, 0.3)
                     + rising("flame", 22, 34, rise=22, size=1.25) + lamp(FIRE, 75)),
     "warning_circle": (keep("rim", 0.5, colors=BLOOD.base, alpha=(0.4, 0.8, 0.4), **FLAT)

@@ -11,8 +11,15 @@ def star_burst(hue, size=1, life=0.22):
             + burst("burst", 1, life, colors=hue.light, size=size * 0.5, **shape))
 
 
+def clout(size, life=0.24):
+    """Outlined, since the commonest blows must read on any ground and in any crowd."""
+    shape = {"turn": (0, 360), "scale": [(-0.2, 0), (0.2, 1), (0.55, 0.95), (1, 0)]}
+    return (burst("clout", 1, life, colors=GOLD.base, size=size, **shape)
+            + burst("burst", 1, life, size=size / 2, **shape))
+
+
 def magic_hit(hue):
-    return (star_burst(hue, 0.85) + wave(hue.base, 24, 0.3, 4) + flash(hue, 30)
+    return (star_burst(hue, 1.05) + wave(hue.base, 28, 0.3, 4) + flash(hue, 30)
             + burst("sparkle", 6, (0.3, 0.42), colors=hue[:2], speed=(90, 150), drag=5, size=0.7, scale=SHRINK))
 
 
@@ -30,12 +37,12 @@ def cast(hue):
 
 
 IMPACTS = {
-    "hit": sparks(GOLD, 5) + star_burst(GOLD, 0.85),
-    "hit_arrow": sparks(GOLD, 4, 150, 0.25) + star_burst(GOLD, 0.6, 0.18),
+    "hit": sparks(GOLD, 5, 260) + clout(0.9),
+    "hit_arrow": sparks(GOLD, 4, 210, 0.25) + clout(0.65, 0.2),
     "hit_heavy": (sparks(FIRE, 8, 280, 0.36) + star_burst(FIRE, 1.3, 0.28) + wave(GOLD.light, 34, 0.3)
                   + flash(FIRE, 30)),
     "hit_stone": (puffs(DUST[:2], 7, 130, 0.55, 0.85, flatten=0.6) + debris("stone", 5, size=0.75)
-                  + star_burst(GOLD, 1.1)),
+                  + clout(1.1)),
     "hit_fire": (motes("flame", 5, 16, 0.45, 60, over=0.1) + sparks(FIRE, 6) + star_burst(FIRE) + flash(FIRE, 36)),
     "hit_ice": (burst("shard", 6, 0.36, speed=(110, 170), drag=6, aligned=True, size=(0.6, 0.9), scale=SHRINK)
                 + star_burst(ICE, 0.8) + show("snowflake", 0.4, scale=POP, scale_x=2, scale_y=2, spin=120)

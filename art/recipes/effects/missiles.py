@@ -7,12 +7,12 @@ PALE = "#ffffff90"
 
 def shed(picture, per_second, colors, size=1, life=0.28, **fields):
     """What a missile leaves behind it."""
-    return stream(picture, per_second, (life * 0.7, life), colors=colors, direction=(166, 194), speed=(90, 150),
-                  radius=4, size=(size * 0.7, size), scale=(1, 0), **fields)
+    return stream(picture, per_second, (life * 0.7, life), colors=colors, direction=(166, 194), speed=(130, 200),
+                  radius=10, size=(size * 0.7, size), scale=(1, 0), **fields)
 
 
 def shaft(picture, color=PALE, width=2.5):
-    return directed(keep(picture)) + trail(color, width)
+    return directed(keep("streak", x=-24, colors=color, scale_y=width / 2) + keep(picture)) + trail(color, width)
 
 
 def lobbed(picture, spin, width):
@@ -21,7 +21,7 @@ def lobbed(picture, spin, width):
 
 def orb(hue, mote="sparkle", size=1):
     return (directed(shed(mote, 22, [hue.light, hue.base], 0.6 * size)
-                     + keep(glow(22 * size), colors=hue.base, additive=True, alpha=0.5)
+                     + keep(glow(22 * size), colors=hue.base, alpha=0.7)
                      + keep("comet", 0.2, colors=hue.dark, scale=1.15 * size, scale_x=(1, 1.15, 1))
                      + keep("comet", 0.2, colors=hue.base, scale=0.85 * size)
                      + keep("dot", 0.2, colors=hue.light, scale=(size, 1.15 * size, size)))
@@ -29,7 +29,8 @@ def orb(hue, mote="sparkle", size=1):
 
 
 def burning(size, **fields):
-    return directed(keep("flame", 0.16, rotation=-90, scale=size, scale_y=(1, 1.3, 1), **fields)) + lamp(FIRE, 60 * size)
+    return (directed(keep("flame", 0.16, rotation=-90, scale=size, scale_y=(1, 1.3, 1), **fields))
+            + lamp(FIRE, 60 * size))
 
 
 MISSILES = {
@@ -43,7 +44,7 @@ MISSILES = {
     "bolt_ice": (directed(shed("snowflake", 16, ICE.light, 0.7, spin=200) + keep("comet", colors=ICE.base, alpha=0.7)
                           + keep("shard", scale_x=1.5, scale_y=1.1)) + trail(ICE.base, 5) + lamp(ICE, 45, 0.5)),
     "bolt_lightning": (directed(shed("spark", 24, STORM, 0.7, turn=(0, 180))
-                                + keep(glow(26), colors=STORM.dark, additive=True, alpha=0.7)
+                                + keep(glow(26), colors=STORM.dark)
                                 + keep("zigzag", 0.12, colors=STORM.base, scale=1.6, scale_y=(1.2, -1.2, 1.2))
                                 + keep("zigzag", 0.17, scale=1.2, scale_y=(-1, 1, -1)))
                        + trail(STORM.base, 5) + lamp(STORM, 70)),

@@ -43,7 +43,7 @@ OIL = Hue("#ffc45e", "#b8702c", "#5c3a2c")
 FADE = [(0.55, 1), (1, 0)]
 FADE_IN_OUT = [(0, 0), (0.2, 1), (0.65, 1), (1, 0)]
 SHRINK = [(0.35, 1), (1, 0)]
-POP = [(0, 0.3), (0.2, 1), (0.5, 0.95), (1, 0)]
+POP = [(0, 0.3), (0.2, 1), (0.6, 0.95), (1, 0)]
 
 
 def rush(start, end, until=1):
@@ -117,7 +117,7 @@ def raised(height, pieces):
 
 def flash(hue, radius, life=0.25):
     """A moment of light: in the air, and on the ground at night."""
-    return (show(glow(radius), life, colors=hue.base, additive=True, alpha=rush(0.7, 0))
+    return (show(glow(radius), life, colors=hue.base, alpha=rush(0.8, 0))
             + show(glow(radius * 2.4), life * 1.5, colors=hue.base, layer="Light", alpha=(0.9, 0)))
 
 
@@ -136,13 +136,14 @@ def sparks(hue, count, speed=190, life=0.3, **fields):
 
 
 def puffs(colors, count, speed, life, size=1, **fields):
-    return burst("puff", count, (life * 0.7, life), colors=colors, speed=(speed * 0.6, speed), drag=5, scale=POP,
+    return burst("puff", count, (life * 0.8, life), colors=colors, speed=(speed * 0.6, speed), drag=5, scale=POP,
                  size=(size * 0.7, size * 1.1), turn=(-20, 20), **fields)
 
 
 def debris(picture, count, speed=110, life=0.55, leap=130, size=1, **fields):
     """Bits that are thrown up, and fall."""
-    return burst(picture, count, (life * 0.75, life), speed=(speed * 0.3, speed), flatten=0.6, drift=[0, -leap],
+    return burst(picture, count, (life * 0.75, life), speed=(speed * 0.6, speed * 1.25), radius=(4, 10), flatten=0.8,
+                 drift=[0, -leap],
                  gravity=2 * leap / life, spin=(-400, 400), size=(size * 0.65, size * 1.1), scale=[(0.75, 1), (1, 0)],
                  keeps_size=True, **fields)
 

@@ -1,7 +1,7 @@
 """The pictures that effects are made of. The white ones take their colour from the effect."""
 import math
 
-from kit.palette import BLUE, CRIMSON, GOLD, INK, LEAF, STEEL, STONE, VIOLET, WHITE, WOOD, material
+from kit.palette import BLUE, CRIMSON, GOLD, INK, LEAF, SAND, STEEL, STONE, VIOLET, WHITE, WOOD, material
 from kit.svg import circle, element, ellipse, group, line, path, polygon, rect, rod
 
 from .parts import AREA, PICTURES
@@ -54,7 +54,8 @@ def flame():
 
 def skull():
     return (path("M-5 9V5C-12 2-10-10 0-10C10-10 12 2 5 5V9Z", WHITE, stroke_width=2)
-            + circle(-3.6, -1, 2.5, INK, **BARE) + circle(3.6, -1, 2.5, INK, **BARE) + line("M-1.6 6V9M1.6 6V9", INK, 1.2))
+            + circle(-3.6, -1, 2.5, INK, **BARE) + circle(3.6, -1, 2.5, INK, **BARE)
+            + line("M-1.6 6V9M1.6 6V9", INK, 1.2))
 
 
 def coin():
@@ -66,18 +67,21 @@ def ice_block():
     outline = "M-21 2L-27-22L-18-30L-17-50L-5-46L3-62L14-46L22-48L21-28L28-18L21 2Q0 11-21 2Z"
     return (path(outline, "#a4e6ff", fill_opacity=0.55, stroke="none")
             + path("M3-62L14-46L22-48L21-28L28-18L21 2L7 6L9-30Z", "#58b4ee", fill_opacity=0.45, **BARE)
-            + line("M-12-42L-14-26M-20-19L-17-6M2-54L-1-45", WHITE, 2.6) + path(outline, stroke="#2f5aa8", stroke_width=2.2))
+            + line("M-12-42L-14-26M-20-19L-17-6M2-54L-1-45", WHITE, 2.6)
+            + path(outline, stroke="#2f5aa8", stroke_width=2.2))
 
 
 def bubble():
-    return (gradient("radial", [(0.55, 0.05), (1, 0.6)]) + circle(0, 0, 34, "url(#fade)", stroke=WHITE, stroke_width=2.2)
+    return (gradient("radial", [(0.55, 0.05), (1, 0.6)])
+            + circle(0, 0, 34, "url(#fade)", stroke=WHITE, stroke_width=2.2)
             + line("M-26-10A28 28 0 0 1-12-25", WHITE, 3.4) + circle(-5, -27.5, 1.8, WHITE, **BARE))
 
 
 def banner():
     return (rod("M0 0V-58", WOOD.light, 3, 2)
             + path("M2-56Q16-61 32-54L25-46L33-37Q16-43 2-37Z", BLUE.base, stroke_width=2.5)
-            + group(spikes(5, (5.5,), 2.5, GOLD.base, **BARE), x=14, y=-48) + circle(0, -61, 4, GOLD.base, stroke_width=2))
+            + group(spikes(5, (5.5,), 2.5, GOLD.base, **BARE), x=14, y=-48)
+            + circle(0, -61, 4, GOLD.base, stroke_width=2))
 
 
 def sword():
@@ -85,12 +89,13 @@ def sword():
             + rod("M-16 0H-9", BLUE.shade, 2.6, 1.8) + rod("M-8-6V6", GOLD.base, 2.6, 1.8))
 
 
-def arrow(feather, head=STEEL.base, length=26, shaft=1.8):
+def arrow(feather, head=STEEL.base, length=30, shaft=2.4):
     back, barb = -length / 2, 2 + shaft
-    return (rod(f"M{back} 0H{length / 2 - 4}", WOOD.light, shaft, 1.3)
+    return (rod(f"M{back} 0H{length / 2 - 4}", SAND.light, shaft, 1.2)
             + polygon([(back + 7, 0), (back + 3, -barb), (back - 2, -barb), (back + 1, 0), (back - 2, barb),
                        (back + 3, barb)], feather, stroke_width=1.3)
-            + polygon([(length / 2 + barb, 0), (length / 2 - 5, -barb), (length / 2 - 5, barb)], head, stroke_width=1.4))
+            + polygon([(length / 2
+            + barb, 0), (length / 2 - 5, -barb), (length / 2 - 5, barb)], head, stroke_width=1.4))
 
 
 def rock(colours, size):
@@ -110,11 +115,14 @@ def web():
                              for r in (6, 11))
 
 
-def runes():
-    marks = ["M-1.4-35L1.4-32.4M1.4-35L-1.4-32.4", "M0-35.4V-32M-1.5-33.7L0-35.4L1.5-33.7", "M-1.3-32.2V-35.2L1.3-33.7Z"]
-    hoops = [circle(0, 0, r, "none", stroke=WHITE, stroke_width=w) for r, w in ((38, 1.1), (29.5, 0.6), (15, 0.5))]
-    return ("".join(hoops) + "".join(around(6, line(mark, WHITE, 0.7), 20 * i) for i, mark in enumerate(marks))
-            + around(2, polygon([polar(29.5, a) for a in (30, 150, 270)], "none", stroke=WHITE, stroke_width=0.5)))
+def runes(weight):
+    marks = ["M-1.4-35L1.4-32.4M1.4-35L-1.4-32.4", "M0-35.4V-32M-1.5-33.7L0-35.4L1.5-33.7",
+             "M-1.3-32.2V-35.2L1.3-33.7Z"]
+    hoops = [circle(0, 0, r, "none", stroke=WHITE, stroke_width=w * weight)
+             for r, w in ((38, 1.1), (29.5, 0.6), (15, 0.5))]
+    return ("".join(hoops)
+            + "".join(around(6, line(mark, WHITE, 0.3 + weight / 2), 20 * i) for i, mark in enumerate(marks))
+            + around(8, line("M15 0Q23-7 29.5 0Q23 7 15 0", WHITE, 0.3 + weight / 2)))
 
 
 def cracks():
@@ -129,10 +137,19 @@ def fissure():
             + line("M-4 0L-10 1.7L-17-.9L-23 1.6L-30-1.1", GOLD.light, 0.5))
 
 
+def shaft_of_light():
+    """Narrower and taller bands add up towards the middle, so that it has no hard edge."""
+    bands = [(24 - 3.2 * step, 48 + 8 * step) for step in range(7)]
+    return gradient("linear", [(0, 0), (1, 0.3)], x2=0, y2=1) + "".join(
+        path(f"M{-half} {-height}H{half}V0A{half} {half / 2} 0 0 1 {-half} 0Z", "url(#fade)", **BARE)
+        for half, height in bands)
+
+
 def splat():
     blobs = [(24, 5, 11), (25, 62, 9), (22, 118, 13), (26, 178, 9), (23, 232, 12), (25, 300, 10), (37, 32, 2.6),
              (36, 152, 3), (37, 268, 2.4), (36, 335, 3.2), (37, 88, 2)]
-    return circle(0, 0, 26, WHITE, **BARE) + "".join(circle(*polar(at, turn), r, WHITE, **BARE) for at, turn, r in blobs)
+    return (circle(0, 0, 26, WHITE, **BARE)
+            + "".join(circle(*polar(at, turn), r, WHITE, **BARE) for at, turn, r in blobs))
 
 
 PARTICLES = {
@@ -142,13 +159,15 @@ PARTICLES = {
     "sparkle": path("M0-10Q1.5-1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5-10 0Q-1.5-1.5 0-10Z", WHITE, **BARE),
     "star": spikes(5, (8,), 4.2, GOLD.base, stroke_width=1.8) + circle(-1.2, -1.6, 1.5, GOLD.light, **BARE),
     "drop": path("M-9 0Q-2-4.5 2-4.5A4.5 4.5 0 0 1 2 4.5Q-2 4.5-9 0Z", WHITE, **BARE),
-    "blister": circle(0, 0, 5, WHITE, fill_opacity=0.35, stroke=WHITE, stroke_width=1.4) + circle(-1.6, -1.6, 1.2, WHITE, **BARE),
+    "blister": (circle(0, 0, 5, WHITE, fill_opacity=0.35, stroke=WHITE, stroke_width=1.4)
+                + circle(-1.6, -1.6, 1.2, WHITE, **BARE)),
     "plus": path("M-2.6-7H2.6V-2.6H7V2.6H2.6V7H-2.6V2.6H-7V-2.6H-2.6Z", WHITE, stroke_width=1.8),
     "arrow_up": path("M0-9L8 0H3.4V8H-3.4V0H-8Z", WHITE, stroke_width=1.8),
     "chevron": path("M0-6L8 1V6L0 0L-8 6V1Z", WHITE, stroke_width=1.6),
     "heart": path("M0 7C-12-1-6-10 0-4C6-10 12-1 0 7Z", WHITE, stroke_width=1.8),
     "note": path("M1 4V-9Q4-5 8-4V-1Q5-2 4-3V4A4 3.4 0 1 1 1 1Z", WHITE, stroke_width=1.6),
-    "crest": path("M0-10L9-7Q10 6 0 11Q-10 6-9-7Z", WHITE, stroke_width=2) + path("M0-8.6L8-6Q8.6 5 0 9.6Z", SHADE, **BARE),
+    "crest": (path("M0-10L9-7Q10 6 0 11Q-10 6-9-7Z", WHITE, stroke_width=2)
+              + path("M0-8.6L8-6Q8.6 5 0 9.6Z", SHADE, **BARE)),
     "zigzag": path("M-15-1L-4-5L-3-1L7-5L15 2L7-1L-5 5L-6 0Z", WHITE, **BARE),
     "snowflake": around(6, line("M0 0H7M6-2.4L4 0L6 2.4", WHITE, 1.4)),
     "shard": (path("M-8 0L1-4.5L11 0L1 4.5Z", "#a4e6ff", stroke="#2f5aa8", stroke_width=1.5)
@@ -167,25 +186,28 @@ PARTICLES = {
     "banner": banner(),
     "ice_block": ice_block(),
     "bubble": bubble(),
-    "column": gradient("linear", [(0, 0), (1, 0.9)], x2=0, y2=1) + path("M-22-90H22V0A22 10 0 0 1-22 0Z", "url(#fade)", **BARE),
+    "column": shaft_of_light(),
     "slash": crescent(30, -75, 70, 17, WHITE, opacity=0.45) + crescent(30, -75, 70, 9, WHITE),
-    "comet": (gradient("linear", [(0, 0), (0.75, 1)]) + path("M-30 0Q-10-7 0-7A7 7 0 0 1 0 7Q-10 7-30 0Z", "url(#fade)", **BARE)),
+    "comet": (gradient("linear", [(0, 0), (0.75, 1)])
+              + path("M-30 0Q-10-7 0-7A7 7 0 0 1 0 7Q-10 7-30 0Z", "url(#fade)", **BARE)),
 }
 
 MISSILES = {
     "arrow": arrow(BLUE.light),
-    "arrow_gold": arrow(GOLD.base, GOLD.light, 30),
+    "arrow_gold": arrow(GOLD.base, GOLD.light, 34),
     "arrow_foe": arrow(CRIMSON.base, STEEL.shade),
-    "bolt": arrow(GOLD.base, length=19, shaft=2.4),
-    "bolt_heavy": arrow(BLUE.base, length=40, shaft=3.6),
-    "bolt_foe": arrow(VIOLET.light, STEEL.shade, 36, 3.4),
-    "javelin": (rod("M-20 0H12", WOOD.light, 2, 1.3) + path("M10 0Q14-5 24 0Q14 5 10 0Z", STONE.light, stroke_width=1.4)
+    "bolt": arrow(GOLD.base, length=22, shaft=3),
+    "bolt_heavy": arrow(BLUE.base, length=44, shaft=4.2),
+    "bolt_foe": arrow(VIOLET.light, STEEL.shade, 40, 4),
+    "javelin": (rod("M-20 0H12", SAND.base, 2.6, 1.3)
+                + path("M10 0Q14-5 24 0Q14 5 10 0Z", STONE.light, stroke_width=1.4)
                 + line("M8-2V2", CRIMSON.base, 3)),
     "stone": rock(STONE, 0.65),
     "boulder": rock(STONE, 1.35),
     "ember": rock(material("#ff7a3c"), 0.7),
     "cannonball": ball(IRON, 7.5),
-    "bomb": rod("M0-9Q1-14 6-14", STONE.base, 1.6, 1.2) + rect(-3, -11, 6, 5, IRON.light, stroke_width=1.6) + ball(IRON, 8.5),
+    "bomb": (rod("M0-9Q1-14 6-14", STONE.base, 1.6, 1.2) + rect(-3, -11, 6, 5, IRON.light, stroke_width=1.6)
+             + ball(IRON, 8.5)),
     "pumpkin": (rod("M0-7L2-11", LEAF.base, 2.4, 1.4) + ellipse(0, 0, 10.5, 8.5, PUMPKIN.base, stroke_width=2)
                 + ellipse(0, 0, 4.4, 7.4, PUMPKIN.light, stroke=PUMPKIN.shade, stroke_width=1.2)),
     "oil_pot": (path("M-6-6Q-14 8 0 9Q14 8 6-6Z", IRON.base, stroke_width=2)
@@ -195,14 +217,16 @@ MISSILES = {
 # These are scaled to several units across, so they are rendered finer.
 LARGE = {
     "puff": (puff(), 6),
+    "clout": (spikes(7, (20, 15, 18), 9, WHITE, stroke_width=2.2), 5),
     "burst": (spikes(8, (20, 14, 18, 13), 7.5, WHITE, **BARE), 6),
     "cracks": (cracks(), 5),
     "splat": (splat(), 5),
     "rim": (gradient("radial", [(0.5, 0.08), (0.88, 0.45), (1, 1)]) + circle(0, 0, AREA, "url(#fade)", **BARE), 6),
     "swirl": (around(2, crescent(AREA, -150, 0, 15, WHITE, opacity=0.35) + crescent(AREA, -150, 0, 5.5, WHITE)), 7),
-    "runes": (runes(), 8),
-    "dashes": (circle(0, 0, AREA - 1.6, "none", stroke=WHITE, stroke_width=0.7,
-                      stroke_dasharray=f"{2 * math.pi * (AREA - 1.6) / 80:.3f}"), 8),
+    "runes": (runes(1), 8),
+    "sigil": (runes(2.8), 3),
+    "dashes": (circle(0, 0, AREA - 3, "none", stroke=WHITE, stroke_width=0.7,
+                      stroke_dasharray=f"{2 * math.pi * (AREA - 3) / 80:.3f}"), 8),
     "fissure": (fissure(), 10),
 }
 

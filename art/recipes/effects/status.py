@@ -19,7 +19,8 @@ def dizzy_stars(count=3):
 
 
 def footing(hue, spin):
-    return keep("swirl", colors=hue.base, scale=0.6, squash=0.5, spin=spin, **FLAT)
+    disc = {"colors": hue.base, "scale": 0.72, "squash": 0.5, **FLAT}
+    return keep("rim", alpha=0.6, **disc) + keep("swirl", spin=spin, **disc)
 
 
 def shell(hue, size):
@@ -30,23 +31,22 @@ STATUS = {
     "Stun": dizzy_stars(),
     "Freeze": (show("ice_block", 0.15, hold=True, scale_y=rush(0.3, 1))
                + raised(CHEST, rising("sparkle", 4, 24, rise=0, size=0.7))),
-    "Burning": (raised(14, rising("flame", 11, 16, life=0.55, rise=48))
+    "Burning": (raised(14, rising("flame", 13, 19, life=0.6, rise=52, size=1.2))
                 + raised(44, rising("puff", 3, 8, size=0.45, colors=SMOKE.dark, alpha=0.6)) + lamp(FIRE, 60, 0.6, y=-20)),
     "Haste": (footing(GOLD, 620)
-              + stream("streak", 11, 0.4, colors=GOLD[:2], radius=20, flatten=0.5, drift=[0, -110], turn=-90, size=0.8,
-                       scale=POP)),
-    "Slow": (keep("splat", 1.6, colors=STORM.dark, scale=(0.58, 0.64, 0.58), squash=0.5, alpha=0.6, **FLAT)
-             + footing(ICE, -70) + raised(44, rising("chevron", 3, 20, rise=-34, life=0.9, size=0.8, turn=180,
+              + stream("chevron", 6, 0.55, colors=GOLD.base, radius=22, flatten=0.4, drift=[0, -95], size=0.85, scale=POP)),
+    "Slow": (keep("splat", 1.6, colors=STORM.dark, scale=(0.66, 0.72, 0.66), squash=0.5, alpha=0.6, **FLAT)
+             + footing(ICE, -70) + raised(44, rising("arrow_up", 3, 26, rise=-34, life=0.9, size=0.95, turn=180,
                                                      colors=ICE.base))),
     "Shield": shell(BLUE, 1),
-    "InvincibleShield": (shell(GOLD, 1.12) + keep("runes", colors=GOLD.base, scale=0.85, squash=0.5, spin=50, **FLAT)
+    "InvincibleShield": (shell(GOLD, 1.12) + keep("sigil", colors=GOLD.base, scale=0.85, squash=0.5, spin=50, **FLAT)
                          + raised(CHEST, stream("sparkle", 7, 0.5, radius=38, scale=POP, size=0.8)) + lamp(GOLD, 90)),
     "InvincibleShieldBreak": raised(CHEST, (
         show("bubble", 0.22, colors=GOLD.light, scale=rush(1.12, 1.5), alpha=(1, 0)) + flash(GOLD, 50, 0.3)
         + burst("chip", 14, (0.4, 0.55), colors=GOLD[:2], radius=32, speed=(50, 130), drag=3, gravity=260,
                 spin=(-500, 500), size=(0.9, 1.4), scale=SHRINK))),
     "LifeSteal": footing(BLOOD, -260) + raised(14, rising("heart", 3, 20, life=0.9, size=0.8, colors=BLOOD.base)),
-    "Channeling": (keep("runes", colors=VIOLET.base, scale=0.7, squash=0.5, spin=90, **FLAT)
+    "Channeling": (keep("sigil", colors=VIOLET.base, scale=0.7, squash=0.5, spin=90, **FLAT)
                    + rising("sparkle", 8, 22, flatten=0.5, size=0.6, colors=VIOLET[:2])),
     "tough": footing(FIRE, 260) + raised(12, rising("arrow_up", 3, 20, life=0.9, size=0.8, colors=FIRE.base)),
 }

@@ -23,11 +23,11 @@ def circling_swords(count=6, seconds=1.1):
 
 def aura(hue, picture, **fields):
     """About a mounted hero, for as long as a skill lasts."""
-    return (keep("runes", colors=hue.base, scale=1.2, squash=0.5, spin=70, **FLAT)
-            + keep("rim", colors=hue.base, scale=1.2, squash=0.5, alpha=0.7, **FLAT)
-            + keep("column", 0.6, colors=hue.base, additive=True, scale_x=1.9, scale_y=(0.9, 1.1, 0.9), alpha=0.3)
+    return (keep("sigil", colors=hue.light, scale=1.2, squash=0.5, spin=70, **FLAT)
+            + keep("rim", colors=hue.dark, scale=1.3, squash=0.5, alpha=0.45, **FLAT)
+            + keep("column", 0.6, colors=hue.base, scale_x=1.9, scale_y=(0.9, 1.1, 0.9), alpha=0.35)
             + stream(picture, 12, (0.5, 0.8), radius=(28, 42), flatten=0.5, drift=[0, -85], scale=POP, **fields)
-            + lamp(hue, 130))
+            + lamp(hue, 130, 0.5))
 
 
 def scorch(hue, size):

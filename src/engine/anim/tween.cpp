@@ -31,6 +31,9 @@ struct Tween::State final : Tracked {
     double elapsed = 0;
     bool begun = false;
     bool isStep = false;
+    /// Of a step: whether its sequence has come to it in this round.
+    bool reached = false;
+    double lastRound = 0;
 };
 
 void Tween::State::Seek(double time) {
@@ -44,10 +47,18 @@ void Tween::State::Seek(double time) {
     const bool back = loopKind == LoopKind::Yoyo && std::fmod(round, 2) == 1;
     const auto along = static_cast<float>(rounds - round);
     const float progress = Eased(ease, back ? 1 - along : along);
+    constexpr double theEnd = std::numeric_limits<double>::max();
+    if (std::exchange(lastRound, round) < round && !steps.empty()) {
+        // A frame seldom falls on the very end of a round, whose last steps must not be lost.
+        if (back || loopKind == LoopKind::Restart)
+            SeekSteps(theEnd);
+        if (!back)
+            SeekSteps(-1);
+    }
     if (apply)
         apply(progress);
     else
-        SeekSteps(progress == 1 ? std::numeric_limits<double>::max() : progress * seconds);
+        SeekSteps(progress == 1 ? theEnd : progress * seconds);
     if (ends && Alive()) {
         if (!isStep)
             EndLife();
@@ -62,12 +73,12 @@ void Tween::State::SeekSteps(double time) {
         starts.push_back(starts.back() + step->Length());
     // A loop first winds back the steps that lie ahead again, last first, so that the earlier have the last word.
     for (std::size_t i = steps.size(); i-- > 0;)
-        if (time < starts[i] && steps[i]->elapsed > 0 && steps[i]->Alive())
+        if (time < starts[i] && std::exchange(steps[i]->reached, false) && steps[i]->elapsed > 0 && steps[i]->Alive())
             steps[i]->Seek(0);
     for (std::size_t i = 0; i < steps.size() && time >= starts[i] && Alive(); ++i) {
         State& step = *steps[i];
         const double due = std::min(time - starts[i], step.Length());
-        if (step.Alive() && (due != step.elapsed || !step.begun))
+        if (step.Alive() && (!std::exchange(step.reached, true) || due != step.elapsed))
             step.Seek(due);
     }
 }

@@ -34,7 +34,7 @@ void main() {
 })";
 
 // Colours are premultiplied, so an additive quad is simply one that covers nothing.
-// A light gives back the colour that the night took, and adds a little haze of its own.
+// A light brings more of its own hue than a real one would, or on grass every light would be green.
 constexpr const char* fragmentShader = R"(
 precision mediump float;
 uniform sampler2D picture;
@@ -43,14 +43,16 @@ uniform vec4 night;
 varying highp vec4 places;
 varying vec4 tint;
 varying vec4 how;
+const vec3 luma = vec3(0.3, 0.59, 0.11);
 void main() {
     vec4 texel = texture2D(picture, places.xy, -0.6);
     vec3 rgb = texel.rgb * tint.rgb;
-    rgb = mix(rgb, vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), how.y);
+    rgb = mix(rgb, vec3(dot(rgb, luma)), how.y);
 #ifdef NIGHT
     vec3 light = texture2D(lights, places.zw).rgb;
-    vec3 ambient = night.rgb * (1.0 - 0.55 * light.r);
-    rgb = mix(rgb, rgb * min(ambient + 0.8 * light, 1.05) + light * (0.13 * texel.a), night.a * how.z);
+    vec3 moonlit = rgb * night.rgb * (1.0 - 0.5 * max(light.r, light.b));
+    vec3 lamplit = light * (0.74 * mix(rgb, vec3(dot(rgb, luma)), 0.4) + 0.12 * texel.a);
+    rgb = mix(rgb, min(moonlit + lamplit, texel.a), night.a * how.z);
 #endif
     rgb = mix(rgb, vec3(texel.a), how.x);
     gl_FragColor = vec4(rgb, texel.a * (1.0 - how.w)) * tint.a;

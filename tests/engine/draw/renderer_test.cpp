@@ -1,0 +1,276 @@
+#include "engine/draw/renderer.h"
+
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_view.h"
+#include "engine/base/log.h"
+#include "engine/data/assets.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/effect_view.h"
+#include "engine/draw/gpu/atlas.h"
+#include "engine/draw/sprites.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+#include "platform/window.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Color black{0, 0, 0}, white{1, 1, 1}, red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << fmt::format("which is {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.06f;
+}
+
+void Step(int frames) {
+    while (frames-- > 0)
+        Frame::Step();
+}
+
+/// On a black ground. The window is small for speed: a real pixel is two design pixels, and a unit is 20 real ones.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        platform::Window::UseOffscreen({640, 360});
+        camera.background = black;
+    }
+    ~Drawing() override {
+        Renderer::Shutdown();
+        platform::Window::Close();
+    }
+
+    static Object& At(Vec2 position, Object& parent = Scene::Root()) {
+        Object& object = parent.AddChild("thing");
+        object.SetPosition(position);
+        return object;
+    }
+    static Sprite& Square(Object& object, Color color, DrawLayer layer = DrawLayer::Standing) {
+        auto& sprite = object.Add<Sprite>("Graphics/Theme/white", layer);
+        sprite.size = {4, 4};
+        sprite.color = color;
+        return sprite;
+    }
+    Color Seen(Vec2 world) const {
+        const Vec2 pixel = camera.WorldToScreen(world) / 2;
+        return Renderer::Capture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+    static bool IsBlank(const Screenshot& shot) {
+        for (std::size_t i = 0; i < shot.pixels.size(); i += 4)
+            if (shot.pixels[i] || shot.pixels[i + 1] || shot.pixels[i + 2])
+                return false;
+        return true;
+    }
+
+    Camera& camera = Scene::Create("camera").Add<Camera>();
+};
+
+TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
+    const Picture plain("Graphics/Theme/white");
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        const auto cell = [](float column) { return Rect{100 * column, 0, 100, 100}; };
+        painter.Fill({0, 0, 500, 100}, {red});
+        painter.Faded(0.5f).Fill(cell(0), {blue});
+        painter.Fill(cell(1), {.color = green, .additive = true});
+        painter.Greyed().Fill(cell(2), {green});
+        painter.Fill(cell(3), {.color = blue, .flash = 1});
+        painter.Clipped({400, 0, 200, 100}).Clipped({500, 0, 200, 100}).Fill({0, 0, 1280, 720}, {green});
+        painter.StretchSector(plain, {0, 200, 200, 200}, 0, 0.3f);
+        painter.StretchPart(plain, {400, 200, 200, 200}, {0, 0, 0.5f, 1});
+    });
+    const Screenshot shot = Renderer::Capture();
+    const std::pair<Vec2, Color> expected[] = {
+        {{50, 50}, {0.5f, 0, 0.5f}}, {{150, 50}, {1, 1, 0}}, {{250, 50}, {0.59f, 0.59f, 0.59f}},
+        {{350, 50}, white},          {{450, 50}, red},       {{550, 50}, green},
+        {{650, 50}, black},          {{550, 150}, black},    {{190, 210}, white},
+        {{190, 310}, white},         {{150, 350}, black},    {{50, 250}, black},
+        {{490, 300}, white},         {{510, 300}, black},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
+    Object& tower = At({0, 0});
+    Square(At({0, 2}, tower), red);
+    Square(At({0, 1}), green);
+    Square(At({0, -0.2f}), blue, DrawLayer::Decals);
+    EXPECT_THAT(Seen({0, 1.5f}), Looks(green));
+
+    tower.Add<SortingGroup>();
+    EXPECT_THAT(Seen({0, 1.5f}), Looks(red));
+    Square(At({0, 1}, tower), white).order = -1;
+    EXPECT_THAT(Seen({0, 1.5f}), Looks(red));
+
+    Sprite& label = Square(At({0, 3}), blue, DrawLayer::Overlay);
+    EXPECT_THAT(Seen({0, 1.5f}), Looks(blue));
+    label.Owner().SetActive(false);
+    EXPECT_THAT(Seen({0, 1.5f}), Looks(red));
+}
+
+TEST_F(Drawing, NightSparesLightsEmissiveSpritesAndOverlays) {
+    camera.night = 1;
+    Square(At({-10, 5}), white);
+    Square(At({-5, 5}), white).emissive = true;
+    Square(At({0, 5}), white, DrawLayer::Overlay);
+    Square(At({8, 5}), white).Owner().Add<Light>(3);
+    EXPECT_THAT(Seen({-10, 5}), Looks(camera.nightColor));
+    EXPECT_THAT(Seen({-5, 5}), Looks(white));
+    EXPECT_THAT(Seen({0, 5}), Looks(white));
+    EXPECT_GT(Seen({8, 5}).r, 0.95f);
+
+    camera.night = 0;
+    EXPECT_THAT(Seen({8, 5}), Looks(white));
+}
+
+TEST_F(Drawing, ADioramaIsSeenOnlyWhereItIsPainted) {
+    Object& stand = At({3, 3});
+    const Diorama& diorama = stand.Add<Diorama>();
+    Square(At({5, 3}, stand), red);
+    stand.SetLocalScale(0.25f);
+    EXPECT_TRUE(IsBlank(Renderer::Capture()));
+
+    Renderer::SetInterfacePass(
+        [&](const Painter& painter) { diorama.Paint(painter.Within(Affine::From({200, 200}))); });
+    const Screenshot shot = Renderer::Capture();
+    EXPECT_THAT(shot.At(170, 100), Looks(red));
+    EXPECT_THAT(shot.At(90, 100), Looks(black));
+}
+
+TEST_F(Drawing, ARigStrikesAtItsClipsEventAndCarriesItsRider) {
+    Object& hero = At({});
+    const auto poseAt = [&](float strike, int frames, bool ridden) {
+        Object& figure = At({}, hero);
+        auto& animator = figure.Add<Animator>(
+            std::vector<Clip>{{.state = "Attack", .motion = "attack", .events = {{"DoAttack", strike}}}});
+        auto& view = figure.Add<RigView>("Graphics/Rigs/mount_3000", animator);
+        view.Attach("saddle", ridden ? "Graphics/Rigs/hero_4000" : "");
+        Time::SetScale(15); // An eighth of a second a frame, which a float holds exactly.
+        Step(frames);
+        const Screenshot shot = Renderer::Capture();
+        figure.SetActive(false);
+        return shot.pixels;
+    };
+    const auto strike = poseAt(0.5f, 4, true);
+    EXPECT_TRUE(poseAt(0.25f, 2, true) == strike);
+    EXPECT_FALSE(poseAt(0.5f, 2, true) == strike);
+    EXPECT_FALSE(poseAt(0.5f, 4, false) == strike);
+}
+
+TEST_F(Drawing, ACrowdedNightTakesAFewDrawCalls) {
+    camera.night = 1;
+    const std::vector<std::string> rigs = Assets::List("Graphics/Rigs");
+    for (int i = 0; i < 300; ++i) {
+        Object& unit = At({-15.f + i % 30, -8 + 0.05f * i});
+        unit.Add<SortingGroup>();
+        unit.Add<RigView>(rigs[i % rigs.size()]);
+        unit.Add<Bar>(Vec2{1, 0.1f}, red);
+        unit.Add<WorldText>(std::to_string(i));
+        unit.Add<EffectView>(i % 2 ? "Burning" : "magic_blue");
+    }
+    Renderer::Present();
+    EXPECT_GT(Renderer::LastFrame().quads, 3000);
+    EXPECT_LT(Renderer::LastFrame().drawCalls, 10);
+}
+
+TEST_F(Drawing, ALargePictureIsFreedWhenUnusedAndComesBack) {
+    auto& backdrop = At({}).Add<Sprite>("Graphics/Backdrops/sea");
+    const Color first = Seen({});
+    EXPECT_EQ(Atlas::TextureCount(), 1);
+    backdrop.SetEnabled(false);
+    Step(30 * Time::FramesPerSecond);
+    Renderer::Present();
+    EXPECT_EQ(Atlas::TextureCount(), 0);
+    backdrop.SetEnabled(true);
+    EXPECT_THAT(Seen({}), Looks(first));
+}
+
+TEST_F(Drawing, TextHasTheCharacterShapesOfItsLanguage) {
+    At({}).Add<WorldText>("骨直", TextStyle{.size = 100});
+    std::set<std::vector<std::uint8_t>> shapes;
+    for (const char* culture : {"ja", "zh-CN", "zh-TW"}) {
+        Fonts::SetLanguage(culture);
+        shapes.insert(Renderer::Capture().pixels);
+    }
+    EXPECT_EQ(shapes.size(), 3u);
+}
+
+TEST_F(Drawing, AnEffectFollowsScaledTimeAndStartsOverWhenEnabled) {
+    Object& object = At({});
+    const auto& effect = object.Add<EffectView>("explosion");
+    Step(20);
+    const Screenshot early = Renderer::Capture();
+    EXPECT_FALSE(IsBlank(early));
+    Time::SetScale(0);
+    Step(20);
+    EXPECT_TRUE(Renderer::Capture().pixels == early.pixels);
+
+    Time::SetScale(1);
+    Step(CeilToInt(effect.Duration() * Time::FramesPerSecond));
+    EXPECT_TRUE(IsBlank(Renderer::Capture()));
+    object.SetActive(false);
+    object.SetActive(true);
+    Step(20);
+    EXPECT_FALSE(IsBlank(Renderer::Capture()));
+}
+
+TEST(Graphics, EveryRigAndEffectLoadsWithItsPictures) {
+    const std::vector<std::string> rigs = Assets::List("Graphics/Rigs");
+    const std::vector<std::string> effects = EffectView::Names();
+    ASSERT_FALSE(rigs.empty() || effects.empty());
+    for (const std::string& path : rigs)
+        EXPECT_TRUE(Rig::Find(path)->Loaded().FindMotion("idle")) << path;
+    for (const std::string& name : effects)
+        EXPECT_GT(EffectView(name).Duration(), 0) << name;
+    EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+}
+
+TEST(Graphics, WhatIsMissingIsAFaultEvenWithoutDrawing) {
+    EXPECT_FALSE(Picture::Find("Graphics/none"));
+    EXPECT_FALSE(Picture(""));
+    EXPECT_THAT(Log::TakeFaults(), IsEmpty());
+    Object& object = Scene::Create("object");
+    object.Add<Sprite>("Graphics/none");
+    object.Add<RigView>("Graphics/Rigs/none");
+    object.Add<EffectView>("none");
+    EXPECT_EQ(Log::TakeFaults().size(), 3u);
+}
+
+TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
+    Camera& camera = Scene::Create("camera").Add<Camera>();
+    camera.bounds = Rect{-20, -15, 40, 30};
+    camera.Owner().SetPosition({100, -100});
+    const std::pair<platform::Window::Size, Rect> cases[] = {
+        {{1920, 1080}, {-12, -15, 32, 18}}, {{1024, 768}, {-12, -15, 32, 24}}, {{2520, 1080}, {-21, -15, 42, 18}}};
+    for (const auto& [window, expected] : cases) {
+        platform::Window::UseOffscreen(window);
+        EXPECT_LT(Distance(camera.View().Min(), expected.Min()), 1e-3f);
+        EXPECT_LT(Distance(camera.View().Size(), expected.Size()), 1e-3f);
+        const Vec2 topLeft{expected.x, expected.Max().y};
+        EXPECT_LT(camera.WorldToScreen(topLeft).Length(), 0.01f);
+        EXPECT_LT(Distance(camera.ScreenToWorld({40, 80}), topLeft + Vec2{1, -2}), 1e-3f);
+    }
+}
+
+TEST(Camera, FollowsWithoutOvershootAndShakesOnlyThePicture) {
+    Camera& camera = Scene::Create("camera").Add<Camera>();
+    Object& hero = Scene::Create("hero");
+    hero.SetPosition({10, 0});
+    camera.Follow(hero, {0, 1});
+    for (int frame = 0; frame < 240; ++frame) {
+        Frame::Step();
+        ASSERT_LE(camera.Position().x, 10);
+    }
+    EXPECT_LT(Distance(camera.Position(), {10, 1}), 0.01f);
+
+    const Vec2 steady = camera.WorldToScreen({});
+    camera.Shake(1, 1);
+    EXPECT_EQ(camera.WorldToScreen({}), steady);
+    EXPECT_GT(Distance(camera.Projection().origin, steady), 1);
+}
+
+} // namespace
+} // namespace engine

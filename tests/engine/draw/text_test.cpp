@@ -1,0 +1,74 @@
+#include "engine/draw/text.h"
+
+#include "engine/draw/text/markup.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(Text, TagsNestAndBrokenOnesAreShown) {
+    const auto spans = ParseMarkup("a<color=#ff0000>b<color=#00ff0080>c</color>d</color></color>e");
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[2].color, Color::Parse("#00ff0080"));
+    EXPECT_EQ(spans[3].color, Color::Rgb(0xff0000));
+    EXPECT_FALSE(spans[4].color);
+    for (const char* text : {"1 < 2 > 0", "<color=#ff>x", "<color=#ff0000", "<color=", "<color=>", "<"})
+        EXPECT_EQ(WithoutTags(text), text);
+    EXPECT_EQ(Text("<color=red>Hold</color> on").Measure(), Text("Hold on").Measure());
+}
+
+TEST(Text, WrapsByTheRulesOfEachScript) {
+    const struct {
+        const char* text;
+        const char* asWideAs;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Hold the castle", "Hold the cas", {"Hold the", "castle"}},
+        {"Hold the castle", "Hold the castle", {"Hold the castle"}},
+        {"One\n\nTwo", "One Two", {"One", "", "Two"}},
+        {"0000000", "000", {"000", "000", "0"}},
+        {"ป้องกันปราสาท", "ป้องกันปรา", {"ป้องกัน", "ปราสาท"}},
+        {"守住城堡。敌人", "守住城堡", {"守住城", "堡。敌人"}},
+    };
+    for (const auto& [text, asWideAs, lines] : cases)
+        EXPECT_THAT(Text(text, {.wrap = true}).LinesIn({Text(asWideAs).Measure().x, 500}), ElementsAreArray(lines));
+}
+
+TEST(Text, ShrinksUntilItFitsButNoFurtherThanItsLeastSize) {
+    Text text("Reinforcements", {.size = 40, .wrap = true, .minSize = 18});
+    const Vec2 full = text.Measure();
+    EXPECT_EQ(text.SizeIn(full), 40);
+
+    const Vec2 narrow{full.x * 0.6f, 500};
+    EXPECT_NEAR(text.SizeIn(narrow), 23.6f, 0.5f);
+    EXPECT_THAT(text.LinesIn(narrow), ElementsAre("Reinforcements"));
+
+    EXPECT_EQ(text.SizeIn({20, 20}), 18);
+    EXPECT_FALSE(text.Fits({20, 20}));
+    text.Set("I");
+    EXPECT_TRUE(text.Fits({20, 30}));
+}
+
+TEST(Text, BadBytesAreMeasuredLikeAnyLetter) {
+    EXPECT_GT(Text("a\xff\xe0\x80 b\xf0", {.wrap = true}).Measure(10).y, 60);
+}
+
+TEST(Text, CaseFollowsTheLanguageAndSparesTags) {
+    EXPECT_EQ(ToUpper("straße <color=#ffd45e>ich</color>"), "STRASSE <color=#ffd45e>ICH</color>");
+    Fonts::SetLanguage("tr-TR");
+    EXPECT_EQ(ToUpper("iyi"), "İYİ");
+    EXPECT_EQ(ToLower("IŞIK"), "ışık");
+}
+
+TEST(Text, TheFontsCoverTheGamesScripts) {
+    for (const char32_t character : std::u32string(U"aßếЖก城あ한"))
+        EXPECT_TRUE(Fonts::HasCharacter(character)) << static_cast<int>(character);
+    EXPECT_FALSE(Fonts::HasCharacter(U'\U0001f3f0'));
+}
+
+} // namespace
+} // namespace engine
