@@ -117,7 +117,7 @@ def raised(height, pieces):
 
 def flash(hue, radius, life=0.25):
     """A moment of light: in the air, and on the ground at night."""
-    return (show(glow(radius), life, colors=hue.base, alpha=rush(0.8, 0))
+    return (burst(glow(radius), 1, life, colors=hue.base, alpha=rush(0.8, 0))
             + show(glow(radius * 2.4), life * 1.5, colors=hue.base, layer="Light", alpha=(0.9, 0)))
 
 
@@ -166,4 +166,6 @@ def publish(folio, effects):
                 document["trail"] = made
             else:
                 document[kind].append(made)
+        # Particles lie under sprites, and among them a glow goes behind what it shines on.
+        document["emitters"].sort(key=lambda made: "glow" not in made)
         folio.document(f"Graphics/Effects/{name}", document)

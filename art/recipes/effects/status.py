@@ -32,9 +32,11 @@ STATUS = {
     "Freeze": (show("ice_block", 0.15, hold=True, scale_y=rush(0.3, 1))
                + raised(CHEST, rising("sparkle", 4, 24, rise=0, size=0.7))),
     "Burning": (raised(14, rising("flame", 13, 19, life=0.6, rise=52, size=1.2))
-                + raised(44, rising("puff", 3, 8, size=0.45, colors=SMOKE.dark, alpha=0.6)) + lamp(FIRE, 60, 0.6, y=-20)),
+                + raised(44, rising("puff", 3, 8, size=0.45, colors=SMOKE.dark, alpha=0.6))
+                + lamp(FIRE, 60, 0.6, y=-20)),
     "Haste": (footing(GOLD, 620)
-              + stream("chevron", 6, 0.55, colors=GOLD.base, radius=22, flatten=0.4, drift=[0, -95], size=0.85, scale=POP)),
+              + stream("chevron", 6, 0.55, colors=GOLD.base, radius=22, flatten=0.4, drift=[0, -95], size=0.85,
+                       scale=POP)),
     "Slow": (keep("splat", 1.6, colors=STORM.dark, scale=(0.66, 0.72, 0.66), squash=0.5, alpha=0.6, **FLAT)
              + footing(ICE, -70) + raised(44, rising("arrow_up", 3, 26, rise=-34, life=0.9, size=0.95, turn=180,
                                                      colors=ICE.base))),

@@ -6,8 +6,8 @@ from kit.palette import INK
 from .areas import FLAT, circle, fiery_blast, pulse, ripple, stain, whirl
 from .impacts import slash, star_burst
 from .missiles import MISSILES
-from .parts import (AREA, BLOOD, BLUE, DUST, FADE, FIRE, GOLD, ICE, POP, SHRINK, STEEL, STORM, UP, WATER, burst, debris,
-                    delayed, directed, flash, glow, keep, lamp, publish, puffs, rising, rush, show, stream,
+from .parts import (AREA, BLOOD, BLUE, DUST, FADE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, STEEL, STORM, UP, WATER, burst,
+                    debris, delayed, directed, flash, glow, keep, lamp, publish, puffs, rising, rush, show, stream,
                     wave)
 
 
@@ -62,8 +62,8 @@ WEAPONS = {
     "1004_passive_buff": MISSILES["magic_red"],
     "1004_passive_cast": circle(GOLD, 0.14),
     "1004_active": (circle(GOLD, 0.45) + keep("runes", colors=GOLD.light, alpha=0.6, spin=14, **FLAT) + ripple(GOLD, 1)
-                    + rising("sparkle", 14, 37, colors=GOLD[:2], life=1) + rising("plus", 4, 34, colors="#8cf078", life=1)
-                    + lamp(GOLD, 70)),
+                    + rising("sparkle", 14, 37, colors=GOLD[:2], life=1)
+                    + rising("plus", 4, 34, colors=HEAL.base, life=1) + lamp(GOLD, 70)),
     "1005_passive": whirl(BLOOD, 0.4),
     "1005_active": (circle(BLOOD, 0.5) + keep("swirl", colors=BLOOD.base, spin=420, alpha=0.85, **FLAT)
                     + keep("swirl", colors=BLOOD.dark, spin=600, scale=0.62, **FLAT)
@@ -83,7 +83,8 @@ WEAPONS = {
     "1012_passive": fiery_blast(0.7),
     "1012_active": aura(FIRE, "flame", size=(0.8, 1.2)),
     "1013_passive": (show("cracks", 0.6, colors=INK, squash=0.55, alpha=[(0.5, 0.55), (1, 0)], **FLAT)
-                     + wave(DUST.light, 50, 0.4, 7, squash=0.55, **FLAT) + puffs(DUST[:2], 8, 190, 0.5, 0.7, flatten=0.5)
+                     + wave(DUST.light, 50, 0.4, 7, squash=0.55, **FLAT)
+                     + puffs(DUST[:2], 8, 190, 0.5, 0.7, flatten=0.5)
                      + debris("stone", 5, size=0.8, direction=UP) + star_burst(GOLD, 1.2) + flash(GOLD, 30)),
     "1013_active": fissure(),
 }

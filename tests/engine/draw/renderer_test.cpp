@@ -188,6 +188,51 @@ TEST_F(Drawing, ALargePictureIsFreedWhenUnusedAndComesBack) {
     EXPECT_THAT(Seen({}), Looks(first));
 }
 
+using DrawingSlow = Drawing;
+
+TEST_F(DrawingSlow, AnOverfullAtlasStartsOverWithoutChangingThePicture) {
+    std::vector<Picture> shown;
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        for (int i = 0; const Picture picture : shown) {
+            painter.Stretch(picture, {i % 16 * 80.f, i / 16 * 80.f, 80, 80});
+            ++i;
+        }
+    });
+    std::vector<Picture> all;
+    for (const char* folder : {"Graphics/Buildings", "Graphics/Icon"})
+        for (const std::string& path : Picture::Paths(folder))
+            if (const Picture picture(path); picture.Size().Length() < 400)
+                all.push_back(picture);
+    std::size_t next = 0;
+    while (Atlas::TextureCount() < 2) {
+        shown = {all.at(next++)};
+        Renderer::Present();
+    }
+
+    // One from the first page and one from the second, by turns.
+    shown.clear();
+    for (int i = 0; i < 20; ++i)
+        shown.insert(shown.end(), {all.front(), all[next - 1]});
+    const Screenshot jumbled = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 40);
+    const Screenshot packed = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    for (std::size_t i = 0; i < packed.pixels.size(); ++i)
+        ASSERT_NEAR(packed.pixels[i], jumbled.pixels[i], 4) << i;
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndIsGoneWhenThatIsReused) {
+    Object& arrow = At({});
+    arrow.Add<Trail>(1, 10, white);
+    Renderer::Present();
+    arrow.SetPosition({6, 0});
+    EXPECT_THAT(Seen({3, 0}), Looks(white));
+    arrow.SetActive(false);
+    arrow.SetPosition({0, 5});
+    arrow.SetActive(true);
+    EXPECT_TRUE(IsBlank(Renderer::Capture()));
+}
+
 TEST_F(Drawing, TextHasTheCharacterShapesOfItsLanguage) {
     At({}).Add<WorldText>("骨直", TextStyle{.size = 100});
     std::set<std::vector<std::uint8_t>> shapes;

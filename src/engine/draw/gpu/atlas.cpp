@@ -12,6 +12,8 @@ constexpr int largeArea = 800 * 800;
 constexpr double unusedSeconds = 20;
 constexpr std::size_t mostPages = 3;
 constexpr int mostPageChanges = 24;
+/// Starting over reads every picture in use again, which must never happen frame after frame.
+constexpr int framesBetweenRestarts = 600;
 
 struct Shelf {
     TextureId texture;
@@ -34,6 +36,7 @@ struct State {
     std::vector<Large> large;
 
     std::int64_t frame = 0;
+    std::int64_t nextRestart = 0;
     std::int64_t areaInUse = 0;
     TextureId lastPage = 0;
     int pageChanges = 0;
@@ -89,7 +92,7 @@ void DropPages() {
 bool Use(Region& region) {
     if (std::exchange(region.usedInFrame, state.frame) != state.frame)
         state.areaInUse += region.area;
-    if (region.area > 0 && std::exchange(state.lastPage, region.texture) != region.texture)
+    if (region.texture && region.area > 0 && std::exchange(state.lastPage, region.texture) != region.texture)
         ++state.pageChanges;
     return region.texture != 0;
 }
@@ -127,8 +130,10 @@ void Tidy() {
 
     const bool jumbled =
         state.pages.size() > mostPages || (state.pages.size() > 1 && state.pageChanges > mostPageChanges);
-    if (jumbled && state.areaInUse < PageSize() * PageSize() / 2)
+    if (jumbled && state.areaInUse < PageSize() * PageSize() / 2 && state.frame >= state.nextRestart) {
         DropPages();
+        state.nextRestart = state.frame + framesBetweenRestarts;
+    }
     ++state.frame;
     state.areaInUse = 0;
     state.pageChanges = 0;
