@@ -160,6 +160,35 @@ TEST_F(Drawing, ARigStrikesAtItsClipsEventAndCarriesItsRider) {
     EXPECT_FALSE(poseAt(0.5f, 4, false) == strike);
 }
 
+TEST_F(Drawing, ARigBlendsIntoANewStateAndShowsVariantsAndLayers) {
+    Object& mammoth = At({});
+    auto& animator = mammoth.Add<Animator>(
+        std::vector<Clip>{{.state = "Idle", .motion = "idle", .variantParameter = "hurry", .variantMotion = "move"},
+                          {.state = "Move", .motion = "move"},
+                          {.state = "Volley", .motion = "volley", .followsSpeed = false, .layer = 1}});
+    mammoth.Add<RigView>("Graphics/Rigs/unit_12005", animator);
+    const auto seen = [] { return Renderer::Capture().pixels; };
+    animator.SetFloat("speed", 0);
+    const auto idle = seen();
+    animator.SetFloat("hurry", 1);
+    const auto moving = seen();
+    ASSERT_FALSE(moving == idle);
+    animator.SetFloat("hurry", 0);
+
+    animator.Play("Move");
+    EXPECT_TRUE(seen() == idle);
+    Step(6);
+    EXPECT_FALSE(seen() == idle || seen() == moving);
+    Step(12);
+    EXPECT_TRUE(seen() == moving);
+
+    animator.SetLayerWeight(1, 1);
+    Step(45);
+    EXPECT_FALSE(seen() == moving);
+    animator.SetLayerWeight(1, 0);
+    EXPECT_TRUE(seen() == moving);
+}
+
 TEST_F(Drawing, ACrowdedNightTakesAFewDrawCalls) {
     camera.night = 1;
     const std::vector<std::string> rigs = Assets::List("Graphics/Rigs");
