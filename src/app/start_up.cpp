@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "ui/scenes/scene_overlays.h"
+#include "ui/widgets/touch_highlight.h"
 
 namespace duskhold {
 namespace {
@@ -38,6 +39,7 @@ engine::Task<> InitAfterSceneLoad() {
     CreateScreenInit();
 
     co_await DelayFrame(1);
+    TouchHighlight::Instance();
     TimeManager::Instance();
 
     co_await DelayFrame(1);

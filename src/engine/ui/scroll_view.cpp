@@ -45,10 +45,18 @@ void ScrollView::SetOffset(Vec2 offset) {
     LaidOutSize();
     contentShift = -Clamped(offset);
     velocity = {};
+    glide.Kill();
 }
 
-void ScrollView::ScrollTo(WidgetCore& descendant) {
-    SetOffset(Offset() + ScreenTransform().ToLocal(descendant.ScreenPosition()));
+Vec2 ScrollView::OffsetCentring(WidgetCore& descendant) {
+    return Clamped(Offset() + ScreenTransform().ToLocal(descendant.ScreenPosition()));
+}
+
+void ScrollView::GlideTo(Vec2 offset, float seconds) {
+    LaidOutSize();
+    velocity = {};
+    glide.Kill();
+    glide = Tweens::To(this, contentShift, -Clamped(offset), seconds).RealTime();
 }
 
 void ScrollView::OnUpdate() {
@@ -97,6 +105,7 @@ void ScrollView::DrawOver(const Painter& painter) {
 
 void ScrollView::OnPointerDown(const Pointer&) {
     dragged = true;
+    glide.Kill();
     velocity = {};
     offsetLastFrame = Offset();
 }

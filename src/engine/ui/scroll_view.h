@@ -1,6 +1,7 @@
 /// Widgets whose children are longer than they are, and slide under the finger or the wheel.
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/draw/picture.h"
 #include "engine/ui/signal.h"
 #include "engine/ui/widget.h"
@@ -22,8 +23,11 @@ public:
     void SetOffset(Vec2 offset);
     /// From (0, 0) at its start to (1, 1) at its end.
     void SetNormalizedPosition(Vec2 position) { SetOffset(Range() * position); }
-    /// Brings a descendant as near to the middle as it can get.
-    void ScrollTo(WidgetCore& descendant);
+    /// The offset that brings a descendant as near to the middle as it can get.
+    Vec2 OffsetCentring(WidgetCore& descendant);
+    void ScrollTo(WidgetCore& descendant) { SetOffset(OffsetCentring(descendant)); }
+    /// Eases there on real time, unless a finger or `SetOffset` comes first.
+    void GlideTo(Vec2 offset, float seconds);
     bool IsDragged() const { return dragged; }
 
     /// The picture of the marker along its edge, shown while there is something to scroll to.
@@ -51,6 +55,7 @@ private:
     /// In pixels a second.
     Vec2 velocity;
     Vec2 offsetLastFrame;
+    Tween glide;
     bool dragged = false;
 };
 

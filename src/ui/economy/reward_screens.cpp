@@ -13,7 +13,7 @@ namespace {
 
 class MoneyCellView final : public AutoElementGenericView<Resource> {
     void OnAttach() override {
-        auto& card = Theme::Card(*this);
+        auto& card = Theme::Card(*this).Padding({10, 4, 10, 8});
         icon = card.AddChild<IconView>("icon", Theme::IconSize::Large);
         des = Theme::Text(card).AlignLeft();
     }
@@ -34,7 +34,8 @@ void ScreenShowReward::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "rewards"), Theme::WindowWidth::Medium,
                                  {.ribbon = Theme::Tone::Gold});
     container = window;
-    rewardsView = Theme::ScrollList(window).Padding(Theme::Gap::Large).AddChild<RewardsView>("rewards").FillX();
+    auto& list = Theme::ScrollList(window).Padding(Theme::Gap::Large);
+    rewardsView = list.AddChild<RewardsView>("rewards").FillX();
     Theme::Button(window, "collect_btn", Localization::Get("common", "collect"), Theme::Tone::Gold).OnClick([this] {
         Run(OnPressPop());
     });
@@ -76,7 +77,7 @@ void ScreenResourceInfo::OnPropertySet() {
 
 void ScreenListResource::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "treasury"), Theme::WindowWidth::Large);
-    auto& list = Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, 10);
+    auto& list = Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, Theme::Gap::Small);
     list.InitOrUpdateView(MoneyService::GetListMoneyReal());
 }
 

@@ -10,7 +10,7 @@ namespace {
 /// The glyph and the text go by one name. Answers the card's other half, for the control.
 engine::Widget& SettingCard(Theme::Parent parent, std::string_view subject) {
     auto& card = Theme::Card(parent).MinSize(0, Theme::IconSize::Cell);
-    Theme::Icon(card, Theme::Glyph(subject));
+    Theme::Emblem(card, Theme::Glyph(subject));
     Theme::Heading(card, Localization::Get("common", subject)).AlignLeft();
     return Theme::Row(card).FillX(1.7f);
 }

@@ -66,7 +66,7 @@ View& InWell(Parent parent, Arguments... arguments) {
     View& view = parent.AddChild<View>("list", arguments...);
     const bool light = OnLightGround(parent);
     view.SetGround(PartPath(light ? "well" : "well_dark"), 4).SetThumb(PartPath("scroll_thumb"));
-    return view.FillX().Gap(10).Padding(Gap::Medium);
+    return view.FillX().Gap(10).Padding({20, Gap::Medium});
 }
 
 void PopAlong(Parent parent, Widget& panel) {
@@ -186,6 +186,10 @@ Image& Icon(Parent parent, std::string_view path, float size) {
     return parent.AddChild<Image>("icon", path).Size(size);
 }
 
+Image& Emblem(Parent parent, std::string_view path) {
+    return Icon(Icon(parent, PartPath("disc"), 66).SetColor(engine::Color::Rgb(0xc98a4b)), path, 46);
+}
+
 Image& Backdrop(Parent parent, std::string_view path) {
     return parent.AddChild<Image>("backdrop", path).SetScaling(Image::Scaling::Cover).Cover();
 }
@@ -243,7 +247,7 @@ TextButton& TextButton::Large() {
 TextButton& TextButton::Small() {
     caption->SetStyle(Outlined(22));
     icon->Size(30);
-    return Padding({16, 2, 16, 9}).MinSize(120, 56);
+    return Padding({16, 2, 16, 9}).MinSize(120, 60);
 }
 
 IconButton::IconButton(std::string_view iconPath, Tone tone, float size)
@@ -284,7 +288,7 @@ engine::Button& Audible(engine::Button& button) {
 
 engine::Slider& ProgressBar(Parent parent, Tone tone) {
     auto& bar = parent.AddChild<engine::Slider>("bar", PartPath("bar_back"), FillPath(tone));
-    return bar.FillX().Height(28).With<Ground>(false);
+    return bar.FillX().Height(32).With<Ground>(false);
 }
 
 engine::Slider& Slider(Parent parent, std::string name) {

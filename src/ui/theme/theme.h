@@ -90,6 +90,8 @@ engine::Label& Ribbon(Parent parent, std::string text, Tone tone = Tone::Red);
 // Pictures.
 
 engine::Image& Icon(Parent parent, std::string_view path = {}, float size = IconSize::Medium);
+/// An icon on a brown disc, for the white glyphs that would be lost on parchment.
+engine::Image& Emblem(Parent parent, std::string_view path);
 /// Covers its parent.
 engine::Image& Backdrop(Parent parent, std::string_view path);
 /// Light that turns slowly behind a reward. It floats at its parent's centre, under what is added later.

@@ -1,0 +1,176 @@
+#include "engine/draw/camera.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/scroll_view.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+class WidgetInput : public WidgetStage {
+protected:
+    Button& AddButton(Widget& parent, char mark) {
+        return parent.AddChild<Button>("button").Size(100).OnClick([this, mark] { heard += mark; });
+    }
+    std::string Heard() { return std::exchange(heard, {}); }
+    static void Key(platform::Key key, bool down) {
+        Input::Feed(platform::KeyEvent{key, down});
+        Step();
+    }
+
+    std::string heard;
+};
+
+TEST_F(WidgetInput, TheTopMostTakesThePress) {
+    Scene::Create("camera").Add<Camera>();
+    Scene::Create("chest").Add<TapTarget>(Rect::Around({}, {1, 1}), [this] { heard += 'w'; });
+    Canvas& above = Scene::Create("above").Add<Canvas>(5);
+    Button& top = AddButton(above, 't');
+    Button& under = AddButton(canvas, 'u');
+    Widget& cover = canvas.AddChild("cover").Cover().BlockPresses();
+
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "t"},
+        {[&] { top.SetInteractable(false); }, ""},
+        {[&] { above.IgnorePresses(); }, ""},
+        {[&] { cover.Hide(); }, "u"},
+        {[] { Input::SetEnabled(false); }, ""},
+        {[&] { Input::SetEnabled(true), under.Owner().SetLocalScale(0); }, "w"},
+    };
+    for (int step = 0; const auto& [change, expected] : steps) {
+        change();
+        Tap(Middle);
+        EXPECT_EQ(Heard(), expected) << "step " << step++;
+    }
+}
+
+TEST_F(WidgetInput, APressThatIsInterruptedNeverClicksButAlwaysReleases) {
+    Button& button = AddButton(canvas, 'c');
+    button.released.Add([this] { heard += 'r'; });
+    Widget& cover = canvas.AddChild("cover").Cover().BlockPresses().Hidden();
+    const std::function<void()> interruptions[] = {
+        [] { Touch(Phase::Up, {0, 0}); },
+        [] { Touch(Phase::Cancel, Middle); },
+        [] { Input::SetEnabled(false), Input::SetEnabled(true); },
+        [&] { button.Hide(), Step(), button.Show(); },
+        [&] { cover.Show(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        Touch(Phase::Down, Middle);
+        interrupt();
+        Touch(Phase::Up, Middle);
+        EXPECT_EQ(Heard(), "r");
+    }
+}
+
+TEST_F(WidgetInput, FingersWorkSideBySideButNotOnOneButton) {
+    Joystick& stick = canvas.AddChild<Joystick>("stick", "", "").Cover();
+    stick.Background().Size(200);
+    AddButton(canvas, 'c').At(Anchor::TopLeft);
+
+    Touch(Phase::Down, Middle + Vec2{50, 0}, 1);
+    Touch(Phase::Down, {50, 50}, 2);
+    Touch(Phase::Down, {60, 60}, 3);
+    Touch(Phase::Up, {50, 50}, 2);
+    Touch(Phase::Up, {60, 60}, 3);
+    EXPECT_EQ(Heard(), "c");
+    EXPECT_EQ(stick.Direction(), (Vec2{0.5f, 0}));
+    Touch(Phase::Move, Middle - Vec2{0, 300}, 1);
+    EXPECT_EQ(stick.Direction(), (Vec2{0, 1}));
+    Touch(Phase::Move, Middle + Vec2{5, 0}, 1);
+    EXPECT_EQ(stick.Direction(), Vec2{});
+}
+
+TEST_F(WidgetInput, KeysHoldTheStickAndLettingGoIsARelease) {
+    struct Stick : Joystick {
+        Stick() : Joystick("", "") {}
+        void OnPointerUp(const Pointer& pointer) override { Joystick::OnPointerUp(pointer), releases += !pointer.cancelled; }
+        int releases = 0;
+    };
+    auto& stick = canvas.AddChild<Stick>("stick");
+    stick.Cover().Background().Size(200);
+
+    Key(platform::Key::Left, true);
+    Key(platform::Key::Up, true);
+    EXPECT_NEAR(stick.Direction().x, -0.707f, 0.01f);
+    EXPECT_NEAR(stick.Direction().y, 0.707f, 0.01f);
+    Key(platform::Key::Left, false);
+    EXPECT_EQ(stick.releases, 0);
+    Key(platform::Key::Up, false);
+    EXPECT_EQ(stick.releases, 1);
+    EXPECT_EQ(stick.Direction(), Vec2{});
+
+    canvas.AddChild("cover").Cover().BlockPresses();
+    Key(platform::Key::Right, true);
+    EXPECT_FALSE(stick.IsHeld());
+}
+
+TEST_F(WidgetInput, AScrollViewTakesOverADragGlidesAndSpringsBack) {
+    ScrollView& list = canvas.AddChild<ScrollView>("list").Size(200, 300);
+    for (int i = 0; i < 10; ++i)
+        AddButton(list, static_cast<char>('0' + i));
+    Tap(Middle);
+    Tap(Middle + Vec2{0, 200});
+    EXPECT_EQ(Heard(), "1") << "what is clipped takes no press";
+
+    const auto drag = [](float perFrame) {
+        Vec2 finger = Middle;
+        Touch(Phase::Down, finger);
+        for (int frame = 0; frame < 10; ++frame, Step())
+            Touch(Phase::Move, finger += {0, perFrame});
+        Touch(Phase::Up, finger);
+    };
+    drag(-13);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(list.Offset().y, 130);
+    Step(300);
+    EXPECT_GT(list.Offset().y, 300);
+
+    Input::Feed(platform::WheelEvent{Middle.x, Middle.y, -50});
+    EXPECT_EQ(list.Offset().y, 700);
+    drag(-13);
+    EXPECT_GT(list.Offset().y, 700);
+    Step(120);
+    EXPECT_EQ(list.Offset().y, 700);
+
+    list.GlideTo({0, -50}, 0.5f);
+    Step(61);
+    EXPECT_EQ(list.Offset().y, 0);
+}
+
+TEST_F(WidgetInput, ARecyclingListKeepsOnlyTheLinesInView) {
+    for (const Scrolls direction : {Scrolls::Down, Scrolls::Across}) {
+        int made = 0;
+        RecycleList& list = canvas.AddChild<RecycleList>("list", direction, 100.f, 2).Size(300);
+        list.SetCells([&](Widget& holder) -> Widget& { return ++made, holder.AddChild("cell").Size(80); },
+                      [](Widget& cell, int index) { cell.Named("item " + std::to_string(index)); });
+        const auto shows = [](int index) { return static_cast<bool>(Scene::Find("item " + std::to_string(index))); };
+
+        list.SetCount(1001);
+        EXPECT_TRUE(shows(0) && shows(5) && !shows(6));
+        list.JumpTo(500);
+        EXPECT_EQ(Along(Scene::Find("item 500")->Get<Widget>()->ScreenPosition() - Middle,
+                        direction == Scrolls::Down ? Axis::Y : Axis::X),
+                  0);
+        list.SetNormalizedPosition({1, 1});
+        Step();
+        EXPECT_TRUE(shows(1000) && !shows(1001) && !shows(500));
+        list.SetCount(3);
+        EXPECT_TRUE(shows(0) && shows(2) && !shows(3) && !shows(1000));
+        EXPECT_LE(made, 8);
+        canvas.RemoveChildren();
+    }
+}
+
+TEST_F(WidgetInput, ExclusiveTogglesKeepOneOn) {
+    Toggle& first = canvas.AddChild<Toggle>("first", "", "", true).Exclusive();
+    Toggle& second = canvas.AddChild<Toggle>("second").Exclusive().OnChange([this](bool on) { heard += on ? '+' : '-'; });
+    second.Click();
+    second.Click();
+    EXPECT_FALSE(first.IsOn());
+    first.Click();
+    EXPECT_EQ(Heard(), "+-");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,236 @@
+#include "core/base/events.h"
+#include "core/scenes/scene_constant.h"
+#include "driver/player.h"
+#include "engine/application.h"
+#include "engine/ui/input.h"
+#include "support/game_test.h"
+#include "ui/links.h"
+#include "ui/scenes/scene_load_async.h"
+#include "ui/windows/back_key_manager.h"
+#include "ui/windows/go_to_service.h"
+#include "ui/windows/screen_confirm.h"
+
+namespace duskhold {
+namespace {
+
+using namespace engine;
+using namespace test;
+
+struct Announcing final : ModalCommon {
+    void OnAttach() override {
+        eventId = "Closed";
+        container = Theme::Window(*this, "Announcing");
+    }
+};
+
+class Windows : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        BackKeyManager::Instance()->HaveTutorial = false;
+        UILoader::Register<Announcing>("announcing");
+    }
+
+    void Hear(Bus& bus, Name event, std::string mark) {
+        bus.Listen(event, &ears, [this, mark] { heard += mark; });
+    }
+    ConfirmProperty Question(std::string title) {
+        return {title, "", [this] { heard += "yes "; }, [this] { heard += "no "; }};
+    }
+    template <class T>
+    static T& Top() {
+        return *UILoader::Modals()->Current().As<T>();
+    }
+    static void Settle() { Game::Wait(1.2f); }
+    static void PressBack() {
+        Player::SetKey(platform::Key::Back, true);
+        Player::SetKey(platform::Key::Back, false);
+        Game::Step();
+    }
+
+    Lifetime ears;
+    std::string heard;
+};
+
+TEST_F(Windows, ARefusedPushOpensNothingAndHandsItsPropertyToNobody) {
+    const Transition first = UILoader::ShowModal(ModalKey::Confirm, Question("First"));
+    EXPECT_TRUE(UILoader::ShowModal(ModalKey::Confirm, Question("Second")).WasRefused());
+    EXPECT_TRUE(Input::Tappable().empty()) << "no input during a transition";
+    Settle();
+    EXPECT_TRUE(first.IsOver() && !first.WasRefused());
+    EXPECT_TRUE(Player::Sees("First") && !Player::Sees("Second"));
+
+    EXPECT_TRUE(UILoader::ShowModal("screen_nowhere", Question("Third")).WasRefused());
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    EXPECT_TRUE(UILoader::ShowScreen(ModalKey::Confirm).WasRefused()) << "a modal is no screen";
+    EXPECT_FALSE(UILoader::IsInTransition());
+    Settle();
+    EXPECT_EQ(UILoader::Modals()->Count(), 1);
+    EXPECT_FALSE(Player::Sees("Third"));
+}
+
+TEST_F(Windows, AQuestionIsAnsweredOnceAndOnlyWhenItHasClosed) {
+    UILoader::ShowModal("announcing");
+    Settle();
+    ConfirmProperty question = Question("Sure?");
+    question.yesBtn = [this] { heard += UILoader::ShowModal(ModalKey::Setting).WasRefused() ? "refused " : "yes "; };
+    UILoader::ShowModal(ModalKey::Confirm, question);
+    auto& confirm = Top<ScreenConfirm>();
+    confirm.OnYes();
+    Settle();
+    EXPECT_EQ(heard, "") << "its pop was refused";
+
+    confirm.OnYes();
+    confirm.OnYes();
+    confirm.OnNo();
+    EXPECT_EQ(heard, "");
+    Settle();
+    EXPECT_EQ(heard, "yes ");
+    EXPECT_TRUE(Game::IsPresent("announcing") && Game::IsPresent(ModalKey::Setting));
+}
+
+TEST_F(Windows, APlainModalShowsLateAndAnnouncesItsClosingOnce) {
+    Hear(AppBus(), "Closed", "app ");
+    Hear(BattleBus(), "Closed", "battle ");
+    Time::SetScale(0);
+    UILoader::ShowModal("announcing");
+    engine::Run(&ears, Top<Announcing>().OnPressPop());
+    Game::Wait(0.35f);
+    EXPECT_FALSE(Player::Sees("Announcing"));
+    Game::Wait(0.1f);
+    EXPECT_TRUE(Player::Sees("Announcing"));
+    EXPECT_EQ(heard, "");
+
+    Player::Tap("close_btn");
+    PressBack();
+    Settle();
+    EXPECT_EQ(heard, "app battle ");
+    EXPECT_EQ(UILoader::Modals()->Count(), 0);
+}
+
+TEST_F(Windows, RemoveAllWaitsOutATransition) {
+    UILoader::ShowModal(ModalKey::Setting);
+    Settle();
+    UILoader::ShowModal(ModalKey::Language);
+    const Transition removal = UILoader::RemoveAll();
+    Settle();
+    EXPECT_TRUE(removal.IsOver());
+    EXPECT_EQ(UILoader::Modals()->Count() + UILoader::Screens()->Count(), 0);
+    EXPECT_TRUE(UILoader::PopModal().WasRefused());
+}
+
+TEST_F(Windows, ToastsRunOnRealTimeOverLaterModalsAndEndWithTheScene) {
+    Time::SetScale(0);
+    UILoader::ShowNotification("One");
+    UILoader::ShowNotificationWithIcon("Two", Theme::Glyph("star"));
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Wait(1);
+    EXPECT_EQ(Player::VisibleTexts().back(), "Two");
+    Game::Wait(1.2f);
+    EXPECT_TRUE(!Player::Sees("One") && Player::Sees("Two"));
+
+    UILoader::ShowNotification("Three");
+    Game::Wait(0.1f);
+    EXPECT_TRUE(Player::Sees("Three")) << "a reused toast starts clean";
+    Time::SetScale(1);
+    Scene::Register("Elsewhere", [](Object&) {});
+    RunInApp(SceneLoadAsync::Load("Elsewhere"));
+    Game::Step(2);
+    EXPECT_EQ(UILoader::Modals()->Owner().Children().size(), 1u);
+    Game::Wait(3);
+}
+
+TEST_F(Windows, TheWaitingOverlayBlocksUntilEitherEvent) {
+    for (const Name event : {Name("Waiting"), Name("LoginEvent_CloseWaiting")}) {
+        UILoader::ShowWaitingScreenLogin();
+        UILoader::ShowWaitingScreenLogin();
+        EXPECT_TRUE(Input::Tappable().empty());
+        AppBus().Emit(event);
+        EXPECT_FALSE(Input::Tappable().empty());
+    }
+}
+
+TEST_F(Windows, TheBackKeySurvivesAFailingHandlerAndHeedsItsSwitches) {
+    struct Failing final : ModalCommon {
+        Task<> OnPressPop() override {
+            co_await Close();
+            throw std::runtime_error("on purpose");
+        }
+    };
+    UILoader::Register<Failing>("failing");
+    UILoader::ShowModal("failing");
+    Settle();
+    PressBack();
+    EXPECT_THROW(Settle(), PlayError);
+
+    U::TurnOffEventSystem();
+    PressBack();
+    U::TurnOnEventSystem();
+    BackKeyManager::Instance()->HaveTutorial = true;
+    PressBack();
+    BackKeyManager::Instance()->HaveTutorial = false;
+    EXPECT_EQ(UILoader::Modals()->Count(), 0);
+
+    PressBack();
+    PressBack();
+    Settle();
+    EXPECT_EQ(UILoader::Modals()->Count(), 1) << "the second press is dropped";
+    PressBack();
+    Settle();
+    EXPECT_EQ(UILoader::Modals()->Count(), 0);
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Windows, InBattleTheBackKeyClosesAPanelBeforeItPauses) {
+    struct Picker final : Component, IPressPopHandler {
+        Task<> OnPressPop() override { co_return Owner().SetActive(false); }
+    };
+    Scene::Register(SceneConstant::BattleHome, [](Object& root) { root.AddChild("picker").Add<Picker>(); });
+    UILoader::Register<ScreenConfirm>(ModalKey::ScreenPaused);
+    UiLinks::Campaign().abandonStage = [this] { heard += "abandoned "; };
+    for (const std::string event : {"Paused", "PausedGame", "UnPaused", "UnPausedGame"})
+        Hear(BattleBus(), Name::Intern(event), event + " ");
+    UILoader::RemoveAll();
+    RunInApp(SceneLoadAsync::Load(SceneConstant::BattleHome));
+    Settle();
+
+    PressBack();
+    EXPECT_FALSE(Game::IsPresent("picker"));
+    UiLinks::Tutorial().isRunning = [] { return true; };
+    PressBack();
+    EXPECT_EQ(heard, "");
+
+    UiLinks::Tutorial().isRunning = nullptr;
+    Player::Back();
+    Player::Back();
+    Settle();
+    EXPECT_EQ(std::exchange(heard, {}), "Paused PausedGame UnPaused UnPausedGame ");
+    Player::Back();
+    Player::Tap("yes_btn");
+    Game::Until(ScreenKey::MainMenu);
+    EXPECT_EQ(heard, "Paused PausedGame UnPaused UnPausedGame abandoned ");
+}
+
+TEST_F(Windows, AQuestsShortcutExplainsALockOrLeadsToItsTab) {
+    struct Shop final : ModalCommon {
+        void OnAttach() override { AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit("CardTab"); }); }
+    };
+    UILoader::Register<Shop>(ModalKey::Shop);
+    Hear(AppBus(), "CardTab", "cards");
+    UiLinks::Campaign().unlockCondition = [](FeatureType) { return "Win more"; };
+    UILoader::ShowModal("announcing");
+    Settle();
+
+    GoToService::QuestGoTo(QuestGoToType::ItemInventory);
+    GoToService::QuestGoTo(QuestGoToType::ShowAdsQuest);
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("Win more") && Game::IsPresent("announcing"));
+
+    GoToService::QuestGoTo(QuestGoToType::GachaCard);
+    Settle();
+    EXPECT_FALSE(Game::IsPresent("announcing"));
+    EXPECT_EQ(heard, "cards");
+}
+
+} // namespace
+} // namespace duskhold
