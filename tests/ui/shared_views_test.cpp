@@ -151,8 +151,8 @@ TEST_F(SharedViews, APackOffersOneWayToTakeIt) {
 TEST_F(SharedViews, ADotLooksWhenShownAndTwoFramesAfterItsEvents) {
     bool waiting = true;
     NotificationFactory::Register(NotificationType::GrowthFundHardWorld2, [&] { return waiting; });
-    Widget& button = page->AddChild("button").With<NotificationView>(NotificationType::AllGrowthFund,
-                                                                     std::vector<Name>{"Changed"});
+    Widget& button =
+        page->AddChild("button").With<NotificationView>(NotificationType::AllGrowthFund, std::vector<Name>{"Changed"});
     const auto& dot = *button.Owner().Get<NotificationView>();
     EXPECT_TRUE(dot.IsLit());
     EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::GrowthFundWorld1));
@@ -184,7 +184,8 @@ TEST_F(SharedViews, AProgressViewDrawsEachKindOfRange) {
     for (const auto& each : cases) {
         Image& image = page->AddChild<Image>("bar");
         Label& label = Theme::Value(image);
-        auto& view = image.Owner().Add<ProgressView>(ProgressView::Parts{{}, image, label, each.reverse, each.wholeRange});
+        auto& view =
+            image.Owner().Add<ProgressView>(ProgressView::Parts{{}, image, label, each.reverse, each.wholeRange});
         const auto source = std::make_shared<Progress>();
         source->range = each.range;
         source->max.Set(10);

@@ -213,7 +213,9 @@ TEST_F(Windows, InBattleTheBackKeyClosesAPanelBeforeItPauses) {
 
 TEST_F(Windows, AQuestsShortcutExplainsALockOrLeadsToItsTab) {
     struct Shop final : ModalCommon {
-        void OnAttach() override { AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit("CardTab"); }); }
+        void OnAttach() override {
+            AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit("CardTab"); });
+        }
     };
     UILoader::Register<Shop>(ModalKey::Shop);
     Hear(AppBus(), "CardTab", "cards");

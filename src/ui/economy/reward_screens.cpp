@@ -77,7 +77,8 @@ void ScreenResourceInfo::OnPropertySet() {
 
 void ScreenListResource::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "treasury"), Theme::WindowWidth::Large);
-    auto& list = Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, Theme::Gap::Small);
+    auto& list =
+        Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, Theme::Gap::Small);
     list.InitOrUpdateView(MoneyService::GetListMoneyReal());
 }
 

@@ -84,7 +84,9 @@ TEST_F(WidgetInput, FingersWorkSideBySideButNotOnOneButton) {
 TEST_F(WidgetInput, KeysHoldTheStickAndLettingGoIsARelease) {
     struct Stick : Joystick {
         Stick() : Joystick("", "") {}
-        void OnPointerUp(const Pointer& pointer) override { Joystick::OnPointerUp(pointer), releases += !pointer.cancelled; }
+        void OnPointerUp(const Pointer& pointer) override {
+            Joystick::OnPointerUp(pointer), releases += !pointer.cancelled;
+        }
         int releases = 0;
     };
     auto& stick = canvas.AddChild<Stick>("stick");
@@ -164,7 +166,8 @@ TEST_F(WidgetInput, ARecyclingListKeepsOnlyTheLinesInView) {
 
 TEST_F(WidgetInput, ExclusiveTogglesKeepOneOn) {
     Toggle& first = canvas.AddChild<Toggle>("first", "", "", true).Exclusive();
-    Toggle& second = canvas.AddChild<Toggle>("second").Exclusive().OnChange([this](bool on) { heard += on ? '+' : '-'; });
+    Toggle& second =
+        canvas.AddChild<Toggle>("second").Exclusive().OnChange([this](bool on) { heard += on ? '+' : '-'; });
     second.Click();
     second.Click();
     EXPECT_FALSE(first.IsOn());
