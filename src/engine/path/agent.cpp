@@ -165,6 +165,13 @@ Vec2 Paths::NearestWalkable(Vec2 point, int layer) {
     return PathGrid::Current().NearestOpen(point, MaskOf(layer));
 }
 
+Vec2 Paths::WalkStraight(Vec2 from, Vec2 to, int layer) {
+    if (!IsWalkable(from, layer))
+        return from;
+    const auto hit = PathGrid::Current().Trace(from, to, MaskOf(layer));
+    return hit ? hit->stop : to;
+}
+
 void Paths::Step() {
     PathAgent::MoveAll();
 }

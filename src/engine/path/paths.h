@@ -13,6 +13,8 @@ void Rescan();
 bool IsWalkable(Vec2 point, int layer = 0);
 /// The point itself when it is walkable, or when nothing is.
 Vec2 NearestWalkable(Vec2 point, int layer = 0);
+/// Where a straight walk ends: at `to`, or before the first thing in the way.
+Vec2 WalkStraight(Vec2 from, Vec2 to, int layer = 0);
 
 /// For the frame loop: plans, steers and moves the agents.
 void Step();
