@@ -5,6 +5,7 @@
 #include "battle/core/hits/hit_template.h"
 #include "battle/core/statistic_service.h"
 #include "battle/core/vfx/auto_disable.h"
+#include "battle/enemies/enemy_templates.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/base/source.h"
 
@@ -13,6 +14,7 @@ namespace duskhold {
 void ConnectBattleServices() {
     RegisterEffectTemplates();
     RegisterHitTemplates();
+    RegisterEnemyTemplates();
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};

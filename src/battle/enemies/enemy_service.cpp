@@ -32,12 +32,11 @@ void EndWave() {
 
 template <class Record, class... Arguments>
 CharacterPtr Spawn(int enemyId, engine::Vec2 position, Arguments... arguments) {
-    const engine::Ref<Unit> unit = Spawner::SpawnUnit(enemyId);
+    const engine::Ref<Unit> unit = Spawner::SpawnUnit(enemyId, position);
     if (!unit) {
         engine::Log::Error("########Enemy Null -> Enemy ID: " + std::to_string(enemyId));
         return nullptr;
     }
-    unit->Owner().SetPosition(position);
     const auto record = std::make_shared<Record>(*unit, arguments...);
     record->Init();
     BattleManager::AddUnitBattle(record);
@@ -80,14 +79,14 @@ const StatTable& GetStatConfig(int unitId, int level) {
 float CalculatorStatFormula(const StatConfig& config, int level) {
     if (config.formula.empty())
         return config.stat.statValue;
-    return U::CalculatorStatFormula(config.formula, config.bonusValue, config.stat.statValue, static_cast<float>(level));
+    return U::CalculatorStatFormula(config.formula, config.bonusValue, config.stat.statValue,
+                                    static_cast<float>(level));
 }
 
 CharacterStats GetCharacterStats(int unitId, int level) {
     const StatTable& table = GetStatConfig(unitId, level);
-    const auto orOne = [](float multiplier) { return multiplier > 0 ? multiplier : 1; };
-    const float attack = orOne(1/*ATK*/);
-    const float health = orOne(1/*HP*/);
+    const float attack = 1;
+    const float health = 1;
     using enum RPGStatType;
     return {
         .attack = table.ValueOr(Attack) * attack,

@@ -59,7 +59,10 @@ struct PartClass {
     void (*add)(Object&, const EnemyKind&);
 };
 
-#define PART(Class) PartClass{#Class, AddPart<Class>}
+#define PART(Class)                                                                                                    \
+    PartClass {                                                                                                        \
+        #Class, AddPart<Class>                                                                                         \
+    }
 constexpr PartClass PartClasses[] = {
     PART(EnemyMove),          PART(EnemyFlyMove),       PART(Enemy11009Move),     PART(Enemy11012Move),
     PART(CharacterAnimator),  PART(Enemy11009Animator), PART(Enemy11012Animator), PART(Enemy12003Animator),

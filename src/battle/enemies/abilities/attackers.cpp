@@ -36,7 +36,8 @@ void Enemy12003Ability::OnInit() {
     EnemyRangeAbility::OnInit();
     isMelee = false;
     nextStance = 0;
-    ListenUnit(CharacterEvent::Die, [this] { unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, false); });
+    ListenUnit(CharacterEvent::Die,
+               [this] { unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, false); });
 }
 
 void Enemy12003Ability::OnUpdate() {
@@ -58,7 +59,8 @@ void Enemy12003Ability::OnAttack() {
 }
 
 void Enemy12005Ability::OnAttach() {
-    archerRangeToAttack = Owner().AddChild("archers").Add<EnemyDetectToAttackBase>(AttackRule("EnemyRangeToAttackTarget"));
+    archerRangeToAttack =
+        Owner().AddChild("archers").Add<EnemyDetectToAttackBase>(AttackRule("EnemyRangeToAttackTarget"));
 }
 
 void Enemy12005Ability::OnInit() {

@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_service.h"
+#include "core/util/chance.h"
 #include "engine/data/json.h"
 #include "engine/path/paths.h"
 

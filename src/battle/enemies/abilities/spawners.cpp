@@ -167,7 +167,8 @@ void Enemy11006Ability::OnAttach() {
     const Vec2 start = Vec2{BlockWidth - 1, BlockHeight - 1} * -0.5f;
     for (int row = 0; row < BlockHeight; ++row) {
         for (int column = 0; column < BlockWidth; ++column) {
-            const Vec2 slot{static_cast<float>(column), static_cast<float>(row) + BlockOffsetY * static_cast<float>(column)};
+            const Vec2 slot{static_cast<float>(column),
+                            static_cast<float>(row) + BlockOffsetY * static_cast<float>(column)};
             points.emplace_back(Owner().AddChild(fmt::format("point_{0}_{1}", row, column)))
                 ->SetLocalPosition((start + slot) * BlockSpacing);
         }

@@ -55,7 +55,8 @@ UnitPtr EnemySensor<Role>::LockTarget() const {
 
 template <class Role>
 bool EnemySensor<Role>::IsRegrouping() const {
-    return rule.answer == Answer::FormationMember && this->unit->Observer().GetBoolData(EnemyEvent::SetActiveRegroup11006);
+    return rule.answer == Answer::FormationMember &&
+           this->unit->Observer().GetBoolData(EnemyEvent::SetActiveRegroup11006);
 }
 
 template <class Role>
@@ -151,7 +152,8 @@ void EnemyDetectToAttackBase::CheckForTargets() {
     List(unit->GetDetectTargetList());
 }
 
-// The query has measured to the outlines. By their centres, a castle would never be in range of what stands at its foot.
+// The query has measured to the outlines. By their centres, a castle would never be in range of what stands at its
+// foot.
 void EnemyDetectToAttackBase::UpdateTargets() {
     std::erase_if(seekTargets, [](const UnitPtr& target) { return target->IsDie(); });
 }
