@@ -19,10 +19,17 @@ struct Settings {
     /// The invitation to the players' community.
     std::string communityLink;
 
+    /// What the attribution service and the advertisement network know this game by. The local ones need none.
+    std::string attributionKey;
+    std::string adNetworkKey;
+    std::string rewardedAdUnit;
+    /// The name under which advertisements are reported.
+    std::string adPlatform = "local";
+
     std::string applicationId = "org.duskhold.game";
     bool fullScreen = false;
 };
-BOOST_DESCRIBE_STRUCT(Settings, (), (timeSites, storePage, communityLink, applicationId, fullScreen))
+BOOST_DESCRIBE_STRUCT(Settings, (), (timeSites, storePage, communityLink, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform, applicationId, fullScreen))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

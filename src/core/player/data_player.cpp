@@ -47,18 +47,20 @@ void Register(std::unique_ptr<DataPlayerBase> module) {
 void DataPlayerBase::Load() {
     const std::string key = engine::EnumName(type);
     const std::string text = Preferences::GetString(key);
-    bool restored = false;
+    void (DataPlayerBase::*fill)() = nullptr;
     try {
         const Json json = text.empty() ? Json() : Json::Parse(text);
         ReadRecord(json);
-        restored = !json.IsNull();
+        if (json.IsNull())
+            fill = &DataPlayerBase::InitData;
     } catch (const engine::DataError& error) {
         engine::Log::Error(key + " starts afresh: " + error.what());
         PutAside(key, text);
         ReadRecord({});
+        fill = &DataPlayerBase::Recover;
     }
-    if (!restored) {
-        InitData();
+    if (fill) {
+        (this->*fill)();
         Save();
     }
     AfterLoad();

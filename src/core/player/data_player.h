@@ -44,6 +44,8 @@ public:
 protected:
     /// Fills a fresh record before its first save.
     virtual void InitData() {}
+    /// Fills the fresh record that takes the place of an unreadable one.
+    virtual void Recover() { InitData(); }
     virtual void AfterLoad() {}
     virtual void AfterSynchroData() {}
     /// Subscribes to the feature's events. The subscriptions end with the module.

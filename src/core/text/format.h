@@ -1,8 +1,9 @@
 /// Fills the numbered places of a text: `Format("Wave {0} of {1}", 3, 10)`.
 #pragma once
 
+#include <array>
 #include <concepts>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,11 @@ struct FormatArgument {
 };
 
 /// Patterns come from translators, so none is an error: a place without an argument stays as it is written.
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
-    return FormatList(pattern, {FormatArgument(arguments)...});
+    return FormatList(pattern, std::array<FormatArgument, sizeof...(Arguments)>{FormatArgument(arguments)...});
 }
 
 } // namespace duskhold

@@ -1,0 +1,167 @@
+#include "meta/campaign/feature_service.h"
+
+#include <deque>
+
+#include "core/base/events.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
+#include "core/text/localization.h"
+#include "core/util/ids.h"
+#include "meta/campaign/player_feature.h"
+
+namespace duskhold::FeatureService {
+namespace {
+
+struct UnlockFeatureConfig {
+    std::vector<UnlockFeatureData> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(UnlockFeatureConfig, (), (dataGroups))
+
+struct UnlockFeatureConfigData {
+    FeatureType feature{};
+    std::string nameObject;
+};
+BOOST_DESCRIBE_STRUCT(UnlockFeatureConfigData, (), (feature, nameObject))
+
+struct NotiUnlockFeatureCollection {
+    std::vector<UnlockFeatureConfigData> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(NotiUnlockFeatureCollection, (), (dataGroups))
+
+constexpr int winFlag = static_cast<int>(Condition::Win);
+constexpr int playFlag = static_cast<int>(Condition::Play);
+
+std::deque<FeatureType> queueFeature;
+bool isDequeuing = false;
+
+PlayerFeature& Module() {
+    return DataPlayer::GetModule<PlayerFeature>();
+}
+
+const std::vector<UnlockFeatureData>& UnlockTable() {
+    return ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
+}
+
+void SaveAndAnnounce() {
+    Module().Save();
+    AppBus().Emit(EventName::Feature::UnlockFeature);
+}
+
+/// The rewards of the entries that ask for nothing beyond `flags`.
+std::vector<FeatureUnlockReward> RewardsWithin(const UnlockFeatureData& group, int flags) {
+    std::vector<FeatureUnlockReward> rewards;
+    for (const ConditionData& entry : group.datas)
+        if ((static_cast<int>(entry.condition) & ~flags) == 0)
+            rewards.insert(rewards.end(), entry.unlockRewards.begin(), entry.unlockRewards.end());
+    return rewards;
+}
+
+void Unlock(const UnlockFeatureData& group, Condition result) {
+    for (const FeatureUnlockReward& reward : RewardsWithin(group, result == Condition::Win ? winFlag | playFlag : playFlag))
+        SetUnlockFeature(reward.featureType);
+}
+
+/// -1 when no stage does.
+int GetStageUnlockFeature(FeatureUnlockReward reward) {
+    for (const UnlockFeatureData& group : UnlockTable())
+        if (std::ranges::count(RewardsWithin(group, ~0), reward) > 0)
+            return group.stage;
+    return -1;
+}
+
+} // namespace
+
+bool IsUnlockFeature(FeatureType feature) {
+    auto& unlocked = Module().dataBase.unlockFeatures;
+    if (!unlocked.contains(feature)) {
+        unlocked[feature] = false;
+        Module().Save();
+    }
+    return unlocked.at(feature);
+}
+
+void SetUnlockFeature(FeatureType feature, bool isUnlock) {
+    Module().dataBase.unlockFeatures[feature] |= isUnlock;
+    SaveAndAnnounce();
+}
+
+void LockFeature(FeatureType feature) {
+    Module().dataBase.unlockFeatures[feature] = false;
+    std::erase(Module().dataBase.showedFeature, feature);
+    SaveAndAnnounce();
+}
+
+void CheckUnlockFeature(int stage, Condition result) {
+    for (const UnlockFeatureData& group : UnlockTable())
+        if (group.stage == stage)
+            Unlock(group, result);
+}
+
+void CheckUnlockFeature2(int stage, Condition result) {
+    for (const UnlockFeatureData& group : UnlockTable())
+        if (group.stage <= stage)
+            Unlock(group, group.stage < stage ? Condition::Win : result);
+}
+
+std::string GetUnlockCondition(FeatureUnlockReward reward) {
+    const int stage = GetStageUnlockFeature(reward);
+    return Localization::Get("common", "unlock_feature_require", U::GetMap(stage), U::GetStageId(stage));
+}
+
+std::vector<FeatureUnlockReward> GetFeatureUnlockReward(int stage) {
+    const auto group = std::ranges::find(UnlockTable(), stage, &UnlockFeatureData::stage);
+    return group == UnlockTable().end() ? std::vector<FeatureUnlockReward>{} : RewardsWithin(*group, winFlag);
+}
+
+const UnlockFeatureData* GetNextUnlockFeatures(int stage) {
+    const UnlockFeatureData* next = nullptr;
+    for (const UnlockFeatureData& group : UnlockTable())
+        if (group.stage >= stage && (!next || group.stage < next->stage) &&
+            !RewardsWithin(group, winFlag | playFlag).empty())
+            next = &group;
+    return next;
+}
+
+std::string GetTargetNameForUnlockFeature(FeatureType feature) {
+    const auto& rows = ResLoader::Load<NotiUnlockFeatureCollection>(PathUtils::notiUnlockFeatureCollection).dataGroups;
+    const auto row = std::ranges::find(rows, feature, &UnlockFeatureConfigData::feature);
+    return row == rows.end() ? "" : row->nameObject;
+}
+
+bool IsShowedFeature(FeatureType feature) {
+    return std::ranges::count(Module().dataBase.showedFeature, feature) > 0;
+}
+
+void AddFeatureShowed(FeatureType feature) {
+    Module().dataBase.showedFeature.push_back(feature);
+    Module().Save();
+}
+
+bool ContainInQueueFeature(FeatureType feature) {
+    return std::ranges::count(queueFeature, feature) > 0;
+}
+
+void AddQueueUnlockFeature(FeatureType feature) {
+    queueFeature.push_back(feature);
+}
+
+void UnlockAllFeature() {
+    for (const FeatureType feature : EnumService::Values<FeatureType>()) {
+        Module().dataBase.unlockFeatures[feature] = true;
+        Module().dataBase.showedFeature.push_back(feature);
+    }
+    SaveAndAnnounce();
+}
+
+void LockAllFeature() {
+    Module().dataBase.unlockFeatures.clear();
+    Module().dataBase.showedFeature.clear();
+    SaveAndAnnounce();
+}
+
+void Destroy() {
+    queueFeature.clear();
+    isDequeuing = false;
+}
+
+} // namespace duskhold::FeatureService

@@ -1,0 +1,121 @@
+#include "meta/campaign/mode_service.h"
+
+#include "core/base/events.h"
+#include "core/economy/money_service.h"
+#include "core/scenes/scene_constant.h"
+#include "core/text/localization.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "meta/campaign/player_world_map.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/world_map_service.h"
+
+namespace duskhold {
+namespace {
+
+std::unique_ptr<IModeGamePlay> activeMode;
+
+/// The campaign's battle. It outlasts the mode object, which is made anew whenever the mode is chosen.
+int currentWave = 0;
+int maximumWave = 0;
+engine::Routine replaying;
+
+engine::Task<> ReplayStage(Resource require) {
+    if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
+        co_return;
+    const int stage = WorldMapService::CurrentStage();
+    MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
+    WorldMapService::SetStagePlaying(stage);
+    co_await engine::Scene::Load(SceneConstant::BattleHome);
+}
+
+class CampaignInterface final : public IModeGamePlay {
+public:
+    ModeType GetModeType() const override { return ModeType::Campaign; }
+    std::string ModeName() const override {
+        return WorldMapService::DifficultyKey(WorldMapService::GetDifficulty(CurrentStage()));
+    }
+    int CurrentStage() const override { return WorldMapService::CurrentStage(); }
+    const WorldMapConfig& GetCurrentWorldMapConfig() const override {
+        return WorldMapService::GetCurrentWorldMapConfig();
+    }
+    bool CanShowStory() const override { return CurrentStage() != FirstStage; }
+    bool CanShowTut() const override { return CurrentStage() == FirstStage; }
+    float EnemyAtkStatBonusBase() const override { return 1; }
+    float EnemyHpStatBonusBase() const override { return 1; }
+
+    int CurrentWave() const override { return currentWave; }
+    int GetMaxWave() const override { return static_cast<int>(GetCurrentWorldMapConfig().dataRounds.size()); }
+    int MaximumWave() const override { return maximumWave; }
+    void SetMaximumWave(int count) override { maximumWave = count; }
+    bool IsMaxWave() const override { return currentWave >= GetCurrentWorldMapConfig().GetMaxWave(); }
+    const SpawnDataConfig& GetSpawnDataByWave() const override {
+        const WorldMapConfig& level = GetCurrentWorldMapConfig();
+        const SpawnDataConfig* wave = level.GetSpawnData(currentWave);
+        return wave ? *wave : level.dataRounds.back();
+    }
+    void ResetInBattle() override { currentWave = 0; }
+    void AddWave() override {
+        AddWaveWithNoEvent();
+        BattleBus().Emit(EventName::GamePlay::NextWave, currentWave);
+    }
+    void AddWaveWithNoEvent() override { RecordWave(++currentWave); }
+    void SetWave(int wave) override {
+        currentWave = wave;
+        RecordWave(wave + 1);
+    }
+
+    void SetStagePlayingAfterWinning(int stage) override { WorldMapService::SetStagePlayingAfterWinning(stage); }
+    void SetStagePlayingAfterLost(int stage) override { WorldMapService::SetStagePlayingAfterLost(stage); }
+    int ClearTime(int stage) const override { return StageRewardBonusService::GetMileStone(stage); }
+    std::vector<Reward> GetMapBonusReward(int stage) const override {
+        return StageRewardBonusService::GetBonusReward(stage);
+    }
+    std::vector<Reward> GetWaveBonusReward(int stage, int wave) override {
+        return WaveRewardBonusService::GetBonusReward(stage, wave);
+    }
+    std::vector<Reward> GetWaveLoseBonusReward(int stage, int wave) const override {
+        return WaveLoseRewardBonusService::GetBonusReward(stage, wave);
+    }
+
+    Resource GetRequireCost() const override {
+        return Resource::Money(MoneyType::Stamina, static_cast<float>(MoneyService::GetCampaignStamina()));
+    }
+    void Replay(Resource require) override {
+        // A second tap while the first is under way must not pay again.
+        if (!replaying.IsRunning())
+            replaying = engine::RunInApp(ReplayStage(require));
+    }
+
+    std::string GetFullLocalize(int stage) const override { return WorldMapService::GetFullLocalize(stage); }
+    std::string GetStageBattleResult(int stageId) const override { return Numbered("stage", stageId); }
+    std::string GetMapBattleResult(int mapId) const override { return Numbered("map", mapId); }
+
+private:
+    void RecordWave(int wavesWon) const {
+        DataPlayer::GetModule<PlayerWorldMap>().UpdateWavePassed(CurrentStage(), wavesWon);
+    }
+    static std::string Numbered(std::string_view key, int number) {
+        return Format("{0} {1}", Localization::Get("world_map", key), number);
+    }
+};
+
+} // namespace
+
+IModeGamePlay& ModeService::ModeGamePlay() {
+    if (!activeMode)
+        SetModeGamePlay(ModeType::Campaign);
+    return *activeMode;
+}
+
+void ModeService::SetModeGamePlay(ModeType type) {
+    if (type != ModeType::Campaign)
+        engine::Log::Fault("there is no game mode " + engine::EnumName(type));
+    activeMode = std::make_unique<CampaignInterface>();
+}
+
+void ModeService::SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode) {
+    activeMode = std::move(mode);
+}
+
+} // namespace duskhold

@@ -1,0 +1,120 @@
+#include "meta/campaign/reward_bonus_service.h"
+
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
+#include "core/economy/money_service.h"
+#include "meta/campaign/player_world_map.h"
+
+namespace duskhold {
+namespace {
+
+struct StageRewardResultModel {
+    /// True for a win.
+    bool stageResult = false;
+    std::vector<RewardMilestone> milestones;
+};
+BOOST_DESCRIBE_STRUCT(StageRewardResultModel, (), (stageResult, milestones))
+
+struct WaveLoseRewardResultModel {
+    int wave = 0;
+    std::vector<Reward> rewards;
+};
+BOOST_DESCRIBE_STRUCT(WaveLoseRewardResultModel, (), (wave, rewards))
+
+/// The three collections differ only in their results.
+template <class Result>
+struct BonusCollection {
+    struct Row {
+        int stage = 0;
+        std::vector<Result> results;
+
+        void Describe(engine::Fields& fields) { fields("stage", stage)("results", results); }
+    };
+    std::vector<Row> dataGroups;
+
+    void Describe(engine::Fields& fields) { fields("dataGroups", dataGroups); }
+};
+
+template <class Result>
+const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
+    if (const auto* collection = ResLoader::Find<BonusCollection<Result>>(path))
+        for (const auto& row : collection->dataGroups)
+            if (row.stage == stage)
+                return &row.results;
+    return nullptr;
+}
+
+PlayerWorldMap& Progress() {
+    return DataPlayer::GetModule<PlayerWorldMap>();
+}
+
+RewardMilestone MilestoneOf(int stage, int extraWins) {
+    if (const auto* results = ResultsOf<StageRewardResultModel>(PathUtils::stageRewardBonus, stage)) {
+        if (const auto win = std::ranges::find(*results, true, &StageRewardResultModel::stageResult);
+            win != results->end()) {
+            RewardMilestone reached;
+            for (const RewardMilestone& milestone : win->milestones)
+                if (milestone.milestone <= Progress().GetPassedCount(stage) + extraWins)
+                    reached = milestone;
+            return reached;
+        }
+    }
+    return {GameConstant::NULL_NUMBER};
+}
+
+} // namespace
+
+std::vector<Reward> WithCoinMultiplier(std::vector<Reward> rewards) {
+    for (Reward& reward : rewards)
+        if (reward.Is(MoneyType::Gold))
+            reward.resNumber *= MoneyService::CoinMultiplier();
+    return rewards;
+}
+
+int StageRewardBonusService::GetMileStone(int stage) {
+    return MilestoneOf(stage, 0).milestone;
+}
+
+std::vector<Reward> StageRewardBonusService::GetBonusReward(int stage) {
+    return MilestoneOf(stage, 0).rewards;
+}
+
+std::vector<Reward> StageRewardBonusService::GetBonusRewardPreview(int stage) {
+    return WithCoinMultiplier(MilestoneOf(stage, 1).rewards);
+}
+
+const std::vector<WaveRewardResultModel>* WaveRewardBonusService::GetWaveRewardConfig(int stage) {
+    return ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
+}
+
+std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) {
+    std::vector<Reward> due;
+    const auto* results = GetWaveRewardConfig(stage);
+    if (!results)
+        return due;
+    for (const WaveRewardResultModel& result : *results) {
+        for (const RewardMilestone& milestone : result.milestones) {
+            if (result.wave <= wave && milestone.milestone <= Progress().GetWavePassedCount(stage, result.wave) &&
+                !Progress().IsReceivedWaveReward(stage, result.wave)) {
+                Progress().SetWavePassed(stage, result.wave, true);
+                due.insert(due.end(), milestone.rewards.begin(), milestone.rewards.end());
+            }
+        }
+    }
+    return due;
+}
+
+int WaveRewardBonusService::GetWaveMaxReward(int stage) {
+    const auto* results = GetWaveRewardConfig(stage);
+    return results && !results->empty() ? results->back().wave : 0;
+}
+
+std::vector<Reward> WaveLoseRewardBonusService::GetBonusReward(int stage, int wave) {
+    const auto* results = ResultsOf<WaveLoseRewardResultModel>(PathUtils::waveLoseRewardBonus, stage);
+    if (!results || results->empty())
+        return {};
+    const auto first = std::ranges::find_if(*results, [wave](const auto& result) { return result.wave >= wave; });
+    return (first != results->end() ? *first : results->back()).rewards;
+}
+
+} // namespace duskhold

@@ -1,0 +1,55 @@
+/// What a campaign battle pays: for winning the stage, for reaching a wave for the first time, and for losing.
+/// These services only name the rewards; the result screens grant them. A stage without a row pays nothing.
+#pragma once
+
+#include <vector>
+
+#include "core/economy/resource.h"
+
+namespace duskhold {
+
+struct RewardMilestone {
+    /// How often the stage must have been won, or the wave reached.
+    int milestone = 0;
+    std::vector<Reward> rewards;
+};
+BOOST_DESCRIBE_STRUCT(RewardMilestone, (), (milestone, rewards))
+
+struct WaveRewardResultModel {
+    /// The number of waves won.
+    int wave = 0;
+    std::vector<RewardMilestone> milestones;
+};
+BOOST_DESCRIBE_STRUCT(WaveRewardResultModel, (), (wave, milestones))
+
+/// The rewards with their gold multiplied by the player's coin packs.
+std::vector<Reward> WithCoinMultiplier(std::vector<Reward> rewards);
+
+namespace StageRewardBonusService {
+
+/// The last milestone that the stage's wins have reached: 0 for none, `GameConstant::NULL_NUMBER` without a row.
+int GetMileStone(int stage);
+std::vector<Reward> GetBonusReward(int stage);
+/// What the next win would pay, coin packs included.
+std::vector<Reward> GetBonusRewardPreview(int stage);
+
+} // namespace StageRewardBonusService
+
+namespace WaveRewardBonusService {
+
+/// Takes the rewards that are due up to `wave`. Each wave of a stage pays once in the player's life.
+std::vector<Reward> GetBonusReward(int stage, int wave);
+/// The last wave that pays; 0 for none.
+int GetWaveMaxReward(int stage);
+/// Null without a row.
+const std::vector<WaveRewardResultModel>* GetWaveRewardConfig(int stage);
+
+} // namespace WaveRewardBonusService
+
+namespace WaveLoseRewardBonusService {
+
+/// Those of the first row at or after `wave`, else of the last.
+std::vector<Reward> GetBonusReward(int stage, int wave);
+
+} // namespace WaveLoseRewardBonusService
+} // namespace duskhold

@@ -1,0 +1,255 @@
+#include "meta/campaign/world_map_service.h"
+
+#include "core/base/events.h"
+#include "core/text/localization.h"
+#include "core/text/number_text.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/player_world_map.h"
+
+namespace duskhold::WorldMapService {
+namespace {
+
+using DataManager::WorldMaps;
+
+PlayerWorldMap& Progress() {
+    return DataPlayer::GetModule<PlayerWorldMap>();
+}
+
+template <class Map>
+std::vector<int> KeysOf(const Map& map) {
+    const auto keys = map | std::views::keys;
+    return {keys.begin(), keys.end()};
+}
+
+WorldMapCollection::Levels LevelsOf(int map) {
+    const auto* levels = WorldMaps().GetLevelGameplayStages(CurrenWorld(), map);
+    return levels ? *levels : WorldMapCollection::Levels{};
+}
+
+} // namespace
+
+int CurrentStage() {
+    return Progress().selection.stagePlaying;
+}
+
+int CurrentStageOrigin() {
+    return StageDifficultyOriginId(CurrentStage());
+}
+
+int CurrenWorld() {
+    return Progress().selection.worldId;
+}
+
+int CurrentMap() {
+    return Progress().selection.mapId;
+}
+
+void SetCurrentMap(int map) {
+    Progress().selection.mapId = map;
+}
+
+void InitData() {
+    Progress().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
+    AppBus().Emit(EventName::WorldMap::InitData);
+}
+
+void SetStagePlaying(int stage) {
+    Progress().SetStagePlaying(stage);
+    if (stage != GameConstant::NULL_NUMBER)
+        Progress().selection.worldId = WorldId(stage);
+}
+
+void SetWorldId(int world) {
+    Progress().selection.worldId = world;
+    SetStagePlaying(GetFirstStageWithMapId(world, 1));
+}
+
+std::vector<int> GetWorldMapCampaignList() {
+    return KeysOf(WorldMaps().worlds);
+}
+
+bool IsOpen(int world) {
+    return WorldId(GetNextStageMaxReached()) >= world;
+}
+
+int GetMaxMap(int world) {
+    const auto* found = WorldMaps().worlds.Find(world);
+    return found ? found->maxMap : 0;
+}
+
+bool IsMapComingSoon(int world, int map) {
+    return !WorldMaps().worlds.contains(world) || map > GetMaxMap(world);
+}
+
+std::string GetPercentWorldPassed(int world) {
+    const auto* found = WorldMaps().worlds.Find(world);
+    if (!found)
+        return Localization::Get("common", "locked");
+    int count = 0;
+    int passed = 0;
+    for (const auto& [map, levels] : found->maps) {
+        for (const WorldMapConfig* level : levels) {
+            ++count;
+            passed += GetStageStatus(level->stageId) == StageStatus::Passed ? 1 : 0;
+        }
+    }
+    return Format("{0}%", engine::RoundToInt(static_cast<float>(passed * 100) / static_cast<float>(count)));
+}
+
+std::vector<int> GetDataList() {
+    const auto* world = WorldMaps().worlds.Find(CurrenWorld());
+    return world ? KeysOf(world->maps) : std::vector<int>{};
+}
+
+bool CanPickMap(int map) {
+    return Progress().IsMapOpen(CurrenWorld(), map) && WorldMaps().IsValidModeMap(CurrenWorld(), map);
+}
+
+std::string GetLengthMap(int map) {
+    return Format("{0} {1}", Localization::Get("world_map", "map_length"), LevelsOf(map).size());
+}
+
+std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
+    WorldMapCollection::Levels levels = LevelsOf(map);
+    std::erase_if(levels, [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
+    return levels;
+}
+
+int GetFirstStageWithMapId(int world, int map) {
+    return WorldMaps().GetFirstStage(world, map);
+}
+
+int GetStageMaxInMapPlaying(int stage) {
+    return WorldMaps().GetStageMaxWithModeMapId(U::GetMode(stage), U::GetMap(stage));
+}
+
+int GetPrevStagePlayingInWorld(int stage) {
+    return WorldMaps().GetPrevStageInMap(stage);
+}
+
+const WorldMapConfig& GetCurrentWorldMapConfig() {
+    return GetWorldMapConfigWithStageId(CurrentStage());
+}
+
+const WorldMapConfig& GetWorldMapConfigWithStageId(int stage) {
+    return WorldMaps().GetGamePlayData(stage);
+}
+
+std::string GetFullLocalize(int stage) {
+    return Format("{0} {1} {2} {3} {4}", Localization::Get("world_map", "map"), MapId(stage),
+                  Localization::Get("world_map", "stage"), U::GetStageId(StageDifficultyOriginId(stage)),
+                  Localization::Get("world_map", DifficultyKey(GetDifficulty(stage))));
+}
+
+std::string GetFullLocalizeWithoutDiff(int stage) {
+    return Format("{0}-{1}", MapId(stage), U::GetStageId(StageDifficultyOriginId(stage)));
+}
+
+std::string DifficultyKey(Difficulty difficulty) {
+    return U::ToUnderScoreCase(engine::EnumName(difficulty));
+}
+
+StageStatus GetStageStatus(int stage) {
+    return Progress().GetStageStatus(stage);
+}
+
+bool IsContainStage(int stage) {
+    return Progress().IsContainStage(stage);
+}
+
+int GetPassedCount(int stage) {
+    return Progress().GetPassedCount(stage);
+}
+
+int GetWavePassedCount(int stage, int wave) {
+    return Progress().GetWavePassedCount(stage, wave);
+}
+
+int GetWavePassedMax(int stage) {
+    return Progress().GetWavePassedMax(stage);
+}
+
+bool IsUnLockDifficulty(int stage, Difficulty difficulty) {
+    if (difficulty == Difficulty::Easy)
+        return GetStageStatus(stage) != StageStatus::Lock;
+    const Difficulty easier = difficulty == Difficulty::Hard ? Difficulty::Easy : Difficulty::Hard;
+    return GetStageStatus(StageDifficultyId(StageDifficultyOriginId(stage), easier)) == StageStatus::Passed;
+}
+
+bool IsPassedChapter(int stage) {
+    return stage >= GetStageMaxInMapPlaying(stage);
+}
+
+bool IsMaxStage(int stage) {
+    return stage >= WorldMaps().maxStage;
+}
+
+int GetStageMaxReached() {
+    return Progress().dataBase.stageMax;
+}
+
+int GetStageHardMax() {
+    return Progress().dataBase.stageHardMax;
+}
+
+int GetStageNightMareMaxReached() {
+    return Progress().dataBase.stageNightMareMax;
+}
+
+int GetNextStageMaxReached() {
+    return Progress().dataBase.nextStageMax;
+}
+
+const WorldMapEnemyList* GetWorldMapEnemyList(int stage) {
+    const auto found = WorldMaps().enemyStageDict.find(stage);
+    return found == WorldMaps().enemyStageDict.end() ? nullptr : &found->second;
+}
+
+std::vector<int> GetEnemyIdShowList(int stage) {
+    const WorldMapEnemyList* list = GetWorldMapEnemyList(stage);
+    return list ? list->enemyList : std::vector<int>{};
+}
+
+int GetEnemyLevelMax() {
+    const WorldMapEnemyList* list = GetWorldMapEnemyList(std::min(GetStageMaxReached(), WorldMaps().maxStage));
+    return list ? list->levelMax : 0;
+}
+
+void AddEnemyMetList(const std::vector<int>& enemyIds) {
+    Progress().AddEnemyMetSecond(enemyIds);
+}
+
+bool IsMetEnemy(int id) {
+    return std::ranges::count(Progress().dataBase.enemy2ndMetList, id) > 0;
+}
+
+void SetStagePlayingAfterWinning(int stage) {
+    FeatureService::CheckUnlockFeature(stage, Condition::Win);
+    AddStageInfo(stage, StageStatus::Passed);
+    if (const int next = WorldMaps().GetNextStage(stage); next != GameConstant::NULL_NUMBER) {
+        AddStageInfo(next, StageStatus::Open);
+        SetStagePlaying(next);
+    } else {
+        Progress().Save();
+    }
+}
+
+void SetStagePlayingAfterLost(int stage) {
+    FeatureService::CheckUnlockFeature(stage, Condition::Play);
+    AddStageInfo(stage, StageStatus::Open);
+}
+
+void AddStageInfo(int stage, StageStatus status) {
+    Progress().AddStageInfo(stage, status);
+}
+
+void CheatWinAll() {
+    for (const WorldMapConfig& level : WorldMaps().dataGroups)
+        SetStagePlayingAfterWinning(level.stageId);
+}
+
+} // namespace duskhold::WorldMapService
+
+int duskhold::U::GetMapPassed() {
+    return GetMapOverall(WorldMapService::GetStageMaxReached());
+}

@@ -1,0 +1,41 @@
+/// Which tutorial steps are passed, and which one is open where. Screens ask about their location; a step that is to
+/// be shown goes out as `Tutorial::ShowTutorial`, with the `TutorialStep` as payload.
+#pragma once
+
+#include <optional>
+
+#include "tutorial/tutorial_step.h"
+
+namespace duskhold::TutorialContainer {
+
+/// A step has been started and is not passed yet.
+inline bool isRunning = false;
+/// The step that was started last.
+inline TutorialStep currentStep = TutorialStep::welcome_first;
+
+/// Brings the record in line with the steps that exist, and saves it. Until then no step is open anywhere.
+void Init();
+/// Before the record is replaced, and as the application ends.
+void ClearData();
+
+/// The first open step of the location.
+std::optional<TutorialStep> GetTutorial(Location location);
+/// Makes the location the current one and answers whether it has an open step, which `show` puts on screen.
+bool CheckTutorial(Location location, bool show);
+Location CurrentLocation();
+Location LocationOf(TutorialStep step);
+/// Every step is passed. The pass that brings this about is announced as `Tutorial::CompleteTutorial`.
+bool IsCompleted();
+
+TutorialStatus GetTutorialStatus(TutorialStep step);
+inline bool IsPassed(TutorialStep step) {
+    return GetTutorialStatus(step) == TutorialStatus::Passed;
+}
+/// Saves, and opens what follows. A pass also ends `isRunning` and is announced as `Tutorial::CompleteATutorial`.
+void SetTutorialStatus(TutorialStep step, TutorialStatus status);
+void SetTutorialDoneInLocation(Location location);
+void DoneAllTutorial();
+/// Passes every step without a save, a report or an event.
+void SetCompleteAllTut();
+
+} // namespace duskhold::TutorialContainer
