@@ -4,13 +4,21 @@
 #include "app/home_layout.h"
 #include "app/home_scene_init.h"
 #include "app/start_up.h"
+#include "app/ui_links.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
+#include "meta/items/item_service.h"
+#include "meta/shop/quests/quest_service.h"
+#include "online/tracking_service.h"
 #include "ui/ui_templates.h"
 
 namespace duskhold {
 
 void ConnectFeatures() {
+    TrackingService::ConnectCore();
+    QuestService::ConnectCore();
+    ItemService::ConnectCore();
+    ConnectUiLinks();
     ConnectBattleServices();
 }
 

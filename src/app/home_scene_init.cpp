@@ -6,7 +6,11 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
 #include "engine/base/scope_exit.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "online/cloud_utility.h"
 #include "platform/preferences.h"
+#include "ui/version/force_update_service.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -17,10 +21,13 @@ class HomeSceneInit final : public engine::Component {
     void OnCreate() override {
         CheckFirst();
         engine::Time::SetScale(1);
+        if (ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote))
+            return;
 
         Run(Init());
         AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
                         [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
+        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
         SoundManager::Play(MusicType::main);
     }
 
@@ -29,13 +36,24 @@ class HomeSceneInit final : public engine::Component {
             platform::Preferences::SetInt(GameConstant::PlayFirst, 1);
             MoneyService::AddMaxStamina();
         }
+        FeatureService::CheckUnlockFeature(WorldMapService::GetStageMaxReached(), BestResult());
     }
+
+    static Condition BestResult() {
+        const StageStatus status = WorldMapService::GetStageStatus(WorldMapService::GetStageMaxReached());
+        return status == StageStatus::Passed ? Condition::Win : Condition::Play;
+    }
+
+    void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
 
     engine::Task<> Init() {
         U::TurnOffEventSystem();
         const engine::ScopeExit inputBackOn(U::TurnOnEventSystem);
         co_await UILoader::ShowScreen("screen_main_menu");
         co_await DelayService::Delay(500);
+        FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
+        ShowNextUnlock();
+        AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };
 

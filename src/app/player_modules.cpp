@@ -3,6 +3,11 @@
 #include "core/economy/player_money.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
+#include "meta/campaign/player_feature.h"
+#include "meta/campaign/player_world_map.h"
+#include "meta/items/player_item.h"
+#include "meta/shop/quests/player_quests.h"
+#include "tutorial/player_tutorial.h"
 
 namespace duskhold {
 
@@ -13,6 +18,14 @@ void LoadPlayerModules() {
         Module<PlayerSetting>,
         Module<PlayerNewSpeedGame>,
         Module<PlayerTime>,
+        Module<PlayerTutorial>,
+        Module<PlayerWorldMap>,
+        Module<PlayerFeature>,
+        Module<PlayerDailyQuest>,
+        Module<PlayerWeeklyQuest>,
+        Module<PlayerAchievement>,
+        Module<PlayerItem>,
+        Module<PlayerItemLevel>,
     });
 }
 

@@ -3,6 +3,9 @@
 #include "core/scenes/scene_constant.h"
 #include "core/time/delay_service.h"
 #include "core/time/time_manager.h"
+#include "meta/shop/quests/publisher_service.h"
+#include "online/cloud_utility.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/notices/check_network_manager.h"
 #include "ui/notices/store_notice.h"
 #include "ui/scenes/scene_load_async.h"
@@ -33,10 +36,13 @@ class ScreenInit final : public engine::Component {
     }
 
     engine::Task<> SplashSceneDone() {
+        co_await engine::WaitUntil([] { return CloudUtility::IsBackendInited; });
         if (!SceneConstant::IsInSceneSplash())
             co_return;
         co_await DelayFrame(10);
         co_await TimeManager::Instance().Synchronize();
+        if (!TutorialContainer::IsPassed(TutorialStep::welcome_first))
+            PublisherService::NotifyListener(SubjectType::Login);
 
         co_await SceneLoadAsync::LoadAndShowSplash(SceneConstant::HomeScene, {.waitTimeToHide = 1});
     }

@@ -6,6 +6,7 @@
 #include "core/base/game_constant.h"
 #include "core/base/res_loader.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/player/setting_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/scenes/singleton.h"
@@ -14,8 +15,14 @@
 #include "core/time/thread_service.h"
 #include "core/time/time_manager.h"
 #include "engine/application.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_service.h"
+#include "meta/shop/quests/quest_service.h"
+#include "online/tracking_service.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_overlays.h"
 #include "ui/widgets/touch_highlight.h"
 
@@ -27,7 +34,9 @@ using DelayService::DelayFrame;
 /// The root that outlives every scene, and takes the static services down when the application quits.
 class DontDestroy final : public SingletonBehaviour<DontDestroy> {
     void OnApplicationQuit() override {
+        TutorialContainer::ClearData();
         ResLoader::OnDestroy();
+        FeatureService::Destroy();
         U::OnDestroy();
     }
 };
@@ -41,6 +50,7 @@ engine::Task<> InitAfterSceneLoad() {
     co_await DelayFrame(1);
     TouchHighlight::Instance();
     TimeManager::Instance();
+    WorldMapService::InitData();
 
     co_await DelayFrame(1);
 
@@ -50,6 +60,7 @@ engine::Task<> InitAfterSceneLoad() {
     co_await DelayFrame(1);
 
     co_await DelayFrame(2);
+    TutorialContainer::Init();
     engine::Application::SetTargetFrameRate(120);
 
     co_await DelayFrame(1);
@@ -61,10 +72,13 @@ engine::Task<> InitAfterSceneLoad() {
 
 engine::Task<> StartLogic() {
     LoadPlayerModules();
+    TrackingService::Init();
     MoneyService::IsInitData = true;
 
     co_await DelayFrame(5);
     engine::RunInApp(InitAfterSceneLoad());
+    QuestService::SyncQuest();
+    RewardsService::RecieveManyRewards(ItemService::Init(), {.source = LocationTracking::Inventory});
 
     co_await DelayFrame(1);
     MoneyService::StartThread();

@@ -2,8 +2,8 @@
 
 #include "core/base/links.h"
 #include "core/text/format.h"
-#include "engine/data/record.h"
 #include "engine/base/log.h"
+#include "engine/data/record.h"
 #include "engine/scene/routine.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
@@ -154,10 +154,6 @@ void SetUserProperty(const UserPropertyConfig& config) {
 
 void SendButtonClick(GameCategory category, GameName name) {
     Send(AnalyticsEvent::button_click, {.category = engine::EnumName(category), .name = engine::EnumName(name)});
-}
-
-void OpenStore() {
-    platform::CurrentDevice().OpenLink(platform::CurrentSettings().storePage);
 }
 
 void ConnectCore() {

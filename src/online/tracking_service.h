@@ -127,8 +127,6 @@ void SetUserProperty(const UserPropertyConfig& config);
 
 /// For a button's click handler.
 void SendButtonClick(GameCategory category, GameName name);
-/// Opens the game's page in the browser.
-void OpenStore();
 
 /// Has the core's grants, spends and times reported here.
 void ConnectCore();

@@ -29,7 +29,9 @@ struct Settings {
     std::string applicationId = "org.duskhold.game";
     bool fullScreen = false;
 };
-BOOST_DESCRIBE_STRUCT(Settings, (), (timeSites, storePage, communityLink, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform, applicationId, fullScreen))
+BOOST_DESCRIBE_STRUCT(Settings, (),
+                      (timeSites, storePage, communityLink, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
+                       applicationId, fullScreen))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

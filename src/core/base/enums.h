@@ -15,6 +15,9 @@ BOOST_DEFINE_ENUM_CLASS(UnitType, None, Enemy, Ally, Build, Hero, ScareRow, Npc)
 BOOST_DEFINE_ENUM_CLASS(Difficulty, Easy, Hard, Nightmare)
 BOOST_DEFINE_ENUM_CLASS(ResourceType, MoneyType, Item, Card, Relic)
 BOOST_DEFINE_ENUM_CLASS(QuestLocation, DailyQuest, Achievement, WeeklyQuest, All)
+/// Where the button of a quest's row sends the player.
+BOOST_DEFINE_ENUM_CLASS(QuestGoToType, None, MainMenu, CardInventory, ItemInventory, IdleReward, GachaCard, GachaItem,
+                        ShowAdsQuest, GoCampaign, FreeReward)
 
 /// How a resource was obtained.
 enum class PurchaseType { None = -1, Free, Ads, Currency, IAP };

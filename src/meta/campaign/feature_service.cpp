@@ -5,9 +5,12 @@
 #include "core/base/events.h"
 #include "core/base/paths.h"
 #include "core/base/res_loader.h"
+#include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
 #include "core/util/ids.h"
+#include "engine/base/scope_exit.h"
 #include "meta/campaign/player_feature.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold::FeatureService {
 namespace {
@@ -57,11 +60,17 @@ std::vector<FeatureUnlockReward> RewardsWithin(const UnlockFeatureData& group, i
 }
 
 void Unlock(const UnlockFeatureData& group, Condition result) {
-    for (const FeatureUnlockReward& reward : RewardsWithin(group, result == Condition::Win ? winFlag | playFlag : playFlag))
+    for (const FeatureUnlockReward& reward :
+         RewardsWithin(group, result == Condition::Win ? winFlag | playFlag : playFlag))
         SetUnlockFeature(reward.featureType);
 }
 
-/// -1 when no stage does.
+bool IsScreenFree() {
+    const auto modals = UILoader::Modals();
+    return !modals || modals->Count() == 0;
+}
+
+/// The stage that unlocks the feature; -1 when none does.
 int GetStageUnlockFeature(FeatureUnlockReward reward) {
     for (const UnlockFeatureData& group : UnlockTable())
         if (std::ranges::count(RewardsWithin(group, ~0), reward) > 0)
@@ -143,6 +152,24 @@ bool ContainInQueueFeature(FeatureType feature) {
 
 void AddQueueUnlockFeature(FeatureType feature) {
     queueFeature.push_back(feature);
+}
+
+engine::Task<bool> DequeueUnlockFeature() {
+    if (isDequeuing)
+        co_return false;
+    isDequeuing = true;
+    const engine::ScopeExit done([] { isDequeuing = false; });
+
+    while (!queueFeature.empty() && !IsScreenFree() && SceneConstant::IsInHomeScene())
+        co_await engine::WaitRealSeconds(0.1f);
+    if (queueFeature.empty() || !IsScreenFree())
+        co_return false;
+
+    const FeatureType feature = queueFeature.front();
+    const bool opened = co_await UILoader::ShowModal(ModalKey::NotiUnlockFeature, NotiUnlockFeatureProperty{feature});
+    if (opened)
+        std::erase(queueFeature, feature);
+    co_return opened;
 }
 
 void UnlockAllFeature() {

@@ -5,10 +5,11 @@
 #include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
 #include "engine/base/log.h"
-#include "engine/scene/scene.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "ui/scenes/scene_load_async.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 namespace {
@@ -25,8 +26,10 @@ engine::Task<> ReplayStage(Resource require) {
         co_return;
     const int stage = WorldMapService::CurrentStage();
     MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
+    UILoader::ShowLoading(true);
+    co_await UILoader::PopModal();
     WorldMapService::SetStagePlaying(stage);
-    co_await engine::Scene::Load(SceneConstant::BattleHome);
+    co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
 }
 
 class CampaignInterface final : public IModeGamePlay {

@@ -44,7 +44,7 @@ const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
     return nullptr;
 }
 
-PlayerWorldMap& Progress() {
+PlayerWorldMap& Campaign() {
     return DataPlayer::GetModule<PlayerWorldMap>();
 }
 
@@ -54,7 +54,7 @@ RewardMilestone MilestoneOf(int stage, int extraWins) {
             win != results->end()) {
             RewardMilestone reached;
             for (const RewardMilestone& milestone : win->milestones)
-                if (milestone.milestone <= Progress().GetPassedCount(stage) + extraWins)
+                if (milestone.milestone <= Campaign().GetPassedCount(stage) + extraWins)
                     reached = milestone;
             return reached;
         }
@@ -94,9 +94,9 @@ std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) 
         return due;
     for (const WaveRewardResultModel& result : *results) {
         for (const RewardMilestone& milestone : result.milestones) {
-            if (result.wave <= wave && milestone.milestone <= Progress().GetWavePassedCount(stage, result.wave) &&
-                !Progress().IsReceivedWaveReward(stage, result.wave)) {
-                Progress().SetWavePassed(stage, result.wave, true);
+            if (result.wave <= wave && milestone.milestone <= Campaign().GetWavePassedCount(stage, result.wave) &&
+                !Campaign().IsReceivedWaveReward(stage, result.wave)) {
+                Campaign().SetWavePassed(stage, result.wave, true);
                 due.insert(due.end(), milestone.rewards.begin(), milestone.rewards.end());
             }
         }

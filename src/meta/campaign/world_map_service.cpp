@@ -11,7 +11,7 @@ namespace {
 
 using DataManager::WorldMaps;
 
-PlayerWorldMap& Progress() {
+PlayerWorldMap& Campaign() {
     return DataPlayer::GetModule<PlayerWorldMap>();
 }
 
@@ -29,7 +29,7 @@ WorldMapCollection::Levels LevelsOf(int map) {
 } // namespace
 
 int CurrentStage() {
-    return Progress().selection.stagePlaying;
+    return Campaign().selection.stagePlaying;
 }
 
 int CurrentStageOrigin() {
@@ -37,30 +37,30 @@ int CurrentStageOrigin() {
 }
 
 int CurrenWorld() {
-    return Progress().selection.worldId;
+    return Campaign().selection.worldId;
 }
 
 int CurrentMap() {
-    return Progress().selection.mapId;
+    return Campaign().selection.mapId;
 }
 
 void SetCurrentMap(int map) {
-    Progress().selection.mapId = map;
+    Campaign().selection.mapId = map;
 }
 
 void InitData() {
-    Progress().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
+    Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
     AppBus().Emit(EventName::WorldMap::InitData);
 }
 
 void SetStagePlaying(int stage) {
-    Progress().SetStagePlaying(stage);
+    Campaign().SetStagePlaying(stage);
     if (stage != GameConstant::NULL_NUMBER)
-        Progress().selection.worldId = WorldId(stage);
+        Campaign().selection.worldId = WorldId(stage);
 }
 
 void SetWorldId(int world) {
-    Progress().selection.worldId = world;
+    Campaign().selection.worldId = world;
     SetStagePlaying(GetFirstStageWithMapId(world, 1));
 }
 
@@ -102,7 +102,7 @@ std::vector<int> GetDataList() {
 }
 
 bool CanPickMap(int map) {
-    return Progress().IsMapOpen(CurrenWorld(), map) && WorldMaps().IsValidModeMap(CurrenWorld(), map);
+    return Campaign().IsMapOpen(CurrenWorld(), map) && WorldMaps().IsValidModeMap(CurrenWorld(), map);
 }
 
 std::string GetLengthMap(int map) {
@@ -111,7 +111,8 @@ std::string GetLengthMap(int map) {
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
     WorldMapCollection::Levels levels = LevelsOf(map);
-    std::erase_if(levels, [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
+    std::erase_if(levels,
+                  [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
     return levels;
 }
 
@@ -150,23 +151,23 @@ std::string DifficultyKey(Difficulty difficulty) {
 }
 
 StageStatus GetStageStatus(int stage) {
-    return Progress().GetStageStatus(stage);
+    return Campaign().GetStageStatus(stage);
 }
 
 bool IsContainStage(int stage) {
-    return Progress().IsContainStage(stage);
+    return Campaign().IsContainStage(stage);
 }
 
 int GetPassedCount(int stage) {
-    return Progress().GetPassedCount(stage);
+    return Campaign().GetPassedCount(stage);
 }
 
 int GetWavePassedCount(int stage, int wave) {
-    return Progress().GetWavePassedCount(stage, wave);
+    return Campaign().GetWavePassedCount(stage, wave);
 }
 
 int GetWavePassedMax(int stage) {
-    return Progress().GetWavePassedMax(stage);
+    return Campaign().GetWavePassedMax(stage);
 }
 
 bool IsUnLockDifficulty(int stage, Difficulty difficulty) {
@@ -185,19 +186,19 @@ bool IsMaxStage(int stage) {
 }
 
 int GetStageMaxReached() {
-    return Progress().dataBase.stageMax;
+    return Campaign().dataBase.stageMax;
 }
 
 int GetStageHardMax() {
-    return Progress().dataBase.stageHardMax;
+    return Campaign().dataBase.stageHardMax;
 }
 
 int GetStageNightMareMaxReached() {
-    return Progress().dataBase.stageNightMareMax;
+    return Campaign().dataBase.stageNightMareMax;
 }
 
 int GetNextStageMaxReached() {
-    return Progress().dataBase.nextStageMax;
+    return Campaign().dataBase.nextStageMax;
 }
 
 const WorldMapEnemyList* GetWorldMapEnemyList(int stage) {
@@ -216,11 +217,11 @@ int GetEnemyLevelMax() {
 }
 
 void AddEnemyMetList(const std::vector<int>& enemyIds) {
-    Progress().AddEnemyMetSecond(enemyIds);
+    Campaign().AddEnemyMetSecond(enemyIds);
 }
 
 bool IsMetEnemy(int id) {
-    return std::ranges::count(Progress().dataBase.enemy2ndMetList, id) > 0;
+    return std::ranges::count(Campaign().dataBase.enemy2ndMetList, id) > 0;
 }
 
 void SetStagePlayingAfterWinning(int stage) {
@@ -230,7 +231,7 @@ void SetStagePlayingAfterWinning(int stage) {
         AddStageInfo(next, StageStatus::Open);
         SetStagePlaying(next);
     } else {
-        Progress().Save();
+        Campaign().Save();
     }
 }
 
@@ -240,7 +241,7 @@ void SetStagePlayingAfterLost(int stage) {
 }
 
 void AddStageInfo(int stage, StageStatus status) {
-    Progress().AddStageInfo(stage, status);
+    Campaign().AddStageInfo(stage, status);
 }
 
 void CheatWinAll() {

@@ -64,7 +64,8 @@ std::vector<Resource> ItemUpgradeCollection::GetCostRequire(int itemId, int leve
             continue;
         for (const ItemLevelContainer& entry : row.container) {
             Resource& amount = price.emplace_back(entry.costRequires.GetResource());
-            amount.number = U::CalculatorStatFormula(entry.formula, entry.bonus, amount.number, static_cast<float>(level));
+            amount.number =
+                U::CalculatorStatFormula(entry.formula, entry.bonus, amount.number, static_cast<float>(level));
         }
     }
     return price;

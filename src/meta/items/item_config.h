@@ -181,7 +181,9 @@ struct ItemUpgradeRarityCollection {
     /// The last row for a rarity without one.
     const ItemUpgradeRarityConfig& GetItemUpgradeRarityConfig(Rarity rarity) const;
     /// The final rarity and its final count.
-    const ItemUpgradeRarityConfig& GetItemUpgradeRarityMaxConfig() const { return dataGroups.at(dataGroups.size() - 1); }
+    const ItemUpgradeRarityConfig& GetItemUpgradeRarityMaxConfig() const {
+        return dataGroups.at(dataGroups.size() - 1);
+    }
 };
 BOOST_DESCRIBE_STRUCT(ItemUpgradeRarityCollection, (), (dataGroups))
 

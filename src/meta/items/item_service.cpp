@@ -174,7 +174,8 @@ void CheckAllEquipRarity() {
         const Rarity rarity = item->rarity;
         if (std::ranges::find(equipped, rarity, &ItemResource::rarity) != item)
             continue;
-        const auto count = std::ranges::count_if(equipped, [&](const ItemResource& each) { return each.rarity >= rarity; });
+        const auto count =
+            std::ranges::count_if(equipped, [&](const ItemResource& each) { return each.rarity >= rarity; });
         NotifyListener(SubjectType::AllEquipmentReachRarity, 1, QuestLocation::All,
                        {static_cast<float>(count), static_cast<float>(rarity)});
     }

@@ -11,8 +11,8 @@ constexpr int startingItems[] = {GameConstant::WEAPON_DEFAULT, 3000, 4000};
 
 auto InventoryOrder(const ItemResource& item) {
     const bool isStone = ItemService::IsSpecialUpgradeItem(item.id);
-    const auto worth = isStone ? std::tuple(0, 0, 0)
-                               : std::tuple(-static_cast<int>(item.rarity), -item.GetUpgradeCount(), item.id);
+    const auto worth =
+        isStone ? std::tuple(0, 0, 0) : std::tuple(-static_cast<int>(item.rarity), -item.GetUpgradeCount(), item.id);
     return std::tuple(!item.isEquipInventory, isStone, worth);
 }
 

@@ -3,22 +3,11 @@
 
 #include <functional>
 
+#include "core/base/enums.h"
+
 namespace duskhold {
 
 enum class GoToType { GachaCard, GachaItem, Shop };
-
-enum class QuestGoToType {
-    None,
-    MainMenu,
-    CardInventory,
-    ItemInventory,
-    IdleReward,
-    GachaCard,
-    GachaItem,
-    ShowAdsQuest,
-    GoCampaign,
-    FreeReward,
-};
 
 namespace GoToService {
 

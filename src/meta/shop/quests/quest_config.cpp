@@ -85,7 +85,8 @@ const std::vector<int>& DataManager::FixedDailyQuests() {
 }
 
 std::vector<int> DataManager::UnlockedQuestPools(QuestLocation list, int stage) {
-    const char* path = list == QuestLocation::WeeklyQuest ? PathUtils::weeklyUnlockConfig : PathUtils::dailyUnlockConfig;
+    const char* path =
+        list == QuestLocation::WeeklyQuest ? PathUtils::weeklyUnlockConfig : PathUtils::dailyUnlockConfig;
     std::vector<int> pools;
     for (const QuestUnlockPoolConfig& row : ResLoader::Load<QuestUnlockPoolCollection>(path).dataGroups)
         if (row.mileStone <= stage)

@@ -41,8 +41,7 @@ struct BaseQuestData {
     /// Whether an event with these condition values counts.
     bool Accepts(const std::vector<float>& values) const;
 };
-BOOST_DESCRIBE_STRUCT(BaseQuestData, (),
-                      (group, order, id, type, required, condition, rewards, sprite, questGoToType))
+BOOST_DESCRIBE_STRUCT(BaseQuestData, (), (group, order, id, type, required, condition, rewards, sprite, questGoToType))
 
 struct BaseQuestCollection {
     std::vector<BaseQuestData> dataGroups;

@@ -151,7 +151,8 @@ bool Claim(QuestLocation list, int id) {
     quest->state = QuestState::Claimed;
     saved.module.Save();
     if (list != QuestLocation::Achievement)
-        MoneyService::AddOne(list == QuestLocation::DailyQuest ? MoneyType::DailyChestPoint : MoneyType::WeekChestPoint, 1);
+        MoneyService::AddOne(list == QuestLocation::DailyQuest ? MoneyType::DailyChestPoint : MoneyType::WeekChestPoint,
+                             1);
     return true;
 }
 

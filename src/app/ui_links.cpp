@@ -1,0 +1,30 @@
+#include "app/ui_links.h"
+
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_service.h"
+#include "tutorial/tutorial_container.h"
+#include "ui/links.h"
+#include "ui/widgets/notification.h"
+
+namespace duskhold {
+
+void ConnectUiLinks() {
+    UiLinks::Items().isGradeS = [](int itemId) { return ItemService::ItemGrade(itemId) == Grade::S; };
+    UiLinks::Items().isSpecialUpgradeItem = ItemService::IsSpecialUpgradeItem;
+
+    UiLinks::Campaign().unlockCondition = [](FeatureType feature) {
+        return FeatureService::IsUnlockFeature(feature) ? "" : FeatureService::GetUnlockCondition({feature});
+    };
+    UiLinks::Campaign().pickNextStage = [] {
+        WorldMapService::SetStagePlaying(WorldMapService::GetNextStageMaxReached());
+    };
+    UiLinks::Campaign().abandonStage = [] { ModeService::SetStagePlayingAfterLost(ModeService::CurrentStage()); };
+
+    UiLinks::Tutorial().isRunning = [] { return TutorialContainer::isRunning; };
+
+    NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
+}
+
+} // namespace duskhold
