@@ -12,7 +12,8 @@ namespace {
 constexpr float Edge = 20;
 constexpr float TopBarHeight = 84;
 constexpr float BottomRowHeight = 136;
-constexpr int SideButtonsInColumn = 4;
+constexpr int SideButtonsInColumn = 3;
+constexpr int LargeButtonsInBar = 3;
 
 /// Crosses the sky again and again, the nearer the faster.
 class Cloud final : public WidgetOf<Cloud, Image> {
@@ -45,9 +46,9 @@ void ScreenMainMenu::OnAttach() {
         AddMoneyBar(Slot(HomeSlot::TopRight), type);
     for (const HomePanel& row : layout.panels)
         row.build(Slot(row.slot));
+    std::erase_if(layout.buttons, [](const HomeButton& row) { return !UILoader::Exists(row.modalKey); });
     for (const HomeButton& row : layout.buttons)
-        if (UILoader::Exists(row.modalKey))
-            AddButton(row);
+        AddButton(row);
     for (const HomeSlot side : {HomeSlot::Left, HomeSlot::Right})
         Slot(side).AsGrid(Slot(side).Owner().Children().size() > SideButtonsInColumn ? 2 : 1, Theme::Gap::Large);
 }
@@ -82,11 +83,12 @@ void ScreenMainMenu::AddSlots() {
 void ScreenMainMenu::AddButton(const HomeButton& row) {
     const bool inBar = row.slot == HomeSlot::FeatureBar;
     const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
-    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath,
-                                      inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet,
-                                      inBar   ? 104
-                                      : onTop ? 64
-                                              : 76);
+    const bool roomy = std::ranges::count(layout.buttons, row.slot, &HomeButton::slot) <= LargeButtonsInBar;
+    const Theme::Tone tone = inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet;
+    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone,
+                                      inBar && roomy ? 104
+                                      : onTop        ? 64
+                                                     : 74);
     button.OnClick(ButtonShowScreenHelper(row.modalKey));
     if (!row.textKey.empty())
         button.SetCaption(Localization::Get("common", row.textKey));

@@ -267,8 +267,10 @@ IconButton& IconButton::SetTone(Tone tone) {
 
 IconButton& IconButton::SetCaption(std::string_view text) {
     if (!caption) {
-        caption = AddChild<Label>("caption", std::string(), Outlined(std::clamp(size * 0.22f, SmallestText, 28.f)));
-        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre).MaxWidth(std::max(size * 1.5f, 140.f));
+        // It has only the room between its neighbours.
+        const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = 14};
+        caption = AddChild<Label>("caption", std::string(), style);
+        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre).MaxWidth(size * 1.3f);
     }
     caption->SetText(text);
     return *this;
