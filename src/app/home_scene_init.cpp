@@ -10,6 +10,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
+#include "ui/theme/theme.h"
 #include "ui/version/force_update_service.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
@@ -60,6 +61,8 @@ class HomeSceneInit final : public engine::Component {
 } // namespace
 
 void BuildHomeScene(engine::Object& scene) {
+    // What is seen while there is no menu: between two of them, and behind the forced update.
+    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), "Graphics/Backdrops/home");
     scene.Add<HomeSceneInit>();
 }
 

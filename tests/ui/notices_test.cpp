@@ -46,10 +46,11 @@ TEST_F(Notices, VersionsCompareByTheirNumbers) {
     }
 }
 
-TEST_F(Notices, TheForcedUpdateOpensOnceAndCannotBeClosed) {
+TEST_F(Notices, TheForcedUpdateStandsInForTheMenuOpensOnceAndCannotBeClosed) {
     platform::CurrentSettings().storePage = "https://store.example/duskhold";
-    Game::BootToHome();
-    ForceUpdateService::ShowIfOutdated("9.1");
+    std::ofstream(platform::Paths::ConfigFolder() / "remote_config.json") << R"({"app_version_normal": "9.1"})";
+    Game::Boot();
+    Game::Until("HomeScene");
     ForceUpdateService::ShowIfOutdated("9.1");
     RunScript(R"(ready
                  text Version 9.1
@@ -58,6 +59,7 @@ TEST_F(Notices, TheForcedUpdateOpensOnceAndCannotBeClosed) {
                  wait 1
                  expect screen_force_update
                  absent screen_force_update:2
+                 absent screen_main_menu
                  absent no_btn)");
     EXPECT_THAT(device->links, testing::ElementsAre("https://store.example/duskhold"));
 }
