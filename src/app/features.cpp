@@ -5,12 +5,15 @@
 #include "app/home_scene_init.h"
 #include "app/start_up.h"
 #include "app/ui_links.h"
+#include "core/base/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/quests/quest_service.h"
+#include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "ui/ui_templates.h"
+#include "ui/version/force_update_service.h"
 
 namespace duskhold {
 
@@ -19,6 +22,8 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     ConnectUiLinks();
+    AppBus().Listen(EventName::RemoteConfig::InitRemoteConfig,
+                    [] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     ConnectBattleServices();
 }
 

@@ -50,8 +50,10 @@ TEST_F(Notices, TheForcedUpdateStandsInForTheMenuOpensOnceAndCannotBeClosed) {
     platform::CurrentSettings().storePage = "https://store.example/duskhold";
     std::ofstream(platform::Paths::ConfigFolder() / "remote_config.json") << R"({"app_version_normal": "9.1"})";
     Game::Boot();
+    // It is asked for when the configuration arrives, and again at home.
+    Game::Until("screen_force_update");
+    EXPECT_TRUE(Game::IsPresent("SplashScene"));
     Game::Until("HomeScene");
-    ForceUpdateService::ShowIfOutdated("9.1");
     RunScript(R"(ready
                  text Version 9.1
                  tap yes_btn

@@ -25,11 +25,13 @@ std::optional<std::vector<unsigned>> ParseVersion(std::string_view text) {
     }
 }
 
-/// The notice must not be lost to a window that happens to be moving.
-engine::Task<> ShowNotice(ConfirmProperty notice) {
+/// The notice must not be lost to a window that happens to be moving, nor to a start-up that is not over yet.
+engine::Task<> ShowNotice(std::string version) {
     co_await engine::WaitUntil([] { return UILoader::Modals() && !UILoader::Modals()->IsInTransition(); });
     if (!UILoader::Modals()->Current().As<ScreenForceUpdate>())
-        UILoader::ShowModal(ModalKey::ScreenForceUpdate, notice);
+        UILoader::ShowModal(ModalKey::ScreenForceUpdate,
+                            ConfirmProperty{Localization::Get("common", "force_update_title"),
+                                            Localization::Get("common", "force_update_des", version), OpenStore});
 }
 
 } // namespace
@@ -45,9 +47,7 @@ bool CheckVersion(std::string_view remoteVersion) {
 bool ShowIfOutdated(std::string_view remoteVersion) {
     if (!CheckVersion(remoteVersion))
         return false;
-    const std::string version = ColorUtils::GetStringWithColor(ColorUtils::Green, remoteVersion);
-    engine::RunInApp(ShowNotice({Localization::Get("common", "force_update_title"),
-                                 Localization::Get("common", "force_update_des", version), OpenStore}));
+    engine::RunInApp(ShowNotice(ColorUtils::GetStringWithColor(ColorUtils::Green, remoteVersion)));
     return true;
 }
 
