@@ -1,0 +1,48 @@
+/// The layout of a stage: which building stands where, and whose plot it opens at which level. When the map is ready
+/// it puts the buildings up, places the hero and lifts the loading screen.
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/scene/component.h"
+
+namespace duskhold {
+
+class Unit;
+
+struct BuildingLinkingData {
+    int level = 0;
+    std::vector<int> gIdList;
+};
+BOOST_DESCRIBE_STRUCT(BuildingLinkingData, (), (level, gIdList))
+
+struct BuildingMapData {
+    int unitId = 0;
+    /// Its number within the layout, by which links name it.
+    int gId = 0;
+    engine::Vec2 pos;
+    engine::Vec2 localScale{1, 1};
+    float localEuler = 0;
+    std::vector<BuildingLinkingData> linkingBuildings;
+};
+BOOST_DESCRIBE_STRUCT(BuildingMapData, (), (unitId, gId, pos, localScale, localEuler, linkingBuildings))
+
+class BuildingContainer final : public engine::Component {
+public:
+    explicit BuildingContainer(std::vector<BuildingMapData> dataList = {}) : dataList(std::move(dataList)) {}
+
+    /// Makes `units` anew from `dataList`. The third house is named "unit_33001_2", and its slots "slot_33001_2".
+    void LoadDataFromEditor();
+    /// For the map editor: turns `units` into `dataList`, and destroys them.
+    void SaveDataFromEditor();
+
+    std::vector<BuildingMapData> dataList;
+    std::vector<engine::Ref<Unit>> units;
+
+private:
+    void OnCreate() override;
+    engine::Task<> InitGame();
+    void DestroyUnits();
+};
+
+} // namespace duskhold

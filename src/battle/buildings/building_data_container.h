@@ -1,0 +1,96 @@
+/// The battle record of a building: its level, its picks and its health. It lasts the whole battle under one battle id,
+/// and is in the registry, where it can be hit, only on the nights when it stands.
+#pragma once
+
+#include "battle/core/units/unit_battle_interface.h"
+#include "engine/base/ordered_map.h"
+
+namespace duskhold {
+
+class BuildingDataContainer;
+class IBuildingLogic;
+struct StraitInfo;
+
+using BuildingPtr = std::shared_ptr<BuildingDataContainer>;
+using BuildingList = std::vector<BuildingPtr>;
+
+namespace BuildingId {
+inline constexpr int Castle = 31001;
+inline constexpr int ArcheryRange = 32001;
+inline constexpr int Barrack = 32002;
+inline constexpr int House = 33001;
+inline constexpr int Windmill = 33002;
+inline constexpr int Farm = 33003;
+inline constexpr int Tower = 34001;
+inline constexpr int Bastion = 34009;
+/// The main wall, which is built for the pieces on either side of it.
+inline constexpr int Gate = 35002;
+inline constexpr int RisingWall = 35006;
+inline constexpr int FallingWall = 35007;
+} // namespace BuildingId
+
+struct BuildingData {
+    bool IsUpgrade() const { return level > 0; }
+    /// Option 0 where no pick was recorded.
+    int GetStraitWithLevel(int atLevel) const { return straitDict.ValueOr(atLevel); }
+    int GetPickStraitPrev(int currentLevel) const { return GetStraitWithLevel(currentLevel - 1); }
+    /// Carries the last pick over to a level that was reached without one.
+    void SetStraitDefaultForCurrentLevel();
+
+    /// 0 until it is built.
+    int level = 0;
+    /// From its fall until the next nightfall, though it is seen standing again at dawn.
+    bool isDie = false;
+    bool isMain = false;
+    /// The option picked at each level.
+    engine::OrderedMap<int, int> straitDict;
+};
+
+/// The component that puts a building's record on the map.
+class IBuildingView {
+public:
+    virtual void SetUnit(BuildingPtr record) = 0;
+    virtual void RemoveUnit() = 0;
+
+protected:
+    ~IBuildingView() = default;
+};
+
+class BuildingDataContainer final : public UnitBattleInterface {
+public:
+    /// Takes the battle id that the unit already has. The view may be null.
+    BuildingDataContainer(Unit& unit, engine::Ref<IBuildingView> view, std::unique_ptr<IBuildingLogic> logic,
+                          BuildingData buildingPack);
+    ~BuildingDataContainer() override;
+
+    /// Binds the logic and the view; the record must be shared by then.
+    void SetUnit();
+    void RemoveUnit();
+
+    int Level() const override { return buildingPack.level; }
+    /// The option of its present level; null when the table has none.
+    const StraitInfo* Option() const;
+    /// False while the building that opens its plot has not reached the level for it.
+    bool IsOpen() const { return HasObject() && GetUnit().Owner().IsActive(); }
+    /// Built, open and not destroyed.
+    bool IsStanding() const { return buildingPack.IsUpgrade() && !buildingPack.isDie && IsOpen(); }
+
+    /// Sets the base of every stat to the present option's. Modifiers and health stay.
+    void LoadBaseStats();
+    void HealthChange(float health, bool isShowVfx = false) override;
+    void ResetHealth() override;
+
+    BuildingData buildingPack;
+
+private:
+    void UpdateStats();
+    void CheckLose();
+
+    engine::Ref<IBuildingView> view;
+    std::unique_ptr<IBuildingLogic> logic;
+};
+
+/// The building that an event of the battle bus carries; null for any other unit.
+BuildingPtr GetBattleBuilding(engine::Name event);
+
+} // namespace duskhold
