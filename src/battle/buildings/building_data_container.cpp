@@ -36,6 +36,10 @@ void BuildingDataContainer::RemoveUnit() {
         view->RemoveUnit();
 }
 
+engine::Vec2 BuildingDataContainer::NearestPoint(engine::Vec2 from) const {
+    return view ? view->NearestPoint(from) : Position();
+}
+
 const StraitInfo* BuildingDataContainer::Option() const {
     return BuildingService::GetBuildingStatConfig(UnitId(), Level()).GetOption(buildingPack.GetStraitWithLevel(Level()));
 }

@@ -46,11 +46,21 @@ struct BuildingData {
     engine::OrderedMap<int, int> straitDict;
 };
 
+/// The buildings whose plots open when another one reaches `level`.
+struct UnitConditionOpenContainer {
+    int level = 0;
+    std::vector<engine::Ref<Unit>> buildings;
+};
+
 /// The component that puts a building's record on the map.
 class IBuildingView {
 public:
     virtual void SetUnit(BuildingPtr record) = 0;
     virtual void RemoveUnit() = 0;
+    /// Of its footprint.
+    virtual engine::Vec2 NearestPoint(engine::Vec2 from) const = 0;
+
+    std::vector<UnitConditionOpenContainer> openBuildings;
 
 protected:
     ~IBuildingView() = default;
@@ -68,6 +78,7 @@ public:
     void RemoveUnit();
 
     int Level() const override { return buildingPack.level; }
+    engine::Vec2 NearestPoint(engine::Vec2 from) const override;
     /// The option of its present level; null when the table has none.
     const StraitInfo* Option() const;
     /// False while the building that opens its plot has not reached the level for it.

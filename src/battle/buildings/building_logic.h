@@ -8,6 +8,29 @@
 
 namespace duskhold {
 
+/// What a building asks of the trait picker.
+struct PickStraitProperty {
+    engine::Ref<Unit> unit;
+    int uniqueId = NoBattleId;
+    int buildingId = 0;
+    /// The level that it would reach.
+    int level = 0;
+    /// Takes the option's index.
+    std::function<void(int)> pickSuccess;
+    std::function<void()> pickFail;
+    bool isNewTrait = false;
+    engine::Vec2 position;
+};
+
+/// On the battle bus, from the buildings to their panels.
+namespace BuildingRequest {
+/// With a `PickStraitProperty`.
+inline constexpr engine::Name ShowStrait = "ShowStrait";
+inline constexpr engine::Name CancelHold = "CancelHold";
+/// With the building.
+inline constexpr engine::Name ShowIncomeDetail = "ShowIncomeDetail";
+} // namespace BuildingRequest
+
 class IBuildingLogic : public engine::Tracked {
 public:
     virtual ~IBuildingLogic() = default;
@@ -29,6 +52,8 @@ private:
 
 namespace BuildingService {
 std::unique_ptr<IBuildingLogic> GetBuildingLogic(int id);
-}
+/// The income that the player is shown, bonuses included.
+float GetIncomeDisplay(const BuildingDataContainer& building);
+} // namespace BuildingService
 
 } // namespace duskhold

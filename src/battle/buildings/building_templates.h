@@ -1,4 +1,4 @@
-/// The templates of the buildings, of what they shoot and of the marks that they leave on the ground.
+/// The templates of the buildings, and of the mark on a plot that is about to open.
 #pragma once
 
 #include <string>

@@ -65,7 +65,7 @@ protected:
     /// Prunes, then answers the first `count`.
     UnitList FirstTargets(int count);
     float DistanceSquaredTo(const UnitBattleInterface& other) const {
-        return DistanceSquared(Position(), other.Position());
+        return DistanceSquared(Position(), other.NearestPoint(Position()));
     }
 
     UnitList seekTargets;

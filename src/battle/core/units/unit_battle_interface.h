@@ -35,6 +35,8 @@ public:
     /// What others aim at and measure to.
     virtual engine::Object& UnitTransform() const { return unit->Owner(); }
     engine::Vec2 Position() const { return UnitTransform().Position(); }
+    /// What a reach from `from` is measured to: for a building, the edge of its footprint.
+    virtual engine::Vec2 NearestPoint(engine::Vec2 /*from*/) const { return Position(); }
 
     /// The hero's collection is replaced twice a day: keep no reference into it.
     RPGStatCollection& Stats() const { return *stats; }

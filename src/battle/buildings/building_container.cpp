@@ -1,0 +1,100 @@
+#include "battle/buildings/building_container.h"
+
+#include <fmt/format.h>
+
+#include "battle/buildings/building_service.h"
+#include "battle/buildings/building_templates.h"
+#include "battle/buildings/on_map/build_slot.h"
+#include "battle/core/battle_manager.h"
+#include "core/base/events.h"
+#include "engine/scene/scene.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold {
+namespace {
+
+namespace Battle = EventName::GamePlay;
+
+/// From the castle.
+constexpr engine::Vec2 HeroStart{2, 2};
+
+} // namespace
+
+void BuildingContainer::OnCreate() {
+    BattleManager::RestartUniqueIds();
+    BattleBus().Listen(Battle::AfterInitGamePlay, this, [this] { Run(InitGame()); });
+}
+
+engine::Task<> BuildingContainer::InitGame() {
+    LoadDataFromEditor();
+    co_await engine::WaitFrames(5);
+    for (const engine::Ref<Unit>& unit : units) {
+        unit->uniqueId = BattleManager::TakeBuildingUniqueId();
+        BuildingService::AddBuilding(*unit, 0);
+        unit->Observer().Emit(UnitEventName::BuildingEvent::OpenReferBuilding);
+    }
+
+    co_await engine::WaitRealSeconds(0.1f);
+    if (const UnitPtr& hero = BattleManager::MainHero(); hero && !units.empty())
+        hero->GetUnit().Owner().SetPosition(units.front()->Position() + HeroStart);
+    BattleBus().Emit(Battle::SetHeroPositionDone);
+
+    co_await engine::WaitRealSeconds(1);
+    UILoader::HideLoading(true);
+    AppBus().Emit(EventName::Scene::HideLoading);
+}
+
+void BuildingContainer::LoadDataFromEditor() {
+    DestroyUnits();
+    engine::OrderedMap<int, int> made;
+    engine::OrderedMap<int, engine::Ref<Unit>> byGId;
+    for (const BuildingMapData& data : dataList) {
+        const std::string name = fmt::format("{}_{}", data.unitId, made[data.unitId]++);
+        const auto place = [&](engine::Object& object) {
+            object.SetName("unit_" + name);
+            object.SetPosition(data.pos);
+            object.SetLocalScale(data.localScale);
+            object.SetLocalRotation(data.localEuler);
+            for (const auto& slot : object.GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
+                slot->Owner().SetName("slot_" + name);
+        };
+        units.push_back(engine::Templates::Instantiate(BuildingTemplate(data.unitId), Owner(), place)->Get<Unit>());
+        if (!byGId.contains(data.gId))
+            byGId[data.gId] = units.back();
+    }
+
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        auto& links = units[index]->Owner().Get<IBuildingView>()->openBuildings;
+        for (const BuildingLinkingData& link : dataList[index].linkingBuildings) {
+            links.push_back({.level = link.level});
+            for (const int gId : link.gIdList)
+                if (const engine::Ref<Unit> opened = byGId.ValueOr(gId))
+                    links.back().buildings.push_back(opened);
+        }
+    }
+}
+
+void BuildingContainer::SaveDataFromEditor() {
+    dataList.clear();
+    for (const engine::Ref<Unit>& unit : units) {
+        const engine::Object& object = unit->Owner();
+        BuildingMapData data{unit->unitId, static_cast<int>(dataList.size()), object.Position(), object.LocalScale(),
+                             object.LocalRotation()};
+        for (const UnitConditionOpenContainer& link : object.Get<IBuildingView>()->openBuildings) {
+            data.linkingBuildings.push_back({.level = link.level});
+            for (const engine::Ref<Unit>& opened : link.buildings)
+                if (const auto place = std::ranges::find(units, opened); place != units.end())
+                    data.linkingBuildings.back().gIdList.push_back(static_cast<int>(place - units.begin()));
+        }
+        dataList.push_back(std::move(data));
+    }
+    DestroyUnits();
+}
+
+void BuildingContainer::DestroyUnits() {
+    for (const engine::Ref<Unit>& unit : std::exchange(units, {}))
+        if (unit)
+            unit->Owner().Destroy();
+}
+
+} // namespace duskhold

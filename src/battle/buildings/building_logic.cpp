@@ -1,0 +1,130 @@
+#include "battle/buildings/building_logic.h"
+
+#include "battle/buildings/building_service.h"
+#include "battle/core/battle_manager.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/silver/income_service.h"
+#include "core/base/events.h"
+#include "core/sound/sound_manager.h"
+
+namespace duskhold {
+namespace {
+
+namespace Battle = EventName::GamePlay;
+namespace Own = UnitEventName::BuildingEvent;
+
+void ResumePlay() {
+    BattleBus().Emit(Battle::UnPaused);
+    BattleManager::State().isPickingTrait = false;
+    BattleBus().Emit(Battle::FinishStopPlayer);
+}
+
+/// Pays the building's income at the end of every night that it has lasted.
+class LogicIncomeBuilding final : public IBuildingLogic {
+public:
+    struct Payout {
+        int delayFrames;
+        /// For each coin that is seen to fly, and for the sum.
+        engine::Name coin;
+        engine::Name total;
+    };
+
+    explicit LogicIncomeBuilding(Payout payout) : payout(payout) {}
+
+private:
+    static constexpr int FramesBetweenCoins = 10;
+
+    void OnStartLogic() override {
+        BattleBus().Listen(Battle::FinishNight, this, [this] { engine::Run(this, Execute()); });
+    }
+
+    engine::Task<> Execute() {
+        co_await engine::WaitFrames(payout.delayFrames);
+        if (!container->IsStanding())
+            co_return;
+        const float silver = container->GetStat(RPGStatType::Income);
+        EconomyInGameService::AddCoin(silver);
+        SoundManager::Play(SoundGamePlay::coin_generate);
+        for (int left = engine::CeilToInt(BuildingService::GetIncomeDisplay(*container)); left > 0; --left) {
+            BattleBus().Emit(payout.coin, CoinFlyDelivery{container->UnitId(), {container->Position()}});
+            co_await engine::WaitFrames(FramesBetweenCoins);
+        }
+        BattleBus().Emit(payout.total, silver);
+    }
+
+    const Payout payout;
+};
+
+constexpr LogicIncomeBuilding::Payout HousePayout{0, Battle::Building::HouseBuildIncome,
+                                                  Battle::Building::TotalHouseBuildIncome};
+constexpr LogicIncomeBuilding::Payout FarmPayout{5, Battle::Building::FarmBuildIncome,
+                                                 Battle::Building::TotalFarmBuildIncome};
+
+} // namespace
+
+void IBuildingLogic::SetUnit(BuildingDataContainer& owner) {
+    container = &owner;
+    owner.Observer().Listen(Own::Upgrade, this, &IBuildingLogic::Upgrade);
+    owner.Observer().Listen(Own::PickStraitBuilding, this, &IBuildingLogic::PickStraitBuilding);
+    owner.Observer().Listen(Own::FinishHoldUpgrade, this, &IBuildingLogic::FinishHoldUpgrade);
+    OnStartLogic();
+}
+
+void IBuildingLogic::RemoveUnit() {
+    if (container->HasObject())
+        container->Observer().StopAll(this);
+    BattleBus().StopAll(this);
+    engine::Routines::StopAll(this);
+}
+
+void IBuildingLogic::FinishHoldUpgrade() {
+    const int id = container->UnitId();
+    if (BuildingService::BuildingIsUpgradeMax(container->UniqueId(), id)) {
+        BattleBus().Emit(BuildingRequest::CancelHold);
+        BattleBus().Emit(Battle::UnPaused);
+        return;
+    }
+    BattleManager::State().isPickingTrait = true;
+    BattleBus().Emit(Battle::StopPlayer);
+
+    const engine::Ref<Unit> unit = container->GetUnit();
+    const auto picked = [unit](int pick) {
+        ResumePlay();
+        unit->Observer().Emit(Own::Upgrade);
+        unit->Observer().EmitEventIntData(Own::PickStraitBuilding, pick);
+        unit->Observer().Emit(Own::UpdateView);
+    };
+    const auto dismissed = [unit] {
+        ResumePlay();
+        BattleBus().Emit(Battle::Building::BuildOrUpgradeFail);
+        unit->Observer().Emit(Own::UpdateView);
+    };
+    const int level = container->Level() + 1;
+    BattleBus().Emit(BuildingRequest::ShowStrait,
+                     PickStraitProperty{unit, container->UniqueId(), id, level, picked, dismissed,
+                                        BuildingService::HasToNewTrait(id, level), container->Position()});
+}
+
+void IBuildingLogic::Upgrade() {
+    const int level = ++container->buildingPack.level;
+    const UnitPtr building = container->shared_from_this();
+    EmitBattleUnit(Battle::Building::BuildOrUpgradeSuccess, building);
+    EmitBattleUnit(level > 1 ? Battle::Building::IsUpgradeSuccess : Battle::Building::IsBuildSuccess, building);
+}
+
+void IBuildingLogic::PickStraitBuilding() {
+    container->buildingPack.straitDict[container->Level()] = container->Observer().GetIntData(Own::PickStraitBuilding);
+}
+
+std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {
+    if (U::IsUnitFaction(id, GameConstant::Faction::Building::Income))
+        return std::make_unique<LogicIncomeBuilding>(id == BuildingId::House ? HousePayout : FarmPayout);
+    return std::make_unique<IBuildingLogic>();
+}
+
+float BuildingService::GetIncomeDisplay(const BuildingDataContainer& building) {
+    return IncomeService::GetLastIncomeDisplay(building.GetUnit(),
+                                               GetBaseStatWithType(building.UniqueId(), BuildingStatTypeInCsv::Income));
+}
+
+} // namespace duskhold

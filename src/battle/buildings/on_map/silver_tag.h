@@ -1,0 +1,30 @@
+/// A coin and an amount, floating over the map: the price on a slot, the income over a house.
+#pragma once
+
+#include "engine/draw/sprites.h"
+
+namespace duskhold {
+
+inline constexpr char SilverIcon[] = "Graphics/IconCurrency/currency_icon_23";
+
+class SilverTag final : public engine::Component {
+public:
+    /// A price lies on a dark pill.
+    enum class Kind { Price, Income };
+
+    explicit SilverTag(Kind kind) : kind(kind) {}
+
+    /// `isBad` marks a price that is too high, or an income that was lost.
+    void Set(std::string_view amount, bool isBad);
+    const std::string& Amount() const { return label->text.Get(); }
+
+private:
+    void OnAttach() override;
+
+    const Kind kind;
+    engine::Ref<engine::Sprite> pill;
+    engine::Ref<engine::Sprite> coin;
+    engine::Ref<engine::WorldText> label;
+};
+
+} // namespace duskhold
