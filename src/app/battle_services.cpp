@@ -1,5 +1,7 @@
 #include "app/battle_services.h"
 
+#include "battle/buildings/building_service.h"
+#include "battle/buildings/building_templates.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/hits/hit_template.h"
@@ -14,6 +16,7 @@ namespace duskhold {
 void ConnectBattleServices() {
     RegisterEffectTemplates();
     RegisterHitTemplates();
+    RegisterBuildingTemplates();
     RegisterEnemyTemplates();
 
     BattleWiring wiring;
@@ -28,6 +31,7 @@ void ConnectBattleServices() {
         IncomeService::Reset,
         EffectInGameService::ResetAll,
     };
+    wiring.buildings = BuildingService::GetOpenBuildings;
     BattleManager::Connect(std::move(wiring));
 }
 
