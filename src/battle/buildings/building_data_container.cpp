@@ -41,7 +41,8 @@ engine::Vec2 BuildingDataContainer::NearestPoint(engine::Vec2 from) const {
 }
 
 const StraitInfo* BuildingDataContainer::Option() const {
-    return BuildingService::GetBuildingStatConfig(UnitId(), Level()).GetOption(buildingPack.GetStraitWithLevel(Level()));
+    return BuildingService::GetBuildingStatConfig(UnitId(), Level())
+        .GetOption(buildingPack.GetStraitWithLevel(Level()));
 }
 
 void BuildingDataContainer::LoadBaseStats() {

@@ -37,9 +37,9 @@ void BuildSlot::OnAttach() {
     collider = Owner().Add<engine::Collider>(engine::Shape::Diamond(halfWidth));
     collider->Report(engine::Ref<engine::TriggerListener>(this, GetLife()), engine::MaskOf(GameLayers::Hero));
 
-    mark = Owner().Add<engine::Sprite>(
-        isPlot ? PathOf("Graphics/Buildings/slot_", engine::RoundToInt(footprint)) : "Graphics/Buildings/slot_upgrade",
-        engine::DrawLayer::Decals);
+    mark = Owner().Add<engine::Sprite>(isPlot ? PathOf("Graphics/Buildings/slot_", engine::RoundToInt(footprint))
+                                              : "Graphics/Buildings/slot_upgrade",
+                                       engine::DrawLayer::Decals);
     mark->order = 1;
     engine::Object& tag = Owner().AddChild("price");
     tag.SetLocalPosition({0, -halfWidth / 2 - 0.25f});
@@ -55,7 +55,6 @@ bool BuildSlot::SetActive() {
     const bool active = IsActive();
     if (active)
         UpdateText();
-    collider->SetEnabled(active);
     Owner().SetActive(active);
     return active;
 }

@@ -17,6 +17,8 @@ namespace Own = UnitEventName::BuildingEvent;
 
 /// Seconds for which each option of a choice is previewed.
 constexpr float PreviewTurn = 0.5f;
+/// Seconds after the picker has closed in which the slots cannot be used.
+constexpr float SlotRest = 0.5f;
 
 } // namespace
 
@@ -161,9 +163,21 @@ void BuildingBaseUnitView::Die() {
 void BuildingBaseUnitView::UpgradeOrPickType() {
     if (Level() != shownLevel)
         look->Appear();
+    if (buildSlot)
+        Run(RestSlots());
     OnUpgrade();
     OpenBuildingRefer();
     UpdateView();
+}
+
+engine::Task<> BuildingBaseUnitView::RestSlots() {
+    isSettling = true;
+    buildSlot->SetColliders(false);
+    co_await engine::WaitSeconds(SlotRest);
+    buildSlot->SetColliders(true);
+    // A hero who has not moved is noticed again in these frames.
+    co_await engine::WaitFrames(4);
+    isSettling = false;
 }
 
 void BuildingBaseUnitView::OpenBuildingRefer() {
@@ -180,6 +194,9 @@ void BuildingBaseUnitView::OpenBuildingRefer() {
 }
 
 void BuildingBaseUnitView::SeekHero() {
+    // What has just been built is not hidden behind the ghost of its next level.
+    if (isSettling)
+        return;
     preview.Stop();
     preview = Run(CycleOptions());
     ShowOpenBuildings();
@@ -213,7 +230,8 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
 
 void BuildingBaseUnitView::PreviewShownTrait() {
     const auto& options = BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo;
-    const auto shown = std::ranges::find(options, building->Observer().Get<Trait>(Own::ShowInfoTrait), &StraitInfo::strait);
+    const auto shown =
+        std::ranges::find(options, building->Observer().Get<Trait>(Own::ShowInfoTrait), &StraitInfo::strait);
     if (shown == options.end())
         return;
     preview.Stop();
@@ -230,7 +248,8 @@ void BuildingBaseUnitView::ShowOpenBuildings() {
     for (const UnitConditionOpenContainer& link : openBuildings)
         for (const engine::Ref<Unit>& unit : link.buildings)
             if (link.level == Level() + 1 && unit && BuildingService::GetLevelMaxBuilding(unit->unitId) > 0)
-                fakeOpenBuildings.push_back(PoolService::Hold(PoolService::Spawn(marker, {.position = unit->Position()})));
+                fakeOpenBuildings.push_back(
+                    PoolService::Hold(PoolService::Spawn(marker, {.position = unit->Position()})));
 }
 
 } // namespace duskhold

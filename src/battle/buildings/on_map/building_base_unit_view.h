@@ -69,6 +69,7 @@ private:
     void FinishNight();
     void Die();
     void UpgradeOrPickType();
+    engine::Task<> RestSlots();
 
     void SeekHero();
     void NotSeekHero();
@@ -79,6 +80,7 @@ private:
 
     /// From the end of the day to the end of the night.
     bool isNight = false;
+    bool isSettling = false;
     int shownLevel = 0;
     engine::Routine preview;
     /// The marks on the plots that its next level would open.

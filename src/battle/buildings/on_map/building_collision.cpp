@@ -25,7 +25,8 @@ void BuildingCollisionDoor::OnAttach() {
     Owner().SetLayer(static_cast<int>(GameLayers::Attack));
     Owner()
         .Add<engine::Collider>(engine::Shape::Diamond(2))
-        .Report(engine::Ref<engine::TriggerListener>(this, GetLife()), engine::MaskOf(GameLayers::Hero, GameLayers::Ally));
+        .Report(engine::Ref<engine::TriggerListener>(this, GetLife()),
+                engine::MaskOf(GameLayers::Hero, GameLayers::Ally));
 }
 
 void BuildingCollisionDoor::Count(int change) {

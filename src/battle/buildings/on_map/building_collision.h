@@ -16,7 +16,9 @@ public:
     /// The record that is hit here: the building's, or at night a wall's segment.
     void SetBuilding(UnitPtr record) { unitBattleInterface = std::move(record); }
     UnitPtr GetUnitBattleInterface() const override { return unitBattleInterface; }
-    engine::Vec2 NearestPoint(engine::Vec2 from) const { return shape.Placed(Owner().WorldTransform()).NearestPoint(from); }
+    engine::Vec2 NearestPoint(engine::Vec2 from) const {
+        return shape.Placed(Owner().WorldTransform()).NearestPoint(from);
+    }
 
     /// Switches it on if the building has been built.
     void SetActive() { Owner().SetActive(unitBattleInterface && unitBattleInterface->Level() > 0); }

@@ -45,8 +45,7 @@ engine::Task<> BuildingIncomeView::UpdateIncome() {
     // By then the dust of an upgrade has settled and the morning's coins have left.
     co_await engine::WaitFrames(5);
     co_await engine::WaitRealSeconds(1);
-    incomeView->Set("+" + engine::ToText(BuildingService::GetIncomeDisplay(*building)),
-                    building->buildingPack.isDie);
+    incomeView->Set("+" + engine::ToText(BuildingService::GetIncomeDisplay(*building)), building->buildingPack.isDie);
     incomeView->Owner().SetLocalPosition({0, Measure().top + 0.65f});
     incomeView->Owner().SetActive(true);
 }

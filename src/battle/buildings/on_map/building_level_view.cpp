@@ -66,7 +66,8 @@ void BuildingLevelView::OnAttach() {
 
 void BuildingLevelView::OnUpdate() {
     if (sails->picture)
-        sails->Owner().SetLocalRotation(std::fmod(sails->Owner().LocalRotation() + SailSpeed * engine::Time::Delta(), 360.f));
+        sails->Owner().SetLocalRotation(
+            std::fmod(sails->Owner().LocalRotation() + SailSpeed * engine::Time::Delta(), 360.f));
 }
 
 void BuildingLevelView::UpdateView(int level, int pick) {
@@ -101,7 +102,8 @@ void BuildingLevelView::ShowDieView() {
     picturePath.clear();
     SetLights(false);
     sails->picture = {};
-    body->picture = engine::Picture(fmt::format("Graphics/Buildings/{}/ruin{}", unitId, IsFlippedGate() ? "_flipped" : ""));
+    body->picture =
+        engine::Picture(fmt::format("Graphics/Buildings/{}/ruin{}", unitId, IsFlippedGate() ? "_flipped" : ""));
     ShowEffect("collapse", Position(), BuildingMeasures::HalfWidth(unitId));
     if (!smoke)
         smoke = Owner().AddChild("smoke", [](engine::Object& object) { object.Add<engine::EffectView>("smoke_ruin"); });

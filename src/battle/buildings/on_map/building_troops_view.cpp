@@ -73,8 +73,8 @@ void BuildingTroopsView::ClearPlaces() {
 void BuildingTroopsView::SendOut(TroopsContainer& place) {
     place.spawnedSolider = true;
     BattleBus().Emit(Battle::SpawnUnitInBuilding,
-                     SpawnUnitInBuildingDelivery{building->UniqueId(), building->UnitId(), building->Option()->spawnId, 1,
-                                                 place.sprite->Position()});
+                     SpawnUnitInBuildingDelivery{building->UniqueId(), building->UnitId(), building->Option()->spawnId,
+                                                 1, place.sprite->Position()});
 }
 
 void BuildingTroopsView::UnitDieListener() {

@@ -1,5 +1,6 @@
 #include "battle/buildings/on_map/silver_tag.h"
 
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "engine/draw/screen.h"
 #include "ui/theme/theme.h"
 

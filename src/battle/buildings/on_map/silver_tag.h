@@ -5,8 +5,6 @@
 
 namespace duskhold {
 
-inline constexpr char SilverIcon[] = "Graphics/IconCurrency/currency_icon_23";
-
 class SilverTag final : public engine::Component {
 public:
     /// A price lies on a dark pill.

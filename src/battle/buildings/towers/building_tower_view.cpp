@@ -78,7 +78,8 @@ void BuildingTowerView::OnAfterInit() {
         attack->SetUnit(building);
     BattleBus().Listen(Battle::Trait::StartTowerTrait, this, &BuildingTowerView::StartTowerTrait);
     building->Observer().Listen(Own::ShowInfoTrait, this, &BuildingTowerView::PreviewRangeTowerTrait);
-    building->Observer().Listen(Own::CancelPick, this, [] { PreviewRangeManager::Instance().SetTowerPreview({}, false); });
+    building->Observer().Listen(Own::CancelPick, this,
+                                [] { PreviewRangeManager::Instance().SetTowerPreview({}, false); });
 }
 
 void BuildingTowerView::StartTowerTrait() {

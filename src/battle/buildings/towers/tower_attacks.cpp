@@ -75,7 +75,9 @@ int BuildingTowerFortress::TargetCount() const {
 }
 
 bool BuildingTowerFortress::Sort(const UnitBattleInterface& a, const UnitBattleInterface& b) const {
-    const auto key = [this](const auto& foe) { return std::pair(Rank(foe, {"BuildingDestroyer"}), DistanceSquaredTo(foe)); };
+    const auto key = [this](const auto& foe) {
+        return std::pair(Rank(foe, {"BuildingDestroyer"}), DistanceSquaredTo(foe));
+    };
     return key(a) < key(b);
 }
 
@@ -92,10 +94,11 @@ bool BuildingTowerBalista::Sort(const UnitBattleInterface& a, const UnitBattleIn
 
 void BuildingTowerHotOil::SetBattle() {
     BuildingTowerBasicAttack::SetBattle();
-    threadSkill = ThreadService::IntervalInBattle(Configured(BuildingStatTypeInCsv::SkillCoolDown), "BuildingTowerHotOil")
-                      .Subscribe([this] { Pour(); })
-                      .AddTo(this)
-                      .Start();
+    threadSkill =
+        ThreadService::IntervalInBattle(Configured(BuildingStatTypeInCsv::SkillCoolDown), "BuildingTowerHotOil")
+            .Subscribe([this] { Pour(); })
+            .AddTo(this)
+            .Start();
 }
 
 void BuildingTowerHotOil::StopAttack() {
@@ -105,7 +108,8 @@ void BuildingTowerHotOil::StopAttack() {
 
 void BuildingTowerHotOil::Pour() {
     SoundManager::Play(SoundGamePlay::arrow_shoot_1);
-    const float damage = unit->GetStat(RPGStatType::RangeDamage) * Configured(BuildingStatTypeInCsv::SkillPercentDamage);
+    const float damage =
+        unit->GetStat(RPGStatType::RangeDamage) * Configured(BuildingStatTypeInCsv::SkillPercentDamage);
     const auto scald = [tower = unit, damage](const UnitPtr& foe) {
         BattleManager::TakeDamageByBuilding(tower, damage, foe->UniqueId(), 0, DamageType::MeleeDamage);
     };

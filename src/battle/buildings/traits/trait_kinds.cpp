@@ -153,7 +153,9 @@ class ProsperousFarmTrait final : public TraitBase {
 class ExplodingFarmTrait final : public TraitBase {
     static constexpr float RadiusPerLevel = 0.2f;
 
-    void OnInit() override { building->Observer().Listen(UnitEventName::Common::Die, this, &ExplodingFarmTrait::Explode); }
+    void OnInit() override {
+        building->Observer().Listen(UnitEventName::Common::Die, this, &ExplodingFarmTrait::Explode);
+    }
 
     void Explode() {
         const auto hurt = [source = building, damage = Configured(Stat::SkillDamageRaw)](const UnitPtr& foe) {
@@ -161,7 +163,8 @@ class ExplodingFarmTrait final : public TraitBase {
         };
         const auto blast = BattleExtension::Spawn(PathOf(PathResourceUtils::pathExplosion, "explosion_explodingfarm"),
                                                   building->Position(), {.OnTriggerAction = hurt});
-        blast->Owner().SetLocalScale(blast->Owner().LocalScale().x + static_cast<float>(building->Level()) * RadiusPerLevel);
+        blast->Owner().SetLocalScale(blast->Owner().LocalScale().x +
+                                     static_cast<float>(building->Level()) * RadiusPerLevel);
     }
 };
 
@@ -180,30 +183,30 @@ std::unique_ptr<TraitBase> TraitFactory::Get(Trait trait) {
     const HeroTrait::Bonus attack{RPGStatType::Attack, Stat::AttackPercent};
     const HeroTrait::Bonus speed{RPGStatType::AttackSpeed, Stat::AtkSpeedPercent};
     static const Traits traits("TraitBase", {
-        Traits::Of<HeroTrait>(Trait::RoyalMastery, Bonuses{health, attack}),
-        Traits::Of<BuilderGuildTrait>(Trait::BuilderGuild, Bonuses{health}),
-        Traits::Of<MagicArmorTrait>(Trait::Magic_Armor, Bonuses{health}),
-        Traits::Of<HeroTrait>(Trait::AssassinTraining, Bonuses{attack, speed}),
-        Traits::Of<CommanderTrait>(Trait::Commander),
-        Traits::Of<CastleUpTrait>(Trait::CastleUp),
-        Traits::Of<TraitBase>(Trait::GodlyCurse),
-        Traits::Of<TraitBase>(Trait::Knight),
-        Traits::Of<TraitBase>(Trait::Spear),
-        Traits::Of<TraitBase>(Trait::Flail),
-        Traits::Of<TraitBase>(Trait::Berserker),
-        Traits::Of<TraitBase>(Trait::Longbow),
-        Traits::Of<TraitBase>(Trait::Crossbow),
-        Traits::Of<TraitBase>(Trait::Hunter),
-        Traits::Of<TraitBase>(Trait::FireArrow),
-        Traits::Of<TowerTrait>(Trait::Fortress),
-        Traits::Of<TowerTrait>(Trait::Ballista),
-        Traits::Of<TowerTrait>(Trait::HotOil),
-        Traits::Of<TowerTrait>(Trait::Church),
-        Traits::Of<ProsperousFarmTrait>(Trait::ProsperousFarm),
-        Traits::Of<ExplodingFarmTrait>(Trait::ExplodingFarm),
-        Traits::Of<ScareCrowTrait>(Trait::ScareCrow),
-        Traits::Of<TraitBase>(Trait::MagicWinds),
-    });
+                                                Traits::Of<HeroTrait>(Trait::RoyalMastery, Bonuses{health, attack}),
+                                                Traits::Of<BuilderGuildTrait>(Trait::BuilderGuild, Bonuses{health}),
+                                                Traits::Of<MagicArmorTrait>(Trait::Magic_Armor, Bonuses{health}),
+                                                Traits::Of<HeroTrait>(Trait::AssassinTraining, Bonuses{attack, speed}),
+                                                Traits::Of<CommanderTrait>(Trait::Commander),
+                                                Traits::Of<CastleUpTrait>(Trait::CastleUp),
+                                                Traits::Of<TraitBase>(Trait::GodlyCurse),
+                                                Traits::Of<TraitBase>(Trait::Knight),
+                                                Traits::Of<TraitBase>(Trait::Spear),
+                                                Traits::Of<TraitBase>(Trait::Flail),
+                                                Traits::Of<TraitBase>(Trait::Berserker),
+                                                Traits::Of<TraitBase>(Trait::Longbow),
+                                                Traits::Of<TraitBase>(Trait::Crossbow),
+                                                Traits::Of<TraitBase>(Trait::Hunter),
+                                                Traits::Of<TraitBase>(Trait::FireArrow),
+                                                Traits::Of<TowerTrait>(Trait::Fortress),
+                                                Traits::Of<TowerTrait>(Trait::Ballista),
+                                                Traits::Of<TowerTrait>(Trait::HotOil),
+                                                Traits::Of<TowerTrait>(Trait::Church),
+                                                Traits::Of<ProsperousFarmTrait>(Trait::ProsperousFarm),
+                                                Traits::Of<ExplodingFarmTrait>(Trait::ExplodingFarm),
+                                                Traits::Of<ScareCrowTrait>(Trait::ScareCrow),
+                                                Traits::Of<TraitBase>(Trait::MagicWinds),
+                                            });
     return traits.Get(trait);
 }
 

@@ -65,8 +65,9 @@ void TraitService::AddTrait(Unit& unit, const TraitInfoContainer& card, bool isN
 }
 
 void TraitService::RemoveTrait(const Unit& unit, Trait type) {
-    const auto held = std::ranges::find_if(
-        traits, [&](const auto& trait) { return trait->type == type && trait->Building()->UniqueId() == unit.uniqueId; });
+    const auto held = std::ranges::find_if(traits, [&](const auto& trait) {
+        return trait->type == type && trait->Building()->UniqueId() == unit.uniqueId;
+    });
     if (held == traits.end())
         return;
     const std::unique_ptr<TraitBase> trait = std::move(*held);
