@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "battle/enemies/enemy_stat_config.h"
+#include "engine/data/assets.h"
+#include "siege.h"
+
+namespace test {
+namespace {
+
+struct Kind {
+    int id;
+    /// The first thing that it attacks.
+    int prefers;
+    /// What it brings into the battle, in its life and by its death, and how many at least.
+    int minion = 0;
+    int minionCount = 0;
+    bool doesHarm = true;
+};
+
+// It comes from the east, past the hero, a troop, a tower and a house, to a castle within walls.
+const Kind Kinds[] = {
+    {11000, Troop},
+    {11001, Troop},
+    {11002, Troop},
+    {11003, Troop},
+    {11004, Troop, 11011, 3},
+    {11005, Hero, 11001, 1},
+    {11006, Troop, 11012, 12},
+    {11007, Tower},
+    {11008, Troop},
+    {11009, Tower},
+    {11010, Troop, 11001, 1},
+    {11011, Troop},
+    {11103, Troop, 11003, 2},
+    {12001, Hero},
+    {12002, Troop},
+    {12003, Hero},
+    {12004, Hero, 12001, 1},
+    {12005, Troop, 12001, 3},
+    {13001, House},
+    {13002, Troop, 11001, 3},
+    {13003, Hero},
+    {13004, House, 13001, 3},
+    {14001, Wall},
+    {14101, Wall},
+    {15001, Tower},
+    {15002, Wall},
+    {16001, Hero},
+    {17001, Troop},
+    {17002, Tower, 11002, 3},
+    {17003, Troop},
+    {18001, Tower},
+    {18002, Troop},
+    {18003, Tower, 18002, 3},
+    {18004, Wall},
+    {19001, Troop, 11003, 1},
+    {19002, Troop},
+    {19003, Troop, 0, 0, false},
+    {19004, Troop},
+};
+
+class EnemyKindTest : public SiegeTest, public testing::WithParamInterface<Kind> {};
+
+TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
+    const Kind kind = GetParam();
+    UnitList base = PutRing();
+    base.insert(base.end(), {Put(Castle, {}), Put(House, {-12, 6}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
+    const int& wins = Count(BattleBus(), EventName::GamePlay::WinWave);
+
+    // The second life is that of the same pooled object.
+    for (int life = 1; life <= 2; ++life) {
+        SCOPED_TRACE(fmt::format("life {}", life));
+        minions.clear();
+        for (const UnitPtr& unit : base)
+            unit->ResetHealth();
+        BattleBus().Emit(EventName::GamePlay::StartNight);
+        for (const UnitPtr& unit : base)
+            if (unit->IsDie())
+                BattleManager::AddUnitBattle(unit);
+        BattleManager::SetSpawnEnemySuccess(false);
+        const CharacterPtr enemy = EnemyService::SpawnEnemy(kind.id, 1, {26, 0});
+        ASSERT_TRUE(enemy);
+        BattleManager::SetSpawnEnemySuccess(true);
+        const int& deaths = Count(enemy->Observer(), UnitEventName::CharacterEvent::Die);
+
+        ASSERT_TRUE(Until(60, [&] { return enemy->Status() == UnitStatus::Attack; }));
+        EXPECT_EQ(enemy->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack)->UnitId(), kind.prefers);
+        Wait(18);
+        EXPECT_EQ(std::ranges::any_of(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.doesHarm);
+        const bool transforms = kind.id == 11005;
+        if (!transforms) {
+            enemy->HealthChange(Lethal);
+            enemy->HealthChange(Lethal);
+        }
+        Wait(1);
+        EXPECT_EQ(deaths, transforms ? 0 : 1);
+        EXPECT_FALSE(ObjectOf(enemy).IsActive());
+        EXPECT_GE(std::ranges::count(minions, kind.minion), kind.minionCount);
+        EXPECT_EQ(minions.empty(), kind.minion == 0);
+
+        EXPECT_TRUE(Until(10, [&] {
+            for (const CharacterPtr& minion : std::vector(BattleManager::EnemyList()))
+                minion->HealthChange(Lethal);
+            return wins == life;
+        }));
+        Wait(2);
+        EXPECT_TRUE(BattleManager::EnemyList().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnemyKindTest, testing::ValuesIn(Kinds),
+                         [](const auto& row) { return std::to_string(row.param.id); });
+
+TEST(EnemyKinds, EachHasItsOwnRowsTextsAndIconAndIsTested) {
+    const engine::Json texts = *engine::Assets::ReadJson("Localization/en/unit");
+    for (const int id : EnemyKinds()) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(DataManager::EnemyStatCollection().GetData(id).enemyId, id);
+        EXPECT_EQ(DataManager::EnemyTargetPriorityCollection().GetById(id).enemyId, id);
+        EXPECT_TRUE(texts.Find(fmt::format("unit_{}", id)) && texts.Find(fmt::format("unit_{}_des", id)));
+        EXPECT_TRUE(engine::Assets::Exists(fmt::format("Graphics/IconEnemy/unit_{}", id), ".png"));
+        // A legionnaire only ever comes with his captain.
+        EXPECT_EQ(std::ranges::count(Kinds, id, &Kind::id), id == 11012 ? 0 : 1);
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,302 @@
+#include "battle/core/effects/effect.h"
+#include "battle/enemies/enemy_stat_config.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
+#include "engine/physics/terrain.h"
+#include "siege.h"
+
+namespace test {
+namespace {
+
+using engine::Vec2;
+using EnemyService::SpawnEnemy;
+using Enemies = SiegeTest;
+
+bool CanBeTouched(const UnitPtr& unit) {
+    return unit->GetUnit().Owner().Get<engine::Collider>()->IsRunning();
+}
+
+TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
+    ResLoader::Replace(PathUtils::enemyStatConfig, engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+        {"enemyId": 11001, "statLevelConfigs": [
+            {"levelRange": "1~10", "statConfigs": [
+                {"stat": {"statType": "Health", "statValue": 1}},
+                {"stat": {"statType": "Health", "statValue": 100}, "bonusValue": 12.5, "formula": "a+b*(c-1)"}]},
+            {"levelRange": "11", "statConfigs": [{"stat": {"statType": "Health", "statValue": 7}, "bonusValue": 5}]},
+            {"levelRange": "12~20", "statConfigs": [{"stat": {"statType": "Health", "statValue": 8}}]}]},
+        {"enemyId": 11002, "statLevelConfigs": [
+            {"levelRange": "1~1", "statConfigs": [{"stat": {"statType": "Health", "statValue": 9}}]}]}]})x"),
+                                                                                        engine::Strictness::Strict, "test"));
+    for (const auto& [id, level, health] : {std::tuple{11001, 3, 125.f}, {11001, 11, 7.f}, {11001, 0, 8.f}, {19999, 1, 9.f}})
+        EXPECT_EQ(EnemyService::GetCharacterStats(id, level).health, health) << id << " at " << level;
+    EXPECT_EQ(EnemyService::GetCharacterStats(11001, 3).moveSpeed, 0);
+    EXPECT_GT(EnemyService::GetCharacterStats(Troop, 1).moveSpeed, 0);
+    EXPECT_FALSE(SpawnEnemy(19999, 1, {}));
+}
+
+TEST_F(Enemies, RegenerateUpToTheirMaximumAndKeepTheirShareOfANewOne) {
+    const CharacterPtr lich = SpawnEnemy(19001, 1, {});
+    lich->HealthChange(-lich->MaxHealth() / 2);
+    Wait(2.1f);
+    EXPECT_NEAR(lich->HealthFraction(), 0.5f + 2 * lich->GetStat(RPGStatType::HealthRegen), 1e-5f);
+
+    const CharacterPtr raider = SpawnEnemy(11001, 1, {});
+    const float maximum = raider->MaxHealth();
+    BattleManager::BonusStats(raider, RPGStatType::Health, U::GetRpgStatModifier(RPGStatModType::BasePercent, 0.5f), 1);
+    EXPECT_FLOAT_EQ(raider->CurrentHealth(), maximum * 1.5f);
+    Wait(1.1f);
+    EXPECT_FLOAT_EQ(raider->CurrentHealth(), maximum);
+}
+
+TEST_F(Enemies, TurnOnWhoHitsThemForAWhileButNotOnTowers) {
+    const CharacterPtr castle = Put(Castle, {});
+    const CharacterPtr hero = Put(Hero, {25, 5});
+    const CharacterPtr raider = SpawnEnemy(11001, 1, {20, 0});
+    const CharacterPtr firebug = SpawnEnemy(11007, 1, {20, 3});
+    EXPECT_FALSE(raider->GetDetectTarget());
+    Wait(0.1f);
+    BattleManager::TakeDamageByBuilding(castle, 1, raider->UniqueId());
+    EXPECT_EQ(raider->GetDetectTarget(), castle);
+
+    for (const CharacterPtr& enemy : {raider, firebug})
+        BattleManager::TakeDamage(hero->UniqueId(), enemy->UniqueId());
+    Wait(1.9f);
+    EXPECT_EQ(raider->GetDetectTarget(), hero);
+    EXPECT_EQ(firebug->GetDetectTarget(), castle);
+    Wait(0.2f);
+    EXPECT_EQ(raider->GetDetectTarget(), castle);
+}
+
+TEST_F(Enemies, RankWhatIsInReach) {
+    const CharacterPtr castle = Put(Castle, {-3.5f, 0});
+    const UnitList order{Put(Tower, {0, 1.6f}), Put(Wall, {0, -1.4f}), Put(House, {1.9f, 0}), castle, Put(Troop, {0.3f, 0})};
+    const CharacterPtr ogre = SpawnEnemy(17001, 1, {});
+    Wait(0.3f);
+    for (const UnitPtr& next : order) {
+        EXPECT_EQ(ogre->GetTargetToAttack(), next) << next->UnitId();
+        next->HealthChange(Lethal);
+    }
+}
+
+TEST_F(Enemies, StandWhileStunnedAndOnceTheBattleIsDecided) {
+    Put(Castle, {});
+    const CharacterPtr raider = SpawnEnemy(11001, 1, {20, 0});
+    Wait(0.5f);
+    const EffectPtr stun = EffectFactory::Get(EffectID::Stun);
+    stun->SetDuration(1);
+    EffectInGameService::AddEffect(stun, raider);
+    const Vec2 stunnedAt = raider->Position();
+    Wait(0.95f);
+    EXPECT_EQ(raider->Position(), stunnedAt);
+    Wait(1.05f);
+    EXPECT_NEAR(stunnedAt.x - raider->Position().x, 1.6f, 0.1f);
+
+    BattleBus().Emit(EventName::GamePlay::LoseInNight);
+    const Vec2 last = raider->Position();
+    Wait(1);
+    EXPECT_EQ(raider->Position(), last);
+}
+
+TEST_F(Enemies, BreakThroughAWallThatTheyWouldRatherIgnore) {
+    Put(Castle, {});
+    const UnitList walls = PutRing();
+    const CharacterPtr siegeTower = SpawnEnemy(17002, 1, {10, 6});
+    ASSERT_TRUE(Until(20, [&] { return siegeTower->IsDie(); }));
+    Wait(0.1f);
+    EXPECT_TRUE(std::ranges::any_of(walls, [](const UnitPtr& wall) { return Lost(wall) > 0; }));
+}
+
+TEST_F(Enemies, HitACastleFromItsFarCorner) {
+    const CharacterPtr castle = Put(Castle, {});
+    for (const int id : {14101, 15002}) {
+        castle->ResetHealth();
+        const CharacterPtr enemy = SpawnEnemy(id, 1, {12, 0});
+        EXPECT_TRUE(Until(15, [&] { return Lost(castle) > 0; })) << id;
+        enemy->HealthChange(Lethal);
+        Wait(2);
+    }
+}
+
+TEST_F(Enemies, ClimbOffAnIsland) {
+    std::vector<std::string> rows(20, std::string(20, '.') + "######" + std::string(6, '.'));
+    engine::Scene::Create("ground").Add<engine::Terrain>(Vec2{-5, -5}, rows);
+    const CharacterPtr castle = Put(Castle, {});
+    SpawnEnemy(11001, 1, {10, 0});
+    EXPECT_TRUE(Until(15, [&] { return Lost(castle) > 0; }));
+}
+
+TEST_F(Enemies, TheBurrowerTunnelsUnderWallsAndStartsEachLifeAfresh) {
+    const CharacterPtr castle = Put(Castle, {});
+    const UnitList walls = PutRing();
+    const CharacterPtr first = SpawnEnemy(11009, 1, {8, 5});
+    ASSERT_TRUE(Until(10, [&] { return ObjectOf(first).Layer() == static_cast<int>(GameLayers::Fly); }));
+    EXPECT_FALSE(CanBeTouched(first));
+    first->HealthChange(Lethal);
+    const Vec2 grave = first->Position();
+    Wait(0.5f);
+    EXPECT_EQ(first->Position(), grave);
+    Wait(0.5f);
+
+    const CharacterPtr second = SpawnEnemy(11009, 1, {8, 5});
+    Wait(1.4f);
+    EXPECT_LT(Distance(second->Position(), {8, 5}), 0.1f);
+    EXPECT_TRUE(Until(15, [&] { return Lost(castle) > 0; }));
+    EXPECT_TRUE(CanBeTouched(second));
+    EXPECT_TRUE(std::ranges::none_of(walls, [](const UnitPtr& wall) { return Lost(wall) > 0; }));
+}
+
+TEST_F(Enemies, ABurrowerThatNeverComesUpDies) {
+    const CharacterPtr mole = SpawnEnemy(11009, 1, {});
+    Wait(89.9f);
+    EXPECT_FALSE(mole->IsDie());
+    Wait(0.2f);
+    EXPECT_TRUE(mole->IsDie());
+}
+
+TEST_F(Enemies, TheCaptainBearsHisLegionsWoundsAndItFallsWithHim) {
+    const CharacterPtr castle = Put(Castle, {});
+    const CharacterPtr captain = SpawnEnemy(11006, 1, {12, 0});
+    Wait(4);
+    ASSERT_EQ(BattleManager::EnemyList().size(), 13u);
+    const CharacterPtr member = BattleManager::EnemyList().back();
+    EXPECT_TRUE(CanBeTouched(captain) && !CanBeTouched(member));
+    EXPECT_LT(Distance(member->Position(), captain->Position()), 2);
+
+    ASSERT_TRUE(Until(15, [&] { return Lost(castle) > 0; }));
+    EXPECT_TRUE(!CanBeTouched(captain) && CanBeTouched(member));
+    BattleManager::TakeDamageByPerk(member->UniqueId(), 30);
+    EXPECT_EQ(Lost(captain), 30);
+    EXPECT_EQ(Lost(member), 0);
+
+    const int& deaths = Count(BattleBus(), EventName::GamePlay::EnemyDie);
+    BattleManager::TakeDamageByPerk(member->UniqueId(), 1e4f);
+    Wait(1);
+    EXPECT_EQ(deaths, 13);
+    EXPECT_TRUE(BattleManager::EnemyList().empty());
+}
+
+TEST_F(Enemies, ADelayedMinionAppearsWhereItWasPromisedUnlessTheWaveIsOver) {
+    SpawnEnemy(12004, 3, {5, 5})->HealthChange(Lethal);
+    Wait(0.75f);
+    const CharacterPtr successor = SpawnEnemy(12004, 1, {-9, 0});
+    Wait(0.1f);
+    ASSERT_EQ(minions, std::vector{12001});
+    EXPECT_EQ(BattleManager::EnemyList().back()->Position(), (Vec2{5, 5}));
+    EXPECT_EQ(BattleManager::EnemyList().back()->Level(), 3);
+
+    successor->HealthChange(Lethal);
+    SpawnEnemy(11103, 1, {});
+    BattleBus().Emit(EventName::GamePlay::WinWave);
+    Wait(12);
+    EXPECT_EQ(minions.size(), 1u);
+}
+
+TEST_F(Enemies, ExplodersBlastOnceEitherWayAndSpareTheirOwn) {
+    const CharacterPtr house = Put(House, {});
+    const CharacterPtr bystander = SpawnEnemy(19003, 1, {2, 0.5f});
+    const float blast = EnemyService::GetCharacterStats(18001, 1).meleeDamage;
+    SpawnEnemy(18001, 1, {1.8f, 0});
+    Wait(3);
+    EXPECT_FLOAT_EQ(Lost(house), blast);
+    SpawnEnemy(18001, 1, {1.8f, 0})->HealthChange(Lethal);
+    Wait(3);
+    EXPECT_FLOAT_EQ(Lost(house), 2 * blast);
+    EXPECT_EQ(Lost(bystander), 0);
+}
+
+TEST_F(Enemies, TheGolemAnswersHeavyWoundsButNotWhileItCoolsDown) {
+    const CharacterPtr troop = Put(Troop, {2.3f, 0});
+    const CharacterPtr golem = SpawnEnemy(18004, 1, {});
+    const float full = golem->GetStat(RPGStatType::MeleeDamage);
+    const auto wound = [&](float share) {
+        troop->ResetHealth();
+        golem->HealthChange(-golem->MaxHealth() * share);
+        BattleManager::TakeDamage(troop->UniqueId(), golem->UniqueId());
+        Wait(0.05f);
+        return Lost(troop) / full;
+    };
+    EXPECT_EQ(wound(0.1f), 0);
+    EXPECT_NEAR(wound(0.15f), 0.35f, 0.01f);
+    EXPECT_EQ(wound(0.25f), 0);
+    EXPECT_NEAR(wound(1), 1, 0.01f);
+}
+
+TEST_F(Enemies, AreasAndVolleysReachSeveralDefenders) {
+    for (const auto& [id, distance] : {std::pair{11008, 1.4f}, {12002, 4.f}, {12005, 4.5f}}) {
+        const UnitList troops{Put(Troop, {distance, 0}), Put(Troop, {distance, 0.9f})};
+        const CharacterPtr enemy = SpawnEnemy(id, 1, {});
+        Wait(3.2f);
+        EXPECT_TRUE(Lost(troops[0]) > 0 && Lost(troops[1]) > 0) << id;
+        BattleManager::Reset();
+        for (const UnitPtr& troop : troops)
+            ObjectOf(troop).Destroy();
+        Wait(0.1f);
+    }
+    const UnitList walls = PutRing();
+    SpawnEnemy(14101, 1, {12, 0});
+    Wait(3.2f);
+    EXPECT_EQ(std::ranges::count_if(walls, [](const UnitPtr& wall) { return Lost(wall) > 0; }), 3);
+}
+
+TEST_F(Enemies, TheSkirmisherStabsOnlyAtCloseQuarters) {
+    const CharacterPtr troop = Put(Troop, {3, 0});
+    const CharacterPtr lizard = SpawnEnemy(12003, 1, {});
+    const auto stabs = [&] { return lizard->Observer().GetBoolData(UnitEventName::EnemyEvent::SetActiveMelee12003); };
+    Wait(1);
+    EXPECT_FALSE(stabs());
+    ObjectOf(troop).SetPosition(lizard->Position() + Vec2{1, 0});
+    Wait(0.6f);
+    EXPECT_TRUE(stabs());
+}
+
+TEST_F(Enemies, AurasSpeedUpTheirOwnOnceAndTheDeadDoNotCast) {
+    const auto gain = [](const CharacterPtr& enemy) {
+        return enemy->GetStat(RPGStatType::MoveSpeed) / EnemyService::GetCharacterStats(enemy->UnitId(), 1).moveSpeed;
+    };
+    const CharacterPtr orc = SpawnEnemy(11002, 1, {1, 0});
+    const CharacterPtr raider = SpawnEnemy(11001, 1, {0, 1});
+    const CharacterPtr doomed = SpawnEnemy(19003, 1, {});
+    SpawnEnemy(17003, 1, {});
+    SpawnEnemy(17003, 1, {});
+    Wait(1.8f);
+    doomed->HealthChange(Lethal);
+    Wait(4.5f);
+    EXPECT_FLOAT_EQ(gain(orc), 1.4f);
+    EXPECT_FLOAT_EQ(gain(raider), 1);
+
+    SpawnEnemy(19003, 1, {});
+    Wait(2.1f);
+    EXPECT_FLOAT_EQ(gain(raider), 1.3f);
+
+    EnemyService::Init();
+    EXPECT_EQ(EnemyService::AuraModifier(19003, 0.9f)->Value(), 0.9f);
+}
+
+TEST_F(Enemies, TheWarchiefsChargeIsOneBlowAndEndsWithHisLife) {
+    const CharacterPtr castle = Put(Castle, {});
+    const CharacterPtr first = SpawnEnemy(17003, 1, {30, 0});
+    Wait(6.5f);
+    EXPECT_EQ(first->GetTargetToAttack(), castle);
+    first->HealthChange(Lethal);
+    Wait(1);
+
+    const CharacterPtr second = SpawnEnemy(17003, 1, {30, 0});
+    Wait(1);
+    EXPECT_FALSE(second->GetTargetToAttack());
+    Wait(9);
+    EXPECT_FLOAT_EQ(Lost(castle), second->GetStat(RPGStatType::Attack));
+}
+
+TEST_F(Enemies, TheWitchHealsAroundTheWorstOff) {
+    const CharacterPtr witch = SpawnEnemy(19002, 1, {});
+    const CharacterPtr scratched = SpawnEnemy(11001, 1, {1, 0});
+    const CharacterPtr wounded = SpawnEnemy(11001, 1, {20, 0});
+    scratched->HealthChange(-10);
+    wounded->HealthChange(-30);
+    Wait(2.1f);
+    EXPECT_EQ(Lost(scratched), 10);
+    EXPECT_FLOAT_EQ(Lost(wounded), 30 - 1.6f * witch->GetStat(RPGStatType::Attack));
+}
+
+} // namespace
+} // namespace test
