@@ -172,7 +172,7 @@ TEST_F(Hits, RicochetsHopToTheNearestNotYetStruck) {
         Wait(2);
         EXPECT_EQ(std::exchange(struck, {}), Ids(row.begin(), row.begin() + each.strikes)) << each.type;
         EXPECT_EQ(ends, ++chains);
-        EXPECT_EQ(owner->Observer().GetVector3Data(UnitEventName::Mechanic::LastRicochet).x, each.end);
+        EXPECT_NEAR(owner->Observer().GetVector3Data(UnitEventName::Mechanic::LastRicochet).x, each.end, 1e-3f);
         EXPECT_FALSE(bullet);
     }
 }

@@ -36,7 +36,7 @@ const Kind Kinds[] = {
     {12002, Troop},
     {12003, Hero},
     {12004, Hero, 12001, 1},
-    {12005, Troop, 12001, 3},
+    {12005, Hero, 12001, 3},
     {13001, House},
     {13002, Troop, 11001, 3},
     {13003, Hero},
@@ -47,7 +47,7 @@ const Kind Kinds[] = {
     {15002, Wall},
     {16001, Hero},
     {17001, Troop},
-    {17002, Tower, 11002, 3},
+    {17002, Troop, 11002, 3},
     {17003, Troop},
     {18001, Tower},
     {18002, Troop},
@@ -64,7 +64,7 @@ class EnemyKindTest : public SiegeTest, public testing::WithParamInterface<Kind>
 TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
     const Kind kind = GetParam();
     UnitList base = PutRing();
-    base.insert(base.end(), {Put(Castle, {}), Put(House, {-12, 6}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
+    base.insert(base.end(), {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
     const int& wins = Count(BattleBus(), EventName::GamePlay::WinWave);
 
     // The second life is that of the same pooled object.

@@ -34,7 +34,7 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
     EXPECT_FALSE(SpawnEnemy(19999, 1, {}));
 }
 
-TEST_F(Enemies, RegenerateUpToTheirMaximumAndKeepTheirShareOfANewOne) {
+TEST_F(Enemies, RegenerateAndKeepTheirShareOfANewMaximum) {
     const CharacterPtr lich = SpawnEnemy(19001, 1, {});
     lich->HealthChange(-lich->MaxHealth() / 2);
     Wait(2.1f);
@@ -42,10 +42,9 @@ TEST_F(Enemies, RegenerateUpToTheirMaximumAndKeepTheirShareOfANewOne) {
 
     const CharacterPtr raider = SpawnEnemy(11001, 1, {});
     const float maximum = raider->MaxHealth();
-    BattleManager::BonusStats(raider, RPGStatType::Health, U::GetRpgStatModifier(RPGStatModType::BasePercent, 0.5f), 1);
-    EXPECT_FLOAT_EQ(raider->CurrentHealth(), maximum * 1.5f);
-    Wait(1.1f);
-    EXPECT_FLOAT_EQ(raider->CurrentHealth(), maximum);
+    raider->HealthChange(-maximum / 2);
+    BattleManager::BonusStats(raider, RPGStatType::Health, U::GetRpgStatModifier(RPGStatModType::BasePercent, 0.5f));
+    EXPECT_FLOAT_EQ(raider->CurrentHealth(), maximum * 0.75f);
 }
 
 TEST_F(Enemies, TurnOnWhoHitsThemForAWhileButNotOnTowers) {

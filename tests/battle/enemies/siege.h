@@ -43,18 +43,30 @@ protected:
                            [this] { minions.push_back(GetBattleUnit(EventName::GamePlay::EnemySpawn)->UnitId()); });
     }
 
-    /// With more health than any test can take.
-    static CharacterPtr Put(int unitId, engine::Vec2 position) {
+    static engine::Shape FootprintOf(int unitId) {
+        using engine::Shape;
+        switch (unitId) {
+        case Castle: return Shape::Diamond(3);
+        case 32001:
+        case 32002:
+        case 34009: return Shape::Diamond(2);
+        case 35002: return Shape::Polygon({{-2, -0.5f}, {-1, -1}, {2, 0.5f}, {1, 1}});
+        default: return BattleManagerExtension::IsBuilding(unitId) ? Shape::Diamond(1) : Shape::Circle(0.3f);
+        }
+    }
+
+    /// By default with more health than any test can take.
+    static CharacterPtr Put(int unitId, engine::Vec2 position, float health = 1e5f) {
         const bool isBuilding = BattleManagerExtension::IsBuilding(unitId);
+        const GameLayers layer = isBuilding ? GameLayers::Building : unitId == Hero ? GameLayers::Hero : GameLayers::Ally;
         const auto shape = [=](engine::Object& root) {
-            root.SetLayer(static_cast<int>(isBuilding ? GameLayers::Building : unitId == Hero ? GameLayers::Hero : GameLayers::Ally));
-            const auto footprint = isBuilding ? engine::Shape::Diamond(unitId == Castle ? 3 : 1) : engine::Shape::Circle(0.3f);
-            root.Get<engine::Collider>()->SetShape(footprint);
+            root.SetLayer(static_cast<int>(layer));
+            root.Get<engine::Collider>()->SetShape(FootprintOf(unitId));
             if (isBuilding)
-                root.Add<engine::PathObstacle>(footprint);
+                root.Add<engine::PathObstacle>(FootprintOf(unitId));
         };
         const CharacterPtr record = Add({.unitId = unitId,
-                                         .stats = {{RPGStatType::Health, 1e5f}, {RPGStatType::MeleeDamage, 1}},
+                                         .stats = {{RPGStatType::Health, health}, {RPGStatType::MeleeDamage, 1}},
                                          .position = position,
                                          .build = shape});
         if (unitId == Castle)
