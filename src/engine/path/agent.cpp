@@ -13,9 +13,13 @@ constexpr int FramesBetweenSwerves = 12;
 /// A destination that has moved this far needs a new plan at once.
 constexpr float NewDestination = 1;
 constexpr float ArrivalDistance = 0.08f;
-/// The share of its speed below which an agent grows impatient, and how much in a second for each share it lacks.
-constexpr float FairProgress = 0.25f;
-constexpr float ImpatienceRate = 1.5f;
+/// The share of its speed below which an agent grows impatient, and how much its impatience changes in a second for
+/// each share that it lacks or has to spare.
+constexpr float FairProgress = 0.35f;
+constexpr float ImpatienceRate = 1.2f;
+constexpr float CalmingRate = 0.6f;
+/// Seconds over which its real headway is averaged.
+constexpr float Memory = 2;
 
 std::vector<PathAgent*>& Agents() {
     static auto& agents = *new std::vector<PathAgent*>;
@@ -57,8 +61,8 @@ void PathAgent::Stop() {
     hasDestination = false;
     leg.reset();
     settledFor.reset();
-    velocity = swerve = {};
-    impatience = 0;
+    velocity = swerve = recentTravel = {};
+    impatience = recentSeconds = 0;
 }
 
 Vec2 PathAgent::NextPoint() const {
@@ -135,8 +139,17 @@ void PathAgent::Walk(float seconds) {
     const Vec2 step = MoveTowards({}, Steer(position, heading * speed) * seconds, std::min(distance, 0.25f));
     const Vec2 next = StepWithin(PathGrid::Current(), position, step, MaskOf(Owner().Layer()));
     velocity = (next - position) / seconds;
-    impatience = Clamp01(impatience + (FairProgress - Dot(velocity, heading) / speed) * ImpatienceRate * seconds);
+    JudgeProgress(Dot(velocity, heading) / speed, seconds);
     Owner().SetPosition(next);
+}
+
+void PathAgent::JudgeProgress(float share, float seconds) {
+    // Jostled to and fro at a corner, it keeps heading somewhere and gets nowhere.
+    recentTravel = recentTravel * (1 - seconds / Memory) + velocity * (seconds / Memory);
+    recentSeconds = recentSeconds * (1 - seconds / Memory) + seconds / Memory;
+    share = std::min(share, recentTravel.Length() / (recentSeconds * speed));
+    const float rate = share < FairProgress ? ImpatienceRate : CalmingRate;
+    impatience = Clamp01(impatience + (FairProgress - share) * rate * seconds);
 }
 
 Vec2 PathAgent::Steer(Vec2 position, Vec2 wanted) {

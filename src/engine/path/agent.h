@@ -69,6 +69,7 @@ private:
     void Walk(float seconds);
     void Plan(Vec2 position);
     Vec2 Steer(Vec2 position, Vec2 wanted);
+    void JudgeProgress(float share, float seconds);
 
     float speed;
     bool canMove = true;
@@ -88,6 +89,9 @@ private:
     Vec2 swerve;
     /// Rises from 0 to 1 while the crowd holds it up; the higher, the closer it squeezes past others.
     float impatience = 0;
+    /// A fading average of its velocity, and the weight that the average has gathered.
+    Vec2 recentTravel;
+    float recentSeconds = 0;
     int slot = -1;
 };
 

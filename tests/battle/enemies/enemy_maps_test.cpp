@@ -45,7 +45,7 @@ TEST_P(EnemiesOnMapsSlow, NoneStaysStuckOnItsWayToTheCastle) {
             auto& [place, time] = progress.try_emplace(enemy->UniqueId(), enemy->Position(), second).first->second;
             if (enemy->Status() == UnitStatus::Attack || enemy->UnitId() == 11012 || Distance(place, enemy->Position()) > 3)
                 std::tie(place, time) = std::pair{enemy->Position(), second};
-            ASSERT_LT(second - time, 20) << enemy->UnitId() << " at " << place.x << ", " << place.y;
+            ASSERT_LT(second - time, 15) << enemy->UnitId() << " at " << place.x << ", " << place.y;
         }
     }
     EXPECT_GT(Lost(BattleManager::MainBuilding()), 0);
