@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "core/base/events.h"
 #include "core/scenes/pool_service.h"
+#include "meta/shop/quests/publisher_service.h"
 
 namespace duskhold {
 
@@ -71,6 +72,8 @@ UnitPtr EnemyDataContainer::GetTargetToAttack() {
 
 void EnemyDataContainer::OnKilled() {
     EmitBattleUnit(EventName::GamePlay::EnemyDie, shared_from_this());
+    QuestService::AddQuestCache(SubjectType::KillEnemyTotal);
+    QuestService::AddQuestEnemyDieCache(UnitId());
 }
 
 void EnemyDataContainer::OnDie() {

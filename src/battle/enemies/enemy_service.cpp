@@ -9,6 +9,7 @@
 #include "core/base/events.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"
+#include "meta/campaign/mode_service.h"
 
 namespace duskhold::EnemyService {
 namespace {
@@ -85,8 +86,9 @@ float CalculatorStatFormula(const StatConfig& config, int level) {
 
 CharacterStats GetCharacterStats(int unitId, int level) {
     const StatTable& table = GetStatConfig(unitId, level);
-    const float attack = 1;
-    const float health = 1;
+    const auto orOne = [](float multiplier) { return multiplier > 0 ? multiplier : 1; };
+    const float attack = orOne(ModeService::EnemyAtkStatBonus());
+    const float health = orOne(ModeService::EnemyHpStatBonus());
     using enum RPGStatType;
     return {
         .attack = table.ValueOr(Attack) * attack,
