@@ -164,7 +164,10 @@ TEST_F(Hits, RicochetsHopToTheNearestNotYetStruck) {
         float hops;
         int strikes;
         float end;
-    } cases[] = {{"Ricochet", 2, 3, 5}, {"Ricochet", 9, 4, 8.5f}, {"RicochetLighting", 3, 3, 2}, {"RicochetLighting", 9, 4, 8.5f}};
+    } cases[] = {{"Ricochet", 2, 3, 5},
+                 {"Ricochet", 9, 4, 8.5f},
+                 {"RicochetLighting", 3, 3, 2},
+                 {"RicochetLighting", 9, 4, 8.5f}};
     for (int chains = 0; const auto& each : cases) {
         Define(each.type, std::string(R"({"mechanic": {"type": ")") + each.type + "\"}}");
         const auto bullet = BattleExtension::Spawn(each.type, {}, {.unit = owner->GetUnit()});

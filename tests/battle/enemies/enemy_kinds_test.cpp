@@ -64,7 +64,8 @@ class EnemyKindTest : public SiegeTest, public testing::WithParamInterface<Kind>
 TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
     const Kind kind = GetParam();
     UnitList base = PutRing();
-    base.insert(base.end(), {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
+    base.insert(base.end(),
+                {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
     const int& wins = Count(BattleBus(), EventName::GamePlay::WinWave);
 
     // The second life is that of the same pooled object.
@@ -84,7 +85,8 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
         const int& deaths = Count(enemy->Observer(), UnitEventName::CharacterEvent::Die);
 
         ASSERT_TRUE(Until(60, [&] { return enemy->Status() == UnitStatus::Attack; }));
-        EXPECT_EQ(enemy->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack)->UnitId(), kind.prefers);
+        EXPECT_EQ(enemy->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack)->UnitId(),
+                  kind.prefers);
         Wait(18);
         EXPECT_EQ(std::ranges::any_of(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.doesHarm);
         const bool transforms = kind.id == 11005;

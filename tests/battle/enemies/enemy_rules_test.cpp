@@ -8,8 +8,8 @@
 namespace test {
 namespace {
 
-using engine::Vec2;
 using EnemyService::SpawnEnemy;
+using engine::Vec2;
 using Enemies = SiegeTest;
 
 bool CanBeTouched(const UnitPtr& unit) {
@@ -17,7 +17,8 @@ bool CanBeTouched(const UnitPtr& unit) {
 }
 
 TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
-    ResLoader::Replace(PathUtils::enemyStatConfig, engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+    ResLoader::Replace(PathUtils::enemyStatConfig,
+                       engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
         {"enemyId": 11001, "statLevelConfigs": [
             {"levelRange": "1~10", "statConfigs": [
                 {"stat": {"statType": "Health", "statValue": 1}},
@@ -26,8 +27,9 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
             {"levelRange": "12~20", "statConfigs": [{"stat": {"statType": "Health", "statValue": 8}}]}]},
         {"enemyId": 11002, "statLevelConfigs": [
             {"levelRange": "1~1", "statConfigs": [{"stat": {"statType": "Health", "statValue": 9}}]}]}]})x"),
-                                                                                        engine::Strictness::Strict, "test"));
-    for (const auto& [id, level, health] : {std::tuple{11001, 3, 125.f}, {11001, 11, 7.f}, {11001, 0, 8.f}, {19999, 1, 9.f}})
+                                                             engine::Strictness::Strict, "test"));
+    for (const auto& [id, level, health] :
+         {std::tuple{11001, 3, 125.f}, {11001, 11, 7.f}, {11001, 0, 8.f}, {19999, 1, 9.f}})
         EXPECT_EQ(EnemyService::GetCharacterStats(id, level).health, health) << id << " at " << level;
     EXPECT_EQ(EnemyService::GetCharacterStats(11001, 3).moveSpeed, 0);
     EXPECT_GT(EnemyService::GetCharacterStats(Troop, 1).moveSpeed, 0);
@@ -68,7 +70,8 @@ TEST_F(Enemies, TurnOnWhoHitsThemForAWhileButNotOnTowers) {
 
 TEST_F(Enemies, RankWhatIsInReach) {
     const CharacterPtr castle = Put(Castle, {-3.5f, 0});
-    const UnitList order{Put(Tower, {0, 1.6f}), Put(Wall, {0, -1.4f}), Put(House, {1.9f, 0}), castle, Put(Troop, {0.3f, 0})};
+    const UnitList order{Put(Tower, {0, 1.6f}), Put(Wall, {0, -1.4f}), Put(House, {1.9f, 0}), castle,
+                         Put(Troop, {0.3f, 0})};
     const CharacterPtr ogre = SpawnEnemy(17001, 1, {});
     Wait(0.3f);
     for (const UnitPtr& next : order) {

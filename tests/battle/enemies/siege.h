@@ -58,7 +58,9 @@ protected:
     /// By default with more health than any test can take.
     static CharacterPtr Put(int unitId, engine::Vec2 position, float health = 1e5f) {
         const bool isBuilding = BattleManagerExtension::IsBuilding(unitId);
-        const GameLayers layer = isBuilding ? GameLayers::Building : unitId == Hero ? GameLayers::Hero : GameLayers::Ally;
+        const GameLayers layer = isBuilding       ? GameLayers::Building
+                                 : unitId == Hero ? GameLayers::Hero
+                                                  : GameLayers::Ally;
         const auto shape = [=](engine::Object& root) {
             root.SetLayer(static_cast<int>(layer));
             root.Get<engine::Collider>()->SetShape(FootprintOf(unitId));
@@ -80,7 +82,8 @@ protected:
     static UnitList PutRing() {
         UnitList walls;
         for (float i = 0; i < 8; ++i)
-            for (const engine::Vec2 place : {engine::Vec2{8 - i, i / 2}, {-i, 4 - i / 2}, {i - 8, -i / 2}, {i, i / 2 - 4}})
+            for (const engine::Vec2 place :
+                 {engine::Vec2{8 - i, i / 2}, {-i, 4 - i / 2}, {i - 8, -i / 2}, {i, i / 2 - 4}})
                 walls.push_back(Put(Wall, place));
         return walls;
     }
