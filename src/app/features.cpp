@@ -12,6 +12,7 @@
 #include "meta/shop/quests/quest_service.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
+#include "online/views/ad_interlude.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
 
@@ -29,6 +30,7 @@ void ConnectFeatures() {
 
 void RegisterTemplates() {
     RegisterUiTemplates();
+    RegisterAdInterlude();
     RegisterHomeScreen();
 }
 

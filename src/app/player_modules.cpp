@@ -7,6 +7,7 @@
 #include "meta/campaign/player_world_map.h"
 #include "meta/items/player_item.h"
 #include "meta/shop/quests/player_quests.h"
+#include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
 
 namespace duskhold {
@@ -26,6 +27,7 @@ void LoadPlayerModules() {
         Module<PlayerAchievement>,
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
+        Module<PlayerAds>,
     });
 }
 

@@ -19,7 +19,9 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/quests/quest_service.h"
+#include "online/ads_service.h"
 #include "online/tracking_service.h"
+#include "online/views/ad_interlude.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "tutorial/tutorial_container.h"
@@ -73,6 +75,7 @@ engine::Task<> InitAfterSceneLoad() {
 engine::Task<> StartLogic() {
     LoadPlayerModules();
     TrackingService::Init();
+    AdsService::Init(MakeInterludeNetwork());
     MoneyService::IsInitData = true;
 
     co_await DelayFrame(5);
