@@ -76,7 +76,7 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
     for (int index = first; index <= last; ++index) {
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
-        PaintParticle(canvas, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019 * index));
+        PaintParticle(canvas, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019u * index));
     }
 }
 
