@@ -9,7 +9,11 @@
 #include "battle/core/vfx/auto_disable.h"
 #include "battle/enemies/enemy_templates.h"
 #include "battle/flow/silver/income_service.h"
+#include "battle/flow/stage/challenge_service.h"
 #include "core/base/source.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/shop/quests/publisher_service.h"
 
 namespace duskhold {
 
@@ -23,13 +27,18 @@ void ConnectBattleServices() {
     wiring.prepare = {IncomeService::Reset};
     wiring.start = {
         EffectInGameService::InitEffect,
+        ChallengeService::Init,
         StatisticInGameService::Reset,
     };
     wiring.stop = {
-        SourceService::OnDestroy,
-        StatisticInGameService::Reset,
-        IncomeService::Reset,
-        EffectInGameService::ResetAll,
+        SourceService::OnDestroy,      StatisticInGameService::Reset, IncomeService::Reset,
+        EffectInGameService::ResetAll, ChallengeService::Remove,
+    };
+    wiring.troopReinforced = {[] { PublisherService::NotifyListener(SubjectType::SpawnTroopInBattle); }};
+    wiring.modeName = ModeService::ModeName;
+    wiring.isFirstStage = [] {
+        return ModeService::GetModeType() == ModeType::Campaign && ModeService::CurrentStage() == FirstStage &&
+               WorldMapService::GetStageStatus(FirstStage) == StageStatus::Open;
     };
     wiring.buildings = BuildingService::GetOpenBuildings;
     BattleManager::Connect(std::move(wiring));

@@ -1,10 +1,12 @@
 #include "app/features.h"
 
+#include "app/battle_scene.h"
 #include "app/battle_services.h"
 #include "app/home_layout.h"
 #include "app/home_scene_init.h"
 #include "app/start_up.h"
 #include "app/ui_links.h"
+#include "battle/flow/views/flow_templates.h"
 #include "core/base/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
@@ -31,6 +33,7 @@ void ConnectFeatures() {
 void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
+    RegisterFlowTemplates();
     RegisterHomeScreen();
 }
 
@@ -38,6 +41,7 @@ void RegisterScenes() {
     engine::Scene::Register(SceneConstant::LoaderScene, BuildLoaderScene);
     engine::Scene::Register(SceneConstant::SplashScene, BuildSplashScene);
     engine::Scene::Register(SceneConstant::HomeScene, BuildHomeScene);
+    engine::Scene::Register(SceneConstant::BattleHome, BuildBattleScene);
 }
 
 } // namespace duskhold

@@ -1,5 +1,6 @@
 #include "app/home_layout.h"
 
+#include "battle/flow/views/screen_pre_battle.h"
 #include "engine/anim/rig_view.h"
 #include "ui/home/screen_main_menu.h"
 
@@ -24,6 +25,7 @@ HomeLayout TheHomeLayout() {
             {
                 {HomeSlot::TopLeft, AddLogo},
                 {HomeSlot::Hero, AddHero},
+                {HomeSlot::Battle, AddPreBattleButton},
             },
         .buttons =
             {

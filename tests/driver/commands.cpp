@@ -1,5 +1,6 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "core/economy/money_service.h"
+#include "driver/battlefield.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
@@ -95,6 +96,18 @@ void Load(const Arguments& arguments) {
     engine::RunInApp(duskhold::SceneLoadAsync::LoadAndShowLoading(arguments[0]));
 }
 
+void StartBattle(const Arguments& arguments) {
+    Battlefield::Start(engine::Truncate(arguments.Number(0)));
+}
+
+void Walk(const Arguments& arguments) {
+    Battlefield::Walk(arguments[0]);
+}
+
+void Defend(const Arguments&) {
+    Battlefield::Defend();
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -141,6 +154,9 @@ constexpr Command commands[] = {
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
+    {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"walk", "NAME", "rides there with the stick and lets go", Walk},
+    {"defend", "", "fights with the hero until the night or the battle is over", Defend},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

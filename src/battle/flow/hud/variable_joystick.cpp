@@ -1,5 +1,12 @@
 #include "battle/flow/hud/variable_joystick.h"
 
+#include "battle/buildings/on_map/build_slot.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_part.h"
+#include "battle/core/units/unit_event_name.h"
+#include "core/base/events.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
@@ -18,10 +25,32 @@ constexpr std::array<Vec2, 4> Quadrants{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 Ref<VariableJoystick> current;
 
+bool StandsIn(const UnitBattleInterface& hero, const BuildSlot& slot) {
+    const auto physics = hero.GetUnit().Owner().GetInChildren<ICharacterPhysic>();
+    const Ref<Collider> collider = physics ? physics->Owner().Get<Collider>() : nullptr;
+    return collider && collider->IsTouching(slot.GetCollider());
+}
+
+void CheckBuild() {
+    const Ref<BuildSlot> slot = BattleManager::State().buildSlotSeek;
+    const UnitPtr hero = BattleManager::MainHero();
+    if (!slot || !hero || !StandsIn(*hero, *slot))
+        return;
+    // The building sends "UnPaused" when the player has chosen.
+    BattleBus().Emit(EventName::GamePlay::Paused);
+    hero->Observer().Emit(UnitEventName::CharacterEvent::Idle);
+    for (const auto& body : hero->GetUnit().Owner().GetAllInChildren<Body>())
+        body->SetVelocity({});
+    slot->Building()->Observer().Emit(UnitEventName::BuildingEvent::FinishHoldUpgrade);
+    BattleManager::State().buildSlotSeek = nullptr;
+}
+
 } // namespace
 
 VariableJoystick::VariableJoystick(JoystickType type)
-    : WidgetOf(Theme::PartPath("joystick_base"), Theme::PartPath("joystick_knob")), joystickType(type) {}
+    : WidgetOf(Theme::PartPath("joystick_base"), Theme::PartPath("joystick_knob")), joystickType(type) {
+    OnPointerUpAction.Add(CheckBuild);
+}
 
 Ref<VariableJoystick> VariableJoystick::Current() {
     return current;

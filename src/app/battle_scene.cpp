@@ -1,0 +1,43 @@
+#include "app/battle_scene.h"
+
+#include "battle/buildings/building_service.h"
+#include "battle/buildings/traits/trait_service.h"
+#include "battle/enemies/enemy_service.h"
+#include "battle/flow/hud/battle_screen.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/battle_scene_init.h"
+#include "battle/flow/stage/night_and_day_manager.h"
+#include "battle/flow/stage/setup_battle.h"
+#include "battle/flow/world/battle_camera.h"
+#include "battle/flow/world/coin_fly.h"
+#include "meta/shop/quests/publisher_service.h"
+
+namespace duskhold {
+namespace {
+
+BattleWiring::Steps StartUp() {
+    return {
+        BuildingService::Init, BattleManager::Init, EconomyInGameService::Init, EnemyService::Init, TraitService::Init,
+    };
+}
+
+BattleWiring::Steps TearDown() {
+    return {
+        EnemyService::OnDestroy, EconomyInGameService::Destroy, BuildingService::Destroy,
+        BattleManager::Destroy,  TraitService::Destroy,         QuestService::NotifyQuestCache,
+    };
+}
+
+} // namespace
+
+// Objects hear the battle's events in the order in which they are made here.
+void BuildBattleScene(engine::Object& scene) {
+    scene.Add<BattleSceneInit>(StartUp(), TearDown());
+    scene.AddChild("camera").Add<CameraStory>();
+    scene.AddChild("setup_battle").Add<SetupBattle>();
+    scene.AddChild("night_and_day").Add<NightAndDayManager>();
+    scene.AddChild("coins").Add<CoinFlyController>();
+    scene.AddChild("gameplay_canvas", BuildBattleScreen);
+}
+
+} // namespace duskhold

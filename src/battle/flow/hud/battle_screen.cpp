@@ -1,0 +1,76 @@
+#include "battle/flow/hud/battle_screen.h"
+
+#include "battle/core/battle_manager.h"
+#include "battle/flow/hud/hold_container.h"
+#include "battle/flow/hud/indicators.h"
+#include "battle/flow/hud/toggles.h"
+#include "battle/flow/hud/top_bar.h"
+#include "battle/flow/hud/variable_joystick.h"
+#include "core/base/events.h"
+#include "engine/ui/canvas.h"
+#include "meta/campaign/mode_service.h"
+#include "ui/theme/theme.h"
+#include "ui/windows/back_key_manager.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 Inset{16, 12};
+
+void Pause() {
+    if (!UILoader::IsInTransition() && UILoader::Modals()->Count() == 0)
+        RunInApp(BackKeyManager::AskToGoHome());
+}
+
+/// Frames go on while the window is in the background, and a night must not be lost there.
+class PauseWhenAway final : public Component {
+    void OnApplicationPause(bool paused) override {
+        if (paused && IsRunning() && BattleManager::IsNight())
+            Pause();
+    }
+};
+
+Widget& AddSilver(Canvas& canvas) {
+    Widget& corner = canvas.AddChild("silver").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, Inset).IgnorePresses();
+    corner.AddChild<CoinInGamePlay>("coin");
+    corner.AddChild<WaveSilverGainText>("wave_silver_gain");
+    return corner;
+}
+
+Widget& AddTitles(Canvas& canvas) {
+    Widget& titles = canvas.AddChild("titles").AsColumn().At(Anchor::Top, {0, Inset.y}).IgnorePresses();
+    titles.AddChild<WaveText>("wave");
+    Theme::Caption(titles, ModeService::GetFullLocalize(ModeService::CurrentStage())).Named("map_stage_text");
+    return titles;
+}
+
+Widget& AddGameControls(Canvas& canvas) {
+    Widget& corner = canvas.AddChild("game_controls").AsRow(10).At(Anchor::TopRight, {-Inset.x, Inset.y - 4});
+    corner.AddChild<ShowHideUpgradeGamePlayContainer>("button_show_upgrade");
+    corner.AddChild<SpeedGamePlayNewController>("speed");
+    Theme::RoundButton(corner, "button_sources", Theme::Glyph("book")).OnClick([] {
+        UILoader::ShowModal(ModalKey::ScreenAllSourceOwn);
+    });
+    Theme::RoundButton(corner, "button_pause", Theme::Glyph("pause")).OnClick(Pause).With<PauseWhenAway>();
+    BattleBus().Listen(EventName::GamePlay::StopFight, &corner, [&corner] { corner.Hide(); });
+    return corner;
+}
+
+} // namespace
+
+void BuildBattleScreen(Object& root) {
+    Canvas& canvas = root.Add<Canvas>(CanvasOrder::Scene);
+    canvas.AddChild<VariableJoystick>("variable_joystick").Cover();
+    auto& indicators = canvas.AddChild<EnemyIndicatorManager>("indicators").Cover().IgnorePresses();
+    canvas.AddChild<HoldContainer>("hold_container", indicators).Cover();
+    indicators.KeepClearOf(AddSilver(canvas));
+    indicators.KeepClearOf(AddTitles(canvas));
+    indicators.KeepClearOf(AddGameControls(canvas));
+}
+
+} // namespace duskhold

@@ -1,0 +1,73 @@
+/// Markers of places on the map. Each stands on its place while that is in view, and otherwise waits at the edge of the
+/// screen with an arrow towards it.
+#pragma once
+
+#include "engine/ui/views.h"
+#include "meta/campaign/level_config.h"
+
+namespace duskhold {
+
+/// The enemies that will come from one spawn point. It hides itself when they start to come, or when the night ends.
+class EnemyIndicator final : public engine::WidgetOf<EnemyIndicator> {
+public:
+    explicit EnemyIndicator(engine::Vec2 position) : position(position) {}
+
+    /// `sawEnemy` runs in every frame in which the place is in view.
+    void SetData(int spawnPointId, const std::vector<EnemyData>& enemyDatas, std::function<void()> sawEnemy = {});
+
+private:
+    friend class EnemyIndicatorManager;
+
+    void OnCreate() override;
+    /// Both are screen points.
+    void Stand(engine::Vec2 at, engine::Vec2 flag);
+
+    engine::Vec2 position;
+    int index = 0;
+    std::function<void()> onSeen;
+    engine::Ref<engine::Image> arrow;
+};
+
+/// The layer of the battle screen that holds the indicators, and keeps them off each other and off the controls.
+class EnemyIndicatorManager final : public engine::WidgetOf<EnemyIndicatorManager> {
+public:
+    /// Null outside a battle.
+    static engine::Ref<EnemyIndicatorManager> Instance();
+
+    /// It lasts until the end of the coming night.
+    EnemyIndicator& AddIndicator(engine::Vec2 position);
+    void HideAll() { ShowAll(false); }
+    void ShowAll(bool shown = true);
+
+    void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
+
+private:
+    void OnCreate() override;
+    void OnEndOfFrame() override;
+    void IndicatorShow();
+    void FinishNight();
+
+    std::vector<engine::Ref<EnemyIndicator>> indicators;
+    std::vector<engine::Ref<engine::Widget>> controls;
+};
+
+/// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view.
+/// Add it to the `EnemyIndicatorManager`.
+class ObjectIndicator final : public engine::WidgetOf<ObjectIndicator> {
+public:
+    /// An empty path keeps the icon. `sawEnemy` runs in every frame in which the place is in view.
+    void SetData(engine::Vec2 place, std::string_view iconPath = {}, std::function<void()> sawEnemy = {});
+
+private:
+    void OnAttach() override;
+    void OnEndOfFrame() override;
+
+    engine::Vec2 target;
+    std::function<void()> onSeen;
+    engine::Ref<engine::Image> panel;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Image> arrow;
+    engine::Ref<engine::Widget> vfx;
+};
+
+} // namespace duskhold

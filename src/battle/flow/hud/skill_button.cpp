@@ -1,0 +1,119 @@
+#include "battle/flow/hud/skill_button.h"
+
+#include "battle/core/battle_manager.h"
+#include "battle/core/units/unit_battle_interface.h"
+#include "battle/core/units/unit_event_name.h"
+#include "battle/flow/hud/active_skill_timers.h"
+#include "core/base/events.h"
+#include "engine/anim/tween.h"
+#include "meta/items/item_service.h"
+#include "ui/theme/theme.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+namespace Skill = UnitEventName::ActiveSkill;
+
+constexpr float Diameter = 136;
+
+/// By day the hero is not in the registry either.
+bool HeroIsFighting() {
+    const UnitPtr& hero = BattleManager::MainHero();
+    return hero && !hero->IsDie();
+}
+
+float ShareLeft(const ProgressThread& timer) {
+    return Fraction(timer.GetTimeRemaining(), timer.CooldownMax());
+}
+
+} // namespace
+
+void SkillButton::OnAttach() {
+    Size(Diameter);
+    skillHighLight = Theme::Rays(*this, Diameter * 1.55f);
+    normal = AddChild<Image>("normal").Size(Diameter);
+    cooldownView = AddChild<Image>("off").SetFilling(Image::Filling::Clockwise).Size(Diameter);
+    durationView = AddChild<Image>("on").SetFilling(Image::Filling::Clockwise).Size(Diameter);
+    secondsLeft = Theme::Title(*this);
+    LoadIconSkillInGame(GameConstant::WEAPON_DEFAULT);
+    OnClick([this] { OnCastSkill(); });
+}
+
+void SkillButton::OnCreate() {
+    BattleBus().Listen(EventName::GamePlay::StartDay, this, &SkillButton::StartDay);
+    Run(MeetHero());
+}
+
+Task<> SkillButton::MeetHero() {
+    co_await WaitUntil([] { return BattleManager::MainHero() != nullptr; });
+    UnitObserver& hero = BattleManager::MainHero()->Observer();
+    hero.Listen(Skill::ActiveSkillSuccess, this, &SkillButton::ActiveSkillSuccess);
+    hero.Listen(Skill::ActiveSkillFail, this, &SkillButton::ActiveSkillFail);
+    hero.Listen(Skill::FinishDurationActiveSkill, this, &SkillButton::FinishDurationActiveSkill);
+    hero.Listen(Skill::ActiveSkillFinish, this, &SkillButton::ActiveSkillFinish);
+    if (const auto weapon = ItemService::GetEquipped(ItemType::Weapon))
+        LoadIconSkillInGame(weapon->id);
+}
+
+void SkillButton::LoadIconSkillInGame(int weaponId) {
+    const std::string path = fmt::format("Graphics/IconSkill/icon_skill_4{}", weaponId);
+    normal->SetPicture(path);
+    cooldownView->SetPicture(path + "_off");
+    durationView->SetPicture(path + "_on");
+}
+
+void SkillButton::OnUpdate() {
+    const bool fighting = HeroIsFighting();
+    const bool running = fighting && durationThread;
+    const bool recovering = fighting && !running && cooldownThread;
+    skillHighLight->Show(fighting && !isCastSkill);
+    durationView->SetFillAmount(running ? ShareLeft(durationThread) : 0);
+    cooldownView->SetFillAmount(!fighting ? 1 : recovering ? ShareLeft(cooldownThread) : 0);
+    secondsLeft->Show(recovering);
+    if (recovering)
+        secondsLeft->SetText(std::to_string(CeilToInt(cooldownThread.GetTimeRemaining())));
+}
+
+void SkillButton::OnCastSkill() {
+    if (HeroIsFighting() && !std::exchange(isCastSkill, true))
+        BattleManager::MainHero()->Observer().Emit(Skill::ActiveSkillStart);
+}
+
+void SkillButton::ActiveSkillSuccess() {
+    const auto* timers =
+        BattleManager::MainHero()->Observer().Find<ProgressThreadActiveSkill>(Skill::ActiveSkillSuccess);
+    if (!timers)
+        return ActiveSkillFail();
+    cooldownThread = timers->cooldownThread;
+    durationThread = timers->durationThread;
+}
+
+void SkillButton::ActiveSkillFail() {
+    ActiveSkillFinish();
+    durationThread = {};
+}
+
+void SkillButton::FinishDurationActiveSkill() {
+    durationThread = {};
+    // The cooldown has been running meanwhile. What is left of it becomes a whole turn of the dial.
+    if (cooldownThread)
+        cooldownThread.SetMaxCooldown(cooldownThread.GetTimeRemaining());
+}
+
+void SkillButton::ActiveSkillFinish() {
+    isCastSkill = false;
+    cooldownThread = {};
+}
+
+void SkillButton::StartDay() {
+    cooldownThread.Dispose();
+    durationThread.Dispose();
+    ActiveSkillFail();
+}
+
+} // namespace duskhold

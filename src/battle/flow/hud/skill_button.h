@@ -1,0 +1,38 @@
+/// The button of the hero's weapon skill, with the time that the skill has left to run or to recover.
+#pragma once
+
+#include "core/time/thread_service.h"
+#include "engine/ui/controls.h"
+
+namespace duskhold {
+
+class SkillButton final : public engine::WidgetOf<SkillButton, engine::Button> {
+private:
+    void OnAttach() override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    /// Once the hero and his weapon are there.
+    engine::Task<> MeetHero();
+    void LoadIconSkillInGame(int weaponId);
+    void OnCastSkill();
+    void ActiveSkillSuccess();
+    void ActiveSkillFail();
+    void FinishDurationActiveSkill();
+    void ActiveSkillFinish();
+    void StartDay();
+
+    engine::Ref<engine::Image> skillHighLight;
+    engine::Ref<engine::Image> normal;
+    /// These two cover the plain face, and draw back as their time passes. The grey one also covers it by day.
+    engine::Ref<engine::Image> cooldownView;
+    engine::Ref<engine::Image> durationView;
+    engine::Ref<engine::Label> secondsLeft;
+
+    /// A cast has been asked for, and is not over.
+    bool isCastSkill = false;
+    ProgressThread cooldownThread;
+    ProgressThread durationThread;
+};
+
+} // namespace duskhold

@@ -1,0 +1,29 @@
+#include "battle/flow/stage/battle_scene_init.h"
+
+#include "core/base/events.h"
+#include "core/player/setting_service.h"
+#include "engine/base/log.h"
+
+namespace duskhold {
+namespace {
+
+void RunSteps(const BattleWiring::Steps& steps) {
+    for (const auto step : steps)
+        engine::Log::Guarded("battle scene", step);
+}
+
+} // namespace
+
+void BattleSceneInit::OnCreate() {
+    RunSteps(startUp);
+    BattleBus().Listen(EventName::GamePlay::PausedGame, this, [] { engine::Time::SetScale(0); });
+    BattleBus().Listen(EventName::GamePlay::UnPausedGame, this,
+                       [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+}
+
+void BattleSceneInit::OnDisable() {
+    RunSteps(tearDown);
+    engine::Time::SetScale(1);
+}
+
+} // namespace duskhold

@@ -1,0 +1,34 @@
+/// The course of a campaign battle: it lays out the stage, announces the opening, pays the won waves and decides
+/// between victory and defeat.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace duskhold {
+
+class SetupBattle final : public engine::Component {
+public:
+    /// The player leaves for home: the fight stops, and no result will follow.
+    void Abandon();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    engine::Task<> InitMap();
+    engine::Task<> AddStartingSilver();
+    void OnWinWave();
+    void OnWin();
+    void OnLoseInNight();
+    void OnLose();
+
+    /// Kept, because a victory makes the next stage the current one.
+    int stage = 0;
+    /// The battle is decided, one way or the other.
+    bool isShowBattleResult = false;
+    bool isWin = false;
+};
+
+} // namespace duskhold

@@ -1,0 +1,117 @@
+#include "battle/flow/stage/stage_map.h"
+
+#include "battle/flow/stage/spawn_points.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
+#include "engine/base/log.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/sprites.h"
+#include "engine/physics/terrain.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+struct SceneryGroup {
+    std::string picture;
+    std::vector<Vec2> positions;
+    /// By the same index; 1 where the list is shorter.
+    std::vector<float> scales;
+};
+BOOST_DESCRIBE_STRUCT(SceneryGroup, (), (picture, positions, scales))
+
+struct MapDecor {
+    std::string land;
+    std::string ground;
+    Vec2 cameraMin;
+    Vec2 cameraMax;
+    std::vector<SceneryGroup> scenery;
+};
+BOOST_DESCRIBE_STRUCT(MapDecor, (), (land, ground, cameraMin, cameraMax, scenery))
+
+struct MapGrid {
+    Vec2 origin;
+    float cellSize = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> rows;
+};
+BOOST_DESCRIBE_STRUCT(MapGrid, (), (origin, cellSize, width, height, rows))
+
+/// How a piece of scenery shines at night.
+struct SceneryLight {
+    float radius = 0;
+    float height = 0;
+    Color color;
+};
+BOOST_DESCRIBE_STRUCT(SceneryLight, (), (radius, height, color))
+
+/// By picture.
+using SceneryLights = OrderedMap<std::string, SceneryLight>;
+constexpr char SceneryLightsPath[] = "Collection/gameplay/map/scenery_lights";
+
+void Plant(Object& decor, const SceneryGroup& group) {
+    const SceneryLight* light = ResLoader::Load<SceneryLights>(SceneryLightsPath).Find(group.picture);
+    for (std::size_t i = 0; i < group.positions.size(); ++i) {
+        Object& piece = decor.AddChild("scenery");
+        piece.SetLocalPosition(group.positions[i]);
+        piece.SetLocalScale(i < group.scales.size() ? group.scales[i] : 1);
+        piece.Add<Sprite>(group.picture);
+        if (light) {
+            Object& glow = piece.AddChild("light");
+            glow.SetLocalPosition({0, light->height});
+            glow.Add<Light>(light->radius, light->color);
+        }
+    }
+}
+
+void LoadDecor(Object& parent, const std::string& path) {
+    if (!Assets::Exists(path))
+        return;
+    const auto map = Assets::Load<MapDecor>(path);
+    Object& decor = parent.AddChild("decor");
+    decor.Add<Sprite>(map.ground, DrawLayer::Ground);
+    for (const SceneryGroup& group : map.scenery)
+        Plant(decor, group);
+    if (const Ref<Camera> camera = Camera::Main())
+        camera->bounds = Rect::Between(map.cameraMin, map.cameraMax);
+}
+
+void LoadGrid(Object& parent, const std::string& fileName) {
+    const std::string folder = PathResourceUtils::pathMapAstar;
+    const std::string own = folder + fileName + "_astar";
+    const auto grid = Assets::Load<MapGrid>(Assets::Exists(own) ? own : folder + "map_astar_default");
+    parent.AddChild("terrain").Add<Terrain>(grid.origin, grid.rows);
+}
+
+} // namespace
+
+void LevelDesignMapEditor::OnAttach() {
+    Owner().AddChild("buildings").Add<BuildingContainer>(map.dataList);
+    Object& spawns = Owner().AddChild("spawn_points");
+    for (const SpawnPointData& point : map.spawnPoints) {
+        Object& location = spawns.AddChild(fmt::format("location_{}", point.id + 1));
+        location.SetLocalPosition(point.pos);
+        location.Add<SpawnPoint>(point.id);
+    }
+    spawns.Add<SpawnPointManager>();
+}
+
+bool StageMap::Load(Object& parent, int originId) {
+    const std::string fileName = fmt::format("map_{}", originId);
+    LoadGrid(parent, fileName);
+    const std::string path = PathResourceUtils::pathMap + fileName;
+    if (!Assets::Exists(path)) {
+        Log::Error("init map error:  " + fileName);
+        return false;
+    }
+    parent.AddChild(fileName, [&](Object& map) { map.Add<LevelDesignMapEditor>(Assets::Load<MapTemplate>(path)); });
+    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
+    return true;
+}
+
+} // namespace duskhold

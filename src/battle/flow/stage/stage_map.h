@@ -1,0 +1,49 @@
+/// The map of a stage, from its three documents: the template (plots and spawn points), the decor (ground and scenery)
+/// and the grid of where one can walk.
+#pragma once
+
+#include "battle/buildings/building_container.h"
+#include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
+
+namespace duskhold {
+
+struct SpawnPointData {
+    int id = 0;
+    engine::Vec2 pos;
+};
+BOOST_DESCRIBE_STRUCT(SpawnPointData, (), (id, pos))
+
+struct MapTemplate {
+    int theme = 0;
+    std::vector<BuildingMapData> dataList;
+    std::vector<SpawnPointData> spawnPoints;
+    /// Free places for what stories bring: a character, a tower, an area on a road.
+    std::vector<engine::Vec2> storyCharacters;
+    std::vector<engine::Vec2> pointTowers;
+    std::vector<engine::Vec2> pointAreaEffect;
+};
+BOOST_DESCRIBE_STRUCT(MapTemplate, (), (theme, dataList, spawnPoints, storyCharacters, pointTowers, pointAreaEffect))
+
+/// The root of a template in the scene, over its building layout and its spawn points.
+class LevelDesignMapEditor final : public engine::Component {
+public:
+    explicit LevelDesignMapEditor(MapTemplate map) : map(std::move(map)) {}
+
+    const MapTemplate& Map() const { return map; }
+
+private:
+    void OnAttach() override;
+
+    MapTemplate map;
+};
+
+namespace StageMap {
+
+/// Builds the map of a normal stage id under `parent`, and keeps the camera within it. Without a template it logs the
+/// error, leaves open ground and answers false.
+bool Load(engine::Object& parent, int originId);
+
+} // namespace StageMap
+} // namespace duskhold

@@ -1,0 +1,134 @@
+#include "battle/flow/views/battle_lists.h"
+
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
+#include "core/text/number_text.h"
+#include "ui/widgets/tabs.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+namespace Battle = EventName::GamePlay;
+
+struct SourceTab {
+    SourceType sourceType;
+    /// Of its text, and with "icon_" before it of its picture.
+    std::string_view name;
+};
+
+constexpr SourceTab SourceTabs[] = {
+    {SourceType::Trait, "traits"},
+    {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},
+    {SourceType::Challenge, "challenges"},
+};
+
+std::string StatisticIcon(std::string_view name) {
+    return fmt::format("Graphics/IconStatistic/icon_{}", name);
+}
+
+std::string Decimal(float value) {
+    return U::FormatNumber(value, RoundingType::NotRounding, 2);
+}
+
+float TotalOf(const std::vector<DealDamageStatistic>& rows) {
+    float total = 0;
+    for (const DealDamageStatistic& row : rows)
+        total += row.dealDamage;
+    return total;
+}
+
+void AddEmptyMarker(Theme::Parent list, std::string_view textKey) {
+    Theme::Text(list, Localization::Get("battle", textKey)).Named("empty").Margin(Theme::Gap::Large);
+}
+
+void AddDealDamageView(Theme::Parent list, const DealDamageStatistic& row) {
+    Image& card = Theme::Card(list);
+    Theme::Icon(card, row.iconPath);
+    Theme::Text(card, Localization::Get(row.categoryDes, row.keyDes)).AlignLeft();
+    Theme::Value(card, Decimal(row.dealDamage));
+    Slider& share = Theme::ProgressBar(card, Theme::Tone::Red).Width(200).SetValue(row.percentTotalDamage);
+    Theme::Caption(share, Decimal(row.percentTotalDamage * 100) + "%");
+}
+
+void AddTotal(Theme::Parent totals, std::string_view name, std::string value) {
+    Widget& total = Theme::Row(totals, Theme::Gap::Small);
+    Theme::Icon(total, StatisticIcon(name));
+    Widget& texts = total.AddChild("texts").AsColumn().Align(Anchor::Left);
+    Theme::Caption(texts, Localization::Get("battle", fmt::format("total_{}", name)));
+    Theme::Heading(texts, std::move(value));
+}
+
+void AddAllSourceOwnView(Theme::Parent list, const ISource& source) {
+    Image& card = Theme::Card(list);
+    const std::string frame = fmt::format("Graphics/IconRarity/icon_rarity_{}", source.GetRarity());
+    Theme::Icon(Theme::Icon(card, frame, Theme::IconSize::Large), source.GetIconPath(), Theme::IconSize::Large * 0.78f);
+    Widget& texts = Theme::Column(card, 0);
+    Theme::Heading(texts, source.GetLocalizeName()).AlignLeft();
+    Theme::Caption(texts, source.GetLocalizeDes()).AlignLeft();
+}
+
+} // namespace
+
+std::vector<DealDamageStatistic> WithShares(std::vector<DealDamageStatistic> rows) {
+    const float total = TotalOf(rows);
+    for (DealDamageStatistic& row : rows)
+        row.percentTotalDamage = Fraction(row.dealDamage, total);
+    return rows;
+}
+
+void ScrollerDealDamageInGame::OnAttach() {
+    AsColumn(Theme::Gap::Medium).FillX();
+    const std::vector<DealDamageStatistic> rows = WithShares(StatisticInGameService::GetDealDamageStatisticList());
+    ScrollView& list = Theme::ScrollList(*this);
+    for (const DealDamageStatistic& row : rows)
+        AddDealDamageView(list, row);
+    if (rows.empty())
+        AddEmptyMarker(list, "no_damage");
+
+    Widget& totals = Theme::Row(*this);
+    AddTotal(totals, "damage", Decimal(TotalOf(rows)));
+    AddTotal(totals, "kills", std::to_string(StatisticInGameService::EnemyDefeated()));
+    AddTotal(totals, "income", ToText(EconomyInGameService::CoinGainInGamePlay()));
+}
+
+void ScreenAllSourceOwn::OnAttach() {
+    auto& window = Theme::Window(*this, Localization::Get("battle", "sources"), Theme::WindowWidth::Large,
+                                 {.ribbon = Theme::Tone::Blue});
+    window.FillY().MaxHeight(660).Gap(0);
+    auto& tabs = window.AddChild<ButtonContainer>("tabs");
+    list = Theme::ScrollList(window).FillY();
+    for (const SourceTab& tab : SourceTabs)
+        tabs.AddTab(fmt::format("tab_{}", tab.name), Localization::Get("battle", tab.name), {},
+                    StatisticIcon(tab.name));
+    tabs.OnPick([](int index) { BattleBus().Emit(Battle::UpdateSourceType, SourceTabs[index].sourceType); });
+}
+
+void ScreenAllSourceOwn::OnCreate() {
+    BattleBus().Emit(Battle::Paused);
+    BattleBus().Emit(Battle::PausedGame);
+    ShowKind(SourceTabs[0].sourceType);
+    BattleBus().Listen(Battle::UpdateSourceType, this,
+                       [this] { ShowKind(BattleBus().Get<SourceType>(Battle::UpdateSourceType)); });
+}
+
+void ScreenAllSourceOwn::OnDestroy() {
+    BattleBus().Emit(Battle::UnPaused);
+    BattleBus().Emit(Battle::UnPausedGame);
+}
+
+void ScreenAllSourceOwn::ShowKind(SourceType sourceType) {
+    list->RemoveChildren();
+    const std::vector<ISource*>* sources = SourceService::GetSourceListWithType(sourceType);
+    if (!sources || sources->empty())
+        return AddEmptyMarker(*list, "no_sources");
+    for (const ISource* source : *sources)
+        AddAllSourceOwnView(*list, *source);
+}
+
+} // namespace duskhold

@@ -1,0 +1,28 @@
+/// The two lists of a battle: who has dealt how much damage, and which bonuses and challenges are at work.
+#pragma once
+
+#include "battle/core/statistic_service.h"
+#include "core/base/source.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+
+/// The rows with their shares of the total, which are 0 while nothing has been dealt.
+std::vector<DealDamageStatistic> WithShares(std::vector<DealDamageStatistic> rows);
+
+/// As things stood when it was made.
+class ScrollerDealDamageInGame final : public engine::WidgetOf<ScrollerDealDamageInGame> {
+    void OnAttach() override;
+};
+
+/// The sources of one kind at a time. The game is paused while it is open.
+class ScreenAllSourceOwn final : public ModalCommon {
+    void OnAttach() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void ShowKind(SourceType sourceType);
+
+    engine::Ref<engine::ScrollView> list;
+};
+
+} // namespace duskhold

@@ -1,0 +1,62 @@
+/// The victory and the defeat. Each records the result and pays its rewards as it opens, so nothing is lost by leaving.
+#pragma once
+
+#include "ui/economy/rewards_view.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+
+class ScreenBattleResult : public ModalCommon {
+public:
+    /// Leads home.
+    engine::Task<> OnPressPop() final;
+
+protected:
+    ScreenBattleResult();
+
+    /// The window, with the stage's name under the emblem and an empty well for the rewards.
+    Theme::WindowFrame& BuildWindow(std::string_view titleKey, Theme::Tone ribbon, std::string_view emblem);
+    /// The row of buttons, with the one that leads home.
+    engine::Widget& AddButtons(Theme::Parent window, Theme::Tone homeTone);
+    /// Pays them, the gold multiplied by the player's coin packs, and adds them to what the screen shows.
+    std::vector<Reward> Pay(std::vector<Reward> rewards, RewardShowType label);
+    /// `doubled` is what a video pays once more, campaign stars apart.
+    void ShowRewards(std::vector<Reward> doubled);
+    engine::Task<> LeaveFor(std::string scene);
+
+    const int currentStage;
+    /// The waves won.
+    const int currentWave;
+    engine::Ref<engine::Widget> emblemAnchor;
+    engine::Ref<engine::Label> bonusText;
+
+private:
+    void OnClickAds();
+    void PayAgain();
+
+    std::vector<LabelledReward> shown;
+    std::vector<Reward> rewardsCache;
+    engine::Ref<engine::Button> adsBtn;
+    engine::Ref<engine::Widget> rewardsWell;
+    engine::Ref<RewardsView> viewBonus;
+};
+
+class ScreenVictory final : public ScreenBattleResult {
+public:
+    void Initialize() override;
+
+private:
+    void OnAttach() override;
+};
+
+class ScreenLose final : public ScreenBattleResult {
+public:
+    void Initialize() override;
+    /// The same battle again, free of charge. The screen's own button is the one that costs.
+    void Retry();
+
+private:
+    void OnAttach() override;
+};
+
+} // namespace duskhold

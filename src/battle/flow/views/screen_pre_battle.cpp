@@ -1,0 +1,194 @@
+#include "battle/flow/views/screen_pre_battle.h"
+
+#include "battle/flow/stage/challenge_service.h"
+#include "core/base/events.h"
+#include "core/economy/money_service.h"
+#include "core/scenes/scene_constant.h"
+#include "core/util/ids.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "ui/economy/money_bar.h"
+#include "ui/economy/rewards_view.h"
+#include "ui/scenes/scene_load_async.h"
+#include "ui/widgets/tabs.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr Difficulty Difficulties[] = {Difficulty::Easy, Difficulty::Hard, Difficulty::Nightmare};
+
+std::string WorldMapText(std::string_view key) {
+    return Localization::Get("world_map", key);
+}
+
+Resource BattleCost() {
+    return Resource::Money(MoneyType::Stamina, static_cast<float>(MoneyService::GetCampaignStamina()));
+}
+
+/// It closes the window that starts it, so it belongs to the application.
+Task<> GoToBattle() {
+    UILoader::ShowLoading(true);
+    co_await UILoader::RemoveAll();
+    WorldMapService::SetStagePlaying(WorldMapService::CurrentStage());
+    co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
+}
+
+void AddWaveRewardBonusPreBattleView(Theme::Parent list, int stageId, const WaveRewardResultModel& entry) {
+    if (entry.milestones.empty())
+        return;
+    const bool claimed = WorldMapService::GetWavePassedCount(stageId, entry.wave) > 0;
+    Image& card = Theme::Card(list, claimed ? Theme::CardKind::Grey : Theme::CardKind::Plain);
+    Theme::Text(card, fmt::format("{} {}", Localization::Get("common", "wave"), entry.wave)).AlignLeft();
+    for (const Reward& reward : WithCoinMultiplier(entry.milestones.front().rewards)) {
+        auto& cell = card.AddChild<IconView>("reward", 64.f);
+        cell.SetData(reward.GetResource());
+        cell.SetClaimLabel(claimed);
+    }
+}
+
+} // namespace
+
+void AddPreBattleButton(Widget& parent) {
+    const int next = WorldMapService::StageDifficultyOriginId(WorldMapService::GetNextStageMaxReached());
+    Theme::Value(Theme::Pill(parent), fmt::format("{} {} {} {}", WorldMapText("map"), U::GetMap(next),
+                                                  WorldMapText("stage"), U::GetStageId(next)));
+    auto& button = Theme::Button(parent, "button_battle", Localization::Get("battle", "battle"), Theme::Tone::Green);
+    button.SetIcon(Theme::Glyph("swords")).Large().OnClick([] {
+        WorldMapService::SetStagePlaying(WorldMapService::GetNextStageMaxReached());
+        UILoader::ShowModal(ModalKey::PreBattle);
+    });
+}
+
+void WorldMapMutatorContainer::SetData(int stageId) {
+    AsColumn(Theme::Gap::Small).FillX().RemoveChildren();
+    for (const ChallengeConfig& challenge : WorldMapService::GetWorldMapConfigWithStageId(stageId).challengeConfigs) {
+        if (challenge.challengeId == ChallengeId::None)
+            continue;
+        Widget& row = Theme::Row(*this, 10);
+        const int number = static_cast<int>(challenge.challengeId);
+        Theme::Icon(row, fmt::format("Graphics/IconMutator/mutator_{}", number), Theme::IconSize::Small);
+        Theme::Caption(row, ChallengeService::GetDescription(challenge, "c93f57")).AlignLeft();
+    }
+}
+
+void ScrollerWaveRewardBonus::OnAttach() {
+    AsColumn(Theme::Gap::Small).Fill();
+    Widget& head = Theme::Row(*this);
+    Theme::Heading(head, Localization::Get("battle", "wave_rewards"));
+    slider = Theme::ProgressBar(head, Theme::Tone::Gold);
+    progressTxt = Theme::Caption(*slider);
+    list = Theme::ScrollList(*this).FillY().Gap(Theme::Gap::Small).Padding(10);
+}
+
+void ScrollerWaveRewardBonus::SetData(int stageId) {
+    const int reached = WorldMapService::GetWavePassedMax(stageId);
+    const int last = WaveRewardBonusService::GetWaveMaxReward(stageId);
+    progressTxt->SetText(fmt::format("{}/{}", std::min(reached, last), last));
+    slider->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(last))).Show(last > 0);
+
+    list->RemoveChildren();
+    if (const auto* results = WaveRewardBonusService::GetWaveRewardConfig(stageId)) {
+        for (const WaveRewardResultModel& entry : *results)
+            AddWaveRewardBonusPreBattleView(*list, stageId, entry);
+    } else {
+        Log::Error(fmt::format("Stage {} - List Wave Reward Config Null ", stageId));
+        Theme::Text(*list, Localization::Get("battle", "no_wave_rewards"));
+    }
+}
+
+void ScreenPreBattle::OnAttach() {
+    currentStageOriginal = WorldMapService::StageDifficultyOriginId(WorldMapService::CurrentStage());
+    const int world = U::GetMode(currentStageOriginal);
+    const int map = U::GetMap(currentStageOriginal);
+    const std::string place = fmt::format("world_{}_map_{}", world, map);
+
+    auto& window = Theme::Window(*this, fmt::format("{} {} - {}", WorldMapText("map"), map, WorldMapText(place)),
+                                 Theme::WindowWidth::Large);
+    window.FillY().MaxHeight(680).AsRow(Theme::Gap::Large);
+
+    Widget& stage = Theme::Column(window, Theme::Gap::Small).FillY();
+    Widget& picture = stage.AddChild("picture").Fill();
+    picture.AddChild<Image>("island", "Graphics/IconMaps/island_" + place).Cover();
+    Theme::Title(picture, fmt::format("{} {}", WorldMapText("stage"), U::GetStageId(currentStageOriginal)))
+        .At(Anchor::Bottom);
+    challenges = stage.AddChild<WorldMapMutatorContainer>("challenges");
+    Image& prize = Theme::Well(stage).Padding(10).Gap(Theme::Gap::Small);
+    Theme::Caption(prize, Localization::Get("battle", "victory_rewards"));
+    rewardPreview = prize.AddChild<RewardsView>("reward_preview", Theme::IconSize::Large);
+
+    Widget& choice = Theme::Column(window).FillX(1.25f).FillY();
+    AddDifficultyTabs(choice);
+    waveRewards = choice.AddChild<ScrollerWaveRewardBonus>("wave_rewards");
+    Widget& start = Theme::Row(choice, Theme::Gap::Large);
+    AddMoneyBar(start, MoneyType::Stamina);
+    start.AddChild<PriceButton>("button_pre_battle", Localization::Get("battle", "battle"))
+        .SetPrice(BattleCost())
+        .Large()
+        .OnClick([this] { Battle(); });
+}
+
+void ScreenPreBattle::AddDifficultyTabs(Theme::Parent parent) {
+    Widget& bar = Theme::Column(parent, 0);
+    Widget& tabs = Theme::Row(bar, Theme::Gap::Small);
+    Theme::Divider(bar);
+    for (const Difficulty difficulty : Difficulties) {
+        const std::string key = WorldMapService::DifficultyKey(difficulty);
+        auto& tab = tabs.AddChild<TabButton>("tab_" + key, WorldMapText(key), std::string());
+        Theme::Audible(tab.FillX()).OnClick([this, difficulty] { PickDifficulty(difficulty); });
+        Image& lock = Theme::Icon(tab, Theme::Glyph("lock"), Theme::IconSize::Small).At(Anchor::TopRight, {6, -10});
+        pickViews.push_back({difficulty, tab, lock});
+    }
+}
+
+void ScreenPreBattle::OnCreate() {
+    Difficulty hardest = Difficulty::Easy;
+    for (const Difficulty difficulty : Difficulties)
+        if (WorldMapService::IsUnLockDifficulty(currentStageOriginal, difficulty))
+            hardest = difficulty;
+    PickDifficulty(hardest);
+}
+
+void ScreenPreBattle::PickDifficulty(Difficulty difficulty) {
+    if (difficulty != Difficulty::Easy && !WorldMapService::IsUnLockDifficulty(currentStageOriginal, difficulty)) {
+        const auto below = static_cast<Difficulty>(static_cast<int>(difficulty) - 1);
+        return UILoader::ShowNotification(
+            Localization::Get("battle", "difficulty_locked", WorldMapText(WorldMapService::DifficultyKey(below))));
+    }
+    const int stageId = WorldMapService::StageDifficultyId(currentStageOriginal, difficulty);
+    if (WorldMapService::GetStageStatus(stageId) == StageStatus::Lock)
+        WorldMapService::AddStageInfo(stageId, StageStatus::Open);
+    WorldMapService::SetStagePlaying(stageId);
+    UpdateView();
+    AppBus().Emit(EventName::Ui::PickDifficulty, difficulty);
+}
+
+void ScreenPreBattle::UpdateView() {
+    const int stageId = WorldMapService::CurrentStage();
+    for (const PickDifficultyView& view : pickViews) {
+        view.tab->SetCurrent(view.difficulty == WorldMapService::GetDifficulty(stageId));
+        view.lockContainer->Show(!WorldMapService::IsUnLockDifficulty(currentStageOriginal, view.difficulty));
+    }
+    rewardPreview->InitOrUpdateView(StageRewardBonusService::GetBonusRewardPreview(stageId));
+    challenges->SetData(stageId);
+    challenges->Show(WorldMapService::GetDifficulty(stageId) != Difficulty::Easy);
+    waveRewards->SetData(stageId);
+}
+
+void ScreenPreBattle::Battle() {
+    if (!MoneyService::IsEnoughMoney(BattleCost(), Shortfall::Tell)) {
+        if (UILoader::Exists(ModalKey::OfferStaminaPack))
+            UILoader::ShowModal(ModalKey::OfferStaminaPack);
+        return;
+    }
+    ModeService::SetModeGamePlay(ModeType::Campaign);
+    MoneyService::SubOne(BattleCost(), "battle", "battle");
+    RunInApp(GoToBattle());
+}
+
+} // namespace duskhold

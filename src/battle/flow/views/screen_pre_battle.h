@@ -1,0 +1,58 @@
+/// The way into a campaign battle: the home screen's play button, and the window in which the player picks the
+/// difficulty, sees what the stage pays, and spends the stamina.
+#pragma once
+
+#include "core/base/enums.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+
+class RewardsView;
+class TabButton;
+
+/// Names the next stage to play, and opens the window on it.
+void AddPreBattleButton(engine::Widget& parent);
+
+/// The challenges of a stage, a row each.
+class WorldMapMutatorContainer final : public engine::WidgetOf<WorldMapMutatorContainer> {
+public:
+    void SetData(int stageId);
+};
+
+/// What each wave of a stage pays the first time that it is won.
+class ScrollerWaveRewardBonus final : public engine::WidgetOf<ScrollerWaveRewardBonus> {
+public:
+    void SetData(int stageId);
+
+private:
+    void OnAttach() override;
+
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Label> progressTxt;
+    engine::Ref<engine::ScrollView> list;
+};
+
+class ScreenPreBattle final : public ModalCommon {
+private:
+    struct PickDifficultyView {
+        Difficulty difficulty;
+        engine::Ref<TabButton> tab;
+        engine::Ref<engine::Image> lockContainer;
+    };
+
+    void OnAttach() override;
+    void OnCreate() override;
+    void AddDifficultyTabs(Theme::Parent parent);
+    void PickDifficulty(Difficulty difficulty);
+    void UpdateView();
+    void Battle();
+
+    /// Without the difficulty's digit.
+    int currentStageOriginal = 0;
+    std::vector<PickDifficultyView> pickViews;
+    engine::Ref<RewardsView> rewardPreview;
+    engine::Ref<WorldMapMutatorContainer> challenges;
+    engine::Ref<ScrollerWaveRewardBonus> waveRewards;
+};
+
+} // namespace duskhold

@@ -1,0 +1,102 @@
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "support/battle_test.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+namespace Battle = EventName::GamePlay;
+
+using Outcome = BattleTest;
+
+const SpawnDataConfig OneGoblin{.silverDropMax = 5, .enemies = {{11001, 1, 1, 0, 1, 0}}};
+
+TEST_F(Outcome, AVictoryIsDecidedOnceAndRecordsTheStageThatWasPlayed) {
+    EditLevel(PlainStage + 1, [](WorldMapConfig& next) { next.dataRounds[0].enemies[0].enemyId = 19004; });
+    StartBattle(PlainStage, {OneGoblin});
+    float gold = MoneyService::Balance(MoneyType::Gold);
+    for (const Reward& reward : StageRewardBonusService::GetBonusRewardPreview(PlainStage))
+        gold += reward.Is(MoneyType::Gold) ? reward.resNumber : 0;
+    const int& wins = CountOf(Battle::Win);
+    BeginNight();
+    WinNight();
+
+    const float silver = EconomyInGameService::GetCoin();
+    BattleBus().Emit(Battle::WinWave);
+    BattleBus().Emit(Battle::LoseInNight);
+    Game::Wait(1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver);
+    EXPECT_FALSE(Game::IsPresent("screen_lose"));
+    EXPECT_FALSE(Game::IsPresent("enemy_indicator"));
+    EXPECT_TRUE(Player::Sees("Wave 1/1"));
+    EXPECT_GE(MoneyService::Balance(MoneyType::Gold), gold);
+
+    Player::Tap("screen_victory/home_btn");
+    Game::Until("screen_main_menu");
+    EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), StageStatus::Passed);
+    EXPECT_EQ(WorldMapService::CurrentStage(), PlainStage + 1);
+    EXPECT_TRUE(WorldMapService::IsMetEnemy(11001));
+    EXPECT_FALSE(WorldMapService::IsMetEnemy(19004));
+}
+
+TEST_F(Outcome, AVictoryBehindThePauseWindowTakesItsPlace) {
+    StartBattle(PlainStage, {OneGoblin});
+    BeginNight();
+    ASSERT_TRUE(Game::StepUntil([] { return !BattleManager::EnemyList().empty(); }));
+    Kill(BattleManager::EnemyList().front());
+    ASSERT_TRUE(Game::StepUntil([] { return BattleManager::EnemyList().empty(); }));
+    Player::Tap("button_pause");
+    Game::Until("screen_victory", 3);
+    EXPECT_FALSE(Game::IsPresent("screen_pause_ingame"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(Outcome, ADefeatStopsTheSpawningAndItsReplayCostsStamina) {
+    StartBattle(PlainStage, {{.enemies = {{11001, 1, 50, 0, 0.5f, 0}}}});
+    BeginNight();
+    Game::Wait(1);
+    Kill(BattleManager::MainBuilding());
+    Game::Until("screen_lose");
+    Game::Wait(3);
+    EXPECT_TRUE(BattleManager::EnemyList().empty());
+
+    const float stamina = MoneyService::Balance(MoneyType::Stamina);
+    const std::string lostBattle = BattleManager::BattleId();
+    Player::Tap("replay_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return BattleManager::BattleId() != lostBattle; }));
+    Player::WaitUntilReady();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), stamina - MoneyService::GetCampaignStamina());
+    EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), StageStatus::Open);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), ModeService::GetCurrentWorldMapConfig().SilverStart());
+    EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
+    EXPECT_FALSE(BattleManager::IsNight());
+}
+
+TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {
+    StartBattle(101099);
+    Player::Tap("button_pause");
+    Player::Tap("home_btn");
+    Game::Until("screen_main_menu");
+}
+
+TEST_F(Outcome, TheWindowBeforeABattleOffersTheHardestDifficultyAndNeedsTheStamina) {
+    Game::BootToHome();
+    WorldMapService::AddStageInfo(FirstStage, StageStatus::Passed);
+    WorldMapService::SetStagePlaying(FirstStage);
+    RunScript("open screen_pre_battle\n tap tab_nightmare\n text Passed Hard");
+    EXPECT_EQ(WorldMapService::CurrentStage(), 1010011);
+
+    const auto cost = static_cast<float>(MoneyService::GetCampaignStamina());
+    MoneyService::SetOne(MoneyType::Stamina, cost - 1);
+    RunScript("tap tab_easy\n tap button_pre_battle\n wait 2\n expect HomeScene");
+    EXPECT_EQ(WorldMapService::CurrentStage(), FirstStage);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), cost - 1);
+}
+
+} // namespace
+} // namespace test

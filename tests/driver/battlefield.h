@@ -1,0 +1,18 @@
+/// What a player does in a battle. The hero is steered with the real stick, by a finger on the screen.
+#pragma once
+
+#include "driver/game.h"
+
+namespace test::Battlefield {
+
+/// Opens the stage if it is locked, starts it free of charge from any scene, and waits until the field is the player's.
+void Start(int stageId);
+
+/// Rides around what is in the way and lets go on arrival, which on a build slot opens the picker.
+void Walk(std::string_view name);
+void WalkTo(engine::Vec2 point);
+
+/// Rides at the enemy nearest to the castle and casts when it can, until the next day has come or the battle is over.
+void Defend(float seconds = 300);
+
+} // namespace test::Battlefield
