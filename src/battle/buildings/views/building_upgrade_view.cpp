@@ -1,0 +1,91 @@
+#include "battle/buildings/views/building_upgrade_view.h"
+
+#include "battle/buildings/building_logic.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
+#include "engine/anim/tween.h"
+#include "engine/draw/sprites.h"
+
+namespace duskhold {
+namespace {
+
+namespace Building = EventName::GamePlay::Building;
+
+constexpr int MaxElementInRow = 3;
+constexpr float CellSize = 0.7f;
+/// Seconds that a whole hold takes, and that each cell adds to it.
+constexpr float TimeDuration = 0.8f;
+constexpr float TimeBonusPerCount = 0.2f;
+
+engine::Object& FillOf(const engine::Object& cell) {
+    return *cell.Children().front();
+}
+
+} // namespace
+
+void BuildingUpgradeView::OnAttach() {
+    for (int index = 0; index < Cells; ++index) {
+        engine::Object& cell = Owner().AddChild("cell");
+        const int row = index / MaxElementInRow;
+        cell.SetActive(false);
+        cell.SetLocalPosition(engine::Vec2{static_cast<float>(index % MaxElementInRow - 1), static_cast<float>(row)} *
+                              CellSize);
+        cell.Add<engine::Ellipse>(engine::Vec2{CellSize, CellSize} * 0.45f, engine::InkColor.WithAlpha(0.6f)).layer =
+            engine::DrawLayer::Overlay;
+        auto& coin = cell.AddChild("fill").Add<engine::Sprite>(SilverIcon, engine::DrawLayer::Overlay);
+        coin.size = {CellSize, CellSize};
+        coin.order = 1;
+        views.emplace_back(cell);
+    }
+    BattleBus().Listen(BuildingRequest::CancelHold, this, &BuildingUpgradeView::Hide);
+    BattleBus().Listen(Building::BuildOrUpgradeSuccess, this, [this] { filled = awaitingBuild = {}; });
+    BattleBus().Listen(Building::BuildOrUpgradeFail, this, [this] { Refund(awaitingBuild); });
+}
+
+void BuildingUpgradeView::Show(int count) {
+    Hide();
+    for (int index = 0; index < std::min(count, Cells); ++index)
+        views[index]->SetActive(true);
+}
+
+void BuildingUpgradeView::Show(int count, std::function<void()> callback) {
+    Show(count);
+    Run(Hold(std::min(count, Cells), std::move(callback)));
+}
+
+engine::Task<> BuildingUpgradeView::Hold(int count, std::function<void()> callback) {
+    const float perCell = engine::Fraction(TimeDuration, static_cast<float>(count)) + TimeBonusPerCount;
+    for (int index = 0; index < count; ++index) {
+        if (EconomyInGameService::GetCoin() < 1)
+            co_return;
+        engine::Tweens::Scale(FillOf(*views[index]), 1, perCell);
+        co_await engine::WaitSeconds(perCell);
+        filled.push_back(views[index]->Position());
+        EconomyInGameService::SubCoin(1);
+    }
+    awaitingBuild = std::exchange(filled, {});
+    Hide();
+    BattleBus().Emit(Building::HoldSuccess);
+    if (callback)
+        callback();
+}
+
+void BuildingUpgradeView::Hide() {
+    StopRoutines();
+    for (const engine::Ref<engine::Object>& cell : views) {
+        engine::Tweens::KillAll(&FillOf(*cell));
+        FillOf(*cell).SetLocalScale(0);
+        cell->SetActive(false);
+    }
+    Refund(filled);
+}
+
+void BuildingUpgradeView::Refund(std::vector<engine::Vec2>& cells) {
+    if (cells.empty())
+        return;
+    const CoinFlyDelivery flight{.positions = std::exchange(cells, {})};
+    EconomyInGameService::AddCoin(static_cast<float>(flight.positions.size()));
+    BattleBus().Emit(Building::CancelUpgradeBuilding, flight);
+}
+
+} // namespace duskhold

@@ -1,0 +1,45 @@
+/// The card of the option that is chosen in the picker: what it is, how the building's numbers would change, and the
+/// button that buys it.
+#pragma once
+
+#include "battle/buildings/building_service.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+
+class PickStraitInfo final : public engine::WidgetOf<PickStraitInfo>, public IPressPopHandler {
+public:
+    /// `close` is what its cross does.
+    explicit PickStraitInfo(std::function<void()> close) : close(std::move(close)) {}
+
+    /// Shows it. `pick` runs when the option is bought, before the silver is taken.
+    void SetData(int uniqueId, const TraitInfoContainer& card, bool isLock, std::function<void()> pick);
+
+    /// Buys the option, or tells the player why not.
+    void OnBuild();
+    /// The same without a word. Answers whether it was bought.
+    bool OnBuildTut();
+    /// Puts the card away and leaves the ring open.
+    engine::Task<> OnPressPop() override;
+
+private:
+    void OnAttach() override;
+    void ShowChanges(const BuildingDataContainer& building, const StraitInfo& next);
+    void UpdateCost();
+
+    std::function<void()> close;
+    std::function<void()> actionPick;
+    int uniqueId = NoBattleId;
+    Trait strait = Trait::None;
+    bool isLock = false;
+
+    engine::Ref<engine::Label> nameTxt;
+    engine::Ref<engine::Label> levelTxt;
+    engine::Ref<engine::Label> desLocalize;
+    engine::Ref<engine::Widget> changes;
+    engine::Ref<Theme::TextButton> buildBtn;
+    engine::Ref<engine::Widget> price;
+    engine::Ref<engine::Label> coinTxt;
+};
+
+} // namespace duskhold

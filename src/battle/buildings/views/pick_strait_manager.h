@@ -1,0 +1,55 @@
+/// The trait picker: a ring of options around the building that is about to rise, and beside it the card of the chosen
+/// one. It is here that building is paid for.
+#pragma once
+
+#include "battle/buildings/building_logic.h"
+#include "battle/buildings/views/pick_strait_info.h"
+#include "core/scenes/singleton.h"
+
+namespace duskhold {
+
+class PickStraitManager final : public SingletonBehaviour<PickStraitManager, Lasts::Scene> {
+public:
+    static constexpr int MaxOptions = 4;
+
+    void ShowStrait(PickStraitProperty request);
+    bool IsOpen() const { return content->IsShown(); }
+
+    /// Closes it without a pick, and tells the building so, which lets play go on.
+    void OnPressPop();
+    /// These two close it and tell nobody, so whoever calls them sees to it that play goes on: now, or a frame later.
+    void SetDisableLocal();
+    void SetDisable();
+
+    engine::Ref<PickStraitInfo> info;
+
+private:
+    /// One button on the ring.
+    struct OptionView {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Image> lock;
+        engine::Ref<engine::Image> highlight;
+    };
+
+    void OnAttach() override;
+    void OnLateUpdate() override;
+    void AddOptionView(int index);
+    void ShowInfo(int index);
+    void Highlight(int index);
+    void Pick(int index);
+    void CancelPick() const;
+    bool IsLocked(int index) const;
+    engine::Task<> ShowFirstInfo();
+    engine::Task<> HideNextFrame();
+
+    /// Kept after closing.
+    PickStraitProperty property;
+    std::vector<TraitInfoContainer> options;
+    std::array<OptionView, MaxOptions> views;
+    engine::Ref<engine::Widget> content;
+    engine::Ref<engine::Widget> ring;
+    bool infoOnLeft = false;
+};
+
+} // namespace duskhold
