@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
+#include "battle/buildings/views/building_panels.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/battle_screen.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -38,6 +39,7 @@ void BuildBattleScene(engine::Object& scene) {
     scene.AddChild("night_and_day").Add<NightAndDayManager>();
     scene.AddChild("coins").Add<CoinFlyController>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
+    AddBuildingPanels(scene);
 }
 
 } // namespace duskhold

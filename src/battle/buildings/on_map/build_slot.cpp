@@ -6,6 +6,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
 #include "core/base/paths.h"
 #include "ui/theme/theme.h"
 
@@ -44,6 +45,10 @@ void BuildSlot::OnAttach() {
     engine::Object& tag = Owner().AddChild("price");
     tag.SetLocalPosition({0, -halfWidth / 2 - 0.25f});
     price = tag.Add<SilverTag>(SilverTag::Kind::Price);
+    if (!isPlot) {
+        BattleBus().Listen(EventName::GamePlay::OnShowUpgrade, this, [this] { price->Owner().SetActive(true); });
+        BattleBus().Listen(EventName::GamePlay::OnHideUpgrade, this, [this] { price->Owner().SetActive(false); });
+    }
 }
 
 bool BuildSlot::IsActive() const {

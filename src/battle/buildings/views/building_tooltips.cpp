@@ -46,8 +46,8 @@ void BuildingTooptip::SeekHero() {
     shownId = building->UniqueId();
     nameTxt->SetText(BuildingService::GetBuildingName(id));
     localizeTxt->SetText(BuildingService::GetLevelDescription(id, level + 1));
-    sprite->SetPicture(engine::Picture::Find(
-        fmt::format("{}{}_{}{}", PathResourceUtils::iconBuilding, id, level, pick > 0 ? fmt::format("_{}", pick) : "")));
+    sprite->SetPicture(engine::Picture::Find(fmt::format("{}{}_{}{}", PathResourceUtils::iconBuilding, id, level,
+                                                         pick > 0 ? fmt::format("_{}", pick) : "")));
     Show();
 }
 

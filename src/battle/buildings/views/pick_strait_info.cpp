@@ -78,14 +78,15 @@ void PickStraitInfo::ShowChanges(const BuildingDataContainer& building, const St
             Theme::Value(row, Figure(now));
             Theme::Icon(row, Theme::Glyph("arrow_right"), 22);
         }
-        Theme::Value(row, Figure(then)).SetColor(then > now   ? Theme::Colors::Good
-                                                 : then < now ? Theme::Colors::Bad
-                                                              : engine::Color{});
+        Theme::Value(row, Figure(then))
+            .SetColor(then > now   ? Theme::Colors::Good
+                      : then < now ? Theme::Colors::Bad
+                                   : engine::Color{});
     };
     const auto addStat = [&](BuildingStatTypeInCsv stat, std::string_view key) {
         const RPGStatType type = U::ConvertBuildingStatCsvTo(stat);
-        const std::string icon = type == RPGStatType::Income ? SilverIcon
-                                                             : PathOf("Graphics/IconStat/iconStat_", static_cast<int>(type));
+        const std::string icon =
+            type == RPGStatType::Income ? SilverIcon : PathOf("Graphics/IconStat/iconStat_", static_cast<int>(type));
         if (next.GetStat(stat) > 0)
             addRow(icon, key, building.Level() > 0 ? building.GetStat(type) : 0,
                    WithBonuses(building, type, next.GetStat(stat)));
