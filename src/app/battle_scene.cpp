@@ -1,5 +1,6 @@
 #include "app/battle_scene.h"
 
+#include "battle/allies/hero/hero.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
@@ -34,6 +35,7 @@ BattleWiring::Steps TearDown() {
 // Objects hear the battle's events in the order in which they are made here.
 void BuildBattleScene(engine::Object& scene) {
     scene.Add<BattleSceneInit>(StartUp(), TearDown());
+    scene.AddChild("hero", BuildHero);
     scene.AddChild("camera").Add<CameraStory>();
     scene.AddChild("setup_battle").Add<SetupBattle>();
     scene.AddChild("night_and_day").Add<NightAndDayManager>();

@@ -1,5 +1,7 @@
 #include "app/battle_services.h"
 
+#include "battle/allies/troops/troop_templates.h"
+#include "battle/allies/weapons/weapon_service_in_game.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/building_templates.h"
 #include "battle/core/battle_manager.h"
@@ -21,18 +23,22 @@ void ConnectBattleServices() {
     RegisterEffectTemplates();
     RegisterHitTemplates();
     RegisterBuildingTemplates();
+    RegisterTroopTemplates();
     RegisterEnemyTemplates();
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};
     wiring.start = {
         EffectInGameService::InitEffect,
+        WeaponServiceInGame::InitWeapon,
         ChallengeService::Init,
         StatisticInGameService::Reset,
     };
+    wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
-        SourceService::OnDestroy,      StatisticInGameService::Reset, IncomeService::Reset,
-        EffectInGameService::ResetAll, ChallengeService::Remove,
+        WeaponServiceInGame::RemoveWeapon, SourceService::OnDestroy,
+        StatisticInGameService::Reset,     IncomeService::Reset,
+        EffectInGameService::ResetAll,     ChallengeService::Remove,
     };
     wiring.troopReinforced = {[] { PublisherService::NotifyListener(SubjectType::SpawnTroopInBattle); }};
     wiring.modeName = ModeService::ModeName;
@@ -41,6 +47,7 @@ void ConnectBattleServices() {
                WorldMapService::GetStageStatus(FirstStage) == StageStatus::Open;
     };
     wiring.buildings = BuildingService::GetOpenBuildings;
+    wiring.pickedHero = [] { return WeaponServiceInGame::GetPicks().HeroPickCache; };
     BattleManager::Connect(std::move(wiring));
 }
 

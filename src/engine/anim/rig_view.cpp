@@ -63,6 +63,12 @@ void RigView::Attach(Name socket, std::string_view path, Ref<Animator> own) {
         attached.push_back({socket, rig, own});
 }
 
+void RigView::PlaceAttached(Name socket, const Affine& place) {
+    for (Part& part : attached)
+        if (part.socket == socket)
+            part.place = place;
+}
+
 void RigView::Loop(Name motion, float seconds) {
     loopMotion = motion;
     loopSeconds = seconds;
@@ -165,7 +171,7 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
                 continue;
             const Animator* animator = part.animator.Get();
             const bool acts = animator && animator->tracks[0].clip != &animator->clips.front();
-            PaintRig(atBone, part.rig->Loaded(), acts ? PoseOf(*animator) : pose, own, depth + 1);
+            PaintRig(atBone.Within(part.place), part.rig->Loaded(), acts ? PoseOf(*animator) : pose, own, depth + 1);
         }
     }
 }

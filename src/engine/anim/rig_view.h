@@ -19,6 +19,8 @@ public:
     /// removes. It moves with its carrier, except while `own` is in any state but its first: so a rider can strike
     /// while his mount runs.
     void Attach(Name socket, std::string_view path, Ref<Animator> own = {});
+    /// Turns or mirrors what is attached there, in the socket's frame, until something else is attached.
+    void PlaceAttached(Name socket, const Affine& place);
     /// For a view without an animator: the motion that it repeats, on real time.
     void Loop(Name motion, float seconds);
     /// Turns it white for a moment.
@@ -34,6 +36,7 @@ private:
         Name socket;
         Rig* rig = nullptr;
         Ref<Animator> animator;
+        Affine place;
     };
     struct Pose;
 

@@ -13,6 +13,16 @@ std::string ItemText(std::string_view keyPattern, int itemId) {
     return Localization::Get("item", Format(keyPattern, itemId));
 }
 
+/// With the weapon's values in its numbered places.
+template <class Value>
+std::string SkillText(std::string_view keyPattern, int itemId, std::vector<Value> ItemConfig::* values) {
+    std::vector<FormatArgument> shown;
+    if (const ItemConfig* config = GetItemConfig(itemId))
+        for (const Value& value : config->*values)
+            shown.emplace_back(value.GetLocalizeValue());
+    return FormatList(ItemText(keyPattern, itemId), shown);
+}
+
 const ItemConfig* RequireConfig(int itemId) {
     const ItemConfig* config = GetItemConfig(itemId);
     if (!config)
@@ -31,11 +41,11 @@ std::string GetDescriptionLocalize(int itemId) {
 }
 
 std::string GetLocalizeActive(int itemId) {
-    return ItemText("item_4{0}_active_des", itemId);
+    return SkillText("item_4{0}_active_des", itemId, &ItemConfig::activeStatConfigs);
 }
 
 std::string GetLocalizePassive(int itemId) {
-    return ItemText("item_4{0}_passive_des", itemId);
+    return SkillText("item_4{0}_passive_des", itemId, &ItemConfig::passiveStatConfigs);
 }
 
 std::string GetLocalizeStatItem(const ItemResource& item) {

@@ -56,6 +56,9 @@ TEST_F(Night, EnemiesAreOrderedByTheirStateAndNotAtAllInAPause) {
     StartBattle(PlainStage, {QuietWave()});
     BeginNight();
     const CharacterPtr enemy = EnemyService::SpawnEnemy(11001, 1, Game::FindAll("location_1").at(0)->Position());
+    // Sturdy enough to get past the hero.
+    enemy->Stats().Health().SetStatBaseValue(1e5f);
+    enemy->ResetHealth();
     const engine::Lifetime listening;
     std::string order;
     for (const engine::Name each : {Order::Idle, Order::Channeling, Order::Move, Order::Attack})

@@ -123,6 +123,14 @@ UnitPtr TargetSensor::FirstLiving() const {
     return living == seekTargets.end() ? nullptr : *living;
 }
 
+UnitPtr TargetSensor::FirstLivingOrRefresh() {
+    UpdateTargets();
+    UnitPtr living = FirstLiving();
+    if (!living && !isRunning)
+        ForceRefresh();
+    return living;
+}
+
 UnitList TargetSensor::FirstTargets(int count) {
     UpdateTargets();
     return {seekTargets.begin(), seekTargets.begin() + std::clamp(count, 0, static_cast<int>(seekTargets.size()))};

@@ -62,6 +62,8 @@ protected:
 
     void SortTargets();
     UnitPtr FirstLiving() const;
+    /// Prunes first; with nobody left it starts a sweep, unless one has just begun.
+    UnitPtr FirstLivingOrRefresh();
     /// Prunes, then answers the first `count`.
     UnitList FirstTargets(int count);
     float DistanceSquaredTo(const UnitBattleInterface& other) const {
@@ -94,7 +96,7 @@ private:
 
 class ICharacterDetectTarget : public TargetSensor {
 public:
-    ICharacterDetectTarget() : TargetSensor(50, {1, 3, 1, 0}) {}
+    ICharacterDetectTarget() : ICharacterDetectTarget({1, 3, 1, 0}) {}
 
     using TargetSensor::GetTargetList;
     UnitList GetTargetList(int /*count*/) override { return {}; }
@@ -102,6 +104,8 @@ public:
 protected:
     /// At each binding, ahead of `OnInit`.
     virtual void SetupDefaultTarget() {}
+
+    explicit ICharacterDetectTarget(Rhythm rhythm) : TargetSensor(50, rhythm) {}
 
     UnitPtr defaultTarget;
 

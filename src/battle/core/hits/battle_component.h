@@ -7,6 +7,8 @@
 /// keep one across frames only through `PoolService::Hold`.
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include "battle/core/units/unit_queries.h"
 #include "battle/core/vfx/auto_disable.h"
 #include "engine/physics/collider.h"

@@ -58,6 +58,10 @@ bool UnitBattleInterface::HasAttribute(UnitAttributeType type) const {
     return std::ranges::count(unit->unitAttributeType, type) > 0;
 }
 
+float UnitBattleInterface::WithHealBonus(float health) const {
+    return health > 0 ? health * (1 + GetStat(RPGStatType::HpHealAllSource)) : health;
+}
+
 void UnitBattleInterface::ShowHealEffect() const {
     ShowEffect("hp", View().Transform(UnitView::EffectLeg).Position());
 }

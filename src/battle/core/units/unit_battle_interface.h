@@ -74,6 +74,8 @@ public:
 protected:
     /// Right after "Die" has gone out on the unit's bus.
     virtual void OnKilled() {}
+    /// A heal grows by the unit's `HpHealAllSource`; damage stays as it is.
+    float WithHealBonus(float health) const;
     void ShowHealEffect() const;
     void EmitHealthChange() const;
 

@@ -1,0 +1,34 @@
+/// The hero's call to arms. While it is on, the troops that he rides past follow the lure point, which moves with him;
+/// when it ends they gather where he left it.
+#pragma once
+
+#include "battle/core/characters/character_part.h"
+#include "engine/physics/collider.h"
+
+namespace duskhold {
+
+class HeroLure final : public CharacterPart, private engine::TriggerListener {
+private:
+    void OnAttach() override;
+    void OnInit() override;
+    void OnRemoveUnit() override { ResetAllLure(); }
+    void OnUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider&) override { RecheckList(); }
+
+    void StartCommanderTrait();
+    void OnEnableLure();
+    void OnDisableLure();
+    void AddLure(const UnitPtr& troop);
+    void RecheckList();
+    void ResetAllLure();
+
+    /// The circle and its picture, active while the lure is on.
+    engine::Ref<engine::Object> area;
+    /// In the order they were caught.
+    UnitList lureList;
+    /// What the commander trait gives those who follow; null without it.
+    ModifierPtr commanderSpeed;
+};
+
+} // namespace duskhold

@@ -1,0 +1,113 @@
+#include "battle/allies/hero/hero_move.h"
+
+#include "battle/buildings/on_map/preview_range_manager.h"
+#include "battle/flow/hud/variable_joystick.h"
+#include "battle/flow/world/battle_camera.h"
+#include "core/base/events.h"
+#include "engine/path/agent.h"
+#include "engine/physics/body.h"
+
+namespace duskhold {
+namespace {
+
+using namespace UnitEventName;
+namespace Battle = EventName::GamePlay;
+
+constexpr float AvoidanceRadius = 0.5f;
+
+engine::Vec2 StickDirection() {
+    const auto joystick = VariableJoystick::Current();
+    return joystick ? joystick->Direction() : engine::Vec2{};
+}
+
+} // namespace
+
+void HeroMove::OnInit() {
+    rigidbody = Owner().Get<engine::Body>();
+    const auto setNight = [this](bool night) {
+        isNight = night;
+        isStopFight = false;
+    };
+    ListenBattle(Battle::StartNight, [setNight] { setNight(true); });
+    ListenBattle(Battle::FinishNight, [setNight] { setNight(false); });
+    ListenBattle(Battle::BuildingMainDie, [this] { RunBound(LoseInNightListener()); });
+    ListenBattle(Battle::StopFight, [this] { isStopFight = true; });
+    ListenBattle(Battle::Paused, [this] { isPaused = true; });
+    ListenBattle(Battle::UnPaused, [this] { isPaused = false; });
+    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+}
+
+void HeroMove::OnRemoveUnit() {
+    rigidbody->SetVelocity({});
+}
+
+void HeroMove::OnPhysicsStep() {
+    if (!IsBound())
+        return;
+    if (CameraStory::IsZoom() || isPaused || isStopFight) {
+        if (rigidbody->Velocity() != engine::Vec2{})
+            Halt();
+    } else if (isFinishGame) {
+        Halt();
+    } else {
+        HeroUpdate();
+    }
+}
+
+void HeroMove::HeroUpdate() {
+    // Dead, he rides on as a soul.
+    const bool dead = isNight && unit->IsDie();
+    const bool mayFight = (isNight && !dead) || isTutorial;
+    if (mayFight && EffectInGameService::IsCC(*unit))
+        return Halt();
+    const bool attacking = mayFight && Attack();
+
+    UnitObserver& bus = unit->Observer();
+    const engine::Vec2 direction = StickDirection();
+    if (direction.x != 0)
+        bus.EmitEventBoolData(CharacterEvent::Rotate, direction.x < 0);
+    const bool roaming = !dead && !attacking;
+    if (roaming)
+        bus.Emit(direction == engine::Vec2{} ? CharacterEvent::Idle : CharacterEvent::Move);
+    PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? unit->GetStat(RPGStatType::AttackRange) : 0);
+    bus.EmitEventVector3Data(CharacterEvent::Joystick, direction);
+    rigidbody->SetVelocity(direction.Normalized() * std::max(unit->GetStat(RPGStatType::MoveSpeed), 0.f));
+}
+
+bool HeroMove::Attack() {
+    const UnitPtr target = unit->GetTargetToAttack();
+    if (target)
+        unit->Observer().EmitEventUnitBattleInterfaceData(CharacterEvent::Attack, target);
+    return target != nullptr;
+}
+
+void HeroMove::Halt() {
+    rigidbody->SetVelocity({});
+    unit->Observer().Emit(CharacterEvent::Idle);
+}
+
+engine::Task<> HeroMove::LoseInNightListener() {
+    isStopFight = true;
+    co_await engine::WaitFrames(2);
+    Halt();
+}
+
+void PlayerObstacle::OnAttach() {
+    rvo = Owner().Add<engine::Avoidance>(AvoidanceRadius);
+}
+
+void PlayerObstacle::OnCreate() {
+    unit->Observer().Listen(CharacterEvent::Die, this, &PlayerObstacle::Die);
+    BattleBus().Listen(Battle::HeroRevive, this, &PlayerObstacle::Revive);
+}
+
+void PlayerObstacle::Die() {
+    rvo->SetEnabled(false);
+}
+
+void PlayerObstacle::Revive() {
+    rvo->SetEnabled(true);
+}
+
+} // namespace duskhold

@@ -1,0 +1,49 @@
+/// Steering the hero, and the room that the crowd leaves him.
+#pragma once
+
+#include "battle/core/characters/character_part.h"
+
+namespace engine {
+class Avoidance;
+class Body;
+} // namespace engine
+
+namespace duskhold {
+
+/// Turns the stick into his velocity at every physics step. He takes no orders from the night loop: this is also what
+/// sends him "Attack" while a target is in reach.
+class HeroMove final : public ICharacterMove {
+private:
+    void OnInit() override;
+    void OnRemoveUnit() override;
+    void OnPhysicsStep() override;
+    void HeroUpdate();
+    /// Stops him and lets him stand.
+    void Halt();
+    /// Whether he has a target.
+    bool Attack();
+    engine::Task<> LoseInNightListener();
+
+    engine::Ref<engine::Body> rigidbody;
+    bool isNight = false;
+    bool isPaused = false;
+    bool isTutorial = false;
+    bool isStopFight = false;
+};
+
+/// Makes walkers steer around the hero while he lives.
+class PlayerObstacle final : public engine::Component {
+public:
+    explicit PlayerObstacle(engine::Ref<Unit> unit) : unit(unit) {}
+
+private:
+    void OnAttach() override;
+    void OnCreate() override;
+    void Die();
+    void Revive();
+
+    engine::Ref<Unit> unit;
+    engine::Ref<engine::Avoidance> rvo;
+};
+
+} // namespace duskhold

@@ -1,0 +1,136 @@
+#include "battle/allies/troops/troop_move.h"
+
+#include "battle/core/battle_manager.h"
+#include "core/base/events.h"
+#include "engine/base/random.h"
+#include "engine/path/agent.h"
+
+namespace duskhold {
+namespace {
+
+using namespace UnitEventName;
+
+/// The least seconds between two turns, so that a jostled troop does not flicker.
+constexpr float ROTATE_TIME = 0.4f;
+/// A follower stops this near to the hero, and sets off again once he has ridden this far.
+constexpr float FollowDistance = 1.3f;
+constexpr float FollowSlack = 0.6f;
+
+} // namespace
+
+void TroopMove::OnInit() {
+    agent = Owner().Get<engine::PathAgent>();
+    agent->SetCanMove(true);
+    agent->Stop();
+    order = Order::Stand;
+    isFinishGame = false;
+    target = nullptr;
+    rotateTime = ROTATE_TIME;
+    randomMagnique = engine::Random().Range(0.5f, 3.f);
+
+    ListenUnit(CharacterEvent::Move, this, &TroopMove::OnMovement);
+    ListenUnit(CharacterEvent::Idle, this, &TroopMove::Stand);
+    ListenUnit(CharacterEvent::Attack, this, &TroopMove::OnAttack);
+    ListenUnit(TroopEvent::OnLure, this, &TroopMove::OnLure);
+    ListenUnit(TroopEvent::EndLure, this, &TroopMove::EndLure);
+    ListenUnit(CharacterEvent::Die, [this] {
+        Stand();
+        order = Order::Dying;
+    });
+    ListenBattle(EventName::GamePlay::FinishNight, [this] {
+        Stand();
+        agent->SetCanMove(false);
+    });
+}
+
+void TroopMove::OnFinishGame() {
+    isFinishGame = true;
+    Stand();
+}
+
+void TroopMove::Stand() {
+    agent->Stop();
+    if (order != Order::Dying)
+        order = Order::Stand;
+}
+
+void TroopMove::OnMovement() {
+    if (order == Order::Dying)
+        return;
+    order = Order::Chase;
+    target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Move);
+}
+
+void TroopMove::OnAttack() {
+    Stand();
+    target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack);
+    if (target)
+        Face(target->Position());
+}
+
+void TroopMove::OnLure() {
+    caughtUpAt.reset();
+    Announce(CharacterEvent::Move, Order::FollowLure);
+}
+
+void TroopMove::EndLure() {
+    if (const auto lurePoint = BattleManager::State().lurePoint) {
+        cachePosition = lurePoint->Position();
+        Announce(CharacterEvent::Move, Order::WalkBack);
+    }
+}
+
+void TroopMove::Announce(engine::Name event, Order next) {
+    if (order == Order::Dying)
+        return;
+    unit->Observer().EmitEventUnitBattleInterfaceData(event, BattleManager::MainHero());
+    order = next;
+}
+
+void TroopMove::OnUpdate() {
+    if (!IsBound() || isFinishGame)
+        return;
+    rotateTime += engine::Time::Delta();
+    if (order == Order::Chase)
+        WalkTo(target ? target->Position() : Position());
+    else if (order == Order::FollowLure)
+        FollowLure(BattleManager::State().lurePoint->Position());
+    else if (order == Order::WalkBack)
+        WalkBack();
+}
+
+void TroopMove::FollowLure(engine::Vec2 point) {
+    const bool isNear = Distance(Position(), point) < FollowDistance;
+    if (caughtUpAt) {
+        if (!isNear && Distance(*caughtUpAt, point) > FollowSlack)
+            OnLure();
+        return;
+    }
+    WalkTo(point);
+    if (isNear || agent->HasArrived()) {
+        caughtUpAt = point;
+        Announce(CharacterEvent::Idle, Order::FollowLure);
+    }
+}
+
+void TroopMove::WalkBack() {
+    WalkTo(cachePosition);
+    if (Distance(Position(), cachePosition) <= randomMagnique || agent->HasArrived())
+        unit->Observer().Emit(CharacterEvent::Idle);
+}
+
+void TroopMove::WalkTo(engine::Vec2 point) {
+    const float speed = unit->GetStat(RPGStatType::MoveSpeed);
+    agent->SetSpeed(speed > 0 ? speed : 1);
+    agent->SetDestination(point);
+    Face(agent->NextPoint());
+}
+
+void TroopMove::Face(engine::Vec2 point) {
+    if (rotateTime < ROTATE_TIME || point.x == Position().x)
+        return;
+    rotateTime = 0;
+    unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, point.x < Position().x);
+}
+
+} // namespace duskhold
