@@ -14,6 +14,7 @@
 #include "battle/flow/stage/challenge_service.h"
 #include "core/base/source.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/shop/quests/publisher_service.h"
 
@@ -29,16 +30,19 @@ void ConnectBattleServices() {
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};
     wiring.start = {
-        EffectInGameService::InitEffect,
-        WeaponServiceInGame::InitWeapon,
-        ChallengeService::Init,
+        EffectInGameService::InitEffect, BuildingResearchInGameService::InitBuildingResearch,
+        WeaponServiceInGame::InitWeapon, ChallengeService::Init,
         StatisticInGameService::Reset,
     };
     wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
-        WeaponServiceInGame::RemoveWeapon, SourceService::OnDestroy,
-        StatisticInGameService::Reset,     IncomeService::Reset,
-        EffectInGameService::ResetAll,     ChallengeService::Remove,
+        WeaponServiceInGame::RemoveWeapon,
+        BuildingResearchInGameService::RemoveBuildingResearch,
+        SourceService::OnDestroy,
+        StatisticInGameService::Reset,
+        IncomeService::Reset,
+        EffectInGameService::ResetAll,
+        ChallengeService::Remove,
     };
     wiring.troopReinforced = {[] { PublisherService::NotifyListener(SubjectType::SpawnTroopInBattle); }};
     wiring.modeName = ModeService::ModeName;

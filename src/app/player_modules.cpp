@@ -5,6 +5,7 @@
 #include "core/time/player_time.h"
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
+#include "meta/campaign/research/player_building_research.h"
 #include "meta/items/player_item.h"
 #include "meta/shop/quests/player_quests.h"
 #include "online/player_ads.h"
@@ -22,6 +23,7 @@ void LoadPlayerModules() {
         Module<PlayerTutorial>,
         Module<PlayerWorldMap>,
         Module<PlayerFeature>,
+        Module<PlayerBuildingResearch>,
         Module<PlayerDailyQuest>,
         Module<PlayerWeeklyQuest>,
         Module<PlayerAchievement>,

@@ -2,6 +2,7 @@
 
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "tutorial/tutorial_container.h"
@@ -24,6 +25,7 @@ void ConnectUiLinks() {
 
     UiLinks::Tutorial().isRunning = [] { return TutorialContainer::isRunning; };
 
+    NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
 }
 

@@ -7,6 +7,7 @@
 #include "core/base/paths.h"
 #include "core/text/localization.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/research/research_in_game_service.h"
 
 namespace duskhold::BuildingService {
 namespace {
@@ -171,12 +172,12 @@ void UpdateBuildingStats(int uniqueId) {
     engine::RunInScene(RefreshStats(uniqueId));
 }
 
-bool IsLevelLocked(int /*id*/, const BuildingStatConfig& row) {
-    return row.isLockLevel;
+bool IsLevelLocked(int id, const BuildingStatConfig& row) {
+    return row.isLockLevel && !BuildingResearchInGameService::IsUnlockBuildingLevel(id, row.level);
 }
 
-bool IsOptionLocked(int /*id*/, int /*level*/, const StraitInfo& option) {
-    return option.isLock;
+bool IsOptionLocked(int id, int level, const StraitInfo& option) {
+    return option.isLock && !BuildingResearchInGameService::IsUnlockBuildingTrait(id, level, option.indexStrait);
 }
 
 int GetLevelMaxBuilding(int id) {

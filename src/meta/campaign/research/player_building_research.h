@@ -1,0 +1,39 @@
+/// The saved research behind `BuildingResearchService`.
+#pragma once
+
+#include "core/base/events.h"
+#include "core/base/game_constant.h"
+#include "core/player/data_player.h"
+
+namespace duskhold {
+
+struct ResearchBuildingData {
+    /// Only part of the stored form, as is `adsCountSkip`: no research takes time.
+    std::int64_t startTimeResearch = GameConstant::NULL_NUMBER;
+    int upgradeCount = 0;
+    int adsCountSkip = 0;
+};
+BOOST_DESCRIBE_STRUCT(ResearchBuildingData, (), (startTimeResearch, upgradeCount, adsCountSkip))
+
+struct PlayerBuildingResearchData {
+    /// By node key, in the order in which the nodes were first researched.
+    engine::OrderedMap<std::string, ResearchBuildingData> buildingResearchDict;
+};
+BOOST_DESCRIBE_STRUCT(PlayerBuildingResearchData, (), (buildingResearchDict))
+
+class PlayerBuildingResearch final : public DataPlayerBaseGeneric<PlayerBuildingResearchData> {
+public:
+    PlayerBuildingResearch() : DataPlayerBaseGeneric(DataPlayerType::PlayerBuildingResearch) {}
+
+private:
+    void StartListening() override {
+        AppBus().Listen(EventName::Time::ResetDailyFeature, this, &PlayerBuildingResearch::Reset);
+    }
+    void Reset() {
+        for (auto& [key, progress] : dataBase.buildingResearchDict)
+            progress.adsCountSkip = 0;
+        Save();
+    }
+};
+
+} // namespace duskhold
