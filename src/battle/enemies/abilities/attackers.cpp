@@ -44,7 +44,7 @@ void Enemy12003Ability::OnUpdate() {
     const UnitPtr target = IsBound() && !IsDead() ? unit->GetTargetToAttack() : nullptr;
     if (!target)
         return;
-    isMelee = Distance(Position(), target->Position()) <= Config().a;
+    isMelee = Distance(Position(), target->NearestPoint(Position())) <= Config().a;
     if (engine::Time::Now() >= nextStance) {
         nextStance = engine::Time::Now() + 0.5;
         unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, isMelee);

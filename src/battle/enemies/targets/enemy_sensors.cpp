@@ -152,14 +152,14 @@ void EnemyDetectToAttackBase::CheckForTargets() {
     List(unit->GetDetectTargetList());
 }
 
-// The query has measured to the outlines. By their centres, a castle would never be in range of what stands at its
-// foot.
+// The query has just found them in reach of their hit boxes, and by their centres some would be out of it.
 void EnemyDetectToAttackBase::UpdateTargets() {
     std::erase_if(seekTargets, [](const UnitPtr& target) { return target->IsDie(); });
 }
 
 bool EnemyDetectToAttackBase::IsNear(const UnitPtr& target, float slack) const {
-    return target && DistanceSquaredTo(*target) <= radius * radius + slack;
+    return target && (DistanceSquared(Position(), target->Position()) <= radius * radius + slack ||
+                      DistanceSquaredTo(*target) <= radius * radius);
 }
 
 bool EnemyDetectToAttackBase::IsListed(const UnitPtr& target) const {

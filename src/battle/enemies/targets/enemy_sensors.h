@@ -74,7 +74,7 @@ private:
     void OnInit() override;
     void CheckForTargets() override;
     void UpdateTargets() override;
-    /// By its centre, with `slack` added to the square of the radius.
+    /// Whether its edge is in reach, or its centre is with `slack` added to the square of the radius.
     bool IsNear(const UnitPtr& target, float slack) const;
     bool IsListed(const UnitPtr& target) const;
     UnitPtr FirstWalkTarget() const;
