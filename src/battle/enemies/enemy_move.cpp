@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_data_container.h"
+#include "engine/base/random.h"
 #include "engine/path/agent.h"
 #include "engine/path/paths.h"
 
@@ -18,6 +19,9 @@ constexpr float PatienceAtShore = 3;
 constexpr float BarrierReach = 1;
 /// Seconds that it batters a barrier before it looks for a way again.
 constexpr float BarrierTime = 8;
+/// How near to a wall it picks its own piece of it, and how far along the wall that may be.
+constexpr float FanOutDistance = 7;
+constexpr float FanOutWidth = 4.6f;
 
 constexpr float FlightFactor = 5;
 constexpr float LongestDig = 90;
@@ -29,6 +33,10 @@ constexpr std::uint32_t IgnoredByMembers = 16;
 
 bool IsBuilding(const UnitPtr& unit) {
     return unit && BattleManagerExtension::IsBuilding(unit->UnitId());
+}
+
+bool IsWall(const UnitPtr& unit) {
+    return IsBuilding(unit) && U::IsUnitFaction(unit->UnitId(), GameConstant::Faction::Building::Wall);
 }
 
 } // namespace
@@ -100,6 +108,8 @@ void EnemyMove::OnMovement() {
 void EnemyMove::Aim(UnitPtr ordered) {
     if (committedTo && committedTo->IsDie())
         committedTo = nullptr;
+    if (!committedTo && IsWall(ordered) && Distance(Position(), ordered->Position()) < FanOutDistance)
+        committedTo = PieceNear(ordered);
     if (committedTo && IsBuilding(ordered))
         ordered = committedTo;
     if (ordered == target)
@@ -109,6 +119,15 @@ void EnemyMove::Aim(UnitPtr ordered) {
     if (IsBuilding(target) && std::ranges::count(abandoned, target->UniqueId()) == 0)
         abandoned.push_back(target->UniqueId());
     target = std::move(ordered);
+}
+
+// A horde that comes down one road has one nearest piece of wall, and would queue up for it.
+UnitPtr EnemyMove::PieceNear(const UnitPtr& wall) const {
+    UnitList pieces = unit->GetDetectTargetList();
+    std::erase_if(pieces, [&](const UnitPtr& piece) {
+        return !IsWall(piece) || piece->IsDie() || Distance(piece->Position(), wall->Position()) > FanOutWidth;
+    });
+    return pieces.empty() ? wall : pieces[engine::Random().Range(0, static_cast<int>(pieces.size()))];
 }
 
 void EnemyMove::OnAttack() {
@@ -223,7 +242,7 @@ void Enemy11009Move::OnInit() {
     });
 
     const auto enter = [this](const UnitPtr& other) {
-        if (U::IsUnitFaction(other->UnitId(), GameConstant::Faction::Building::Wall))
+        if (IsWall(other))
             listWallDetected.push_back(other);
     };
     const auto leave = [self = engine::Ref(this)](const UnitPtr& other) {

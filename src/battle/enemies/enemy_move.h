@@ -49,6 +49,7 @@ private:
     void OnAttach() final;
     void OnUpdate() final;
     void Aim(UnitPtr ordered);
+    UnitPtr PieceNear(const UnitPtr& wall) const;
     void WaitAtDeadEnd();
     bool FindBarrier();
     void Scramble(engine::Vec2 goal);

@@ -108,6 +108,17 @@ TEST_F(Enemies, BreakThroughAWallThatTheyWouldRatherIgnore) {
     EXPECT_TRUE(std::ranges::any_of(walls, [](const UnitPtr& wall) { return Lost(wall) > 0; }));
 }
 
+TEST_F(Enemies, FanOutAlongAWall) {
+    Put(Castle, {});
+    const UnitList walls = PutRing();
+    for (int i = 0; i < 8; ++i) {
+        SpawnEnemy(11001, 1, {8, 10});
+        Wait(1.5f);
+    }
+    Wait(6);
+    EXPECT_GE(std::ranges::count_if(walls, [](const UnitPtr& wall) { return Lost(wall) > 0; }), 4);
+}
+
 TEST_F(Enemies, HitACastleFromItsFarCorner) {
     const CharacterPtr castle = Put(Castle, {});
     for (const int id : {14101, 15002}) {
