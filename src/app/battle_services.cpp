@@ -12,6 +12,7 @@
 #include "battle/enemies/enemy_templates.h"
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/stage/challenge_service.h"
+#include "battle/flow/stage/revert_campaign_service.h"
 #include "core/base/source.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
@@ -29,10 +30,14 @@ void ConnectBattleServices() {
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};
+    // clang-format off
     wiring.start = {
-        EffectInGameService::InitEffect, BuildingResearchInGameService::InitBuildingResearch,
-        WeaponServiceInGame::InitWeapon, ChallengeService::Init,
+        EffectInGameService::InitEffect,
+        BuildingResearchInGameService::InitBuildingResearch,
+        WeaponServiceInGame::InitWeapon,
+        ChallengeService::Init,
         StatisticInGameService::Reset,
+        RevertCampaignService::Init,
     };
     wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
@@ -43,7 +48,9 @@ void ConnectBattleServices() {
         IncomeService::Reset,
         EffectInGameService::ResetAll,
         ChallengeService::Remove,
+        RevertCampaignService::Destroy,
     };
+    // clang-format on
     wiring.troopReinforced = {[] { PublisherService::NotifyListener(SubjectType::SpawnTroopInBattle); }};
     wiring.modeName = ModeService::ModeName;
     wiring.isFirstStage = [] {
