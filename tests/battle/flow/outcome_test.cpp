@@ -1,9 +1,17 @@
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/paths.h"
 #include "core/economy/money_service.h"
+#include "engine/data/assets.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "platform/backend.h"
+#include "platform/paths.h"
 #include "support/battle_test.h"
+#include "support/scratch.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace test {
 namespace {
@@ -75,6 +83,53 @@ TEST_F(Outcome, ADefeatStopsTheSpawningAndItsReplayCostsStamina) {
     EXPECT_EQ(EconomyInGameService::GetCoin(), ModeService::GetCurrentWorldMapConfig().SilverStart());
     EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
     EXPECT_FALSE(BattleManager::IsNight());
+}
+
+TEST_F(Outcome, AVideoPaysTheRewardsAgainButNeverCampaignStars) {
+    // A table is read once, so the game keeps this one.
+    engine::Assets::SetRoot(ScratchFolder());
+    const std::filesystem::path table = engine::Assets::FileOf(PathUtils::waveLoseRewardBonus, ".json");
+    std::filesystem::create_directories(table.parent_path());
+    std::ofstream(table) << R"({"dataGroups": [{"stage": 101002, "results": [{"wave": 0, "rewards": [
+        {"resId": 0, "resNumber": 100}, {"resId": 13, "resNumber": 1}]}]}]})";
+    ASSERT_EQ(WaveLoseRewardBonusService::GetBonusReward(PlainStage, 0).size(), 2u);
+    engine::Assets::SetRoot(platform::Paths::ShippedData());
+
+    StartBattle(PlainStage, {QuietWave()});
+    MoneyService::AddOne(MoneyType::CoinX2, 1);
+    const float gold = MoneyService::Balance(MoneyType::Gold);
+    BeginNight();
+    Kill(BattleManager::MainBuilding());
+    RunScript("until screen_lose\n tap ads_btn\n wait 6\n tap collect_btn\n until screen_show_reward\n absent ads_btn");
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), gold + 400);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::CampaignStar), 1);
+}
+
+TEST_F(Outcome, GoingHomeIsReportedOnceAndNoResultFollows) {
+    using Report = std::map<std::string, platform::Backend::Value>;
+    static std::vector<Report> reports;
+    struct Recorder final : platform::Backend {
+        void LogEvent(const std::string& name, const Parameters& parameters) override {
+            if (name == "battle_end")
+                reports.emplace_back(parameters.begin(), parameters.end());
+        }
+    };
+    platform::ReplaceBackend(std::make_unique<Recorder>());
+    StartBattle(1010021, {{}, QuietWave()});
+    BeginNight();
+    WinNight();
+    BeginNight();
+    const UnitPtr castle = BattleManager::MainBuilding();
+    castle->SetCurrentHealth(castle->MaxHealth() / 4);
+    RunScript("tap button_pause\n tap home_btn");
+    BattleBus().Emit(Battle::WinWave);
+    RunScript("until screen_main_menu\n absent screen_victory");
+
+    ASSERT_EQ(reports.size(), 1u);
+    const Report expected{{"win", 2}, {"battle_info_id", 10201}, {"mode", "hard"}, {"boss_remaining_hp", 0.25}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(reports[0][field], value) << field;
+    EXPECT_EQ(WorldMapService::GetStageStatus(1010021), StageStatus::Open);
 }
 
 TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {
