@@ -96,6 +96,13 @@ void Load(const Arguments& arguments) {
     engine::RunInApp(duskhold::SceneLoadAsync::LoadAndShowLoading(arguments[0]));
 }
 
+void Cut(const Arguments& arguments) {
+    Require(engine::Scene::Exists(arguments[0]), "there is no such scene");
+    engine::RunInApp(duskhold::SceneLoadAsync::Load(arguments[0]));
+    duskhold::UILoader::HideLoading(false);
+    Game::Step();
+}
+
 void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
 }
@@ -154,6 +161,7 @@ constexpr Command commands[] = {
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
+    {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "", "fights with the hero until the night or the battle is over", Defend},
