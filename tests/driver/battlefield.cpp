@@ -49,7 +49,13 @@ public:
         const auto leg = Routes::NextLeg(hero, goal, MaskOf(GameLayers::Ally));
         const bool arrived =
             Distance(hero, goal) < near || (leg && leg->kind == Leg::Last && Distance(hero, leg->end) < near);
-        Push(arrived || !leg ? Vec2{} : (leg->end - hero).Normalized());
+        // Paths are planned for slimmer walkers, so a waypoint at a corner can be out of his reach.
+        if (arrived || Distance(hero, lastPlace) > 0.3f) {
+            lastPlace = hero;
+            framesInPlace = 0;
+        }
+        const float swerve = static_cast<float>(++framesInPlace / 30) * 70;
+        Push(arrived || !leg ? Vec2{} : ((swerve > 0 ? goal : leg->end) - hero).Normalized().Rotated(std::max(0.f, swerve - 70)));
         return arrived;
     }
 
@@ -61,6 +67,8 @@ public:
 
 private:
     Vec2 at = Screen::Size() * Vec2{0.25f, 0.7f};
+    Vec2 lastPlace;
+    int framesInPlace = 0;
 };
 
 bool NightIsOver() {

@@ -100,13 +100,15 @@ engine::Task<> DespawnLater(Ref<Object> object, engine::Wait wait, std::function
     if (!object)
         co_return;
     if (use) {
+        // The caller's handle may be one to this use, which goes stale on the way.
+        Object& leaving = *object;
         // Below a hidden parent no hook would tell the pool.
-        const bool hidden = !object->IsActive();
-        object->SetActive(false);
-        if (const auto pooled = object->Get<PoolingComponent>(); pooled && hidden)
+        const bool hidden = !leaving.IsActive();
+        leaving.SetActive(false);
+        if (const auto pooled = leaving.Get<PoolingComponent>(); pooled && hidden)
             pooled->Return();
-        if (isBackParent && !object->ActiveSelf())
-            object->SetParent(Spawner());
+        if (isBackParent && !leaving.ActiveSelf())
+            leaving.SetParent(Spawner());
     }
     if (callback)
         callback();
