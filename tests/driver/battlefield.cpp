@@ -46,6 +46,8 @@ public:
     /// Answers whether the hero is as near as he can get, or within `near`.
     bool SteerTo(Vec2 goal, float near) {
         const Vec2 hero = HeroPosition();
+        // The searches get their share of a frame only while somebody else is walking.
+        Routes::BeginFrame();
         const auto leg = Routes::NextLeg(hero, goal, MaskOf(GameLayers::Ally));
         const bool arrived =
             Distance(hero, goal) < near || (leg && leg->kind == Leg::Last && Distance(hero, leg->end) < near);
@@ -55,7 +57,9 @@ public:
             framesInPlace = 0;
         }
         const float swerve = static_cast<float>(++framesInPlace / 30) * 70;
-        Push(arrived || !leg ? Vec2{} : ((swerve > 0 ? goal : leg->end) - hero).Normalized().Rotated(std::max(0.f, swerve - 70)));
+        Push(arrived || !leg
+                 ? Vec2{}
+                 : ((swerve > 0 ? goal : leg->end) - hero).Normalized().Rotated(std::max(0.f, swerve - 70)));
         return arrived;
     }
 
@@ -111,7 +115,8 @@ void WalkTo(Vec2 point) {
     Game::Step(2);
 }
 
-void Defend(float seconds) {
+bool Defend(float seconds) {
+    Player::WaitUntilReady();
     Thumb thumb;
     const Ref<Button> skill = Game::FindAll("button_action").at(0)->Get<Button>();
     const auto fight = [&] {
@@ -124,8 +129,7 @@ void Defend(float seconds) {
             skill->Click();
         return NightIsOver();
     };
-    if (!Game::StepUntil(fight, seconds))
-        throw PlayError(fmt::format("the night goes on, with {} enemies left", BattleManager::EnemyList().size()));
+    return Game::StepUntil(fight, seconds);
 }
 
 } // namespace test::Battlefield

@@ -13,6 +13,7 @@ void Walk(std::string_view name);
 void WalkTo(engine::Vec2 point);
 
 /// Rides at the enemy nearest to the castle and casts when it can, until the next day has come or the battle is over.
-void Defend(float seconds = 300);
+/// Answers whether that happened in time.
+bool Defend(float seconds = 300);
 
 } // namespace test::Battlefield

@@ -111,8 +111,9 @@ void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
 
-void Defend(const Arguments&) {
-    Battlefield::Defend();
+void Defend(const Arguments& arguments) {
+    const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
+    Require(over || arguments.Has(0), "the night goes on");
 }
 
 void Shot(const Arguments& arguments) {
@@ -164,7 +165,7 @@ constexpr Command commands[] = {
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
-    {"defend", "", "fights with the hero until the night or the battle is over", Defend},
+    {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

@@ -1,6 +1,6 @@
 #include "battle/core/units/unit_event_name.h"
-#include "engine/ui/controls.h"
 #include "engine/draw/screen.h"
+#include "engine/ui/controls.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -17,7 +17,8 @@ float HeroSpeed() {
 
 TEST_F(Controls, TheChosenSpeedOutlastsAPauseAndTheBattle) {
     StartBattle();
-    RunScript("absent button_slower\n tap button_faster\n tap button_faster\n absent button_faster\n tap button_slower");
+    RunScript(
+        "absent button_slower\n tap button_faster\n tap button_faster\n absent button_faster\n tap button_slower");
     Player::Tap("button_pause");
     EXPECT_EQ(engine::Time::Scale(), 0);
     RunScript("tap resume_btn\n gone screen_pause_ingame");
@@ -81,7 +82,9 @@ TEST_F(Controls, AFallenHeroIsBackAfterHisCooldownOrAtDawn) {
 }
 
 TEST_F(Controls, IndicatorsStayOnScreenAndOffEachOtherAndTheButtons) {
-    StartBattle(101005, {{.enemies = {{11001, 1, 5, 0}, {11002, 1, 5, 0}, {12001, 1, 5, 0}, {11001, 1, 5, 1}, {11001, 1, 5, 2}}}});
+    StartBattle(
+        101005,
+        {{.enemies = {{11001, 1, 5, 0}, {11002, 1, 5, 0}, {12001, 1, 5, 0}, {11001, 1, 5, 1}, {11001, 1, 5, 2}}}});
     std::vector<engine::Rect> boxes;
     for (const char* name : {"enemy_indicator", "button_action", "button_lure", "button_pause"})
         for (const auto& object : Game::FindAll(name))

@@ -42,6 +42,7 @@ TEST_F(Outcome, AVictoryIsDecidedOnceAndRecordsTheStageThatWasPlayed) {
     EXPECT_FALSE(Game::IsPresent("screen_lose"));
     EXPECT_FALSE(Game::IsPresent("enemy_indicator"));
     EXPECT_TRUE(Player::Sees("Wave 1/1"));
+    EXPECT_TRUE(Player::Sees("First win") && Player::Sees("Bonus"));
     EXPECT_GE(MoneyService::Balance(MoneyType::Gold), gold);
 
     Player::Tap("screen_victory/home_btn");

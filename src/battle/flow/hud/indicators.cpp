@@ -20,7 +20,7 @@ namespace Battle = EventName::GamePlay;
 
 constexpr std::size_t MostKinds = 6;
 /// The room that an indicator needs around itself for its arrow.
-constexpr float ArrowRoom = 30;
+constexpr float ArrowRoom = 36;
 
 Ref<EnemyIndicatorManager> instance;
 
@@ -42,7 +42,7 @@ Image& AddArrow(WidgetCore& parent) {
 
 /// Puts the arrow just outside the oval of a widget of `size`.
 void Aim(Image& arrow, Vec2 size, Vec2 towards) {
-    arrow.Owner().SetLocalPosition(towards.Normalized() * (size / 2 + Vec2{10, 10}));
+    arrow.Owner().SetLocalPosition(towards.Normalized() * (size / 2 + Vec2{16, 16}));
     arrow.Owner().SetLocalRotation(towards.Angle());
 }
 
@@ -93,7 +93,7 @@ void EnemyIndicator::SetData(int spawnPointId, const std::vector<EnemyData>& ene
         Image& disc = AddDisc(*this);
         Theme::Icon(disc, {}, 54).SetPicture(Picture::Find(fmt::format("Graphics/IconEnemy/unit_{}", entry.enemyId)));
         Theme::Value(disc, std::to_string(entry.SpawnNumber(EnemyService::PercentReduceEnemySpawn())))
-            .At(Anchor::BottomRight, {-2, 2});
+            .At(Anchor::BottomRight, {-6, -2});
     }
     Show(kinds > 0);
 }

@@ -91,7 +91,7 @@ void WaveText::UpdateText() {
 }
 
 void SpeedGamePlayNewController::OnAttach() {
-    speedTxt = Theme::Value(Theme::Pill(*this).Size(150, 46).Margin({22, 5}));
+    speedTxt = Theme::Value(Theme::Pill(*this).Size(92, 46).Margin({58, 5}));
     leftBtn = Theme::RoundButton(*this, "button_slower", Theme::Glyph("minus"), Theme::Tone::Blue, 56).At(Anchor::Left);
     leftBtn->OnClick([this] { Step(-1); });
     rightBtn = Theme::RoundButton(*this, "button_faster", Theme::Glyph("fast_forward"), Theme::Tone::Blue, 56);

@@ -121,6 +121,7 @@ void ScreenVictory::OnAttach() {
 }
 
 void ScreenVictory::Initialize() {
+    ModalCommon::Initialize();
     TutorialContainer::SetTutorialDoneInLocation(Location::Campaign2);
     PublisherService::NotifyListener(SubjectType::CampaignWin, 1, QuestLocation::All);
     ModeService::SetStagePlayingAfterWinning(currentStage);
@@ -134,7 +135,6 @@ void ScreenVictory::Initialize() {
         .Show(!spoils.empty());
     ShowRewards(spoils);
     SoundManager::Play(SoundUI::sfx_ui_claim);
-    ModalCommon::Initialize();
 }
 
 void ScreenLose::OnAttach() {
@@ -152,10 +152,10 @@ void ScreenLose::OnAttach() {
 }
 
 void ScreenLose::Initialize() {
+    ModalCommon::Initialize();
     ModeService::SetStagePlayingAfterLost(currentStage);
     Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), RewardShowType::bonus);
     ShowRewards(Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave), RewardShowType::none));
-    ModalCommon::Initialize();
 }
 
 void ScreenLose::Retry() {

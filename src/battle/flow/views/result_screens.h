@@ -20,6 +20,7 @@ protected:
     engine::Widget& AddButtons(Theme::Parent window, Theme::Tone homeTone);
     /// Pays them, the gold multiplied by the player's coin packs, and adds them to what the screen shows.
     std::vector<Reward> Pay(std::vector<Reward> rewards, RewardShowType label);
+    /// After `ModalCommon::Initialize`, which hides the window and would take the labels off the rewards with it.
     /// `doubled` is what a video pays once more, campaign stars apart.
     void ShowRewards(std::vector<Reward> doubled);
     engine::Task<> LeaveFor(std::string scene);
