@@ -63,6 +63,38 @@ TEST(PlayerData, StoresEachRecordUnderItsMemberNames) {
     EXPECT_THAT(Stored(DataPlayerType::PlayerTime), Not(HasSubstr("lastTimeOnline")));
 }
 
+TEST(PlayerData, EveryModuleOfAFreshStartHasTheMembersOfItsRecord) {
+    LoadPlayerModules();
+    const std::map<std::string, std::vector<std::string>> members = {
+        {"PlayerMoney", {"0", "EarnDict", "BuyDict", "SpentDict"}},
+        {"PlayerSetting", {"0", "1", "2", "3"}},
+        {"PlayerSpeedGameNew", {"0"}},
+        {"PlayerTime", {"0", "1", "2", "3", "4", "5", "7", "8", "9", "10"}},
+        {"PlayerTutorial", {"1", "2"}},
+        {"PlayerWorldMap", {"0", "3", "5", "6", "7", "8", "9"}},
+        {"PlayerFeature", {"unlockFeatures", "showedFeature", "lockedParts"}},
+        {"PlayerBuildingResearch", {"0"}},
+        {"PlayerDailyQuest", {"0", "1", "2"}},
+        {"PlayerWeeklyQuest", {"0", "1", "2"}},
+        {"PlayerAchievement", {"0"}},
+        {"PlayerItem", {"0", "1", "2"}},
+        {"PlayerItemLevel", {"1"}},
+        {"PlayerAds", {"1", "2", "3", "4"}},
+    };
+    for (const auto& [key, names] : members)
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+    for (const DataPlayerBase* module : DataPlayer::GetRegisteredModules()) {
+        const std::string key = engine::EnumName(module->type);
+        if (!members.contains(key))
+            continue;
+        const engine::Json stored = engine::Json::Parse(Preferences::GetString(key));
+        std::vector<std::string> names;
+        for (const auto& member : *stored.If<engine::Json::Members>())
+            names.push_back(member.name);
+        EXPECT_EQ(names, members.at(key)) << key;
+    }
+}
+
 TEST(PlayerData, ReadsAbsentMembersAsTheirDefaultsAndIgnoresUnknownOnes) {
     Preferences::SetString("PlayerSetting", R"({"musicVolume":0.25,"1":0.5,"9":"later"})");
     LoadPlayerModules();
