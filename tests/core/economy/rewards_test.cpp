@@ -1,5 +1,6 @@
 #include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/economy/reward_configs.h"
 #include "core/economy/rewards_service.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,13 @@ TEST(RewardRecords, GrowWithTheirMeasure) {
     const Resource owned{ResourceType::Relic, 9, 1, Rarity::Legendary, 3};
     EXPECT_EQ(Reward::From(owned).GetResource(), owned);
     EXPECT_EQ(RewardsService::GetRewardFromResource({owned}), (std::vector{Reward{ResourceType::Relic, 9, 1}}));
+
+    // A free gift grows by the map reached within its world.
+    const FreeRewardsData gift{3, Gold(100), 20};
+    EXPECT_EQ(gift.GetReward(101012), Gold(120));
+    EXPECT_EQ(gift.GetReward(112001), Gold(340));
+    EXPECT_EQ(gift.GetReward(203004).resNumber, 160);
+    EXPECT_TRUE(gift.IsMax(3));
 }
 
 } // namespace
