@@ -19,12 +19,17 @@ HomeLayout Crowded() {
         .backdropPath = "Graphics/Backdrops/home",
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
         .panels = {{HomeSlot::Hero, [](Widget& slot) { AddPedestal(slot); }}, {HomeSlot::Battle, AddPreBattleButton}}};
-    const std::pair<HomeSlot, int> counts[] = {
-        {HomeSlot::FeatureBar, 4}, {HomeSlot::Left, 6}, {HomeSlot::Right, 4}, {HomeSlot::TopRight, 1}};
-    for (const auto& [slot, count] : counts)
-        for (int number = 0; number < count; ++number)
+    // The captions are those of the features, as long as they come.
+    const std::pair<HomeSlot, std::vector<const char*>> rows[] = {
+        {HomeSlot::FeatureBar, {"itemequipment", "cardequipment", "buildingresearch", "shop"}},
+        {HomeSlot::Left, {"freereward", "luckywheel", "idlereward", "treasury", "locked", "rewards"}},
+        {HomeSlot::Right, {"adventuremode", "treasury", "settings", "shop"}},
+        {HomeSlot::TopRight, {""}},
+    };
+    for (const auto& [slot, captions] : rows)
+        for (const char* caption : captions)
             layout.buttons.push_back({slot, "crowd_" + std::to_string(layout.buttons.size()), Theme::Glyph("star"),
-                                      "locked", ModalKey::Setting, FeatureType::Shop});
+                                      caption, ModalKey::Setting, FeatureType::Shop});
     layout.buttons.push_back({HomeSlot::Right, "never_built", Theme::Glyph("star"), "", "screen_not_yet"});
     return layout;
 }
@@ -76,6 +81,8 @@ TEST_P(Home, EverySlotKeepsItsButtonsApartAndOnTheScreen) {
                 << name << " and " << parts[j]->Owner().GetName();
         }
     }
+    for (const Ref<Label>& label : Scene::Find(CrowdedHome)->GetAllInChildren<Label>())
+        EXPECT_FALSE(label->Overflows()) << label->GetText();
     if (const char* folder = std::getenv("HOME_SHOTS"))
         Player::Shot(std::string(folder) + "/crowded_" + std::to_string(GetParam().width) + ".png");
 }

@@ -15,7 +15,9 @@ constexpr float TopBarHeight = 84;
 constexpr float BottomRowHeight = 136;
 constexpr int SideButtonsInColumn = 3;
 /// Of the buttons in the feature bar, at the sides and in the top bar.
-constexpr float BarButton = 96, SideButton = 74, TopButton = 64;
+constexpr float BarButton = 88, SideButton = 74, TopButton = 64;
+/// Either side of a button with a caption, so that the captions of neighbours have room.
+constexpr float CaptionRoom = 10;
 
 /// Crosses the sky again and again, the nearer the faster.
 class Cloud final : public WidgetOf<Cloud, Image> {
@@ -82,27 +84,26 @@ void ScreenMainMenu::AddSlots() {
         .AsRow(Theme::Gap::Medium);
 
     // The halves either side of the battle share the width equally, which keeps it at the centre; the feature bar
-    // takes as many columns as its half has room for.
+    // takes as many columns as its half has room for, and its buttons stand apart by their margins.
     Widget& bottom = AddChild("bottom_row").At(Anchor::Bottom).FillX().AsRow(Theme::Gap::Medium).Align(Anchor::Bottom);
     Widget& heroHalf = bottom.AddChild("hero_half").FillX().Align(Anchor::BottomLeft);
     keep(HomeSlot::Hero, heroHalf.AddChild("hero_slot")).Margin({Edge, 0, 0, 4});
     keep(HomeSlot::Battle, bottom.AddChild("battle_slot")).AsColumn(Theme::Gap::Small).Margin({0, 0, 0, Edge});
     Widget& barHalf = bottom.AddChild("bar_half").FillX().Align(Anchor::BottomRight);
-    keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar"))
-        .AsGrid(0, Theme::Gap::Medium)
-        .Margin({0, 0, sideEdge, Edge + 8});
+    keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar")).AsGrid(0).Margin({0, 0, sideEdge, Edge + 8});
 }
 
 void ScreenMainMenu::AddButton(const HomeButton& row) {
     const bool inBar = row.slot == HomeSlot::FeatureBar;
     const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
     const Theme::Tone tone = inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet;
-    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone,
-                                      inBar   ? BarButton
-                                      : onTop ? TopButton
-                                              : SideButton);
-    if (!row.textKey.empty())
-        button.SetCaption(Localization::Get("common", row.textKey));
+    const float size = inBar ? BarButton : onTop ? TopButton : SideButton;
+    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone, size);
+    if (!row.textKey.empty()) {
+        button.Margin({CaptionRoom, 0, CaptionRoom, 0});
+        const float gap = inBar ? 0 : Theme::Gap::Large;
+        button.SetCaption(Localization::Get("common", row.textKey), size + 2 * CaptionRoom + gap);
+    }
     if (row.badge != NotificationType::None)
         button.With<NotificationView>(row.badge, row.badgeEvents);
     Ref<FeatureLock> lock;
