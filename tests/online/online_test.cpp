@@ -207,6 +207,10 @@ TEST_F(RewardedVideo, PaysOnceForAVideoWatchedToItsEnd) {
     EXPECT_EQ(QuestCount(), 1);
     Game::Wait(2);
     EXPECT_EQ(paid, 1);
+
+    AppBus().Emit(EventName::Time::ResetDailyFeature);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerAds>().dataBase.adsInDay, 0);
+    EXPECT_EQ(Watched(), 1);
 }
 
 TEST_F(RewardedVideo, PaysNothingForAVideoClosedEarly) {

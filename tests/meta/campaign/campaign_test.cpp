@@ -11,6 +11,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
+#include "support/battle_test.h"
 
 #include <gmock/gmock.h>
 
@@ -340,6 +341,22 @@ TEST(CampaignMode, NamesTheStageItsCostAndItsDifficulty) {
     EXPECT_EQ(ModeService::GetStageBattleResult(3), Localization::Get("world_map", "stage") + " 3");
     EXPECT_EQ(ModeService::GetMapBattleResult(2), Localization::Get("world_map", "map") + " 2");
     EXPECT_EQ(GetFullLocalizeWithoutDiff(1010031), "1-3");
+}
+
+using CampaignReplay = BattleTest;
+
+TEST_F(CampaignReplay, WithoutTheStaminaNothingIsPaidAndNothingLoads) {
+    StartBattle(PlainStage, {QuietWave()});
+    BeginNight();
+    Kill(BattleManager::MainBuilding());
+    Game::Until("screen_lose");
+    MoneyService::SetOne(MoneyType::Stamina, 0);
+    const std::string battle = BattleManager::BattleId();
+    Player::Tap("replay_btn");
+    Game::Wait(3);
+    EXPECT_TRUE(Game::IsPresent("screen_lose"));
+    EXPECT_EQ(BattleManager::BattleId(), battle);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), 0);
 }
 
 } // namespace
