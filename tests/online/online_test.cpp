@@ -1,12 +1,14 @@
 #include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/text/localization.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "meta/shop/quests/quest_service.h"
 #include "online/ads_service.h"
 #include "online/cloud_utility.h"
 #include "online/player_ads.h"
 #include "online/tracking_service.h"
+#include "online/views/button_tracking.h"
 #include "platform/ad_network.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
@@ -99,6 +101,20 @@ TEST(Analytics, KeepsItsReportsOnThisComputerWithinABound) {
     EXPECT_THAT(first, testing::HasSubstr(R"("name":"tutorial")"));
     EXPECT_THAT(first, testing::HasSubstr(R"("step_name":"welcome_first")"));
     EXPECT_THAT(second, testing::HasSubstr(R"("name":"ad_click")"));
+}
+
+class ClickedButton : public GameTest {};
+
+TEST_F(ClickedButton, TellsItsAreaAndItsFeature) {
+    Game::BootToHome();
+    Record();
+    engine::Object& object = engine::Scene::Root().AddChild("tracked");
+    auto& button = object.Add<engine::Button>();
+    object.Add<ButtonTracking>(GameCategory::main_menu, GameName::quest);
+    Game::Step();
+    button.Click();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::StartsWith("button_click category=main_menu name=quest "));
 }
 
 /// A backend whose replies the case gives when it chooses.
