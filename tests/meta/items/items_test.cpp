@@ -2,6 +2,7 @@
 #include "core/base/links.h"
 #include "core/economy/money_service.h"
 #include "core/text/localization.h"
+#include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
@@ -105,6 +106,17 @@ TEST(Inventory, ALevelBelongsToTheSlotAndEndsAtTheItemsCap) {
     EXPECT_FALSE(ItemService::CanUpgrade(other.inventoryId));
     EXPECT_FALSE(ItemService::CanUpgrade(5001)) << "an absent item";
     EXPECT_TRUE(ItemService::IsLevelMax(5001, 0)) << "an item without an upgrade row has one level";
+}
+
+TEST(Inventory, TheRedDotShowsAnAffordableLevelOfWhatIsWornOnceItemsAreOpen) {
+    ItemService::EquipDefault();
+    MoneyService::SetOne(MoneyType::Gold, 1000);
+    MoneyService::SetOne(MoneyType::MountScroll, 1);
+    EXPECT_FALSE(ItemService::IsNotification()) << "the feature is locked";
+    FeatureService::SetUnlockFeature(FeatureType::ItemEquipment);
+    EXPECT_TRUE(ItemService::IsNotification());
+    MoneyService::SetOne(MoneyType::Gold, 99);
+    EXPECT_FALSE(ItemService::IsNotification());
 }
 
 TEST(Inventory, PricesALevelByItsFormula) {
