@@ -139,10 +139,25 @@ TEST(LevelTable, CountsMilestonesAndEnemiesAsItIsRead) {
 }
 
 TEST(LevelTable, RefusesATableThatBreaksItsRules) {
-    WorldMapCollection twice{.dataGroups = {Level(101001), Level(101001)}};
-    EXPECT_THROW(twice.Convert(), engine::DataError);
-    WorldMapCollection waveless{.dataGroups = {Level(101001, 0)}};
-    EXPECT_THROW(waveless.Convert(), engine::DataError);
+    WorldMapConfig skipped = Level(101001, 2);
+    skipped.dataRounds[1].waveNumber = 2;
+    const std::vector<std::vector<WorldMapConfig>> broken = {
+        {},
+        {Level(101001), Level(101001)},
+        {Level(101001, 0)},
+        {skipped},
+        {Level(101001 * Hard + 1), Level(101001)},
+        {Level(101001), Level(101003)},
+        {Level(101001), Level(101002), Level(101001 * Hard + 1)},
+        {Level(101001), Level(102002)},
+        {Level(102001), Level(101001)},
+    };
+    for (const auto& levels : broken) {
+        WorldMapCollection table{.dataGroups = levels};
+        EXPECT_THROW(table.Convert(), engine::DataError) << levels.size() << " levels";
+    }
+    WorldMapCollection good = SmallTable();
+    EXPECT_NO_THROW(good.Convert());
 }
 
 TEST(LevelTable, ReducesAWaveByTheBattlesShareButSendsOneAtLeast) {
