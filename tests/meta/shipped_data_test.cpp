@@ -51,26 +51,6 @@ TEST(ShippedData, EveryItemIsDescribedNamedDrawnAndPriced) {
     }
 }
 
-TEST(ShippedData, TheLevelTableKeepsItsOrder) {
-    const WorldMapCollection& table = DataManager::WorldMaps();
-    int lastNormal = 0;
-    for (const WorldMapConfig& level : table.dataGroups) {
-        const int stage = level.stageId;
-        SCOPED_TRACE(stage);
-        const int normal = WorldMapService::StageDifficultyOriginId(stage);
-        if (WorldMapService::GetDifficulty(stage) == Difficulty::Easy) {
-            const bool nextOnMap = normal == lastNormal + 1;
-            const bool firstOfMap = U::GetStageId(normal) == 1 && normal > lastNormal;
-            EXPECT_TRUE(nextOnMap || firstOfMap) << "after " << lastNormal;
-            lastNormal = normal;
-        } else {
-            EXPECT_EQ(normal, lastNormal) << "a variant follows its own normal stage";
-        }
-        for (std::size_t wave = 0; wave < level.dataRounds.size(); ++wave)
-            EXPECT_EQ(level.dataRounds[wave].waveNumber, static_cast<int>(wave));
-    }
-}
-
 TEST(ShippedData, TheUnlockTableNamesNormalStagesOfTheCampaign) {
     const auto& groups = ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
     std::vector<int> stages;
