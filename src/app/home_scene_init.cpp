@@ -10,6 +10,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/theme/theme.h"
 #include "ui/version/force_update_service.h"
 #include "ui/windows/back_key_manager.h"
@@ -28,7 +29,7 @@ class HomeSceneInit final : public engine::Component {
         Run(Init());
         AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
                         [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
-        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
         SoundManager::Play(MusicType::main);
     }
 
@@ -46,6 +47,16 @@ class HomeSceneInit final : public engine::Component {
     }
 
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
+    void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
+
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none.
+    static engine::Task<> UnlockOrTutorial() {
+        if (co_await FeatureService::DequeueUnlockFeature())
+            co_return;
+        for (const Location location : {Location::UI, Location::CardInventory, Location::ItemEquipment, Location::Home})
+            if (TutorialContainer::CheckTutorial(location, true))
+                co_return;
+    }
 
     engine::Task<> Init() {
         U::TurnOffEventSystem();
@@ -53,7 +64,7 @@ class HomeSceneInit final : public engine::Component {
         co_await UILoader::ShowScreen("screen_main_menu");
         co_await DelayService::Delay(500);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
-        ShowNextUnlock();
+        ShowNextUnlockOrTutorial();
         AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };

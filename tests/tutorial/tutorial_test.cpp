@@ -3,6 +3,7 @@
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/preferences.h"
+#include "support/game_test.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 
@@ -125,6 +126,28 @@ TEST(Tutorial, SkippingPassesEverythingWithoutAWord) {
     EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_equip_card), Passed);
     EXPECT_FALSE(Tutorial::CheckTutorial(Location::Campaign1, true));
     EXPECT_THAT(heard.Take(), testing::IsEmpty());
+}
+
+class HomeTutorial : public GameTest {
+protected:
+    static void Arrive(std::vector<TutorialStep> passed) {
+        PlayerTutorialData record;
+        for (const TutorialStep step : passed)
+            record.stepDict[step] = {step, Passed};
+        platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
+        Game::BootToHome();
+        Game::Wait(1);
+    }
+};
+
+TEST_F(HomeTutorial, TheHomeScreenOffersItsPlacesInTurnAndStopsAtTheFirstStep) {
+    Arrive({welcome_first});
+    EXPECT_EQ(Tutorial::CurrentLocation(), Location::UI);
+}
+
+TEST_F(HomeTutorial, WithNoStepAtHomeEveryPlaceIsAsked) {
+    Arrive({});
+    EXPECT_EQ(Tutorial::CurrentLocation(), Location::Home);
 }
 
 } // namespace
