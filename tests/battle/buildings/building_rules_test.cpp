@@ -169,9 +169,13 @@ TEST_F(BuildingByDay, AHoldGivesBackWhatItTookOnceWhetherCancelledOrFollowedByAF
     EXPECT_EQ(EconomyInGameService::GetCoin(), 8);
 }
 
-TEST_F(BuildingByDay, ABuildingFallsOnceHoweverOftenItIsHit) {
-    BeginNight();
+TEST_F(BuildingByDay, ABuildingFallsOnceHoweverOftenItIsHitAndCanBeFoundOnlyWhileItStands) {
     const BuildingPtr castle = Castle();
+    const engine::Ref<engine::Object> footprint = castle->GetUnit().Owner().Find("collision");
+    EXPECT_EQ(footprint->Tag(), engine::Name("Building"));
+    EXPECT_FALSE(footprint->IsActive()) << "unbuilt";
+    BeginNight();
+    EXPECT_TRUE(footprint->IsActive());
     int died = 0;
     engine::Lifetime listening;
     castle->Observer().Listen(UnitEventName::Common::Die, &listening, [&died] { ++died; });
@@ -183,6 +187,7 @@ TEST_F(BuildingByDay, ABuildingFallsOnceHoweverOftenItIsHit) {
     EXPECT_EQ(fell, 1);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(castle->CurrentHealth(), 0);
+    EXPECT_FALSE(footprint->IsActive()) << "destroyed";
 }
 
 } // namespace
