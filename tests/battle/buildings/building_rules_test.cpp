@@ -190,5 +190,47 @@ TEST_F(BuildingByDay, ABuildingFallsOnceHoweverOftenItIsHitAndCanBeFoundOnlyWhil
     EXPECT_FALSE(footprint->IsActive()) << "destroyed";
 }
 
+TEST_F(BuildingByDay, ATroopBuildingReplacesItsFallenOnePerIntervalAndStopsWhenItFalls) {
+    const BuildingPtr castle = Castle();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.2f);
+    const BuildingPtr barrack = BuildingService::GetBuildings(BuildingId::Barrack).at(0);
+    const int& sent = CountOf(Battle::SpawnUnitInBuilding);
+    barrack->Observer().Emit(Own::Upgrade);
+    barrack->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.2f);
+    const StraitInfo& option = *barrack->Option();
+    EXPECT_EQ(sent, option.numberSpawn) << "a new barrack sends out its troops at once";
+
+    BeginNight();
+    std::vector<CharacterPtr> own;
+    for (const CharacterPtr& troop : BattleManager::AllyList())
+        if (troop->BuildingSpawnUniqueId() == barrack->UniqueId())
+            own.push_back(troop);
+    ASSERT_EQ(own.size(), option.numberSpawn);
+    const int before = sent;
+    const float interval = option.GetStat(BuildingStatTypeInCsv::SpawnTime);
+    for (int index = 0; index < 3; ++index)
+        Kill(own[index]);
+    // Troops leave the battle once they have fallen, and the first of them starts the clock.
+    Game::Wait(interval - 0.2f);
+    EXPECT_EQ(sent, before);
+    ASSERT_TRUE(Game::StepUntil([&] { return sent == before + 1; }, 3));
+    Game::Wait(interval - 0.1f);
+    EXPECT_EQ(sent, before + 1);
+    Game::Wait(0.2f);
+    EXPECT_EQ(sent, before + 2);
+    Game::Wait(interval);
+    EXPECT_EQ(sent, before + 3);
+    Game::Wait(interval * 2);
+    EXPECT_EQ(sent, before + 3) << "the queue is empty";
+
+    Kill(own[3]);
+    barrack->HealthChange(-barrack->CurrentHealth());
+    Game::Wait(interval * 2);
+    EXPECT_EQ(sent, before + 3) << "a fallen barrack sends nobody";
+}
+
 } // namespace
 } // namespace test
