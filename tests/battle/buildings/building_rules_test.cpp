@@ -4,6 +4,8 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
+#include "battle/buildings/on_map/build_slot.h"
+#include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/buildings/views/building_upgrade_view.h"
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -102,6 +104,23 @@ TEST(BuildingTable, GivesEachKindTheNumbersThatItsWorkNeeds) {
             }
     traits.erase(Trait::None);
     EXPECT_EQ(traits.size(), 23u) << "every trait can be picked";
+}
+
+using BuildSlots = BattleTest;
+
+TEST_F(BuildSlots, KeepTheCastleOfTheFirstBattleAtItsFirstLevel) {
+    for (const auto [stage, offered] : {std::pair{101001, false}, std::pair{PlainStage, true}}) {
+        StartBattle(stage, {QuietWave()});
+        const UnitPtr castle = BattleManager::MainBuilding();
+        for (int level = 0; level < 2; ++level) {
+            castle->Observer().Emit(Own::Upgrade);
+            castle->Observer().Emit(Own::UpdateView);
+        }
+        Game::Wait(1);
+        const auto slots = castle->GetUnit().Owner().Get<BuildingBaseUnitView>()->buildSlot;
+        EXPECT_EQ(slots->slotForLevel->Owner().IsActive(), offered) << stage;
+        EXPECT_FALSE(slots->slotDefault->Owner().IsActive());
+    }
 }
 
 class BuildingByDay : public BattleTest {
