@@ -9,6 +9,8 @@
 #include "battle/buildings/views/building_upgrade_view.h"
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/silver/income_service.h"
+#include "core/base/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
 
@@ -249,6 +251,39 @@ TEST_F(BuildingByDay, ATroopBuildingReplacesItsFallenOnePerIntervalAndStopsWhenI
     barrack->HealthChange(-barrack->CurrentHealth());
     Game::Wait(interval * 2);
     EXPECT_EQ(sent, before + 3) << "a fallen barrack sends nobody";
+}
+
+/// A bonus that the income panel names.
+class Blessing final : public ISource {
+public:
+    std::string GetIconPath() const override { return "Graphics/IconTrait/trait_20"; }
+    std::string GetLocalizeName() const override { return "Blessing"; }
+    std::string GetLocalizeDes() const override { return {}; }
+    SourceType GetSourceType() const override { return SourceType::Trait; }
+};
+
+TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
+    const BuildingPtr castle = Castle();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.2f);
+    const BuildingPtr house = BuildingService::GetBuildings(BuildingId::House).at(0);
+    house->Observer().Emit(Own::Upgrade);
+    house->Observer().Emit(Own::UpdateView);
+    Blessing blessing;
+    const auto bonus = [&](IncomeSourceContainer::Kind kind, float value) {
+        return std::make_shared<IncomeSourceContainer>(
+            IncomeSourceContainer{.value = value, .type = kind, .source = &blessing});
+    };
+    IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Flat, 2));
+    IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Multiplier, 1.5f));
+    Game::Wait(0.2f);
+    EmitBattleUnit(BuildingRequest::ShowIncomeDetail, house);
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("+2"));
+    EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";
+    EXPECT_FALSE(Player::Sees("x2.5"));
+    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
 }
 
 } // namespace
