@@ -325,15 +325,19 @@ const Case cases[] = {
     {BuildingId::Bastion, 1,
      [](BuildingsInBattle& test, const BuildingPtr& bastion) {
          // The lodge takes a silver a day off the next upgrade of each tower and wall.
-         const BuildingPtr tower = BuildingsInBattle::FirstOpen(BuildingId::Tower);
-         tower->Observer().Emit(Own::Upgrade);
-         tower->Observer().Emit(Own::UpdateView);
-         Game::Wait(0.2f);
-         const int price = BuildingService::GetUpgradeCost(tower->UniqueId());
+         std::vector<std::pair<BuildingPtr, int>> discounted;
+         for (const int id : {BuildingId::Tower, BuildingId::Gate}) {
+             const BuildingPtr building = BuildingsInBattle::FirstOpen(id);
+             building->Observer().Emit(Own::Upgrade);
+             building->Observer().Emit(Own::UpdateView);
+             Game::Wait(0.2f);
+             discounted.emplace_back(building, BuildingService::GetUpgradeCost(building->UniqueId()));
+         }
          BuildingsInBattle::BeginNight();
          BuildingsInBattle::WinNight();
          Game::Wait(0.2f);
-         EXPECT_EQ(BuildingService::GetUpgradeCost(tower->UniqueId()), price - 1);
+         for (const auto& [building, price] : discounted)
+             EXPECT_EQ(BuildingService::GetUpgradeCost(building->UniqueId()), price - 1) << building->UnitId();
          Shoots(test, bastion);
      }},
     {BuildingId::Bastion, 2, Shoots},
