@@ -1,6 +1,12 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+
+#include "battle/core/characters/unit_ability_service.h"
+#include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_stat_config.h"
+#include "engine/anim/animator.h"
 #include "engine/data/assets.h"
 #include "siege.h"
 
@@ -123,6 +129,64 @@ TEST(EnemyKinds, EachHasItsOwnRowsTextsAndIconAndIsTested) {
         EXPECT_TRUE(engine::Assets::Exists(fmt::format("Graphics/IconEnemy/unit_{}", id), ".png"));
         // A legionnaire only ever comes with his captain.
         EXPECT_EQ(std::ranges::count(Kinds, id, &Kind::id), id == 11012 ? 0 : 1);
+    }
+}
+
+using EnemyClips = SiegeTest;
+
+bool Carries(const engine::Clip* clip, engine::Name event) {
+    return clip && std::ranges::count(clip->events, event, &engine::ClipEvent::name) == 1;
+}
+
+// A wave is won 1.1 s after its last enemy falls: whatever comes later than that comes into the next day.
+TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
+    constexpr float WinDelay = 1.1f;
+    for (const int id : EnemyKinds()) {
+        SCOPED_TRACE(id);
+        const CharacterPtr enemy = EnemyService::SpawnEnemy(id, 1, {});
+        const auto& animator = *ObjectOf(enemy).GetInChildren<engine::Animator>();
+        EXPECT_TRUE(Carries(animator.FindClip("Attack"), UnitEventName::CharacterEvent::DoAttack));
+        EXPECT_TRUE(Carries(animator.FindClip("Die"), UnitEventName::CharacterEvent::DieEnd));
+        EXPECT_TRUE(animator.FindClip("Skill"));
+        if (id == 18003)
+            EXPECT_LT(animator.FindClip("Die")->length, WinDelay);
+        if (id == 11005) {
+            // It stands out its descent of 10 s, and lands as that ends.
+            const engine::Clip& attack = *animator.FindClip("Attack");
+            const float strike =
+                std::ranges::find(attack.events, UnitEventName::CharacterEvent::DoAttack, &engine::ClipEvent::name)
+                    ->time;
+            EXPECT_NEAR(strike / (attack.length * enemy->GetStat(RPGStatType::AttackSpeed)), 10, 0.25f);
+        }
+        enemy->ResetAll();
+    }
+    const auto smoke = BattleExtension::Spawn("GamePlay/Enemy/smoke", {});
+    ASSERT_TRUE(smoke);
+    EXPECT_LT(smoke->timer, WinDelay);
+}
+
+TEST(EnemyKinds, ReleaseNoneThatLeadsBackToThem) {
+    // Those that their code names, and those of the ability table, at the first level of each of its rows.
+    std::map<int, std::vector<int>> releases{{11005, {11001}}, {11103, {11003}}};
+    for (const int id : EnemyKinds())
+        for (const int level : {1, 20, 999})
+            if (const UnitAbilitySubConfig* row = UnitAbilityService::GetEnemyAbility(id, level))
+                for (const float released : row->undefineParams)
+                    releases[id].push_back(engine::Truncate(released));
+
+    std::map<int, int> state; // 1 while its releases are being followed, 2 once they all end.
+    const std::function<bool(int)> leadsBack = [&](int id) {
+        if (state[id] != 0)
+            return state[id] == 1;
+        state[id] = 1;
+        const bool cycle = std::ranges::any_of(releases[id], leadsBack);
+        state[id] = 2;
+        return cycle;
+    };
+    for (const int id : EnemyKinds()) {
+        EXPECT_FALSE(leadsBack(id)) << id;
+        for (const int released : releases[id])
+            EXPECT_EQ(std::ranges::count(EnemyKinds(), released), 1) << id << " releases " << released;
     }
 }
 
