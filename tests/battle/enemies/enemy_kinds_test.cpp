@@ -20,48 +20,63 @@ struct Kind {
     /// What it brings into the battle, in its life and by its death, and how many at least.
     int minion = 0;
     int minionCount = 0;
-    bool doesHarm = true;
+    /// How many of the base it harms at least, and an event on its bus that shows the rest of what it does.
+    int harms = 1;
+    engine::Name sign;
+    /// It dies of its own attack.
+    bool isSelfDestroying = false;
+    /// It makes good the wound that it comes with.
+    bool heals = false;
 };
 
-// It comes from the east, past the hero, a troop, a tower and a house, to a castle within walls.
+namespace Sign {
+using namespace UnitEventName;
+constexpr engine::Name Cast = CharacterEvent::Skill;
+constexpr engine::Name Volley = CharacterEvent::DoAttack2;
+constexpr engine::Name Hunts = Detect::DetectHero;
+constexpr engine::Name Digs = EnemyEvent::Skill11009MoveDown;
+constexpr engine::Name Charges = EnemyEvent::Ability17003StartActive;
+} // namespace Sign
+
+// It comes from the east, past the hero, two troops, a tower and a house, to a castle within walls.
 const Kind Kinds[] = {
     {11000, Troop},
     {11001, Troop},
     {11002, Troop},
     {11003, Troop},
-    {11004, Troop, 11011, 3},
+    {11004, Troop, 11011, 3, 1, {}, true},
     {11005, Hero, 11001, 1},
-    {11006, Troop, 11012, 12},
+    {11006, Troop, 11012, 12, 2},
     {11007, Tower},
-    {11008, Troop},
-    {11009, Tower},
+    {11008, Troop, 0, 0, 2},
+    {11009, Tower, 0, 0, 1, Sign::Digs},
     {11010, Troop, 11001, 1},
     {11011, Troop},
-    {11103, Troop, 11003, 2},
+    {11103, Troop, 11003, 2, 1, Sign::Cast},
     {12001, Hero},
-    {12002, Troop},
+    {12002, Troop, 0, 0, 2},
     {12003, Hero},
     {12004, Hero, 12001, 1},
-    {12005, Hero, 12001, 3},
+    {12005, Troop, 12001, 3, 2, Sign::Volley},
     {13001, House},
-    {13002, Troop, 11001, 3},
-    {13003, Hero},
-    {13004, House, 13001, 3},
+    {13002, Troop, 11001, 3, 1, {}, true},
+    {13003, Hero, 0, 0, 1, Sign::Hunts},
+    {13004, House, 13001, 3, 1, Sign::Cast},
     {14001, Wall},
     {14101, Wall},
     {15001, Tower},
     {15002, Wall},
-    {16001, Hero},
+    {16001, Hero, 0, 0, 1, Sign::Hunts},
     {17001, Troop},
-    {17002, Troop, 11002, 3},
-    {17003, Troop},
-    {18001, Tower},
-    {18002, Troop},
-    {18003, Tower, 18002, 3},
-    {18004, Wall},
-    {19001, Troop, 11003, 1},
-    {19002, Troop},
-    {19003, Troop, 0, 0, false},
+    {17002, Troop, 11002, 3, 2, {}, true},
+    {17003, Troop, 0, 0, 1, Sign::Charges},
+    {18001, Tower, 0, 0, 1, {}, true},
+    {18002, Troop, 0, 0, 1, {}, true},
+    {18003, Tower, 18002, 3, 1, {}, true},
+    {18004, Wall, 0, 0, 2, {}, true},
+    {19001, Troop, 11003, 1, 1, Sign::Cast},
+    {19002, Troop, 0, 0, 1, {}, false, true},
+    {19003, Troop, 0, 0, 0, Sign::Cast},
     {19004, Troop},
 };
 
@@ -70,8 +85,8 @@ class EnemyKindTest : public SiegeTest, public testing::WithParamInterface<Kind>
 TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
     const Kind kind = GetParam();
     UnitList base = PutRing();
-    base.insert(base.end(),
-                {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}), Put(Hero, {23, 4})});
+    base.insert(base.end(), {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}),
+                             Put(Troop, {20.6f, -4.3f}), Put(Hero, {23, 4})});
     const int& wins = Count(BattleBus(), EventName::GamePlay::WinWave);
 
     // The second life is that of the same pooled object.
@@ -89,12 +104,22 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
         ASSERT_TRUE(enemy);
         BattleManager::SetSpawnEnemySuccess(true);
         const int& deaths = Count(enemy->Observer(), UnitEventName::CharacterEvent::Die);
+        const int& signs = Count(enemy->Observer(), kind.sign);
+        const float wounded = enemy->MaxHealth() * 0.1f;
+        enemy->HealthChange(-wounded);
 
         ASSERT_TRUE(Until(60, [&] { return enemy->Status() == UnitStatus::Attack; }));
         EXPECT_EQ(enemy->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack)->UnitId(),
                   kind.prefers);
         Wait(18);
-        EXPECT_EQ(std::ranges::any_of(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.doesHarm);
+        EXPECT_GE(std::ranges::count_if(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.harms);
+        if (kind.harms == 0)
+            EXPECT_TRUE(std::ranges::none_of(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }));
+        if (!kind.sign.Empty())
+            EXPECT_GT(signs, 0) << kind.sign.Text();
+        EXPECT_EQ(deaths, kind.isSelfDestroying ? 1 : 0);
+        if (kind.heals)
+            EXPECT_LT(Lost(enemy), wounded);
         const bool transforms = kind.id == 11005;
         if (!transforms) {
             enemy->HealthChange(Lethal);
