@@ -197,6 +197,18 @@ TEST_F(Enemies, TheCaptainBearsHisLegionsWoundsAndItFallsWithHim) {
     EXPECT_TRUE(BattleManager::EnemyList().empty());
 }
 
+TEST_F(Enemies, ACaptainWhoFallsWhileHisLegionFormsCallsNoMore) {
+    const CharacterPtr captain = SpawnEnemy(11006, 1, {12, 0});
+    Wait(0.03f);
+    captain->HealthChange(Lethal);
+    const std::size_t called = minions.size();
+    EXPECT_LT(called, 12u);
+    Wait(0.5f);
+    EXPECT_EQ(minions.size(), called);
+    Wait(1);
+    EXPECT_TRUE(BattleManager::EnemyList().empty());
+}
+
 TEST_F(Enemies, ADelayedMinionAppearsWhereItWasPromisedUnlessTheWaveIsOver) {
     SpawnEnemy(12004, 3, {5, 5})->HealthChange(Lethal);
     Wait(0.75f);
