@@ -190,6 +190,17 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
     EXPECT_LT(smoke->timer, WinDelay);
 }
 
+// The champion is made from the hero's table.
+TEST(AllyKinds, EachHasItsOwnRowOfStats) {
+    const engine::Json troops = *engine::Assets::ReadJson("GamePlay/Allies/troops");
+    for (const engine::Json& troop :
+         engine::FromJson<std::vector<engine::Json>>(*troops.Find("troops"), engine::Strictness::Lenient, "troops")) {
+        const int id = engine::FromJson<int>(*troop.Find("id"), engine::Strictness::Lenient, "id");
+        if (id != 24001)
+            EXPECT_EQ(DataManager::AllyStatCollection().GetData(id).allyId, id);
+    }
+}
+
 TEST(EnemyKinds, ReleaseNoneThatLeadsBackToThem) {
     // Those that their code names, and those of the ability table, at the first level of each of its rows.
     std::map<int, std::vector<int>> releases{{11005, {11001}}, {11103, {11003}}};

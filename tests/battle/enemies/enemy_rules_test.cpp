@@ -36,6 +36,21 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
     EXPECT_FALSE(SpawnEnemy(19999, 1, {}));
 }
 
+TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
+    ResLoader::Replace(PathUtils::allyStatConfig,
+                       engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+        {"allyId": 21001, "statLevelConfigs": [
+            {"levelRange": "1~5", "statConfigs": [{"stat": {"statType": "Health", "statValue": 10}}]},
+            {"levelRange": "3", "statConfigs": [{"stat": {"statType": "Health", "statValue": 30}}]},
+            {"levelRange": "7", "statConfigs": [{"stat": {"statType": "Health", "statValue": 70}}]}]},
+        {"allyId": 51001, "statLevelConfigs": [
+            {"levelRange": "1", "statConfigs": [{"stat": {"statType": "Health", "statValue": 5}}]}]}]})x"),
+                                                            engine::Strictness::Strict, "test"));
+    for (const auto& [id, level, health] :
+         {std::tuple{21001, 3, 10.f}, {21001, 7, 70.f}, {21001, 6, 70.f}, {51001, 1, 5.f}, {22009, 1, 5.f}})
+        EXPECT_EQ(EnemyService::GetCharacterStats(id, level).health, health) << id << " at " << level;
+}
+
 TEST_F(Enemies, RegenerateAndKeepTheirShareOfANewMaximum) {
     const CharacterPtr lich = SpawnEnemy(19001, 1, {});
     lich->HealthChange(-lich->MaxHealth() / 2);
