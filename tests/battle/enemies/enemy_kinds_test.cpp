@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_stat_config.h"
 #include "engine/anim/animator.h"
 #include "engine/data/assets.h"
+#include "meta/campaign/world_map_collection.h"
 #include "siege.h"
 
 namespace test {
@@ -188,6 +189,19 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
     const auto smoke = BattleExtension::Spawn("GamePlay/Enemy/smoke", {});
     ASSERT_TRUE(smoke);
     EXPECT_LT(smoke->timer, WinDelay);
+}
+
+TEST(EnemyKinds, OneOfEachFamilyComesInTheCampaign) {
+    // Melee, tanker, closest building, machine, ranged, paratrooper, flyer, castle wrecker, wall-breaker, man-eater,
+    // slayer, mini-boss and exploder.
+    for (const int id : {11001, 17001, 18001, 15001, 12001, 11005, 13001, 14001, 15002, 13003, 16001, 19004, 18001}) {
+        const auto comes = [id](const WorldMapConfig& stage) {
+            return std::ranges::any_of(stage.dataRounds, [id](const SpawnDataConfig& wave) {
+                return std::ranges::count(wave.enemies, id, &EnemyData::enemyId) > 0;
+            });
+        };
+        EXPECT_TRUE(std::ranges::any_of(DataManager::WorldMaps().dataGroups, comes)) << id;
+    }
 }
 
 // The champion is made from the hero's table.
