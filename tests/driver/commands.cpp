@@ -133,6 +133,13 @@ void Defend(const Arguments& arguments) {
     Require(over || arguments.Has(0), "the night goes on");
 }
 
+void BringEnemies(const Arguments& arguments) {
+    std::vector<int> enemyIds;
+    for (std::size_t i = 0; arguments.Has(i); ++i)
+        enemyIds.push_back(engine::Truncate(arguments.Number(i)));
+    Battlefield::BringEnemies(enemyIds);
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -185,6 +192,7 @@ constexpr Command commands[] = {
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
+    {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
