@@ -77,12 +77,20 @@ protected:
         return blows;
     }
 
+    /// Counts the emissions of an event on a unit's bus from now on.
+    const int& CountOn(duskhold::UnitObserver& bus, engine::Name event) {
+        int& count = *counts.emplace_back(std::make_unique<int>());
+        bus.Listen(event, &listening, [&count] { ++count; });
+        return count;
+    }
+
     static float Lost(const duskhold::UnitPtr& unit) { return unit->MaxHealth() - unit->CurrentHealth(); }
 
     engine::Lifetime listening;
 
 private:
     std::vector<std::unique_ptr<std::vector<Blow>>> ledgers;
+    std::vector<std::unique_ptr<int>> counts;
 };
 
 } // namespace test

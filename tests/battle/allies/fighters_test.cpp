@@ -166,6 +166,8 @@ struct Squad {
     CharacterPtr troop;
     std::vector<CharacterPtr> foes;
     const std::vector<AlliesBattle::Blow>& blows;
+    /// Its weapon's skill.
+    const int& casts;
 };
 
 struct TroopCase {
@@ -173,6 +175,10 @@ struct TroopCase {
     /// The enemy kinds of the three foes; the first stands a little farther off than the others.
     std::array<int, 3> foeKinds;
     std::function<void(const Squad&)> fightShows;
+    /// A hero-like troop's weapon, whose passive is its blow.
+    int weapon = 0;
+    /// What it is told before the fight.
+    std::function<void(const Squad&)> briefing = {};
 };
 
 void HitsOnlyItsTarget(const Squad& squad) {
@@ -212,6 +218,34 @@ const TroopCase Troops[] = {
     {22004, Plain, [](const Squad& squad) { EXPECT_EQ(squad.blows.front().defenderId, squad.foes[2]->UniqueId()); }},
     {22005, Plain, HitsThemAll},
     {51001, Plain, HitsOnlyItsTarget},
+    // Those that perks and stories bring. A spider hunts what its perk names.
+    {23001, Plain,
+     [](const Squad& squad) {
+         HitsOnlyItsTarget(squad);
+         squad.troop->Observer().Emit(PerkEvent::Perk4006RareActive, UnitList{});
+         EXPECT_EQ(squad.troop->GetDetectTarget(), BattleManager::MainHero());
+     },
+     0,
+     [](const Squad& squad) {
+         squad.troop->Observer().Emit(PerkEvent::Perk4006RareActive, UnitList(squad.foes.begin(), squad.foes.end()));
+     }},
+    {23002, Plain, HitsOnlyItsTarget},
+    {23003, Plain, HitsOnlyItsTarget},
+    // The copy casts only when a perk passes the hero's cast on.
+    {23004, Plain,
+     [](const Squad& squad) {
+         EXPECT_EQ(squad.casts, 0);
+         squad.troop->Observer().Emit(PerkEvent::Perk4013DivineCopyActiveSkill);
+         EXPECT_EQ(squad.casts, 1);
+     },
+     GameConstant::WEAPON_DEFAULT},
+    // The champion casts at its first blow, and its sword's skill strikes.
+    {24001, Plain,
+     [](const Squad& squad) {
+         EXPECT_EQ(squad.casts, 1);
+         EXPECT_FALSE(AlliesBattle::OfType(squad.blows, AttackType::Active).empty());
+     },
+     1000},
 };
 
 class TroopInBattle : public AlliesBattle, public testing::WithParamInterface<TroopCase> {};
@@ -240,15 +274,22 @@ TEST_P(TroopInBattle, DealsItsDamageAndShowsItsKind) {
     troop->Stats().Health().SetStatBaseValue(1e6f);
     troop->Stats().UpdateStatModifiers();
     troop->ResetHealth();
-    const Squad squad{troop, foes, BlowsOf(troop)};
+    const Squad squad{troop, foes, BlowsOf(troop), CountOn(troop->Observer(), ActiveSkill::ActiveSkillSuccess)};
 
+    if (kind.briefing)
+        kind.briefing(squad);
     ASSERT_TRUE(Game::StepUntil([&] { return !squad.blows.empty(); }, 8));
     Game::Wait(3);
     // The scarecrow shoots as a building does, with its ranged damage.
     const RPGStatType damage =
         kind.id == 51001 ? RPGStatType::RangeDamage : U::GetRPGDamageType(troop->GetDamageType());
+    const ItemConfig* weapon = ItemService::GetItemConfig(kind.weapon);
     for (const Blow& blow : squad.blows)
-        EXPECT_FLOAT_EQ(blow.baseDamage, troop->GetStat(damage));
+        if (!weapon)
+            EXPECT_FLOAT_EQ(blow.baseDamage, troop->GetStat(damage));
+        else if (blow.attackType == AttackType::BasicAttack)
+            EXPECT_FLOAT_EQ(blow.baseDamage,
+                            weapon->passiveStatConfigs.at(0).passiveValue * troop->GetStat(RPGStatType::Attack));
     EXPECT_GT(Lost(foes[0]) + Lost(foes[1]) + Lost(foes[2]), 20);
     kind.fightShows(squad);
 }
