@@ -271,6 +271,9 @@ TEST_P(TroopInBattle, DealsItsDamageAndShowsItsKind) {
         troop = BattleManager::SpawnAlly(kind.id, post);
     }
     ASSERT_TRUE(troop);
+    // Each kind has both sensors: where to walk, and what is in reach.
+    EXPECT_TRUE(troop->GetUnit().Owner().GetInChildren<ICharacterDetectTarget>());
+    EXPECT_TRUE(troop->GetUnit().Owner().GetInChildren<ICharacterAttackTarget>());
     troop->Stats().Health().SetStatBaseValue(1e6f);
     troop->Stats().UpdateStatModifiers();
     troop->ResetHealth();
