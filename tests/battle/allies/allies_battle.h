@@ -37,9 +37,12 @@ public:
     }
 
 protected:
-    /// Starts a stage whose night stays open, with `weaponId` equipped if it is given.
-    static void StartArmed(int weaponId = 0) {
-        EditLevel(PlainStage, [](duskhold::WorldMapConfig& level) { level.dataRounds = {QuietWave(), QuietWave()}; });
+    /// Starts a stage with `weaponId` equipped if it is given. By default its nights stay open.
+    static void StartArmed(int weaponId = 0,
+                           std::vector<duskhold::SpawnDataConfig> waves = {QuietWave(), QuietWave()}) {
+        for (int number = 0; duskhold::SpawnDataConfig & wave : waves)
+            wave.waveNumber = number++;
+        EditLevel(PlainStage, [&](duskhold::WorldMapConfig& level) { level.dataRounds = waves; });
         Game::Boot();
         if (weaponId != 0) {
             using namespace duskhold;

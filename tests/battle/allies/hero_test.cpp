@@ -2,6 +2,7 @@
 
 #include "allies_battle.h"
 #include "battle/core/effects/effect.h"
+#include "battle/core/units/perk_event_name.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "engine/draw/screen.h"
 #include "engine/physics/body.h"
@@ -188,6 +189,59 @@ TEST_F(Hero, AHealGrowsByHisBonusAndNotByHisHealth) {
         unit->HealthChange(10);
         EXPECT_FLOAT_EQ(unit->CurrentHealth(), unit->MaxHealth() / 2 + 11);
     }
+}
+
+TEST_F(Hero, LeadsTheTroopsHeGathersAndLetsThemGoWhereHeIs) {
+    StartArmed();
+    BeginNight();
+    const CharacterPtr troop = BattleManager::SpawnAlly(21001, HeroAt() + engine::Vec2{1.5f, 0});
+    // Beyond his reach, but not the troop's sight.
+    Foe(HeroAt() + engine::Vec2{12, 0});
+    ASSERT_TRUE(Game::StepUntil([&] { return troop->GetDetectTarget() != nullptr; }, 4));
+    Player::Tap("button_lure");
+    Game::Step(2);
+    EXPECT_EQ(troop->GetDetectTarget(), nullptr);
+    EXPECT_EQ(troop->GetTargetToAttack(), nullptr);
+    {
+        const Thumb thumb({-1, 0});
+        Game::Wait(1);
+    }
+    // The troop has followed him, away from the enemy that it had seen.
+    Game::Wait(2);
+    EXPECT_LT(engine::Distance(troop->Position(), HeroAt()), 2.5f);
+    const engine::Vec2 leftAt = HeroAt();
+    Player::Tap("button_lure");
+    Game::Step(2);
+    EXPECT_LT(engine::Distance(troop->Position(), leftAt), 3.5f);
+    EXPECT_TRUE(Game::StepUntil([&] { return troop->GetDetectTarget() != nullptr; }, 4));
+}
+
+TEST_F(Hero, HisSkillIsReadyAgainEachNightAndSoonerForAReduction) {
+    StartArmed(1000, {{.enemies = {{11001, 1, 1, 0, 1, 20}}}, QuietWave()});
+    BeginNight();
+    const UnitPtr hero = BattleManager::MainHero();
+    const int& casts = CountOn(hero->Observer(), UnitEventName::ActiveSkill::ActiveSkillSuccess);
+    const int& readies = CountOn(hero->Observer(), UnitEventName::ActiveSkill::ActiveSkillFinish);
+    const float cooldown = ItemService::GetItemConfig(1000)->activeStatConfigs.at(2).activeValue;
+    hero->Observer().Emit(UnitEventName::ActiveSkill::ActiveSkillStart);
+    EXPECT_EQ(casts, 1);
+    Game::Wait(cooldown - 4);
+    EXPECT_EQ(readies, 0);
+    hero->Observer().Emit(UnitEventName::PerkEvent::ReductionActiveCooldown, 3.f);
+    Game::Wait(0.9f);
+    EXPECT_EQ(readies, 0);
+    Game::Wait(0.2f);
+    EXPECT_EQ(readies, 1);
+
+    // A night that ends while it cools down leaves it ready for the next.
+    hero->Observer().Emit(UnitEventName::ActiveSkill::ActiveSkillStart);
+    WinNight();
+    BeginNight();
+    Game::Wait(0.5f);
+    EXPECT_EQ(readies, 1);
+    EXPECT_TRUE(Player::Reach("button_action") != engine::Vec2{});
+    Player::Tap("button_action");
+    EXPECT_EQ(casts, 3);
 }
 
 } // namespace
