@@ -244,5 +244,50 @@ TEST_F(Hero, HisSkillIsReadyAgainEachNightAndSoonerForAReduction) {
     EXPECT_EQ(casts, 3);
 }
 
+TEST_F(Hero, RecoversTwoSecondsAfterHisLastHitAndRidesSlowerByNight) {
+    StartArmed();
+    // With his items, which he has again by night.
+    const float walking = BattleManager::MainHero()->Stats().GetStat(RPGStatType::MoveSpeed)->StatBaseValue();
+    BeginNight();
+    Game::Wait(0.1f);
+    EXPECT_FLOAT_EQ(HeroSpeed(), 0.7f * walking);
+    const UnitPtr hero = BattleManager::MainHero();
+    const CharacterPtr foe = Foe(HeroAt() + engine::Vec2{20, 0});
+    foe->Stats().GetStat(RPGStatType::MeleeDamage)->SetStatBaseValue(hero->MaxHealth() / 10);
+    foe->Stats().UpdateStatModifiers();
+    BattleManager::TakeDamage(foe->UniqueId(), hero->UniqueId());
+    Game::Wait(1.5f);
+    BattleManager::TakeDamage(foe->UniqueId(), hero->UniqueId());
+    const float hurt = hero->CurrentHealth();
+    ASSERT_LT(hurt, hero->MaxHealth());
+    Game::Wait(1.95f);
+    EXPECT_EQ(hero->CurrentHealth(), hurt);
+    // A hundredth of his health every twentieth of a second.
+    Game::Wait(0.25f);
+    EXPECT_NEAR(hero->CurrentHealth(), hurt + 0.04f * hero->MaxHealth(), 0.011f * hero->MaxHealth());
+    Game::Wait(5);
+    EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+}
+
+TEST_F(Hero, RidesOnAsASoulThatNeitherFightsNorHeals) {
+    StartArmed();
+    BeginNight();
+    const UnitPtr hero = BattleManager::MainHero();
+    Foe(HeroAt() + engine::Vec2{1.5f, 0});
+    const int& attacks = CountOn(hero->Observer(), UnitEventName::CharacterEvent::Attack);
+    Kill(hero);
+    Game::Step(2);
+    const int before = attacks;
+    const engine::Vec2 from = HeroAt();
+    {
+        const Thumb thumb({0, 1});
+        Game::Wait(0.5f);
+    }
+    EXPECT_GT(engine::Distance(from, HeroAt()), 1);
+    EXPECT_EQ(attacks, before);
+    hero->HealthChange(50);
+    EXPECT_EQ(hero->CurrentHealth(), 0);
+}
+
 } // namespace
 } // namespace test
