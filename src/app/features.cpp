@@ -15,6 +15,9 @@
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
+#include "tutorial/views/home_steps.h"
+#include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_view.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
 
@@ -35,6 +38,9 @@ void RegisterTemplates() {
     RegisterAdInterlude();
     RegisterFlowTemplates();
     RegisterHomeScreen();
+    RegisterTutorialViews();
+    RegisterBattleSteps();
+    RegisterHomeSteps();
 }
 
 void RegisterScenes() {
