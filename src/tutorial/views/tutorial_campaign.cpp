@@ -175,7 +175,10 @@ void TutorialTryNormalAttack::Execute() {
         objectIndicator = MakeArrow("fight_arrow");
     PointAt(objectIndicator, centre);
     for (const Vec2 place : enemySpawns)
-        EnemyService::SpawnEnemy(FirstFoe, 1, place);
+        if (const CharacterPtr enemy = EnemyService::SpawnEnemy(FirstFoe, 1, place))
+            EmitBattleUnit(Battle::EnemySpawn, enemy);
+    // He joins the battle's registry only at nightfall, and his blows count only from then on.
+    BattleManager::AddUnitBattle(hero);
     isStart = true;
     BattleManager::EndBuffTutorial();
 }
