@@ -248,6 +248,9 @@ const TroopCase Troops[] = {
      [](const Squad& squad) {
          EXPECT_EQ(squad.casts, 1);
          EXPECT_FALSE(AlliesBattle::OfType(squad.blows, AttackType::Active).empty());
+         // And again as soon as it is ready.
+         Game::Wait(ItemService::GetItemConfig(1000)->activeStatConfigs.at(2).activeValue - 2.5f);
+         EXPECT_EQ(squad.casts, 2);
      },
      1000},
 };
