@@ -7,6 +7,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
+#include "platform/preferences.h"
 #include "support/battle_test.h"
 #include "support/scratch.h"
 
@@ -84,6 +85,29 @@ TEST_F(Outcome, ADefeatStopsTheSpawningAndItsReplayCostsStamina) {
     EXPECT_EQ(EconomyInGameService::GetCoin(), ModeService::GetCurrentWorldMapConfig().SilverStart());
     EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
     EXPECT_FALSE(BattleManager::IsNight());
+}
+
+TEST_F(Outcome, AWaveBonusIsStoredAsTakenAtOnceAndNeverPaidTwice) {
+    StartBattle(PlainStage, {OneGoblin, QuietWave()});
+    for (const bool isFirstDefeat : {true, false}) {
+        SCOPED_TRACE(isFirstDefeat ? "first defeat" : "second defeat");
+        BeginNight();
+        WinNight();
+        BeginNight();
+        Kill(BattleManager::MainBuilding());
+        Game::Until("screen_lose", 3);
+        Game::Step();
+        EXPECT_THAT(platform::Preferences::GetString("PlayerWorldMap"),
+                    testing::HasSubstr(R"("wavePassedReceivedDict":{"1":true})"));
+        Game::Wait(2);
+        EXPECT_EQ(Player::Sees("Bonus"), isFirstDefeat);
+        if (isFirstDefeat) {
+            const std::string lostBattle = BattleManager::BattleId();
+            Player::Tap("replay_btn");
+            ASSERT_TRUE(Game::StepUntil([&] { return BattleManager::BattleId() != lostBattle; }));
+            Player::WaitUntilReady();
+        }
+    }
 }
 
 TEST_F(Outcome, AVideoPaysTheRewardsAgainButNeverCampaignStars) {
