@@ -1,5 +1,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/challenge_service.h"
 #include "core/base/paths.h"
+#include "core/base/source.h"
 #include "core/economy/money_service.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/mode_service.h"
@@ -206,6 +208,18 @@ TEST_F(Outcome, OnlyACampaignBattleLeftUnwonCountsAsPlayedInTheCampaign) {
         RunScript("tap button_pause\n tap home_btn\n until screen_main_menu");
         EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), isCampaign ? StageStatus::Open : StageStatus::Lock);
     }
+}
+
+TEST_F(Outcome, OnlyACampaignBattleHasChallenges) {
+    StartBattle(1010022, {QuietWave()});
+    const auto challenges = [] {
+        const auto* list = SourceService::GetSourceListWithType(SourceType::Challenge);
+        return list ? list->size() : 0;
+    };
+    EXPECT_EQ(challenges(), 2u);
+    ModeService::SetModeGamePlay(std::make_unique<OtherMode>());
+    ChallengeService::Init();
+    EXPECT_EQ(challenges(), 0u);
 }
 
 TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {
