@@ -24,6 +24,8 @@ engine::Routine replaying;
 engine::Task<> ReplayStage(Resource require) {
     if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
         co_return;
+    // The mode object that asked is gone from here on.
+    ModeService::SetModeGamePlay(ModeType::Campaign);
     const int stage = WorldMapService::CurrentStage();
     MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
     UILoader::ShowLoading(true);
