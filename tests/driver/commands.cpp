@@ -1,5 +1,6 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
 #include "driver/game.h"
 #include "driver/player.h"
@@ -83,6 +84,17 @@ void Give(const Arguments& arguments) {
     Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
 }
 
+void PayReward(const Arguments& arguments) {
+    std::vector<duskhold::Reward> rewards;
+    for (size_t index = 0; arguments.Has(index); index += 2) {
+        const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[index]);
+        Require(type.has_value() && arguments.Has(index + 1), "give pairs of a money type and an amount");
+        rewards.push_back(duskhold::Reward::Money(*type, static_cast<float>(arguments.Number(index + 1))));
+    }
+    Player::WaitUntilReady();
+    duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
+}
+
 void Open(const Arguments& arguments) {
     Player::WaitUntilReady();
     Require(!duskhold::UILoader::ShowModal(arguments[0]).WasRefused(), "it was refused");
@@ -160,6 +172,7 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
+    {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
