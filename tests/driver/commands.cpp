@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
@@ -95,6 +96,10 @@ void PayReward(const Arguments& arguments) {
     duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
 }
 
+void Silver(const Arguments& arguments) {
+    duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
+}
+
 void Open(const Arguments& arguments) {
     Player::WaitUntilReady();
     Require(!duskhold::UILoader::ShowModal(arguments[0]).WasRefused(), "it was refused");
@@ -126,6 +131,13 @@ void Walk(const Arguments& arguments) {
 void Defend(const Arguments& arguments) {
     const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
     Require(over || arguments.Has(0), "the night goes on");
+}
+
+void BringEnemies(const Arguments& arguments) {
+    std::vector<int> enemyIds;
+    for (std::size_t i = 0; arguments.Has(i); ++i)
+        enemyIds.push_back(engine::Truncate(arguments.Number(i)));
+    Battlefield::BringEnemies(enemyIds);
 }
 
 void Shot(const Arguments& arguments) {
@@ -177,8 +189,10 @@ constexpr Command commands[] = {
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
+    {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

@@ -114,9 +114,13 @@ IModeGamePlay& ModeService::ModeGamePlay() {
 }
 
 void ModeService::SetModeGamePlay(ModeType type) {
+    activeMode = MakeModeGamePlay(type);
+}
+
+std::unique_ptr<IModeGamePlay> ModeService::MakeModeGamePlay(ModeType type) {
     if (type != ModeType::Campaign)
         engine::Log::Fault("there is no game mode " + engine::EnumName(type));
-    activeMode = std::make_unique<CampaignInterface>();
+    return std::make_unique<CampaignInterface>();
 }
 
 void ModeService::SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode) {
