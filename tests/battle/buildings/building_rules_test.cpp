@@ -288,6 +288,37 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
     EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
 }
 
+TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesExactlyThePrice) {
+    const BuildingPtr castle = Castle();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.7f);
+    const int price = BuildingService::GetUpgradeCost(castle->UniqueId());
+    EconomyInGameService::Init();
+    EconomyInGameService::AddCoin(static_cast<float>(price));
+
+    castle->Observer().Emit(Own::FinishHoldUpgrade);
+    Game::Wait(0.5f);
+    Player::Tap("option_2");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Research this first to unlock it."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::SubCoin(1);
+    Player::Tap("option_0");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Not enough silver."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::AddCoin(1);
+    Player::Tap("build_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
+    EXPECT_EQ(castle->buildingPack.GetStraitWithLevel(2), 0);
+}
+
 using ResearchInThePicker = BattleTest;
 
 TEST_F(ResearchInThePicker, AnOptionWhoseResearchIsYetToComeOnlySaysSo) {
