@@ -6,6 +6,7 @@
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "battle/buildings/towers/building_range_detect.h"
 #include "battle/buildings/traits/trait_base.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/core/damage.h"
@@ -362,6 +363,39 @@ TEST_P(BuildingsInBattle, RiseThroughEveryLevelAndDoTheirWork) {
         each.job(*this, building);
     } else {
         each.job(*this, castle);
+    }
+}
+
+using TowerAim = BuildingsInBattle;
+
+TEST_F(TowerAim, BallistaAndFortressTakeTheirFavouritesBeforeTheNearest) {
+    const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
+    RaiseToTop(castle, 0);
+    const struct {
+        int option;
+        const char* attack;
+        int favourite;
+    } towers[] = {{1, "ballista", 11006}, {0, "fortress", 14001}};
+    std::vector<BuildingPtr> raised;
+    for (const auto& tower : towers) {
+        const BuildingPtr building = BuildingService::GetBuildings(BuildingId::Tower).at(raised.size());
+        RaiseToTop(building, tower.option);
+        raised.push_back(building);
+    }
+    BeginNight();
+    for (std::size_t index = 0; index < raised.size(); ++index) {
+        const BuildingPtr& tower = raised[index];
+        const auto near = [&](float x) {
+            return engine::Paths::NearestWalkable(tower->Position() + engine::Vec2{x, -1});
+        };
+        const CharacterPtr nearest = EnemyService::SpawnEnemy(Goblin, ToughGoblin, near(-2));
+        const CharacterPtr favourite = EnemyService::SpawnEnemy(towers[index].favourite, ToughGoblin, near(-4.5f));
+        const auto& aim = tower->GetUnit().Owner().Find(towers[index].attack)->Get<BuildingRangeDetect>();
+        const auto holds = [&](const CharacterPtr& foe) {
+            return std::ranges::find(aim->GetTargetList(), foe) != aim->GetTargetList().end();
+        };
+        ASSERT_TRUE(Game::StepUntil([&] { return holds(nearest) && holds(favourite); }, 2)) << towers[index].attack;
+        EXPECT_EQ(aim->GetTargetList().front(), favourite) << towers[index].attack;
     }
 }
 
