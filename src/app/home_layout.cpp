@@ -1,6 +1,8 @@
 #include "app/home_layout.h"
 
 #include "battle/flow/views/screen_pre_battle.h"
+#include "core/base/events.h"
+#include "core/base/paths.h"
 #include "engine/anim/rig_view.h"
 #include "ui/home/screen_main_menu.h"
 
@@ -17,7 +19,16 @@ void AddHero(engine::Widget& slot) {
     rider.Attach("hand", "Graphics/Rigs/weapon_1000");
 }
 
+std::string FeatureIcon(FeatureType feature) {
+    return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
+}
+
+namespace Events = EventName;
+
 HomeLayout TheHomeLayout() {
+    using enum FeatureType;
+    using Events::Resources::UpdateResource;
+    using Events::Time::ResetDailyFeature;
     return {
         .backdropPath = "Graphics/Backdrops/home",
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
@@ -27,9 +38,55 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
             },
+        // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =
             {
                 {HomeSlot::TopRight, "setting_btn", Theme::Glyph("settings"), "", ModalKey::Setting},
+
+                {HomeSlot::FeatureBar,
+                 "card_inventory",
+                 FeatureIcon(CardEquipment),
+                 "cardequipment",
+                 ModalKey::CardInventory,
+                 CardEquipment,
+                 NotificationType::CardInventory,
+                 {UpdateResource, Events::CardInventory::UpgradeCardSuccess, Events::Feature::UnlockFeature}},
+                {HomeSlot::FeatureBar,
+                 "shop_btn",
+                 FeatureIcon(Shop),
+                 "shop",
+                 ModalKey::Shop,
+                 Shop,
+                 NotificationType::ShopNoti,
+                 {Events::Shop::UpdateNotiGacha, ResetDailyFeature, Events::Feature::UnlockFeature}},
+
+                {HomeSlot::Left,
+                 "free_reward_btn",
+                 FeatureIcon(FreeReward),
+                 "freereward",
+                 ModalKey::FreeReward,
+                 FreeReward,
+                 NotificationType::FreeReward,
+                 {Events::FreeRewards::WatchRewardSuccess, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                {HomeSlot::Left,
+                 "lucky_wheel_btn",
+                 FeatureIcon(LuckyWheel),
+                 "luckywheel",
+                 ModalKey::Wheel,
+                 LuckyWheel,
+                 NotificationType::LuckyWheelAndPlayReward,
+                 {UpdateResource, Events::LuckySpin::SpinSuccess, Events::LuckySpin::PlayRewardAdsSuccess}},
+                {HomeSlot::Left,
+                 "idle_reward_btn",
+                 FeatureIcon(IdleReward),
+                 "idlereward",
+                 ModalKey::IdleReward,
+                 IdleReward,
+                 NotificationType::IdleReward,
+                 {Events::Menu::IdleRewardIn1Minute, Events::Menu::ClaimIdleReward, Events::Feature::UnlockFeature}},
+
+                {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
+                 ModalKey::ScreenAdventureMode, AdventureMode},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
             },
     };

@@ -148,8 +148,10 @@ protected:
         // The campaign does not reach that map yet: it is played as a copy of the first map's last stage.
         WorldMapCollection stages{.dataGroups = DataManager::WorldMaps().dataGroups};
         WorldMapConfig stage = *std::ranges::find(stages.dataGroups, 101005, &WorldMapConfig::stageId);
-        stage.stageId = EveryKindStage;
-        stages.dataGroups.push_back(stage);
+        for (int each = EveryKindStage - 4; each <= EveryKindStage; ++each) {
+            stage.stageId = each;
+            stages.dataGroups.push_back(stage);
+        }
         ResLoader::Replace(PathUtils::worldMapConfig, std::move(stages));
         const SpawnDataConfig wave{.enemies = {{.enemyId = Goblin, .enemyLevel = 1, .spawnNumber = 1}}};
         StartBattle(EveryKindStage, {wave, wave, wave});
