@@ -16,6 +16,8 @@
 #include "core/base/paths.h"
 #include "core/base/res_loader.h"
 #include "engine/path/paths.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
 #include "support/battle_test.h"
 
@@ -399,6 +401,29 @@ TEST_F(TowerAim, BallistaAndFortressTakeTheirFavouritesBeforeTheNearest) {
         ASSERT_TRUE(Game::StepUntil([&] { return holds(nearest) && holds(favourite); }, 2)) << towers[index].attack;
         EXPECT_EQ(aim->GetTargetList().front(), favourite) << towers[index].attack;
     }
+}
+
+TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    Raise(tower, 0);
+    BeginNight();
+    engine::Object& decoy = engine::Scene::Create("decoy");
+    decoy.SetLayer(static_cast<int>(GameLayers::Enemy));
+    decoy.SetPosition(tower->Position() + engine::Vec2{-1, -1});
+    decoy.Add<engine::Collider>(engine::Shape::Diamond(0.5f));
+
+    std::vector<CharacterPtr> foes;
+    for (const float x : {-2.f, -3.f, -4.f, -5.f, -6.f})
+        foes.push_back(EnemyService::SpawnEnemy(
+            Goblin, ToughGoblin, engine::Paths::NearestWalkable(tower->Position() + engine::Vec2{x, -1})));
+    const auto& aim = tower->GetUnit().Owner().Find("basic_attack")->Get<BuildingRangeDetect>();
+    ASSERT_TRUE(Game::StepUntil([&] { return aim->GetTargetList().size() == 4; }, 2));
+    const auto farthest = std::ranges::max_element(
+        foes, {}, [&](const CharacterPtr& foe) { return DistanceSquared(foe->Position(), tower->Position()); });
+    EXPECT_EQ(std::ranges::find(aim->GetTargetList(), *farthest), aim->GetTargetList().end());
+    Game::Wait(2);
+    EXPECT_LE(aim->GetTargetList().size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),
