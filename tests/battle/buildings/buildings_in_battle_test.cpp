@@ -426,6 +426,30 @@ TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
     EXPECT_LE(aim->GetTargetList().size(), 4u);
 }
 
+TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr chapel = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    RaiseToTop(chapel, 3);
+    BeginNight();
+    BattleManager::MainHero()->GetUnit().Owner().SetPosition(
+        engine::Paths::NearestWalkable(chapel->Position() + engine::Vec2{14, 10}));
+    std::vector<CharacterPtr> wounded;
+    for (const float x : {-1.5f, -2.5f}) {
+        wounded.push_back(BattleManager::SpawnAlly(
+            21001, engine::Paths::NearestWalkable(chapel->Position() + engine::Vec2{x, -1.5f})));
+        BattleManager::TakeDamageRaw(wounded.back()->MaxHealth() * (x < -2 ? 0.5f : 0.8f), wounded.back()->UniqueId());
+    }
+    bool struck = false;
+    engine::Lifetime listening;
+    chapel->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&] { struck = true; });
+    ASSERT_TRUE(Game::StepUntil([] { return Game::IsPresent("skill_church"); }, 5));
+    const float spared = wounded[1]->CurrentHealth();
+    Kill(wounded[0]);
+    Game::Wait(1.5f);
+    EXPECT_FALSE(struck);
+    EXPECT_GE(wounded[1]->CurrentHealth(), spared);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return fmt::format("building_{}_option_{}", info.param.id, info.param.option);
