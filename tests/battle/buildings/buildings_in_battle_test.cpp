@@ -149,9 +149,11 @@ protected:
         ResLoader::Replace(PathUtils::buildingStatConfig, Unlocked());
         // The campaign does not reach that map yet: it is played as a copy of the first map's last stage.
         WorldMapCollection stages{.dataGroups = DataManager::WorldMaps().dataGroups};
-        WorldMapConfig stage = *std::ranges::find(stages.dataGroups, 101005, &WorldMapConfig::stageId);
-        for (int each = EveryKindStage - 4; each <= EveryKindStage; ++each) {
-            stage.stageId = each;
+        // The table keeps a map's stages together and in order, so the map comes whole.
+        const WorldMapConfig last = *std::ranges::find(stages.dataGroups, 101005, &WorldMapConfig::stageId);
+        for (int stageId = EveryKindStage - 4; stageId <= EveryKindStage; ++stageId) {
+            WorldMapConfig stage = last;
+            stage.stageId = stageId;
             stages.dataGroups.push_back(stage);
         }
         ResLoader::Replace(PathUtils::worldMapConfig, std::move(stages));
