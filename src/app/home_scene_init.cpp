@@ -41,7 +41,7 @@ class HomeSceneInit final : public engine::Component {
         Run(Init());
         AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
                         [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
-        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
         SoundManager::Play(MusicType::main);
     }
 
@@ -58,10 +58,11 @@ class HomeSceneInit final : public engine::Component {
         return status == StageStatus::Passed ? Condition::Win : Condition::Play;
     }
 
-    void ShowNextUnlock() { Run(ShowUnlockOrTutorial()); }
+    void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
+    void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
-    /// An unlock notice, or else a tutorial.
-    static engine::Task<> ShowUnlockOrTutorial() {
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none.
+    static engine::Task<> UnlockOrTutorial() {
         if (!co_await FeatureService::DequeueUnlockFeature())
             CheckTutorials(true);
     }
@@ -75,7 +76,7 @@ class HomeSceneInit final : public engine::Component {
         co_await UILoader::ShowScreen("screen_main_menu");
         co_await DelayService::Delay(500);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
-        ShowNextUnlock();
+        ShowNextUnlockOrTutorial();
         AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };

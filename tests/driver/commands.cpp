@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
@@ -95,6 +96,10 @@ void PayReward(const Arguments& arguments) {
     duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
 }
 
+void Silver(const Arguments& arguments) {
+    duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
+}
+
 void Open(const Arguments& arguments) {
     Player::WaitUntilReady();
     Require(!duskhold::UILoader::ShowModal(arguments[0]).WasRefused(), "it was refused");
@@ -184,6 +189,7 @@ constexpr Command commands[] = {
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
