@@ -343,6 +343,20 @@ TEST_F(Enemies, AurasSpeedUpTheirOwnOnceAndTheDeadDoNotCast) {
     EXPECT_EQ(EnemyService::AuraModifier(19003, 0.9f)->Value(), 0.9f);
 }
 
+// Each is struck down just before its cast, which would come while it dies. The drummer is above.
+TEST_F(Enemies, TheDyingCastNothing) {
+    Put(Castle, {});
+    for (const auto& [id, castsAfter] : {std::pair{17003, 6.f}, {13004, 0.f}}) {
+        const CharacterPtr caster = SpawnEnemy(id, 1, {5, 0});
+        const int& casts = Count(caster->Observer(), UnitEventName::CharacterEvent::Skill);
+        Wait(std::max(castsAfter - 0.01f, 0.f));
+        caster->HealthChange(Lethal);
+        Wait(1);
+        EXPECT_EQ(casts, 0) << id;
+    }
+    EXPECT_TRUE(minions.empty());
+}
+
 TEST_F(Enemies, TheWarchiefsChargeIsOneBlowAndEndsWithHisLife) {
     const CharacterPtr castle = Put(Castle, {});
     const CharacterPtr first = SpawnEnemy(17003, 1, {30, 0});
