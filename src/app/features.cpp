@@ -10,6 +10,7 @@
 #include "core/base/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/quests/quest_service.h"
 #include "online/cloud_utility.h"
@@ -34,6 +35,7 @@ void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
     RegisterFlowTemplates();
+    RegisterCampaignTemplates();
     RegisterHomeScreen();
 }
 

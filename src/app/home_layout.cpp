@@ -1,7 +1,9 @@
 #include "app/home_layout.h"
 
 #include "battle/flow/views/screen_pre_battle.h"
+#include "core/base/events.h"
 #include "engine/anim/rig_view.h"
+#include "meta/campaign/views/feature_views.h"
 #include "ui/home/screen_main_menu.h"
 
 namespace duskhold {
@@ -9,6 +11,10 @@ namespace {
 
 void AddLogo(engine::Widget& slot) {
     slot.AddChild<engine::Image>("logo", "Graphics/Brand/logo").Height(Theme::IconSize::Large);
+}
+
+std::function<void(Theme::IconButton&)> LockedUntil(FeatureType feature) {
+    return [feature](Theme::IconButton& button) { AddFeatureLock(button, feature); };
 }
 
 void AddHero(engine::Widget& slot) {
@@ -31,6 +37,14 @@ HomeLayout TheHomeLayout() {
             {
                 {HomeSlot::TopRight, "setting_btn", Theme::Glyph("settings"), "", ModalKey::Setting},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
+                {HomeSlot::FeatureBar,
+                 "building_research_btn",
+                 FeatureIconPath(FeatureType::BuildingResearch),
+                 "buildingresearch",
+                 ModalKey::BuildingResearch,
+                 NotificationType::TabResearch,
+                 {EventName::Ui::ResearchSuccess, EventName::Feature::UnlockFeature},
+                 LockedUntil(FeatureType::BuildingResearch)},
             },
     };
 }
