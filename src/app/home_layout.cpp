@@ -4,6 +4,7 @@
 #include "core/base/events.h"
 #include "engine/anim/rig_view.h"
 #include "meta/campaign/views/feature_views.h"
+#include "meta/campaign/views/screen_world_map.h"
 #include "ui/home/screen_main_menu.h"
 
 namespace duskhold {
@@ -32,6 +33,7 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::TopLeft, AddLogo},
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
+                {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
             },
         .buttons =
             {
