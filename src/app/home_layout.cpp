@@ -2,6 +2,7 @@
 
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/base/events.h"
+#include "core/base/paths.h"
 #include "engine/anim/rig_view.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"
@@ -14,17 +15,26 @@ void AddLogo(engine::Widget& slot) {
     slot.AddChild<engine::Image>("logo", "Graphics/Brand/logo").Height(Theme::IconSize::Large);
 }
 
-std::function<void(Theme::IconButton&)> LockedUntil(FeatureType feature) {
-    return [feature](Theme::IconButton& button) { AddFeatureLock(button, feature); };
-}
-
 void AddHero(engine::Widget& slot) {
     auto& rider = AddPedestal(slot).Stage().Add<engine::RigView>("Graphics/Rigs/mount_3000");
     rider.Attach("saddle", "Graphics/Rigs/hero_4000");
     rider.Attach("hand", "Graphics/Rigs/weapon_1000");
 }
 
+std::string FeatureIcon(FeatureType feature) {
+    return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
+}
+
+namespace Events = EventName;
+
+std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
+    return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
+}
+
 HomeLayout TheHomeLayout() {
+    using enum FeatureType;
+    using Events::Resources::UpdateResource;
+    using Events::Time::ResetDailyFeature;
     return {
         .backdropPath = "Graphics/Backdrops/home",
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
@@ -35,18 +45,65 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Battle, AddPreBattleButton},
                 {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
             },
+        // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =
             {
                 {HomeSlot::TopRight, "setting_btn", Theme::Glyph("settings"), "", ModalKey::Setting},
+
+                {HomeSlot::FeatureBar,
+                 "card_inventory",
+                 FeatureIcon(CardEquipment),
+                 "cardequipment",
+                 ModalKey::CardInventory,
+                 CardEquipment,
+                 NotificationType::CardInventory,
+                 {UpdateResource, Events::CardInventory::UpgradeCardSuccess, Events::Feature::UnlockFeature}},
+                {HomeSlot::FeatureBar,
+                 "shop_btn",
+                 FeatureIcon(Shop),
+                 "shop",
+                 ModalKey::Shop,
+                 Shop,
+                 NotificationType::ShopNoti,
+                 {Events::Shop::UpdateNotiGacha, ResetDailyFeature, Events::Feature::UnlockFeature}},
+
+                {HomeSlot::Left,
+                 "free_reward_btn",
+                 FeatureIcon(FreeReward),
+                 "freereward",
+                 ModalKey::FreeReward,
+                 FreeReward,
+                 NotificationType::FreeReward,
+                 {Events::FreeRewards::WatchRewardSuccess, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                {HomeSlot::Left,
+                 "lucky_wheel_btn",
+                 FeatureIcon(LuckyWheel),
+                 "luckywheel",
+                 ModalKey::Wheel,
+                 LuckyWheel,
+                 NotificationType::LuckyWheelAndPlayReward,
+                 {UpdateResource, Events::LuckySpin::SpinSuccess, Events::LuckySpin::PlayRewardAdsSuccess}},
+                {HomeSlot::Left,
+                 "idle_reward_btn",
+                 FeatureIcon(IdleReward),
+                 "idlereward",
+                 ModalKey::IdleReward,
+                 IdleReward,
+                 NotificationType::IdleReward,
+                 {Events::Menu::IdleRewardIn1Minute, Events::Menu::ClaimIdleReward, Events::Feature::UnlockFeature}},
+
+                {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
+                 ModalKey::ScreenAdventureMode, AdventureMode},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
                 {HomeSlot::FeatureBar,
                  "building_research_btn",
-                 FeatureIconPath(FeatureType::BuildingResearch),
+                 FeatureIcon(BuildingResearch),
                  "buildingresearch",
                  ModalKey::BuildingResearch,
+                 BuildingResearch,
                  NotificationType::TabResearch,
-                 {EventName::Ui::ResearchSuccess, EventName::Feature::UnlockFeature},
-                 LockedUntil(FeatureType::BuildingResearch)},
+                 {Events::Ui::ResearchSuccess, Events::Feature::UnlockFeature},
+                 AnnouncedOnUnlock(BuildingResearch)},
             },
     };
 }

@@ -1,5 +1,7 @@
 #include "app/home_scene_init.h"
 
+#include <algorithm>
+
 #include "core/base/events.h"
 #include "core/base/game_constant.h"
 #include "core/economy/money_service.h"
@@ -10,6 +12,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/theme/theme.h"
 #include "ui/version/force_update_service.h"
 #include "ui/windows/back_key_manager.h"
@@ -17,6 +20,16 @@
 
 namespace duskhold {
 namespace {
+
+/// The places of the home screen where a tutorial may wait, in the order in which they are offered.
+constexpr Location tutorialPlaces[] = {Location::UI, Location::CardInventory, Location::ItemEquipment,
+                                       Location::Campaign2};
+
+/// Stops at the first place that has a step open, and puts that step on screen when `show` says so.
+bool CheckTutorials(bool show) {
+    return std::ranges::any_of(tutorialPlaces,
+                               [show](Location place) { return TutorialContainer::CheckTutorial(place, show); });
+}
 
 class HomeSceneInit final : public engine::Component {
     void OnCreate() override {
@@ -28,7 +41,7 @@ class HomeSceneInit final : public engine::Component {
         Run(Init());
         AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
                         [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
-        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
         SoundManager::Play(MusicType::main);
     }
 
@@ -46,14 +59,24 @@ class HomeSceneInit final : public engine::Component {
     }
 
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
+    void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
+
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none.
+    static engine::Task<> UnlockOrTutorial() {
+        if (!co_await FeatureService::DequeueUnlockFeature())
+            CheckTutorials(true);
+    }
 
     engine::Task<> Init() {
+        // While a tutorial waits, it and not the back key decides what closes.
+        if (const auto backKey = BackKeyManager::Instance())
+            backKey->HaveTutorial = CheckTutorials(false);
         U::TurnOffEventSystem();
         const engine::ScopeExit inputBackOn(U::TurnOnEventSystem);
         co_await UILoader::ShowScreen("screen_main_menu");
         co_await DelayService::Delay(500);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
-        ShowNextUnlock();
+        ShowNextUnlockOrTutorial();
         AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };

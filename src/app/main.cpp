@@ -19,7 +19,8 @@ void Play() {
     const bool fullScreen = platform::CurrentSettings().fullScreen;
     platform::Paths::ShippedData();
     platform::Preferences::Open();
-    platform::Window::Open(fullScreen);
+    // The choice made in the game wins over the settings file.
+    platform::Window::Open(platform::Preferences::GetInt(platform::Window::FullScreenKey, fullScreen ? 1 : 0) == 1);
 
     engine::SeedRandom(std::random_device()());
     duskhold::StartGame();

@@ -2,6 +2,7 @@
 
 #include "core/base/events.h"
 #include "core/base/game_constant.h"
+#include "core/base/game_global_variable.h"
 #include "core/text/format.h"
 #include "engine/base/log.h"
 #include "platform/backend.h"
@@ -32,7 +33,7 @@ engine::Task<> FetchRemoteConfig() {
         co_return;
     engine::Log::Info(Format("Remote data loaded and ready (last fetch time {0}).", platform::Clock::UnixSeconds()));
 
-    const bool isPremium = platform::CurrentDevice().ApplicationId() == GameConstant::PremiumPackageName;
+    const bool isPremium = GameGlobalVariable::IsPremiumVersion() && !GameGlobalVariable::IsNormalVersion();
     const auto version = reply->values.find(isPremium ? "app_version_premium" : "app_version_normal");
     if (version == reply->values.end()) {
         engine::Log::Error("the remote configuration names no version for this build");
@@ -40,6 +41,10 @@ engine::Task<> FetchRemoteConfig() {
     }
     AppVersionRemote = version->second;
     remoteValues = reply->values;
+    for (const auto& [key, flag] : {std::pair{"google_review", &GameGlobalVariable::IsGoogleReview},
+                                    {"ios_review", &GameGlobalVariable::IsIOSReview}})
+        if (const auto found = remoteValues.find(key); found != remoteValues.end())
+            *flag = found->second == "true";
     AppBus().Emit(EventName::RemoteConfig::InitRemoteConfig);
 }
 

@@ -152,10 +152,6 @@ void SetUserProperty(const UserPropertyConfig& config) {
     }
 }
 
-void SendButtonClick(GameCategory category, GameName name) {
-    Send(AnalyticsEvent::button_click, {.category = engine::EnumName(category), .name = engine::EnumName(name)});
-}
-
 void ConnectCore() {
     CoreLinks::AnalyticsLinks& links = CoreLinks::Analytics();
     links.resourceFlow = ReportFlow;

@@ -125,9 +125,6 @@ void Send(AnalyticsEvent event, const AnalyticsEventConfig& config);
 void Send(AttributionEvent event, const AttributionEventConfig& config);
 void SetUserProperty(const UserPropertyConfig& config);
 
-/// For a button's click handler.
-void SendButtonClick(GameCategory category, GameName name);
-
 /// Has the core's grants, spends and times reported here.
 void ConnectCore();
 

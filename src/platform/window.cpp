@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/paths.h"
+#include "platform/preferences.h"
 
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ constexpr Size smallest{640, 400};
 SDL_Window* window = nullptr;
 std::optional<Size> offscreenSize = Size{};
 bool focused = true;
+bool fullScreenChosen = false;
 std::set<SDL_Scancode> heldKeys;
 std::map<int, PointerEvent> heldPointers;
 std::map<SDL_FingerID, int> fingerNumbers;
@@ -48,9 +50,8 @@ void Create(Size size, Uint32 flags) {
         throw std::runtime_error(fmt::format("Cannot open a window: {}.", SDL_GetError()));
 }
 
-void ToggleFullScreen() {
-    const bool fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool OnDesktop() {
+    return window && !offscreenSize;
 }
 
 std::optional<Key> KeyAt(SDL_Scancode position) {
@@ -74,7 +75,7 @@ void OnKey(const SDL_KeyboardEvent& event, Events& events) {
     if (event.repeat)
         return;
     if (down && event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT))
-        ToggleFullScreen();
+        SetFullScreen(!IsFullScreen());
 
     const auto key = event.keysym.sym == SDLK_ESCAPE ? Key::Back : KeyAt(event.keysym.scancode);
     if (!key)
@@ -157,6 +158,7 @@ void Open(bool fullScreen) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a desktop.");
 
     offscreenSize.reset();
+    fullScreenChosen = fullScreen;
     Create({}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
     SDL_StopTextInput();
@@ -164,6 +166,18 @@ void Open(bool fullScreen) {
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
+}
+
+bool IsFullScreen() {
+    return OnDesktop() ? (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 : fullScreenChosen;
+}
+
+void SetFullScreen(bool on) {
+    fullScreenChosen = on;
+    if (OnDesktop())
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Preferences::SetInt(FullScreenKey, on ? 1 : 0);
+    Preferences::Save();
 }
 
 void UseOffscreen(Size size) {

@@ -17,6 +17,12 @@ struct Size {
 /// Opens the resizable window on the desktop. Throws a message for the player when there is no display.
 void Open(bool fullScreen);
 
+/// The player's choice of full screen, which Alt+Enter also switches; it is kept in the preference store under this
+/// key, for the next start. Without a desktop window only the choice changes.
+inline constexpr char FullScreenKey[] = "full_screen";
+bool IsFullScreen();
+void SetFullScreen(bool on);
+
 /// Makes the window one that needs no display and draws the same. Without either call, it is this at 1280 x 720.
 /// It is made only when `Handle` is first asked for, so a run that never draws costs nothing.
 void UseOffscreen(Size size);

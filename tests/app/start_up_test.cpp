@@ -3,9 +3,12 @@
 #include "core/scenes/scene_constant.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/input.h"
+#include "platform/preferences.h"
 #include "platform/time_source.h"
 #include "support/game_test.h"
+#include "tutorial/tutorial_step.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +48,23 @@ TEST_F(StartUp, InputComesBackWhenHomeIsLeftWhileItBuilds) {
     RunInApp(SceneLoadAsync::Load("Elsewhere"));
     Game::Step(5);
     EXPECT_TRUE(Input::IsEnabled());
+}
+
+TEST_F(StartUp, HomeShowsAWaitingTutorialAndLeavesItTheBackKey) {
+    platform::Preferences::SetString("PlayerTutorial", R"({"1":{"welcome_first":{"type":1,"1":2}}})");
+    std::vector<TutorialStep> shown;
+    const Lifetime listening;
+    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
+                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    Game::BootToHome();
+    Game::Wait(1);
+    EXPECT_THAT(shown, ElementsAre(TutorialStep::go_to_building_research));
+    EXPECT_TRUE(BackKeyManager::Instance()->HaveTutorial);
+}
+
+TEST_F(StartUp, HomeWithoutATutorialLeavesTheBackKeyFree) {
+    Game::BootToHome();
+    EXPECT_FALSE(BackKeyManager::Instance()->HaveTutorial);
 }
 
 class SceneLoading : public GameTest {

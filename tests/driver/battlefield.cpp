@@ -3,11 +3,14 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit_queries.h"
+#include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
+#include "core/base/event_name.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/draw/screen.h"
+#include "engine/path/paths.h"
 #include "engine/path/route.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/mode_service.h"
@@ -130,6 +133,26 @@ bool Defend(float seconds) {
         return NightIsOver();
     };
     return Game::StepUntil(fight, seconds);
+}
+
+void BringEnemies(const std::vector<int>& enemyIds) {
+    if (!BattleManager::IsNight())
+        throw PlayError("enemies come only at night");
+    if (enemyIds.empty()) {
+        for (const CharacterPtr& enemy : std::vector(BattleManager::EnemyList()))
+            enemy->HealthChange(-std::numeric_limits<float>::max());
+        return;
+    }
+    const Vec2 hero = HeroPosition();
+    for (std::size_t i = 0; i < enemyIds.size(); ++i) {
+        const float column = static_cast<float>(i / 2), row = i % 2 == 0 ? 1.5f : -1.5f;
+        const Vec2 place = Paths::NearestWalkable(hero + Vec2{4 + 2.5f * column, row + column * 0.3f});
+        const CharacterPtr enemy = EnemyService::SpawnEnemy(enemyIds[i], 1, place);
+        if (!enemy)
+            throw PlayError(fmt::format("there is no enemy {}", enemyIds[i]));
+        EmitBattleUnit(EventName::GamePlay::EnemySpawn, enemy);
+    }
+    Game::Step();
 }
 
 } // namespace test::Battlefield

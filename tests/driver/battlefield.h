@@ -16,4 +16,7 @@ void WalkTo(engine::Vec2 point);
 /// Answers whether that happened in time.
 bool Defend(float seconds = 300);
 
+/// Brings enemies of these kinds in at night, in a row ahead of the hero. With none, strikes down all that are there.
+void BringEnemies(const std::vector<int>& enemyIds);
+
 } // namespace test::Battlefield

@@ -1,5 +1,7 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
 #include "driver/game.h"
 #include "driver/player.h"
@@ -83,6 +85,21 @@ void Give(const Arguments& arguments) {
     Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
 }
 
+void PayReward(const Arguments& arguments) {
+    std::vector<duskhold::Reward> rewards;
+    for (size_t index = 0; arguments.Has(index); index += 2) {
+        const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[index]);
+        Require(type.has_value() && arguments.Has(index + 1), "give pairs of a money type and an amount");
+        rewards.push_back(duskhold::Reward::Money(*type, static_cast<float>(arguments.Number(index + 1))));
+    }
+    Player::WaitUntilReady();
+    duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
+}
+
+void Silver(const Arguments& arguments) {
+    duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
+}
+
 void Open(const Arguments& arguments) {
     Player::WaitUntilReady();
     Require(!duskhold::UILoader::ShowModal(arguments[0]).WasRefused(), "it was refused");
@@ -114,6 +131,13 @@ void Walk(const Arguments& arguments) {
 void Defend(const Arguments& arguments) {
     const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
     Require(over || arguments.Has(0), "the night goes on");
+}
+
+void BringEnemies(const Arguments& arguments) {
+    std::vector<int> enemyIds;
+    for (std::size_t i = 0; arguments.Has(i); ++i)
+        enemyIds.push_back(engine::Truncate(arguments.Number(i)));
+    Battlefield::BringEnemies(enemyIds);
 }
 
 void Shot(const Arguments& arguments) {
@@ -160,12 +184,15 @@ constexpr Command commands[] = {
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
+    {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
+    {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

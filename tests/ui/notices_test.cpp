@@ -1,3 +1,4 @@
+#include "core/base/game_global_variable.h"
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -20,8 +21,10 @@ struct FakeDevice final : platform::Device {
     std::string ApplicationVersion() override { return version; }
     bool IsNetworkReachable() override { return online; }
     bool OpenLink(const std::string& link) override { return links.push_back(link), true; }
+    std::string ApplicationId() override { return applicationId; }
 
     std::string version = DUSKHOLD_VERSION;
+    std::string applicationId = "org.duskhold.game";
     bool online = true;
     std::vector<std::string> links;
 };
@@ -64,6 +67,17 @@ TEST_F(Notices, TheForcedUpdateStandsInForTheMenuOpensOnceAndCannotBeClosed) {
                  absent screen_main_menu
                  absent no_btn)");
     EXPECT_THAT(device->links, testing::ElementsAre("https://store.example/duskhold"));
+}
+
+TEST_F(Notices, ThePremiumBuildHeedsItsOwnVersionAndTheReviewFlagsArrive) {
+    device->applicationId = "org.duskhold.game.premium";
+    std::ofstream(platform::Paths::ConfigFolder() / "remote_config.json")
+        << R"({"app_version_normal": "9.1", "app_version_premium": "1.0.1", "google_review": true})";
+    Game::BootToHome();
+    EXPECT_TRUE(GameGlobalVariable::IsPremiumVersion());
+    EXPECT_FALSE(Game::IsPresent("screen_force_update"));
+    EXPECT_TRUE(GameGlobalVariable::IsGoogleReview);
+    EXPECT_FALSE(GameGlobalVariable::IsIOSReview);
 }
 
 TEST_F(Notices, TheNetworkPanelStaysWhileTheNetworkIsMissing) {

@@ -11,6 +11,7 @@
 #include "ui/widgets/progress_view.h"
 #include "ui/widgets/showing_object_controller.h"
 #include "ui/widgets/tabs.h"
+#include "ui/widgets/text_helpers.h"
 
 namespace duskhold {
 namespace {
@@ -209,6 +210,12 @@ TEST_F(GameTest, TheCountdownToMidnightMeasuresTheNextDayAnew) {
     EXPECT_FALSE(Player::Sees("23h"));
     Game::Wait(45);
     EXPECT_TRUE(Player::Sees("23h 59m"));
+}
+
+TEST(TextStyles, ChangeOnlyTheCaseOfLetters) {
+    EXPECT_EQ(Stylized("Straße Ölé 3", StylizedStyle::Upper), "STRASSE ÖLÉ 3");
+    EXPECT_EQ(Stylized("ÉCU Ёж", StylizedStyle::Lower), "écu ёж");
+    EXPECT_EQ(Stylized("MiXed", StylizedStyle::Original), "MiXed");
 }
 
 TEST_F(SharedViews, TabsShowOnePageAndBuildEachOnce) {

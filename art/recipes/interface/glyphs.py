@@ -61,6 +61,7 @@ def signs():
         "menu": stroke("M-30-27H30M-30 0H30M-30 27H30", width=10),
         "sort": stroke("M-32-27H32M-32 0H12M-32 27H-8", width=10),
         "swap": at(4, -21, 0.66, things.pointer(SNOW, 90)) + at(-4, 21, 0.66, things.pointer(AMBER, -90)),
+        "full_screen": stroke("M-34-12V-34H-12M12-34H34V-12M34 12V34H12M-12 34H-34V12", width=12),
         "home": white("M0-42L45 0H32V39H11V12H-11V39H-32V0H-45z"),
         "music": note(),
         "sound": speaker() + stroke("M17-13q9 13 0 26M29-28q20 28 0 56", width=6),

@@ -193,8 +193,14 @@ void TakeDamageByBuilding(const UnitPtr& building, float damageRaw, int defender
     if (!hit)
         return;
     const int id = source->UnitId();
-    Count(hit->finalDamage, fmt::format("building_{}", id), fmt::format("{}{}_0", PathResourceUtils::iconBuilding, id),
-          "building", fmt::format("building_name_{}", id));
+    // The scarecrow shoots as a building does, but it is listed with the troops.
+    if (BattleManagerExtension::IsBuilding(id))
+        Count(hit->finalDamage, fmt::format("building_{}", id),
+              fmt::format("{}{}_0", PathResourceUtils::iconBuilding, id), "building",
+              fmt::format("building_name_{}", id));
+    else
+        Count(hit->finalDamage, fmt::format("ally_{}", id), fmt::format("{}{}", PathResourceUtils::iconTroop, id),
+              "unit", fmt::format("unit_{}", id));
     SubHp(hit);
     source->Observer().EmitEventTakeDamageData(AttackTarget, hit);
 }

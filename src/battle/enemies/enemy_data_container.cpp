@@ -20,6 +20,8 @@ EnemyDataContainer::EnemyDataContainer(Unit& unit, int level)
 }
 
 void EnemyDataContainer::Init() {
+    // The bus belongs to the pooled object: what the last life left on it, such as its last target, is not this one's.
+    Observer().ForgetAll();
     ResetHealth();
     // Ahead of the parts, which read the speeds.
     Observer().Listen(EffectEvent::UpdateAttackSpeed, this, &EnemyDataContainer::CacheSpeeds);

@@ -47,6 +47,8 @@ void EnemyMove::OnAttach() {
 }
 
 void EnemyMove::OnInit() {
+    // A battle that was decided and then taken back leaves this set on the pooled object.
+    isFinishGame = false;
     turnPause = GameConstant::TIME_ENEMY_ROTATE;
     nextTurn = 0;
     Stop();
@@ -204,6 +206,7 @@ void EnemyMove::Scramble(Vec2 goal) {
 }
 
 void EnemyFlyMove::OnInit() {
+    isFinishGame = false;
     target = nullptr;
     isMove = false;
     ListenUnit(CharacterEvent::Move, [this] { Follow(CharacterEvent::Move, true); });

@@ -67,11 +67,19 @@ const std::string* FindIn(Tables& tables, std::string_view ofCulture, std::strin
     return text == table->second.end() ? nullptr : &text->second;
 }
 
-const std::string* Find(std::string_view category, std::string_view key) {
+const std::string* FindInEnglish(std::string_view category, std::string_view key) {
     if (category.empty())
         throw std::invalid_argument("category is empty");
-    const std::string* text = culture == Locale::DefaultCulture ? nullptr : FindIn(translated, culture, category, key);
-    return text ? text : FindIn(english, Locale::DefaultCulture, category, key);
+    return FindIn(english, Locale::DefaultCulture, category, key);
+}
+
+/// In the current language only: a text not yet translated is shown by its key, so that it is seen and not mistaken.
+const std::string* Find(std::string_view category, std::string_view key) {
+    if (culture == Locale::DefaultCulture)
+        return FindInEnglish(category, key);
+    if (category.empty())
+        throw std::invalid_argument("category is empty");
+    return FindIn(translated, culture, category, key);
 }
 
 std::string AsciiLower(std::string_view text) {
@@ -120,13 +128,14 @@ std::string Localization::Get(std::string_view category, std::string_view key) {
     if (const std::string* text = Find(category, key))
         return *text;
     std::string placeholder = Format("#{0}-{1}", category, key);
-    if (reportedMissing.insert(placeholder).second)
+    // Only a text that English lacks as well is a fault; translations come table by table.
+    if (!FindInEnglish(category, key) && reportedMissing.insert(placeholder).second)
         engine::Log::Fault("there is no text " + placeholder);
     return placeholder;
 }
 
 bool Localization::Has(std::string_view category, std::string_view key) {
-    return Find(category, key) != nullptr;
+    return Find(category, key) != nullptr || FindInEnglish(category, key) != nullptr;
 }
 
 std::string Localization::ChangeCase(std::string_view text, TextCase textCase) {

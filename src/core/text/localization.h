@@ -32,8 +32,8 @@ inline constexpr engine::Name CultureInfoChanged = "CultureInfoChanged";
 const std::string& Culture();
 void SetCulture(std::string_view culture);
 
-/// A text that is not translated yet comes in English. One that is missing there too reads "#category-key", and is a
-/// fault the first time.
+/// A text that the current language lacks reads "#category-key". When English lacks it too, that is a fault the first
+/// time.
 std::string Get(std::string_view category, std::string_view key);
 
 /// The text with its places "{0}", "{1}" filled.
@@ -42,6 +42,7 @@ std::string Get(std::string_view category, std::string_view key, const First& fi
     return Format(Get(category, key), first, rest...);
 }
 
+/// Whether the key is a text of the game, translated or not.
 bool Has(std::string_view category, std::string_view key);
 
 enum class TextCase { None, UpperCase, LowerCase };

@@ -15,11 +15,6 @@
 namespace duskhold::FeatureService {
 namespace {
 
-struct UnlockFeatureConfig {
-    std::vector<UnlockFeatureData> dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(UnlockFeatureConfig, (), (dataGroups))
-
 struct UnlockFeatureConfigData {
     FeatureType feature{};
     std::string nameObject;
@@ -96,7 +91,9 @@ void SetUnlockFeature(FeatureType feature, bool isUnlock) {
 
 void LockFeature(FeatureType feature) {
     Module().dataBase.unlockFeatures[feature] = false;
-    std::erase(Module().dataBase.showedFeature, feature);
+    auto& showed = Module().dataBase.showedFeature;
+    if (const auto first = std::ranges::find(showed, feature); first != showed.end())
+        showed.erase(first);
     SaveAndAnnounce();
 }
 

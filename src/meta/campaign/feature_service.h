@@ -37,6 +37,12 @@ struct UnlockFeatureData {
 };
 BOOST_DESCRIBE_STRUCT(UnlockFeatureData, (), (stage, datas))
 
+/// Which stage unlocks which features, in table order; a stage is listed once.
+struct UnlockFeatureConfig {
+    std::vector<UnlockFeatureData> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(UnlockFeatureConfig, (), (dataGroups))
+
 /// What the modal "screen_noti_unlock_feature" is opened with.
 struct NotiUnlockFeatureProperty {
     FeatureType feature{};

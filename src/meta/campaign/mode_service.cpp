@@ -24,6 +24,8 @@ engine::Routine replaying;
 engine::Task<> ReplayStage(Resource require) {
     if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
         co_return;
+    // The mode object that asked is gone from here on.
+    ModeService::SetModeGamePlay(ModeType::Campaign);
     const int stage = WorldMapService::CurrentStage();
     MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
     UILoader::ShowLoading(true);
@@ -112,9 +114,13 @@ IModeGamePlay& ModeService::ModeGamePlay() {
 }
 
 void ModeService::SetModeGamePlay(ModeType type) {
+    activeMode = MakeModeGamePlay(type);
+}
+
+std::unique_ptr<IModeGamePlay> ModeService::MakeModeGamePlay(ModeType type) {
     if (type != ModeType::Campaign)
         engine::Log::Fault("there is no game mode " + engine::EnumName(type));
-    activeMode = std::make_unique<CampaignInterface>();
+    return std::make_unique<CampaignInterface>();
 }
 
 void ModeService::SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode) {

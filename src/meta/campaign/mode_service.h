@@ -73,6 +73,8 @@ IModeGamePlay& ModeGamePlay();
 void SetModeGamePlay(ModeType type);
 /// For a mode that a tool or a test brings along.
 void SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode);
+/// A mode of that type of its own, which is not the active one.
+std::unique_ptr<IModeGamePlay> MakeModeGamePlay(ModeType type);
 
 // clang-format off
 inline ModeType GetModeType() { return ModeGamePlay().GetModeType(); }

@@ -31,11 +31,23 @@ void WorldMapCollection::Convert() {
     worlds.clear();
     enemyStageDict.clear();
     maxStage = 0;
+    int lastNormal = 0;
     for (const WorldMapConfig& level : dataGroups) {
         const int stage = level.stageId;
         if (level.dataRounds.empty() || !enemyStageDict.emplace(stage, EnemiesOf(level)).second)
             throw engine::DataError(Format("stage {0} of the level table has no waves, or is listed twice", stage));
-        maxStage = std::max(maxStage, StageDifficultyOriginId(stage));
+        for (std::size_t wave = 0; wave < level.dataRounds.size(); ++wave)
+            if (level.dataRounds[wave].waveNumber != static_cast<int>(wave))
+                throw engine::DataError(Format("the waves of stage {0} are not numbered 0, 1, 2 and so on", stage));
+        // The lookups of a map walk its levels in this order.
+        const int normal = StageDifficultyOriginId(stage);
+        const bool inOrder = GetDifficulty(stage) != Difficulty::Easy
+                                 ? normal == lastNormal
+                                 : normal == lastNormal + 1 || (U::GetStageId(normal) == 1 && normal > lastNormal);
+        if (!inOrder)
+            throw engine::DataError(Format("stage {0} of the level table is out of order", stage));
+        lastNormal = GetDifficulty(stage) == Difficulty::Easy ? normal : lastNormal;
+        maxStage = std::max(maxStage, normal);
 
         World& world = worlds[WorldId(stage)];
         world.maps[MapId(stage)].push_back(&level);

@@ -36,7 +36,8 @@ struct WorldMapCollection {
     /// The highest normal stage.
     int maxStage = 0;
 
-    /// Throws a `DataError` for an empty table, a stage listed twice or a level without waves.
+    /// Throws a `DataError` for an empty table, a stage listed twice, a level without waves or with waves not numbered
+    /// from 0 in order, and a level out of order.
     void Convert();
 
     /// Null for a map that the table lacks.

@@ -2,6 +2,7 @@
 
 #include "ui/economy/money_bar.h"
 #include "ui/widgets/button_helpers.h"
+#include "ui/widgets/feature_lock.h"
 
 namespace duskhold {
 
@@ -13,7 +14,10 @@ constexpr float Edge = 20;
 constexpr float TopBarHeight = 84;
 constexpr float BottomRowHeight = 136;
 constexpr int SideButtonsInColumn = 3;
-constexpr int LargeButtonsInBar = 3;
+/// Of the buttons in the feature bar, at the sides and in the top bar.
+constexpr float BarButton = 88, SideButton = 74, TopButton = 64;
+/// Either side of a button with a caption, so that the captions of neighbours have room.
+constexpr float CaptionRoom = 10;
 
 /// Crosses the sky again and again, the nearer the faster.
 class Cloud final : public WidgetOf<Cloud, Image> {
@@ -62,38 +66,53 @@ void ScreenMainMenu::AddSky() {
 }
 
 void ScreenMainMenu::AddSlots() {
-    const auto add = [this](HomeSlot slot, std::string name) -> Widget& {
-        return *(slots[static_cast<int>(slot)] = AddChild(std::move(name)));
+    const auto keep = [this](HomeSlot slot, Widget& widget) -> Widget& {
+        return *(slots[static_cast<int>(slot)] = widget);
     };
     const float sideTop = TopBarHeight + Theme::Gap::Medium;
     const float sideEdge = Edge + Theme::Gap::Medium;
-    add(HomeSlot::Stage, "stage_slot").Cover({0, TopBarHeight, 0, BottomRowHeight});
-    add(HomeSlot::Hero, "hero_slot").At(Anchor::BottomLeft, {Edge, -4});
-    add(HomeSlot::Battle, "battle_slot").At(Anchor::Bottom, {0, -Edge}).AsColumn(Theme::Gap::Small);
-    add(HomeSlot::FeatureBar, "feature_bar").At(Anchor::BottomRight, {-sideEdge, -Edge - 8}).AsRow(Edge);
-    add(HomeSlot::Left, "left_buttons").At(Anchor::TopLeft, {sideEdge, sideTop});
-    add(HomeSlot::Right, "right_buttons").At(Anchor::TopRight, {-sideEdge, sideTop});
-    add(HomeSlot::TopLeft, "top_left").At(Anchor::TopLeft, {Edge, 0}).Height(TopBarHeight).AsRow(Theme::Gap::Medium);
-    add(HomeSlot::TopRight, "top_right")
+    keep(HomeSlot::Stage, AddChild("stage_slot")).Cover({0, TopBarHeight, 0, BottomRowHeight});
+    keep(HomeSlot::Left, AddChild("left_buttons")).At(Anchor::TopLeft, {sideEdge, sideTop});
+    keep(HomeSlot::Right, AddChild("right_buttons")).At(Anchor::TopRight, {-sideEdge, sideTop});
+    keep(HomeSlot::TopLeft, AddChild("top_left"))
+        .At(Anchor::TopLeft, {Edge, 0})
+        .Height(TopBarHeight)
+        .AsRow(Theme::Gap::Medium);
+    keep(HomeSlot::TopRight, AddChild("top_right"))
         .At(Anchor::TopRight, {-Edge, 0})
         .Height(TopBarHeight)
         .AsRow(Theme::Gap::Medium);
+
+    // The halves either side of the battle share the width equally, which keeps it at the centre; the feature bar
+    // takes as many columns as its half has room for, and its buttons stand apart by their margins.
+    Widget& bottom = AddChild("bottom_row").At(Anchor::Bottom).FillX().AsRow(Theme::Gap::Medium).Align(Anchor::Bottom);
+    Widget& heroHalf = bottom.AddChild("hero_half").FillX().Align(Anchor::BottomLeft);
+    keep(HomeSlot::Hero, heroHalf.AddChild("hero_slot")).Margin({Edge, 0, 0, 4});
+    keep(HomeSlot::Battle, bottom.AddChild("battle_slot")).AsColumn(Theme::Gap::Small).Margin({0, 0, 0, Edge});
+    Widget& barHalf = bottom.AddChild("bar_half").FillX().Align(Anchor::BottomRight);
+    keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar")).AsGrid(0).Margin({0, 0, sideEdge, Edge + 8});
 }
 
 void ScreenMainMenu::AddButton(const HomeButton& row) {
     const bool inBar = row.slot == HomeSlot::FeatureBar;
     const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
-    const bool roomy = std::ranges::count(layout.buttons, row.slot, &HomeButton::slot) <= LargeButtonsInBar;
     const Theme::Tone tone = inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet;
-    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone,
-                                      inBar && roomy ? 104
-                                      : onTop        ? 64
-                                                     : 74);
-    button.OnClick(ButtonShowScreenHelper(row.modalKey));
-    if (!row.textKey.empty())
-        button.SetCaption(Localization::Get("common", row.textKey));
+    const float size = inBar ? BarButton : onTop ? TopButton : SideButton;
+    auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone, size);
+    if (!row.textKey.empty()) {
+        button.Margin({CaptionRoom, 0, CaptionRoom, 0});
+        const float gap = inBar ? 0 : Theme::Gap::Large;
+        button.SetCaption(Localization::Get("common", row.textKey), size + 2 * CaptionRoom + gap);
+    }
     if (row.badge != NotificationType::None)
         button.With<NotificationView>(row.badge, row.badgeEvents);
+    Ref<FeatureLock> lock;
+    if (row.feature)
+        lock = button.Owner().Add<FeatureLock>(*row.feature, tone);
+    button.OnClick([lock, open = ButtonShowScreenHelper(row.modalKey)] {
+        if (!lock || lock->Allows())
+            open();
+    });
     if (row.decorate)
         row.decorate(button);
 }

@@ -1,20 +1,24 @@
 /// The home screen. It knows no feature: what it shows comes from the table in "app/home_layout.cpp".
 #pragma once
 
+#include "core/base/feature_type.h"
 #include "core/economy/money_type.h"
 #include "ui/screen.h"
 #include "ui/widgets/notification.h"
 
 namespace duskhold {
 
+/// Where a row of the layout goes. Each slot lays out what it is given, so a row names only its slot.
 enum class HomeSlot {
     /// All between the top bar and the bottom row, edge to edge, behind the side buttons.
     Stage,
-    /// The bottom row, from left to right.
+    /// The bottom row, from left to right. `Battle` is a column at the centre, and `FeatureBar` the big buttons of
+    /// the lasting features, which wrap onto a second line where the screen is narrow.
     Hero,
     Battle,
     FeatureBar,
-    /// Columns of buttons down the sides.
+    /// Columns of buttons down the sides, which become two columns beyond three buttons: on the left what comes and
+    /// goes (rewards, events, quests, mail), on the right the shop's offers and what the player owns.
     Left,
     Right,
     /// The ends of the top bar; the money bars come before the right one.
@@ -29,8 +33,10 @@ struct HomeButton {
     std::string iconPath;
     /// Of its caption, in the category "common"; empty for none.
     std::string textKey;
-    /// The button is left out while this modal is not registered.
+    /// The button is left out while this modal is not registered, so a row may wait for its feature.
     std::string modalKey;
+    /// While the campaign has not opened it, the button is grey under a padlock and a tap says what opens it.
+    std::optional<FeatureType> feature;
     NotificationType badge = NotificationType::None;
     std::vector<engine::Name> badgeEvents;
     /// Adds what else the button needs, such as its lock.

@@ -1,4 +1,4 @@
-/// The settings: the two volumes, the language and the version.
+/// The settings: the two volumes, the language, full screen, the version and a way out of the game.
 #pragma once
 
 #include "ui/screen.h"
@@ -12,5 +12,7 @@ class ScreenSetting final : public ModalCommon {
 /// Cards with a slider that applies and saves its volume as it moves. The pause screen has them too.
 engine::Slider& MusicButton(Theme::Parent parent);
 engine::Slider& SoundButton(Theme::Parent parent);
+/// Applies and keeps the choice at once.
+engine::Toggle& FullScreenButton(Theme::Parent parent);
 
 } // namespace duskhold

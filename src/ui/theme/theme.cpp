@@ -265,13 +265,14 @@ IconButton& IconButton::SetTone(Tone tone) {
     return *this;
 }
 
-IconButton& IconButton::SetCaption(std::string_view text) {
+IconButton& IconButton::SetCaption(std::string_view text, float width) {
     if (!caption) {
         // It has only the room between its neighbours.
-        const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = 14};
+        const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
         caption = AddChild<Label>("caption", std::string(), style);
-        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre).MaxWidth(size * 1.3f);
+        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre);
     }
+    caption->MaxWidth(width > 0 ? width : size * 1.3f);
     caption->SetText(text);
     return *this;
 }

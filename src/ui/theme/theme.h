@@ -132,8 +132,8 @@ public:
 
     engine::Image& Icon() const { return *icon; }
     IconButton& SetTone(Tone tone);
-    /// A word across its foot.
-    IconButton& SetCaption(std::string_view text);
+    /// A word across its foot, at most `width` long: by default a little wider than the button.
+    IconButton& SetCaption(std::string_view text, float width = 0);
     IconButton& OnClick(std::function<void()> handler) { return clicked.Add(std::move(handler)), *this; }
 
 private:

@@ -36,6 +36,21 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
     EXPECT_FALSE(SpawnEnemy(19999, 1, {}));
 }
 
+TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
+    ResLoader::Replace(PathUtils::allyStatConfig,
+                       engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+        {"allyId": 21001, "statLevelConfigs": [
+            {"levelRange": "1~5", "statConfigs": [{"stat": {"statType": "Health", "statValue": 10}}]},
+            {"levelRange": "3", "statConfigs": [{"stat": {"statType": "Health", "statValue": 30}}]},
+            {"levelRange": "7", "statConfigs": [{"stat": {"statType": "Health", "statValue": 70}}]}]},
+        {"allyId": 51001, "statLevelConfigs": [
+            {"levelRange": "1", "statConfigs": [{"stat": {"statType": "Health", "statValue": 5}}]}]}]})x"),
+                                                            engine::Strictness::Strict, "test"));
+    for (const auto& [id, level, health] :
+         {std::tuple{21001, 3, 10.f}, {21001, 7, 70.f}, {21001, 6, 70.f}, {51001, 1, 5.f}, {22009, 1, 5.f}})
+        EXPECT_EQ(EnemyService::GetCharacterStats(id, level).health, health) << id << " at " << level;
+}
+
 TEST_F(Enemies, RegenerateAndKeepTheirShareOfANewMaximum) {
     const CharacterPtr lich = SpawnEnemy(19001, 1, {});
     lich->HealthChange(-lich->MaxHealth() / 2);
@@ -97,6 +112,15 @@ TEST_F(Enemies, StandWhileStunnedAndOnceTheBattleIsDecided) {
     const Vec2 last = raider->Position();
     Wait(1);
     EXPECT_EQ(raider->Position(), last);
+
+    // Gone before the defeat is taken back, it comes again in the next night as a fresh raider.
+    raider->HealthChange(Lethal);
+    Wait(1);
+    BattleBus().Emit(EventName::GamePlay::RevertData);
+    const CharacterPtr next = SpawnEnemy(11001, 1, {20, 0});
+    ASSERT_EQ(&ObjectOf(next), &ObjectOf(raider));
+    Wait(1.5f);
+    EXPECT_LT(next->Position().x, 19);
 }
 
 TEST_F(Enemies, BreakThroughAWallThatTheyWouldRatherIgnore) {
@@ -185,6 +209,18 @@ TEST_F(Enemies, TheCaptainBearsHisLegionsWoundsAndItFallsWithHim) {
     BattleManager::TakeDamageByPerk(member->UniqueId(), 1e4f);
     Wait(1);
     EXPECT_EQ(deaths, 13);
+    EXPECT_TRUE(BattleManager::EnemyList().empty());
+}
+
+TEST_F(Enemies, ACaptainWhoFallsWhileHisLegionFormsCallsNoMore) {
+    const CharacterPtr captain = SpawnEnemy(11006, 1, {12, 0});
+    Wait(0.03f);
+    captain->HealthChange(Lethal);
+    const std::size_t called = minions.size();
+    EXPECT_LT(called, 12u);
+    Wait(0.5f);
+    EXPECT_EQ(minions.size(), called);
+    Wait(1);
     EXPECT_TRUE(BattleManager::EnemyList().empty());
 }
 

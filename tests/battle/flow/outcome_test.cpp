@@ -133,6 +133,57 @@ TEST_F(Outcome, GoingHomeIsReportedOnceAndNoResultFollows) {
     EXPECT_EQ(WorldMapService::GetStageStatus(1010021), StageStatus::Open);
 }
 
+/// The campaign under another mode's name, as a mode of its own would run a battle.
+class OtherMode final : public IModeGamePlay {
+public:
+    ModeType GetModeType() const override { return ModeType::Adventure; }
+    std::string ModeName() const override { return campaign->ModeName(); }
+    int CurrentStage() const override { return campaign->CurrentStage(); }
+    const IMapConfig& GetCurrentWorldMapConfig() const override { return campaign->GetCurrentWorldMapConfig(); }
+    bool CanShowStory() const override { return false; }
+    bool CanShowTut() const override { return false; }
+    float EnemyAtkStatBonusBase() const override { return 1; }
+    float EnemyHpStatBonusBase() const override { return 1; }
+    int CurrentWave() const override { return campaign->CurrentWave(); }
+    int GetMaxWave() const override { return campaign->GetMaxWave(); }
+    int MaximumWave() const override { return campaign->MaximumWave(); }
+    void SetMaximumWave(int count) override { campaign->SetMaximumWave(count); }
+    bool IsMaxWave() const override { return campaign->IsMaxWave(); }
+    const SpawnDataConfig& GetSpawnDataByWave() const override { return campaign->GetSpawnDataByWave(); }
+    void ResetInBattle() override { campaign->ResetInBattle(); }
+    void AddWave() override { campaign->AddWave(); }
+    void AddWaveWithNoEvent() override { campaign->AddWaveWithNoEvent(); }
+    void SetWave(int wave) override { campaign->SetWave(wave); }
+    void SetStagePlayingAfterWinning(int) override {}
+    void SetStagePlayingAfterLost(int) override {}
+    int ClearTime(int) const override { return 0; }
+    std::vector<Reward> GetMapBonusReward(int) const override { return {}; }
+    std::vector<Reward> GetWaveBonusReward(int, int) override { return {}; }
+    std::vector<Reward> GetWaveLoseBonusReward(int, int) const override { return {}; }
+    Resource GetRequireCost() const override { return campaign->GetRequireCost(); }
+    void Replay(Resource) override {}
+    std::string GetFullLocalize(int stage) const override { return campaign->GetFullLocalize(stage); }
+    std::string GetStageBattleResult(int stageId) const override { return campaign->GetStageBattleResult(stageId); }
+    std::string GetMapBattleResult(int mapId) const override { return campaign->GetMapBattleResult(mapId); }
+
+private:
+    std::unique_ptr<IModeGamePlay> campaign = ModeService::MakeModeGamePlay(ModeType::Campaign);
+};
+
+TEST_F(Outcome, OnlyACampaignBattleLeftUnwonCountsAsPlayedInTheCampaign) {
+    StartBattle(PlainStage, {QuietWave()});
+    for (const bool isCampaign : {true, false}) {
+        SCOPED_TRACE(isCampaign ? "campaign" : "another mode");
+        if (!isCampaign)
+            Battlefield::Start(PlainStage);
+        if (!isCampaign)
+            ModeService::SetModeGamePlay(std::make_unique<OtherMode>());
+        WorldMapService::AddStageInfo(PlainStage, StageStatus::Lock);
+        RunScript("tap button_pause\n tap home_btn\n until screen_main_menu");
+        EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), isCampaign ? StageStatus::Open : StageStatus::Lock);
+    }
+}
+
 TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {
     StartBattle(101099);
     Player::Tap("button_pause");

@@ -18,7 +18,7 @@ class UnlockPopUp : public GameTest, public testing::WithParamInterface<Closing>
 TEST_P(UnlockPopUp, ClosesOnceHoweverItClosesAndTakesTheLockAwayAtOnce) {
     Game::BootToHome();
     BackKeyManager::Instance()->HaveTutorial = false;
-    ASSERT_TRUE(Game::IsPresent("building_research_btn/lock"));
+    ASSERT_TRUE(Game::IsPresent("building_research_btn/unlock_gate"));
 
     engine::Lifetime ears;
     int closings = 0;
@@ -26,7 +26,7 @@ TEST_P(UnlockPopUp, ClosesOnceHoweverItClosesAndTakesTheLockAwayAtOnce) {
     FeatureService::SetUnlockFeature(FeatureType::BuildingResearch);
     Game::Until(ModalKey::NotiUnlockFeature);
     Player::WaitUntilReady();
-    EXPECT_TRUE(Game::IsPresent("building_research_btn/lock")) << "the lock waits for the pop-up";
+    EXPECT_TRUE(Game::IsPresent("building_research_btn/unlock_gate")) << "the gate waits for the pop-up";
 
     switch (GetParam()) {
     case Closing::BackKeyTwice:
@@ -43,6 +43,7 @@ TEST_P(UnlockPopUp, ClosesOnceHoweverItClosesAndTakesTheLockAwayAtOnce) {
     EXPECT_EQ(std::ranges::count(DataPlayer::GetModule<PlayerFeature>().dataBase.showedFeature,
                                  FeatureType::BuildingResearch),
               1);
+    EXPECT_FALSE(Game::IsPresent("building_research_btn/unlock_gate"));
     EXPECT_FALSE(Game::IsPresent("building_research_btn/lock"));
     EXPECT_TRUE(Game::IsPresent("building_research_btn"));
 }

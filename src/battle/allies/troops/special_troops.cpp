@@ -19,6 +19,12 @@ void SpecialTroopsDataContainer::ReInitStats() {
     SetStats(StatManager::InitNewStatCollection(DataManager::HeroConfigCollection().GetById(HeroUnitId).stats));
 }
 
+DamageType SpecialTroopsDataContainer::GetDamageType() const {
+    const auto animator = GetUnit().Owner().GetInChildren<ArmedTroopAnimator>(engine::Search::IncludeInactive);
+    const WeaponLook* weapon = animator ? animator->Weapon() : nullptr;
+    return weapon ? weapon->damageType : TroopsDataContainer::GetDamageType();
+}
+
 ArmedTroopAnimator::ArmedTroopAnimator() = default;
 ArmedTroopAnimator::~ArmedTroopAnimator() = default;
 

@@ -29,6 +29,8 @@ public:
     using TroopsDataContainer::TroopsDataContainer;
 
     void ReInitStats() override;
+    /// That of its weapon, once it is armed.
+    DamageType GetDamageType() const override;
 };
 
 /// Gives a hero-like troop its look, its weapon and its items' stats, for one life.
@@ -39,6 +41,8 @@ public:
 
     /// For "Attack" the mount stands, and only the weapon strikes.
     void RunAnimationWithName(engine::Name state, float speed = 1) override;
+    /// Null until it is dressed.
+    const WeaponLook* Weapon() const { return lastWeapon ? &lastWeapon->look : nullptr; }
 
 protected:
     struct Kit {

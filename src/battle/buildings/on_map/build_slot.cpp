@@ -8,6 +8,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/events.h"
 #include "core/base/paths.h"
+#include "meta/campaign/mode_service.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
@@ -52,6 +53,9 @@ void BuildSlot::OnAttach() {
 }
 
 bool BuildSlot::IsActive() const {
+    // The battle that teaches building keeps its castle small.
+    if (data && ModeService::CanShowTut() && U::IsMainBuilding(unitId) && data->Level() > 1)
+        return false;
     return data && BuildingService::CanShowUpgradeBuilding(data->UniqueId(), unitId, data->Level()) &&
            (data->Level() == 0) == (kind == Kind::Default);
 }

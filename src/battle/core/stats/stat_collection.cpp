@@ -43,12 +43,11 @@ RPGAttribute* RPGStatCollection::GetStat(RPGStatType type) {
     return const_cast<RPGAttribute*>(std::as_const(*this).GetStat(type));
 }
 
-RPGAttribute* RPGStatCollection::GetOrLog(RPGStatType type, const char* attempt) {
+RPGAttribute* RPGStatCollection::GetOrLog(RPGStatType type, const char* attempt, const char* collection) {
     RPGAttribute* stat = GetStat(type);
     if (!stat)
-        engine::Log::Info(
-            fmt::format("[RPGStats] Trying to {} \"{}\", but RPGStatCollection does not contain that stat", attempt,
-                        engine::EnumName(type)));
+        engine::Log::Info(fmt::format("[RPGStats] Trying to {} \"{}\", but {} does not contain that stat", attempt,
+                                      engine::EnumName(type), collection));
     return stat;
 }
 
@@ -58,7 +57,7 @@ float RPGStatCollection::Value(RPGStatType type) const {
 }
 
 void RPGStatCollection::AddStatModifier(RPGStatType type, const ModifierPtr& modifier, bool update) {
-    if (RPGAttribute* stat = GetOrLog(type, "add Stat Modifier to")) {
+    if (RPGAttribute* stat = GetOrLog(type, "add Stat Modifier to", "RPGStats")) {
         stat->AddModifier(modifier);
         if (update)
             stat->UpdateModifiers();

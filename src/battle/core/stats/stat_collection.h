@@ -35,7 +35,7 @@ public:
     std::unique_ptr<RPGStatCollection> Clone() const;
 
 private:
-    RPGAttribute* GetOrLog(RPGStatType type, const char* attempt);
+    RPGAttribute* GetOrLog(RPGStatType type, const char* attempt, const char* collection = "RPGStatCollection");
 
     std::array<RPGAttribute, RPGStatTypeCount - 1> attributes;
     RPGVital health;

@@ -189,6 +189,9 @@ void Enemy11006Ability::OnInit() {
 Task<> Enemy11006Ability::Form() {
     for (const engine::Ref<engine::Object>& point : points) {
         co_await engine::WaitFrames();
+        // A legion called for a fallen captain would only be slain as his death ends, a kill apiece for the towers.
+        if (IsDead())
+            break;
         const UnitPtr member = EnemyService::SpawnEnemy11012(EnemyId(), unit->Level(), point->Position(), unit);
         if (!member)
             co_return;

@@ -17,6 +17,12 @@ UnitPtr IfAlive(const UnitPtr& unit) {
     return unit && !unit->IsDie() ? unit : nullptr;
 }
 
+/// Within the reach of its own blows, with the slack that its attack sensor gives a locked target.
+bool IsInReach(const UnitBattleInterface& enemy, const UnitBattleInterface& other) {
+    const float reach = std::max(enemy.GetStat(RPGStatType::AttackRange), 1.f);
+    return DistanceSquared(enemy.Position(), other.NearestPoint(enemy.Position())) <= reach * reach + 1;
+}
+
 } // namespace
 
 template <class Role>
@@ -28,8 +34,13 @@ void EnemySensor<Role>::OnInit() {
     const auto hitOf = [this](engine::Name event) { return this->unit->Observer().GetTakeDamageDeliveryData(event); };
     if (rule.lock == TargetRule::Lock::Both)
         this->ListenUnit(Common::WasAttacked, [=, this] { Lock(hitOf(Common::WasAttacked)->GetAttacker()); });
+    // What its archers or its splash hit farther off would draw it back and forth between them and its foe.
     if (rule.lock != TargetRule::Lock::None)
-        this->ListenUnit(Common::AttackTarget, [=, this] { Lock(hitOf(Common::AttackTarget)->defender); });
+        this->ListenUnit(Common::AttackTarget, [=, this] {
+            const UnitPtr defender = hitOf(Common::AttackTarget)->defender;
+            if (defender && IsInReach(*this->unit, *defender))
+                Lock(defender);
+        });
 }
 
 template <class Role>

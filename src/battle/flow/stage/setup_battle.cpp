@@ -45,7 +45,8 @@ void SetupBattle::OnFirstFrame() {
 }
 
 void SetupBattle::OnDestroy() {
-    if (!isWin)
+    // Another mode keeps its own account of what was lost.
+    if (!isWin && ModeService::GetModeType() == ModeType::Campaign)
         WorldMapService::SetStagePlayingAfterLost(stage);
     if (const auto* enemies = WorldMapService::GetWorldMapEnemyList(stage))
         WorldMapService::AddEnemyMetList(enemies->enemyList);

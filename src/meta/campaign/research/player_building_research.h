@@ -12,14 +12,16 @@ struct ResearchBuildingData {
     std::int64_t startTimeResearch = GameConstant::NULL_NUMBER;
     int upgradeCount = 0;
     int adsCountSkip = 0;
+
+    void Describe(engine::Fields& fields) { fields("10", startTimeResearch)("11", upgradeCount)("12", adsCountSkip); }
 };
-BOOST_DESCRIBE_STRUCT(ResearchBuildingData, (), (startTimeResearch, upgradeCount, adsCountSkip))
 
 struct PlayerBuildingResearchData {
     /// By node key, in the order in which the nodes were first researched.
     engine::OrderedMap<std::string, ResearchBuildingData> buildingResearchDict;
+
+    void Describe(engine::Fields& fields) { fields("0", buildingResearchDict); }
 };
-BOOST_DESCRIBE_STRUCT(PlayerBuildingResearchData, (), (buildingResearchDict))
 
 class PlayerBuildingResearch final : public DataPlayerBaseGeneric<PlayerBuildingResearchData> {
 public:

@@ -59,11 +59,9 @@ void Feature::ShowNotiLock() const {
     UILoader::ShowNotification(FeatureService::GetUnlockCondition({featureType, 0}));
 }
 
-void AddFeatureLock(Widget& control, FeatureType featureType) {
-    auto& lock = control.AddChild<Button>("lock", Theme::PartPath("button_round_grey")).Cover();
-    Theme::Audible(lock).SetSquash(0.95f);
-    Theme::Icon(lock, Theme::Glyph("lock"), Theme::IconSize::Medium);
-    lock.With<Feature>(featureType, false, lock);
+void AddFeatureGate(Widget& control, FeatureType featureType) {
+    // Unseen: the button's own padlock shows the lock. The gate queues the feature's pop-up and marks its flight.
+    control.AddChild("unlock_gate").IgnorePresses().Size(0).With<Feature>(featureType, false);
 }
 
 void ScreenNotiUnlockFeature::OnAttach() {

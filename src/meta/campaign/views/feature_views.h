@@ -31,8 +31,8 @@ private:
     engine::Ref<engine::Button> lockButton;
 };
 
-/// Lays a lock over a home button; a tap on the lock says what opens it.
-void AddFeatureLock(engine::Widget& control, FeatureType featureType);
+/// Gives a home button its feature's pop-up: the gate queues it once the feature opens.
+void AddFeatureGate(engine::Widget& control, FeatureType featureType);
 
 std::string FeatureName(FeatureType feature);
 std::string FeatureIconPath(FeatureType feature);

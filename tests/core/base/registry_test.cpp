@@ -1,0 +1,125 @@
+#include "core/base/instance_factory.h"
+#include "core/base/registry.h"
+#include "core/scenes/singleton.h"
+#include "engine/frame.h"
+
+#include <gmock/gmock.h>
+
+namespace duskhold {
+namespace {
+
+using testing::HasSubstr;
+
+BOOST_DEFINE_ENUM_CLASS(Omen, Crow, Comet, Eclipse)
+
+struct OmenBase {
+    virtual ~OmenBase() = default;
+    Omen type{};
+    int strength = 0;
+};
+struct Crow final : OmenBase {};
+struct Comet final : OmenBase {
+    explicit Comet(int strength = 1) { this->strength = strength; }
+};
+
+struct PerkBase {
+    virtual ~PerkBase() = default;
+    int id = 0;
+};
+struct Sharp final : PerkBase {};
+
+std::vector<std::string> Errors(const std::function<void()>& action) {
+    std::vector<std::string> errors;
+    engine::Log::SetTap([&](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Error)
+            errors.emplace_back(text);
+    });
+    action();
+    engine::Log::SetTap({});
+    return errors;
+}
+
+using Omens = FactoryGeneric<Omen, OmenBase>;
+
+TEST(Registries, MakeANewMemberForEachRequestUnderItsKey) {
+    std::optional<Omens> omens;
+    const auto errors = Errors([&] {
+        omens.emplace("OmenBase", std::vector{Omens::Of<Crow>(Omen::Crow), Omens::Of<Comet>(Omen::Comet, 4),
+                                              Omens::Of<Crow>(Omen::Comet)});
+    });
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("The same key: Comet")));
+    const auto first = omens->Get(Omen::Comet), second = omens->Get(Omen::Comet);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->type, Omen::Comet);
+    EXPECT_EQ(first->strength, 4); // the first of the two stays
+    EXPECT_THAT(omens->Keys(), testing::ElementsAre(Omen::Crow, Omen::Comet));
+    EXPECT_TRUE(Errors([&] { EXPECT_EQ(omens->Get(Omen::Eclipse), nullptr); }).empty());
+}
+
+TEST(Registries, LogAnUnknownIdOfAFamilyKeyedByNumbers) {
+    const FactoryNormal<PerkBase> perks("PerkManagerBase", {FactoryNormal<PerkBase>::Of<Sharp>(1000)});
+    EXPECT_EQ(perks.Get(1000)->id, 1000);
+    EXPECT_THAT(Errors([&] { EXPECT_EQ(perks.Get(7), nullptr); }),
+                testing::ElementsAre("No exist item: 7 - PerkManagerBase"));
+}
+
+TEST(Registries, CacheOneMemberForEachKeyUntilTheyAreMadeAgain) {
+    const Omens omens("OmenBase", {Omens::Of<Crow>(Omen::Crow), Omens::Of<Comet>(Omen::Comet)});
+    CacheFactoryGeneric<Omen, OmenBase> cache;
+    cache.Init(omens);
+    OmenBase* crow = cache.GetModule(Omen::Crow);
+    EXPECT_EQ(cache.GetModule(Omen::Crow), crow);
+    EXPECT_EQ(cache.GetModule<Crow>(), crow);
+    EXPECT_EQ(cache.GetModule<OmenBase>(), nullptr);
+    EXPECT_EQ(cache.GetModule(Omen::Eclipse), nullptr);
+    cache.GetModule<Comet>()->strength = 9;
+    cache.Init(omens);
+    EXPECT_EQ(cache.GetModule<Comet>()->strength, 1);
+    EXPECT_EQ(cache.GetRegisteredModules().size(), 2);
+}
+
+TEST(InstanceFactory, MakesTheListedClassThatIsAskedFor) {
+    using Factory = InstanceFactory<OmenBase, int>;
+    const std::unique_ptr<OmenBase> comet = Factory::CreateInstance<Crow, Comet>(typeid(Comet), 6);
+    EXPECT_EQ(comet->strength, 6);
+    // A class without such a constructor, or one not listed, cannot be made.
+    EXPECT_THROW((Factory::CreateInstance<Crow, Comet>(typeid(Crow), 1)), std::invalid_argument);
+    EXPECT_THROW((Factory::CreateInstance<Comet>(typeid(Sharp), 1)), std::invalid_argument);
+    EXPECT_NE((InstanceFactory<OmenBase>::CreateInstance<Crow, Comet>(typeid(Crow))), nullptr);
+}
+
+class Lantern final : public SingletonBehaviour<Lantern> {};
+class Torch final : public SingletonBehaviour<Torch, Lasts::Scene> {};
+
+TEST(Singletons, AreFoundOrMadeAndLastAsTheyAsk) {
+    engine::Scene::Register("Field", [](engine::Object&) {});
+    engine::Scene::Register("Camp", [](engine::Object& camp) {
+        camp.AddChild("a").Add<Torch>();
+        camp.AddChild("b").Add<Torch>();
+    });
+    engine::Scene::Load("Field");
+    engine::Frame::Step();
+    Lantern& lantern = Lantern::Instance();
+    EXPECT_EQ(&Lantern::Instance(), &lantern);
+    EXPECT_FALSE(Torch::Existing());
+    Torch::Instance();
+
+    engine::Scene::Load("Camp");
+    engine::Frame::Step();
+    engine::Frame::Step();
+    EXPECT_EQ(&Lantern::Instance(), &lantern);
+    std::vector<std::string> warnings;
+    engine::Log::SetTap([&](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Warning)
+            warnings.emplace_back(text);
+    });
+    const engine::Ref<Torch> torch = Torch::Existing();
+    engine::Log::SetTap({});
+    ASSERT_TRUE(torch);
+    EXPECT_EQ(torch->Owner().GetName(), "a");
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("more than one Torch")));
+}
+
+} // namespace
+} // namespace duskhold
