@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
+#include "meta/shop/mail/views/screen_mail.h"
 #include "meta/shop/quests/quest_service.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
@@ -36,6 +37,7 @@ void RegisterTemplates() {
     RegisterAdInterlude();
     RegisterFlowTemplates();
     RegisterCampaignTemplates();
+    RegisterMailScreens();
     RegisterHomeScreen();
 }
 

@@ -5,6 +5,7 @@
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
+#include "meta/shop/mail/mail_service.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/links.h"
 #include "ui/widgets/notification.h"
@@ -27,6 +28,7 @@ void ConnectUiLinks() {
 
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
+    NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
 }
 
 } // namespace duskhold
