@@ -14,6 +14,7 @@
 #include "meta/items/item_service.h"
 #include "meta/shop/mail/views/screen_mail.h"
 #include "meta/shop/quests/quest_service.h"
+#include "meta/shop/quests/views/screen_quest.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
@@ -38,6 +39,7 @@ void RegisterTemplates() {
     RegisterFlowTemplates();
     RegisterCampaignTemplates();
     RegisterMailScreens();
+    RegisterQuestScreens();
     RegisterHomeScreen();
 }
 
