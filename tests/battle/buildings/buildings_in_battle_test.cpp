@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/shop/quests/quest_service.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -440,6 +441,20 @@ TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
     Game::Wait(1.5f);
     EXPECT_FALSE(struck);
     EXPECT_GE(wounded[1]->CurrentHealth(), spared);
+}
+
+using BuildingQuests = BuildingsInBattle;
+
+TEST_F(BuildingQuests, EveryRaiseAboveTheFirstLevelCountsAsAnUpgrade) {
+    QuestService::SyncQuest();
+    const auto progress = [](QuestLocation list, int id) { return QuestService::GetProgress(list, id)->progress; };
+    const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
+    ASSERT_EQ(castle->Level(), 0);
+    while (castle->Level() < 3 && !HasFatalFailure())
+        Raise(castle, 0);
+    EXPECT_EQ(progress(QuestLocation::DailyQuest, 5), 2) << "building it is no upgrade";
+    EXPECT_EQ(progress(QuestLocation::WeeklyQuest, 104), 2);
+    EXPECT_EQ(progress(QuestLocation::Achievement, 213), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),
