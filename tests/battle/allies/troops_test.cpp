@@ -109,5 +109,19 @@ TEST_F(Troops, AHeroLikeTroopTakesItsWeaponWithItWhenItGoes) {
     }
 }
 
+TEST_F(Troops, TheStaffLetsItsZonesGoQuietlyWhenTheGameEndsAtNight) {
+    StartArmed(1004);
+    // Its sanctuary and its circle stand round the hero, among troops and enemies, when the window closes.
+    RunScript(R"(walk slot_31001_0
+tap build_btn
+wait 1
+tap button_go_night
+wait 2
+enemies 11006 11006 11001 11001 11001 11002
+wait 1.2
+tap button_action
+wait 3)");
+}
+
 } // namespace
 } // namespace test
