@@ -110,7 +110,12 @@ std::string GetLengthMap(int map) {
 }
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
-    WorldMapCollection::Levels levels = LevelsOf(map);
+    return GetStageIgnoreDifficultyList(CurrenWorld(), map);
+}
+
+std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int world, int map) {
+    const auto* found = WorldMaps().GetLevelGameplayStages(world, map);
+    WorldMapCollection::Levels levels = found ? *found : WorldMapCollection::Levels{};
     std::erase_if(levels,
                   [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
     return levels;

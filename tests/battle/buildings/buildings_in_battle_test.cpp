@@ -152,16 +152,6 @@ public:
 protected:
     void SetUp() override {
         ResLoader::Replace(PathUtils::buildingStatConfig, Unlocked());
-        // The campaign does not reach that map yet: it is played as a copy of the first map's last stage.
-        WorldMapCollection stages{.dataGroups = DataManager::WorldMaps().dataGroups};
-        // The table keeps a map's stages together and in order, so the map comes whole.
-        const WorldMapConfig last = *std::ranges::find(stages.dataGroups, 101005, &WorldMapConfig::stageId);
-        for (int stageId = EveryKindStage - 4; stageId <= EveryKindStage; ++stageId) {
-            WorldMapConfig stage = last;
-            stage.stageId = stageId;
-            stages.dataGroups.push_back(stage);
-        }
-        ResLoader::Replace(PathUtils::worldMapConfig, std::move(stages));
         const SpawnDataConfig wave{.enemies = {{.enemyId = Goblin, .enemyLevel = 1, .spawnNumber = 1}}};
         StartBattle(EveryKindStage, {wave, wave, wave});
     }
