@@ -6,6 +6,7 @@
 #include "battle/flow/silver/income_service.h"
 #include "core/base/events.h"
 #include "core/sound/sound_manager.h"
+#include "meta/shop/quests/publisher_service.h"
 
 namespace duskhold {
 namespace {
@@ -109,7 +110,11 @@ void IBuildingLogic::Upgrade() {
     const int level = ++container->buildingPack.level;
     const UnitPtr building = container->shared_from_this();
     EmitBattleUnit(Battle::Building::BuildOrUpgradeSuccess, building);
+    if (level > 1)
+        PublisherService::NotifyListener(SubjectType::UpgradeBuilding);
     EmitBattleUnit(level > 1 ? Battle::Building::IsUpgradeSuccess : Battle::Building::IsBuildSuccess, building);
+    PublisherService::NotifyListener(SubjectType::UpgradeBuildingReachLevel, 1, QuestLocation::All,
+                                     {static_cast<float>(level)});
 }
 
 void IBuildingLogic::PickStraitBuilding() {

@@ -18,6 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <boost/core/demangle.hpp>
+
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
@@ -31,21 +33,28 @@ public:
     struct Member {
         Key key;
         std::function<std::unique_ptr<Base>()> make;
+        /// For the log.
+        std::string className = {};
     };
 
     /// Every new `Class` is constructed from copies of `arguments`.
     template <class Class, class... Arguments>
     static Member Of(Key key, Arguments... arguments) {
-        return {key, [=]() -> std::unique_ptr<Base> { return std::make_unique<Class>(arguments...); }};
+        return {key, [=]() -> std::unique_ptr<Base> { return std::make_unique<Class>(arguments...); },
+                boost::core::demangle(typeid(Class).name())};
     }
 
     /// `family` names the base in the log. Of two members with one key, the first stays.
     FactoryGeneric(std::string family, std::vector<Member> list) : family(std::move(family)) {
+        engine::OrderedMap<Key, std::string> classes;
         for (Member& member : list) {
-            if (makers.contains(member.key))
-                engine::Log::Error("The same key: " + KeyText(member.key) + " in " + this->family);
-            else
+            if (makers.contains(member.key)) {
+                engine::Log::Error("The same key: " + KeyText(member.key) + " in " + this->family +
+                                   "\nRight: " + classes[member.key] + "\n!!!Wrong: " + member.className);
+            } else {
                 makers[member.key] = std::move(member.make);
+                classes[member.key] = std::move(member.className);
+            }
         }
     }
 

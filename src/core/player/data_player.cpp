@@ -1,5 +1,7 @@
 #include "core/player/data_player.h"
 
+#include <boost/core/demangle.hpp>
+
 #include "core/base/events.h"
 #include "engine/base/log.h"
 #include "platform/preferences.h"
@@ -36,9 +38,20 @@ DataPlayerBase& Loaded(std::size_t index) {
     return module;
 }
 
+std::string ClassOf(const DataPlayerBase& module) {
+    return boost::core::demangle(typeid(module).name());
+}
+
+/// Of two modules with one key, the later stays.
 void Register(std::unique_ptr<DataPlayerBase> module) {
-    if (std::erase_if(entries, [&](const Entry& entry) { return entry.module->type == module->type; }) > 0)
-        engine::Log::Error("The same key: " + engine::EnumName(module->type));
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (entry->module->type != module->type)
+            continue;
+        engine::Log::Error("The same key: " + engine::EnumName(module->type) + "\nRight: " + ClassOf(*module) +
+                           "\nWrong: " + ClassOf(*entry->module));
+        entries.erase(entry);
+        break;
+    }
     entries.push_back({std::move(module)});
 }
 

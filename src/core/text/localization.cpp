@@ -75,11 +75,8 @@ const std::string* FindInEnglish(std::string_view category, std::string_view key
 
 /// In the current language only: a text not yet translated is shown by its key, so that it is seen and not mistaken.
 const std::string* Find(std::string_view category, std::string_view key) {
-    if (culture == Locale::DefaultCulture)
-        return FindInEnglish(category, key);
-    if (category.empty())
-        throw std::invalid_argument("category is empty");
-    return FindIn(translated, culture, category, key);
+    const std::string* inEnglish = FindInEnglish(category, key);
+    return culture == Locale::DefaultCulture ? inEnglish : FindIn(translated, culture, category, key);
 }
 
 std::string AsciiLower(std::string_view text) {

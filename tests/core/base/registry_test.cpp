@@ -48,6 +48,8 @@ TEST(Registries, MakeANewMemberForEachRequestUnderItsKey) {
                                               Omens::Of<Crow>(Omen::Comet)});
     });
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("The same key: Comet")));
+    EXPECT_THAT(errors[0], HasSubstr("Right: duskhold::(anonymous namespace)::Comet\n!!!Wrong: "));
+    EXPECT_THAT(errors[0], testing::EndsWith("::Crow"));
     const auto first = omens->Get(Omen::Comet), second = omens->Get(Omen::Comet);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());

@@ -135,6 +135,26 @@ TEST(PlayerData, AFreshModuleIsFilledAndSavedOnceAndLaterLoaded) {
     EXPECT_EQ(DataPlayer::GetModule<PlayerRating>().dataBase.added, 3);
 }
 
+class OtherRating final : public DataPlayerBaseGeneric<TallyData> {
+public:
+    OtherRating() : DataPlayerBaseGeneric(DataPlayerType::PlayerRating) {}
+};
+
+TEST(PlayerData, OfTwoModulesWithOneKeyTheLaterStays) {
+    std::vector<std::string> errors;
+    engine::Log::SetTap([&](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Error)
+            errors.emplace_back(text);
+    });
+    DataPlayer::InitNew({DataPlayer::Module<PlayerRating>, DataPlayer::Module<OtherRating>});
+    engine::Log::SetTap({});
+    ASSERT_EQ(DataPlayer::GetRegisteredModules().size(), 1);
+    EXPECT_TRUE(dynamic_cast<OtherRating*>(DataPlayer::GetModule(DataPlayerType::PlayerRating)));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], HasSubstr("The same key: PlayerRating\nRight: "));
+    EXPECT_THAT(errors[0], HasSubstr("OtherRating\nWrong: "));
+}
+
 TEST(PlayerData, OnlyTheModulesOfTheLastBuildSaveWhenTheApplicationPauses) {
     DataPlayer::InitNew({DataPlayer::Module<PlayerRating>});
     DataPlayer::InitNew({DataPlayer::Module<PlayerRating>});

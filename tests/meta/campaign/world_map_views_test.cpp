@@ -10,12 +10,15 @@ using namespace test;
 
 TEST(WorldMapCards, ListTheStagesOfTheirOwnWorld) {
     WorldMapService::SetWorldId(2);
-    EXPECT_TRUE(WorldMapService::GetStageIgnoreDifficultyList(1).empty()) << "the current world has no map 1";
-    const auto stages = WorldMapService::GetStageIgnoreDifficultyList(1, 1);
-    ASSERT_FALSE(stages.empty());
-    for (const WorldMapConfig* stage : stages) {
-        EXPECT_EQ(WorldMapService::WorldId(stage->stageId), 1);
-        EXPECT_EQ(WorldMapService::GetDifficulty(stage->stageId), Difficulty::Easy);
+    for (const int world : {1, 2}) {
+        // Without a world, the current one.
+        const auto stages = world == 2 ? WorldMapService::GetStageIgnoreDifficultyList(1)
+                                       : WorldMapService::GetStageIgnoreDifficultyList(1, world);
+        ASSERT_FALSE(stages.empty()) << "world " << world;
+        for (const WorldMapConfig* stage : stages) {
+            EXPECT_EQ(WorldMapService::WorldId(stage->stageId), world);
+            EXPECT_EQ(WorldMapService::GetDifficulty(stage->stageId), Difficulty::Easy);
+        }
     }
 }
 
