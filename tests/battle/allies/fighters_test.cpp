@@ -15,6 +15,10 @@ struct Field {
     float Passive(std::size_t n) const { return config->passiveStatConfigs.at(n).passiveValue; }
     float Attack() const { return hero->GetStat(RPGStatType::Attack); }
     float Speed() const { return hero->GetStat(RPGStatType::AttackSpeed); }
+    /// What a share of the base attack speed comes to.
+    float SpeedShare(float share) const {
+        return share * hero->Stats().GetStat(RPGStatType::AttackSpeed)->StatBaseValue();
+    }
     void Cast() const { hero->Observer().Emit(ActiveSkill::ActiveSkillStart); }
     std::vector<AlliesBattle::Blow> Since(std::size_t start, AttackType type) const {
         return AlliesBattle::OfType({blows.begin() + static_cast<std::ptrdiff_t>(start), blows.end()}, type);
@@ -37,7 +41,7 @@ void Hastens(const Field& field) {
     const float before = field.Speed();
     field.Cast();
     Game::Wait(0.2f);
-    EXPECT_GT(field.Speed(), before);
+    EXPECT_FLOAT_EQ(field.Speed(), before + field.SpeedShare(field.Active(0)));
     Game::Wait(field.Active(1));
     EXPECT_FLOAT_EQ(field.Speed(), before);
 }
@@ -60,7 +64,7 @@ const WeaponCase Weapons[] = {
      [](const Field& f) {
          const float before = f.Speed();
          StrikesWith(f, f.Active(3), 2, 3);
-         EXPECT_GT(f.Speed(), before);
+         EXPECT_FLOAT_EQ(f.Speed(), before + f.SpeedShare(f.Active(0)));
          // During the burst the volley takes the place of the plain arrow.
          const std::size_t start = f.blows.size();
          Game::Wait(1);
@@ -244,6 +248,9 @@ const TroopCase Troops[] = {
      [](const Squad& squad) {
          EXPECT_EQ(squad.casts, 1);
          EXPECT_FALSE(AlliesBattle::OfType(squad.blows, AttackType::Active).empty());
+         // And again as soon as it is ready.
+         Game::Wait(ItemService::GetItemConfig(1000)->activeStatConfigs.at(2).activeValue - 2.5f);
+         EXPECT_EQ(squad.casts, 2);
      },
      1000},
 };

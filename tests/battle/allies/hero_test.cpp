@@ -37,11 +37,16 @@ public:
     explicit Thumb(engine::Vec2 direction) {
         Player::Touch(Phase::Down, at);
         const engine::Ref<VariableJoystick> stick = VariableJoystick::Current();
+        EXPECT_TRUE(stick->IsHeld()) << "the stick cannot be reached";
         at = stick->Background().ScreenPosition() + engine::Vec2{direction.x, -direction.y} * stick->Radius();
         Player::Touch(Phase::Move, at);
     }
     Thumb(const Thumb&) = delete;
-    ~Thumb() { Player::Touch(Phase::Up, at); }
+    ~Thumb() {
+        // Letting go on a plot would start a building there.
+        BattleManager::State().buildSlotSeek = nullptr;
+        Player::Touch(Phase::Up, at);
+    }
 
 private:
     engine::Vec2 at = engine::Screen::Size() * engine::Vec2{0.25f, 0.7f};
@@ -66,33 +71,45 @@ engine::Vec2 OpenGround(float reach) {
     throw std::runtime_error("the map has no open ground");
 }
 
-/// Something that stops him, with the footprint of a small building.
-engine::Object& Rock(engine::Vec2 at, engine::Shape shape) {
-    return engine::Scene::Create("rock", [&](engine::Object& rock) {
-        rock.SetPosition(at);
-        rock.SetLayer(static_cast<int>(GameLayers::Building));
-        rock.Add<engine::Collider>(shape, engine::Collider::Solid);
-    });
-}
+/// Something that stops him, made of pieces with the footprints of buildings.
+struct Obstacle {
+    std::vector<std::pair<engine::Vec2, engine::Shape>> pieces;
+    /// Where he is driven, from one unit before it.
+    engine::Vec2 corner;
+    engine::Vec2 heading;
+};
 
 TEST_F(Hero, SlidesRoundTheCornersOfWhatStandsInHisWay) {
     StartArmed();
-    const engine::Vec2 centre = OpenGround(7);
+    const engine::Vec2 centre = OpenGround(8);
     const float pace = HeroSpeed() / engine::Time::FramesPerSecond;
 
-    // At a tip of a diamond and at a corner of a box, from straight on and from either side.
-    struct Obstacle {
-        engine::Shape shape;
-        engine::Vec2 corner;
-        engine::Vec2 heading;
-    };
+    // A row of walls that turns, as a castle's does.
+    std::vector<std::pair<engine::Vec2, engine::Shape>> walls;
+    for (float i = 0; i < 4; ++i)
+        for (const float side : {-1.f, 1.f})
+            walls.emplace_back(engine::Vec2{side * i, i / 2}, engine::Shape::Diamond(1));
+    // At the tips of a diamond, a corner of a box and the outside of the turn, straight on and from either side.
     const Obstacle obstacles[] = {
-        {engine::Shape::Diamond(1.5f), {-1.5f, 0}, {1, 0}},
-        {engine::Shape::Diamond(1.5f), {0, -0.75f}, {0, 1}},
-        {engine::Shape::Box({3, 2}), {-1.5f, -1}, engine::Vec2{1, 1}.Normalized()},
+        {{{{}, engine::Shape::Diamond(1.5f)}}, {-1.5f, 0}, {1, 0}},
+        {{{{}, engine::Shape::Diamond(1.5f)}}, {0, -0.75f}, {0, 1}},
+        {{{{}, engine::Shape::Box({3, 2})}}, {-1.5f, -1}, engine::Vec2{1, 1}.Normalized()},
+        {walls, {0, -0.5f}, {0, 1}},
     };
     for (const Obstacle& obstacle : obstacles) {
-        engine::Object& rock = Rock(centre, obstacle.shape);
+        std::vector<engine::Ref<engine::Collider>> pieces;
+        for (const auto& [offset, shape] : obstacle.pieces)
+            pieces.push_back(engine::Scene::Create("rock", [&](engine::Object& rock) {
+                                 rock.SetPosition(centre + offset);
+                                 rock.SetLayer(static_cast<int>(GameLayers::Building));
+                                 rock.Add<engine::Collider>(shape, engine::Collider::Solid);
+                             }).Get<engine::Collider>());
+        const auto clearance = [&] {
+            float nearest = std::numeric_limits<float>::max();
+            for (const auto& piece : pieces)
+                nearest = std::min(nearest, piece->WorldShape().NearestEdge(HeroAt()).distance);
+            return nearest;
+        };
         for (const float degrees : {-45.f, -20.f, -3.f, 0.f, 3.f, 20.f, 45.f}) {
             const engine::Vec2 heading = obstacle.heading.Rotated(degrees);
             SCOPED_TRACE(
@@ -105,11 +122,12 @@ TEST_F(Hero, SlidesRoundTheCornersOfWhatStandsInHisWay) {
             for (int window = 0; window < 6; ++window) {
                 Game::Wait(0.125f);
                 ASSERT_GT(engine::Distance(last, HeroAt()), 0.5f * pace * 15) << "window " << window;
-                ASSERT_GE(rock.Get<engine::Collider>()->WorldShape().NearestEdge(HeroAt()).distance, 0.3f);
+                ASSERT_GE(clearance(), 0.3f);
                 last = HeroAt();
             }
         }
-        rock.Destroy();
+        for (const auto& piece : pieces)
+            piece->Owner().Destroy();
         Game::Step(1);
     }
 }

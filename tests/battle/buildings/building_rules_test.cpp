@@ -10,6 +10,8 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
 #include "core/base/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
@@ -284,6 +286,64 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";
     EXPECT_FALSE(Player::Sees("x2.5"));
     EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
+}
+
+TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesExactlyThePrice) {
+    const BuildingPtr castle = Castle();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.7f);
+    const int price = BuildingService::GetUpgradeCost(castle->UniqueId());
+    EconomyInGameService::Init();
+    EconomyInGameService::AddCoin(static_cast<float>(price));
+
+    castle->Observer().Emit(Own::FinishHoldUpgrade);
+    Game::Wait(0.5f);
+    Player::Tap("option_2");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Research this first to unlock it."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::SubCoin(1);
+    Player::Tap("option_0");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Not enough silver."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::AddCoin(1);
+    Player::Tap("build_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
+    EXPECT_EQ(castle->buildingPack.GetStraitWithLevel(2), 0);
+}
+
+using ResearchInThePicker = BattleTest;
+
+TEST_F(ResearchInThePicker, AnOptionWhoseResearchIsYetToComeOnlySaysSo) {
+    // Flailmen wait for a node that the tree does not offer yet.
+    BuildingResearchConfig node{.id = 1,
+                                .nodeType = BuildingResearchNodeType::UnlockLevelOrTrait,
+                                .row = 1,
+                                .column = 1,
+                                .isLockNode = true,
+                                .unitCondition = {{BuildingId::Barrack}},
+                                .nodeContainerConfigs = {{0, {{1}, {3}}}}};
+    ResLoader::Replace(PathUtils::buildingResearchConfig, BuildingResearchCollection{{node}});
+    StartBattle(PlainStage, {QuietWave()});
+    const UnitPtr castle = BattleManager::MainBuilding();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.2f);
+    BuildingService::GetBuildings(BuildingId::Barrack).at(0)->Observer().Emit(Own::FinishHoldUpgrade);
+    Game::Wait(0.5f);
+    Player::Tap("option_2");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Coming soon"));
+    EXPECT_FALSE(Player::Sees("Flailmen"));
+    Player::Tap("option_1");
+    EXPECT_TRUE(Player::Sees("Spearmen"));
 }
 
 } // namespace

@@ -56,14 +56,21 @@ TEST_F(Damage, AHitTellsBothSidesInOrderAndAUnitDiesOnce) {
     EXPECT_EQ(StatisticInGameService::GetDealDamageStatisticList().at(0).keyDes, "unit_21001");
 }
 
-TEST_F(Damage, ATimedSpeedBonusIsAnnouncedAtBothEnds) {
-    const UnitPtr unit = Add({.stats = {{MoveSpeed, 2}}});
+TEST_F(Damage, ASpeedBonusIsAnnouncedAtBothEnds) {
+    const UnitPtr unit = Add({.stats = {{MoveSpeed, 2}, {AttackSpeed, 2}}});
     const int& updates = Count(unit->Observer(), EffectEvent::UpdateMoveSpeed);
     BattleManager::BonusStats(unit, MoveSpeed, U::GetRpgStatModifier(RPGStatModType::BasePercent, -0.5f), 1);
     EXPECT_EQ(unit->GetStat(MoveSpeed), 1);
     Wait(1);
     EXPECT_EQ(unit->GetStat(MoveSpeed), 2);
     EXPECT_EQ(updates, 2);
+
+    const int& attackUpdates = Count(unit->Observer(), EffectEvent::UpdateAttackSpeed);
+    const ModifierPtr haste = U::GetRpgStatModifier(RPGStatModType::BasePercent, 0.5f);
+    BattleManager::BonusStats(unit, AttackSpeed, haste);
+    BattleManager::RemoveStat(unit->UniqueId(), AttackSpeed, haste);
+    EXPECT_EQ(unit->GetStat(AttackSpeed), 2);
+    EXPECT_EQ(attackUpdates, 2);
 }
 
 TEST_F(Damage, AHealthBonusRescalesHealthOnce) {

@@ -1,5 +1,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/challenge_service.h"
 #include "core/base/paths.h"
+#include "core/base/source.h"
 #include "core/economy/money_service.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/mode_service.h"
@@ -7,8 +9,10 @@
 #include "meta/campaign/world_map_service.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
+#include "platform/preferences.h"
 #include "support/battle_test.h"
 #include "support/scratch.h"
+#include "tutorial/tutorial_container.h"
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +88,29 @@ TEST_F(Outcome, ADefeatStopsTheSpawningAndItsReplayCostsStamina) {
     EXPECT_EQ(EconomyInGameService::GetCoin(), ModeService::GetCurrentWorldMapConfig().SilverStart());
     EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
     EXPECT_FALSE(BattleManager::IsNight());
+}
+
+TEST_F(Outcome, AWaveBonusIsStoredAsTakenAtOnceAndNeverPaidTwice) {
+    StartBattle(PlainStage, {OneGoblin, QuietWave()});
+    for (const bool isFirstDefeat : {true, false}) {
+        SCOPED_TRACE(isFirstDefeat ? "first defeat" : "second defeat");
+        BeginNight();
+        WinNight();
+        BeginNight();
+        Kill(BattleManager::MainBuilding());
+        Game::Until("screen_lose", 3);
+        Game::Step();
+        EXPECT_THAT(platform::Preferences::GetString("PlayerWorldMap"),
+                    testing::HasSubstr(R"("wavePassedReceivedDict":{"1":true})"));
+        Game::Wait(2);
+        EXPECT_EQ(Player::Sees("Bonus"), isFirstDefeat);
+        if (isFirstDefeat) {
+            const std::string lostBattle = BattleManager::BattleId();
+            Player::Tap("replay_btn");
+            ASSERT_TRUE(Game::StepUntil([&] { return BattleManager::BattleId() != lostBattle; }));
+            Player::WaitUntilReady();
+        }
+    }
 }
 
 TEST_F(Outcome, AVideoPaysTheRewardsAgainButNeverCampaignStars) {
@@ -182,6 +209,30 @@ TEST_F(Outcome, OnlyACampaignBattleLeftUnwonCountsAsPlayedInTheCampaign) {
         RunScript("tap button_pause\n tap home_btn\n until screen_main_menu");
         EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), isCampaign ? StageStatus::Open : StageStatus::Lock);
     }
+}
+
+TEST_F(Outcome, OnlyACampaignBattleHasChallenges) {
+    StartBattle(1010022, {QuietWave()});
+    const auto challenges = [] {
+        const auto* list = SourceService::GetSourceListWithType(SourceType::Challenge);
+        return list ? list->size() : 0;
+    };
+    EXPECT_EQ(challenges(), 2u);
+    ModeService::SetModeGamePlay(std::make_unique<OtherMode>());
+    ChallengeService::Init();
+    EXPECT_EQ(challenges(), 0u);
+}
+
+TEST_F(Outcome, TheFirstBattlesTutorialIsAskedOnceForItsStep) {
+    Game::Boot();
+    std::vector<TutorialStep> shown;
+    const engine::Lifetime listening;
+    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
+                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    Battlefield::Start(PlainStage);
+    AppBus().Emit(EventName::Scene::ShowLoading);
+    EXPECT_EQ(std::ranges::count(shown, TutorialStep::welcome_first), 1);
+    EXPECT_EQ(TutorialContainer::CurrentLocation(), Location::Campaign1);
 }
 
 TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {
