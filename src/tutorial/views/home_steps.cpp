@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/stage_id.h"
+#include "meta/campaign/views/screen_building_research.h"
 #include "meta/campaign/world_map_service.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -21,15 +22,14 @@ namespace Tutorial = TutorialContainer;
 using DelayService::DelayFrame;
 
 /// An active button of that name, at or under `root`.
-Ref<Button> FindButton(const Object& root, std::string_view name, bool byPrefix = false) {
+Ref<Button> FindButton(const Object& root, std::string_view name) {
     for (Object* child : root.Children()) {
         if (!child->IsActive())
             continue;
-        const std::string& own = child->GetName();
-        if (own == name || (byPrefix && own.starts_with(name)))
+        if (child->GetName() == name)
             if (const Ref<Button> button = child->Get<Button>())
                 return button;
-        if (const Ref<Button> found = FindButton(*child, name, byPrefix))
+        if (const Ref<Button> found = FindButton(*child, name))
             return found;
     }
     return {};
@@ -74,9 +74,10 @@ Task<bool> GoToBuildingResearch() {
 Task<bool> UpgradeInBuildingResearch() {
     co_await DelayFrame(5);
     co_await DelayFrame(5);
-    const Ref<Object> tree = Scene::Find("screen_building_research");
-    co_return co_await PointAt(upgrade_in_building_research, tree ? FindButton(*tree, "node_", true) : nullptr, true,
-                               1.2f);
+    const Ref<ScreenBuildingResearch> tree = Scene::Find<ScreenBuildingResearch>();
+    const Ref<NodeResearchView> first = tree ? tree->FirstNode() : nullptr;
+    const Ref<Button> cell = first ? first->Owner().GetInChildren<Button>() : nullptr;
+    co_return co_await PointAt(upgrade_in_building_research, cell, true, 1.2f);
 }
 
 Task<bool> ConfirmResearch() {

@@ -560,6 +560,9 @@ class ZoneMark final : public Component {
 bool IsTutorialBattle() {
     if (ModeService::GetModeType() != ModeType::Campaign || ModeService::CurrentStage() != FirstStage)
         return false;
+    // The battle that the last home step led to has begun, even if its light has not yet faded.
+    if (Tutorial::isRunning && Tutorial::currentStep == confirm_battle)
+        Tutorial::SetTutorialStatus(confirm_battle, TutorialStatus::Passed);
     const int open = OpenValue(Location::Campaign1);
     if (open != 0 && open < static_cast<int>(try_to_upgrade_house))
         return true;
