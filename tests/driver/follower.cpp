@@ -63,7 +63,15 @@ bool Act() {
         return true;
     }
     if (const std::optional<Vec2> target = TutorialArrowTarget()) {
-        Battlefield::WalkTo(*target);
+        try {
+            Battlefield::WalkTo(*target);
+        } catch (const PlayError&) {
+            // A step that comes up on the way holds the hero where he is, and a plot's edge may be as near as he
+            // gets: letting go there opens its picker.
+            Game::Wait(0.5f);
+            if (!Game::IsPresent("skip") && !Game::IsPresent("build_btn"))
+                throw;
+        }
         if (!BattleManager::EnemyList().empty() && BattleManager::MainHero())
             return Game::Wait(1), true;
         BuildHere();

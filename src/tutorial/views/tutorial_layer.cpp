@@ -308,6 +308,12 @@ void HideTutFocus() {
         parts.focus->Hide();
 }
 
+bool IsShowing() {
+    if (parts.skip && parts.skip->IsShown())
+        return true;
+    return parts.layer && !parts.layer->Owner().GetAllInChildren<TutorialBaseView>().empty();
+}
+
 Rect FocusHole() {
     return parts.focus && parts.focus->IsShown() ? focusState.hole : Rect{};
 }

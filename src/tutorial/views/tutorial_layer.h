@@ -52,6 +52,8 @@ engine::Ref<engine::Widget> PlaceFakeRect(engine::Vec2 centre, engine::Vec2 size
 void ShowTutFocus(engine::Ref<engine::Widget> target, bool darken = true, float scale = 1);
 /// Also hides the skip panel.
 void HideTutFocus();
+/// A step's view or the skip panel is up.
+bool IsShowing();
 /// Where the hole is on the screen; empty while the focus is hidden.
 engine::Rect FocusHole();
 /// A darkened screen without a hole, for a step that only talks.
