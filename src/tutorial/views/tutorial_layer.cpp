@@ -73,6 +73,7 @@ struct FingerState {
 struct SkipState {
     std::function<void()> action;
     SkipMode mode = SkipMode::Hole;
+    const void* owner = nullptr;
     /// Grows with every new action, so that an old guard does not open a newer panel early.
     int serial = 0;
 } skipState;
@@ -133,10 +134,14 @@ void PlaceFinger() {
     const Vec2 point = rect.Centre();
     const bool centre = fingerState.pose == Finger::Center;
     const float reach = centre || fingerState.pose == Finger::Up ? 150 : 100;
-    // The hand rests below what it points up at, and rises towards it.
-    const Vec2 rest = point + Vec2{0, std::min(rect.height / 2, 60.f) + FingerSize * 0.45f};
-    const Vec2 spot = centre ? point + Vec2{0, -bob * reach * 0.1f} : rest + Vec2{0, (1 - bob) * reach * 0.25f};
+    // The hand rests below what it points up at, and rises towards it; at the foot of the screen it comes from above.
+    const float apart = std::min(rect.height / 2, 60.f) + FingerSize * 0.45f;
+    const bool fromAbove = point.y + apart + FingerSize * 0.8f > Screen::Size().y;
+    const float side = fromAbove ? -1 : 1;
+    const Vec2 rest = point + Vec2{0, side * apart};
+    const Vec2 spot = centre ? point + Vec2{0, -bob * reach * 0.1f} : rest + Vec2{0, side * (1 - bob) * reach * 0.25f};
     parts.finger->At(Anchor::TopLeft, spot - Vec2{FingerSize, FingerSize} / 2).Size(FingerSize);
+    parts.finger->Owner().SetLocalRotation(fromAbove && !centre ? 180 : 0);
     parts.hand->Show(!centre);
     parts.centre->Show(centre);
 }
@@ -355,11 +360,12 @@ void ResetFingerInGamePlay() {
     HideFinger();
 }
 
-void SetSkipAction(std::function<void()> action, SkipMode mode) {
+void SetSkipAction(std::function<void()> action, SkipMode mode, const void* owner) {
     if (!parts.skip)
         return;
     skipState.action = std::move(action);
     skipState.mode = mode;
+    skipState.owner = owner;
     parts.clickOutSide->Show(mode != SkipMode::Through);
     parts.nextStepInSide->Show(mode != SkipMode::Through);
     ++skipState.serial;
@@ -375,6 +381,11 @@ void SetSkipAction(std::function<void()> action, SkipMode mode) {
 void HideSkip() {
     if (parts.skip)
         parts.skip->Hide();
+}
+
+void HideSkipOf(const void* owner) {
+    if (skipState.owner == owner)
+        HideSkip();
 }
 
 void SeekExceptionAndHideTutorial() {

@@ -68,8 +68,10 @@ void ResetFingerInGamePlay();
 
 /// Shows the panel that catches taps, with `action` for those that the mode lets in. For its first ten frames only the
 /// hole takes taps.
-void SetSkipAction(std::function<void()> action, SkipMode mode);
+void SetSkipAction(std::function<void()> action, SkipMode mode, const void* owner = nullptr);
 void HideSkip();
+/// Hides the skip panel if `owner` was the last to set its action, and not a step that came after.
+void HideSkipOf(const void* owner);
 /// Hides the finger, the skip panel and the focus.
 void SeekExceptionAndHideTutorial();
 /// The same, and the whole layer.
