@@ -23,6 +23,8 @@ namespace {
 constexpr Vec2 DefaultSizeDelta{200, 130};
 /// Seconds for the hole to glide to a new target.
 constexpr float FocusGlide = 0.3f;
+/// Seconds for the darkness to come.
+constexpr float FocusFade = 0.1f;
 /// The darkness around the hole.
 constexpr Color Dark = Color::Rgb(0x000000, 200.f / 255);
 constexpr float FingerSize = 96;
@@ -97,6 +99,7 @@ void PlaceFocus() {
     if (focusState.target)
         focusState.goal = ScreenRectOf(focusState.target, focusState.scale);
     focusState.glide = std::min(1.f, focusState.glide + Time::Delta(TimeBase::Real) / FocusGlide);
+    parts.focus->SetOpacity(parts.focus->Opacity() + Time::Delta(TimeBase::Real) / FocusFade);
     const float t = Eased(Ease::OutCubic, focusState.glide);
     const Rect hole = {Lerp(focusState.from.Min(), focusState.goal.Min(), t).x,
                        Lerp(focusState.from.Min(), focusState.goal.Min(), t).y,
@@ -297,7 +300,6 @@ void ShowTutFocus(Ref<Widget> target, bool darken, float scale) {
         dark->Show(darken);
     if (!wasShown) {
         parts.focus->SetOpacity(0);
-        Tweens::Value(parts.focus.Get(), 0, 1, 0.1f, [](float alpha) { parts.focus->SetOpacity(alpha); }).RealTime();
         focusState.hole = Rect::Around(Screen::Size() / 2, Screen::Size() * 1.5f);
     }
     focusState.target = target;

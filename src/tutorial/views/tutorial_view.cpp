@@ -49,7 +49,7 @@ constexpr ViewRow views[] = {
 
 void TutorialBaseView::OnAttach() {
     Cover().IgnorePresses();
-    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {24, 76}).IgnorePresses();
+    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {24, 100}).IgnorePresses();
     this->speech = speech;
     speech.AddChild<Image>("guide", "Graphics/Tutorial/guide").Size(PortraitSize);
     Image& bubble = Theme::Bubble(speech).Width(SpeechWidth);
@@ -89,7 +89,7 @@ void TutorialBaseView::OnLateUpdate() {
     const Rect hole = TutorialContainer::FocusHole();
     const bool below = hole.width > 0 && hole.Centre().y < Screen::Size().y * 0.45f;
     // Under the top bar's left corner, or at the foot of the screen clear of the stick.
-    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, 76});
+    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, 100});
 }
 
 void TutorialBaseView::OnCallBack() {
