@@ -6,6 +6,7 @@
 #include "core/time/delay_service.h"
 #include "engine/anim/tween.h"
 #include "engine/base/log.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/screen.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_view.h"
@@ -26,7 +27,8 @@ constexpr float FocusGlide = 0.3f;
 /// Seconds for the darkness to come.
 constexpr float FocusFade = 0.1f;
 /// The darkness around the hole.
-constexpr Color Dark = Color::Rgb(0x000000, 200.f / 255);
+constexpr Color Dark = InkColor;
+constexpr float DarkOpacity = 200.f / 255;
 constexpr float FingerSize = 96;
 /// Frames after a view starts in which only the hole takes taps, so that a tap meant for what came before is not
 /// taken for this step's.
@@ -232,6 +234,8 @@ void TutorialLayer::OnAttach() {
     parts.focus = focus;
     for (Ref<Image>& dark : parts.dark)
         dark = focus.AddChild<Image>("bg_darked", Theme::PartPath("white")).SetColor(Dark).Size(0);
+    for (const Ref<Image>& dark : parts.dark)
+        dark->SetOpacity(DarkOpacity);
     parts.hole = focus.AddChild("hole").IgnorePresses();
     parts.hole->AddChild<Image>("rim", "Graphics/Tutorial/focus_rim").SetScaling(Image::Scaling::Stretch).Cover({-10});
 
