@@ -112,6 +112,17 @@ TEST(BuildingTable, GivesEachKindTheNumbersThatItsWorkNeeds) {
     EXPECT_EQ(traits.size(), 23u) << "every trait can be picked";
 }
 
+TEST(BuildingTable, ALockedLevelHidesEveryLevelAfterIt) {
+    const auto row = [](int level, bool locked = false) {
+        return BuildingStatConfig{.level = level, .isLockLevel = locked, .straitInfo = {{}}};
+    };
+    BuildingStatContainer tower{.idBuilding = BuildingId::Tower,
+                                .configs = {row(0), row(1), row(2), row(3, true), row(4)}};
+    ResLoader::Replace(PathUtils::buildingStatConfig, BuildingStatCollection{{tower}});
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Tower), 2);
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Bastion), 0) << "a building without rows";
+}
+
 using BuildSlots = BattleTest;
 
 TEST_F(BuildSlots, KeepTheCastleOfTheFirstBattleAtItsFirstLevel) {
