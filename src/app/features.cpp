@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
 #include "meta/shop/mail/views/screen_mail.h"
 #include "meta/shop/quests/quest_service.h"
 #include "meta/shop/quests/views/screen_quest.h"
@@ -40,6 +41,7 @@ void RegisterTemplates() {
     RegisterCampaignTemplates();
     RegisterMailScreens();
     RegisterQuestScreens();
+    RegisterItemScreens();
     RegisterHomeScreen();
 }
 

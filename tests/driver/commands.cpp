@@ -8,6 +8,7 @@
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/application.h"
+#include "meta/items/item_service.h"
 #include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -111,6 +112,14 @@ void LeaveMail(const Arguments& arguments) {
     duskhold::AppBus().Emit(duskhold::EventName::Mail::ClaimRewardMail);
 }
 
+void GiveItem(const Arguments& arguments) {
+    const auto rarity = arguments.Has(1) ? engine::ParseEnum<duskhold::Rarity>(arguments[1]) : duskhold::Rarity::Common;
+    Require(rarity.has_value(), "that is no rarity, such as Common or Epic");
+    const int count = arguments.Has(2) ? static_cast<int>(arguments.Number(2)) : 1;
+    for (int copy = 0; copy < count; ++copy)
+        duskhold::ItemService::AddNewItem(static_cast<int>(arguments.Number(0)), 0, *rarity);
+}
+
 void Silver(const Arguments& arguments) {
     duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
 }
@@ -202,6 +211,7 @@ constexpr Command commands[] = {
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
+    {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
