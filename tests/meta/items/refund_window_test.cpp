@@ -1,6 +1,7 @@
 #include "core/base/events.h"
 #include "driver/player.h"
 #include "meta/items/item_service.h"
+#include "meta/items/player_item.h"
 #include "meta/items/views/item_screens.h"
 #include "support/game_test.h"
 #include "ui/windows/back_key_manager.h"
@@ -40,6 +41,20 @@ TEST_F(RefundWindow, ClosesAloneAndOnceWhenThePopUpOfItsOwnRefundIsDismissed) {
     Game::Wait(1);
     EXPECT_TRUE(Game::IsPresent(ModalKey::ItemUpgrade)) << "the window under it stays";
     EXPECT_EQ(ItemService::GetUpgradeRarity(bow.inventoryId, Rarity::Unique), 0) << "the count was refunded";
+}
+
+TEST_F(RefundWindow, TheItemWindowCopesWithAnItemThatHasBeenFusedAway) {
+    Game::BootToHome();
+    const ItemResource bow = ItemService::AddNewItem(1001);
+    UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{bow.id, bow.inventoryId});
+    Game::Until(ModalKey::ItemUpgrade);
+    Player::WaitUntilReady();
+    DataPlayer::GetModule<PlayerItem>().RemoveItem(bow.inventoryId);
+    AppBus().Emit(EventName::ItemInventory::FusionItemSuccess);
+    Game::Step(3);
+    EXPECT_TRUE(Player::Sees("That is not available."));
+    EXPECT_FALSE(Game::IsPresent("upgrade_btn"));
+    EXPECT_FALSE(Game::IsPresent("equip_btn"));
 }
 
 } // namespace
