@@ -1,5 +1,6 @@
 #include "meta/campaign/world_map_service.h"
 
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/events.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
@@ -135,6 +136,10 @@ int GetPrevStagePlayingInWorld(int stage) {
 
 const WorldMapConfig& GetCurrentWorldMapConfig() {
     return GetWorldMapConfigWithStageId(CurrentStage());
+}
+
+void AddSilverGame() {
+    EconomyInGameService::AddCoin(GetCurrentWorldMapConfig().silverStart);
 }
 
 const WorldMapConfig& GetWorldMapConfigWithStageId(int stage) {

@@ -51,6 +51,8 @@ int GetPrevStagePlayingInWorld(int stage);
 // Stages.
 
 const WorldMapConfig& GetCurrentWorldMapConfig();
+/// Gives the running battle the current level's starting silver.
+void AddSilverGame();
 const WorldMapConfig& GetWorldMapConfigWithStageId(int stage);
 /// "Map 1 Stage 3 Hard".
 std::string GetFullLocalize(int stage);

@@ -1,6 +1,8 @@
 // Every building of the table, raised through all its levels with each of its options in a real battle, and seen at
 // its work: towers and the castle shoot, troop buildings send out their own troops, income buildings pay, walls stand
 // as one, and each trait does what makes it worth the pick.
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "battle/buildings/building_logic.h"
@@ -20,6 +22,8 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/shop/quests/quest_service.h"
+#include "online/cloud_utility.h"
+#include "platform/paths.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -445,16 +449,32 @@ TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
 
 using BuildingQuests = BuildingsInBattle;
 
-TEST_F(BuildingQuests, EveryRaiseAboveTheFirstLevelCountsAsAnUpgrade) {
+TEST_F(BuildingQuests, EveryRaiseIsReportedAndThoseAboveTheFirstCountAsUpgrades) {
     QuestService::SyncQuest();
+    CloudUtility::IsBackendInited = true;
     const auto progress = [](QuestLocation list, int id) { return QuestService::GetProgress(list, id)->progress; };
     const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
     ASSERT_EQ(castle->Level(), 0);
-    while (castle->Level() < 3 && !HasFatalFailure())
+    int lastPrice = 0;
+    while (castle->Level() < 3 && !HasFatalFailure()) {
+        lastPrice = BuildingService::GetUpgradeCost(castle->UniqueId());
         Raise(castle, 0);
+    }
     EXPECT_EQ(progress(QuestLocation::DailyQuest, 5), 2) << "building it is no upgrade";
     EXPECT_EQ(progress(QuestLocation::WeeklyQuest, 104), 2);
     EXPECT_EQ(progress(QuestLocation::Achievement, 213), 2);
+
+    std::ifstream reports(platform::Paths::DataFolder() / "analytics.jsonl");
+    std::vector<std::string> raises;
+    for (std::string line; std::getline(reports, line);)
+        if (line.find(R"("name":"upgrade_battle")") != std::string::npos)
+            raises.push_back(line);
+    ASSERT_EQ(raises.size(), 3u);
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("item_name":"unit_{}")", castle->UnitId())));
+    EXPECT_THAT(raises[2], testing::HasSubstr(R"("item_level":3)"));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("value":{}.0)", lastPrice)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("stage_id":{})", EveryKindStage)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("battle_id":"{}")", BattleManager::BattleId())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),
