@@ -4,6 +4,7 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
+#include "driver/follower.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
@@ -179,6 +180,14 @@ void Pref(const Arguments& arguments) {
         fmt::print("{} = {}\n", key, value);
 }
 
+void SkipTutorials(const Arguments&) {
+    Game::SkipTutorials();
+}
+
+void Follow(const Arguments& arguments) {
+    Follower::Follow(arguments.Has(0) ? static_cast<float>(arguments.Number(0)) : 3);
+}
+
 void MoveClock(const Arguments& arguments) {
     platform::Clock::Advance(arguments.Number(0));
 }
@@ -220,6 +229,9 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
+    {"follow", "[SECONDS]", "does what the tutorial points at until no step runs; waits so long for one to start",
+     Follow},
+    {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
