@@ -3,10 +3,12 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
+#include "driver/bot.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/application.h"
+#include "meta/campaign/mode_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -140,6 +142,13 @@ void BringEnemies(const Arguments& arguments) {
     Battlefield::BringEnemies(enemyIds);
 }
 
+void PlayBot(const Arguments& arguments) {
+    Require(!arguments.Has(0) || arguments[0] == "idle", "the bot plays, or with idle only builds the castle");
+    const int stage = duskhold::ModeService::CurrentStage();
+    const Bot::Outcome outcome = Bot::Play(arguments.Has(0) ? Bot::Style::Idle : Bot::Style::Playing);
+    fmt::print("{}\n", Bot::Row(stage, outcome));
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -193,6 +202,10 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
+    {"bot", "[idle]",
+     "plays the stage to its result through the controls and prints how it went; idle only builds "
+     "the castle",
+     PlayBot},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
