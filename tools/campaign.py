@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Plays campaign levels with the bot, each in a game of its own on a fresh profile, and tells how each went.
 
-Usage: campaign.py BUILD [STAGE_ID...] [--idle | --starter]
+Usage: campaign.py BUILD [STAGE_ID...] [--idle | --starter | --maxed]
 
-Without stage ids it plays every level of the table. A row a level, in table order, then the count. A level is stuck
+Without stage ids it plays every level of the table. The player has the gear that the first clears before the level
+pay for, unless a flag says otherwise. A row a level, in table order, then the count. A level is stuck
 when a night lasts over five game minutes or the battle reaches no result.
 """
 import argparse
@@ -22,7 +23,8 @@ TABLE = "data/Collection/gameplay/world_map/world_map_config.json"
 
 def play(build, stage, style, scratch):
     script = Path(scratch) / f"{stage}.play"
-    script.write_text(f"battle {stage}\nbot{' idle' if style == 'idle' else ''}\n")
+    gear = {"idle": "starter", "starter": "starter", "maxed": "maxed"}.get(style, "earned")
+    script.write_text(f"gear {gear} {stage}\nbattle {stage}\nbot{' idle' if style == 'idle' else ''}\n")
     data = Path(scratch) / f"data_{stage}"
     result = subprocess.run([build / "duskhold_playtest", script, "--data-dir", data], capture_output=True, text=True,
                             timeout=1800)
@@ -42,6 +44,8 @@ def main():
                        help="build the castle only and stand still")
     style.add_argument("--starter", action="store_const", dest="style", const="starter",
                        help="with the starting gear and no research")
+    style.add_argument("--maxed", action="store_const", dest="style", const="maxed",
+                       help="with all research done and the equipped items at their highest level")
     options = parser.parse_args()
 
     stages = options.stages or [level["stageId"] for level in

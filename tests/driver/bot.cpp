@@ -4,11 +4,18 @@
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/night_and_day_manager.h"
+#include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "engine/scene/time.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/research/building_research_service.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
@@ -154,7 +161,58 @@ float CastleHealth() {
     return castle ? std::clamp(castle->HealthFraction(), 0.f, 1.f) : 0;
 }
 
+/// Pays for research and for the levels of the equipped items, the lowest first, while the money lasts.
+void SpendOnGear() {
+    for (bool bought = true; bought;) {
+        bought = false;
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
+            if (BuildingResearchService::CanUpgrade(node.row, node.column) &&
+                BuildingResearchService::StartResearch(node.row, node.column)) {
+                BuildingResearchService::OnResearchSuccess(node.row, node.column);
+                bought = true;
+            }
+        std::vector<ItemResource> items = ItemService::GetAllItemEquips();
+        std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
+        for (const ItemResource& item : items) {
+            const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
+            if (ItemService::IsLevelMax(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
+                continue;
+            MoneyService::SubManyMoney(prices, "bot", "");
+            bought = ItemService::UpgradeItem(item) || bought;
+            break;
+        }
+    }
+}
+
 } // namespace
+
+void Outfit(Gear gear, int stageId) {
+    Player::WaitUntilReady();
+    if (gear == Gear::Maxed) {
+        BuildingResearchService::CheatCompleteAllLab();
+        for (const ItemResource& item : ItemService::GetAllItemEquips())
+            while (!ItemService::IsLevelMax(item.inventoryId))
+                ItemService::SetLevel(item, ItemService::Level(item) + 1);
+    } else if (gear == Gear::Earned) {
+        const int normal = WorldMapService::StageDifficultyOriginId(stageId);
+        for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
+            if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
+                break;
+            if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+                continue;
+            std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
+            if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+                for (const WaveRewardResultModel& wave : *waves)
+                    if (!wave.milestones.empty())
+                        std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
+            RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
+            WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+        }
+        ItemService::EquipDefault();
+        SpendOnGear();
+    }
+    Player::WaitUntilReady();
+}
 
 Outcome Play(Style style) {
     Player::WaitUntilReady();

@@ -26,6 +26,18 @@ struct Outcome {
     int buildingsLost = 0;
 };
 
+enum class Gear {
+    /// What a new player has: the starting items, no research.
+    Starter,
+    /// What the first clears of the normal stages before this one pay for, spent on research and on the equipped items.
+    Earned,
+    /// All research done and the equipped items at their highest level.
+    Maxed,
+};
+
+/// Wins the normal stages before `stageId` when the gear is earned, and equips the player. Run it at home.
+void Outfit(Gear gear, int stageId);
+
 /// Plays the stage that is on the field to its result screen.
 Outcome Play(Style style);
 

@@ -149,6 +149,15 @@ void PlayBot(const Arguments& arguments) {
     fmt::print("{}\n", Bot::Row(stage, outcome));
 }
 
+void Outfit(const Arguments& arguments) {
+    const auto gear = arguments[0] == "starter"  ? Bot::Gear::Starter
+                      : arguments[0] == "earned" ? Bot::Gear::Earned
+                      : arguments[0] == "maxed"  ? std::optional(Bot::Gear::Maxed)
+                                                 : std::nullopt;
+    Require(gear.has_value(), "the gear is starter, earned or maxed");
+    Bot::Outfit(*gear, engine::Truncate(arguments.Number(1)));
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -206,6 +215,10 @@ constexpr Command commands[] = {
      "plays the stage to its result through the controls and prints how it went; idle only builds "
      "the castle",
      PlayBot},
+    {"gear", "starter|earned|maxed STAGE_ID",
+     "equips the player for that stage: as new, with what the first clears "
+     "before it pay for, or with everything",
+     Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
