@@ -8,7 +8,7 @@ import random
 
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
-from .nights import FODDER, KINDS, LESSONS, WEIGHTS
+from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
 
 FOLDER = "Collection/gameplay/world_map"
 MAPS = world_1.LAYOUTS + world_2.LAYOUTS
@@ -38,9 +38,9 @@ def nights(ordinal, stage):
 
 def strength(ordinal, stage, night, count):
     """A night's horde in whelps."""
-    base = 5 + 1.2 * (ordinal - 1) + 1.5 * (stage - 1)
+    base = 6 + 0.75 * (ordinal - 1) + 1.5 * (stage - 1)
     grown = base * (1 + 0.3 * night)
-    return grown * (1.7 if stage == STAGES and night == count - 1 else 1.15 if night == count - 1 else 1)
+    return grown * (1.3 if stage == STAGES and night == count - 1 else 1.15 if night == count - 1 else 1)
 
 
 def taught_before(ordinal):
@@ -61,21 +61,26 @@ def plan(ordinal, stage, rng):
     plans = []
     for night in range(count):
         last = night == count - 1
+        pool = [kind for kind in arrived + ([newest] if newest else []) + known[-8:] if kind not in BOSSES]
         if last and stage == STAGES:
             kinds = LESSONS[ordinal - 1].finale.split()
-            plans.append([(kind, 1 / len(kinds)) for kind in kinds])
-        elif newest and night == 0 and not arrived and not known:
+            champions = [kind for kind in kinds if kind in BOSSES]
+            share = (0.75 - 0.15 * len(champions)) / max(1, len(kinds) - len(champions))
+            horde = [(kind, 0.15 if kind in BOSSES else share) for kind in kinds]
+            plans.append(horde + [(rng.choice(fodder), 0.25)])
+        elif last and newest in BOSSES:
+            # A champion arrives at the end of the stage, with an escort.
+            plans.append([(newest, 0.5), (rng.choice(pool or fodder), 0.25), (rng.choice(fodder), 0.25)])
+        elif newest and newest not in BOSSES and night == 0 and not arrived and not known:
             plans.append([(newest, 1)])
-        elif newest and night < 2:
+        elif newest and newest not in BOSSES and night < 2:
             # The newcomer, a few of them, among what the player can already handle.
             plans.append([(rng.choice([kind for kind in fodder if kind != newest]), 0.75), (newest, 0.25)])
         else:
-            pool = arrived + ([newest] if newest else []) + known[-8:]
-            lead = newest if newest and night % 2 == 0 else rng.choice(pool)
+            lead = newest if newest and newest not in BOSSES and night % 2 == 0 else rng.choice(pool or fodder)
             others = [kind for kind in pool if kind != lead]
             second = rng.choice(others) if others else rng.choice(fodder)
-            mix = [(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)]
-            plans.append(mix)
+            plans.append([(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)])
     return plans
 
 
@@ -125,7 +130,7 @@ def level(world, number, stage, difficulty):
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 4 // 9 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):

@@ -22,11 +22,14 @@ KINDS = {
 WEIGHTS = {
     "whelp": 1, "raider": 1.8, "orc": 4.3, "skeleton": 1, "slime": 5, "skydiver": 3, "captain": 22, "firebug": 2,
     "hulk": 12, "mole": 3.5, "boar": 4.5, "slimelet": 0.7, "legionnaire": 1.9, "necromancer": 6, "archer": 1.6,
-    "cultist": 2.6, "skirmisher": 3, "raptor": 3.5, "mammoth": 30, "bat": 1.3, "blimp": 9, "wyvern": 7,
-    "watcher": 8, "catapult": 9, "ballista": 10, "ram": 12, "minotaur": 10, "wolf": 2.5, "ogre": 14, "siege": 20,
-    "warchief": 16, "bomber": 2.5, "sporeling": 0.8, "bloatcap": 7, "golem": 20, "lich": 60, "witch": 4,
-    "drummer": 7, "knight": 45,
+    "cultist": 2.6, "skirmisher": 3, "raptor": 3.5, "mammoth": 40, "bat": 1.3, "blimp": 9, "wyvern": 7,
+    "watcher": 8, "catapult": 9, "ballista": 10, "ram": 12, "minotaur": 10, "wolf": 2.5, "ogre": 14, "siege": 26,
+    "warchief": 16, "bomber": 2.5, "sporeling": 0.8, "bloatcap": 7, "golem": 28, "lich": 80, "witch": 4,
+    "drummer": 7, "knight": 70,
 }
+
+# Champions come on the last night of a stage only, and never more than a few.
+BOSSES = {kind for kind, weight in WEIGHTS.items() if weight >= 40}
 
 # The kinds that fill out a night around the ones it is about.
 FODDER = ("raider", "whelp", "skeleton", "archer")
