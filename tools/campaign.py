@@ -46,7 +46,7 @@ def main():
                        help="with the starting gear and no research")
     style.add_argument("--maxed", action="store_const", dest="style", const="maxed",
                        help="with all research done and the equipped items at their highest level")
-    options = parser.parse_args()
+    options = parser.parse_intermixed_args()
 
     stages = options.stages or [level["stageId"] for level in
                                 json.loads((options.build / TABLE).read_text())["dataGroups"]]

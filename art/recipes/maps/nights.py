@@ -28,6 +28,9 @@ WEIGHTS = {
     "drummer": 7, "knight": 70,
 }
 
+# Legionnaires hold their ground until a captain leads them on.
+LEADERS = {"legionnaire": "captain"}
+
 # Champions come on the last night of a stage only, and never more than a few.
 BOSSES = {kind for kind, weight in WEIGHTS.items() if weight >= 40}
 
@@ -46,17 +49,17 @@ LESSONS = (
     Lesson("skeleton slimelet", finale="skeleton raider archer"),
     Lesson("orc firebug", finale="orc firebug archer"),
     Lesson("bat", finale="bat orc raider"),
-    Lesson("cultist legionnaire", finale="legionnaire cultist orc"),
+    Lesson("cultist wolf", finale="wolf cultist orc"),
     Lesson("slime sporeling", finale="slime sporeling firebug"),
     Lesson("skydiver skirmisher", finale="skydiver skirmisher orc"),
-    Lesson("mole wolf", finale="mole wolf cultist"),
+    Lesson("mole", finale="mole wolf cultist"),
     Lesson("hulk witch", finale="hulk witch skirmisher"),
     Lesson("catapult bomber", finale="catapult bomber orc"),
     Lesson("boar blimp", finale="boar blimp hulk"),
     Lesson("necromancer lich", finale="lich necromancer skeleton"),
     # The second world: the snowfields and the ashlands.
     Lesson("raptor wyvern", finale="raptor wyvern orc"),
-    Lesson("minotaur captain", finale="captain legionnaire minotaur"),
+    Lesson("minotaur captain legionnaire", finale="captain legionnaire minotaur"),
     Lesson("ogre ballista", finale="ogre ballista cultist"),
     Lesson("ram drummer", finale="ram drummer raptor"),
     Lesson("watcher warchief", finale="warchief orc watcher"),
