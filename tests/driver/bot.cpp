@@ -85,9 +85,16 @@ bool CanPayFor(const BuildingDataContainer& building) {
            static_cast<float>(BuildingService::GetUpgradeCost(uniqueId)) <= EconomyInGameService::GetCoin();
 }
 
-/// Rides to the slot and builds with the first option. Answers whether silver was spent.
+/// Rides to the slot and builds with the first option. Answers whether silver was spent; a slot that the hero cannot
+/// get to counts as refused, as it would for a player who gives up on it.
 bool Build(const Slot& slot) {
-    Battlefield::Walk(slot.name);
+    try {
+        Battlefield::Walk(slot.name);
+    } catch (const PlayError& fault) {
+        if (std::getenv("BOT_DEBUG"))
+            fmt::print(stderr, "{}: {}\n", slot.name, fault.what());
+        return false;
+    }
     const float before = EconomyInGameService::GetCoin();
     if (!Game::StepUntil([] { return Game::IsPresent("build_btn"); }, 2))
         return false;
@@ -115,7 +122,11 @@ void BuildWhatPays(int night, int nights) {
         }
         if (!best)
             return;
-        if (!Build(*best))
+        const bool built = Build(*best);
+        if (std::getenv("BOT_DEBUG"))
+            fmt::print(stderr, "night {} {} {} silver {}\n", night, best->name, built ? "built" : "refused",
+                       EconomyInGameService::GetCoin());
+        if (!built)
             refused.insert(best->building->UniqueId());
     }
 }
@@ -221,6 +232,9 @@ Outcome Play(Style style) {
     Outcome outcome{.result = "stuck"};
     std::set<int> stood;
     for (int night = 0; night < nights; ++night) {
+        // Dawn pays the wave and the houses, and the day is the player's once the night button is back.
+        Game::StepUntil([] { return Game::IsPresent("button_go_night"); }, 5);
+        Game::Wait(1);
         if (style == Style::Idle && night == 0)
             BuildCastle();
         else if (style == Style::Playing)
