@@ -10,8 +10,12 @@
 #include "core/base/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
+#include "meta/shop/mail/views/screen_mail.h"
 #include "meta/shop/quests/quest_service.h"
+#include "meta/shop/quests/views/screen_quest.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
@@ -34,6 +38,10 @@ void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
     RegisterFlowTemplates();
+    RegisterCampaignTemplates();
+    RegisterMailScreens();
+    RegisterQuestScreens();
+    RegisterItemScreens();
     RegisterHomeScreen();
 }
 

@@ -272,5 +272,31 @@ TEST_F(RewardedVideo, AFailedLoadIsTriedAgainLaterAndLaterAndAFailedVideoPaysNot
     EXPECT_EQ(Watched(), 0);
 }
 
+/// A network that shows at once and tells of each reward twice, as some do.
+struct Repeating final : platform::AdNetwork {
+    using Kind = platform::AdEvent::Kind;
+
+    void Start(const std::string&, platform::AdPolicy) override {}
+    void Load(const std::string&) override { events.push_back({Kind::Loaded}); }
+    bool IsReady(const std::string&) const override { return true; }
+    void Show(const std::string&, const std::string&) override {
+        events.insert(events.end(), {{Kind::RewardReceived}, {Kind::RewardReceived}, {Kind::Hidden}});
+    }
+    std::vector<platform::AdEvent> TakeEvents() override { return std::exchange(events, {}); }
+
+    std::vector<platform::AdEvent> events;
+};
+
+TEST_F(RewardedVideo, OnlyTheLatestRequestIsPaidAndOnlyOnce) {
+    AdsService::Init(std::make_unique<Repeating>());
+    int earlier = 0;
+    AdsService::ShowRewardedVideo("earlier", [&] { ++earlier; });
+    Ask("latest");
+    Game::Wait(1);
+    EXPECT_EQ(earlier, 0);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(QuestCount(), 1);
+}
+
 } // namespace
 } // namespace test

@@ -18,9 +18,9 @@ def xy(point):
     return [round(point[0], 2), round(point[1], 2)]
 
 
-def open_roads(terrain, stage):
+def open_roads(layout, stage):
     """The numbers of the roads, and so of the spawn points, that a stage uses."""
-    return [index for index, (first, _) in enumerate(terrain.layout.roads) if first <= stage]
+    return [index for index, (first, _) in enumerate(layout.roads) if first <= stage]
 
 
 def building_rows(town, stage, castle_opens_plots):
@@ -42,7 +42,7 @@ def hazard_places(terrain, stage):
     """Three places on the roads in use, well apart and away from the castle."""
     places = []
     roads = [[point for point in terrain.roads[index] if terrain.within(*point, 3)
-              and math.dist(point, terrain.layout.castle) > 5] for index in open_roads(terrain, stage)]
+              and math.dist(point, terrain.layout.castle) > 5] for index in open_roads(terrain.layout, stage)]
     for turn in range(3):
         road = roads[turn % len(roads)]
         places.append(road[int(len(road) * (0.6, 0.25, 0.9)[turn // len(roads)])])
@@ -53,7 +53,8 @@ def stage_map(town, stage, stage_id):
     terrain = town.terrain
     return {"theme": LANDS.index(terrain.layout.land),
             "dataList": building_rows(town, stage, stage_id != TUTORIAL_STAGE),
-            "spawnPoints": [{"id": index, "pos": xy(terrain.spawns[index])} for index in open_roads(terrain, stage)],
+            "spawnPoints": [{"id": index, "pos": xy(terrain.spawns[index])}
+                            for index in open_roads(terrain.layout, stage)],
             "storyCharacters": [xy(place) for place in town.story_characters],
             "pointTowers": [xy(place) for place in town.story_towers],
             "pointAreaEffect": [xy(place) for place in hazard_places(terrain, stage)]}
@@ -82,7 +83,7 @@ def batches(rows):
 
 
 def totems(terrain, stage):
-    for index in open_roads(terrain, stage):
+    for index in open_roads(terrain.layout, stage):
         road = terrain.roads[index]
         for offset in (LANE + 0.2, -LANE - 0.2):
             x, y = shapes.side(road, offset)[road.index(terrain.spawns[index]) + 1]

@@ -1,6 +1,8 @@
 // Every building of the table, raised through all its levels with each of its options in a real battle, and seen at
 // its work: towers and the castle shoot, troop buildings send out their own troops, income buildings pay, walls stand
 // as one, and each trait does what makes it worth the pick.
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "battle/buildings/building_logic.h"
@@ -19,6 +21,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/shop/quests/quest_service.h"
+#include "online/cloud_utility.h"
+#include "platform/paths.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -147,16 +152,6 @@ public:
 protected:
     void SetUp() override {
         ResLoader::Replace(PathUtils::buildingStatConfig, Unlocked());
-        // The campaign does not reach that map yet: it is played as a copy of the first map's last stage.
-        WorldMapCollection stages{.dataGroups = DataManager::WorldMaps().dataGroups};
-        // The table keeps a map's stages together and in order, so the map comes whole.
-        const WorldMapConfig last = *std::ranges::find(stages.dataGroups, 101005, &WorldMapConfig::stageId);
-        for (int stageId = EveryKindStage - 4; stageId <= EveryKindStage; ++stageId) {
-            WorldMapConfig stage = last;
-            stage.stageId = stageId;
-            stages.dataGroups.push_back(stage);
-        }
-        ResLoader::Replace(PathUtils::worldMapConfig, std::move(stages));
         const SpawnDataConfig wave{.enemies = {{.enemyId = Goblin, .enemyLevel = 1, .spawnNumber = 1}}};
         StartBattle(EveryKindStage, {wave, wave, wave});
     }
@@ -459,6 +454,36 @@ TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
     Game::Wait(1.5f);
     EXPECT_FALSE(struck);
     EXPECT_GE(wounded[1]->CurrentHealth(), spared);
+}
+
+using BuildingQuests = BuildingsInBattle;
+
+TEST_F(BuildingQuests, EveryRaiseIsReportedAndThoseAboveTheFirstCountAsUpgrades) {
+    QuestService::SyncQuest();
+    CloudUtility::IsBackendInited = true;
+    const auto progress = [](QuestLocation list, int id) { return QuestService::GetProgress(list, id)->progress; };
+    const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
+    ASSERT_EQ(castle->Level(), 0);
+    int lastPrice = 0;
+    while (castle->Level() < 3 && !HasFatalFailure()) {
+        lastPrice = BuildingService::GetUpgradeCost(castle->UniqueId());
+        Raise(castle, 0);
+    }
+    EXPECT_EQ(progress(QuestLocation::DailyQuest, 5), 2) << "building it is no upgrade";
+    EXPECT_EQ(progress(QuestLocation::WeeklyQuest, 104), 2);
+    EXPECT_EQ(progress(QuestLocation::Achievement, 213), 2);
+
+    std::ifstream reports(platform::Paths::DataFolder() / "analytics.jsonl");
+    std::vector<std::string> raises;
+    for (std::string line; std::getline(reports, line);)
+        if (line.find(R"("name":"upgrade_battle")") != std::string::npos)
+            raises.push_back(line);
+    ASSERT_EQ(raises.size(), 3u);
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("item_name":"unit_{}")", castle->UnitId())));
+    EXPECT_THAT(raises[2], testing::HasSubstr(R"("item_level":3)"));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("value":{}.0)", lastPrice)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("stage_id":{})", EveryKindStage)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("battle_id":"{}")", BattleManager::BattleId())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),

@@ -1,0 +1,203 @@
+"""Expands the lessons of `nights.py` into the level table and the three reward tables of the campaign.
+
+Every map has five stages, and every stage a normal, a hard and a nightmare level, listed in that order. Nights grow
+from 4 on the first map to 10 at the end; the horde grows with the map, the stage and the night, and a map's last
+stage ends with a hard night. Hard and nightmare levels bring stronger enemies, more of them, and challenges.
+"""
+import random
+
+from . import world_1, world_2
+from .campaign import TUTORIAL_STAGE, open_roads
+from .nights import FODDER, KINDS, LESSONS, WEIGHTS
+
+FOLDER = "Collection/gameplay/world_map"
+MAPS = world_1.LAYOUTS + world_2.LAYOUTS
+STAGES = 5
+HARD, NIGHTMARE = 1, 2
+GOLD, GEMS, STAMINA, RANDOM_SCROLL = 0, 1, 2, 24
+SCROLLS = (14, 15, 16, 17)
+# Equipment that first clears hand out, in the order maps reach them; the starter pieces are not among them.
+ITEMS = (1001, 2001, 3001, 4001, 1002, 2002, 3002, 4002, 1003, 2003, 3003, 4003, 1004, 2004, 3004, 4004, 1005,
+         2005, 3005, 4005, 1006, 2006, 3006, 4006)
+# The challenge that each hard level adds, in turn; nightmare adds the next one as well.
+CHALLENGES = ("HpUp", "AttackUp", "MoveUp", "HpUp", "HpRegenUp", "AttackUp")
+
+# The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
+# for three houses, a tower and the castle's second level.
+TUTORIAL_NIGHTS = (
+    (8, [("whelp", 4, 0)]),
+    (7, [("whelp", 5, 0), ("raider", 2, 0)]),
+    (6, [("whelp", 5, 0), ("raider", 3, 0), ("archer", 1, 0)]),
+    (0, [("whelp", 6, 0), ("raider", 4, 0), ("archer", 2, 0)]),
+)
+
+
+def nights(ordinal, stage):
+    return min(10, 4 + (ordinal - 1) * 5 // 23 + (stage - 1) // 2)
+
+
+def strength(ordinal, stage, night, count):
+    """A night's horde in whelps."""
+    base = 5 + 1.2 * (ordinal - 1) + 1.5 * (stage - 1)
+    grown = base * (1 + 0.3 * night)
+    return grown * (1.7 if stage == STAGES and night == count - 1 else 1.15 if night == count - 1 else 1)
+
+
+def taught_before(ordinal):
+    return [kind for lesson in LESSONS[:ordinal - 1] for kind in lesson.teach.split()]
+
+
+def plan(ordinal, stage, rng):
+    """Each night as the kinds it is about, with the share of the night's strength each takes."""
+    new = LESSONS[ordinal - 1].teach.split()
+    known = taught_before(ordinal)
+    count = nights(ordinal, stage)
+    # A map brings in its kinds one a stage; the first map, whose first stage is the tutorial, lets the archers in late.
+    arrivals = dict(zip(new, (1, 2, 4) if ordinal == 1 else range(1, STAGES + 1)))
+    arrived = [kind for kind in new if arrivals[kind] < stage]
+    newest = next((kind for kind in new if arrivals[kind] == stage), None)
+    arriving = arrived + ([newest] if newest else [])
+    fodder = [kind for kind in FODDER if kind in known + arriving] or arriving[:1]
+    plans = []
+    for night in range(count):
+        last = night == count - 1
+        if last and stage == STAGES:
+            kinds = LESSONS[ordinal - 1].finale.split()
+            plans.append([(kind, 1 / len(kinds)) for kind in kinds])
+        elif newest and night == 0 and not arrived and not known:
+            plans.append([(newest, 1)])
+        elif newest and night < 2:
+            # The newcomer, a few of them, among what the player can already handle.
+            plans.append([(rng.choice([kind for kind in fodder if kind != newest]), 0.75), (newest, 0.25)])
+        else:
+            pool = arrived + ([newest] if newest else []) + known[-8:]
+            lead = newest if newest and night % 2 == 0 else rng.choice(pool)
+            others = [kind for kind in pool if kind != lead]
+            second = rng.choice(others) if others else rng.choice(fodder)
+            mix = [(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)]
+            plans.append(mix)
+    return plans
+
+
+def wave_entries(kinds, total, points, rng, difficulty):
+    """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
+    crowd = (1, 1.25, 1.6)[difficulty]
+    entries = {}
+    start = rng.randrange(len(points))
+    for turn, (kind, share) in enumerate(kinds):
+        number = max(1, round(total * share * crowd / WEIGHTS[kind]))
+        key = (kind, points[(start + turn) % len(points)])
+        entries[key] = entries.get(key, 0) + number
+    return [(kind, number, point) for (kind, point), number in entries.items()]
+
+
+def enemy_rows(entries, level):
+    rows = []
+    for turn, (kind, number, point) in enumerate(entries):
+        heavy = WEIGHTS[kind] >= 9
+        rows.append({"enemyId": KINDS[kind], "enemyLevel": level, "spawnNumber": number, "spawnLocation": point,
+                     "spawnDelay": 4.0 if heavy else round(max(0.6, min(2.0, 12 / (number + 5))), 2),
+                     "indicatorTime": 3.0 if turn == 0 else 1.5})
+    return rows
+
+
+def silver_drop(ordinal, stage, night, count):
+    return 0 if night == count - 1 else 5 + night // 3 + (ordinal + stage) // 8
+
+
+def challenges(ordinal, stage, difficulty):
+    if difficulty == 0:
+        return None
+    level = min(5, 1 + (ordinal - 1) // 6 + difficulty - 1)
+    turn = (ordinal + stage) % len(CHALLENGES)
+    picked = [CHALLENGES[turn]] + ([CHALLENGES[(turn + 1) % len(CHALLENGES)]] if difficulty == NIGHTMARE else [])
+    rows = [{"level": level, "challengeId": picked[0]}]
+    if difficulty == NIGHTMARE:
+        rows.append({"level": level, "challengeId": picked[1] if picked[1] != picked[0] else "MoveUp"})
+    if difficulty == NIGHTMARE and ordinal > 12:
+        rows.append({"level": level, "challengeId": "SilverDropDown"})
+    return rows
+
+
+def level(world, number, stage, difficulty):
+    ordinal = (world - 1) * 12 + number
+    normal = world * 100000 + number * 1000 + stage
+    stage_id = normal if difficulty == 0 else normal * 10 + difficulty
+    rng = random.Random(normal * 7 + difficulty)
+    points = open_roads(MAPS[ordinal - 1], stage)
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    rounds = []
+    if normal == TUTORIAL_STAGE:
+        for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
+            entries = [(kind, round(number * (1, 1.2, 1.4)[difficulty]), point) for kind, number, point in kinds]
+            rounds.append({"waveNumber": night, "silverDropMax": silver,
+                           "enemies": enemy_rows(entries, enemy_level)})
+        silver_start = 3
+    else:
+        count = nights(ordinal, stage)
+        for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
+            total = strength(ordinal, stage, night, count)
+            rounds.append({"waveNumber": night, "silverDropMax": silver_drop(ordinal, stage, night, count),
+                           "enemies": enemy_rows(wave_entries(kinds, total, points, rng, difficulty), enemy_level)})
+        silver_start = 6 + ordinal // 3 + stage // 2
+    row = {"stageId": stage_id, "theme": (ordinal - 1) % 6, "rateShowNpc": 0 if normal == TUTORIAL_STAGE else 0.3,
+           "ratePower": 0.2 + 0.02 * ordinal, "silverStart": silver_start, "dataRounds": rounds}
+    if difficulty:
+        row["challengeConfigs"] = challenges(ordinal, stage, difficulty)
+    return row
+
+
+def gold(resource, number):
+    return {"resType": "MoneyType", "resId": resource, "resNumber": int(number)}
+
+
+def first_clear(ordinal, stage, difficulty):
+    scale = (1, 2, 3)[difficulty]
+    rewards = [gold(GOLD, (150 + 40 * ordinal + 30 * stage) * scale), gold(GEMS, (5 + 5 * (stage == STAGES)) * scale),
+               gold(RANDOM_SCROLL, (1 + stage // 2) * scale)]
+    if stage == 3 and difficulty == 0:
+        rarity = "Common" if ordinal <= 8 else "Rare"
+        rewards.append({"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity})
+    if stage == STAGES:
+        rewards.append(gold(SCROLLS[ordinal % len(SCROLLS)], 2 * scale))
+    return rewards
+
+
+def again(ordinal, stage, difficulty):
+    scale = (1, 2, 3)[difficulty]
+    return [gold(GOLD, (60 + 15 * ordinal + 10 * stage) * scale), gold(RANDOM_SCROLL, scale)]
+
+
+def rewards(stage_id, ordinal, stage, difficulty, count):
+    scale = (1, 2, 3)[difficulty]
+    stage_bonus = {"stage": stage_id, "results": [{"stageResult": True, "milestones": [
+        {"milestone": 1, "rewards": first_clear(ordinal, stage, difficulty)},
+        {"milestone": 2, "rewards": again(ordinal, stage, difficulty)}]}]}
+    waves = []
+    for wave in range(1, count + 1):
+        if wave == count:
+            paid = [gold(GEMS, 3 * scale), gold(STAMINA, 3)]
+        elif wave % 3 == 0:
+            paid = [gold(SCROLLS[(ordinal + wave) % len(SCROLLS)], scale)]
+        else:
+            paid = [gold(GOLD, (20 + 5 * ordinal + 10 * wave) * scale)]
+        waves.append({"wave": wave, "milestones": [{"milestone": 1, "rewards": paid}]})
+    lose = [{"wave": wave, "rewards": [gold(GOLD, (5 + ordinal) * (wave + 1) * scale)]} for wave in range(count)]
+    return stage_bonus, {"stage": stage_id, "results": waves}, {"stage": stage_id, "results": lose}
+
+
+def draw(folio):
+    table, stage_bonus, wave_bonus, lose_bonus = [], [], [], []
+    for ordinal in range(1, len(MAPS) + 1):
+        world, number = (ordinal - 1) // 12 + 1, (ordinal - 1) % 12 + 1
+        for stage in range(1, STAGES + 1):
+            for difficulty in (0, HARD, NIGHTMARE):
+                row = level(world, number, stage, difficulty)
+                table.append(row)
+                for kept, made in zip((stage_bonus, wave_bonus, lose_bonus),
+                                      rewards(row["stageId"], ordinal, stage, difficulty, len(row["dataRounds"]))):
+                    kept.append(made)
+    folio.document(f"{FOLDER}/world_map_config", {"dataGroups": table})
+    folio.document(f"{FOLDER}/stage_reward_bonus", {"dataGroups": stage_bonus})
+    folio.document(f"{FOLDER}/wave_reward_bonus", {"dataGroups": wave_bonus})
+    folio.document(f"{FOLDER}/wave_lose_reward_bonus", {"dataGroups": lose_bonus})
