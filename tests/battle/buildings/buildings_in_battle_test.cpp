@@ -439,6 +439,15 @@ TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
     EXPECT_LE(aim->GetTargetList().size(), 4u);
 }
 
+TEST_F(TowerAim, ATowerShootsDownAFlyer) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    Raise(tower, 0);
+    BeginNight();
+    const CharacterPtr bat = EnemyService::SpawnEnemy(13001, ToughGoblin, tower->Position() + engine::Vec2{-2, -1});
+    EXPECT_TRUE(Hurts(tower, bat));
+}
+
 TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
     RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
     const BuildingPtr chapel = BuildingService::GetBuildings(BuildingId::Tower).at(0);
