@@ -1,6 +1,9 @@
 // A player who stops at any step, by closing the game or by skipping the tutorial, can play on.
+#include "battle/buildings/views/pick_strait_info.h"
+#include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "driver/battlefield.h"
 #include "driver/follower.h"
@@ -167,6 +170,29 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
         Player::WaitUntilReady();
         EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
     }
+}
+
+using TutorialSteps = GameTest;
+
+TEST_F(TutorialSteps, ACastleBuiltAnotherWayIsPaidOncePassesItsStepAndLeadsToTheNight) {
+    ArriveAt(try_to_upgrade_castle);
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    Game::Wait(2);
+    // From the road, where the stick's steering reaches the castle's plot.
+    Battlefield::WalkTo(BattleManager::MainBuilding()->Position() + engine::Vec2{5, -2});
+    Follower::FollowUntil("try_to_upgrade_castle");
+    // Enough for the castle's second level too, which a second build would buy.
+    EconomyInGameService::AddCoin(20);
+    const float silver = EconomyInGameService::GetCoin();
+    ASSERT_TRUE(PickStraitManager::Existing()->info->OnBuildTut());
+    Game::Wait(1.5f);
+    EXPECT_EQ(BattleManager::MainBuilding()->Level(), 1);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver - 3);
+    EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_castle));
+    // The night's step follows, as after a tap on the lit button.
+    EXPECT_EQ(Tutorial::currentStep, try_go_to_night);
 }
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
