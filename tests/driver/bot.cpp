@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_data_container.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/night_and_day_manager.h"
 #include "core/economy/money_service.h"
@@ -101,8 +102,11 @@ bool Build(const Slot& slot) {
     if (Game::IsPresent("option_0"))
         Player::Tap("option_0");
     Player::Tap("build_btn");
-    Game::StepUntil([&] { return EconomyInGameService::GetCoin() < before; }, 1);
-    return EconomyInGameService::GetCoin() < before;
+    const bool paid = Game::StepUntil([&] { return EconomyInGameService::GetCoin() < before; }, 1);
+    // A pick that was refused leaves its window open over the stick.
+    if (Game::IsPresent("pick_close_btn"))
+        Player::Tap("pick_close_btn");
+    return paid;
 }
 
 void BuildWhatPays(int night, int nights) {
@@ -154,6 +158,10 @@ bool HoldTheNight(Style style) {
         else
             Battlefield::Defend(60);
     }
+    if (!NightIsOver() && std::getenv("BOT_DEBUG"))
+        for (const CharacterPtr& enemy : BattleManager::EnemyList())
+            fmt::print(stderr, "still out: {} at ({:.1f}, {:.1f})\n", enemy->UnitId(), enemy->Position().x,
+                       enemy->Position().y);
     return NightIsOver();
 }
 

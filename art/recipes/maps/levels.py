@@ -10,7 +10,7 @@ from pathlib import Path
 
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
-from .nights import BOSSES, FODDER, KINDS, LEADERS, LESSONS, WEIGHTS
+from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
 
 FOLDER = "Collection/gameplay/world_map"
 MAPS = world_1.LAYOUTS + world_2.LAYOUTS
@@ -41,7 +41,7 @@ def nights(ordinal, stage):
 
 def strength(ordinal, stage, night, count):
     """A night's horde in whelps."""
-    base = 7.5 + 0.55 * (ordinal - 1) + 1.5 * (stage - 1)
+    base = 10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)
     grown = base * (1 + 0.4 * night)
     return grown * (1.3 if night == count - 1 else 1)
 
@@ -84,11 +84,6 @@ def plan(ordinal, stage, rng):
             others = [kind for kind in pool if kind != lead]
             second = rng.choice(others) if others else rng.choice(fodder)
             plans.append([(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)])
-    # Whoever waits for a leader gets one.
-    for kinds in plans:
-        for kind, _ in list(kinds):
-            if kind in LEADERS and LEADERS[kind] not in (each for each, _ in kinds):
-                kinds.append((LEADERS[kind], 0.1))
     return plans
 
 
@@ -97,20 +92,23 @@ def wave_entries(kinds, total, points, rng, difficulty):
     crowd = (1, 1.25, 1.6)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
-    for turn, (kind, share) in enumerate(kinds):
+    roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
+    for kind, share in kinds:
         number = max(1, round(total * share * crowd / WEIGHTS[kind]))
-        key = (kind, points[(start + turn) % len(points)])
+        key = (kind, roads[kind])
         entries[key] = entries.get(key, 0) + number
     return [(kind, number, point) for (kind, point), number in entries.items()]
+
+
+def spawn_delay(kind, number):
+    return 4.0 if WEIGHTS[kind] >= 9 else round(max(0.6, min(2.0, 12 / (number + 5))), 2)
 
 
 def enemy_rows(entries, level):
     rows = []
     for turn, (kind, number, point) in enumerate(entries):
-        heavy = WEIGHTS[kind] >= 9
         rows.append({"enemyId": KINDS[kind], "enemyLevel": level, "spawnNumber": number, "spawnLocation": point,
-                     "spawnDelay": 4.0 if heavy else round(max(0.6, min(2.0, 12 / (number + 5))), 2),
-                     "indicatorTime": 3.0 if turn == 0 else 1.5})
+                     "spawnDelay": spawn_delay(kind, number), "indicatorTime": 3.0 if turn == 0 else 1.5})
     return rows
 
 
@@ -155,7 +153,7 @@ def level(world, number, stage, difficulty, health):
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 4 // 9 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
