@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -207,28 +208,31 @@ void SpendOnGear() {
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
+    if (gear == Gear::Starter)
+        return;
+    // Maxed starts from all that the whole campaign pays, and then has the rest for nothing.
+    const int normal =
+        gear == Gear::Maxed ? std::numeric_limits<int>::max() : WorldMapService::StageDifficultyOriginId(stageId);
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
+        if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
+            break;
+        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+            continue;
+        std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
+        if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+            for (const WaveRewardResultModel& wave : *waves)
+                if (!wave.milestones.empty())
+                    std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
+        RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
+        WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+    }
+    ItemService::EquipDefault();
+    SpendOnGear();
     if (gear == Gear::Maxed) {
         BuildingResearchService::CheatCompleteAllLab();
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             while (!ItemService::IsLevelMax(item.inventoryId))
                 ItemService::SetLevel(item, ItemService::Level(item) + 1);
-    } else if (gear == Gear::Earned) {
-        const int normal = WorldMapService::StageDifficultyOriginId(stageId);
-        for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
-            if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
-                break;
-            if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
-                continue;
-            std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
-            if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
-                for (const WaveRewardResultModel& wave : *waves)
-                    if (!wave.milestones.empty())
-                        std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
-            RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
-            WorldMapService::SetStagePlayingAfterWinning(level.stageId);
-        }
-        ItemService::EquipDefault();
-        SpendOnGear();
     }
     Player::WaitUntilReady();
 }

@@ -21,9 +21,10 @@ SCROLLS = (14, 15, 16, 17)
 # Equipment that first clears hand out, in the order maps reach them; the starter pieces are not among them.
 ITEMS = (1001, 2001, 3001, 4001, 1002, 2002, 3002, 4002, 1003, 2003, 3003, 4003, 1004, 2004, 3004, 4004, 1005,
          2005, 3005, 4005, 1006, 2006, 3006, 4006)
-# The challenge that each hard level adds, in turn; nightmare adds the next one as well.
 ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/enemy/enemy_stat_config.json"
-CHALLENGES = ("HpUp", "AttackUp", "MoveUp", "HpUp", "HpRegenUp", "AttackUp")
+# The challenge that each hard level adds, in turn; nightmare adds the next one as well. Regeneration is left out:
+# the challenge table's rows heal a whole health bar and more each second.
+CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level.
@@ -89,7 +90,7 @@ def plan(ordinal, stage, rng):
 
 def wave_entries(kinds, total, points, rng, difficulty):
     """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
-    crowd = (1, 1.25, 1.6)[difficulty]
+    crowd = (1, 1.15, 1.25)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
     roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
@@ -142,7 +143,7 @@ def challenges(ordinal, stage, difficulty):
     rows = [{"level": level, "challengeId": picked[0]}]
     if difficulty == NIGHTMARE:
         rows.append({"level": level, "challengeId": picked[1] if picked[1] != picked[0] else "MoveUp"})
-    if difficulty == NIGHTMARE and ordinal > 12:
+    if difficulty == NIGHTMARE and ordinal > 18:
         rows.append({"level": level, "challengeId": "SilverDropDown"})
     return rows
 
@@ -153,7 +154,7 @@ def level(world, number, stage, difficulty, health):
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 4)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
