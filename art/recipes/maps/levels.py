@@ -44,7 +44,7 @@ def strength(ordinal, stage, night, count):
     """A night's horde in whelps."""
     base = 10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)
     grown = base * (1 + 0.4 * night)
-    return grown * (1.3 if night == count - 1 else 1)
+    return grown * (1.45 if night == count - 1 else 1)
 
 
 def taught_before(ordinal):
