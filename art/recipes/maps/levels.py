@@ -90,7 +90,7 @@ def plan(ordinal, stage, rng):
 
 def wave_entries(kinds, total, points, rng, difficulty):
     """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
-    crowd = (1, 1.15, 1.25)[difficulty]
+    crowd = (1, 1.1, 1.2)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
     roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
@@ -154,7 +154,7 @@ def level(world, number, stage, difficulty, health):
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 4)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
