@@ -10,11 +10,18 @@
 #include "core/base/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
+#include "meta/shop/mail/views/screen_mail.h"
 #include "meta/shop/quests/quest_service.h"
+#include "meta/shop/quests/views/screen_quest.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
+#include "tutorial/views/home_steps.h"
+#include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_view.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
 
@@ -34,7 +41,14 @@ void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
     RegisterFlowTemplates();
+    RegisterCampaignTemplates();
+    RegisterMailScreens();
+    RegisterQuestScreens();
+    RegisterItemScreens();
     RegisterHomeScreen();
+    RegisterTutorialViews();
+    RegisterBattleSteps();
+    RegisterHomeSteps();
 }
 
 void RegisterScenes() {

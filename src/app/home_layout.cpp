@@ -4,6 +4,8 @@
 #include "core/base/events.h"
 #include "core/base/paths.h"
 #include "engine/anim/rig_view.h"
+#include "meta/campaign/views/feature_views.h"
+#include "meta/campaign/views/screen_world_map.h"
 #include "ui/home/screen_main_menu.h"
 
 namespace duskhold {
@@ -25,6 +27,10 @@ std::string FeatureIcon(FeatureType feature) {
 
 namespace Events = EventName;
 
+std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
+    return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
+}
+
 HomeLayout TheHomeLayout() {
     using enum FeatureType;
     using Events::Resources::UpdateResource;
@@ -37,6 +43,7 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::TopLeft, AddLogo},
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
+                {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
             },
         // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =
@@ -88,6 +95,43 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
                  ModalKey::ScreenAdventureMode, AdventureMode},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
+                {HomeSlot::Right,
+                 "mail_btn",
+                 Theme::Glyph("mail"),
+                 "mail",
+                 ModalKey::ScreenMail,
+                 std::nullopt,
+                 NotificationType::Mail,
+                 {Events::Mail::OpenMail, Events::Mail::ClaimRewardMail}},
+                {HomeSlot::FeatureBar,
+                 "item_inventory",
+                 FeatureIcon(ItemEquipment),
+                 "itemequipment",
+                 ModalKey::ItemInventory,
+                 ItemEquipment,
+                 NotificationType::ItemInventory,
+                 {UpdateResource, Events::ItemInventory::UpgradeItemSuccess, Events::ItemInventory::EquipItemWeapon,
+                  Events::Feature::UnlockFeature},
+                 AnnouncedOnUnlock(ItemEquipment)},
+                {HomeSlot::FeatureBar,
+                 "quest_btn",
+                 FeatureIcon(Quest),
+                 "quest",
+                 ModalKey::Quest,
+                 Quest,
+                 NotificationType::AllQuest,
+                 {UpdateResource, Events::Quest::ClaimDailyQuestReward, Events::Quest::ClaimWeeklyQuestReward,
+                  Events::Quest::ClaimAchievement, Events::Quest::ClaimChest, Events::Feature::UnlockFeature},
+                 AnnouncedOnUnlock(Quest)},
+                {HomeSlot::FeatureBar,
+                 "building_research_btn",
+                 FeatureIcon(BuildingResearch),
+                 "buildingresearch",
+                 ModalKey::BuildingResearch,
+                 BuildingResearch,
+                 NotificationType::TabResearch,
+                 {Events::Ui::ResearchSuccess, Events::Feature::UnlockFeature},
+                 AnnouncedOnUnlock(BuildingResearch)},
             },
     };
 }

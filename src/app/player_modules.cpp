@@ -7,6 +7,7 @@
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
 #include "meta/items/player_item.h"
+#include "meta/shop/mail/player_mail.h"
 #include "meta/shop/quests/player_quests.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
@@ -30,6 +31,7 @@ void LoadPlayerModules() {
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
         Module<PlayerAds>,
+        Module<PlayerMail>,
     });
 }
 

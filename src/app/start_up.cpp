@@ -11,6 +11,7 @@
 #include "core/scenes/scene_constant.h"
 #include "core/scenes/singleton.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/localization.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
 #include "core/time/time_manager.h"
@@ -18,6 +19,7 @@
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
+#include "meta/shop/mail/mail_service.h"
 #include "meta/shop/quests/quest_service.h"
 #include "online/ads_service.h"
 #include "online/tracking_service.h"
@@ -72,6 +74,15 @@ engine::Task<> InitAfterSceneLoad() {
     engine::Application::SetRunInBackground(true);
 }
 
+/// The levels that items of an older save had of their own come back as a mail, in the player's language.
+void SendLevelRefund(std::vector<Reward> refund) {
+    if (refund.empty())
+        return;
+    U::InitLocalization();
+    MailService::AddMail(Localization::Get("mail", "mail_level_down_title"),
+                         Localization::Get("mail", "mail_level_down_des"), MailStatus::CanOpen, std::move(refund));
+}
+
 engine::Task<> StartLogic() {
     LoadPlayerModules();
     TrackingService::Init();
@@ -81,7 +92,7 @@ engine::Task<> StartLogic() {
     co_await DelayFrame(5);
     engine::RunInApp(InitAfterSceneLoad());
     QuestService::SyncQuest();
-    RewardsService::RecieveManyRewards(ItemService::Init(), {.source = LocationTracking::Inventory});
+    SendLevelRefund(ItemService::Init());
 
     co_await DelayFrame(1);
     MoneyService::StartThread();

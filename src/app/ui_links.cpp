@@ -5,6 +5,8 @@
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
+#include "meta/shop/mail/mail_service.h"
+#include "meta/shop/quests/quest_chests.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/links.h"
 #include "ui/widgets/notification.h"
@@ -27,6 +29,12 @@ void ConnectUiLinks() {
 
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
+    NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
+    NotificationFactory::Register(NotificationType::DailyQuest, QuestService::CanClaimDailyQuest);
+    NotificationFactory::Register(NotificationType::WeeklyQuest, QuestService::CanClaimWeeklyQuest);
+    NotificationFactory::Register(NotificationType::Achievement, QuestService::CanClaimAchievement);
+    NotificationFactory::Register(NotificationType::DailyQuestClaimAll, QuestService::CanClaimDailyJustQuest);
+    NotificationFactory::Register(NotificationType::WeeklyQuestClaimAll, QuestService::CanClaimWeeklyJustQuest);
 }
 
 } // namespace duskhold

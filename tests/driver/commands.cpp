@@ -1,14 +1,18 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
+#include "driver/follower.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/application.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/items/item_service.h"
+#include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -87,15 +91,36 @@ void Give(const Arguments& arguments) {
     Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
 }
 
-void PayReward(const Arguments& arguments) {
+/// Pairs of a money type and an amount.
+std::vector<duskhold::Reward> MoneyRewards(const Arguments& arguments) {
     std::vector<duskhold::Reward> rewards;
     for (size_t index = 0; arguments.Has(index); index += 2) {
         const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[index]);
         Require(type.has_value() && arguments.Has(index + 1), "give pairs of a money type and an amount");
         rewards.push_back(duskhold::Reward::Money(*type, static_cast<float>(arguments.Number(index + 1))));
     }
+    return rewards;
+}
+
+void PayReward(const Arguments& arguments) {
+    const std::vector<duskhold::Reward> rewards = MoneyRewards(arguments);
     Player::WaitUntilReady();
     duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
+}
+
+void LeaveMail(const Arguments& arguments) {
+    const std::vector<duskhold::Reward> rewards = MoneyRewards(arguments);
+    duskhold::MailService::AddMail("A gift from the keep", "For your defence of the realm.",
+                                   duskhold::MailStatus::CanOpen, rewards);
+    duskhold::AppBus().Emit(duskhold::EventName::Mail::ClaimRewardMail);
+}
+
+void GiveItem(const Arguments& arguments) {
+    const auto rarity = arguments.Has(1) ? engine::ParseEnum<duskhold::Rarity>(arguments[1]) : duskhold::Rarity::Common;
+    Require(rarity.has_value(), "that is no rarity, such as Common or Epic");
+    const int count = arguments.Has(2) ? static_cast<int>(arguments.Number(2)) : 1;
+    for (int copy = 0; copy < count; ++copy)
+        duskhold::ItemService::AddNewItem(static_cast<int>(arguments.Number(0)), 0, *rarity);
 }
 
 void Silver(const Arguments& arguments) {
@@ -173,6 +198,14 @@ void Pref(const Arguments& arguments) {
         fmt::print("{} = {}\n", key, value);
 }
 
+void SkipTutorials(const Arguments&) {
+    Game::SkipTutorials();
+}
+
+void Follow(const Arguments& arguments) {
+    Follower::Follow(arguments.Has(0) ? static_cast<float>(arguments.Number(0)) : 3);
+}
+
 void MoveClock(const Arguments& arguments) {
     platform::Clock::Advance(arguments.Number(0));
 }
@@ -203,6 +236,9 @@ constexpr Command commands[] = {
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
+    {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
+     LeaveMail},
+    {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
@@ -211,6 +247,9 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
+    {"follow", "[SECONDS]", "does what the tutorial points at until no step runs; waits so long for one to start",
+     Follow},
+    {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
     {"bot", "[idle]",
      "plays the stage to its result through the controls and prints how it went; idle only builds "
      "the castle",

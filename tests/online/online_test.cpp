@@ -153,6 +153,7 @@ TEST_F(RemoteConfig, TheSettingsFolderOverridesWhatShipsForThisBuild) {
 TEST_F(RemoteConfig, TheStartWaitsForTheBackendAndAFailedFetchChangesNothing) {
     platform::ReplaceBackend(std::make_unique<Held>());
     Game::Boot();
+    Game::SkipTutorials();
     Announced();
     Game::Wait(12);
     EXPECT_FALSE(Game::IsPresent("screen_main_menu"));
@@ -270,6 +271,32 @@ TEST_F(RewardedVideo, AFailedLoadIsTriedAgainLaterAndLaterAndAFailedVideoPaysNot
     Game::Wait(1);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(Watched(), 0);
+}
+
+/// A network that shows at once and tells of each reward twice, as some do.
+struct Repeating final : platform::AdNetwork {
+    using Kind = platform::AdEvent::Kind;
+
+    void Start(const std::string&, platform::AdPolicy) override {}
+    void Load(const std::string&) override { events.push_back({Kind::Loaded}); }
+    bool IsReady(const std::string&) const override { return true; }
+    void Show(const std::string&, const std::string&) override {
+        events.insert(events.end(), {{Kind::RewardReceived}, {Kind::RewardReceived}, {Kind::Hidden}});
+    }
+    std::vector<platform::AdEvent> TakeEvents() override { return std::exchange(events, {}); }
+
+    std::vector<platform::AdEvent> events;
+};
+
+TEST_F(RewardedVideo, OnlyTheLatestRequestIsPaidAndOnlyOnce) {
+    AdsService::Init(std::make_unique<Repeating>());
+    int earlier = 0;
+    AdsService::ShowRewardedVideo("earlier", [&] { ++earlier; });
+    Ask("latest");
+    Game::Wait(1);
+    EXPECT_EQ(earlier, 0);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(QuestCount(), 1);
 }
 
 } // namespace

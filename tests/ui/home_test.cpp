@@ -106,6 +106,29 @@ TEST_P(Home, ALockedButtonSaysWhatOpensIt) {
     Game::Until(ModalKey::Setting);
 }
 
+using HomeRows = GameTest;
+
+TEST_F(HomeRows, TheFeaturesToComeWaitForTheirWindowsAndTheCampaign) {
+    Game::BootToHome();
+    const char* rows[] = {"card_inventory",  "shop_btn",        "free_reward_btn",
+                          "lucky_wheel_btn", "idle_reward_btn", "adventure_btn"};
+    for (const char* name : rows)
+        EXPECT_FALSE(Game::IsPresent(name)) << name;
+
+    for (const char* key : {ModalKey::CardInventory, ModalKey::Shop, ModalKey::FreeReward, ModalKey::Wheel,
+                            ModalKey::IdleReward, ModalKey::ScreenAdventureMode})
+        UILoader::Register<ModalCommon>(key);
+    RunScript("load HomeScene\nready");
+    for (const char* name : rows)
+        EXPECT_TRUE(Game::IsPresent(std::string(name) + "/lock")) << name;
+    if (const char* folder = std::getenv("HOME_SHOTS"))
+        Player::Shot(std::string(folder) + "/home_to_come.png");
+    Player::Tap("shop_btn");
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::Shop));
+    EXPECT_TRUE(Player::Sees("Opens after stage"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, Home,
                          testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
                                          platform::Window::Size{2560, 1080}),

@@ -6,6 +6,10 @@
 #include "battle/flow/silver/income_service.h"
 #include "core/base/events.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/format.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/shop/quests/publisher_service.h"
+#include "online/tracking_service.h"
 
 namespace duskhold {
 namespace {
@@ -106,10 +110,21 @@ void IBuildingLogic::FinishHoldUpgrade() {
 }
 
 void IBuildingLogic::Upgrade() {
+    // What was paid for this level; it is only reported.
+    const int price = BuildingService::GetUpgradeCost(container->UniqueId());
     const int level = ++container->buildingPack.level;
     const UnitPtr building = container->shared_from_this();
     EmitBattleUnit(Battle::Building::BuildOrUpgradeSuccess, building);
+    if (level > 1)
+        PublisherService::NotifyListener(SubjectType::UpgradeBuilding);
     EmitBattleUnit(level > 1 ? Battle::Building::IsUpgradeSuccess : Battle::Building::IsBuildSuccess, building);
+    TrackingService::Send(AnalyticsEvent::upgrade_battle, {.item_name = Format("unit_{0}", container->UnitId()),
+                                                           .value = static_cast<double>(price),
+                                                           .battle_id = BattleManager::BattleId(),
+                                                           .stage_id = ModeService::CurrentStage(),
+                                                           .item_level = level});
+    PublisherService::NotifyListener(SubjectType::UpgradeBuildingReachLevel, 1, QuestLocation::All,
+                                     {static_cast<float>(level)});
 }
 
 void IBuildingLogic::PickStraitBuilding() {

@@ -98,6 +98,8 @@ EVENT(InitData);
 EVENT(PassedMap);
 EVENT(PassedMapWithStage);
 EVENT(PassedStage);
+EVENT(PickWorldMap);
+EVENT(UILoadMapSuccess);
 } // namespace WorldMap
 
 namespace Quest {

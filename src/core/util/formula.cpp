@@ -21,6 +21,19 @@ struct Compiled {
 /// By formula and variable names.
 std::map<std::string, Compiled> compiled;
 
+/// Halves go to the even neighbour, as everywhere in the game; the parser's own sends them up.
+double RoundHalfToEven(double value) {
+    return std::nearbyint(value);
+}
+
+double RoundUp(double value) {
+    return std::ceil(value);
+}
+
+double RoundDown(double value) {
+    return std::floor(value);
+}
+
 /// The number that the designer wrote: 0.1, not the 0.10000000149 of its float.
 double AsWritten(float value) {
     const std::string text = engine::ToText(value);
@@ -49,6 +62,9 @@ float CalculatorStatByFormula(const std::string& formula,
         const auto [entry, isNew] = compiled.try_emplace(key);
         Compiled& made = entry->second;
         if (isNew) {
+            made.parser.DefineFun("rint", RoundHalfToEven);
+            made.parser.DefineFun("ceil", RoundUp);
+            made.parser.DefineFun("floor", RoundDown);
             for (const auto& [name, value] : variables)
                 made.parser.DefineVar(std::string(name), &made.variables[std::string(name)]);
             made.parser.SetExpr(formula);

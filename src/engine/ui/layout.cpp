@@ -276,9 +276,15 @@ void Layout::ArrangeGrid(WidgetCore& widget, Axis axis, float start, float room)
         starts.push_back(starts.back() + track + rules.gap);
     start += (room - starts.back() + rules.gap) * Along(rules.align, axis);
 
+    // The columns are all as wide, so a short last line moves by whole columns.
+    const int shortBy = count % columns == 0 ? 0 : columns - count % columns;
+    const float lastLineShift = axis == Axis::X && rules.centresLastLine && count > columns
+                                    ? static_cast<float>(shortBy) * (tracks[0] + rules.gap) / 2
+                                    : 0;
     for (int index = 0; index < count; ++index) {
         const int track = axis == Axis::X ? index % columns : index / columns;
-        PlaceIn(*children[index], axis, start + starts[track], tracks[track], 0.5f);
+        const float shift = index >= count - count % columns ? lastLineShift : 0;
+        PlaceIn(*children[index], axis, start + starts[track] + shift, tracks[track], 0.5f);
     }
 }
 

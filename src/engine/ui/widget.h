@@ -112,6 +112,8 @@ protected:
         Insets padding;
         float gap = 0;
         int columns = 0;
+        /// A grid's last line, when it is short, stands at the centre and not at the start.
+        bool centresLastLine = false;
         Vec2 align = Anchor::Centre;
         /// Non-zero on the axes where the children may be longer than the widget.
         Vec2 scrolls;
@@ -243,6 +245,10 @@ public:
     /// With 0 columns, as many as fit.
     Self& AsGrid(int columns, float gap = 0) {
         return Edit([&](auto& r) { r.flow = Base::Flow::Grid, r.columns = columns, r.gap = gap; });
+    }
+    /// After `AsGrid`: a short last line stands at the centre, as a row of rewards does.
+    Self& CentreLastLine(bool on = true) {
+        return Edit([&](auto& r) { r.centresLastLine = on; });
     }
     Self& Gap(float gap) {
         return Edit([&](auto& r) { r.gap = gap; });

@@ -1,5 +1,6 @@
 #include "meta/campaign/mode_service.h"
 
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/scenes/scene_constant.h"
@@ -53,6 +54,7 @@ public:
     int GetMaxWave() const override { return static_cast<int>(GetCurrentWorldMapConfig().dataRounds.size()); }
     int MaximumWave() const override { return maximumWave; }
     void SetMaximumWave(int count) override { maximumWave = count; }
+    void AddSilverGame() override { WorldMapService::AddSilverGame(); }
     bool IsMaxWave() const override { return currentWave >= GetCurrentWorldMapConfig().GetMaxWave(); }
     const SpawnDataConfig& GetSpawnDataByWave() const override {
         const WorldMapConfig& level = GetCurrentWorldMapConfig();
@@ -106,6 +108,10 @@ private:
 };
 
 } // namespace
+
+void IModeGamePlay::AddSilverGame() {
+    EconomyInGameService::AddCoin(GetCurrentWorldMapConfig().SilverStart());
+}
 
 IModeGamePlay& ModeService::ModeGamePlay() {
     if (!activeMode)

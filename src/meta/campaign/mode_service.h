@@ -37,6 +37,8 @@ public:
     /// The count as the wave counter stored it.
     virtual int MaximumWave() const = 0;
     virtual void SetMaximumWave(int count) = 0;
+    /// Gives the battle its starting silver, once its economy has started. By default the level's `SilverStart`.
+    virtual void AddSilverGame();
     /// Whether the current wave is the last.
     virtual bool IsMaxWave() const = 0;
     /// The current wave; the last one once all are won.
@@ -90,6 +92,7 @@ inline int CurrentWave() { return ModeGamePlay().CurrentWave(); }
 inline int GetMaxWave() { return ModeGamePlay().GetMaxWave(); }
 inline int MaximumWave() { return ModeGamePlay().MaximumWave(); }
 inline void SetMaximumWave(int count) { ModeGamePlay().SetMaximumWave(count); }
+inline void AddSilverGame() { ModeGamePlay().AddSilverGame(); }
 inline bool IsMaxWave() { return ModeGamePlay().IsMaxWave(); }
 inline const SpawnDataConfig& GetSpawnDataByWave() { return ModeGamePlay().GetSpawnDataByWave(); }
 inline void ResetInBattle() { ModeGamePlay().ResetInBattle(); }

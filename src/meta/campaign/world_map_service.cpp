@@ -1,5 +1,6 @@
 #include "meta/campaign/world_map_service.h"
 
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/events.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
@@ -110,7 +111,12 @@ std::string GetLengthMap(int map) {
 }
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
-    WorldMapCollection::Levels levels = LevelsOf(map);
+    return GetStageIgnoreDifficultyList(CurrenWorld(), map);
+}
+
+std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int world, int map) {
+    const auto* found = WorldMaps().GetLevelGameplayStages(world, map);
+    WorldMapCollection::Levels levels = found ? *found : WorldMapCollection::Levels{};
     std::erase_if(levels,
                   [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
     return levels;
@@ -130,6 +136,10 @@ int GetPrevStagePlayingInWorld(int stage) {
 
 const WorldMapConfig& GetCurrentWorldMapConfig() {
     return GetWorldMapConfigWithStageId(CurrentStage());
+}
+
+void AddSilverGame() {
+    EconomyInGameService::AddCoin(GetCurrentWorldMapConfig().silverStart);
 }
 
 const WorldMapConfig& GetWorldMapConfigWithStageId(int stage) {

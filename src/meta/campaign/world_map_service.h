@@ -41,6 +41,8 @@ bool CanPickMap(int map);
 std::string GetLengthMap(int map);
 /// The map's normal levels.
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map);
+/// The same for a map of any world.
+std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int world, int map);
 int GetFirstStageWithMapId(int world, int map);
 /// The last normal stage on the map of `stage`.
 int GetStageMaxInMapPlaying(int stage);
@@ -49,6 +51,8 @@ int GetPrevStagePlayingInWorld(int stage);
 // Stages.
 
 const WorldMapConfig& GetCurrentWorldMapConfig();
+/// Gives the running battle the current level's starting silver.
+void AddSilverGame();
 const WorldMapConfig& GetWorldMapConfigWithStageId(int stage);
 /// "Map 1 Stage 3 Hard".
 std::string GetFullLocalize(int stage);

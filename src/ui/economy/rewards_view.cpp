@@ -5,7 +5,7 @@
 namespace duskhold {
 
 RewardsView::RewardsView(float cellSize) : cellSize(cellSize) {
-    AsGrid(0, Theme::Gap::Medium);
+    AsGrid(0, Theme::Gap::Medium).CentreLastLine();
     iconViews.name = "reward";
 }
 

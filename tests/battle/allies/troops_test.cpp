@@ -1,4 +1,5 @@
 #include "allies_battle.h"
+#include "battle/allies/troops/special_troops.h"
 #include "battle/core/units/perk_event_name.h"
 
 namespace test {
@@ -83,6 +84,43 @@ TEST_F(Troops, TheStaffShootsPastTheFallenAndListsEachOnce) {
     ASSERT_FALSE(later.empty());
     EXPECT_EQ(Struck(later), 1u);
     EXPECT_EQ(later.front().defenderId, foes[1]->UniqueId());
+}
+
+TEST_F(Troops, AHeroLikeTroopTakesItsWeaponWithItWhenItGoes) {
+    StartArmed();
+    BeginNight();
+    const engine::Vec2 at = FarFromTheHero();
+    const auto weapons = [](const CharacterPtr& troop) {
+        return troop->GetUnit().Owner().GetAllInChildren<WeaponAnimator>(engine::Search::IncludeInactive).size();
+    };
+    for (const int id : {SpecialTroopId, 23004}) {
+        const CharacterPtr first = BattleManager::SpawnAlly(id, at);
+        Game::Wait(0.2f);
+        ASSERT_EQ(weapons(first), 1u) << id;
+        Kill(first);
+        Game::Wait(2);
+        ASSERT_FALSE(first->GetUnit().Owner().IsActive()) << id;
+        // In the pool it holds no weapon that could still act on the unit of its next life.
+        EXPECT_EQ(weapons(first), 0u) << id;
+        const CharacterPtr second = BattleManager::SpawnAlly(id, at);
+        EXPECT_EQ(&second->GetUnit(), &first->GetUnit()) << id;
+        Game::Wait(0.2f);
+        EXPECT_EQ(weapons(second), 1u) << id;
+    }
+}
+
+TEST_F(Troops, TheStaffLetsItsZonesGoQuietlyWhenTheGameEndsAtNight) {
+    StartArmed(1004);
+    // Its sanctuary and its circle stand round the hero, among troops and enemies, when the window closes.
+    RunScript(R"(walk slot_31001_0
+tap build_btn
+wait 1
+tap button_go_night
+wait 2
+enemies 11006 11006 11001 11001 11001 11002
+wait 1.2
+tap button_action
+wait 3)");
 }
 
 } // namespace

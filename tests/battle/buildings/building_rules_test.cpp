@@ -10,6 +10,8 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
+#include "core/base/paths.h"
+#include "core/base/res_loader.h"
 #include "core/base/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
@@ -106,6 +108,17 @@ TEST(BuildingTable, GivesEachKindTheNumbersThatItsWorkNeeds) {
             }
     traits.erase(Trait::None);
     EXPECT_EQ(traits.size(), 23u) << "every trait can be picked";
+}
+
+TEST(BuildingTable, ALockedLevelHidesEveryLevelAfterIt) {
+    const auto row = [](int level, bool locked = false) {
+        return BuildingStatConfig{.level = level, .isLockLevel = locked, .straitInfo = {{}}};
+    };
+    BuildingStatContainer tower{.idBuilding = BuildingId::Tower,
+                                .configs = {row(0), row(1), row(2), row(3, true), row(4)}};
+    ResLoader::Replace(PathUtils::buildingStatConfig, BuildingStatCollection{{tower}});
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Tower), 2);
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Bastion), 0) << "a building without rows";
 }
 
 using BuildSlots = BattleTest;
@@ -256,10 +269,15 @@ TEST_F(BuildingByDay, ATroopBuildingReplacesItsFallenOnePerIntervalAndStopsWhenI
 /// A bonus that the income panel names.
 class Blessing final : public ISource {
 public:
+    explicit Blessing(std::string name = "Blessing") : name(std::move(name)) {}
+
     std::string GetIconPath() const override { return "Graphics/IconTrait/trait_20"; }
-    std::string GetLocalizeName() const override { return "Blessing"; }
+    std::string GetLocalizeName() const override { return name; }
     std::string GetLocalizeDes() const override { return {}; }
     SourceType GetSourceType() const override { return SourceType::Trait; }
+
+private:
+    std::string name;
 };
 
 TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
@@ -277,13 +295,78 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
     };
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Flat, 2));
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Multiplier, 1.5f));
+    // One that this house alone has, as a trait gives it.
+    const Blessing hearth("Hearth");
+    IncomeService::AddForOne(house->GetUnit(),
+                             std::make_shared<IncomeSourceContainer>(IncomeSourceContainer{
+                                 .value = 3, .type = IncomeSourceContainer::Kind::Flat, .source = &hearth}));
     Game::Wait(0.2f);
     EmitBattleUnit(BuildingRequest::ShowIncomeDetail, house);
     Game::Wait(0.5f);
     EXPECT_TRUE(Player::Sees("+2"));
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";
     EXPECT_FALSE(Player::Sees("x2.5"));
-    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
+    EXPECT_TRUE(Player::Sees("Hearth")) << "every bonus in the total has its row";
+    EXPECT_TRUE(Player::Sees("+3"));
+    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2 + 3) * 1.5f)));
+}
+
+TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesExactlyThePrice) {
+    const BuildingPtr castle = Castle();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.7f);
+    const int price = BuildingService::GetUpgradeCost(castle->UniqueId());
+    EconomyInGameService::Init();
+    EconomyInGameService::AddCoin(static_cast<float>(price));
+
+    castle->Observer().Emit(Own::FinishHoldUpgrade);
+    Game::Wait(0.5f);
+    Player::Tap("option_2");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Research this first to unlock it."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::SubCoin(1);
+    Player::Tap("option_0");
+    Player::Tap("build_btn");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Not enough silver."));
+    EXPECT_EQ(castle->Level(), 1);
+
+    EconomyInGameService::AddCoin(1);
+    Player::Tap("build_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
+    EXPECT_EQ(castle->buildingPack.GetStraitWithLevel(2), 0);
+}
+
+using ResearchInThePicker = BattleTest;
+
+TEST_F(ResearchInThePicker, AnOptionWhoseResearchIsYetToComeOnlySaysSo) {
+    // Flailmen wait for a node that the tree does not offer yet.
+    BuildingResearchConfig node{.id = 1,
+                                .nodeType = BuildingResearchNodeType::UnlockLevelOrTrait,
+                                .row = 1,
+                                .column = 1,
+                                .isLockNode = true,
+                                .unitCondition = {{BuildingId::Barrack}},
+                                .nodeContainerConfigs = {{0, {{1}, {3}}}}};
+    ResLoader::Replace(PathUtils::buildingResearchConfig, BuildingResearchCollection{{node}});
+    StartBattle(PlainStage, {QuietWave()});
+    const UnitPtr castle = BattleManager::MainBuilding();
+    castle->Observer().Emit(Own::Upgrade);
+    castle->Observer().Emit(Own::UpdateView);
+    Game::Wait(0.2f);
+    BuildingService::GetBuildings(BuildingId::Barrack).at(0)->Observer().Emit(Own::FinishHoldUpgrade);
+    Game::Wait(0.5f);
+    Player::Tap("option_2");
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Player::Sees("Coming soon"));
+    EXPECT_FALSE(Player::Sees("Flailmen"));
+    Player::Tap("option_1");
+    EXPECT_TRUE(Player::Sees("Spearmen"));
 }
 
 } // namespace

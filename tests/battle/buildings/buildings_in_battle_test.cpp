@@ -1,11 +1,14 @@
 // Every building of the table, raised through all its levels with each of its options in a real battle, and seen at
 // its work: towers and the castle shoot, troop buildings send out their own troops, income buildings pay, walls stand
 // as one, and each trait does what makes it worth the pick.
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "battle/buildings/towers/building_range_detect.h"
 #include "battle/buildings/traits/trait_base.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/core/damage.h"
@@ -15,7 +18,12 @@
 #include "core/base/paths.h"
 #include "core/base/res_loader.h"
 #include "engine/path/paths.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/shop/quests/quest_service.h"
+#include "online/cloud_utility.h"
+#include "platform/paths.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -180,14 +188,28 @@ void Pays(BuildingsInBattle&, const BuildingPtr& building) {
     EXPECT_TRUE(Game::StepUntil([&] { return paid; })) << building->UnitId() << " did not pay " << income;
 }
 
-/// All its pieces are hit as one wall, and fall together.
-void StandsAsOne(BuildingsInBattle&, const BuildingPtr& gate) {
-    for (const engine::Ref<Unit>& piece :
-         gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings.at(0).buildings)
+/// The gate of a wall, from the gate itself or from one of the pieces that it raises with it.
+BuildingPtr GateOf(const BuildingPtr& wall) {
+    if (wall->UnitId() == BuildingId::Gate)
+        return wall;
+    for (const BuildingPtr& gate : BuildingService::GetBuildings(BuildingId::Gate))
+        for (const UnitConditionOpenContainer& link :
+             gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings)
+            if (std::ranges::find(link.buildings, engine::Ref<Unit>(wall->GetUnit())) != link.buildings.end())
+                return gate;
+    return nullptr;
+}
+
+/// All the pieces of its wall are hit as one wall, and fall together.
+void StandsAsOne(BuildingsInBattle&, const BuildingPtr& wall) {
+    const BuildingPtr gate = GateOf(wall);
+    ASSERT_TRUE(gate) << wall->UnitId() << " belongs to no gate";
+    const auto& pieces = gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings.at(0).buildings;
+    for (const engine::Ref<Unit>& piece : pieces)
         EXPECT_EQ(BuildingService::GetLevelBuilding(piece->uniqueId), gate->Level()) << "a piece of " << piece->unitId;
-    const BuildingPtr rising = BuildingService::GetBuildings(BuildingId::RisingWall).at(0);
+    const BuildingPtr struck = wall == gate ? BuildingService::GetBuilding(pieces.at(0)->uniqueId) : wall;
     BuildingsInBattle::BeginNight();
-    const UnitPtr piece = BuildingsInBattle::Struck(rising);
+    const UnitPtr piece = BuildingsInBattle::Struck(struck);
     const UnitPtr main = BuildingsInBattle::Struck(gate);
     ASSERT_TRUE(piece && main && piece != main);
     EXPECT_EQ(main->MaxHealth(), gate->Option()->GetStat(Stat::Hp));
@@ -336,6 +358,8 @@ const Case cases[] = {
      }},
     {BuildingId::Bastion, 2, Shoots},
     {BuildingId::Gate, 0, StandsAsOne},
+    // Its gate is raised through the picker, and it with the gate.
+    {BuildingId::FallingWall, 0, StandsAsOne},
 };
 
 TEST_P(BuildingsInBattle, RiseThroughEveryLevelAndDoTheirWork) {
@@ -357,6 +381,125 @@ TEST_P(BuildingsInBattle, RiseThroughEveryLevelAndDoTheirWork) {
     } else {
         each.job(*this, castle);
     }
+}
+
+using TowerAim = BuildingsInBattle;
+
+TEST_F(TowerAim, BallistaAndFortressTakeTheirFavouritesBeforeTheNearest) {
+    const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
+    RaiseToTop(castle, 0);
+    const struct {
+        int option;
+        const char* attack;
+        int favourite;
+    } towers[] = {{1, "ballista", 11006}, {0, "fortress", 14001}};
+    std::vector<BuildingPtr> raised;
+    for (const auto& tower : towers) {
+        const BuildingPtr building = BuildingService::GetBuildings(BuildingId::Tower).at(raised.size());
+        RaiseToTop(building, tower.option);
+        raised.push_back(building);
+    }
+    BeginNight();
+    for (std::size_t index = 0; index < raised.size(); ++index) {
+        const BuildingPtr& tower = raised[index];
+        const auto near = [&](float x) {
+            return engine::Paths::NearestWalkable(tower->Position() + engine::Vec2{x, -1});
+        };
+        const CharacterPtr nearest = EnemyService::SpawnEnemy(Goblin, ToughGoblin, near(-2));
+        const CharacterPtr favourite = EnemyService::SpawnEnemy(towers[index].favourite, ToughGoblin, near(-4.5f));
+        const auto& aim = tower->GetUnit().Owner().Find(towers[index].attack)->Get<BuildingRangeDetect>();
+        const auto holds = [&](const CharacterPtr& foe) {
+            return std::ranges::find(aim->GetTargetList(), foe) != aim->GetTargetList().end();
+        };
+        ASSERT_TRUE(Game::StepUntil([&] { return holds(nearest) && holds(favourite); }, 2)) << towers[index].attack;
+        EXPECT_EQ(aim->GetTargetList().front(), favourite) << towers[index].attack;
+    }
+}
+
+TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    Raise(tower, 0);
+    BeginNight();
+    engine::Object& decoy = engine::Scene::Create("decoy");
+    decoy.SetLayer(static_cast<int>(GameLayers::Enemy));
+    decoy.SetPosition(tower->Position() + engine::Vec2{-1, -1});
+    decoy.Add<engine::Collider>(engine::Shape::Diamond(0.5f));
+
+    std::vector<CharacterPtr> foes;
+    for (const float x : {-2.f, -3.f, -4.f, -5.f, -6.f})
+        foes.push_back(EnemyService::SpawnEnemy(
+            Goblin, ToughGoblin, engine::Paths::NearestWalkable(tower->Position() + engine::Vec2{x, -1})));
+    const auto& aim = tower->GetUnit().Owner().Find("basic_attack")->Get<BuildingRangeDetect>();
+    ASSERT_TRUE(Game::StepUntil([&] { return aim->GetTargetList().size() == 4; }, 2));
+    const auto farthest = std::ranges::max_element(
+        foes, {}, [&](const CharacterPtr& foe) { return DistanceSquared(foe->Position(), tower->Position()); });
+    EXPECT_EQ(std::ranges::find(aim->GetTargetList(), *farthest), aim->GetTargetList().end());
+    Game::Wait(2);
+    EXPECT_LE(aim->GetTargetList().size(), 4u);
+}
+
+TEST_F(TowerAim, ATowerShootsDownAFlyer) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    Raise(tower, 0);
+    BeginNight();
+    const CharacterPtr bat = EnemyService::SpawnEnemy(13001, ToughGoblin, tower->Position() + engine::Vec2{-2, -1});
+    EXPECT_TRUE(Hurts(tower, bat));
+}
+
+TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr chapel = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    RaiseToTop(chapel, 3);
+    BeginNight();
+    BattleManager::MainHero()->GetUnit().Owner().SetPosition(
+        engine::Paths::NearestWalkable(chapel->Position() + engine::Vec2{14, 10}));
+    std::vector<CharacterPtr> wounded;
+    for (const float x : {-1.5f, -2.5f}) {
+        wounded.push_back(BattleManager::SpawnAlly(
+            21001, engine::Paths::NearestWalkable(chapel->Position() + engine::Vec2{x, -1.5f})));
+        BattleManager::TakeDamageRaw(wounded.back()->MaxHealth() * (x < -2 ? 0.5f : 0.8f), wounded.back()->UniqueId());
+    }
+    bool struck = false;
+    engine::Lifetime listening;
+    chapel->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&] { struck = true; });
+    ASSERT_TRUE(Game::StepUntil([] { return Game::IsPresent("skill_church"); }, 5));
+    const float spared = wounded[1]->CurrentHealth();
+    Kill(wounded[0]);
+    Game::Wait(1.5f);
+    EXPECT_FALSE(struck);
+    EXPECT_GE(wounded[1]->CurrentHealth(), spared);
+}
+
+using BuildingQuests = BuildingsInBattle;
+
+TEST_F(BuildingQuests, EveryRaiseIsReportedAndThoseAboveTheFirstCountAsUpgrades) {
+    QuestService::SyncQuest();
+    CloudUtility::IsBackendInited = true;
+    const auto progress = [](QuestLocation list, int id) { return QuestService::GetProgress(list, id)->progress; };
+    const auto castle = std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding());
+    ASSERT_EQ(castle->Level(), 0);
+    int lastPrice = 0;
+    while (castle->Level() < 3 && !HasFatalFailure()) {
+        lastPrice = BuildingService::GetUpgradeCost(castle->UniqueId());
+        Raise(castle, 0);
+    }
+    EXPECT_EQ(progress(QuestLocation::DailyQuest, 5), 2) << "building it is no upgrade";
+    EXPECT_EQ(progress(QuestLocation::WeeklyQuest, 104), 2);
+    EXPECT_EQ(progress(QuestLocation::Achievement, 213), 2);
+
+    std::ifstream reports(platform::Paths::DataFolder() / "analytics.jsonl");
+    std::vector<std::string> raises;
+    for (std::string line; std::getline(reports, line);)
+        if (line.find(R"("name":"upgrade_battle")") != std::string::npos)
+            raises.push_back(line);
+    ASSERT_EQ(raises.size(), 3u);
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("item_name":"unit_{}")", castle->UnitId())));
+    EXPECT_THAT(raises[2], testing::HasSubstr(R"("item_level":3)"));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("value":{}.0)", lastPrice)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("stage_id":{})", EveryKindStage)));
+    EXPECT_THAT(raises[2], testing::HasSubstr(fmt::format(R"("battle_id":"{}")", BattleManager::BattleId())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildingsInBattle, testing::ValuesIn(cases),

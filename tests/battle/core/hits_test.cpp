@@ -166,7 +166,7 @@ TEST_F(Hits, RicochetsHopToTheNearestNotYetStruck) {
         float end;
     } cases[] = {{"Ricochet", 2, 3, 5},
                  {"Ricochet", 9, 4, 8.5f},
-                 {"RicochetLighting", 3, 3, 2},
+                 {"RicochetLighting", 3, 3, 5},
                  {"RicochetLighting", 9, 4, 8.5f}};
     for (int chains = 0; const auto& each : cases) {
         Define(each.type, std::string(R"({"mechanic": {"type": ")") + each.type + "\"}}");

@@ -34,9 +34,10 @@ TEST_P(EnemiesOnMapsSlow, NoneStaysStuckOnItsWayToTheCastle) {
         object.SetLocalScale(Read<Vec2>(plot, "localScale"));
         building->Observer().Listen(UnitEventName::Common::Die, &listening, [&object] { object.SetActive(false); });
     }
+    // The broadest of each way of walking and choosing, and a crowd about them. Flyers go straight.
     for (const Json& point : Read<std::vector<Json>>(layout, "spawnPoints"))
-        for (const int id :
-             {11001, 11001, 11002, 11004, 11006, 11007, 11009, 12001, 13002, 14001, 15001, 15002, 16001, 17002, 18004})
+        for (const int id : {11001, 11001, 11004, 11006, 11007, 11009, 12004, 12005, 13003, 14101, 15001, 15002, 16001,
+                             17002, 17003, 18003, 18004, 19004})
             EnemyService::SpawnEnemy(id, 1, Read<Vec2>(point, "pos"));
 
     // Whoever is not fighting must be getting somewhere: by battle id, where it last did either, and when.

@@ -36,6 +36,28 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
     EXPECT_FALSE(SpawnEnemy(19999, 1, {}));
 }
 
+TEST_F(Enemies, NeverStrikeAtNoAttackSpeedAndFlyAtFiveTimesTheirMoveSpeed) {
+    ResLoader::Replace(PathUtils::enemyStatConfig,
+                       engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+        {"enemyId": 11001, "statLevelConfigs": [{"levelRange": "1~10", "statConfigs": [
+            {"stat": {"statType": "Health", "statValue": 100}}, {"stat": {"statType": "MeleeDamage", "statValue": 5}},
+            {"stat": {"statType": "AttackRange", "statValue": 1}}, {"stat": {"statType": "MoveSpeed", "statValue": 1}}]}]},
+        {"enemyId": 13001, "statLevelConfigs": [{"levelRange": "1~10", "statConfigs": [
+            {"stat": {"statType": "Health", "statValue": 100}}, {"stat": {"statType": "MoveSpeed", "statValue": 1}}]}]}
+        ]})x"),
+                                                             engine::Strictness::Strict, "test"));
+    Put(Castle, {-60, 0});
+    const CharacterPtr troop = Put(Troop, {0.8f, 0});
+    const CharacterPtr raider = SpawnEnemy(11001, 1, {});
+    const CharacterPtr bat = SpawnEnemy(13001, 1, {0, 20});
+    Wait(0.5f);
+    const Vec2 start = bat->Position();
+    Wait(2);
+    EXPECT_EQ(raider->Status(), UnitStatus::Attack);
+    EXPECT_EQ(Lost(troop), 0);
+    EXPECT_NEAR(Distance(start, bat->Position()), 10, 0.1f);
+}
+
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
     ResLoader::Replace(PathUtils::allyStatConfig,
                        engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
@@ -319,6 +341,20 @@ TEST_F(Enemies, AurasSpeedUpTheirOwnOnceAndTheDeadDoNotCast) {
 
     EnemyService::Init();
     EXPECT_EQ(EnemyService::AuraModifier(19003, 0.9f)->Value(), 0.9f);
+}
+
+// Each is struck down just before its cast, which would come while it dies. The drummer is above.
+TEST_F(Enemies, TheDyingCastNothing) {
+    Put(Castle, {});
+    for (const auto& [id, castsAfter] : {std::pair{17003, 6.f}, {13004, 0.f}}) {
+        const CharacterPtr caster = SpawnEnemy(id, 1, {5, 0});
+        const int& casts = Count(caster->Observer(), UnitEventName::CharacterEvent::Skill);
+        Wait(std::max(castsAfter - 0.01f, 0.f));
+        caster->HealthChange(Lethal);
+        Wait(1);
+        EXPECT_EQ(casts, 0) << id;
+    }
+    EXPECT_TRUE(minions.empty());
 }
 
 TEST_F(Enemies, TheWarchiefsChargeIsOneBlowAndEndsWithHisLife) {

@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 #include "support/battle_test.h"
 #include "support/scratch.h"
+#include "tutorial/tutorial_container.h"
 
 #include <filesystem>
 #include <fstream>
@@ -220,6 +221,18 @@ TEST_F(Outcome, OnlyACampaignBattleHasChallenges) {
     ModeService::SetModeGamePlay(std::make_unique<OtherMode>());
     ChallengeService::Init();
     EXPECT_EQ(challenges(), 0u);
+}
+
+TEST_F(Outcome, TheFirstBattlesTutorialIsAskedOnceForItsStep) {
+    Game::Boot();
+    std::vector<TutorialStep> shown;
+    const engine::Lifetime listening;
+    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
+                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    Battlefield::Start(PlainStage);
+    AppBus().Emit(EventName::Scene::ShowLoading);
+    EXPECT_EQ(std::ranges::count(shown, TutorialStep::welcome_first), 1);
+    EXPECT_EQ(TutorialContainer::CurrentLocation(), Location::Campaign1);
 }
 
 TEST_F(Outcome, AStageWithoutAMapCanStillBeLeft) {

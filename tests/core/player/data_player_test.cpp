@@ -17,7 +17,6 @@ namespace {
 namespace Preferences = platform::Preferences;
 using testing::HasSubstr, testing::Not;
 
-/// Counts its saves.
 struct TallyData {
     int count = 0;
     int added = 3;
@@ -25,18 +24,19 @@ struct TallyData {
     void Describe(engine::Fields& fields) { fields("0", count)("1", added); }
 };
 
-int saves = 0;
+/// How often a `PlayerRating` of any build has written its record.
+int writes = 0;
 
 class PlayerRating final : public DataPlayerBaseGeneric<TallyData> {
 public:
     PlayerRating() : DataPlayerBaseGeneric(DataPlayerType::PlayerRating) {}
-    void Save() {
-        ++saves;
-        DataPlayerBase::Save();
-    }
 
 private:
     void InitData() override { dataBase.count = 1; }
+    engine::Json WriteRecord() const override {
+        ++writes;
+        return engine::ToJson(dataBase);
+    }
 };
 
 std::string Stored(DataPlayerType type) {
@@ -161,7 +161,12 @@ TEST(PlayerData, OnlyTheModulesOfTheLastBuildSaveWhenTheApplicationPauses) {
     DataPlayer::GetModule<PlayerRating>().InitEvent();
     DataPlayer::GetModule<PlayerRating>().dataBase.count = 9;
     Preferences::SetString("PlayerRating", "{}");
-    AppBus().Emit(EventName::ApplicationStatus::Pause);
+    writes = 0;
+    for (const engine::Name event : {EventName::ApplicationStatus::Pause, EventName::ApplicationStatus::Quit,
+                                     EventName::ApplicationStatus::Destroy}) {
+        AppBus().Emit(event);
+        EXPECT_EQ(std::exchange(writes, 0), 1) << event.Text();
+    }
     EXPECT_EQ(Stored(DataPlayerType::PlayerRating), R"({"0":9,"1":3})");
 }
 

@@ -98,6 +98,16 @@ TEST(Formulas, ReplaceTheirLettersAndEvaluate) {
     EXPECT_THROW(U::CalculatorStatFormula("a*(", 1, 1, 1), engine::DataError);
 }
 
+TEST(Formulas, RoundHalvesToEvenUnlessTheyAskForADirection) {
+    const struct {
+        const char* formula;
+        float value, expected;
+    } cases[] = {{"rint(a)", 2.5f, 2}, {"rint(a)", 3.5f, 4}, {"rint(a)", -2.5f, -2}, {"rint(a)", 2.6f, 3},
+                 {"ceil(a)", 0.5f, 1}, {"ceil(a)", 2, 2},    {"floor(a)", 1.5f, 1},  {"floor(a)", -0.5f, -1}};
+    for (const auto& [formula, value, expected] : cases)
+        EXPECT_EQ(U::CalculatorStatFormula(formula, 0, value, 0), expected) << formula << " of " << value;
+}
+
 TEST(Colours, TagOnlyWhatParses) {
     using namespace ColorUtils;
     EXPECT_EQ(GetStringWithColor("#78DB5C", "50/50"), "<color=#78DB5C>50/50</color>");

@@ -43,8 +43,14 @@ TEST_F(WidgetLayout, AGridWrapsToItsWidth) {
     EXPECT_EQ(last->ScreenRect(), (Rect{110, 60, 100, 50}));
     EXPECT_EQ(grid.LaidOutSize().y, 110);
 
+    grid.CentreLastLine();
+    EXPECT_EQ(last->ScreenRect(), (Rect{165, 60, 100, 50})) << "the last two stand a half column in";
+    EXPECT_EQ(grid.Owner().Children()[0]->Get<Widget>()->ScreenRect().x, 0);
+
     grid.AsGrid(2, 10);
     last->FillX();
+    EXPECT_EQ(last->ScreenRect(), (Rect{85, 120, 160, 50}));
+    grid.CentreLastLine(false);
     EXPECT_EQ(last->ScreenRect(), (Rect{0, 120, 160, 50}));
 }
 

@@ -1,3 +1,4 @@
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/events.h"
 #include "core/base/paths.h"
 #include "core/base/res_loader.h"
@@ -38,8 +39,10 @@ WorldMapConfig Level(int stage, int waves = 1, int enemy = 11001, int level = 1)
 
 /// World 1 has two maps, of three stages and of two; world 2 has one stage.
 WorldMapCollection SmallTable() {
-    return {.dataGroups = {Level(101001, 3), Level(101001 * Hard + 1), Level(101002, 2, 12001, 4), Level(101003),
-                           Level(102001), Level(102002), Level(201001)}};
+    WorldMapConfig first = Level(101001, 3);
+    first.silverStart = 120;
+    return {.dataGroups = {first, Level(101001 * Hard + 1), Level(101002, 2, 12001, 4), Level(101003), Level(102001),
+                           Level(102002), Level(201001)}};
 }
 
 void UseTable(WorldMapCollection table = SmallTable()) {
@@ -319,6 +322,9 @@ TEST(CampaignMode, CountsTheWavesOfTheBattle) {
     BattleBus().Listen(EventName::GamePlay::NextWave, &listening,
                        [&] { announced.push_back(BattleBus().Get<int>(EventName::GamePlay::NextWave)); });
     ModeService::ResetInBattle();
+    const float silver = EconomyInGameService::GetCoin();
+    ModeService::AddSilverGame();
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver + 120) << "the level's starting silver";
     EXPECT_EQ(ModeService::GetMaxWave(), 3);
     EXPECT_EQ(ModeService::GetSpawnDataByWave().waveNumber, 0);
     EXPECT_FALSE(ModeService::IsMaxWave());

@@ -23,6 +23,16 @@ bool Holds(const UnitList& list, const UnitPtr& unit) {
     return std::ranges::find(list, unit) != list.end();
 }
 
+/// A zone's callback into a part of the weapon. When a battle is torn down the weapon may go before its zones do,
+/// and then they have no one left to tell.
+template <class Part>
+std::function<void(const UnitPtr&)> Guarded(Part* part, void (Part::*method)(const UnitPtr&)) {
+    return [self = Ref(part), method](const UnitPtr& other) {
+        if (self)
+            (*self.*method)(other);
+    };
+}
+
 /// A sanctuary around the carrier. Values, as shares of his attack where they are amounts: a troop's healing a second,
 /// the attack it gives troops, an enemy's damage a second, radius, cooldown, duration.
 class WeaponActive1004 final : public ActiveWeaponBase {
@@ -41,11 +51,9 @@ private:
         StartDuration(fActive);
         thread = ThreadService::IntervalInBattle(1).Subscribe([this] { Pulse(); }).Start();
         PutAway(sanctuary);
-        const Ref self(this);
-        sanctuary =
-            SpawnAround(templateKey, {.OnTriggerAction = [self](const UnitPtr& other) { self->Enter(other); },
-                                      .OnEndTriggerAction = [self](const UnitPtr& other) { self->Leave(other); },
-                                      .radius = dActive + radiusDivine});
+        sanctuary = SpawnAround(templateKey, {.OnTriggerAction = Guarded(this, &WeaponActive1004::Enter),
+                                              .OnEndTriggerAction = Guarded(this, &WeaponActive1004::Leave),
+                                              .radius = dActive + radiusDivine});
     }
 
     void Enter(const UnitPtr& other) {
@@ -109,11 +117,9 @@ private:
 
     void ShowCircle() {
         PutAway(cacheCast);
-        const Ref self(this);
-        cacheCast = SpawnAround(templateKey + "_cast",
-                                {.OnTriggerAction = [self](const UnitPtr& other) { self->Enter(other); },
-                                 .OnEndTriggerAction = [self](const UnitPtr& other) { self->Leave(other); },
-                                 .radius = ePassive});
+        cacheCast = SpawnAround(templateKey + "_cast", {.OnTriggerAction = Guarded(this, &WeaponPassive1004::Enter),
+                                                        .OnEndTriggerAction = Guarded(this, &WeaponPassive1004::Leave),
+                                                        .radius = ePassive});
     }
 
     void Enter(const UnitPtr& other) {

@@ -117,9 +117,10 @@ void BuildingTroopsView::Reset() {
 void BuildingTroopsView::OnPreview(const StraitInfo* option) {
     const int count = option ? BuildingService::GetNumberSpawn(*building, Level() + 1, option->indexStrait) : 0;
     for (int index = 0; index < Places; ++index)
-        allSpawns[index].sprite->picture = index >= numberSpawner && index < count
-                                               ? engine::Picture(PathOf("Graphics/IconTroopPreview/", option->spawnId))
-                                               : engine::Picture();
+        allSpawns[index].sprite->picture =
+            index >= numberSpawner && index < count
+                ? engine::Picture(PathOf(PathResourceUtils::iconTroopPreview, option->spawnId))
+                : engine::Picture();
 }
 
 } // namespace duskhold

@@ -2,9 +2,12 @@
 
 #include "battle/buildings/traits/trait_service.h"
 #include "core/base/events.h"
+#include "core/text/localization.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
+#include "meta/campaign/research/research_in_game_service.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 namespace {
@@ -80,7 +83,7 @@ void PickStraitManager::OnAttach() {
 
 void PickStraitManager::AddOptionView(int index) {
     auto& button = ring->AddChild<engine::Button>("option_" + std::to_string(index), Theme::PartPath("slot"));
-    Theme::Audible(button).Size(OptionSize).OnClick([this, index] { ShowInfo(index); });
+    Theme::Audible(button).Size(OptionSize).OnClick([this, index] { Touch(index); });
     views[index] = {button, Theme::Icon(button, {}, OptionSize - 12),
                     Theme::Icon(button, Theme::Glyph("lock")).At(engine::Anchor::BottomRight, {8, 8}),
                     Theme::Selection(button)};
@@ -106,8 +109,9 @@ void PickStraitManager::ShowStrait(PickStraitProperty request) {
         if (!view.button->IsShown())
             continue;
         view.button->At(engine::Anchor::Centre, PlaceOnRing(index, options.size()));
-        view.icon->SetPicture(options[index].iconPath).SetGrey(IsLocked(index));
-        view.lock->Show(IsLocked(index));
+        const bool locked = IsLocked(index) || IsComingSoon(index);
+        view.icon->SetPicture(options[index].iconPath).SetGrey(locked);
+        view.lock->Show(locked);
     }
     Highlight(-1);
     ring->Owner().SetLocalScale(0.5f);
@@ -136,6 +140,16 @@ void PickStraitManager::OnLateUpdate() {
     const auto fits = [&](float x) { return std::abs(KeepOnScreen({x, 0}, size).x - x) < OptionSize / 4; };
     const float side = infoOnLeft ? -step : step;
     info->SetScreenPosition(KeepOnScreen({centre.x + (fits(centre.x + side) ? side : -side), centre.y}, size));
+}
+
+void PickStraitManager::Touch(int index) {
+    if (IsComingSoon(index))
+        return UILoader::ShowNotification(Localization::Get("common", "coming_soon"));
+    ShowInfo(index);
+}
+
+bool PickStraitManager::IsComingSoon(int index) const {
+    return BuildingResearchInGameService::IsLockedBuildingLevel(property.buildingId, property.level, index);
 }
 
 bool PickStraitManager::IsLocked(int index) const {

@@ -35,11 +35,14 @@ private:
     void OnAttach() override;
     void OnLateUpdate() override;
     void AddOptionView(int index);
+    /// A player's touch: an option whose research is yet to come only says so.
+    void Touch(int index);
     void ShowInfo(int index);
     void Highlight(int index);
     void Pick(int index);
     void CancelPick() const;
     bool IsLocked(int index) const;
+    bool IsComingSoon(int index) const;
     engine::Task<> ShowFirstInfo();
     engine::Task<> HideNextFrame();
 

@@ -269,10 +269,11 @@ private:
             dynamic_cast<LightingComponent&>(*bullet).SetPos(bullet->Owner(), next);
             const Vec2 where = next->Position();
             Strike(*bullet, next, where);
-            if (property.bulletCount <= count)
-                break;
+            // The bolt stays in sight for a moment, the last one too, and the chain goes on from where it struck.
             co_await engine::WaitRealSeconds(property.nextTargetTimer);
             bullet->Owner().SetPosition(where);
+            if (property.bulletCount <= count)
+                break;
         }
         Finish(*bullet);
     }

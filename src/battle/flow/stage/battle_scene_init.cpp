@@ -3,6 +3,7 @@
 #include "core/base/events.h"
 #include "core/player/setting_service.h"
 #include "engine/base/log.h"
+#include "tutorial/tutorial_container.h"
 
 namespace duskhold {
 namespace {
@@ -16,9 +17,15 @@ void RunSteps(const BattleWiring::Steps& steps) {
 
 void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
+    AppBus().Listen(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
     BattleBus().Listen(EventName::GamePlay::PausedGame, this, [] { engine::Time::SetScale(0); });
     BattleBus().Listen(EventName::GamePlay::UnPausedGame, this,
                        [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+}
+
+void BattleSceneInit::CheckTutorial() {
+    TutorialContainer::CheckTutorial(Location::Campaign1, true);
+    AppBus().Stop(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
 }
 
 void BattleSceneInit::OnDisable() {

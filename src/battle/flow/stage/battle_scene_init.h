@@ -16,6 +16,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    /// Once, when the overlay first moves after the scene started: the first battle's tutorial may have a step to show.
+    void CheckTutorial();
 
     BattleWiring::Steps startUp;
     BattleWiring::Steps tearDown;

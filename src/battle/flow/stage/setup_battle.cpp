@@ -67,7 +67,7 @@ void SetupBattle::Abandon() {
 
 engine::Task<> SetupBattle::AddStartingSilver() {
     co_await DelayService::DelayFrame(5);
-    EconomyInGameService::AddCoin(ModeService::GetCurrentWorldMapConfig().SilverStart());
+    ModeService::AddSilverGame();
 }
 
 engine::Task<> SetupBattle::InitMap() {

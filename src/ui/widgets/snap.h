@@ -1,0 +1,57 @@
+/// The snapping carousel: a scroll view across whose items settle on its centre. The centred item is drawn full size
+/// and its neighbours smaller; arrows at the sides step to the next item. A change of the centred item is announced
+/// as `WorldMap::ScrollMap` with its place counted from 1.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+
+namespace duskhold {
+
+class Snap final : public engine::Component {
+public:
+    /// Goes on the object of the scroll view whose children it snaps.
+    explicit Snap(engine::Ref<engine::ScrollView> scrollContent) : scrollContent(scrollContent) {}
+
+    void AddRectTransform(engine::Ref<engine::Widget> item) { posList.push_back(item); }
+    /// Starts at that item, or at the last; `callback` runs whenever another item comes to the centre.
+    void SetupSnap(int currentIndex, std::function<void()> callback = {});
+    void ResetSnap();
+    int GetIndex() const { return minIndex; }
+    int Count() const { return static_cast<int>(posList.size()); }
+
+    /// The arrows that step to the item before and after; each shows only where there is one.
+    void SetArrows(engine::Ref<engine::Button> left, engine::Ref<engine::Button> right);
+    /// Glides one item on; a step while one is under way is ignored.
+    void Step(int direction);
+
+    /// The scale of an item at that distance from the centre, for items `spacing` apart.
+    static float ScaleAt(float distance, float spacing, float scaleSubElement = 0.75f, float scaleMainElement = 1);
+
+    bool scaleSnap = true;
+    /// Above and below the items.
+    float endPadding = 18;
+    float scaleSubElement = 0.75f;
+    float scaleMainElement = 1;
+
+private:
+    void OnLateUpdate() override;
+    void UpdateArrows();
+    void FitEnds();
+
+    engine::Ref<engine::ScrollView> scrollContent;
+    std::vector<engine::Ref<engine::Widget>> posList;
+    engine::Ref<engine::Button> left;
+    engine::Ref<engine::Button> right;
+    std::function<void()> callback;
+    int minIndex = 0;
+    /// Frames until the snap places the content, so that the layout has placed the items first.
+    int framesToStart = -1;
+    bool startSnap = false;
+    float sidePadding = -1;
+    /// Seconds of an arrow's glide still to run.
+    float stepping = 0;
+};
+
+} // namespace duskhold
