@@ -7,12 +7,19 @@
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "engine/anim/rig_view.h"
 #include "engine/application.h"
+#include "engine/data/assets.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/views.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
@@ -168,6 +175,51 @@ void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
 
+/// Every rig whose name starts with PREFIX, each repeating MOTION, in a grid over the screen with its name beneath.
+/// It lasts until the next scene or the next line-up.
+void LineUp(const Arguments& arguments) {
+    using namespace engine;
+    const std::string prefix = "Graphics/Rigs/" + arguments[0];
+    std::vector<std::string> rigs;
+    for (const std::string& path : Assets::List("Graphics/Rigs"))
+        if (path.starts_with(prefix))
+            rigs.push_back(path);
+    Require(!rigs.empty(), "no rig has that name");
+    if (const Ref<Object> old = Scene::Find("lineup"))
+        old->Destroy();
+
+    const Name motion = Name::Intern(arguments[1]);
+    const auto seconds = static_cast<float>(arguments.Has(2) ? arguments.Number(2) : 1.2);
+    Scene::Create("lineup", [=](Object& root) {
+        auto& canvas = root.Add<Canvas>(1000);
+        canvas.AddChild<Image>("backdrop", "Graphics/Theme/white").SetColor(duskhold::Theme::Colors::Cream).Cover();
+        const Vec2 screen = Screen::Size();
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(rigs.size() * screen.x / screen.y))));
+        const int rows = (static_cast<int>(rigs.size()) + columns - 1) / columns;
+        const Vec2 cell{screen.x / columns, screen.y / rows};
+        constexpr float captionHeight = 22, magnification = 1.5f;
+        const float roomUnits = (cell.y - captionHeight - 8) / PixelsPerUnit / magnification;
+        std::vector<Vec2> corners;
+        for (std::size_t i = 0; i < rigs.size(); ++i)
+            corners.push_back({cell.x * static_cast<float>(i % columns), cell.y * static_cast<float>(i / columns)});
+        for (std::size_t i = 0; i < rigs.size(); ++i) {
+            auto& view = canvas.AddChild<DioramaView>("cell", magnification)
+                             .Size(cell.x, cell.y - captionHeight)
+                             .At(Anchor::TopLeft, corners[i]);
+            Object& figure = view.Stage().AddChild("figure");
+            auto& rig = figure.Add<RigView>(rigs[i]);
+            rig.Loop(motion, seconds);
+            figure.SetLocalScale(std::min(1.f, 0.75f * roomUnits / std::max(rig.Height(), 0.1f)));
+            figure.SetLocalPosition({0, -0.4f * roomUnits});
+        }
+        // Over the figures, so that a long spear or a wide wing hides no name.
+        for (std::size_t i = 0; i < rigs.size(); ++i)
+            duskhold::Theme::Caption(canvas, rigs[i].substr(rigs[i].rfind('/') + 1))
+                .At(Anchor::TopLeft, corners[i] + Vec2{4, cell.y - captionHeight});
+    });
+    Game::Step(2);
+}
+
 void Pref(const Arguments& arguments) {
     namespace Preferences = platform::Preferences;
     const std::string& key = arguments[0];
@@ -206,6 +258,7 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
+    {"lineup", "PREFIX MOTION [SECONDS]", "shows every rig named so, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
