@@ -4,6 +4,8 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
+#include "driver/bot.h"
+#include "driver/follower.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/views.h"
+#include "meta/campaign/mode_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
@@ -171,6 +174,22 @@ void BringEnemies(const Arguments& arguments) {
     Battlefield::BringEnemies(enemyIds);
 }
 
+void PlayBot(const Arguments& arguments) {
+    Require(!arguments.Has(0) || arguments[0] == "idle", "the bot plays, or with idle only builds the castle");
+    const int stage = duskhold::ModeService::CurrentStage();
+    const Bot::Outcome outcome = Bot::Play(arguments.Has(0) ? Bot::Style::Idle : Bot::Style::Playing);
+    fmt::print("{}\n", Bot::Row(stage, outcome));
+}
+
+void Outfit(const Arguments& arguments) {
+    const auto gear = arguments[0] == "starter"  ? Bot::Gear::Starter
+                      : arguments[0] == "earned" ? Bot::Gear::Earned
+                      : arguments[0] == "maxed"  ? std::optional(Bot::Gear::Maxed)
+                                                 : std::nullopt;
+    Require(gear.has_value(), "the gear is starter, earned or maxed");
+    Bot::Outfit(*gear, engine::Truncate(arguments.Number(1)));
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
@@ -231,6 +250,14 @@ void Pref(const Arguments& arguments) {
         fmt::print("{} = {}\n", key, value);
 }
 
+void SkipTutorials(const Arguments&) {
+    Game::SkipTutorials();
+}
+
+void Follow(const Arguments& arguments) {
+    Follower::Follow(arguments.Has(0) ? static_cast<float>(arguments.Number(0)) : 3);
+}
+
 void MoveClock(const Arguments& arguments) {
     platform::Clock::Advance(arguments.Number(0));
 }
@@ -273,6 +300,17 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
+    {"follow", "[SECONDS]", "does what the tutorial points at until no step runs; waits so long for one to start",
+     Follow},
+    {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
+    {"bot", "[idle]",
+     "plays the stage to its result through the controls and prints how it went; idle only builds "
+     "the castle",
+     PlayBot},
+    {"gear", "starter|earned|maxed STAGE_ID",
+     "equips the player for that stage: as new, with what the first clears "
+     "before it pay for, or with everything",
+     Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

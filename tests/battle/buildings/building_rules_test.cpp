@@ -1,5 +1,6 @@
 // The rules of the building table, and of building by day: what the picker, the hold and a building's fall do when
 // things go other than planned.
+#include <map>
 #include <set>
 
 #include "battle/buildings/building_logic.h"
@@ -14,6 +15,7 @@
 #include "core/base/res_loader.h"
 #include "core/base/source.h"
 #include "meta/campaign/research/building_research_service.h"
+#include "platform/backend.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -108,6 +110,17 @@ TEST(BuildingTable, GivesEachKindTheNumbersThatItsWorkNeeds) {
             }
     traits.erase(Trait::None);
     EXPECT_EQ(traits.size(), 23u) << "every trait can be picked";
+}
+
+TEST(BuildingTable, ALockedLevelHidesEveryLevelAfterIt) {
+    const auto row = [](int level, bool locked = false) {
+        return BuildingStatConfig{.level = level, .isLockLevel = locked, .straitInfo = {{}}};
+    };
+    BuildingStatContainer tower{.idBuilding = BuildingId::Tower,
+                                .configs = {row(0), row(1), row(2), row(3, true), row(4)}};
+    ResLoader::Replace(PathUtils::buildingStatConfig, BuildingStatCollection{{tower}});
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Tower), 2);
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Bastion), 0) << "a building without rows";
 }
 
 using BuildSlots = BattleTest;
@@ -258,10 +271,15 @@ TEST_F(BuildingByDay, ATroopBuildingReplacesItsFallenOnePerIntervalAndStopsWhenI
 /// A bonus that the income panel names.
 class Blessing final : public ISource {
 public:
+    explicit Blessing(std::string name = "Blessing") : name(std::move(name)) {}
+
     std::string GetIconPath() const override { return "Graphics/IconTrait/trait_20"; }
-    std::string GetLocalizeName() const override { return "Blessing"; }
+    std::string GetLocalizeName() const override { return name; }
     std::string GetLocalizeDes() const override { return {}; }
     SourceType GetSourceType() const override { return SourceType::Trait; }
+
+private:
+    std::string name;
 };
 
 TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
@@ -279,13 +297,20 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
     };
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Flat, 2));
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Multiplier, 1.5f));
+    // One that this house alone has, as a trait gives it.
+    const Blessing hearth("Hearth");
+    IncomeService::AddForOne(house->GetUnit(),
+                             std::make_shared<IncomeSourceContainer>(IncomeSourceContainer{
+                                 .value = 3, .type = IncomeSourceContainer::Kind::Flat, .source = &hearth}));
     Game::Wait(0.2f);
     EmitBattleUnit(BuildingRequest::ShowIncomeDetail, house);
     Game::Wait(0.5f);
     EXPECT_TRUE(Player::Sees("+2"));
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";
     EXPECT_FALSE(Player::Sees("x2.5"));
-    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
+    EXPECT_TRUE(Player::Sees("Hearth")) << "every bonus in the total has its row";
+    EXPECT_TRUE(Player::Sees("+3"));
+    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2 + 3) * 1.5f)));
 }
 
 TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesExactlyThePrice) {
@@ -317,6 +342,47 @@ TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesEx
     ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
     EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
     EXPECT_EQ(castle->buildingPack.GetStraitWithLevel(2), 0);
+}
+
+using BuildingReports = BattleTest;
+
+TEST_F(BuildingReports, EachRaiseIsReportedWithTheLevelReachedAndWhatItCost) {
+    using Report = std::map<std::string, platform::Backend::Value>;
+    static std::vector<Report> reports;
+    struct Recorder final : platform::Backend {
+        void LogEvent(const std::string& name, const Parameters& parameters) override {
+            if (name == "upgrade_battle")
+                reports.emplace_back(parameters.begin(), parameters.end());
+        }
+    };
+    platform::ReplaceBackend(std::make_unique<Recorder>());
+    StartBattle(PlainStage, {QuietWave()});
+    const UnitPtr castle = BattleManager::MainBuilding();
+    EconomyInGameService::AddCoin(100);
+    std::vector<int> prices;
+    for (const char* option : {"option_0", "option_1"}) {
+        const int level = castle->Level();
+        prices.push_back(BuildingService::GetUpgradeCost(castle->UniqueId()));
+        castle->Observer().Emit(Own::FinishHoldUpgrade);
+        Game::Wait(0.5f);
+        Player::Tap(option);
+        Player::Tap("build_btn");
+        ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == level + 1; }));
+        Game::Wait(0.6f);
+    }
+    EXPECT_NE(prices[0], prices[1]);
+
+    ASSERT_EQ(reports.size(), 2u);
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Report expected{{"battle_id", BattleManager::BattleId()},
+                              {"stage_id", PlainStage},
+                              {"item_name", "unit_31001"},
+                              {"item_level", static_cast<int>(index) + 1},
+                              {"value", static_cast<double>(prices[index])}};
+        for (const auto& [field, value] : expected)
+            EXPECT_EQ(reports[index][field], value) << field;
+    }
 }
 
 using ResearchInThePicker = BattleTest;

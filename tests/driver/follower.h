@@ -1,0 +1,11 @@
+/// A player who does what the tutorial points at: taps what is lit, lets a talk end, rides where the arrow points and
+/// builds there.
+#pragma once
+
+namespace test::Follower {
+
+/// Goes on while a step is running or is about to, and returns once none has been for a second. Waits up to `start`
+/// seconds for the first step. Fails when the tutorial is still running after `seconds`.
+void Follow(float start = 3, float seconds = 180);
+
+} // namespace test::Follower
