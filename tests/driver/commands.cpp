@@ -194,16 +194,45 @@ void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
 
-/// Every rig whose name starts with PREFIX, each repeating MOTION, in a grid over the screen with its name beneath.
-/// It lasts until the next scene or the next line-up.
+/// A rig as the line-up shows it, with what rides on it and what it holds.
+struct Figure {
+    std::string body;
+    std::string saddle;
+    std::string hand;
+    std::string caption;
+};
+
+std::vector<std::string> RigsNamed(std::string_view prefix) {
+    std::vector<std::string> rigs;
+    for (const std::string& path : engine::Assets::List("Graphics/Rigs"))
+        if (path.starts_with(fmt::format("Graphics/Rigs/{}", prefix)))
+            rigs.push_back(path);
+    return rigs;
+}
+
+std::string Short(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// The rigs whose names start with PREFIX, or with "riders" every mount, body and weapon mounted together, in a grid
+/// over the screen with their names beneath. They last until the next scene or the next line-up.
 void LineUp(const Arguments& arguments) {
     using namespace engine;
-    const std::string prefix = "Graphics/Rigs/" + arguments[0];
-    std::vector<std::string> rigs;
-    for (const std::string& path : Assets::List("Graphics/Rigs"))
-        if (path.starts_with(prefix))
-            rigs.push_back(path);
-    Require(!rigs.empty(), "no rig has that name");
+    std::vector<Figure> figures;
+    if (arguments[0] == "riders") {
+        const auto mounts = RigsNamed("mount_"), heroes = RigsNamed("hero_4"), weapons = RigsNamed("weapon_");
+        Require(!mounts.empty() && !heroes.empty() && !weapons.empty(), "a rider lacks a part");
+        const std::size_t count = std::max({mounts.size(), heroes.size(), weapons.size()});
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string &mount = mounts[i % mounts.size()], &hero = heroes[i % heroes.size()],
+                              &weapon = weapons[i % weapons.size()];
+            figures.push_back({mount, hero, weapon, Short(hero) + " " + Short(weapon).substr(7)});
+        }
+    } else {
+        for (const std::string& path : RigsNamed(arguments[0]))
+            figures.push_back({path, "", "", Short(path)});
+    }
+    Require(!figures.empty(), "no rig has that name");
     if (const Ref<Object> old = Scene::Find("lineup"))
         old->Destroy();
 
@@ -213,27 +242,33 @@ void LineUp(const Arguments& arguments) {
         auto& canvas = root.Add<Canvas>(1000);
         canvas.AddChild<Image>("backdrop", "Graphics/Theme/white").SetColor(duskhold::Theme::Colors::Cream).Cover();
         const Vec2 screen = Screen::Size();
-        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(rigs.size() * screen.x / screen.y))));
-        const int rows = (static_cast<int>(rigs.size()) + columns - 1) / columns;
-        const Vec2 cell{screen.x / columns, screen.y / rows};
-        constexpr float captionHeight = 22, magnification = 1.5f;
+        const auto count = static_cast<float>(figures.size());
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * screen.x / screen.y))));
+        const int rows = (static_cast<int>(figures.size()) + columns - 1) / columns;
+        const Vec2 cell{screen.x / static_cast<float>(columns), screen.y / static_cast<float>(rows)};
+        constexpr float captionHeight = 22, magnification = 1.5f, mostScale = 2.5f;
         const float roomUnits = (cell.y - captionHeight - 8) / PixelsPerUnit / magnification;
         std::vector<Vec2> corners;
-        for (std::size_t i = 0; i < rigs.size(); ++i)
+        for (std::size_t i = 0; i < figures.size(); ++i)
             corners.push_back({cell.x * static_cast<float>(i % columns), cell.y * static_cast<float>(i / columns)});
-        for (std::size_t i = 0; i < rigs.size(); ++i) {
+        for (std::size_t i = 0; i < figures.size(); ++i) {
             auto& view = canvas.AddChild<DioramaView>("cell", magnification)
                              .Size(cell.x, cell.y - captionHeight)
                              .At(Anchor::TopLeft, corners[i]);
             Object& figure = view.Stage().AddChild("figure");
-            auto& rig = figure.Add<RigView>(rigs[i]);
+            auto& rig = figure.Add<RigView>(figures[i].body);
+            if (!figures[i].saddle.empty())
+                rig.Attach("saddle", figures[i].saddle);
+            if (!figures[i].hand.empty())
+                rig.Attach("hand", figures[i].hand);
             rig.Loop(motion, seconds);
-            figure.SetLocalScale(std::min(1.f, 0.75f * roomUnits / std::max(rig.Height(), 0.1f)));
+            const float height = rig.Height() * (figures[i].saddle.empty() ? 1 : 1.25f);
+            figure.SetLocalScale(std::min(mostScale, 0.7f * roomUnits / std::max(height, 0.1f)));
             figure.SetLocalPosition({0, -0.4f * roomUnits});
         }
         // Over the figures, so that a long spear or a wide wing hides no name.
-        for (std::size_t i = 0; i < rigs.size(); ++i)
-            duskhold::Theme::Caption(canvas, rigs[i].substr(rigs[i].rfind('/') + 1))
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            duskhold::Theme::Caption(canvas, figures[i].caption)
                 .At(Anchor::TopLeft, corners[i] + Vec2{4, cell.y - captionHeight});
     });
     Game::Step(2);
@@ -285,7 +320,8 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
-    {"lineup", "PREFIX MOTION [SECONDS]", "shows every rig named so, repeating that motion, over the screen", LineUp},
+    {"lineup", "PREFIX MOTION [SECONDS]",
+     "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
