@@ -81,6 +81,27 @@ TEST(Scene, HooksRunInTreeOrderOnceTheBuilderHasReturned) {
     EXPECT_THROW(top->GetName(), GoneError);
 }
 
+TEST(Scene, AnObjectThatHidesItselfKeepsItsListenersAndWaits) {
+    /// Hides its object from its first update on.
+    struct Shy final : Component {
+        void OnUpdate() override {
+            Run([]() -> Task<> {
+                co_await WaitFrames(2);
+                story += "woke ";
+            }());
+            Owner().SetActive(false);
+        }
+        void Hear() { story += "heard "; }
+    };
+    Bus bus;
+    Shy& shy = Scene::Create("shy").Add<Shy>();
+    bus.Listen("Ring", &shy, &Shy::Hear);
+    Steps(3);
+    bus.Emit("Ring");
+    EXPECT_FALSE(shy.Owner().IsActive());
+    EXPECT_EQ(TakeStory(), "woke heard ");
+}
+
 TEST(Scene, ReparentingKeepsTheWorldPlaceUnderAMirroredParent) {
     Object& parent = Scene::Create("parent");
     parent.SetLocalPosition({10, 0});
