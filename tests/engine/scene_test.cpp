@@ -210,6 +210,20 @@ TEST(Bus, AnEmissionRunsOverTheListenersAsTheyStood) {
     EXPECT_EQ(Log::TakeFaults().size(), 2u);
 }
 
+TEST(Bus, AListenerMayEmitAgainFromWithin) {
+    Bus bus;
+    const Lifetime owner;
+    int depth = 0;
+    bus.Listen("Ring", &owner, [&] {
+        story += "a" + std::to_string(depth) + " ";
+        if (depth++ == 0)
+            bus.Emit("Ring", 2);
+    });
+    bus.Listen("Ring", &owner, [&] { story += "b" + std::to_string(bus.Get<int>("Ring")) + " "; });
+    bus.Emit("Ring", 1);
+    EXPECT_EQ(TakeStory(), "a0 a1 b2 b2 ") << "the inner emission runs whole, and its payload is the one left";
+}
+
 TEST(Bus, ItsRulesDecideOnRepeatedListenersAndOlderPayloads) {
     Probe& probe = MakeProbe("p");
     for (const bool unitRules : {false, true}) {
