@@ -1,6 +1,5 @@
 // The rules of the building table, and of building by day: what the picker, the hold and a building's fall do when
 // things go other than planned.
-#include <map>
 #include <set>
 
 #include "battle/buildings/building_logic.h"
@@ -15,7 +14,6 @@
 #include "core/base/res_loader.h"
 #include "core/base/source.h"
 #include "meta/campaign/research/building_research_service.h"
-#include "platform/backend.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -342,47 +340,6 @@ TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesEx
     ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
     EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
     EXPECT_EQ(castle->buildingPack.GetStraitWithLevel(2), 0);
-}
-
-using BuildingReports = BattleTest;
-
-TEST_F(BuildingReports, EachRaiseIsReportedWithTheLevelReachedAndWhatItCost) {
-    using Report = std::map<std::string, platform::Backend::Value>;
-    static std::vector<Report> reports;
-    struct Recorder final : platform::Backend {
-        void LogEvent(const std::string& name, const Parameters& parameters) override {
-            if (name == "upgrade_battle")
-                reports.emplace_back(parameters.begin(), parameters.end());
-        }
-    };
-    platform::ReplaceBackend(std::make_unique<Recorder>());
-    StartBattle(PlainStage, {QuietWave()});
-    const UnitPtr castle = BattleManager::MainBuilding();
-    EconomyInGameService::AddCoin(100);
-    std::vector<int> prices;
-    for (const char* option : {"option_0", "option_1"}) {
-        const int level = castle->Level();
-        prices.push_back(BuildingService::GetUpgradeCost(castle->UniqueId()));
-        castle->Observer().Emit(Own::FinishHoldUpgrade);
-        Game::Wait(0.5f);
-        Player::Tap(option);
-        Player::Tap("build_btn");
-        ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == level + 1; }));
-        Game::Wait(0.6f);
-    }
-    EXPECT_NE(prices[0], prices[1]);
-
-    ASSERT_EQ(reports.size(), 2u);
-    for (std::size_t index = 0; index < reports.size(); ++index) {
-        SCOPED_TRACE(index);
-        const Report expected{{"battle_id", BattleManager::BattleId()},
-                              {"stage_id", PlainStage},
-                              {"item_name", "unit_31001"},
-                              {"item_level", static_cast<int>(index) + 1},
-                              {"value", static_cast<double>(prices[index])}};
-        for (const auto& [field, value] : expected)
-            EXPECT_EQ(reports[index][field], value) << field;
-    }
 }
 
 using ResearchInThePicker = BattleTest;

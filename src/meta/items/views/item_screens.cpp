@@ -76,6 +76,9 @@ void ItemHeroView::OnAttach() {
     cell.SetCallBack(onClick);
     if (itemResource.isEquipInventory)
         Theme::Tag(cell, ItemText("equipped"), Theme::Tone::Green).At(Anchor::Bottom, {0, 8});
+    // From Unique up, the fusions counted towards the next rarity.
+    if (const int count = itemResource.GetUpgradeCount(); count > 0)
+        Theme::Tag(cell, fmt::format("+{}", count), Theme::Tone::Violet).At(Anchor::TopLeft, {-6, -6});
     if (ItemFusionService::IsEquipItemInFusion(itemResource.inventoryId))
         Theme::Selection(cell);
 }
