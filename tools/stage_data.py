@@ -13,6 +13,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 ART = ROOT / "art"
 PICTURE_SOURCES = ("build.py", "kit/", "recipes/")
+# Data that recipes read: the campaign's nights are measured against the enemies' health.
+RECIPE_DATA = ("Collection/gameplay/enemy/enemy_stat_config.json",)
 
 
 def files_under(folder):
@@ -68,6 +70,7 @@ def main():
     pictures, audio = build / "rendered" / "pictures", build / "rendered" / "audio"
     sources = files_under(ART)
     picture_sources = {name: path for name, path in sources.items() if name.startswith(PICTURE_SOURCES)}
+    picture_sources.update({f"data/{name}": ROOT / "data" / name for name in RECIPE_DATA})
     render(ART / "build.py", picture_sources, pictures)
     render(ART / "audio.py", {name: sources[name] for name in sources.keys() - picture_sources.keys()}, audio)
     mirror([ROOT / "data", pictures, audio], build / "data")

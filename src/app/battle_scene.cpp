@@ -13,6 +13,7 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/shop/quests/publisher_service.h"
+#include "tutorial/views/tutorial_campaign.h"
 
 namespace duskhold {
 namespace {
@@ -42,6 +43,8 @@ void BuildBattleScene(engine::Object& scene) {
     scene.AddChild("coins").Add<CoinFlyController>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
     AddBuildingPanels(scene);
+    if (IsTutorialBattle())
+        scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
 }
 
 } // namespace duskhold

@@ -19,6 +19,9 @@
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
+#include "tutorial/views/home_steps.h"
+#include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_view.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
 
@@ -43,6 +46,9 @@ void RegisterTemplates() {
     RegisterQuestScreens();
     RegisterItemScreens();
     RegisterHomeScreen();
+    RegisterTutorialViews();
+    RegisterBattleSteps();
+    RegisterHomeSteps();
 }
 
 void RegisterScenes() {

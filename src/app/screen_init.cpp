@@ -3,9 +3,14 @@
 #include "core/scenes/scene_constant.h"
 #include "core/time/delay_service.h"
 #include "core/time/time_manager.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/stage_id.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/shop/quests/publisher_service.h"
 #include "online/cloud_utility.h"
 #include "tutorial/tutorial_container.h"
+#include "tutorial/views/home_steps.h"
+#include "tutorial/views/tutorial_layer.h"
 #include "ui/notices/check_network_manager.h"
 #include "ui/notices/store_notice.h"
 #include "ui/scenes/scene_load_async.h"
@@ -31,8 +36,7 @@ class ScreenInit final : public engine::Component {
         UILoader::CreateContainers(Owner());
         auto& tutorialLayer =
             Owner().AddChild(ContainerKey::TutorialContainerLayer).Add<engine::Canvas>(CanvasOrder::Tutorial);
-        tutorialLayer.AddChild("fake_rect").Hide();
-        tutorialLayer.AddChild("tutorial").Cover();
+        tutorialLayer.AddChild<TutorialLayer>("tutorial").Cover().With<TutorialCheckHelper>();
     }
 
     engine::Task<> SplashSceneDone() {
@@ -44,7 +48,14 @@ class ScreenInit final : public engine::Component {
         if (!TutorialContainer::IsPassed(TutorialStep::welcome_first))
             PublisherService::NotifyListener(SubjectType::Login);
 
-        co_await SceneLoadAsync::LoadAndShowSplash(SceneConstant::HomeScene, {.waitTimeToHide = 1});
+        // A new player learns in the first battle, and sees the home screen only once the first night has begun.
+        std::string scene = SceneConstant::HomeScene;
+        if (!TutorialContainer::IsPassed(TutorialStep::try_go_to_night)) {
+            ModeService::SetModeGamePlay(ModeType::Campaign);
+            WorldMapService::SetStagePlaying(FirstStage);
+            scene = SceneConstant::BattleHome;
+        }
+        co_await SceneLoadAsync::LoadAndShowSplash(scene, {.waitTimeToHide = 1});
     }
 };
 

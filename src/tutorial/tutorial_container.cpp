@@ -172,4 +172,12 @@ void SetCompleteAllTut() {
     isCompletedTut = true;
 }
 
+void SkipAll() {
+    SetCompleteAllTut();
+    Module().dataBase.isCompletedTut = true;
+    Module().Save();
+    isRunning = false;
+    AppBus().Emit(EventName::Tutorial::CompleteTutorial);
+}
+
 } // namespace duskhold::TutorialContainer

@@ -37,5 +37,8 @@ void SetTutorialDoneInLocation(Location location);
 void DoneAllTutorial();
 /// Passes every step without a save, a report or an event.
 void SetCompleteAllTut();
+/// The player's choice to skip every tutorial: all is passed and saved at once, nothing runs any more, and the end
+/// is announced as `Tutorial::CompleteTutorial`, so that whatever a step had held back is given back.
+void SkipAll();
 
 } // namespace duskhold::TutorialContainer

@@ -3,6 +3,9 @@
 #include "core/scenes/scene_constant.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/input.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/stage_id.h"
+#include "meta/campaign/world_map_service.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
 #include "support/game_test.h"
@@ -51,15 +54,29 @@ TEST_F(StartUp, InputComesBackWhenHomeIsLeftWhileItBuilds) {
 }
 
 TEST_F(StartUp, HomeShowsAWaitingTutorialAndLeavesItTheBackKey) {
-    platform::Preferences::SetString("PlayerTutorial", R"({"1":{"welcome_first":{"type":1,"1":2}}})");
+    std::string record = R"({"1":{)";
+    for (int step = 1; step <= 6; ++step)
+        record += fmt::format(R"("{}":{{"type":{},"1":2}},)", engine::EnumName(TutorialStep{step}), step);
+    record.back() = '}';
+    platform::Preferences::SetString("PlayerTutorial", record + "}");
     std::vector<TutorialStep> shown;
     const Lifetime listening;
     AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
                     [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
-    Game::BootToHome();
+    Game::Boot();
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
     Game::Wait(1);
     EXPECT_THAT(shown, ElementsAre(TutorialStep::go_to_building_research));
     EXPECT_TRUE(BackKeyManager::Instance()->HaveTutorial);
+}
+
+TEST_F(StartUp, ANewPlayerGoesFromTheSplashIntoTheFirstBattle) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    EXPECT_EQ(WorldMapService::CurrentStage(), FirstStage);
+    EXPECT_EQ(ModeService::GetModeType(), ModeType::Campaign);
+    EXPECT_FALSE(Game::IsPresent("HomeScene"));
 }
 
 TEST_F(StartUp, HomeWithoutATutorialLeavesTheBackKeyFree) {

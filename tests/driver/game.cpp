@@ -9,6 +9,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
+#include "tutorial/player_tutorial.h"
+#include "tutorial/tutorial_container.h"
 
 #include <fmt/ranges.h>
 
@@ -61,8 +63,16 @@ void Boot(const BootOptions& options) {
 
 void BootToHome(const BootOptions& options) {
     Boot(options);
+    SkipTutorials();
     Until("screen_main_menu");
     Player::WaitUntilReady();
+}
+
+void SkipTutorials() {
+    auto& record = duskhold::DataPlayer::GetModule<duskhold::PlayerTutorial>();
+    record.PassAll();
+    record.Save();
+    duskhold::TutorialContainer::SetCompleteAllTut();
 }
 
 void ShutDown() {

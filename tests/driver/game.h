@@ -35,8 +35,12 @@ inline constexpr float Patience = 30;
 /// Launches the game. No frame has run yet.
 void Boot(const BootOptions& options = {});
 
-/// Boots, and steps until the home screen is the player's.
+/// Boots as a player who has skipped every tutorial, and steps until the home screen is the player's.
 void BootToHome(const BootOptions& options = {});
+
+/// Marks every tutorial step as passed and saved, as a player who skipped them all. Before the splash ends it also
+/// spares a new player the first battle.
+void SkipTutorials();
 
 /// Closes the game as closing its window would.
 void ShutDown();

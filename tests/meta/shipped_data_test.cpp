@@ -6,11 +6,14 @@
 #include "core/text/localization.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/campaign/research/building_research_service.h"
+#include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/quests/quest_config.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace test {
 namespace {
@@ -104,6 +107,40 @@ TEST(ShippedData, EveryQuestCanBeReachedAndFinished) {
         EXPECT_THAT(DataManager::UnlockedQuestPools(list, WorldMapService::GetStageMaxReached()),
                     testing::ElementsAre(1))
             << "group 1 is open from the start";
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST(ShippedData, EveryMapOfBothWorldsHasItsCardAndIsland) {
+    for (int world = 1; world <= duskhold::WorldsInCampaign; ++world)
+        for (int map = 1; map <= duskhold::MapsInWorld; ++map) {
+            SCOPED_TRACE(Format("world {0} map {1}", world, map));
+            EXPECT_TRUE(
+                engine::Assets::Exists(Format("Graphics/IconMaps/island_world_{0}_map_{1}", world, map), ".png"));
+            EXPECT_TRUE(Localization::Has("world_map", Format("world_{0}_map_{1}", world, map)));
+        }
+}
+
+TEST(ShippedData, TheResearchTreeGrowsAcrossFromAnOpenCheapRoot) {
+    const auto& nodes = duskhold::BuildingResearchService::GetBuildingResearchConfigs();
+    ASSERT_GE(nodes.size(), 40u);
+    const duskhold::BuildingResearchConfig& root = nodes.front();
+    EXPECT_EQ(root.row, 15);
+    EXPECT_FALSE(duskhold::BuildingResearchService::IsLocked(root.row, root.column)) << "open from the start";
+    float price = 0;
+    for (const duskhold::CostRequire& cost : duskhold::BuildingResearchService::GetCostRequires(root.row, root.column))
+        price += cost.costNumber;
+    EXPECT_LE(price, 100) << "the starting gold buys it";
+    std::set<int> rows;
+    for (const duskhold::BuildingResearchConfig& node : nodes)
+        rows.insert(node.row);
+    EXPECT_GT(duskhold::DataManager::BuildingResearches().maxColumn + 1, 3 * static_cast<int>(rows.size()))
+        << "the page scrolls across only, so the tree must be far wider than tall";
+    EXPECT_TRUE(engine::Assets::Exists(duskhold::PathUtils::skipBuildingResearchConfig, ".json"));
 }
 
 } // namespace

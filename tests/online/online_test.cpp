@@ -153,6 +153,7 @@ TEST_F(RemoteConfig, TheSettingsFolderOverridesWhatShipsForThisBuild) {
 TEST_F(RemoteConfig, TheStartWaitsForTheBackendAndAFailedFetchChangesNothing) {
     platform::ReplaceBackend(std::make_unique<Held>());
     Game::Boot();
+    Game::SkipTutorials();
     Announced();
     Game::Wait(12);
     EXPECT_FALSE(Game::IsPresent("screen_main_menu"));

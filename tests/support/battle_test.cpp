@@ -16,6 +16,7 @@ void BattleTest::StartBattle(int stageId, std::vector<SpawnDataConfig> waves) {
     if (!waves.empty())
         EditLevel(stageId, [&](WorldMapConfig& level) { level.dataRounds = waves; });
     Game::Boot();
+    Game::SkipTutorials();
     Battlefield::Start(stageId);
 }
 

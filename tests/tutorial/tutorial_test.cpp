@@ -130,23 +130,29 @@ TEST(Tutorial, SkippingPassesEverythingWithoutAWord) {
 
 class HomeTutorial : public GameTest {
 protected:
+    /// A player who has been through the first battle up to its first night, and then these steps.
     static void Arrive(std::vector<TutorialStep> passed) {
         PlayerTutorialData record;
+        for (const TutorialStep step : {welcome_first, try_joystick, try_normal_attack, go_to_upgrade_castle,
+                                        try_to_upgrade_castle, try_go_to_night})
+            record.stepDict[step] = {step, Passed};
         for (const TutorialStep step : passed)
             record.stepDict[step] = {step, Passed};
         platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
-        Game::BootToHome();
+        Game::Boot();
+        Game::Until("screen_main_menu");
+        Player::WaitUntilReady();
         Game::Wait(1);
     }
 };
 
 TEST_F(HomeTutorial, TheHomeScreenOffersItsPlacesInTurnAndStopsAtTheFirstStep) {
-    Arrive({welcome_first});
+    Arrive({});
     EXPECT_EQ(Tutorial::CurrentLocation(), Location::UI);
 }
 
 TEST_F(HomeTutorial, WithNoStepAtHomeEveryPlaceIsAsked) {
-    Arrive({});
+    Arrive({go_to_building_research});
     EXPECT_EQ(Tutorial::CurrentLocation(), Location::Home);
 }
 

@@ -53,6 +53,7 @@ TEST_F(Notices, TheForcedUpdateStandsInForTheMenuOpensOnceAndCannotBeClosed) {
     platform::CurrentSettings().storePage = "https://store.example/duskhold";
     std::ofstream(platform::Paths::ConfigFolder() / "remote_config.json") << R"({"app_version_normal": "9.1"})";
     Game::Boot();
+    Game::SkipTutorials();
     // It is asked for when the configuration arrives, and again at home.
     Game::Until("screen_force_update");
     EXPECT_TRUE(Game::IsPresent("SplashScene"));

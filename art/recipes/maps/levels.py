@@ -4,11 +4,13 @@ Every map has five stages, and every stage a normal, a hard and a nightmare leve
 from 4 on the first map to 10 at the end; the horde grows with the map, the stage and the night, and a map's last
 stage ends with a hard night. Hard and nightmare levels bring stronger enemies, more of them, and challenges.
 """
+import json
 import random
+from pathlib import Path
 
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
-from .nights import FODDER, KINDS, LESSONS, WEIGHTS
+from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
 
 FOLDER = "Collection/gameplay/world_map"
 MAPS = world_1.LAYOUTS + world_2.LAYOUTS
@@ -19,8 +21,10 @@ SCROLLS = (14, 15, 16, 17)
 # Equipment that first clears hand out, in the order maps reach them; the starter pieces are not among them.
 ITEMS = (1001, 2001, 3001, 4001, 1002, 2002, 3002, 4002, 1003, 2003, 3003, 4003, 1004, 2004, 3004, 4004, 1005,
          2005, 3005, 4005, 1006, 2006, 3006, 4006)
-# The challenge that each hard level adds, in turn; nightmare adds the next one as well.
-CHALLENGES = ("HpUp", "AttackUp", "MoveUp", "HpUp", "HpRegenUp", "AttackUp")
+ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/enemy/enemy_stat_config.json"
+# The challenge that each hard level adds, in turn; nightmare adds the next one as well. Regeneration is left out:
+# the challenge table's rows heal a whole health bar and more each second.
+CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level.
@@ -38,9 +42,9 @@ def nights(ordinal, stage):
 
 def strength(ordinal, stage, night, count):
     """A night's horde in whelps."""
-    base = 5 + 1.2 * (ordinal - 1) + 1.5 * (stage - 1)
-    grown = base * (1 + 0.3 * night)
-    return grown * (1.7 if stage == STAGES and night == count - 1 else 1.15 if night == count - 1 else 1)
+    base = 10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)
+    grown = base * (1 + 0.4 * night)
+    return grown * (1.45 if night == count - 1 else 1)
 
 
 def taught_before(ordinal):
@@ -61,44 +65,69 @@ def plan(ordinal, stage, rng):
     plans = []
     for night in range(count):
         last = night == count - 1
+        pool = [kind for kind in arrived + ([newest] if newest else []) + known[-8:] if kind not in BOSSES]
         if last and stage == STAGES:
             kinds = LESSONS[ordinal - 1].finale.split()
-            plans.append([(kind, 1 / len(kinds)) for kind in kinds])
-        elif newest and night == 0 and not arrived and not known:
+            champions = [kind for kind in kinds if kind in BOSSES]
+            share = (0.75 - 0.15 * len(champions)) / max(1, len(kinds) - len(champions))
+            horde = [(kind, 0.15 if kind in BOSSES else share) for kind in kinds]
+            plans.append(horde + [(rng.choice(fodder), 0.25)])
+        elif last and newest in BOSSES:
+            # A champion arrives at the end of the stage, with an escort.
+            plans.append([(newest, 0.5), (rng.choice(pool or fodder), 0.25), (rng.choice(fodder), 0.25)])
+        elif newest and newest not in BOSSES and night == 0 and not arrived and not known:
             plans.append([(newest, 1)])
-        elif newest and night < 2:
+        elif newest and newest not in BOSSES and night < 2:
             # The newcomer, a few of them, among what the player can already handle.
             plans.append([(rng.choice([kind for kind in fodder if kind != newest]), 0.75), (newest, 0.25)])
         else:
-            pool = arrived + ([newest] if newest else []) + known[-8:]
-            lead = newest if newest and night % 2 == 0 else rng.choice(pool)
+            lead = newest if newest and newest not in BOSSES and night % 2 == 0 else rng.choice(pool or fodder)
             others = [kind for kind in pool if kind != lead]
             second = rng.choice(others) if others else rng.choice(fodder)
-            mix = [(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)]
-            plans.append(mix)
+            plans.append([(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)])
     return plans
 
 
 def wave_entries(kinds, total, points, rng, difficulty):
     """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
-    crowd = (1, 1.25, 1.6)[difficulty]
+    crowd = (1, 1.1, 1.2)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
-    for turn, (kind, share) in enumerate(kinds):
+    roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
+    for kind, share in kinds:
         number = max(1, round(total * share * crowd / WEIGHTS[kind]))
-        key = (kind, points[(start + turn) % len(points)])
+        key = (kind, roads[kind])
         entries[key] = entries.get(key, 0) + number
     return [(kind, number, point) for (kind, point), number in entries.items()]
+
+
+def spawn_delay(kind, number):
+    return 4.0 if WEIGHTS[kind] >= 9 else round(max(0.6, min(2.0, 12 / (number + 5))), 2)
 
 
 def enemy_rows(entries, level):
     rows = []
     for turn, (kind, number, point) in enumerate(entries):
-        heavy = WEIGHTS[kind] >= 9
         rows.append({"enemyId": KINDS[kind], "enemyLevel": level, "spawnNumber": number, "spawnLocation": point,
-                     "spawnDelay": 4.0 if heavy else round(max(0.6, min(2.0, 12 / (number + 5))), 2),
-                     "indicatorTime": 3.0 if turn == 0 else 1.5})
+                     "spawnDelay": spawn_delay(kind, number), "indicatorTime": 3.0 if turn == 0 else 1.5})
     return rows
+
+
+def health_by_kind():
+    """The base health of each kind, by unit id."""
+    rows = json.loads(ENEMY_STATS.read_text())["dataGroups"]
+    return {row["enemyId"]: next(config["stat"]["statValue"] for config in row["statLevelConfigs"][0]["statConfigs"]
+                                 if config["stat"]["statType"] == "Health") for row in rows}
+
+
+def harden_last_night(rounds, health):
+    """Adds to the last night's fodder until it has more health than any night before it."""
+    def total(wave):
+        return sum(entry["spawnNumber"] * health[entry["enemyId"]] for entry in wave["enemies"])
+    last, before = rounds[-1], max(total(wave) for wave in rounds[:-1])
+    filler = last["enemies"][-1]
+    while total(last) <= before * 1.1:
+        filler["spawnNumber"] += 1
 
 
 def silver_drop(ordinal, stage, night, count):
@@ -114,18 +143,18 @@ def challenges(ordinal, stage, difficulty):
     rows = [{"level": level, "challengeId": picked[0]}]
     if difficulty == NIGHTMARE:
         rows.append({"level": level, "challengeId": picked[1] if picked[1] != picked[0] else "MoveUp"})
-    if difficulty == NIGHTMARE and ordinal > 12:
+    if difficulty == NIGHTMARE and ordinal > 18:
         rows.append({"level": level, "challengeId": "SilverDropDown"})
     return rows
 
 
-def level(world, number, stage, difficulty):
+def level(world, number, stage, difficulty, health):
     ordinal = (world - 1) * 12 + number
     normal = world * 100000 + number * 1000 + stage
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
@@ -139,6 +168,8 @@ def level(world, number, stage, difficulty):
             total = strength(ordinal, stage, night, count)
             rounds.append({"waveNumber": night, "silverDropMax": silver_drop(ordinal, stage, night, count),
                            "enemies": enemy_rows(wave_entries(kinds, total, points, rng, difficulty), enemy_level)})
+        if stage == STAGES:
+            harden_last_night(rounds, health)
         silver_start = 6 + ordinal // 3 + stage // 2
     row = {"stageId": stage_id, "theme": (ordinal - 1) % 6, "rateShowNpc": 0 if normal == TUTORIAL_STAGE else 0.3,
            "ratePower": 0.2 + 0.02 * ordinal, "silverStart": silver_start, "dataRounds": rounds}
@@ -188,11 +219,12 @@ def rewards(stage_id, ordinal, stage, difficulty, count):
 
 def draw(folio):
     table, stage_bonus, wave_bonus, lose_bonus = [], [], [], []
+    health = health_by_kind()
     for ordinal in range(1, len(MAPS) + 1):
         world, number = (ordinal - 1) // 12 + 1, (ordinal - 1) % 12 + 1
         for stage in range(1, STAGES + 1):
             for difficulty in (0, HARD, NIGHTMARE):
-                row = level(world, number, stage, difficulty)
+                row = level(world, number, stage, difficulty, health)
                 table.append(row)
                 for kept, made in zip((stage_bonus, wave_bonus, lose_bonus),
                                       rewards(row["stageId"], ordinal, stage, difficulty, len(row["dataRounds"]))):

@@ -226,6 +226,10 @@ bool CanBuffTutorial() {
     return battle.canBuffTutorial;
 }
 
+void EndBuffTutorial() {
+    battle.canBuffTutorial = false;
+}
+
 const std::string& BattleId() {
     return battleGuid;
 }

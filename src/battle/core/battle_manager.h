@@ -87,6 +87,8 @@ void Destroy();
 bool IsNight();
 /// Troops and towers are stronger until the first stage is passed.
 bool CanBuffTutorial();
+/// The first fight of the tutorial is over: from now on the battle is fought as it is.
+void EndBuffTutorial();
 /// Names this battle in analytics.
 const std::string& BattleId();
 const std::string& Mode();

@@ -44,6 +44,7 @@ protected:
             wave.waveNumber = number++;
         EditLevel(PlainStage, [&](duskhold::WorldMapConfig& level) { level.dataRounds = waves; });
         Game::Boot();
+        Game::SkipTutorials();
         if (weaponId != 0) {
             using namespace duskhold;
             const int slot = static_cast<int>(ItemType::Weapon);

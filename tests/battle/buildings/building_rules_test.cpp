@@ -110,6 +110,17 @@ TEST(BuildingTable, GivesEachKindTheNumbersThatItsWorkNeeds) {
     EXPECT_EQ(traits.size(), 23u) << "every trait can be picked";
 }
 
+TEST(BuildingTable, ALockedLevelHidesEveryLevelAfterIt) {
+    const auto row = [](int level, bool locked = false) {
+        return BuildingStatConfig{.level = level, .isLockLevel = locked, .straitInfo = {{}}};
+    };
+    BuildingStatContainer tower{.idBuilding = BuildingId::Tower,
+                                .configs = {row(0), row(1), row(2), row(3, true), row(4)}};
+    ResLoader::Replace(PathUtils::buildingStatConfig, BuildingStatCollection{{tower}});
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Tower), 2);
+    EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Bastion), 0) << "a building without rows";
+}
+
 using BuildSlots = BattleTest;
 
 TEST_F(BuildSlots, KeepTheCastleOfTheFirstBattleAtItsFirstLevel) {
@@ -258,10 +269,15 @@ TEST_F(BuildingByDay, ATroopBuildingReplacesItsFallenOnePerIntervalAndStopsWhenI
 /// A bonus that the income panel names.
 class Blessing final : public ISource {
 public:
+    explicit Blessing(std::string name = "Blessing") : name(std::move(name)) {}
+
     std::string GetIconPath() const override { return "Graphics/IconTrait/trait_20"; }
-    std::string GetLocalizeName() const override { return "Blessing"; }
+    std::string GetLocalizeName() const override { return name; }
     std::string GetLocalizeDes() const override { return {}; }
     SourceType GetSourceType() const override { return SourceType::Trait; }
+
+private:
+    std::string name;
 };
 
 TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
@@ -279,13 +295,20 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
     };
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Flat, 2));
     IncomeService::Add(IncomeType::House, bonus(IncomeSourceContainer::Kind::Multiplier, 1.5f));
+    // One that this house alone has, as a trait gives it.
+    const Blessing hearth("Hearth");
+    IncomeService::AddForOne(house->GetUnit(),
+                             std::make_shared<IncomeSourceContainer>(IncomeSourceContainer{
+                                 .value = 3, .type = IncomeSourceContainer::Kind::Flat, .source = &hearth}));
     Game::Wait(0.2f);
     EmitBattleUnit(BuildingRequest::ShowIncomeDetail, house);
     Game::Wait(0.5f);
     EXPECT_TRUE(Player::Sees("+2"));
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";
     EXPECT_FALSE(Player::Sees("x2.5"));
-    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2) * 1.5f)));
+    EXPECT_TRUE(Player::Sees("Hearth")) << "every bonus in the total has its row";
+    EXPECT_TRUE(Player::Sees("+3"));
+    EXPECT_TRUE(Player::Sees("+" + engine::ToText((1 + 2 + 3) * 1.5f)));
 }
 
 TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesExactlyThePrice) {

@@ -188,14 +188,28 @@ void Pays(BuildingsInBattle&, const BuildingPtr& building) {
     EXPECT_TRUE(Game::StepUntil([&] { return paid; })) << building->UnitId() << " did not pay " << income;
 }
 
-/// All its pieces are hit as one wall, and fall together.
-void StandsAsOne(BuildingsInBattle&, const BuildingPtr& gate) {
-    for (const engine::Ref<Unit>& piece :
-         gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings.at(0).buildings)
+/// The gate of a wall, from the gate itself or from one of the pieces that it raises with it.
+BuildingPtr GateOf(const BuildingPtr& wall) {
+    if (wall->UnitId() == BuildingId::Gate)
+        return wall;
+    for (const BuildingPtr& gate : BuildingService::GetBuildings(BuildingId::Gate))
+        for (const UnitConditionOpenContainer& link :
+             gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings)
+            if (std::ranges::find(link.buildings, engine::Ref<Unit>(wall->GetUnit())) != link.buildings.end())
+                return gate;
+    return nullptr;
+}
+
+/// All the pieces of its wall are hit as one wall, and fall together.
+void StandsAsOne(BuildingsInBattle&, const BuildingPtr& wall) {
+    const BuildingPtr gate = GateOf(wall);
+    ASSERT_TRUE(gate) << wall->UnitId() << " belongs to no gate";
+    const auto& pieces = gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings.at(0).buildings;
+    for (const engine::Ref<Unit>& piece : pieces)
         EXPECT_EQ(BuildingService::GetLevelBuilding(piece->uniqueId), gate->Level()) << "a piece of " << piece->unitId;
-    const BuildingPtr rising = BuildingService::GetBuildings(BuildingId::RisingWall).at(0);
+    const BuildingPtr struck = wall == gate ? BuildingService::GetBuilding(pieces.at(0)->uniqueId) : wall;
     BuildingsInBattle::BeginNight();
-    const UnitPtr piece = BuildingsInBattle::Struck(rising);
+    const UnitPtr piece = BuildingsInBattle::Struck(struck);
     const UnitPtr main = BuildingsInBattle::Struck(gate);
     ASSERT_TRUE(piece && main && piece != main);
     EXPECT_EQ(main->MaxHealth(), gate->Option()->GetStat(Stat::Hp));
@@ -344,6 +358,8 @@ const Case cases[] = {
      }},
     {BuildingId::Bastion, 2, Shoots},
     {BuildingId::Gate, 0, StandsAsOne},
+    // Its gate is raised through the picker, and it with the gate.
+    {BuildingId::FallingWall, 0, StandsAsOne},
 };
 
 TEST_P(BuildingsInBattle, RiseThroughEveryLevelAndDoTheirWork) {
@@ -421,6 +437,15 @@ TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
     EXPECT_EQ(std::ranges::find(aim->GetTargetList(), *farthest), aim->GetTargetList().end());
     Game::Wait(2);
     EXPECT_LE(aim->GetTargetList().size(), 4u);
+}
+
+TEST_F(TowerAim, ATowerShootsDownAFlyer) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    Raise(tower, 0);
+    BeginNight();
+    const CharacterPtr bat = EnemyService::SpawnEnemy(13001, ToughGoblin, tower->Position() + engine::Vec2{-2, -1});
+    EXPECT_TRUE(Hurts(tower, bat));
 }
 
 TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {

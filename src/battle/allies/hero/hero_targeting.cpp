@@ -28,6 +28,8 @@ void HeroDetectToAttack::OnInit() {
     sortInterval = engine::Random().Range(0.2f, 0.3f);
     ListenBattle(Battle::StartNight, [this] { RunBound(UpdateRadius()); });
     ListenBattle(EventName::Tutorial::UpdateRadius, [this] { RunBound(UpdateRadius()); });
+    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
     ListenBattle(Battle::LoseInNight, this, &HeroDetectToAttack::LoseInNight);
 }
 
@@ -45,7 +47,7 @@ void HeroDetectToAttack::LoseInNight() {
 }
 
 void HeroDetectToAttack::OnUpdate() {
-    if (!BattleManager::IsNight() || (sinceSort += engine::Time::Delta()) <= sortInterval)
+    if ((!BattleManager::IsNight() && !isTutorial) || (sinceSort += engine::Time::Delta()) <= sortInterval)
         return;
     sinceSort = 0;
     UpdateTargets();

@@ -29,6 +29,8 @@ private:
     /// Seconds between two sortings of the list, and since the last.
     float sortInterval = 0;
     float sinceSort = 0;
+    /// The tutorial's first fight is by day, and he fights it as at night.
+    bool isTutorial = false;
 };
 
 /// The few enemies nearest to him, however far off.

@@ -75,7 +75,10 @@ void IncomeDetailStatView::SetData() {
     rows->RemoveChildren();
     Theme::StatRow(*rows, SilverIcon, Localization::Get("building", "income_base"),
                    "+" + engine::ToText(option->GetStat(BuildingStatTypeInCsv::Income)));
-    for (const IncomeSourcePtr& bonus : IncomeService::GetIncomeSourceContainer(building->GetUnit())) {
+    // Those that all of its kind share, then its own, such as a trait's: every one that the total holds.
+    std::vector<IncomeSourcePtr> bonuses = IncomeService::GetIncomeSourceContainer(building->GetUnit());
+    std::ranges::copy(IncomeService::GetOwnIncomeSources(building->GetUnit()), std::back_inserter(bonuses));
+    for (const IncomeSourcePtr& bonus : bonuses) {
         if (!bonus->source)
             continue;
         const char* sign = bonus->type == IncomeSourceContainer::Kind::Flat ? "+" : "x";

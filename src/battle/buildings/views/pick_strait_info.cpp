@@ -112,6 +112,10 @@ void PickStraitInfo::UpdateCost() {
     buildBtn->SetTone(!isLock && CanPay(cost) ? Theme::Tone::Green : Theme::Tone::Grey);
 }
 
+engine::Ref<engine::Widget> PickStraitInfo::BuildButton() const {
+    return buildBtn;
+}
+
 void PickStraitInfo::OnBuild() {
     if (IsShown() && !OnBuildTut())
         UILoader::ShowNotification(

@@ -19,6 +19,10 @@ public:
     void OnBuild();
     /// The same without a word. Answers whether it was bought.
     bool OnBuildTut();
+    /// What a tutorial points at.
+    engine::Ref<engine::Widget> BuildButton() const;
+    /// The building whose option it shows.
+    int UniqueId() const { return uniqueId; }
     /// Puts the card away and leaves the ring open.
     engine::Task<> OnPressPop() override;
 

@@ -117,4 +117,9 @@ std::vector<IncomeSourcePtr> GetIncomeSourceContainer(const Unit& unit) {
     return KindPoolOf(unit).sources;
 }
 
+std::vector<IncomeSourcePtr> GetOwnIncomeSources(const Unit& unit) {
+    const IncomeSources* own = OwnPoolOf(unit);
+    return own ? own->sources : std::vector<IncomeSourcePtr>{};
+}
+
 } // namespace duskhold::IncomeService

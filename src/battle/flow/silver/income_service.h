@@ -44,6 +44,8 @@ void RemoveForOneStat(Unit& unit, const IncomeSourcePtr& container);
 float GetLastIncomeDisplay(const Unit& unit, float configuredIncome);
 /// The bonuses of the building's kind, without its own.
 std::vector<IncomeSourcePtr> GetIncomeSourceContainer(const Unit& unit);
+/// The building's own bonuses, which its kind's do not list.
+std::vector<IncomeSourcePtr> GetOwnIncomeSources(const Unit& unit);
 
 } // namespace IncomeService
 } // namespace duskhold

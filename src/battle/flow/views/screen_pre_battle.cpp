@@ -8,6 +8,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/views/enemy_show.h"
+#include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
@@ -123,6 +124,7 @@ void ScreenPreBattle::OnAttach() {
     Image& prize = Theme::Well(stage).Padding(10).Gap(Theme::Gap::Small);
     Theme::Caption(prize, Localization::Get("battle", "victory_rewards"));
     rewardPreview = prize.AddChild<RewardsView>("reward_preview", Theme::IconSize::Large);
+    unlocks = prize.AddChild<ScreenUnlockFeature>("unlocks");
 
     Widget& choice = Theme::Column(window).FillX(1.25f).FillY();
     AddDifficultyTabs(choice);
@@ -178,6 +180,7 @@ void ScreenPreBattle::UpdateView() {
         view.lockContainer->Show(!WorldMapService::IsUnLockDifficulty(currentStageOriginal, view.difficulty));
     }
     rewardPreview->InitOrUpdateView(StageRewardBonusService::GetBonusRewardPreview(stageId));
+    unlocks->SetData(FeatureService::GetFeatureUnlockReward(stageId));
     challenges->SetData(stageId);
     challenges->Show(WorldMapService::GetDifficulty(stageId) != Difficulty::Easy);
     waveRewards->SetData(stageId);

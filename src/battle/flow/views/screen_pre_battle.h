@@ -8,6 +8,7 @@
 namespace duskhold {
 
 class RewardsView;
+class ScreenUnlockFeature;
 class TabButton;
 
 /// Names the next stage to play, and opens the window on it.
@@ -51,6 +52,7 @@ private:
     int currentStageOriginal = 0;
     std::vector<PickDifficultyView> pickViews;
     engine::Ref<RewardsView> rewardPreview;
+    engine::Ref<ScreenUnlockFeature> unlocks;
     engine::Ref<WorldMapMutatorContainer> challenges;
     engine::Ref<ScrollerWaveRewardBonus> waveRewards;
 };

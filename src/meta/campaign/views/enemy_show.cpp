@@ -3,6 +3,7 @@
 #include "core/base/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "tutorial/tutorial_container.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +80,9 @@ void NewEnemyInfoButton::OnEnable() {
 
 Task<> NewEnemyInfoButton::Appear() {
     co_await DelayService::Delay(1000);
+    // The first battle's tutorial introduces the foes itself.
+    if (TutorialContainer::GetTutorial(Location::Campaign1))
+        co_return;
     UpdateView();
 }
 

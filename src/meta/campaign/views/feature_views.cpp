@@ -64,6 +64,26 @@ void AddFeatureGate(Widget& control, FeatureType featureType) {
     control.AddChild("unlock_gate").IgnorePresses().Size(0).With<Feature>(featureType, false);
 }
 
+void ScreenUnlockFeature::OnAttach() {
+    AsRow(Theme::Gap::Small);
+    Theme::Caption(*this, Localization::Get("common", "win_this_stage_to_unlock"));
+    iconAnchor = Theme::Row(*this, Theme::Gap::Small).FillX(0);
+}
+
+void ScreenUnlockFeature::SetData(const std::vector<FeatureUnlockReward>& unlockRewards) {
+    iconAnchor->RemoveChildren();
+    int shown = 0;
+    for (const FeatureUnlockReward& reward : unlockRewards) {
+        if (FeatureService::IsUnlockFeature(reward.featureType))
+            continue;
+        Widget& row = Theme::Row(*iconAnchor, 4).FillX(0);
+        Theme::Icon(row, FeatureIconPath(reward.featureType), Theme::IconSize::Small);
+        Theme::Caption(row, FeatureName(reward.featureType));
+        ++shown;
+    }
+    Show(shown > 0);
+}
+
 void ScreenNotiUnlockFeature::OnAttach() {
     auto& window = Theme::Window(*this, "", Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Gold});
     container = window;

@@ -37,6 +37,17 @@ void AddFeatureGate(engine::Widget& control, FeatureType featureType);
 std::string FeatureName(FeatureType feature);
 std::string FeatureIconPath(FeatureType feature);
 
+/// What a win of a stage opens that is still shut: a line of features with their icons. Hidden when there is none.
+class ScreenUnlockFeature final : public engine::WidgetOf<ScreenUnlockFeature> {
+public:
+    void SetData(const std::vector<FeatureUnlockReward>& unlockRewards);
+
+private:
+    void OnAttach() override;
+
+    engine::Ref<engine::Widget> iconAnchor;
+};
+
 /// The pop-up "screen_noti_unlock_feature". However it closes, the feature counts as shown and the queue moves on.
 class ScreenNotiUnlockFeature final : public ModalGeneric<NotiUnlockFeatureProperty> {
 public:

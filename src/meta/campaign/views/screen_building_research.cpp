@@ -9,6 +9,7 @@
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/economy/money_bar.h"
 #include "ui/widgets/notification.h"
 
@@ -178,6 +179,17 @@ void ScreenBuildingResearch::OnAttach() {
 
 void ScreenBuildingResearch::OnCreate() {
     Run(SpawnNodes());
+    Run(OfferTutorial(Location::BuildingResearch, 1000));
+}
+
+Task<> ScreenBuildingResearch::OnPressPop() {
+    if (co_await Close())
+        TutorialContainer::CheckTutorial(Location::Home, true);
+}
+
+Task<> OfferTutorial(Location location, int afterMs) {
+    co_await DelayService::Delay(afterMs);
+    TutorialContainer::CheckTutorial(location, true);
 }
 
 Task<> ScreenBuildingResearch::SpawnNodes() {
@@ -220,6 +232,7 @@ void ScreenBuildingResearchConfirm::OnDisable() {
 }
 
 void ScreenBuildingResearchConfirm::OnPropertySet() {
+    Run(OfferTutorial(Location::BuildingResearchConfirm, 250));
     UpdateView();
 }
 

@@ -5,9 +5,13 @@
 /// of its rows. Lines join each node to the nodes that it needs.
 #pragma once
 
+#include "tutorial/tutorial_step.h"
 #include "ui/screen.h"
 
 namespace duskhold {
+
+/// Shows the location's open tutorial step, if any, after a pause in milliseconds.
+engine::Task<> OfferTutorial(Location location, int afterMs);
 
 /// One node of the tree, and the button that opens its window.
 class NodeResearchView final : public engine::WidgetOf<NodeResearchView> {
@@ -60,6 +64,8 @@ class ScreenBuildingResearch final : public ModalCommon {
 public:
     /// The node in row 15 of the first column: where the tree begins.
     engine::Ref<NodeResearchView> FirstNode() const { return listNode.empty() ? nullptr : listNode.front(); }
+    /// Closes, and lets the home screen offer its tutorial.
+    engine::Task<> OnPressPop() override;
 
 private:
     void OnAttach() override;

@@ -93,9 +93,13 @@ void ScreenMail::OnDisable() {
 
 void ScreenMail::UpdateRows() {
     const std::vector<MailSubData>& mails = MailService::GetMailList();
-    // Newest first, which is the list read from its end.
-    for (std::size_t index = rows.size(); index < mails.size(); ++index)
-        rows.push_back(list->AddChild<MailView>("mail", mails[mails.size() - 1 - index].id));
+    if (rows.size() != mails.size()) {
+        // Newest first, which is the list read from its end.
+        list->RemoveChildren();
+        rows.clear();
+        for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail)
+            rows.push_back(list->AddChild<MailView>("mail", mail->id));
+    }
     for (const Ref<MailView>& row : rows)
         row->UpdateView();
     list->Show(!mails.empty());

@@ -64,9 +64,12 @@ void BaseQuestView::OnAttach() {
 void BaseQuestView::InitOrUpdateView() {
     const QuestProgress quest = QuestService::GetProgress(questType, questData->id).value_or(QuestProgress{});
     const QuestState state = quest.state;
+
     questTxt->SetText(QuestService::GetDescription(*questData, ""));
-    progressTxt->SetText(fmt::format("{}/{}", std::min(quest.progress, questData->required), questData->required));
-    progress->SetValue(Fraction(static_cast<float>(quest.progress), static_cast<float>(questData->required)));
+    // A claimed quest was finished, whatever its count says now.
+    const std::int64_t reached = state == QuestState::Claimed ? questData->required : quest.progress;
+    progressTxt->SetText(fmt::format("{}/{}", std::min(reached, questData->required), questData->required));
+    progress->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(questData->required)));
     rewardViews->InitOrUpdateView(questData->rewards);
 
     const bool done = state == QuestState::Done;

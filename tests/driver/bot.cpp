@@ -1,0 +1,281 @@
+#include "driver/bot.h"
+
+#include "battle/buildings/building_service.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_data_container.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/night_and_day_manager.h"
+#include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
+#include "driver/battlefield.h"
+#include "driver/game.h"
+#include "driver/player.h"
+#include "engine/scene/time.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/research/building_research_service.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_service.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <map>
+#include <set>
+
+namespace test::Bot {
+
+using namespace duskhold;
+using engine::Vec2;
+
+namespace {
+
+/// Game seconds after which a night counts as stuck.
+constexpr double LongestNight = 300;
+/// Builds a day at most, so that a day ends even where every build is refused.
+constexpr int BuildsADay = 16;
+
+double GameNow() {
+    return engine::Time::Now(engine::TimeBase::Scaled);
+}
+
+bool ResultShown() {
+    return Game::IsPresent(ModalKey::Victory) || Game::IsPresent(ModalKey::Lose);
+}
+
+bool IsDay() {
+    const engine::Ref<NightAndDayManager> clock = NightAndDayManager::Existing();
+    return clock && !clock->IsStartNight() && UILoader::Modals()->Count() == 0;
+}
+
+struct Slot {
+    BuildingPtr building;
+    std::string name;
+};
+
+/// The slots of the open plots, by the names the map gives them: the third house's is "slot_33001_2".
+std::vector<Slot> OpenSlots() {
+    std::vector<Slot> slots;
+    std::map<int, int> seen;
+    for (const BuildingPtr& building : BuildingList(BuildingService::AllBuildings())) {
+        std::string name = fmt::format("slot_{}_{}", building->UnitId(), seen[building->UnitId()]++);
+        if (building->IsOpen() && Game::IsPresent(name))
+            slots.push_back({building, std::move(name)});
+    }
+    return slots;
+}
+
+/// Which to build first: the castle, then what earns while there are nights left to earn in, then defence.
+int Rank(const BuildingDataContainer& building, int night, int nights) {
+    const int family = building.UnitId() / 1000;
+    if (building.UnitId() == BuildingId::Castle)
+        return building.buildingPack.IsUpgrade() ? 3 : 0;
+    if (family == BuildingId::House / 1000)
+        return night + 2 < nights ? 1 : 5;
+    if (family == BuildingId::Tower / 1000 || family == BuildingId::Barrack / 1000)
+        return 2;
+    return 4;
+}
+
+bool CanPayFor(const BuildingDataContainer& building) {
+    const int uniqueId = building.UniqueId();
+    return !BuildingService::BuildingIsUpgradeMax(uniqueId, building.UnitId()) &&
+           BuildingService::CanShowUpgradeBuilding(uniqueId, building.UnitId(), building.Level()) &&
+           static_cast<float>(BuildingService::GetUpgradeCost(uniqueId)) <= EconomyInGameService::GetCoin();
+}
+
+/// Rides to the slot and builds with the first option. Answers whether silver was spent; a slot that the hero cannot
+/// get to counts as refused, as it would for a player who gives up on it.
+bool Build(const Slot& slot) {
+    try {
+        Battlefield::Walk(slot.name);
+    } catch (const PlayError& fault) {
+        if (std::getenv("BOT_DEBUG"))
+            fmt::print(stderr, "{}: {}\n", slot.name, fault.what());
+        return false;
+    }
+    const float before = EconomyInGameService::GetCoin();
+    if (!Game::StepUntil([] { return Game::IsPresent("build_btn"); }, 2))
+        return false;
+    if (Game::IsPresent("option_0"))
+        Player::Tap("option_0");
+    Player::Tap("build_btn");
+    const bool paid = Game::StepUntil([&] { return EconomyInGameService::GetCoin() < before; }, 1);
+    // A pick that was refused leaves its window open over the stick.
+    if (Game::IsPresent("pick_close_btn"))
+        Player::Tap("pick_close_btn");
+    return paid;
+}
+
+void BuildWhatPays(int night, int nights) {
+    std::set<int> refused;
+    for (int builds = 0; builds < BuildsADay; ++builds) {
+        const Vec2 hero = BattleManager::MainHero()->Position();
+        std::optional<Slot> best;
+        std::tuple<int, int, float> bestKey;
+        for (Slot& slot : OpenSlots()) {
+            const BuildingDataContainer& building = *slot.building;
+            if (refused.contains(building.UniqueId()) || !CanPayFor(building))
+                continue;
+            const std::tuple key{Rank(building, night, nights), building.Level(),
+                                 Distance(hero, building.GetUnit().Owner().Position())};
+            if (!best || key < bestKey)
+                best = std::move(slot), bestKey = key;
+        }
+        if (!best)
+            return;
+        const bool built = Build(*best);
+        if (std::getenv("BOT_DEBUG"))
+            fmt::print(stderr, "night {} {} {} silver {}\n", night, best->name, built ? "built" : "refused",
+                       EconomyInGameService::GetCoin());
+        if (!built)
+            refused.insert(best->building->UniqueId());
+    }
+}
+
+void BuildCastle() {
+    for (const Slot& slot : OpenSlots())
+        if (slot.building->UnitId() == BuildingId::Castle) {
+            Build(slot);
+            return;
+        }
+}
+
+bool NightIsOver() {
+    const engine::Ref<NightAndDayManager> clock = NightAndDayManager::Existing();
+    return !clock || !clock->IsStartNight() || ResultShown();
+}
+
+/// Answers whether the night ended within its time.
+bool HoldTheNight(Style style) {
+    const double dusk = GameNow();
+    const auto tooLong = [&] { return GameNow() - dusk > LongestNight; };
+    while (!NightIsOver() && !tooLong()) {
+        if (style == Style::Idle)
+            Game::StepUntil([&] { return NightIsOver() || tooLong(); }, 60);
+        else
+            Battlefield::Defend(60);
+    }
+    if (!NightIsOver() && std::getenv("BOT_DEBUG"))
+        for (const CharacterPtr& enemy : BattleManager::EnemyList())
+            fmt::print(stderr, "still out: {} at ({:.1f}, {:.1f})\n", enemy->UnitId(), enemy->Position().x,
+                       enemy->Position().y);
+    return NightIsOver();
+}
+
+/// After a night: the next day with nothing in front of it, or a result. Anything else in the way is sent back.
+bool AwaitDawnOrResult() {
+    for (int tries = 0; tries < 5; ++tries) {
+        if (Game::StepUntil([] { return ResultShown() || IsDay(); }, 10))
+            return true;
+        Player::Back();
+    }
+    return false;
+}
+
+float CastleHealth() {
+    const UnitPtr& castle = BattleManager::MainBuilding();
+    return castle ? std::clamp(castle->HealthFraction(), 0.f, 1.f) : 0;
+}
+
+/// Pays for research and for the levels of the equipped items, the lowest first, while the money lasts.
+void SpendOnGear() {
+    for (bool bought = true; bought;) {
+        bought = false;
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
+            if (BuildingResearchService::CanUpgrade(node.row, node.column) &&
+                BuildingResearchService::StartResearch(node.row, node.column)) {
+                BuildingResearchService::OnResearchSuccess(node.row, node.column);
+                bought = true;
+            }
+        std::vector<ItemResource> items = ItemService::GetAllItemEquips();
+        std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
+        for (const ItemResource& item : items) {
+            const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
+            if (ItemService::IsLevelMax(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
+                continue;
+            MoneyService::SubManyMoney(prices, "bot", "");
+            bought = ItemService::UpgradeItem(item) || bought;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void Outfit(Gear gear, int stageId) {
+    Player::WaitUntilReady();
+    if (gear == Gear::Starter)
+        return;
+    // Maxed starts from all that the whole campaign pays, and then has the rest for nothing.
+    const int normal =
+        gear == Gear::Maxed ? std::numeric_limits<int>::max() : WorldMapService::StageDifficultyOriginId(stageId);
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
+        if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
+            break;
+        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+            continue;
+        std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
+        if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+            for (const WaveRewardResultModel& wave : *waves)
+                if (!wave.milestones.empty())
+                    std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
+        RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
+        WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+    }
+    ItemService::EquipDefault();
+    SpendOnGear();
+    if (gear == Gear::Maxed) {
+        BuildingResearchService::CheatCompleteAllLab();
+        for (const ItemResource& item : ItemService::GetAllItemEquips())
+            while (!ItemService::IsLevelMax(item.inventoryId))
+                ItemService::SetLevel(item, ItemService::Level(item) + 1);
+    }
+    Player::WaitUntilReady();
+}
+
+Outcome Play(Style style) {
+    Player::WaitUntilReady();
+    const double start = GameNow();
+    const int nights = ModeService::GetMaxWave() + 1;
+    Outcome outcome{.result = "stuck"};
+    std::set<int> stood;
+    for (int night = 0; night < nights; ++night) {
+        // Dawn pays the wave and the houses, and the day is the player's once the night button is back.
+        Game::StepUntil([] { return Game::IsPresent("button_go_night"); }, 5);
+        Game::Wait(1);
+        if (style == Style::Idle && night == 0)
+            BuildCastle();
+        else if (style == Style::Playing)
+            BuildWhatPays(night, nights);
+        for (const BuildingPtr& building : BuildingService::AllBuildings())
+            if (building->IsStanding())
+                stood.insert(building->UniqueId());
+        if (!Game::StepUntil([] { return Game::IsPresent("button_go_night"); }, 2))
+            break;
+        Player::Tap("button_go_night");
+        outcome.nights = night + 1;
+        const bool held = HoldTheNight(style);
+        outcome.castleHealth = CastleHealth();
+        if (!held || !AwaitDawnOrResult())
+            break;
+        if (ResultShown()) {
+            outcome.result = Game::IsPresent(ModalKey::Victory) ? "won" : "lost";
+            break;
+        }
+    }
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        outcome.buildingsLost += stood.contains(building->UniqueId()) && !building->IsStanding() ? 1 : 0;
+    outcome.seconds = GameNow() - start;
+    return outcome;
+}
+
+std::string Row(int stageId, const Outcome& outcome) {
+    return fmt::format("{} {} nights {} castle {:.0f}% time {:.0f}s lost {}", stageId, outcome.result, outcome.nights,
+                       outcome.castleHealth * 100, outcome.seconds, outcome.buildingsLost);
+}
+
+} // namespace test::Bot
