@@ -299,6 +299,7 @@ int main(int argc, char** argv) {
         return 1;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::Paths::UseDataFolder(folder);
+    engine::Assets::SetRoot(platform::Paths::ShippedData());
     int result = 0;
     try {
         Scenes.find(argv[1])->second();
