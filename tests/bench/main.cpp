@@ -43,6 +43,13 @@ namespace {
 using namespace duskhold;
 using Clock = std::chrono::steady_clock;
 
+/// This thread's processor time, which a neighbour that takes the core away does not add to.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -256,9 +263,9 @@ void Night(int enemies, std::string_view prefix) {
     }
     std::vector<double> times;
     for (int frame = 0; frame < 1200; ++frame) {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         test::Game::Step();
-        times.push_back(MillisecondsSince(start));
+        times.push_back(ThreadMilliseconds() - start);
         topUp();
     }
     double sum = 0;
