@@ -290,6 +290,8 @@ void SkipTutorials(const Arguments&) {
 }
 
 void Follow(const Arguments& arguments) {
+    if (arguments.Has(0) && std::isalpha(static_cast<unsigned char>(arguments[0].front())))
+        return Follower::FollowUntil(arguments[0]);
     Follower::Follow(arguments.Has(0) ? static_cast<float>(arguments.Number(0)) : 3);
 }
 
@@ -336,7 +338,7 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
-    {"follow", "[SECONDS]", "does what the tutorial points at until no step runs; waits so long for one to start",
+    {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
      Follow},
     {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
     {"bot", "[idle]",
