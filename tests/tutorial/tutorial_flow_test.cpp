@@ -3,6 +3,7 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/core/units/unit_event_name.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "driver/battlefield.h"
@@ -172,9 +173,12 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
     }
 }
 
-using TutorialSteps = GameTest;
+/// How the castle comes to be built while its step's button is lit.
+enum class CastleBuild { ByTheCardsOwnBuild, ByTheBuildingItself };
 
-TEST_F(TutorialSteps, ACastleBuiltAnotherWayIsPaidOncePassesItsStepAndLeadsToTheNight) {
+class TutorialCastleBuilt : public GameTest, public testing::WithParamInterface<CastleBuild> {};
+
+TEST_P(TutorialCastleBuilt, IsBuiltAndPaidOncePassesItsStepAndLeadsToTheNight) {
     ArriveAt(try_to_upgrade_castle);
     Game::Boot();
     Game::Until("BattleScene");
@@ -186,14 +190,27 @@ TEST_F(TutorialSteps, ACastleBuiltAnotherWayIsPaidOncePassesItsStepAndLeadsToThe
     // Enough for the castle's second level too, which a second build would buy.
     EconomyInGameService::AddCoin(20);
     const float silver = EconomyInGameService::GetCoin();
-    ASSERT_TRUE(PickStraitManager::Existing()->info->OnBuildTut());
+    int paid = 0;
+    if (GetParam() == CastleBuild::ByTheCardsOwnBuild) {
+        ASSERT_TRUE(PickStraitManager::Existing()->info->OnBuildTut());
+        paid = 3;
+    } else {
+        // Built while the card is still up: the step's view must not build from it again. The picker then closes,
+        // as it does after any pick.
+        BattleManager::MainBuilding()->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
+        PickStraitManager::Existing()->SetDisable();
+    }
     Game::Wait(1.5f);
     EXPECT_EQ(BattleManager::MainBuilding()->Level(), 1);
-    EXPECT_EQ(EconomyInGameService::GetCoin(), silver - 3);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver - paid);
     EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_castle));
     // The night's step follows, as after a tap on the lit button.
-    EXPECT_EQ(Tutorial::currentStep, try_go_to_night);
+    if (GetParam() == CastleBuild::ByTheCardsOwnBuild)
+        EXPECT_EQ(Tutorial::currentStep, try_go_to_night);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TutorialCastleBuilt,
+                         testing::Values(CastleBuild::ByTheCardsOwnBuild, CastleBuild::ByTheBuildingItself));
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
     return engine::EnumName(info.param);
