@@ -5,6 +5,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_event_name.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
 #include "core/base/feature_type.h"
 #include "driver/battlefield.h"
 #include "driver/follower.h"
@@ -173,6 +174,8 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
     }
 }
 
+using TutorialSteps = GameTest;
+
 /// How the castle comes to be built while its step's button is lit.
 enum class CastleBuild { ByTheCardsOwnBuild, ByTheBuildingItself };
 
@@ -211,6 +214,29 @@ TEST_P(TutorialCastleBuilt, IsBuiltAndPaidOncePassesItsStepAndLeadsToTheNight) {
 
 INSTANTIATE_TEST_SUITE_P(BothWays, TutorialCastleBuilt,
                          testing::Values(CastleBuild::ByTheCardsOwnBuild, CastleBuild::ByTheBuildingItself));
+
+TEST_F(TutorialSteps, WithTooLittleSilverForAHouseTheHousesStepPassesAndTheNightCanBeCalled) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    Follower::FollowUntil("try_go_to_night");
+    // Through the lit hole, onto the moon.
+    Player::Tap("next_step_inside");
+    Game::Wait(1);
+    ASSERT_TRUE(Tutorial::IsPassed(try_go_to_night));
+    // The silver is spent as the night is won, before the dawn asks for houses.
+    engine::Lifetime listening;
+    BattleBus().Listen(EventName::GamePlay::WinWave, &listening,
+                       [] { EconomyInGameService::SubCoin(EconomyInGameService::GetCoin()); });
+    ASSERT_TRUE(Battlefield::Defend());
+    Game::StepUntil([] { return !BattleManager::IsNight(); });
+    Game::Wait(1);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
+    EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_house));
+    Follower::Follow();
+    EXPECT_TRUE(Tutorial::IsPassed(show_npc_content_house));
+    EXPECT_TRUE(Tappable("button_go_night"));
+}
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
     return engine::EnumName(info.param);
