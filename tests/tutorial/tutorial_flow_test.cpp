@@ -1,4 +1,5 @@
 // A player who stops at any step, by closing the game or by skipping the tutorial, can play on.
+#include "battle/buildings/building_service.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
@@ -236,6 +237,24 @@ TEST_F(TutorialSteps, WithTooLittleSilverForAHouseTheHousesStepPassesAndTheNight
     Follower::Follow();
     EXPECT_TRUE(Tutorial::IsPassed(show_npc_content_house));
     EXPECT_TRUE(Tappable("button_go_night"));
+}
+
+TEST_F(TutorialSteps, ABarrackBuiltBeforeItsStepLeadsStraightToTheLure) {
+    ArriveAt(try_to_upgrade_barrack);
+    Game::Boot();
+    FeatureService::SetUnlockFeature(FeatureType::BuildingResearch);
+    Battlefield::Start(FirstStage);
+    ASSERT_TRUE(Game::IsPresent("tutorial_campaign_manager"));
+    const BuildingList barracks = BuildingService::GetBuildings(BattleManager::Barrack.front());
+    ASSERT_FALSE(barracks.empty());
+    barracks.front()->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
+    // The castle's build asks for the barrack's step, which finds it standing.
+    Battlefield::Walk("slot_31001_0");
+    Player::Tap("build_btn");
+    Game::StepUntil([] { return Tutorial::currentStep == try_to_command_barrack; }, 5);
+    EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_barrack));
+    EXPECT_EQ(Tutorial::currentStep, try_to_command_barrack);
+    EXPECT_TRUE(Game::IsPresent("button_lure"));
 }
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
