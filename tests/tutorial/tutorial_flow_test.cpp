@@ -10,6 +10,7 @@
 #include "core/base/feature_type.h"
 #include "driver/battlefield.h"
 #include "driver/follower.h"
+#include "engine/base/log.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/stage_id.h"
@@ -18,6 +19,7 @@
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_layer.h"
 #include "ui/windows/back_key_manager.h"
 
 namespace test {
@@ -255,6 +257,30 @@ TEST_F(TutorialSteps, ABarrackBuiltBeforeItsStepLeadsStraightToTheLure) {
     EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_barrack));
     EXPECT_EQ(Tutorial::currentStep, try_to_command_barrack);
     EXPECT_TRUE(Game::IsPresent("button_lure"));
+}
+
+TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
+    ArriveAt(confirm_research);
+    Game::Boot();
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    static int tries = 0;
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<bool> {
+        ++tries;
+        throw std::runtime_error("its screen went away");
+        co_return true;
+    });
+    for (const int expected : {1, 2}) {
+        AppBus().Emit(EventName::Tutorial::ShowTutorial, confirm_research);
+        Game::StepUntil([expected] { return tries == expected; }, 1);
+        // Logged as the fault it is, and taken here so that the game plays on.
+        EXPECT_EQ(engine::Log::TakeFaults().size(), 1u);
+        Game::Wait(0.5f);
+        EXPECT_EQ(tries, expected);
+        EXPECT_FALSE(Tutorial::isRunning);
+        EXPECT_EQ(Tutorial::currentStep, welcome_first);
+        EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
