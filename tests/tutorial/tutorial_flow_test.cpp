@@ -179,6 +179,27 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
 
 using TutorialSteps = GameTest;
 
+TEST_F(TutorialSteps, TheFirstBattleHoldsWhatEveryStepPointsAt) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    const auto unbuilt = [](int id) {
+        int count = 0;
+        for (const BuildingPtr& building : BuildingService::GetBuildings(id))
+            count += building->Level() == 0 && building->IsOpen();
+        return count;
+    };
+    ASSERT_TRUE(BattleManager::MainBuilding());
+    EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
+    EXPECT_GE(unbuilt(BattleManager::HouseList.front()), 3) << "the houses' step asks for three";
+    EXPECT_FALSE(BuildingService::GetBuildings(34001).empty());
+    EXPECT_FALSE(BuildingService::GetBuildings(32002).empty());
+    for (const char* name :
+         {"tutorial_campaign_manager", "hero_spawn_tutorial", "tutorial_zone", "tutorial_barrier", "first_fight",
+          "to_the_castle", "to_the_houses", "to_a_tower", "to_the_castle_again", "to_the_barrack"})
+        EXPECT_TRUE(Game::IsPresent(name)) << name;
+}
+
 /// How the castle comes to be built while its step's button is lit.
 enum class CastleBuild { ByTheCardsOwnBuild, ByTheBuildingItself };
 
