@@ -80,11 +80,44 @@ def icon_sheets(out):
             write_sheet(out / f"{folder.name}.png", rows, ICON_SIZE, PARCHMENT, INK, ICON_CELL)
 
 
+def level_key(file):
+    """Orders "level_10_2" after "level_9_3", and the ruin last."""
+    parts = file.stem.split("_")
+    return [int(part) if part.isdigit() else 99 for part in parts[1:3]] if parts[0] == "level" else [999]
+
+
+def building_sheets(out):
+    """A row for each building: every level and trait as drawn by day, then its ruin; and the lit ones by night."""
+    folder = BUILD / "data" / "Graphics" / "Buildings"
+    day, night = [], []
+    for kind in sorted(path for path in folder.iterdir() if path.is_dir()):
+        pictures = sorted((file for file in kind.glob("*.png") if not file.stem.endswith("_lit")), key=level_key)
+        day.append([(f"{kind.name} {file.stem}", file) for file in pictures])
+        lit = sorted(kind.glob("*_lit.png"), key=level_key)
+        if lit:
+            night.append([(f"{kind.name} {file.stem}", file) for file in lit])
+    loose = sorted(folder.glob("*.png"))
+    if loose:
+        day.append([(file.stem, file) for file in loose])
+    write_sheet(out / "buildings-day.png", day, ICON_SIZE * 2, PARCHMENT, INK, ICON_CELL * 2)
+    if night:
+        write_sheet(out / "buildings-night.png", night, ICON_SIZE * 2, INK, PARCHMENT, ICON_CELL * 2)
+
+
+def land_sheets(out):
+    """A row for each land: its ground tiles and its scenery."""
+    folder = BUILD / "data" / "Graphics" / "Lands"
+    rows = [[(f"{land.name}/{file.stem}", file) for file in sorted(land.glob("*.png"))] for land in sorted(folder.iterdir()) if land.is_dir()]
+    if rows:
+        write_sheet(out / "lands.png", rows, ICON_SIZE * 2, PARCHMENT, INK, ICON_CELL * 2)
+
+
 def main():
     tours = {tour.stem: tour for tour in sorted((ROOT / "tests" / "gallery").glob("*.play"))}
     parser = argparse.ArgumentParser(prog="./dev gallery", description=__doc__)
     parser.add_argument("out", type=Path, metavar="DIR")
-    parser.add_argument("--only", nargs="+", choices=[*tours, "icons"], default=[*tours, "icons"])
+    parser.add_argument("--only", nargs="+", choices=[*tours, "icons", "pictures"],
+                        default=[*tours, "icons", "pictures"])
     parser.add_argument("--language", nargs="+", default=["en"], metavar="CULTURE")
     parser.add_argument("--size", nargs="+", default=SIZES, metavar="WIDTHxHEIGHT")
     options = parser.parse_args()
@@ -92,6 +125,9 @@ def main():
     options.out.mkdir(parents=True, exist_ok=True)
     if "icons" in options.only:
         icon_sheets(options.out)
+    if "pictures" in options.only:
+        building_sheets(options.out)
+        land_sheets(options.out)
     chosen = [tours[name] for name in options.only if name in tours]
     return 0 if screen_sheets(options.out, chosen, options.language, options.size) else 1
 

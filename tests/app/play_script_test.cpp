@@ -1,3 +1,6 @@
+#include "core/base/events.h"
+#include "core/text/localization.h"
+#include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
 
@@ -36,8 +39,21 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
     for (const auto& [script, complaint] : failures)
         EXPECT_THAT([&] { RunScript(script); }, FailsWith(complaint)) << script;
 
-    engine::RunInApp(ThrowLater());
-    EXPECT_THAT([] { RunScript("wait 1"); }, FailsWith("mishap"));
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[] { engine::RunInApp(ThrowLater()); }, "mishap"},
+        {[] {
+             duskhold::AppBus().Listen("Ring", engine::Scene::Owner(),
+                                       [] { throw std::runtime_error("a deaf listener"); });
+             duskhold::AppBus().Emit("Ring");
+         },
+         "a deaf listener"},
+        {[] { duskhold::Localization::Get("Nowhere", "nothing"); }, "there is no text #Nowhere-nothing"},
+        {[] { engine::Scene::Create("sign").Add<engine::Sprite>("Graphics/nowhere"); }, "Graphics/nowhere"},
+    };
+    for (const auto& [fault, complaint] : faults) {
+        fault();
+        EXPECT_THAT([] { RunScript("wait 1"); }, FailsWith(complaint)) << complaint;
+    }
 }
 
 } // namespace

@@ -40,6 +40,17 @@ class Desktop(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, rf"\Aduskhold: .*{clue}.*\n\Z")
 
+    def test_the_install_is_a_desktop_program(self):
+        installed = self.folder / "installed"
+        entry = (installed / "share/applications/duskhold.desktop").read_text()
+        self.assertIn(f'Exec="{installed}/bin/duskhold"\n', entry)
+        self.assertIn("Icon=duskhold\n", entry)
+        self.assertTrue((installed / "share/icons/hicolor/512x512/apps/duskhold.png").is_file())
+        # An older number would have the game ask the player to update it.
+        version = self.output_of(self.game[0], "--version").split()
+        self.assertEqual(version[0], "Duskhold")
+        self.assertGreaterEqual(tuple(map(int, version[1].split("."))), (1, 0, 1))
+
     def test_what_stops_the_game_is_said_in_one_line(self):
         self.assert_refuses("no display")
         (self.folder / "installed/share/duskhold").rename(self.folder / "elsewhere")

@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_data_container.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/night_and_day_manager.h"
 #include "core/economy/money_service.h"
@@ -21,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -101,8 +103,11 @@ bool Build(const Slot& slot) {
     if (Game::IsPresent("option_0"))
         Player::Tap("option_0");
     Player::Tap("build_btn");
-    Game::StepUntil([&] { return EconomyInGameService::GetCoin() < before; }, 1);
-    return EconomyInGameService::GetCoin() < before;
+    const bool paid = Game::StepUntil([&] { return EconomyInGameService::GetCoin() < before; }, 1);
+    // A pick that was refused leaves its window open over the stick.
+    if (Game::IsPresent("pick_close_btn"))
+        Player::Tap("pick_close_btn");
+    return paid;
 }
 
 void BuildWhatPays(int night, int nights) {
@@ -154,6 +159,10 @@ bool HoldTheNight(Style style) {
         else
             Battlefield::Defend(60);
     }
+    if (!NightIsOver() && std::getenv("BOT_DEBUG"))
+        for (const CharacterPtr& enemy : BattleManager::EnemyList())
+            fmt::print(stderr, "still out: {} at ({:.1f}, {:.1f})\n", enemy->UnitId(), enemy->Position().x,
+                       enemy->Position().y);
     return NightIsOver();
 }
 
@@ -199,28 +208,31 @@ void SpendOnGear() {
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
+    if (gear == Gear::Starter)
+        return;
+    // Maxed starts from all that the whole campaign pays, and then has the rest for nothing.
+    const int normal =
+        gear == Gear::Maxed ? std::numeric_limits<int>::max() : WorldMapService::StageDifficultyOriginId(stageId);
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
+        if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
+            break;
+        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+            continue;
+        std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
+        if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+            for (const WaveRewardResultModel& wave : *waves)
+                if (!wave.milestones.empty())
+                    std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
+        RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
+        WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+    }
+    ItemService::EquipDefault();
+    SpendOnGear();
     if (gear == Gear::Maxed) {
         BuildingResearchService::CheatCompleteAllLab();
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             while (!ItemService::IsLevelMax(item.inventoryId))
                 ItemService::SetLevel(item, ItemService::Level(item) + 1);
-    } else if (gear == Gear::Earned) {
-        const int normal = WorldMapService::StageDifficultyOriginId(stageId);
-        for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
-            if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
-                break;
-            if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
-                continue;
-            std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
-            if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
-                for (const WaveRewardResultModel& wave : *waves)
-                    if (!wave.milestones.empty())
-                        std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
-            RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
-            WorldMapService::SetStagePlayingAfterWinning(level.stageId);
-        }
-        ItemService::EquipDefault();
-        SpendOnGear();
     }
     Player::WaitUntilReady();
 }

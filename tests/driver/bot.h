@@ -38,7 +38,8 @@ enum class Gear {
 /// Wins the normal stages before `stageId` when the gear is earned, and equips the player. Run it at home.
 void Outfit(Gear gear, int stageId);
 
-/// Plays the stage that is on the field to its result screen.
+/// Plays the stage that is on the field to its result screen. With BOT_DEBUG set in the environment it tells on
+/// stderr what it builds and, when a night runs long, which enemies are still out.
 Outcome Play(Style style);
 
 /// A row of the campaign table: "STAGE RESULT nights N castle P% time Ss lost N".

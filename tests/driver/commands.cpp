@@ -9,13 +9,20 @@
 #include "driver/game.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "engine/anim/rig_view.h"
 #include "engine/application.h"
+#include "engine/data/assets.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
@@ -187,6 +194,86 @@ void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
 
+/// A rig as the line-up shows it, with what rides on it and what it holds.
+struct Figure {
+    std::string body;
+    std::string saddle;
+    std::string hand;
+    std::string caption;
+};
+
+std::vector<std::string> RigsNamed(std::string_view prefix) {
+    std::vector<std::string> rigs;
+    for (const std::string& path : engine::Assets::List("Graphics/Rigs"))
+        if (path.starts_with(fmt::format("Graphics/Rigs/{}", prefix)))
+            rigs.push_back(path);
+    return rigs;
+}
+
+std::string Short(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// The rigs whose names start with PREFIX, or with "riders" every mount, body and weapon mounted together, in a grid
+/// over the screen with their names beneath. They last until the next scene or the next line-up.
+void LineUp(const Arguments& arguments) {
+    using namespace engine;
+    std::vector<Figure> figures;
+    if (arguments[0] == "riders") {
+        const auto mounts = RigsNamed("mount_"), heroes = RigsNamed("hero_4"), weapons = RigsNamed("weapon_");
+        Require(!mounts.empty() && !heroes.empty() && !weapons.empty(), "a rider lacks a part");
+        const std::size_t count = std::max({mounts.size(), heroes.size(), weapons.size()});
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string &mount = mounts[i % mounts.size()], &hero = heroes[i % heroes.size()],
+                              &weapon = weapons[i % weapons.size()];
+            figures.push_back({mount, hero, weapon, Short(hero) + " " + Short(weapon).substr(7)});
+        }
+    } else {
+        for (const std::string& path : RigsNamed(arguments[0]))
+            figures.push_back({path, "", "", Short(path)});
+    }
+    Require(!figures.empty(), "no rig has that name");
+    if (const Ref<Object> old = Scene::Find("lineup"))
+        old->Destroy();
+
+    const Name motion = Name::Intern(arguments[1]);
+    const auto seconds = static_cast<float>(arguments.Has(2) ? arguments.Number(2) : 1.2);
+    Scene::Create("lineup", [=](Object& root) {
+        auto& canvas = root.Add<Canvas>(1000);
+        canvas.AddChild<Image>("backdrop", "Graphics/Theme/white").SetColor(duskhold::Theme::Colors::Cream).Cover();
+        const Vec2 screen = Screen::Size();
+        const auto count = static_cast<float>(figures.size());
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * screen.x / screen.y))));
+        const int rows = (static_cast<int>(figures.size()) + columns - 1) / columns;
+        const Vec2 cell{screen.x / static_cast<float>(columns), screen.y / static_cast<float>(rows)};
+        constexpr float captionHeight = 22, magnification = 1.5f, mostScale = 2.5f;
+        const float roomUnits = (cell.y - captionHeight - 8) / PixelsPerUnit / magnification;
+        std::vector<Vec2> corners;
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            corners.push_back({cell.x * static_cast<float>(i % columns), cell.y * static_cast<float>(i / columns)});
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            auto& view = canvas.AddChild<DioramaView>("cell", magnification)
+                             .Size(cell.x, cell.y - captionHeight)
+                             .At(Anchor::TopLeft, corners[i]);
+            Object& figure = view.Stage().AddChild("figure");
+            auto& rig = figure.Add<RigView>(figures[i].body);
+            if (!figures[i].saddle.empty())
+                rig.Attach("saddle", figures[i].saddle);
+            if (!figures[i].hand.empty())
+                rig.Attach("hand", figures[i].hand);
+            rig.Loop(motion, seconds);
+            const float height = rig.Height() * (figures[i].saddle.empty() ? 1 : 1.25f);
+            figure.SetLocalScale(std::min(mostScale, 0.7f * roomUnits / std::max(height, 0.1f)));
+            figure.SetLocalPosition({0, -0.4f * roomUnits});
+        }
+        // Over the figures, so that a long spear or a wide wing hides no name.
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            duskhold::Theme::Caption(canvas, figures[i].caption)
+                .At(Anchor::TopLeft, corners[i] + Vec2{4, cell.y - captionHeight});
+    });
+    Game::Step(2);
+}
+
 void Pref(const Arguments& arguments) {
     namespace Preferences = platform::Preferences;
     const std::string& key = arguments[0];
@@ -203,6 +290,8 @@ void SkipTutorials(const Arguments&) {
 }
 
 void Follow(const Arguments& arguments) {
+    if (arguments.Has(0) && std::isalpha(static_cast<unsigned char>(arguments[0].front())))
+        return Follower::FollowUntil(arguments[0]);
     Follower::Follow(arguments.Has(0) ? static_cast<float>(arguments.Number(0)) : 3);
 }
 
@@ -233,6 +322,8 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
+    {"lineup", "PREFIX MOTION [SECONDS]",
+     "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
@@ -247,7 +338,7 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
-    {"follow", "[SECONDS]", "does what the tutorial points at until no step runs; waits so long for one to start",
+    {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
      Follow},
     {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
     {"bot", "[idle]",

@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_layer.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,15 @@ bool Act() {
         return true;
     }
     if (const std::optional<Vec2> target = TutorialArrowTarget()) {
-        Battlefield::WalkTo(*target);
+        try {
+            Battlefield::WalkTo(*target);
+        } catch (const PlayError&) {
+            // A step that comes up on the way holds the hero where he is, and a plot's edge may be as near as he
+            // gets: letting go there opens its picker.
+            Game::Wait(0.5f);
+            if (!Game::IsPresent("skip") && !Game::IsPresent("build_btn"))
+                throw;
+        }
         if (!BattleManager::EnemyList().empty() && BattleManager::MainHero())
             return Game::Wait(1), true;
         BuildHere();
@@ -86,6 +95,19 @@ void Follow(float start, float seconds) {
     if (!done)
         throw PlayError(
             fmt::format("the tutorial still runs, at step {}", engine::EnumName(TutorialContainer::currentStep)));
+}
+
+void FollowUntil(std::string_view stepName, float seconds) {
+    const auto step = engine::ParseEnum<TutorialStep>(stepName);
+    if (!step)
+        throw PlayError(fmt::format("there is no step {}", stepName));
+    const auto shown = [&] {
+        return TutorialContainer::isRunning && TutorialContainer::currentStep == *step &&
+               (TutorialContainer::IsShowing() || TutorialArrowTarget());
+    };
+    if (!Game::StepUntil([&] { return shown() || (Act(), shown()); }, seconds))
+        throw PlayError(fmt::format("step {} did not come", stepName));
+    Game::Wait(0.8f);
 }
 
 } // namespace test::Follower

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/base/log.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 
@@ -28,6 +29,7 @@ TEST(Audio, OneTrackPlaysAtATimeAndLoopsWhileAskedTo) {
     first.Play("Audio/Music/none");
     first.PlayOnce("Audio/SoundUI/none");
     EXPECT_FALSE(first.IsPlaying());
+    EXPECT_EQ(Log::TakeFaults().size(), 2u);
 
     first.Play("Audio/Music/main");
     EXPECT_TRUE(first.IsPlaying());
@@ -48,6 +50,10 @@ TEST(Audio, WithoutADeviceTheGameIsOnlySilent) {
     source.Play("Audio/Music/main");
     source.PlayOnce(jingle);
     EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(Log::TakeFaults().empty());
+    source.PlayOnce("Audio/SoundUI/none");
+    source.PlayOnce("Audio/SoundUI/none");
+    EXPECT_EQ(Log::TakeFaults().size(), 1u) << "what is missing is named once, though nobody hears it";
     source.Owner().SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
     Audio::Close();

@@ -81,6 +81,27 @@ TEST(Scene, HooksRunInTreeOrderOnceTheBuilderHasReturned) {
     EXPECT_THROW(top->GetName(), GoneError);
 }
 
+TEST(Scene, AnObjectThatHidesItselfKeepsItsListenersAndWaits) {
+    /// Hides its object from its first update on.
+    struct Shy final : Component {
+        void OnUpdate() override {
+            Run([]() -> Task<> {
+                co_await WaitFrames(2);
+                story += "woke ";
+            }());
+            Owner().SetActive(false);
+        }
+        void Hear() { story += "heard "; }
+    };
+    Bus bus;
+    Shy& shy = Scene::Create("shy").Add<Shy>();
+    bus.Listen("Ring", &shy, &Shy::Hear);
+    Steps(3);
+    bus.Emit("Ring");
+    EXPECT_FALSE(shy.Owner().IsActive());
+    EXPECT_EQ(TakeStory(), "woke heard ");
+}
+
 TEST(Scene, ReparentingKeepsTheWorldPlaceUnderAMirroredParent) {
     Object& parent = Scene::Create("parent");
     parent.SetLocalPosition({10, 0});
@@ -187,6 +208,20 @@ TEST(Bus, AnEmissionRunsOverTheListenersAsTheyStood) {
     bus.Emit(Name::Intern("Ring"));
     EXPECT_EQ(TakeStory(), "added.hear ");
     EXPECT_EQ(Log::TakeFaults().size(), 2u);
+}
+
+TEST(Bus, AListenerMayEmitAgainFromWithin) {
+    Bus bus;
+    const Lifetime owner;
+    int depth = 0;
+    bus.Listen("Ring", &owner, [&] {
+        story += "a" + std::to_string(depth) + " ";
+        if (depth++ == 0)
+            bus.Emit("Ring", 2);
+    });
+    bus.Listen("Ring", &owner, [&] { story += "b" + std::to_string(bus.Get<int>("Ring")) + " "; });
+    bus.Emit("Ring", 1);
+    EXPECT_EQ(TakeStory(), "a0 a1 b2 b2 ") << "the inner emission runs whole, and its payload is the one left";
 }
 
 TEST(Bus, ItsRulesDecideOnRepeatedListenersAndOlderPayloads) {

@@ -125,5 +125,30 @@ TEST(Window, HoldsADirectionUntilItsLastKeyIsUpAndCancelsPressesWithTheFocus) {
     Window::Close();
 }
 
+TEST(Window, EscapeIsTheBackKeyAndAltEnterSwitchesFullScreen) {
+    Window::Handle();
+    Window::PollEvents();
+    const auto key = [](SDL_Scancode position, SDL_Keycode symbol, bool down, Uint16 modifiers = 0) {
+        return SDL_Event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                                 .state = down,
+                                 .keysym = {.scancode = position, .sym = symbol, .mod = modifiers}}};
+    };
+    for (SDL_Event event : {
+             key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true),
+             key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, false),
+             key(SDL_SCANCODE_RETURN, SDLK_RETURN, true, KMOD_LALT),
+             key(SDL_SCANCODE_RETURN, SDLK_RETURN, false, KMOD_LALT),
+             key(SDL_SCANCODE_RETURN, SDLK_RETURN, true),
+         })
+        SDL_PushEvent(&event);
+
+    using testing::FieldsAre, testing::VariantWith;
+    EXPECT_FALSE(Window::IsFullScreen());
+    EXPECT_THAT(Window::PollEvents().input, testing::ElementsAre(VariantWith<KeyEvent>(FieldsAre(Key::Back, true)),
+                                                                 VariantWith<KeyEvent>(FieldsAre(Key::Back, false))));
+    EXPECT_TRUE(Window::IsFullScreen()) << "only the key with Alt switches";
+    Window::Close();
+}
+
 } // namespace
 } // namespace platform

@@ -140,7 +140,9 @@ def controls(folio):
 
 
 def battle_controls(folio):
-    centred(folio, "joystick_base", dot(0, 0, 86, INK, opacity=0.28) + line(oval(0, 0, 86), WHITE, 4, opacity=0.8)
+    # The ink rims keep the white ring and knob apart from snow and sand.
+    centred(folio, "joystick_base", dot(0, 0, 86, INK, opacity=0.28) + line(oval(0, 0, 88.5), INK, 2.5, opacity=0.55)
+            + line(oval(0, 0, 86), WHITE, 4, opacity=0.8)
             + line(oval(0, 0, 56), WHITE, 2, opacity=0.2) + around(4, flat("M0-78L9-66H-9z", WHITE, opacity=0.6)), 180)
     centred(folio, "joystick_knob", dot(0, 3, 38, INK, opacity=0.3)
             + solid(oval(0, -1, 36), STEEL, line(oval(-1, -2, 19), STEEL.shade, 3)), 84)

@@ -97,7 +97,11 @@ def draw_map(folio, world, number, layout):
     terrain = Terrain(layout)
     town, (width, height) = Town(terrain), layout.size
     ground, (wide, high) = f"Graphics/Grounds/world_{world}_map_{number}", (side * PIXELS for side in terrain.extent)
-    folio.picture(ground, Painter(terrain).paint(), (-wide // 2, -high // 2, wide, high), scale=1)
+    painter = Painter(terrain)
+    folio.picture(ground, painter.paint(), (-wide // 2, -high // 2, wide, high), scale=1)
+    shine = painter.shine()
+    if shine:
+        folio.picture(ground + "_shine", shine, painter.shine_box(), scale=1)
     diorama = island(town, number)
     folio.picture(f"Graphics/IconMaps/island_world_{world}_map_{number}", diorama, ISLAND_BOX)
     if world == 1:
@@ -110,7 +114,8 @@ def draw_map(folio, world, number, layout):
         folio.document(f"{FOLDER}/map_loader/map_{stage_id}", stage_map(town, stage, stage_id))
         folio.document(f"{FOLDER}/map_astar/map_{stage_id}_astar", blocked)
         folio.document(f"{FOLDER}/map_decor/map_{stage_id}", {
-            "land": layout.land.name, "ground": ground, "cameraMin": xy((-width / 2 - 1, -height / 2 - 1.5)),
+            "land": layout.land.name, "ground": ground, **({"shine": ground + "_shine"} if shine else {}),
+            "cameraMin": xy((-width / 2 - 1, -height / 2 - 1.5)),
             "cameraMax": xy((width / 2 + 1, height / 2 + 2.5)), "scenery": scenery + batches(totems(terrain, stage))})
         if stage_id == TUTORIAL_STAGE:
             folio.document(f"{FOLDER}/map_tutorial", tutorial(town))

@@ -23,12 +23,36 @@ class Painter:
         self.terrain, self.land, self.detailed = terrain, terrain.layout.land, detailed
         self.chance = random.Random(terrain.layout.name)
         self.definitions = []
+        self.molten = ""
 
     def paint(self):
         width, height = (side * PIXELS for side in self.terrain.extent)
         layers = (rect(-width / 2, -height / 2, width, height, self.land.wilds), self.fields(), self.roads(),
                   self.water(), self.cliffs(), *map(self.bridge, self.terrain.bridges))
         return element("defs", "".join(self.definitions)) + element("g", "".join(layers), stroke="none")
+
+    def shine(self):
+        """After `paint`: the molten surface alone, which the night does not darken; empty for other lands. It is
+        opaque and the same as the ground beneath, so that by day it changes nothing."""
+        if not self.molten:
+            return ""
+        x, y, width, height = self.shine_box()
+        # What the ground paints over the molten water stays dark: its bridges and cliffs.
+        decks = "".join(path(self.deck(edges), "black", stroke="black", stroke_width=24)
+                        for edges in self.terrain.bridges)
+        cliffs = element("use", href="#cliffs", fill="black", stroke="black", stroke_width=6) if self.terrain.cliffs else ""
+        cover = element("mask", rect(x, y, width, height, "white") + decks + group(decks, y=10) + group(decks, y=-18) + cliffs, id="unlit",
+                        maskUnits="userSpaceOnUse", x=x, y=y, width=width, height=height)
+        return (element("defs", "".join(self.definitions) + cover) +
+                element("g", self.molten, stroke="none", mask="url(#unlit)"))
+
+    def shine_box(self):
+        """The pixels that the shine covers."""
+        xs = [x for outline in self.terrain.water for x, _ in outline]
+        ys = [y for outline in self.terrain.water for _, y in outline]
+        halo = 4
+        left, top = math.floor(min(xs) * PIXELS - halo), math.floor(-max(ys) * PIXELS - halo)
+        return left, top, math.ceil(max(xs) * PIXELS + halo) - left, math.ceil(-min(ys) * PIXELS + halo) - top
 
     def define(self, name, outlines):
         """Answers a function that paints the outlines as one shape, `swell` pixels fatter and `drop` lower."""
@@ -95,10 +119,12 @@ class Painter:
                               (mix(land.water.base, land.water.shade, 0.55),), 0.16)
         glow = "".join(element("g", water(land.water.base, swell), opacity=0.11)
                        for swell in (30, 52, 78) if land.molten)
-        return (glow + water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) +
-                self.inside("water", water(land.water.light, 0, 14), water(land.water.shade, 0, 19),
-                            water(land.water.base, 0, 34), depths) +
-                self.strew("afloat", land.floating, deep & ~terrain.decks, 0.7 if land.molten else 0.3))
+        surface = (self.inside("water", water(land.water.light, 0, 14), water(land.water.shade, 0, 19),
+                               water(land.water.base, 0, 34), depths) +
+                   self.strew("afloat", land.floating, deep & ~terrain.decks, 0.7 if land.molten else 0.3))
+        if land.molten:
+            self.molten = surface
+        return glow + water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) + surface
 
     def cliffs(self):
         """A cliff's picture stays within its outline: its face rises from the near edge, and the rest is its top."""
@@ -124,10 +150,15 @@ class Painter:
         return (element("g", group(cliffs(INK, 4, 9), x=12), opacity=0.2) + cliffs(INK, 3) + cliffs(top) +
                 self.inside("cliffs", growth, group(line(brink, ground.light, 9), y=-5), *facets, line(brink, INK, 3)))
 
+    @staticmethod
+    def deck(edges):
+        edges = sorted(edges, key=lambda edge: -edge[0][1])
+        return trace(edges[0] + edges[1][::-1]) + "z"
+
     def bridge(self, edges):
         stuff = self.land.bridge
         edges = sorted(edges, key=lambda edge: -edge[0][1])
-        deck = trace(edges[0] + edges[1][::-1]) + "z"
+        deck = self.deck(edges)
         parts = [group(path(deck, INK, opacity=0.25), x=8, y=24),
                  group(path(deck, stuff.shade, stroke=INK), y=10), path(deck, stuff.base)]
         for index in range(len(edges[0]) - 1):

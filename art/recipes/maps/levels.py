@@ -10,7 +10,7 @@ from pathlib import Path
 
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
-from .nights import BOSSES, FODDER, KINDS, LEADERS, LESSONS, WEIGHTS
+from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
 
 FOLDER = "Collection/gameplay/world_map"
 MAPS = world_1.LAYOUTS + world_2.LAYOUTS
@@ -21,9 +21,10 @@ SCROLLS = (14, 15, 16, 17)
 # Equipment that first clears hand out, in the order maps reach them; the starter pieces are not among them.
 ITEMS = (1001, 2001, 3001, 4001, 1002, 2002, 3002, 4002, 1003, 2003, 3003, 4003, 1004, 2004, 3004, 4004, 1005,
          2005, 3005, 4005, 1006, 2006, 3006, 4006)
-# The challenge that each hard level adds, in turn; nightmare adds the next one as well.
 ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/enemy/enemy_stat_config.json"
-CHALLENGES = ("HpUp", "AttackUp", "MoveUp", "HpUp", "HpRegenUp", "AttackUp")
+# The challenge that each hard level adds, in turn; nightmare adds the next one as well. Regeneration is left out:
+# the challenge table's rows heal a whole health bar and more each second.
+CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level.
@@ -41,9 +42,9 @@ def nights(ordinal, stage):
 
 def strength(ordinal, stage, night, count):
     """A night's horde in whelps."""
-    base = 7.5 + 0.55 * (ordinal - 1) + 1.5 * (stage - 1)
+    base = 10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)
     grown = base * (1 + 0.4 * night)
-    return grown * (1.3 if night == count - 1 else 1)
+    return grown * (1.45 if night == count - 1 else 1)
 
 
 def taught_before(ordinal):
@@ -84,33 +85,31 @@ def plan(ordinal, stage, rng):
             others = [kind for kind in pool if kind != lead]
             second = rng.choice(others) if others else rng.choice(fodder)
             plans.append([(lead, 0.4), (second, 0.3), (rng.choice(fodder), 0.3)])
-    # Whoever waits for a leader gets one.
-    for kinds in plans:
-        for kind, _ in list(kinds):
-            if kind in LEADERS and LEADERS[kind] not in (each for each, _ in kinds):
-                kinds.append((LEADERS[kind], 0.1))
     return plans
 
 
 def wave_entries(kinds, total, points, rng, difficulty):
     """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
-    crowd = (1, 1.25, 1.6)[difficulty]
+    crowd = (1, 1.1, 1.2)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
-    for turn, (kind, share) in enumerate(kinds):
+    roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
+    for kind, share in kinds:
         number = max(1, round(total * share * crowd / WEIGHTS[kind]))
-        key = (kind, points[(start + turn) % len(points)])
+        key = (kind, roads[kind])
         entries[key] = entries.get(key, 0) + number
     return [(kind, number, point) for (kind, point), number in entries.items()]
+
+
+def spawn_delay(kind, number):
+    return 4.0 if WEIGHTS[kind] >= 9 else round(max(0.6, min(2.0, 12 / (number + 5))), 2)
 
 
 def enemy_rows(entries, level):
     rows = []
     for turn, (kind, number, point) in enumerate(entries):
-        heavy = WEIGHTS[kind] >= 9
         rows.append({"enemyId": KINDS[kind], "enemyLevel": level, "spawnNumber": number, "spawnLocation": point,
-                     "spawnDelay": 4.0 if heavy else round(max(0.6, min(2.0, 12 / (number + 5))), 2),
-                     "indicatorTime": 3.0 if turn == 0 else 1.5})
+                     "spawnDelay": spawn_delay(kind, number), "indicatorTime": 3.0 if turn == 0 else 1.5})
     return rows
 
 
@@ -144,7 +143,7 @@ def challenges(ordinal, stage, difficulty):
     rows = [{"level": level, "challengeId": picked[0]}]
     if difficulty == NIGHTMARE:
         rows.append({"level": level, "challengeId": picked[1] if picked[1] != picked[0] else "MoveUp"})
-    if difficulty == NIGHTMARE and ordinal > 12:
+    if difficulty == NIGHTMARE and ordinal > 18:
         rows.append({"level": level, "challengeId": "SilverDropDown"})
     return rows
 
@@ -155,7 +154,7 @@ def level(world, number, stage, difficulty, health):
     stage_id = normal if difficulty == 0 else normal * 10 + difficulty
     rng = random.Random(normal * 7 + difficulty)
     points = open_roads(MAPS[ordinal - 1], stage)
-    enemy_level = 1 + (ordinal - 1) * 4 // 9 + (stage - 1) // 2 + (0, 4, 8)[difficulty]
+    enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
         for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):

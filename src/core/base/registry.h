@@ -49,8 +49,8 @@ public:
         engine::OrderedMap<Key, std::string> classes;
         for (Member& member : list) {
             if (makers.contains(member.key)) {
-                engine::Log::Error("The same key: " + KeyText(member.key) + " in " + this->family +
-                                   "\nRight: " + classes[member.key] + "\n!!!Wrong: " + member.className);
+                engine::Log::Error("The same key: " + KeyText(member.key) + "\nRight: " + classes[member.key] +
+                                   "\n!!!Wrong: " + member.className);
             } else {
                 makers[member.key] = std::move(member.make);
                 classes[member.key] = std::move(member.className);

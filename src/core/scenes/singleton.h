@@ -24,8 +24,10 @@ public:
             return instance;
         const auto all = engine::Scene::FindAll<T>();
         if (all.size() > 1)
-            engine::Log::Warning("There should never be more than one " + ClassName() + " in the scene, but " +
-                                 std::to_string(all.size()) + " were found. The first is used.");
+            engine::Log::Warning(Tag() + " There should never be more than one SingletonBehaviour of type " +
+                                 QualifiedName() + " in the scene, but " + std::to_string(all.size()) +
+                                 " were found. The first instance found will be used, and all others will be "
+                                 "destroyed.");
         for (std::size_t extra = 1; extra < all.size(); ++extra)
             all[extra]->Remove();
         return instance = all.empty() ? engine::Ref<T>() : all.front();
@@ -34,6 +36,8 @@ public:
     /// Makes it on an object of its own when there is none.
     static T& Instance() {
         if (!Existing()) {
+            engine::Log::Info(Tag() + " An instance is needed in the scene and no existing instances were found, so a "
+                                      "new instance will be created.");
             engine::Object& object = engine::Scene::Create("(SingletonBehaviour)" + ClassName(),
                                                            [](engine::Object& made) { instance = made.Add<T>(); });
             if (Span == Lasts::Application)
@@ -43,10 +47,12 @@ public:
     }
 
 private:
+    static std::string QualifiedName() { return boost::core::demangle(typeid(T).name()); }
     static std::string ClassName() {
-        const std::string qualified = boost::core::demangle(typeid(T).name());
+        const std::string qualified = QualifiedName();
         return qualified.substr(qualified.rfind(':') + 1);
     }
+    static std::string Tag() { return "[SingletonBehaviour<" + QualifiedName() + ">]"; }
 
     static inline engine::Ref<T> instance;
 };

@@ -10,6 +10,7 @@
 #include "core/base/events.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
+#include "engine/draw/text.h"
 
 namespace duskhold {
 namespace {
@@ -117,6 +118,8 @@ void Localization::SetCulture(std::string_view newCulture) {
         return;
     translated.clear();
     culture = newCulture;
+    // Japanese, Korean and the two Chinese share characters that each draws in its own way.
+    engine::Fonts::SetLanguage(culture);
     engine::Log::Info("language: " + culture);
     AppBus().Emit(CultureInfoChanged);
 }

@@ -3,8 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 
+#include <set>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -19,7 +22,18 @@ struct Mixer {
     std::array<Ref<AudioSource>, channelCount> channels;
     /// Null for a sound that is missing.
     std::map<std::string, Mix_Chunk*, std::less<>> sounds;
+    /// Every path asked for, so that a missing one is reported once, with or without a device.
+    std::set<std::string, std::less<>> asked;
 } mixer;
+
+/// A silent game still names what it lacks, so that a test without a device sees it.
+void ReportIfMissing(std::string_view path) {
+    if (mixer.asked.contains(path))
+        return;
+    mixer.asked.emplace(path);
+    if (!Assets::Exists(path, ".ogg"))
+        Log::Fault(fmt::format("The sound {} is missing", path));
+}
 
 int MixerVolume(float volume) {
     return CeilToInt(volume * MIX_MAX_VOLUME);
@@ -45,6 +59,7 @@ void AudioSource::SetVolume(float newVolume) {
 }
 
 void AudioSource::Play(std::string_view path) {
+    ReportIfMissing(path);
     StopMusic();
     track = path;
     mixer.streaming = this;
@@ -79,6 +94,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::PlayOnce(std::string_view path) {
+    ReportIfMissing(path);
     lastSound = path;
     if (!mixer.open)
         return;

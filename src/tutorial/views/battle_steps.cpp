@@ -102,6 +102,7 @@ std::pair<BuildingPtr, BuildingPtr> BuiltAndUnbuilt(const std::array<int, N>& id
 }
 
 Task<bool> WelcomeFirst() {
+    co_await WaitUntilFieldShows();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
     if (!view)
         co_return false;
@@ -197,6 +198,9 @@ Task<bool> TryToUpgradeCastle() {
     const Ref<TutorialBaseView> view = card ? Tutorial::GetTutorialView(try_to_upgrade_castle) : nullptr;
     if (!view) {
         U::TurnOnEventSystem();
+        // Away from the castle, as after a restart, the arrow leads back to it.
+        if (const auto manager = Manager(); manager && manager->step4 && CastleLevel() == 0)
+            manager->step4->Execute();
         co_return false;
     }
     Pause();

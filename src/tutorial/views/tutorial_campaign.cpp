@@ -248,6 +248,12 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
     if (!unit || !*unit || !IsIn(CastleList, (*unit)->unitId))
         return;
     if (!isSecond) {
+        // A game started again during the castle's step is led back to the castle, and the step comes again there.
+        if (IsOpenStep(Location::Campaign1, try_to_upgrade_castle) && !Tutorial::isRunning) {
+            HideArrow(arrow);
+            AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
+            return;
+        }
         if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle))
             return;
         if (const auto indicators = EnemyIndicatorManager::Instance())
@@ -436,6 +442,7 @@ void TutorialCampaignManager::OnCreate() {
     holdBtn = Scene::Find("button_action", Search::IncludeInactive);
     startNightBtn = Scene::Find("button_go_night", Search::IncludeInactive);
     BattleBus().Listen(Battle::AfterInitGamePlay, this, [this] { Run(AskOnceVisible()); });
+    BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &TutorialCampaignManager::OnBuilt);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial2);
     AppBus().Listen(EventName::Tutorial::CompleteTutorial, this, &TutorialCampaignManager::RestoreAll);
@@ -453,10 +460,26 @@ Task<> TutorialCampaignManager::UpdateView() {
 }
 
 Task<> TutorialCampaignManager::AskOnceVisible() {
-    // Whichever overlay brought the player here, the splash or the loading screen, has to have gone.
-    co_await WaitUntil(
-        [] { return !Scene::Find("screen_loading") && !Scene::Find("screen_splash") && Input::IsEnabled(); });
+    co_await WaitUntilFieldShows();
     co_await DelayFrame(2);
+    // The battle itself may have asked already.
+    if (!Tutorial::isRunning && !Tutorial::IsShowing())
+        UpdateTutorial();
+}
+
+void TutorialCampaignManager::OnBuilt() {
+    // A castle built while its step was not on screen, as after a restart, passes the step all the same.
+    const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess);
+    if (!building || !IsIn(CastleList, building->UnitId()) || building->Level() != 1 || Tutorial::isRunning)
+        return;
+    if (IsOpenStep(Location::Campaign1, try_to_upgrade_castle))
+        Tutorial::SetTutorialStatus(try_to_upgrade_castle, TutorialStatus::Passed);
+    if (IsOpenStep(Location::Campaign1, try_go_to_night))
+        Run(AskLater());
+}
+
+Task<> TutorialCampaignManager::AskLater() {
+    co_await DelayFrame(5);
     UpdateTutorial();
 }
 
@@ -556,6 +579,12 @@ class ZoneMark final : public Component {
 };
 
 } // namespace
+
+Task<> WaitUntilFieldShows() {
+    // Whichever overlay brought the player here, the splash or the loading screen, has to have gone.
+    co_await WaitUntil(
+        [] { return !Scene::Find("screen_loading") && !Scene::Find("screen_splash") && Input::IsEnabled(); });
+}
 
 bool IsTutorialBattle() {
     if (ModeService::GetModeType() != ModeType::Campaign || ModeService::CurrentStage() != FirstStage)

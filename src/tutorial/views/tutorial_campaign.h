@@ -137,11 +137,16 @@ private:
     engine::Task<> UpdateView();
     /// The first step shows as soon as the battle can be seen.
     engine::Task<> AskOnceVisible();
+    void OnBuilt();
+    engine::Task<> AskLater();
     /// Gives back what the steps held back, when the player skips them all.
     void RestoreAll();
 
     bool isInstance = false;
 };
+
+/// Until the field can be seen and played, past the overlay that led to it.
+engine::Task<> WaitUntilFieldShows();
 
 /// Whether this battle is the tutorial's: the first stage in the campaign, while a step of the first battle before the
 /// houses, or one of the barrack's, is open. Once the first stage is won the barrack steps are passed instead.

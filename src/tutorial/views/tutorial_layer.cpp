@@ -6,6 +6,7 @@
 #include "core/time/delay_service.h"
 #include "engine/anim/tween.h"
 #include "engine/base/log.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/screen.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_view.h"
@@ -23,8 +24,11 @@ namespace {
 constexpr Vec2 DefaultSizeDelta{200, 130};
 /// Seconds for the hole to glide to a new target.
 constexpr float FocusGlide = 0.3f;
+/// Seconds for the darkness to come.
+constexpr float FocusFade = 0.1f;
 /// The darkness around the hole.
-constexpr Color Dark = Color::Rgb(0x000000, 200.f / 255);
+constexpr Color Dark = InkColor;
+constexpr float DarkOpacity = 200.f / 255;
 constexpr float FingerSize = 96;
 /// Frames after a view starts in which only the hole takes taps, so that a tap meant for what came before is not
 /// taken for this step's.
@@ -73,6 +77,7 @@ struct FingerState {
 struct SkipState {
     std::function<void()> action;
     SkipMode mode = SkipMode::Hole;
+    const void* owner = nullptr;
     /// Grows with every new action, so that an old guard does not open a newer panel early.
     int serial = 0;
 } skipState;
@@ -96,6 +101,7 @@ void PlaceFocus() {
     if (focusState.target)
         focusState.goal = ScreenRectOf(focusState.target, focusState.scale);
     focusState.glide = std::min(1.f, focusState.glide + Time::Delta(TimeBase::Real) / FocusGlide);
+    parts.focus->SetOpacity(parts.focus->Opacity() + Time::Delta(TimeBase::Real) / FocusFade);
     const float t = Eased(Ease::OutCubic, focusState.glide);
     const Rect hole = {Lerp(focusState.from.Min(), focusState.goal.Min(), t).x,
                        Lerp(focusState.from.Min(), focusState.goal.Min(), t).y,
@@ -133,10 +139,14 @@ void PlaceFinger() {
     const Vec2 point = rect.Centre();
     const bool centre = fingerState.pose == Finger::Center;
     const float reach = centre || fingerState.pose == Finger::Up ? 150 : 100;
-    // The hand rests below what it points up at, and rises towards it.
-    const Vec2 rest = point + Vec2{0, std::min(rect.height / 2, 60.f) + FingerSize * 0.45f};
-    const Vec2 spot = centre ? point + Vec2{0, -bob * reach * 0.1f} : rest + Vec2{0, (1 - bob) * reach * 0.25f};
+    // The hand rests below what it points up at, and rises towards it; at the foot of the screen it comes from above.
+    const float apart = std::min(rect.height / 2, 60.f) + FingerSize * 0.45f;
+    const bool fromAbove = point.y + apart + FingerSize * 0.8f > Screen::Size().y;
+    const float side = fromAbove ? -1 : 1;
+    const Vec2 rest = point + Vec2{0, side * apart};
+    const Vec2 spot = centre ? point + Vec2{0, -bob * reach * 0.1f} : rest + Vec2{0, side * (1 - bob) * reach * 0.25f};
     parts.finger->At(Anchor::TopLeft, spot - Vec2{FingerSize, FingerSize} / 2).Size(FingerSize);
+    parts.finger->Owner().SetLocalRotation(fromAbove && !centre ? 180 : 0);
     parts.hand->Show(!centre);
     parts.centre->Show(centre);
 }
@@ -224,6 +234,8 @@ void TutorialLayer::OnAttach() {
     parts.focus = focus;
     for (Ref<Image>& dark : parts.dark)
         dark = focus.AddChild<Image>("bg_darked", Theme::PartPath("white")).SetColor(Dark).Size(0);
+    for (const Ref<Image>& dark : parts.dark)
+        dark->SetOpacity(DarkOpacity);
     parts.hole = focus.AddChild("hole").IgnorePresses();
     parts.hole->AddChild<Image>("rim", "Graphics/Tutorial/focus_rim").SetScaling(Image::Scaling::Stretch).Cover({-10});
 
@@ -292,7 +304,6 @@ void ShowTutFocus(Ref<Widget> target, bool darken, float scale) {
         dark->Show(darken);
     if (!wasShown) {
         parts.focus->SetOpacity(0);
-        Tweens::Value(parts.focus.Get(), 0, 1, 0.1f, [](float alpha) { parts.focus->SetOpacity(alpha); }).RealTime();
         focusState.hole = Rect::Around(Screen::Size() / 2, Screen::Size() * 1.5f);
     }
     focusState.target = target;
@@ -306,6 +317,12 @@ void HideTutFocus() {
     focusState.target = {};
     if (parts.focus)
         parts.focus->Hide();
+}
+
+bool IsShowing() {
+    if (parts.skip && parts.skip->IsShown())
+        return true;
+    return parts.layer && !parts.layer->Owner().GetAllInChildren<TutorialBaseView>().empty();
 }
 
 Rect FocusHole() {
@@ -349,11 +366,12 @@ void ResetFingerInGamePlay() {
     HideFinger();
 }
 
-void SetSkipAction(std::function<void()> action, SkipMode mode) {
+void SetSkipAction(std::function<void()> action, SkipMode mode, const void* owner) {
     if (!parts.skip)
         return;
     skipState.action = std::move(action);
     skipState.mode = mode;
+    skipState.owner = owner;
     parts.clickOutSide->Show(mode != SkipMode::Through);
     parts.nextStepInSide->Show(mode != SkipMode::Through);
     ++skipState.serial;
@@ -369,6 +387,11 @@ void SetSkipAction(std::function<void()> action, SkipMode mode) {
 void HideSkip() {
     if (parts.skip)
         parts.skip->Hide();
+}
+
+void HideSkipOf(const void* owner) {
+    if (skipState.owner == owner)
+        HideSkip();
 }
 
 void SeekExceptionAndHideTutorial() {

@@ -52,6 +52,8 @@ engine::Ref<engine::Widget> PlaceFakeRect(engine::Vec2 centre, engine::Vec2 size
 void ShowTutFocus(engine::Ref<engine::Widget> target, bool darken = true, float scale = 1);
 /// Also hides the skip panel.
 void HideTutFocus();
+/// A step's view or the skip panel is up.
+bool IsShowing();
 /// Where the hole is on the screen; empty while the focus is hidden.
 engine::Rect FocusHole();
 /// A darkened screen without a hole, for a step that only talks.
@@ -66,8 +68,10 @@ void ResetFingerInGamePlay();
 
 /// Shows the panel that catches taps, with `action` for those that the mode lets in. For its first ten frames only the
 /// hole takes taps.
-void SetSkipAction(std::function<void()> action, SkipMode mode);
+void SetSkipAction(std::function<void()> action, SkipMode mode, const void* owner = nullptr);
 void HideSkip();
+/// Hides the skip panel if `owner` was the last to set its action, and not a step that came after.
+void HideSkipOf(const void* owner);
 /// Hides the finger, the skip panel and the focus.
 void SeekExceptionAndHideTutorial();
 /// The same, and the whole layer.

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr float PortraitSize = 168;
-constexpr float SpeechWidth = 620;
+constexpr float SpeechWidth = 560;
 
 /// A step's view: whether it waits for the player, and how long a timed one stays.
 struct ViewRow {
@@ -49,7 +49,7 @@ constexpr ViewRow views[] = {
 
 void TutorialBaseView::OnAttach() {
     Cover().IgnorePresses();
-    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::Top, {0, 24}).IgnorePresses();
+    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {24, 100}).IgnorePresses();
     this->speech = speech;
     speech.AddChild<Image>("guide", "Graphics/Tutorial/guide").Size(PortraitSize);
     Image& bubble = Theme::Bubble(speech).Width(SpeechWidth);
@@ -88,7 +88,8 @@ void TutorialBaseView::OnLateUpdate() {
     // The guide stands clear of what the step points at.
     const Rect hole = TutorialContainer::FocusHole();
     const bool below = hole.width > 0 && hole.Centre().y < Screen::Size().y * 0.45f;
-    speech->At(below ? Anchor::Bottom : Anchor::Top, {0, below ? -24.f : 24.f});
+    // Under the top bar's left corner, or at the foot of the screen clear of the stick.
+    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, 100});
 }
 
 void TutorialBaseView::OnCallBack() {
@@ -120,7 +121,7 @@ Task<> TutorialBaseView::FadeOut() {
 void TutorialBaseView::Back() {
     if (const auto action = std::exchange(onBack, {}))
         action();
-    TutorialContainer::HideSkip();
+    TutorialContainer::HideSkipOf(this);
     Hide();
 }
 

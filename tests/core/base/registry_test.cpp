@@ -47,9 +47,8 @@ TEST(Registries, MakeANewMemberForEachRequestUnderItsKey) {
         omens.emplace("OmenBase", std::vector{Omens::Of<Crow>(Omen::Crow), Omens::Of<Comet>(Omen::Comet, 4),
                                               Omens::Of<Crow>(Omen::Comet)});
     });
-    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("The same key: Comet")));
-    EXPECT_THAT(errors[0], HasSubstr("Right: duskhold::(anonymous namespace)::Comet\n!!!Wrong: "));
-    EXPECT_THAT(errors[0], testing::EndsWith("::Crow"));
+    EXPECT_THAT(errors, testing::ElementsAre("The same key: Comet\nRight: duskhold::(anonymous namespace)::Comet\n"
+                                             "!!!Wrong: duskhold::(anonymous namespace)::Crow"));
     const auto first = omens->Get(Omen::Comet), second = omens->Get(Omen::Comet);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());
@@ -102,7 +101,18 @@ TEST(Singletons, AreFoundOrMadeAndLastAsTheyAsk) {
     });
     engine::Scene::Load("Field");
     engine::Frame::Step();
+    std::vector<std::string> notes;
+    engine::Log::SetTap([&](engine::Log::Level level, std::string_view text) {
+        if (level == engine::Log::Level::Info)
+            notes.emplace_back(text);
+    });
     Lantern& lantern = Lantern::Instance();
+    engine::Log::SetTap({});
+    EXPECT_THAT(notes,
+                testing::ElementsAre("[SingletonBehaviour<duskhold::(anonymous namespace)::Lantern>] An instance "
+                                     "is needed in the scene and no existing instances were found, so a new "
+                                     "instance will be created."));
+    EXPECT_EQ(lantern.Owner().GetName(), "(SingletonBehaviour)Lantern");
     EXPECT_EQ(&Lantern::Instance(), &lantern);
     EXPECT_FALSE(Torch::Existing());
     Torch::Instance();
@@ -120,7 +130,11 @@ TEST(Singletons, AreFoundOrMadeAndLastAsTheyAsk) {
     engine::Log::SetTap({});
     ASSERT_TRUE(torch);
     EXPECT_EQ(torch->Owner().GetName(), "a");
-    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("more than one Torch")));
+    EXPECT_THAT(warnings, testing::ElementsAre("[SingletonBehaviour<duskhold::(anonymous namespace)::Torch>] There "
+                                               "should never be more than one SingletonBehaviour of type "
+                                               "duskhold::(anonymous namespace)::Torch in the scene, but 2 were found. "
+                                               "The first instance found will be used, and all others will be "
+                                               "destroyed."));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/text/localization.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
+#include "engine/draw/text/typeface.h"
 #include "platform/preferences.h"
 #include "support/scratch.h"
 
@@ -41,6 +42,8 @@ TEST_F(Texts, ComeFromTheTableOfTheCurrentCulture) {
     for (const auto& [culture, text] : {std::pair{"de", "Schon gewählt"}, {"zh-CN", "已选择"}, {"zh-TW", "已選擇"}}) {
         Localization::SetCulture(culture);
         EXPECT_EQ(Localization::Get("common", "picked"), text) << culture;
+        // The fonts follow, for the shapes of the characters that the Chinese and Japanese share.
+        EXPECT_EQ(engine::Typeface::Locale(), culture);
     }
 }
 

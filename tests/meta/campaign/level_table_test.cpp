@@ -1,5 +1,6 @@
 // The campaign as it ships: every level of the table, its map and its rewards, against the rules the game relies on.
 #include "battle/buildings/building_config.h"
+#include "battle/core/characters/unit_ability_service.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/stage_map.h"
@@ -27,6 +28,8 @@ using engine::Vec2;
 constexpr int Worlds = 2, Maps = 12, Stages = 5;
 constexpr int Castle = 31001, House = 33001, Tower = 34001;
 constexpr Vec2 HeroStart{2, 2};
+/// Called up by the captain alone: on their own they hold their ground for ever, and the night never ends.
+constexpr int Legionnaire = 11012;
 
 // The reward tables, as their files hold them.
 struct StageResult {
@@ -168,6 +171,7 @@ TEST_F(Campaign, SendsOnlyKnownEnemiesFromSpawnPointsTheirMapHas) {
                 const std::string where =
                     fmt::format("{} wave {} enemy {}", level.stageId, wave.waveNumber, entry.enemyId);
                 EXPECT_TRUE(known.contains(entry.enemyId)) << where;
+                EXPECT_NE(entry.enemyId, Legionnaire) << where << " would wait for a captain all night";
                 EXPECT_TRUE(points.contains(entry.spawnLocation)) << where << " at " << entry.spawnLocation;
                 EXPECT_GE(entry.spawnNumber, 1) << where;
                 EXPECT_GE(entry.enemyLevel, 1) << where;
@@ -176,6 +180,13 @@ TEST_F(Campaign, SendsOnlyKnownEnemiesFromSpawnPointsTheirMapHas) {
             }
         }
     }
+    // What the enemies that come call up is used as well.
+    const auto abilities = engine::Assets::Load<UnitAbilityStatCollection>(PathUtils::enemyAbilityConfig);
+    for (const UnitAbilityConfig& ability : abilities.dataGroups)
+        for (const UnitAbilitySubConfig& row : ability.unitSubConfigs)
+            if (used.contains(ability.id) && row.undefineName == "enemyId")
+                for (const float called : row.undefineParams)
+                    used.insert(static_cast<int>(called));
     std::vector<int> unused;
     std::ranges::set_difference(known, used, std::back_inserter(unused));
     EXPECT_THAT(unused, testing::IsEmpty()) << "kinds that no night sends";

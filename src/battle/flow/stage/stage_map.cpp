@@ -27,11 +27,13 @@ BOOST_DESCRIBE_STRUCT(SceneryGroup, (), (picture, positions, scales))
 struct MapDecor {
     std::string land;
     std::string ground;
+    /// Laid over the ground and left out of the night, for what glows of itself, such as lava. Optional.
+    std::string shine;
     Vec2 cameraMin;
     Vec2 cameraMax;
     std::vector<SceneryGroup> scenery;
 };
-BOOST_DESCRIBE_STRUCT(MapDecor, (), (land, ground, cameraMin, cameraMax, scenery))
+BOOST_DESCRIBE_STRUCT(MapDecor, (), (land, ground, shine, cameraMin, cameraMax, scenery))
 
 struct MapGrid {
     Vec2 origin;
@@ -75,6 +77,11 @@ void LoadDecor(Object& parent, const std::string& path) {
     const auto map = Assets::Load<MapDecor>(path);
     Object& decor = parent.AddChild("decor");
     decor.Add<Sprite>(map.ground, DrawLayer::Ground);
+    if (!map.shine.empty()) {
+        auto& shine = decor.AddChild("shine").Add<Sprite>(map.shine, DrawLayer::Ground);
+        shine.emissive = true;
+        shine.order = 1;
+    }
     for (const SceneryGroup& group : map.scenery)
         Plant(decor, group);
     if (const Ref<Camera> camera = Camera::Main())
