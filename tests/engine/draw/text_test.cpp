@@ -1,6 +1,7 @@
 #include "engine/draw/text.h"
 
 #include "engine/draw/text/markup.h"
+#include "engine/draw/text/typeface.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,23 @@ TEST(Text, TheFontsCoverTheGamesScripts) {
     for (const char32_t character : std::u32string(U"aßếЖก城あ한"))
         EXPECT_TRUE(Fonts::HasCharacter(character)) << static_cast<int>(character);
     EXPECT_FALSE(Fonts::HasCharacter(U'\U0001f3f0'));
+}
+
+TEST(Text, ThaiMarksClimbOverAVowelAndStepAsideOfATallLetter) {
+    const auto shaped = [](const char* text) {
+        const std::vector<Typeface::Glyph> glyphs = Typeface::Shape(text);
+        for (const Typeface::Glyph& glyph : glyphs)
+            EXPECT_EQ(glyph.face, glyphs.front().face) << text;
+        return glyphs;
+    };
+    // A tone mark over an upper vowel is drawn higher than over a bare letter.
+    EXPECT_NE(shaped("ที่").back().id, shaped("ท่").back().id);
+    // Over a letter with a tall stem, the marks move left of it.
+    EXPECT_EQ(shaped("ท่").back().offset.x, 0);
+    EXPECT_LT(shaped("ป่").back().offset.x, 0);
+    EXPECT_LT(shaped("ปี่").back().offset.x, 0);
+    // A letter with a tail loses it above a lower vowel.
+    EXPECT_NE(shaped("ญู").front().id, shaped("ญ").front().id);
 }
 
 } // namespace
