@@ -39,6 +39,16 @@ TEST(Text, WrapsByTheRulesOfEachScript) {
         EXPECT_THAT(Text(text, {.wrap = true}).LinesIn({Text(asWideAs).Measure().x, 500}), ElementsAreArray(lines));
 }
 
+TEST(Text, KoreanWrapsBetweenWordsAndSplitsOnlyAWordTooLongForALine) {
+    Fonts::SetLanguage("ko");
+    const auto lines = [](const char* text, const char* asWideAs) {
+        return Text(text, {.wrap = true}).LinesIn({Text(asWideAs).Measure().x, 500});
+    };
+    EXPECT_THAT(lines("고리로 가세요", "고리로 가세"), ElementsAre("고리로", "가세요"));
+    EXPECT_THAT(lines("스태미나", "스태"), ElementsAre("스태", "미나"));
+    Fonts::SetLanguage("en");
+}
+
 TEST(Text, ShrinksUntilItFitsButNoFurtherThanItsLeastSize) {
     Text text("Reinforcements", {.size = 40, .wrap = true, .minSize = 18});
     const Vec2 full = text.Measure();
