@@ -103,6 +103,19 @@ TEST_F(Triggers, ReportEachEntryOnceAndAgainAfterASwitch) {
     EXPECT_EQ(ear.AfterFrame(), Lines{"-a"});
 }
 
+TEST_F(Triggers, HearWhatIsOnForOneFrameOnEitherSide) {
+    Collider& flash = Put("flash", {1, 0});
+    for (Collider* brief : {&flash, &sensor}) {
+        (brief == &flash ? sensor : flash).SetEnabled(true);
+        brief->SetEnabled(false);
+        ear.AfterFrame();
+        brief->SetEnabled(true);
+        Frame::Step();
+        brief->SetEnabled(false);
+        EXPECT_EQ(std::exchange(ear.heard, {}), (Lines{"+flash", "-flash"})) << brief->Owner().GetName();
+    }
+}
+
 TEST_F(Triggers, GrowWithTheirObjectFromNothing) {
     Put("near", {1, 0});
     Put("far", {2.5f, 0});

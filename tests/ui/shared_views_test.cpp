@@ -203,6 +203,32 @@ TEST_F(SharedViews, AProgressViewDrawsEachKindOfRange) {
     }
 }
 
+TEST_F(SharedViews, AFillImageFillsOnGameTimeFromEmptyAtEachShowing) {
+    Image& image = page->AddChild<Image>("fill");
+    image.With<FillSpriteRenderer>(0.1f);
+    Time::SetScale(2);
+    Game::Wait(2.5f);
+    Time::SetScale(1);
+    EXPECT_NEAR(image.FillAmount(), 0.5f, 0.01f);
+    Game::Wait(6);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 1);
+    image.Hide();
+    image.Show();
+    Game::Step();
+    EXPECT_LT(image.FillAmount(), 0.01f);
+
+    std::vector<std::string> errors;
+    Log::SetTap([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error)
+            errors.emplace_back(text);
+    });
+    page->AddChild("bare").With<FillSpriteRenderer>();
+    Game::Step();
+    Log::SetTap({});
+    EXPECT_THAT(errors, testing::ElementsAre("Please assign a Sprite Renderer component to this script in the "
+                                             "Inspector."));
+}
+
 TEST_F(GameTest, TheCountdownToMidnightMeasuresTheNextDayAnew) {
     constexpr std::int64_t Midnight = 1750291200;
     Game::BootToHome({.clock = Midnight - 40});

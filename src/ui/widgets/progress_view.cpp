@@ -82,13 +82,25 @@ void TimeToNextReset::StartCountdown() {
     view->SetSource(thread.Adapter());
 }
 
-void FillSpriteRenderer::OnEnable() {
+void FillSpriteRenderer::OnCreate() {
     image = Owner().Get<Image>();
-    image->SetFillAmount(0);
+    if (!image)
+        Log::Error("Please assign a Sprite Renderer component to this script in the Inspector.");
+}
+
+void FillSpriteRenderer::OnEnable() {
+    currentFillAmount = 0;
+    if (!image)
+        image = Owner().Get<Image>();
+    if (image)
+        image->SetFillAmount(0);
 }
 
 void FillSpriteRenderer::OnUpdate() {
-    image->SetFillAmount(image->FillAmount() + fillSpeed * Time::Delta());
+    if (!image)
+        return;
+    currentFillAmount += fillSpeed * Time::Delta();
+    image->SetFillAmount(currentFillAmount);
 }
 
 } // namespace duskhold

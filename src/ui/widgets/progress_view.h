@@ -67,10 +67,13 @@ public:
     explicit FillSpriteRenderer(float fillSpeed = 0.1f) : fillSpeed(fillSpeed) {}
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
 
     float fillSpeed;
+    /// Grows on after the image is full.
+    float currentFillAmount = 0;
     engine::Ref<engine::Image> image;
 };
 

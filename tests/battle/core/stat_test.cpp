@@ -1,4 +1,6 @@
+#include "battle/buildings/building_config.h"
 #include "battle/core/stats/stat_collection.h"
+#include "core/base/source.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,38 @@ TEST(Stat, KindsApplyInTheirOrderWhateverTheOrderOfAdding) {
     const auto copy = stats->Clone();
     EXPECT_FLOAT_EQ(copy->GetStat(Attack)->StatBaseValue(), 205.5f);
     EXPECT_TRUE(copy->GetStatModifiers(Attack).empty());
+}
+
+TEST(Stat, AModifierOfAnUnknownKindAddsNothingButKeepsItsSource) {
+    struct Relic final : ISource {
+        std::string GetIconPath() const override { return {}; }
+        std::string GetLocalizeName() const override { return {}; }
+        std::string GetLocalizeDes() const override { return {}; }
+        SourceType GetSourceType() const override { return SourceType::Relic; }
+    } relic;
+    const ModifierPtr odd = U::GetRpgStatModifier(static_cast<RPGStatModType>(7), 50, relic);
+    EXPECT_EQ(odd->Kind(), BaseAdd);
+    EXPECT_EQ(odd->Value(), 0);
+    EXPECT_EQ(odd->Source().Get(), &relic);
+    EXPECT_EQ(U::GetRpgStatModifier(TotalPercent, 0.5f)->Value(), 0.5f);
+}
+
+TEST(Stat, BuildingColumnsBelow100BecomeUnitStats) {
+    using Column = BuildingStatTypeInCsv;
+    const std::pair<Column, RPGStatType> cases[] = {{Column::Attack, RangeDamage},
+                                                    {Column::Hp, Health},
+                                                    {Column::AttackRange, AttackRange},
+                                                    {Column::Defense, Defense},
+                                                    {Column::AttackSpeed, AttackSpeed},
+                                                    {Column::Income, Income},
+                                                    {Column::BuildingCost, BuildingCost},
+                                                    {Column::SpawnTime, SpawnTime},
+                                                    {Column::HpPercent, None},
+                                                    {Column::SkillPercentDamage, None}};
+    for (const auto& [column, stat] : cases)
+        EXPECT_EQ(U::ConvertBuildingStatCsvTo(column), stat) << engine::EnumName(column);
+    EXPECT_EQ(U::GetRPGDamageType(DamageType::MeleeDamage), MeleeDamage);
+    EXPECT_EQ(U::GetRPGDamageType(DamageType::RangedDamage), RangeDamage);
 }
 
 TEST(Stat, ASharedModifierCountsOnceAndReachesEveryLivingHolder) {

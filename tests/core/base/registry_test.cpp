@@ -92,6 +92,14 @@ TEST(InstanceFactory, MakesTheListedClassThatIsAskedFor) {
 
 class Lantern final : public SingletonBehaviour<Lantern> {};
 class Torch final : public SingletonBehaviour<Torch, Lasts::Scene> {};
+/// Asks for itself as it wakes.
+class Beacon final : public SingletonBehaviour<Beacon> {
+public:
+    Beacon* seenAwake = nullptr;
+
+private:
+    void OnCreate() override { seenAwake = &Instance(); }
+};
 
 TEST(Singletons, AreFoundOrMadeAndLastAsTheyAsk) {
     engine::Scene::Register("Field", [](engine::Object&) {});
@@ -108,6 +116,9 @@ TEST(Singletons, AreFoundOrMadeAndLastAsTheyAsk) {
     });
     Lantern& lantern = Lantern::Instance();
     engine::Log::SetTap({});
+    Beacon& beacon = Beacon::Instance();
+    EXPECT_EQ(beacon.seenAwake, &beacon);
+    EXPECT_EQ(engine::Scene::FindAll<Beacon>().size(), 1);
     EXPECT_THAT(notes,
                 testing::ElementsAre("[SingletonBehaviour<duskhold::(anonymous namespace)::Lantern>] An instance "
                                      "is needed in the scene and no existing instances were found, so a new "

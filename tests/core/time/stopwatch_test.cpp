@@ -61,6 +61,20 @@ TEST_F(Stopwatches, PauseResumeAndAreKilledBackToTheirDefaults) {
     EXPECT_FLOAT_EQ(watch.Elapsed(), 3);
 }
 
+TEST_F(Stopwatches, StandStillWhileTheApplicationIsPaused) {
+    Stopwatch watch;
+    watch.SetDuration(10);
+    watch.Start();
+    Wait(1);
+    engine::Frame::Pause(true);
+    Wait(2);
+    EXPECT_NEAR(watch.Elapsed(), 1, 0.02f);
+    EXPECT_TRUE(watch.IsRunning());
+    engine::Frame::Pause(false);
+    Wait(1);
+    EXPECT_NEAR(watch.Elapsed(), 2, 0.02f);
+}
+
 TEST_F(Stopwatches, AreNumberedFromOneWithoutReuse) {
     std::vector<int> ids;
     for (int made = 0; made < 3; ++made)

@@ -6,6 +6,7 @@
 #include "core/util/formula.h"
 #include "core/util/ids.h"
 #include "core/util/string_record.h"
+#include "engine/base/log.h"
 #include "engine/data/json.h"
 
 #include <gtest/gtest.h>
@@ -116,8 +117,13 @@ TEST(Colours, TagOnlyWhatParses) {
     EXPECT_EQ(GetStringWithRarity(Rarity::Common, "x"), "<color=#E7E7E7>x</color>");
     EXPECT_EQ(GetColorWithRarity(Rarity::Divine), Red);
     EXPECT_NEAR(GetColorWithHex("#FF000080").a, 128.f / 255, 1e-6f);
+    std::vector<std::string> notes;
+    engine::Log::SetTap([&](engine::Log::Level, std::string_view text) { notes.emplace_back(text); });
     const engine::Color white = GetColorWithHex("nonsense");
+    GetColorWithHex("#FFFFFF");
+    engine::Log::SetTap({});
     EXPECT_EQ(white.r + white.g + white.b + white.a, 4);
+    EXPECT_EQ(notes, std::vector<std::string>{"GetColorWithHex: Convert hex fail"});
 }
 
 TEST(CloudRecords, WrapOneTextAndRefuseAnythingElse) {
