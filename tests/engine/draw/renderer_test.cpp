@@ -327,6 +327,16 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
         const Vec2 topLeft{expected.x, expected.Max().y};
         EXPECT_LT(camera.WorldToScreen(topLeft).Length(), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorld({40, 80}), topLeft + Vec2{1, -2}), 1e-3f);
+
+        // Zoomed out to show its bounds, it takes them in whole and fills the screen along one axis.
+        camera.zoom = Camera::ZoomToShow(*camera.bounds);
+        const Rect whole = camera.View();
+        EXPECT_LE(whole.x, -20 + 1e-3f);
+        EXPECT_LE(whole.y, -15 + 1e-3f);
+        EXPECT_GE(whole.Max().x, 20 - 1e-3f);
+        EXPECT_GE(whole.Max().y, 15 - 1e-3f);
+        EXPECT_LT(std::min(std::abs(whole.width - 40), std::abs(whole.height - 30)), 1e-3f);
+        camera.zoom = 1;
     }
 }
 
