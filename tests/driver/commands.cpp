@@ -84,6 +84,30 @@ void Monkey(const Arguments& arguments) {
     Player::Monkey(engine::Truncate(arguments.Number(0)));
 }
 
+/// Leaves whatever the monkey left open, as a player would: the home, confirm and close buttons, else the back key.
+void GoHome(const Arguments& arguments) {
+    constexpr std::string_view ways[] = {"home_btn", "yes_btn", "confirm_btn", "close_btn"};
+    const auto atHome = [&] {
+        return Game::IsPresent("screen_main_menu") &&
+               std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
+    };
+    for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
+        const auto way = std::ranges::find_if(ways, [](std::string_view each) { return Game::IsPresent(each); });
+        try {
+            if (way == std::end(ways))
+                Player::Back();
+            else
+                Player::Tap(*way);
+        } catch (const PlayError&) {
+            // Covered or moving; the back key is always there.
+            Player::Back();
+        }
+        Game::Wait(1);
+    }
+    Require(atHome(), "the player is stuck away from home");
+    Player::WaitUntilReady(Patience(arguments, 0));
+}
+
 void Look(const Arguments&) {
     fmt::print("{}", Player::Look());
 }
@@ -332,6 +356,7 @@ constexpr Command commands[] = {
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"back", "", "the back key", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
+    {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
