@@ -12,6 +12,7 @@
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -194,6 +195,18 @@ void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
 }
 
+/// Frames the camera's whole bounds, the battlefield from edge to edge, for one screenshot, then zooms back in.
+void WholeShot(const Arguments& arguments) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    Require(camera && camera->bounds, "no camera has bounds to frame");
+    const float zoom = camera->zoom;
+    camera->zoom = engine::Camera::ZoomToShow(*camera->bounds);
+    Game::Step(1);
+    Player::Shot(arguments[0]);
+    camera->zoom = zoom;
+    Game::Step(1);
+}
+
 /// A rig as the line-up shows it, with what rides on it and what it holds.
 struct Figure {
     std::string body;
@@ -322,6 +335,8 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
+    {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",
+     WholeShot},
     {"lineup", "PREFIX MOTION [SECONDS]",
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},

@@ -119,5 +119,29 @@ def archery_range(sketch, level, option):
         sketch.put(16, -8, height + 20, sign(weapon, GOLD.base if level == 3 else PLANK.light))
     for u in (-28, 0, 28)[:2 if level == 1 else 3]:
         sketch.put(u, 33, 0, target())
-    sketch.put(38, 10, 0, weapon, scale=0.8)
-    sketch.put(38, 10, 0, barrel(), scale=0.8)
+    YARD_PIECES[option](sketch, level)
+
+
+# Each kind of shooter keeps its own gear in the yard, so that the pick shows in the outline and not in the roof alone.
+def bow_rack(sketch, level):
+    rack(sketch, 38, 10, LONGBOW, 2 if level == 1 else 3)
+
+
+def crossbow_stand(sketch, level):
+    stand = rod("M-6 0l6 -22l6 22M0 -22v-4", WOOD.base, 2.5, 1.6)
+    sketch.put(38, 10, 0, stand + group(CROSSBOW, y=-14, rotate=90, scale=0.9), scale=1 + 0.1 * level)
+
+
+def trophy_post(sketch, level):
+    post = rod("M0 0V-30", WOOD.base, 3, 1.8) + ellipse(0, -12, 9, 6, "#b07a48", **THIN)
+    sketch.put(40, 12, 0, post + group(ANTLERS, y=-22, scale=0.9), scale=0.8 + 0.05 * level)
+
+
+def brazier(sketch, level):
+    bowl = (rod("M-7 0l4 -14M7 0l-4 -14", IRON.shade, 2.2, 1.6) +
+            path("M-11 -15h22q-2 9 -11 9q-9 0 -11 -9z", IRON.base, **THIN) + group(fire(1.1), y=-14))
+    sketch.put(38, 10, 0, bowl, scale=1 + 0.1 * level)
+    sketch.put(26, 16, 0, barrel(), scale=0.8)
+
+
+YARD_PIECES = (bow_rack, crossbow_stand, trophy_post, brazier)

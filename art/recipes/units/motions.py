@@ -157,7 +157,9 @@ MOTIONS = {
     "engine_attack": {"body": turn(blow(-3, 4)), "ram": {"x": blow(-13, 15)}, "beam": turn(blow(-14, 72)),
                       "missile": {"alpha": LOOSED}, "rack": turn(recoil(-7, -13), x=recoil(0, -7)),
                       "ramp": turn(blow(-4, 85)), "head": turn(blow(-14, 10))},
-    "engine_die": {"root": {"alpha": FADE}, "body": turn(keys(0, 0, .15, -7, .5, 13), y=keys(0, 0, .15, -7, .5, 8)),
+    "engine_die": {"root": {"alpha": FADE},
+                   "body": turn(keys(0, 0, .15, -7, .5, 17), y=keys(0, 0, .15, -7, .5, 15),
+                                **squash(keys(0, 1, .15, 1.06, .5, .8))),
                    "wheel": turn(keys(0, 0, .8, -220), x=keys(0, 0, .8, -22)), "beam": turn(keys(0, 0, .5, -25)),
                    "frontWheel": turn(keys(0, 0, .8, 260), x=keys(0, 0, .8, 26)), **NO_SHADOW},
 
