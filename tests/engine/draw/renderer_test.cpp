@@ -263,13 +263,14 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndIsGoneWhenThatIsReused) {
 }
 
 TEST_F(Drawing, TextHasTheCharacterShapesOfItsLanguage) {
-    At({}).Add<WorldText>("骨直", TextStyle{.size = 100});
+    // Korean draws 骨 as Japanese does, but each of the four has its own 次.
+    At({}).Add<WorldText>("骨次", TextStyle{.size = 100});
     std::set<std::vector<std::uint8_t>> shapes;
-    for (const char* culture : {"ja", "zh-CN", "zh-TW"}) {
+    for (const char* culture : {"ja", "ko", "zh-CN", "zh-TW"}) {
         Fonts::SetLanguage(culture);
         shapes.insert(Renderer::Capture().pixels);
     }
-    EXPECT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes.size(), 4u);
 }
 
 TEST_F(Drawing, AnEffectFollowsScaledTimeAndStartsOverWhenEnabled) {
