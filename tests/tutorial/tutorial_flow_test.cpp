@@ -1,12 +1,16 @@
 // A player who stops at any step, by closing the game or by skipping the tutorial, can play on.
+#include "battle/buildings/building_service.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/core/units/unit_event_name.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/events.h"
 #include "core/base/feature_type.h"
 #include "driver/battlefield.h"
 #include "driver/follower.h"
+#include "engine/base/log.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/stage_id.h"
@@ -15,6 +19,7 @@
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_layer.h"
 #include "ui/windows/back_key_manager.h"
 
 namespace test {
@@ -174,7 +179,33 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
 
 using TutorialSteps = GameTest;
 
-TEST_F(TutorialSteps, ACastleBuiltAnotherWayIsPaidOncePassesItsStepAndLeadsToTheNight) {
+TEST_F(TutorialSteps, TheFirstBattleHoldsWhatEveryStepPointsAt) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    const auto unbuilt = [](int id) {
+        int count = 0;
+        for (const BuildingPtr& building : BuildingService::GetBuildings(id))
+            count += building->Level() == 0 && building->IsOpen();
+        return count;
+    };
+    ASSERT_TRUE(BattleManager::MainBuilding());
+    EXPECT_EQ(BattleManager::MainBuilding()->Level(), 0);
+    EXPECT_GE(unbuilt(BattleManager::HouseList.front()), 3) << "the houses' step asks for three";
+    EXPECT_FALSE(BuildingService::GetBuildings(34001).empty());
+    EXPECT_FALSE(BuildingService::GetBuildings(32002).empty());
+    for (const char* name :
+         {"tutorial_campaign_manager", "hero_spawn_tutorial", "tutorial_zone", "tutorial_barrier", "first_fight",
+          "to_the_castle", "to_the_houses", "to_a_tower", "to_the_castle_again", "to_the_barrack"})
+        EXPECT_TRUE(Game::IsPresent(name)) << name;
+}
+
+/// How the castle comes to be built while its step's button is lit.
+enum class CastleBuild { ByTheCardsOwnBuild, ByTheBuildingItself };
+
+class TutorialCastleBuilt : public GameTest, public testing::WithParamInterface<CastleBuild> {};
+
+TEST_P(TutorialCastleBuilt, IsBuiltAndPaidOncePassesItsStepAndLeadsToTheNight) {
     ArriveAt(try_to_upgrade_castle);
     Game::Boot();
     Game::Until("BattleScene");
@@ -186,13 +217,91 @@ TEST_F(TutorialSteps, ACastleBuiltAnotherWayIsPaidOncePassesItsStepAndLeadsToThe
     // Enough for the castle's second level too, which a second build would buy.
     EconomyInGameService::AddCoin(20);
     const float silver = EconomyInGameService::GetCoin();
-    ASSERT_TRUE(PickStraitManager::Existing()->info->OnBuildTut());
+    int paid = 0;
+    if (GetParam() == CastleBuild::ByTheCardsOwnBuild) {
+        ASSERT_TRUE(PickStraitManager::Existing()->info->OnBuildTut());
+        paid = 3;
+    } else {
+        // Built while the card is still up: the step's view must not build from it again. The picker then closes,
+        // as it does after any pick.
+        BattleManager::MainBuilding()->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
+        PickStraitManager::Existing()->SetDisable();
+    }
     Game::Wait(1.5f);
     EXPECT_EQ(BattleManager::MainBuilding()->Level(), 1);
-    EXPECT_EQ(EconomyInGameService::GetCoin(), silver - 3);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver - paid);
     EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_castle));
     // The night's step follows, as after a tap on the lit button.
-    EXPECT_EQ(Tutorial::currentStep, try_go_to_night);
+    if (GetParam() == CastleBuild::ByTheCardsOwnBuild)
+        EXPECT_EQ(Tutorial::currentStep, try_go_to_night);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TutorialCastleBuilt,
+                         testing::Values(CastleBuild::ByTheCardsOwnBuild, CastleBuild::ByTheBuildingItself));
+
+TEST_F(TutorialSteps, WithTooLittleSilverForAHouseTheHousesStepPassesAndTheNightCanBeCalled) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    Follower::FollowUntil("try_go_to_night");
+    // Through the lit hole, onto the moon.
+    Player::Tap("next_step_inside");
+    Game::Wait(1);
+    ASSERT_TRUE(Tutorial::IsPassed(try_go_to_night));
+    // The silver is spent as the night is won, before the dawn asks for houses.
+    engine::Lifetime listening;
+    BattleBus().Listen(EventName::GamePlay::WinWave, &listening,
+                       [] { EconomyInGameService::SubCoin(EconomyInGameService::GetCoin()); });
+    ASSERT_TRUE(Battlefield::Defend());
+    Game::StepUntil([] { return !BattleManager::IsNight(); });
+    Game::Wait(1);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 0);
+    EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_house));
+    Follower::Follow();
+    EXPECT_TRUE(Tutorial::IsPassed(show_npc_content_house));
+    EXPECT_TRUE(Tappable("button_go_night"));
+}
+
+TEST_F(TutorialSteps, ABarrackBuiltBeforeItsStepLeadsStraightToTheLure) {
+    ArriveAt(try_to_upgrade_barrack);
+    Game::Boot();
+    FeatureService::SetUnlockFeature(FeatureType::BuildingResearch);
+    Battlefield::Start(FirstStage);
+    ASSERT_TRUE(Game::IsPresent("tutorial_campaign_manager"));
+    const BuildingList barracks = BuildingService::GetBuildings(BattleManager::Barrack.front());
+    ASSERT_FALSE(barracks.empty());
+    barracks.front()->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
+    // The castle's build asks for the barrack's step, which finds it standing.
+    Battlefield::Walk("slot_31001_0");
+    Player::Tap("build_btn");
+    Game::StepUntil([] { return Tutorial::currentStep == try_to_command_barrack; }, 5);
+    EXPECT_TRUE(Tutorial::IsPassed(try_to_upgrade_barrack));
+    EXPECT_EQ(Tutorial::currentStep, try_to_command_barrack);
+    EXPECT_TRUE(Game::IsPresent("button_lure"));
+}
+
+TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
+    ArriveAt(confirm_research);
+    Game::Boot();
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    static int tries = 0;
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<bool> {
+        ++tries;
+        throw std::runtime_error("its screen went away");
+        co_return true;
+    });
+    for (const int expected : {1, 2}) {
+        AppBus().Emit(EventName::Tutorial::ShowTutorial, confirm_research);
+        Game::StepUntil([expected] { return tries == expected; }, 1);
+        // Logged as the fault it is, and taken here so that the game plays on.
+        EXPECT_EQ(engine::Log::TakeFaults().size(), 1u);
+        Game::Wait(0.5f);
+        EXPECT_EQ(tries, expected);
+        EXPECT_FALSE(Tutorial::isRunning);
+        EXPECT_EQ(Tutorial::currentStep, welcome_first);
+        EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {

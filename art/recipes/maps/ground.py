@@ -32,8 +32,8 @@ class Painter:
         return element("defs", "".join(self.definitions)) + element("g", "".join(layers), stroke="none")
 
     def shine(self):
-        """After `paint`: the molten surface alone, which the night does not darken; empty for other lands. It is
-        opaque and the same as the ground beneath, so that by day it changes nothing."""
+        """After `paint`: the molten surface and its haze, which the night does not darken; empty for other lands.
+        The game shows it only at night, over the same surface in the ground."""
         if not self.molten:
             return ""
         x, y, width, height = self.shine_box()
@@ -47,10 +47,10 @@ class Painter:
                 element("g", self.molten, stroke="none", mask="url(#unlit)"))
 
     def shine_box(self):
-        """The pixels that the shine covers."""
+        """The pixels that the shine covers, with the haze."""
         xs = [x for outline in self.terrain.water for x, _ in outline]
         ys = [y for outline in self.terrain.water for _, y in outline]
-        halo = 4
+        halo = 80
         left, top = math.floor(min(xs) * PIXELS - halo), math.floor(-max(ys) * PIXELS - halo)
         return left, top, math.ceil(max(xs) * PIXELS + halo) - left, math.ceil(-min(ys) * PIXELS + halo) - top
 
@@ -123,7 +123,7 @@ class Painter:
                                water(land.water.base, 0, 34), depths) +
                    self.strew("afloat", land.floating, deep & ~terrain.decks, 0.7 if land.molten else 0.3))
         if land.molten:
-            self.molten = surface
+            self.molten = glow + surface
         return glow + water(land.shore, 13) + water(mix(bank, INK, 0.25), 2.5) + water(bank) + surface
 
     def cliffs(self):

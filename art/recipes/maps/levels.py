@@ -137,7 +137,7 @@ def silver_drop(ordinal, stage, night, count):
 def challenges(ordinal, stage, difficulty):
     if difficulty == 0:
         return None
-    level = min(5, 1 + (ordinal - 1) // 6 + difficulty - 1)
+    level = min(5, 1 + (ordinal - 1) // 8 + difficulty - 1)
     turn = (ordinal + stage) % len(CHALLENGES)
     picked = [CHALLENGES[turn]] + ([CHALLENGES[(turn + 1) % len(CHALLENGES)]] if difficulty == NIGHTMARE else [])
     rows = [{"level": level, "challengeId": picked[0]}]

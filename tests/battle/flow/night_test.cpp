@@ -2,6 +2,9 @@
 #include "battle/core/units/unit_event_name.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/sprites.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"
 #include "support/battle_test.h"
 
@@ -35,6 +38,23 @@ TEST_F(Night, AnEntryComesAfterItsIndicatorAndThenOneEveryInterval) {
     Game::Wait(0.2f);
     EXPECT_EQ(spawned, 3);
     EXPECT_TRUE(BattleManager::IsSpawnEnemySuccess());
+}
+
+TEST_F(Night, LavaShinesThroughItAndOnlyThen) {
+    StartBattle(PlainStage);
+    EXPECT_FALSE(engine::Scene::Find("shine"));
+
+    StartBattle(210001);
+    const engine::Ref<engine::Object> shine = engine::Scene::Find("shine");
+    ASSERT_TRUE(shine);
+    const auto sprite = shine->Get<engine::Sprite>();
+    EXPECT_TRUE(sprite->emissive);
+    Game::Step(2);
+    EXPECT_EQ(sprite->color.a, 0);
+    BeginNight();
+    ASSERT_TRUE(Game::StepUntil([] { return engine::Camera::Main()->night == 1; }, 5));
+    Game::Step(1);
+    EXPECT_EQ(sprite->color.a, 1);
 }
 
 TEST_F(Night, OneWithNobodyToFightStillEndsAndPays) {

@@ -272,10 +272,15 @@ TEST_F(Campaign, OpensEveryStageWithOneAffordableCastleAndPlotsTheHeroCanReach) 
 TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
     const WorldMapConfig& first = table.GetGamePlayData(101001);
     ASSERT_GE(first.dataRounds.size(), 4u);
-    float silver = 0;
-    for (int night = 0; night < 3; ++night)
-        silver += first.dataRounds[night].silverDropMax;
-    EXPECT_GE(silver, 3 * Cost(House, 0) + Cost(Tower, 0) + Cost(Castle, 1));
+    // The tutorial asks for the castle before the first night, three houses after it, a tower after the second and
+    // the castle's second level after the third: each with what is left of the silver so far.
+    const float asked[] = {3 * Cost(House, 0), Cost(Tower, 0), Cost(Castle, 1)};
+    float silver = first.silverStart - Cost(Castle, 0);
+    ASSERT_GE(silver, 0);
+    for (int night = 0; night < 3; ++night) {
+        silver += first.dataRounds[night].silverDropMax - asked[night];
+        EXPECT_GE(silver, 0) << "the silver after night " << night + 1 << " falls short";
+    }
 }
 
 TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {

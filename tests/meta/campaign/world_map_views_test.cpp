@@ -1,7 +1,10 @@
 #include "core/base/events.h"
 #include "driver/player.h"
+#include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "support/game_test.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 namespace {
@@ -20,6 +23,25 @@ TEST(WorldMapCards, ListTheStagesOfTheirOwnWorld) {
             EXPECT_EQ(WorldMapService::GetDifficulty(stage->stageId), Difficulty::Easy);
         }
     }
+}
+
+using WorldMapScreen = GameTest;
+
+TEST_F(WorldMapScreen, ShowsTheStagesOfTheWorldPickedWhateverWorldIsCurrent) {
+    Game::BootToHome();
+    auto& record = DataPlayer::GetModule<PlayerWorldMap>();
+    record.dataBase.nextStageMax = 201001;
+    record.AddStageInfo(201001, StageStatus::Open);
+    UILoader::ShowModal(ModalKey::WorldMap);
+    Game::Until(ModalKey::WorldMap);
+    Player::WaitUntilReady();
+    ASSERT_TRUE(Game::IsPresent("stage_101001"));
+
+    ASSERT_EQ(WorldMapService::CurrenWorld(), 1);
+    AppBus().Emit(EventName::WorldMap::PickWorldMap, 2);
+    Game::Step(2);
+    EXPECT_TRUE(Game::IsPresent("stage_201001"));
+    EXPECT_FALSE(Game::IsPresent("stage_101001"));
 }
 
 using HomeMapPanel = GameTest;

@@ -1,5 +1,9 @@
 #include "meta/items/item_fusion_service.h"
 
+#include "meta/shop/quests/player_quests.h"
+#include "meta/shop/quests/quest_config.h"
+#include "meta/shop/quests/quest_service.h"
+
 #include <gtest/gtest.h>
 
 namespace duskhold {
@@ -105,6 +109,26 @@ TEST(Fusion, MergeAllRaisesCopiesInPasses) {
     ASSERT_EQ(rewards.size(), 5u) << "three rare weapons, an epic stone, then the epic weapon";
     EXPECT_EQ(rewards.back().resRarity, Epic);
     EXPECT_FALSE(Fusion::CanMergeAll());
+}
+
+TEST(Fusion, MergeAllTellsTheRarityQuestOnceForEachMergedItem) {
+    QuestService::SyncQuest();
+    // The shipped rarity achievements finish at their first step; this one counts every step from Rare up.
+    auto& quests = const_cast<BaseQuestCollection&>(DataManager::Quests(QuestLocation::Achievement));
+    const auto row = std::ranges::find(quests.dataGroups, 232, &BaseQuestData::id);
+    ASSERT_NE(row, quests.dataGroups.end());
+    ASSERT_EQ(row->type, SubjectType::EquipmentReachRarity);
+    row->required = 100;
+
+    for (int copy = 0; copy < 9; ++copy)
+        Add(1006, Common);
+    ASSERT_EQ(Fusion::MergeAll().size(), 4u);
+    EXPECT_EQ(QuestService::GetProgress(QuestLocation::Achievement, 232)->progress, 4)
+        << "three rare weapons and one epic, and no word of the foods";
+    EXPECT_EQ(QuestService::GetProgress(QuestLocation::Achievement, 233)->state, QuestState::Done)
+        << "the epic reached";
+    EXPECT_EQ(QuestService::GetProgress(QuestLocation::Achievement, 235)->state, QuestState::Doing)
+        << "no hero was merged";
 }
 
 } // namespace

@@ -56,6 +56,21 @@ BOOST_DESCRIBE_STRUCT(SceneryLight, (), (radius, height, color))
 using SceneryLights = OrderedMap<std::string, SceneryLight>;
 constexpr char SceneryLightsPath[] = "Collection/gameplay/map/scenery_lights";
 
+/// Shows the shine only as far as night has fallen: by day the ground beneath already looks the same, and the shine's
+/// soft rim would only thicken the shore.
+class NightShine final : public Component {
+public:
+    explicit NightShine(Ref<Sprite> sprite) : sprite(sprite) {}
+
+private:
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        sprite->color.a = camera ? camera->night : 0;
+    }
+
+    Ref<Sprite> sprite;
+};
+
 void Plant(Object& decor, const SceneryGroup& group) {
     const SceneryLight* light = ResLoader::Load<SceneryLights>(SceneryLightsPath).Find(group.picture);
     for (std::size_t i = 0; i < group.positions.size(); ++i) {
@@ -78,9 +93,12 @@ void LoadDecor(Object& parent, const std::string& path) {
     Object& decor = parent.AddChild("decor");
     decor.Add<Sprite>(map.ground, DrawLayer::Ground);
     if (!map.shine.empty()) {
-        auto& shine = decor.AddChild("shine").Add<Sprite>(map.shine, DrawLayer::Ground);
+        Object& glow = decor.AddChild("shine");
+        auto& shine = glow.Add<Sprite>(map.shine, DrawLayer::Ground);
         shine.emissive = true;
         shine.order = 1;
+        shine.color.a = 0;
+        glow.Add<NightShine>(shine);
     }
     for (const SceneryGroup& group : map.scenery)
         Plant(decor, group);
