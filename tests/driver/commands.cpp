@@ -85,7 +85,7 @@ void Monkey(const Arguments& arguments) {
 }
 
 /// Leaves whatever the monkey left open, as a player would: the back key, and in turn the home, close, confirm and yes
-/// buttons, for a window whose one way out is a button that may also refuse.
+/// buttons, for a window whose one way out is a button that may also refuse. At home a yes would quit the game.
 void GoHome(const Arguments& arguments) {
     constexpr std::string_view ways[] = {"home_btn", "close_btn", "confirm_btn", "yes_btn"};
     const auto atHome = [&] {
@@ -95,7 +95,8 @@ void GoHome(const Arguments& arguments) {
     for (int attempt = 0; attempt < 80 && !atHome(); ++attempt) {
         const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
         try {
-            if (turn == std::size(ways) || !Game::IsPresent(ways[turn]))
+            const bool quits = ways[turn % std::size(ways)] == "yes_btn" && Game::IsPresent("screen_main_menu");
+            if (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]))
                 Player::Back();
             else
                 Player::Tap(ways[turn]);
@@ -104,6 +105,7 @@ void GoHome(const Arguments& arguments) {
         }
         Game::Wait(1);
     }
+    Require(!engine::Application::IsQuitting(), "the game has quit");
     Require(atHome(), "the player is stuck away from home");
     Player::WaitUntilReady(Patience(arguments, 0));
 }
