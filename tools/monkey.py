@@ -32,7 +32,7 @@ def main():
     parser.add_argument("--first", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("scripts", nargs="*", type=Path)
-    options = parser.parse_args()
+    options = parser.parse_intermixed_args()
     scripts = options.scripts or sorted(SCRIPTS.glob("*.play"))
     runs = [(script, seed) for seed in range(options.first, options.first + options.seeds) for script in scripts]
 

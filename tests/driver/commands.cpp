@@ -84,26 +84,28 @@ void Monkey(const Arguments& arguments) {
     Player::Monkey(engine::Truncate(arguments.Number(0)));
 }
 
-/// Leaves whatever the monkey left open, as a player would: the home, confirm and close buttons, else the back key.
+/// Leaves whatever the monkey left open, as a player would: the back key, and in turn the home, close, confirm and yes
+/// buttons, for a window whose one way out is a button that may also refuse. At home a yes would quit the game.
 void GoHome(const Arguments& arguments) {
-    constexpr std::string_view ways[] = {"home_btn", "yes_btn", "confirm_btn", "close_btn"};
+    constexpr std::string_view ways[] = {"home_btn", "close_btn", "confirm_btn", "yes_btn"};
     const auto atHome = [&] {
         return Game::IsPresent("screen_main_menu") &&
                std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
     };
-    for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
-        const auto way = std::ranges::find_if(ways, [](std::string_view each) { return Game::IsPresent(each); });
+    for (int attempt = 0; attempt < 80 && !atHome(); ++attempt) {
+        const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
         try {
-            if (way == std::end(ways))
+            const bool quits = ways[turn % std::size(ways)] == "yes_btn" && Game::IsPresent("screen_main_menu");
+            if (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]))
                 Player::Back();
             else
-                Player::Tap(*way);
+                Player::Tap(ways[turn]);
         } catch (const PlayError&) {
-            // Covered or moving; the back key is always there.
-            Player::Back();
+            // Covered or moving: the next turn tries another way.
         }
         Game::Wait(1);
     }
+    Require(!engine::Application::IsQuitting(), "the game has quit");
     Require(atHome(), "the player is stuck away from home");
     Player::WaitUntilReady(Patience(arguments, 0));
 }
