@@ -8,7 +8,6 @@ find_package(nlohmann_json CONFIG REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 harfbuzz freetype2 box2d fmt
     icu-i18n icu-uc libcurl muparser spdlog sqlite3)
-find_library(CSV_LIBRARY csv REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 find_path(DETOUR_INCLUDE_DIR DetourObstacleAvoidance.h PATH_SUFFIXES recastnavigation REQUIRED)
@@ -18,5 +17,5 @@ add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${PACKAGED_INCLUDE_DIRS} ${DETOUR_INCLUDE_DIR})
 target_compile_definitions(libraries INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
 target_link_libraries(libraries INTERFACE
-    ${PACKAGED_LINK_LIBRARIES} ${CSV_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY}
+    ${PACKAGED_LINK_LIBRARIES} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY}
     Boost::headers nlohmann_json::nlohmann_json CLI11::CLI11 Threads::Threads)

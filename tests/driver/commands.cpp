@@ -12,6 +12,7 @@
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -81,6 +82,30 @@ void Back(const Arguments&) {
 
 void Monkey(const Arguments& arguments) {
     Player::Monkey(engine::Truncate(arguments.Number(0)));
+}
+
+/// Leaves whatever the monkey left open, as a player would: the home, confirm and close buttons, else the back key.
+void GoHome(const Arguments& arguments) {
+    constexpr std::string_view ways[] = {"home_btn", "yes_btn", "confirm_btn", "close_btn"};
+    const auto atHome = [&] {
+        return Game::IsPresent("screen_main_menu") &&
+               std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
+    };
+    for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
+        const auto way = std::ranges::find_if(ways, [](std::string_view each) { return Game::IsPresent(each); });
+        try {
+            if (way == std::end(ways))
+                Player::Back();
+            else
+                Player::Tap(*way);
+        } catch (const PlayError&) {
+            // Covered or moving; the back key is always there.
+            Player::Back();
+        }
+        Game::Wait(1);
+    }
+    Require(atHome(), "the player is stuck away from home");
+    Player::WaitUntilReady(Patience(arguments, 0));
 }
 
 void Look(const Arguments&) {
@@ -192,6 +217,18 @@ void Outfit(const Arguments& arguments) {
 
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
+}
+
+/// Frames the camera's whole bounds, the battlefield from edge to edge, for one screenshot, then zooms back in.
+void WholeShot(const Arguments& arguments) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    Require(camera && camera->bounds, "no camera has bounds to frame");
+    const float zoom = camera->zoom;
+    camera->zoom = engine::Camera::ZoomToShow(*camera->bounds);
+    Game::Step(1);
+    Player::Shot(arguments[0]);
+    camera->zoom = zoom;
+    Game::Step(1);
 }
 
 /// A rig as the line-up shows it, with what rides on it and what it holds.
@@ -319,9 +356,12 @@ constexpr Command commands[] = {
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"back", "", "the back key", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
+    {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
+    {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",
+     WholeShot},
     {"lineup", "PREFIX MOTION [SECONDS]",
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},

@@ -134,6 +134,74 @@ TEST(Preferences, AFailedWriteIsReportedAndRetried) {
     EXPECT_NE(ContentOf(File("progress.db")), before);
 }
 
+/// A folder that this process may read but not change, as a read-only disk would be; root can write anywhere, so the
+/// child gives up its rights first.
+std::string OpenReadOnly() {
+    int reply[2];
+    if (pipe(reply) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string said = "opened";
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            said = "kept its rights";
+        } else {
+            try {
+                Preferences::Open();
+                Preferences::SetInt("gold", 1);
+                Preferences::Save();
+                if (!Preferences::Commit())
+                    said = "write: " + Preferences::WriteError();
+                else if (Preferences::GetInt("gold") != 1)
+                    said = "forgot";
+            } catch (const std::exception& error) {
+                said = std::string("open: ") + error.what();
+            }
+        }
+        [[maybe_unused]] const auto written = write(reply[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(reply[1]);
+    std::string said(512, '\0');
+    said.resize(static_cast<std::size_t>(std::max<ssize_t>(read(reply[0], said.data(), said.size()), 0)));
+    close(reply[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+TEST(Preferences, AReadOnlyFolderIsSaidAndLosesNothing) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        StoreGoldAndClose();
+        if (damaged)
+            std::ofstream(File("progress.db")) << "rubbish";
+        const std::string before = ContentOf(File("progress.db"));
+        const auto everyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+        const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(Paths::DataFolder(),
+                        readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+        for (const auto& file : fs::directory_iterator(Paths::DataFolder()))
+            fs::permissions(file.path(), readable);
+
+        for (fs::path folder = Paths::DataFolder().parent_path(); folder != folder.root_path();
+             folder = folder.parent_path())
+            fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+        const std::string said = OpenReadOnly();
+        fs::permissions(Paths::DataFolder(), everyone);
+        // Opened, it plays on from memory under the banner of a failed save; a damaged file cannot be put aside.
+        if (damaged)
+            EXPECT_THAT(said, testing::AllOf(testing::StartsWith("open: Cannot open the progress in " +
+                                                                 File("progress.db").string()),
+                                             testing::HasSubstr("Permission denied")));
+        else
+            EXPECT_EQ(said, "write: attempt to write a readonly database");
+        EXPECT_EQ(ContentOf(File("progress.db")), before);
+        EXPECT_EQ(Preferences::Open(), damaged ? Opened::RestoredFromBackup : Opened::Intact);
+        EXPECT_EQ(Preferences::GetInt("gold"), 100);
+        Preferences::Close();
+    }
+}
+
 TEST(Preferences, ASecondCopyIsTurnedAway) {
     int opened[2];
     ASSERT_EQ(pipe(opened), 0);

@@ -38,6 +38,27 @@ def assassin_top(sketch, z, half):
     sketch.put(0, 0, z + 54, group(dagger, rotate=-38), group(dagger, rotate=38), height=22)
 
 
+def tattered_flag(colour, height):
+    """A ragged pennant, torn to three tongues."""
+    return (line(f"M0 0V{-height}", INK, 3) +
+            group(path("M0 0q9 -3 22 2l-6 4l8 3l-9 2l5 5q-10 1 -20 -3z", colour, **THIN), y=3 - height))
+
+
+def stone_pile():
+    """Dressed blocks waiting for the masons, and a mallet left on top."""
+    blocks = "".join(rect(x, y, 15, 10, STONE.light, 1.5, **THIN) for x, y in ((-22, -10), (-6, -10), (10, -10),
+                                                                                (-14, -20), (2, -20)))
+    return blocks + rod("M-8 -20l14 -14", WOOD.base, 2.6, 1.6) + rect(2, -40, 12, 7, WOOD.shade, 2, **THIN)
+
+
+def ballista():
+    """A bolt thrower on a trestle, its bow drawn."""
+    return (rod("M-16 0l8 -18M16 0l-8 -18M-18 0h36", WOOD.base, 3, 1.8) +
+            rod("M-22 -20h40", PLANK.base, 4, 1.8) + line("M-20 -32L-16 -20L-20 -8", INK, 1.4) +
+            rod("M-20 -34q10 14 0 28", STEEL.shade, 3, 1.6) + path("M18 -23l9 3l-9 3z", STEEL.base, **THIN))
+
+
+YARD_PIECES = {GUILD: stone_pile, ARMOUR: ballista}
 TOPS = (royal_top, lambda sketch, z, _: crane(sketch, 0, 0, z), armour_top, assassin_top)
 
 
@@ -89,8 +110,9 @@ def castle(sketch, level, option):
         else:
             spire = radius * (2.9 if option == ASSASSIN else 2.3)
             sketch.cone(u, v, z + height, radius + 6, spire, roof, MAGIC if option == ARMOUR else gilt)
-            if level == 5 and z == 0 and u != v:
-                sketch.put(u, v, z + height + spire, flag(cloth, 20), height=24)
+            if (level == 5 or option in (ROYAL, ASSASSIN)) and z == 0 and u != v:
+                pennant = tattered_flag(cloth, 22) if option == ASSASSIN else flag(cloth, 20)
+                sketch.put(u, v, z + height + spire, pennant, height=26)
 
     sketch.shadow(120)
     sketch.box(0, 0, 0, half, half, wall, stone, bricks)
@@ -128,4 +150,6 @@ def castle(sketch, level, option):
     sketch.on_lit(-4, front, 3, door(22, 31, gilt or stone.light))
     sketch.put(-24, front + 2, 20, torch())
     turret(half, half, wall + 12)
+    if option in YARD_PIECES:
+        sketch.put(half + 18, 8, 0, YARD_PIECES[option](), scale=1.1 + 0.05 * level)
     sketch.muzzle = sketch.at(0, 0, deck + 14)

@@ -54,6 +54,42 @@ def dummy():
             circle(0, -30, 6, THATCH.light, **THIN) + path("M-7 -31a7 7 0 0 1 14 0z", STEEL.base, **THIN))
 
 
+# Each kind of soldier drills with its own gear in the yard, so that the pick shows in the outline and not in the roof.
+def shield_pell():
+    """A dummy under a crossbar hung with shields, and the company's standard above."""
+    return (rod("M0 0V-58M-17 -36h34", WOOD.base, 3, 1.8) + group(flag(BLUE.base, 22), y=-56) +
+            group(shield(), x=-15, y=-28, scale=0.8) + group(shield(BLUE.shade), x=15, y=-28, scale=0.8) +
+            group(dummy(), scale=0.8))
+
+
+def pike_barrier():
+    """A log bristling with crossed, sharpened stakes."""
+    stakes = "".join(rod(f"M{x - 10} 0L{x + 10} -30M{x + 10} 0L{x - 10} -30", PLANK.base, 2.4, 1.6) +
+                     path(f"M{x + 10} -30l3 -7l-6 2zM{x - 10} -30l-3 -7l6 2z", STEEL.base, **THIN)
+                     for x in (-16, 0, 16))
+    return stakes + rect(-28, -19, 56, 7, WOOD.base, 3.5, **THIN) + circle(-28, -15.5, 3.5, PLANK.light, **THIN)
+
+
+def flail_gallows():
+    """A post and beam from which a great spiked ball swings on its chain."""
+    ball = path("M0 -9l3 5l6 -1l-2 6l5 4l-6 1l-1 6l-5 -3l-5 3l-1 -6l-6 -1l5 -4l-2 -6l6 1z", IRON.light, **THIN)
+    return (rod("M-10 0V-56h30M-10 -44l10 -12", WOOD.base, 3.5, 2) + line("M18 -56v22", INK, 2) +
+            circle(18, -26, 9, IRON.base, **THIN) + group(ball, x=18, y=-26, scale=1.3) +
+            rect(-16, -4, 12, 5, STONE.base, 1.5, **THIN))
+
+
+def chopping_block():
+    """A stump with an axe bitten into it, beside a stack of split logs."""
+    stack = "".join(circle(x, y, 5.5, PLANK.light, **THIN) + circle(x, y, 2, PLANK.shade, **FLAT)
+                    for x, y in ((-30, -5), (-19, -5), (-8, -5), (-25, -14), (-14, -14), (-20, -23)))
+    axe = group(AXE, x=9, y=-14, rotate=-30, scale=0.8)
+    return (stack + path("M0 0v-14q10 -4 20 0v14q-10 4 -20 0z", WOOD.base, **THIN) +
+            ellipse(10, -14, 10, 3.5, PLANK.light, **THIN) + axe)
+
+
+DRILL_GEAR = (shield_pell, pike_barrier, flail_gallows, chopping_block)
+
+
 def target():
     rings = "".join(ellipse(0, -20, radius * 0.85, radius, colour, **FLAT)
                     for radius, colour in ((9, TILE.base), (5.5, "#ffffff"), (2.8, TILE.base)))
@@ -87,7 +123,7 @@ def barrack(sketch, level, option):
         if level == 2:
             sketch.put(-10, -26, height + 33, flag(height=26), height=30)
     rack(sketch, 36, -8, weapon, 2 if level == 1 else 3)
-    sketch.put(34, 30, 0, dummy())
+    sketch.put(34, 30, 0, DRILL_GEAR[option](), scale=1 + 0.08 * (level - 1))
 
 
 def archery_range(sketch, level, option):

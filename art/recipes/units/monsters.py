@@ -24,7 +24,7 @@ def wolf(coat, ruff, eye, size=1, tail="", ears=""):
     tail = tail or form("M2 2Q-8 6-16-2L-13-3Q-20-7-20-15Q-4-13 3-3Z", coat,
                         flat("M-22-17H-10L-15-4H-22Z", ruff.light))
     return quadruped(trunk, head, tail, animal_leg(coat, 15, 5.5, ruff, True), height=50, level=20, size=size,
-                     tail_at=(-18, -4))
+                     tail_at=(-18, -4), die="beast_tumble")
 
 
 def boar_rider():

@@ -128,6 +128,16 @@ MOTIONS = {
                   **{leg: turn(keys(0, 0, .2, 0, .5, angle)) for leg, angle in
                      (("foreLeg", -80), ("farForeLeg", -70), ("hindLeg", 70), ("farHindLeg", 60))}},
 
+    # A yelp and a leap, a roll onto the back, and a bounce with the legs stiff in the air.
+    "beast_tumble": {"root": {"alpha": FADE, "x": keys(0, 0, .15, -4, .45, -14, .6, -16)},
+                     "trunk": turn(keys(0, 0, .12, -24, .3, -110, .45, -180, .55, -172, .65, -180),
+                                   y=keys(0, 0, .12, -16, .3, -12, .45, 6, .55, 1, .65, 6)),
+                     "neck": turn(keys(0, 0, .12, -30, .45, 20, .6, 38)),
+                     "tail": turn(keys(0, 0, .12, 30, .45, -20, .6, -35)), **NO_SHADOW,
+                     **{leg: turn(keys(0, 0, .12, kick, .3, -kick, .45, kick / 2, .55, stiff, .75, stiff))
+                        for leg, kick, stiff in (("foreLeg", -50, -20), ("farForeLeg", -35, -8),
+                                                 ("hindLeg", 45, 22), ("farHindLeg", 30, 10))}},
+
     "flyer_idle": {"body": {"y": loop(2, -3)}, **FAST_FLAP, "tail": turn(loop(-6, 8)), "head": turn(loop(-3, 3))},
     "flyer_move": {"body": turn(loop(7, 10), y=loop(2, -3)), **FLAP, "tail": turn(loop(-10, 8))},
     "flyer_attack": {"body": turn(blow(-18, 22), x=blow(-7, 11), y=blow(-7, 9)), **FAST_FLAP,
@@ -140,8 +150,16 @@ MOTIONS = {
     "drift_down": {"craft": turn(keys(0, 0, .1, 6, .2, -6, .3, 5, .4, -3, .5, 0), y=keys(0, 0, .5, 26)),
                    "canopy": {"scaleY": keys(0, 1, .45, 1, .7, .6)}},
     "drift_crash": {"craft": turn(blow(-8, 20), x=blow(-4, 12), y=blow(-5, 24))},
-    "drift_die": {"root": {"alpha": FADE}, "craft": turn(keys(0, 0, .6, 24), y=keys(0, 0, .6, 26)),
-                  "canopy": squash(keys(0, 1, .15, 1.15, .6, .45)), **NO_SHADOW},
+    # The canopy tears away and flutters up out of sight while the pilot drops, flailing and tumbling, and lands hard.
+    "drift_die": {"root": {"alpha": FADE},
+                  "craft": {"y": keys(0, 0, .1, -12, .22, -8, .34, 2, .44, 8, .5, 2, .58, 8)},
+                  "canopy": {"rotation": keys(0, 0, .08, -10, .25, 35, .5, 80),
+                             "x": keys(0, 0, .5, -40), "y": keys(0, 0, .1, 4, .5, -95),
+                             "scaleY": keys(0, 1, .08, 1.25, .2, .5, .5, .3), "scaleX": keys(0, 1, .2, .8, .5, .5),
+                             "alpha": keys(0, 1, .2, 1, .45, 0)},
+                  "pilot": turn([[round(i * .04, 2), -i * 41] for i in range(12)] + [[.5, -430], [.58, -450]]),
+                  "arm": turn(loop(-120, 20, -120, 20, -120, 20)), "offArm": turn(loop(110, -20, 110, -20, 110, -20)),
+                  "leg": turn(loop(-40, 30, -40, 30)), "farLeg": turn(loop(30, -40, 30, -40)), **NO_SHADOW},
 
     "blob_idle": {"body": squash(loop(1.03, .93)), "head": turn(loop(-3, 3))},
     "blob_move": {"body": turn(loop(0, 7, 0, -4), y=loop(0, -7, -10, -2), **squash(loop(.78, 1.16, 1.02, 1.05))),

@@ -74,23 +74,6 @@ void BuildingContainer::LoadDataFromEditor() {
     }
 }
 
-void BuildingContainer::SaveDataFromEditor() {
-    dataList.clear();
-    for (const engine::Ref<Unit>& unit : units) {
-        const engine::Object& object = unit->Owner();
-        BuildingMapData data{unit->unitId, static_cast<int>(dataList.size()), object.Position(), object.LocalScale(),
-                             object.LocalRotation()};
-        for (const UnitConditionOpenContainer& link : object.Get<IBuildingView>()->openBuildings) {
-            data.linkingBuildings.push_back({.level = link.level});
-            for (const engine::Ref<Unit>& opened : link.buildings)
-                if (const auto place = std::ranges::find(units, opened); place != units.end())
-                    data.linkingBuildings.back().gIdList.push_back(static_cast<int>(place - units.begin()));
-        }
-        dataList.push_back(std::move(data));
-    }
-    DestroyUnits();
-}
-
 void BuildingContainer::DestroyUnits() {
     for (const engine::Ref<Unit>& unit : std::exchange(units, {}))
         if (unit)

@@ -33,8 +33,6 @@ public:
 
     /// Makes `units` anew from `dataList`. The third house is named "unit_33001_2", and its slots "slot_33001_2".
     void LoadDataFromEditor();
-    /// For the map editor: turns `units` into `dataList`, and destroys them.
-    void SaveDataFromEditor();
 
     std::vector<BuildingMapData> dataList;
     std::vector<engine::Ref<Unit>> units;

@@ -127,14 +127,6 @@ int GetLevelBuilding(int uniqueId) {
     return building ? building->Level() : 0;
 }
 
-void CheatAllBuilding() {
-    for (const BuildingPtr& building : BuildingList(buildings)) {
-        building->buildingPack.level = GetLevelMaxBuilding(building->UnitId());
-        UpdateBuildingStats(building->UniqueId());
-        building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
-    }
-}
-
 const BuildingStatConfig& GetBuildingStatConfig(int id, int level) {
     static const BuildingStatConfig none;
     const auto& rows = DataManager::BuildingStats().GetLevels(id);

@@ -42,8 +42,6 @@ BuildingList GetBuildingsBuilt(int id);
 /// The nearest that has been built, destroyed or not.
 engine::Ref<Unit> GetUnitNearest(engine::Vec2 point);
 int GetLevelBuilding(int uniqueId);
-/// For developers: raises every building to its highest level.
-void CheatAllBuilding();
 
 /// A row without options when there is none.
 const BuildingStatConfig& GetBuildingStatConfig(int id, int level);

@@ -236,12 +236,6 @@ void Clear() {
     Module().ClearData();
 }
 
-void ClearAdventureResource() {
-    SetOne(MoneyType::AdventureTicket, 3);
-    SetOne(MoneyType::X2RewardAdventure, 0);
-    SetOne(MoneyType::X2SpeedGateAdventure, 0);
-}
-
 const StaminaConfigData& GetStaminaConfig() {
     return ResLoader::Load<StaminaConfigCollection>(PathUtils::staminaConfig).dataGroups;
 }

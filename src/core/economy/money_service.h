@@ -77,8 +77,6 @@ std::vector<Reward> RandomScrollItem(int count);
 void Save();
 /// Empties every balance. Neither saved nor announced.
 void Clear();
-/// For a new adventure season. Not saved.
-void ClearAdventureResource();
 
 const StaminaConfigData& GetStaminaConfig();
 int GetStaminaMax();

@@ -16,8 +16,4 @@ bool IsInBattleScene() {
     return engine::Scene::ActiveName() == BattleHome;
 }
 
-bool IsInMapEditor() {
-    return engine::Scene::ActiveName() == MapEditor;
-}
-
 } // namespace duskhold::SceneConstant

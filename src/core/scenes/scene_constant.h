@@ -16,6 +16,5 @@ bool IsInSceneSplash();
 bool IsInHomeScene();
 /// False in the adventure's battles, which have a scene of their own.
 bool IsInBattleScene();
-bool IsInMapEditor();
 
 } // namespace duskhold::SceneConstant

@@ -64,6 +64,11 @@ Rect Camera::View() const {
     return view;
 }
 
+float Camera::ZoomToShow(const Rect& area) {
+    const Vec2 room = Screen::Size() / PixelsPerUnit;
+    return std::min(room.x / std::max(area.width, 0.01f), room.y / std::max(area.height, 0.01f));
+}
+
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     return ProjectionOf(View()).Point(point);
 }

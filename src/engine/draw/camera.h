@@ -20,6 +20,8 @@ public:
 
     /// What it shows, in world units: the view around its object, pushed inside the bounds.
     Rect View() const;
+    /// The zoom at which the view takes in all of `area`, on this screen.
+    static float ZoomToShow(const Rect& area);
     /// Screen points are in design pixels, y down.
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;

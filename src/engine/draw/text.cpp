@@ -5,6 +5,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 namespace engine {
 namespace {
@@ -13,6 +14,24 @@ namespace {
 constexpr float baseline = 0.36f;
 /// Lets a text fit the very box that it was measured for.
 constexpr float tolerance = 1.0005f;
+
+bool IsHangul(UChar32 letter) {
+    return (letter >= 0xac00 && letter <= 0xd7a3) || (letter >= 0x1100 && letter <= 0x11ff) ||
+           (letter >= 0x3130 && letter <= 0x318f);
+}
+
+bool BetweenHangul(const std::string& text, int at) {
+    const auto length = static_cast<std::int32_t>(text.size());
+    if (at <= 0 || at >= length)
+        return false;
+    UChar32 before = 0;
+    UChar32 after = 0;
+    std::int32_t back = at;
+    std::int32_t ahead = at;
+    U8_PREV(text.data(), 0, back, before);
+    U8_NEXT(text.data(), ahead, length, after);
+    return IsHangul(before) && IsHangul(after);
+}
 
 /// For each byte of the text, whether a line may begin there.
 std::vector<bool> BreaksIn(const std::string& text) {
@@ -27,8 +46,10 @@ std::vector<bool> BreaksIn(const std::string& text) {
     if (!finder || U_FAILURE(status))
         return breaks;
     finder->setText(letters.getAlias(), status);
+    // Korean breaks between words, not inside them, although a line may begin at any Hangul syllable by the rules.
+    const bool wholeWords = Typeface::Locale().starts_with("ko");
     for (int at = finder->next(); at != icu::BreakIterator::DONE; at = finder->next())
-        breaks[at] = true;
+        breaks[at] = !wholeWords || !BetweenHangul(text, at);
     return breaks;
 }
 

@@ -20,7 +20,7 @@ using Table = std::map<std::string, std::string>;
 using Shelf = std::map<std::string, std::map<std::string, Table>>;
 
 /// Languages whose every table is written. Any other language may have only some tables, but each of them whole.
-const std::set<std::string> finished{"de", "es", "fr"};
+const std::set<std::string> finished{"de", "es", "fr", "id", "ja", "ko", "ru", "th", "vi", "zhcn"};
 
 /// The places "{0}" and the colour tags of a text, sorted, since a translation may have to reorder them.
 std::multiset<std::string> MarksOf(const std::string& text) {

@@ -263,13 +263,14 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndIsGoneWhenThatIsReused) {
 }
 
 TEST_F(Drawing, TextHasTheCharacterShapesOfItsLanguage) {
-    At({}).Add<WorldText>("骨直", TextStyle{.size = 100});
+    // Korean draws 骨 as Japanese does, but each of the four has its own 次.
+    At({}).Add<WorldText>("骨次", TextStyle{.size = 100});
     std::set<std::vector<std::uint8_t>> shapes;
-    for (const char* culture : {"ja", "zh-CN", "zh-TW"}) {
+    for (const char* culture : {"ja", "ko", "zh-CN", "zh-TW"}) {
         Fonts::SetLanguage(culture);
         shapes.insert(Renderer::Capture().pixels);
     }
-    EXPECT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes.size(), 4u);
 }
 
 TEST_F(Drawing, AnEffectFollowsScaledTimeAndStartsOverWhenEnabled) {
@@ -326,6 +327,16 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
         const Vec2 topLeft{expected.x, expected.Max().y};
         EXPECT_LT(camera.WorldToScreen(topLeft).Length(), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorld({40, 80}), topLeft + Vec2{1, -2}), 1e-3f);
+
+        // Zoomed out to show its bounds, it takes them in whole and fills the screen along one axis.
+        camera.zoom = Camera::ZoomToShow(*camera.bounds);
+        const Rect whole = camera.View();
+        EXPECT_LE(whole.x, -20 + 1e-3f);
+        EXPECT_LE(whole.y, -15 + 1e-3f);
+        EXPECT_GE(whole.Max().x, 20 - 1e-3f);
+        EXPECT_GE(whole.Max().y, 15 - 1e-3f);
+        EXPECT_LT(std::min(std::abs(whole.width - 40), std::abs(whole.height - 30)), 1e-3f);
+        camera.zoom = 1;
     }
 }
 

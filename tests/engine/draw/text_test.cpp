@@ -1,6 +1,7 @@
 #include "engine/draw/text.h"
 
 #include "engine/draw/text/markup.h"
+#include "engine/draw/text/typeface.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,16 @@ TEST(Text, WrapsByTheRulesOfEachScript) {
         EXPECT_THAT(Text(text, {.wrap = true}).LinesIn({Text(asWideAs).Measure().x, 500}), ElementsAreArray(lines));
 }
 
+TEST(Text, KoreanWrapsBetweenWordsAndSplitsOnlyAWordTooLongForALine) {
+    Fonts::SetLanguage("ko");
+    const auto lines = [](const char* text, const char* asWideAs) {
+        return Text(text, {.wrap = true}).LinesIn({Text(asWideAs).Measure().x, 500});
+    };
+    EXPECT_THAT(lines("고리로 가세요", "고리로 가세"), ElementsAre("고리로", "가세요"));
+    EXPECT_THAT(lines("스태미나", "스태"), ElementsAre("스태", "미나"));
+    Fonts::SetLanguage("en");
+}
+
 TEST(Text, ShrinksUntilItFitsButNoFurtherThanItsLeastSize) {
     Text text("Reinforcements", {.size = 40, .wrap = true, .minSize = 18});
     const Vec2 full = text.Measure();
@@ -68,6 +79,23 @@ TEST(Text, TheFontsCoverTheGamesScripts) {
     for (const char32_t character : std::u32string(U"aßếЖก城あ한"))
         EXPECT_TRUE(Fonts::HasCharacter(character)) << static_cast<int>(character);
     EXPECT_FALSE(Fonts::HasCharacter(U'\U0001f3f0'));
+}
+
+TEST(Text, ThaiMarksClimbOverAVowelAndStepAsideOfATallLetter) {
+    const auto shaped = [](const char* text) {
+        const std::vector<Typeface::Glyph> glyphs = Typeface::Shape(text);
+        for (const Typeface::Glyph& glyph : glyphs)
+            EXPECT_EQ(glyph.face, glyphs.front().face) << text;
+        return glyphs;
+    };
+    // A tone mark over an upper vowel is drawn higher than over a bare letter.
+    EXPECT_NE(shaped("ที่").back().id, shaped("ท่").back().id);
+    // Over a letter with a tall stem, the marks move left of it.
+    EXPECT_EQ(shaped("ท่").back().offset.x, 0);
+    EXPECT_LT(shaped("ป่").back().offset.x, 0);
+    EXPECT_LT(shaped("ปี่").back().offset.x, 0);
+    // A letter with a tail loses it above a lower vowel.
+    EXPECT_NE(shaped("ญู").front().id, shaped("ญ").front().id);
 }
 
 } // namespace

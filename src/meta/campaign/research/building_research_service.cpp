@@ -141,9 +141,4 @@ void CheatCompleteAllLab() {
         OnResearchSuccess(node.row, node.column);
 }
 
-void CheatCompleteAllLabRunning() {
-    for (const BuildingResearchConfig* node : GetResearchedNodes())
-        OnResearchSuccess(node->row, node->column);
-}
-
 } // namespace duskhold::BuildingResearchService

@@ -43,8 +43,7 @@ std::string GetNodeDesLocalize(int row, int column);
 /// Whether research is open and some node can be bought now.
 bool IsNotificationCanUpgrade();
 
-/// For development: one more level, unchecked, for every node, or for every node that has one already.
+/// For development: one more level, unchecked, for every node.
 void CheatCompleteAllLab();
-void CheatCompleteAllLabRunning();
 
 } // namespace duskhold::BuildingResearchService

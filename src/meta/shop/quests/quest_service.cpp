@@ -168,11 +168,6 @@ void SetChestState(QuestLocation list, int chestId, ChestState state) {
     }
 }
 
-void CheatAllQuest(int amount, QuestLocation location) {
-    for (const auto& subject : engine::Enumerators<SubjectType>)
-        PublisherService::NotifyListener(subject.value, amount, location);
-}
-
 void ConnectCore() {
     using PublisherService::NotifyListener;
     CoreLinks::QuestLinks& links = CoreLinks::Quests();

@@ -48,9 +48,6 @@ bool Claim(QuestLocation list, int id);
 ChestState GetChestState(QuestLocation list, int chestId);
 void SetChestState(QuestLocation list, int chestId, ChestState state);
 
-/// For development: posts `amount` of every subject.
-void CheatAllQuest(int amount, QuestLocation location);
-
 /// Has the core's logins, earnings and spends counted.
 void ConnectCore();
 
