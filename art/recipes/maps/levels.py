@@ -26,6 +26,10 @@ ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/en
 # the challenge table's rows heal a whole health bar and more each second.
 CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
+# Nights that the general rules leave beyond a fully equipped player, by map, stage and difficulty: on each listed
+# night the named kind comes at half strength.
+THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}}
+
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level.
 TUTORIAL_NIGHTS = (
@@ -176,6 +180,9 @@ def level(world, number, stage, difficulty, health):
         for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
             total = strength(ordinal, stage, night, count)
             entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
+            thinned = THINNED.get((ordinal, stage, difficulty), {}).get(night)
+            entries = [(kind, max(1, number // 2) if kind == thinned else number, point)
+                       for kind, number, point in entries]
             rounds.append({"waveNumber": night, "silverDropMax": silver_drop(ordinal, stage, night, count),
                            "enemies": enemy_rows(entries, enemy_level)})
         if stage == STAGES:
