@@ -26,6 +26,10 @@ ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/en
 # the challenge table's rows heal a whole health bar and more each second.
 CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
+# Nights that the general rules leave beyond a fully equipped player, by map, stage and difficulty: on each listed
+# night the named kind comes at half strength.
+THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}}
+
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level.
 TUTORIAL_NIGHTS = (
@@ -88,9 +92,8 @@ def plan(ordinal, stage, rng):
     return plans
 
 
-def wave_entries(kinds, total, points, rng, difficulty):
+def wave_entries(kinds, total, points, rng, difficulty, crowd):
     """The spawn entries of a night: each kind on a road of its own as far as the roads go."""
-    crowd = (1, 1.1, 1.2)[difficulty]
     entries = {}
     start = rng.randrange(len(points))
     roads = {kind: points[(start + turn) % len(points)] for turn, (kind, _) in enumerate(kinds)}
@@ -134,6 +137,16 @@ def silver_drop(ordinal, stage, night, count):
     return 0 if night == count - 1 else 5 + night // 3 + (ordinal + stage) // 8
 
 
+def crowd(ordinal, difficulty):
+    """How many more enemies a level brings than its normal one. Where nightmare also cuts the silver, it brings
+    no more than hard: the four challenges together are enough."""
+    return 1.1 if difficulty == NIGHTMARE and scarce_silver(ordinal) else (1, 1.1, 1.2)[difficulty]
+
+
+def scarce_silver(ordinal):
+    return ordinal > 18
+
+
 def challenges(ordinal, stage, difficulty):
     if difficulty == 0:
         return None
@@ -143,7 +156,7 @@ def challenges(ordinal, stage, difficulty):
     rows = [{"level": level, "challengeId": picked[0]}]
     if difficulty == NIGHTMARE:
         rows.append({"level": level, "challengeId": picked[1] if picked[1] != picked[0] else "MoveUp"})
-    if difficulty == NIGHTMARE and ordinal > 18:
+    if difficulty == NIGHTMARE and scarce_silver(ordinal):
         rows.append({"level": level, "challengeId": "SilverDropDown"})
     return rows
 
@@ -166,11 +179,15 @@ def level(world, number, stage, difficulty, health):
         count = nights(ordinal, stage)
         for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
             total = strength(ordinal, stage, night, count)
+            entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
+            thinned = THINNED.get((ordinal, stage, difficulty), {}).get(night)
+            entries = [(kind, max(1, number // 2) if kind == thinned else number, point)
+                       for kind, number, point in entries]
             rounds.append({"waveNumber": night, "silverDropMax": silver_drop(ordinal, stage, night, count),
-                           "enemies": enemy_rows(wave_entries(kinds, total, points, rng, difficulty), enemy_level)})
+                           "enemies": enemy_rows(entries, enemy_level)})
         if stage == STAGES:
             harden_last_night(rounds, health)
-        silver_start = 6 + ordinal // 3 + stage // 2
+        silver_start = 6 + ordinal // 3 + stage // 2 + 3 * difficulty
     row = {"stageId": stage_id, "theme": (ordinal - 1) % 6, "rateShowNpc": 0 if normal == TUTORIAL_STAGE else 0.3,
            "ratePower": 0.2 + 0.02 * ordinal, "silverStart": silver_start, "dataRounds": rounds}
     if difficulty:
