@@ -73,7 +73,7 @@ TEST(Quests, AVideoWatchedForARowAdvancesItByOneOnlyOnceItPays) {
         EXPECT_EQ(QuestService::GetProgress(Daily, row->id)->progress, before + 1) << row->id;
         return;
     }
-    GTEST_SKIP() << "no row of today is advanced by a video";
+    ADD_FAILURE() << "no row of today is advanced by a video";
 }
 
 TEST(Quests, DescribeTheirNumbersInColour) {
