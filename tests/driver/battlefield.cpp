@@ -214,6 +214,14 @@ private:
     std::vector<Vec2> spots;
 };
 
+/// One frame along a clear way. Answers whether he has come to its end; each spot before it is let go half a unit
+/// early, so that he rides the lattice's steps as one line.
+bool RideAlong(Thumb& thumb, std::vector<Vec2>& spots) {
+    while (spots.size() > 1 && Distance(HeroPosition(), spots.front()) < 0.5f)
+        spots.erase(spots.begin());
+    return spots.empty() || (thumb.SteerStraight(spots.front(), spots.size() == 1 ? 0.2f : 0.5f) && spots.size() == 1);
+}
+
 bool NightIsOver() {
     return !NightAndDayManager::Existing()->IsStartNight() || UILoader::Modals()->Count() > 0;
 }
@@ -250,17 +258,11 @@ void WalkTo(Vec2 point) {
         if (!Game::StepUntil([&] { return thumb.SteerTo(point, 0.2f) || thumb.IsStuck(); }))
             throw PlayError(fmt::format("the hero is stuck at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
         if (thumb.IsStuck()) {
-            ClearWay way(HeroPosition(), point);
+            std::vector<Vec2> spots = ClearWay(HeroPosition(), point).Spots();
             thumb.Restart();
-            std::vector<Vec2>& spots = way.Spots();
-            const auto ride = [&] {
-                // Each spot is let go half a unit early, so that he rides the lattice's steps as one line.
-                while (spots.size() > 1 && Distance(HeroPosition(), spots.front()) < 0.5f)
-                    spots.erase(spots.begin());
-                return spots.empty() || thumb.SteerStraight(spots.front(), spots.size() == 1 ? 0.2f : 0.5f) ||
-                       thumb.IsStuck();
-            };
-            const bool ok = !spots.empty() && Game::StepUntil(ride) && !thumb.IsStuck();
+            const bool ok = !spots.empty() &&
+                            Game::StepUntil([&] { return RideAlong(thumb, spots) || thumb.IsStuck(); }) &&
+                            !thumb.IsStuck();
             if (!ok)
                 throw PlayError(
                     fmt::format("the hero is stuck at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
@@ -274,14 +276,29 @@ bool Defend(float seconds) {
     Player::WaitUntilReady();
     Thumb thumb;
     const Ref<Button> skill = Game::FindAll("button_action").at(0)->Get<Button>();
+    // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
+    std::vector<Vec2> detour;
+    Vec2 detourEnd;
     const auto fight = [&] {
         const auto& enemies = BattleManager::EnemyList();
         const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), {enemies.begin(), enemies.end()});
         const float reach = BattleManager::MainHero()->GetStat(RPGStatType::AttackRange);
-        if (!foe)
+        if (!foe) {
             thumb.Push({});
-        else if (thumb.SteerTo(foe->Position(), reach * 0.8f))
+        } else if (Distance(HeroPosition(), foe->Position()) < reach * 0.8f) {
+            detour.clear();
+            thumb.SteerTo(foe->Position(), reach * 0.8f);
             skill->Click();
+        } else if (!detour.empty() && Distance(foe->Position(), detourEnd) < 3) {
+            if (RideAlong(thumb, detour) || thumb.IsStuck())
+                detour.clear();
+        } else if (detour.clear(); thumb.SteerTo(foe->Position(), reach * 0.8f)) {
+            skill->Click();
+        } else if (thumb.IsStuck()) {
+            detourEnd = foe->Position();
+            detour = ClearWay(HeroPosition(), detourEnd).Spots();
+            thumb.Restart();
+        }
         return NightIsOver();
     };
     return Game::StepUntil(fight, seconds);
