@@ -17,7 +17,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/items/item_service.h"
-#include "meta/shop/mail/mail_service.h"
+#include "meta/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"

@@ -10,7 +10,7 @@
 #include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
-#include "meta/shop/quests/quest_config.h"
+#include "meta/quests/quest_config.h"
 
 #include <gmock/gmock.h>
 #include <set>

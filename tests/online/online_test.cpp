@@ -3,7 +3,7 @@
 #include "core/text/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 #include "online/ads_service.h"
 #include "online/cloud_utility.h"
 #include "online/player_ads.h"

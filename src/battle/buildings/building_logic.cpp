@@ -8,7 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "meta/campaign/mode_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "online/tracking_service.h"
 
 namespace duskhold {

@@ -6,7 +6,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "core/base/events.h"
 #include "core/scenes/pool_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 

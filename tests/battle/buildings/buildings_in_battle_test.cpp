@@ -21,7 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 #include "online/cloud_utility.h"
 #include "platform/paths.h"
 #include "support/battle_test.h"

@@ -6,7 +6,7 @@
 #include "meta/items/item_down_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 #include <gmock/gmock.h>
 

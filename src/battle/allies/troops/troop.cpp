@@ -4,7 +4,7 @@
 #include "battle/core/damage.h"
 #include "battle/enemies/enemy_service.h"
 #include "core/base/events.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 namespace {

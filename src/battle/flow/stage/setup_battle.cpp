@@ -9,7 +9,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 

@@ -1,9 +1,9 @@
-#include "meta/shop/mail/views/screen_mail.h"
+#include "meta/mail/views/screen_mail.h"
 
 #include "core/base/events.h"
 #include "core/economy/rewards_service.h"
 #include "core/time/time_service.h"
-#include "meta/shop/mail/mail_service.h"
+#include "meta/mail/mail_service.h"
 #include "ui/economy/rewards_view.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 /// the points reach it. What a chest holds grows with the campaign.
 #pragma once
 
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 namespace duskhold {
 

@@ -1,4 +1,4 @@
-#include "meta/shop/mail/mail_service.h"
+#include "meta/mail/mail_service.h"
 
 #include <gtest/gtest.h>
 

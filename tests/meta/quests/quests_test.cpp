@@ -1,8 +1,8 @@
 #include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/shop/quests/player_quests.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/player_quests.h"
+#include "meta/quests/quest_service.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 /// weekly tab carry their chest track above the quests.
 #pragma once
 
-#include "meta/shop/quests/quest_chests.h"
+#include "meta/quests/quest_chests.h"
 #include "ui/screen.h"
 
 namespace duskhold {

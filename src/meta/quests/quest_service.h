@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "meta/shop/quests/quest_config.h"
+#include "meta/quests/quest_config.h"
 
 namespace duskhold {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 

@@ -1,4 +1,4 @@
-#include "meta/shop/quests/views/screen_quest.h"
+#include "meta/quests/views/screen_quest.h"
 
 #include "core/base/events.h"
 #include "core/economy/rewards_service.h"

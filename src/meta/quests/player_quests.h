@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/player/data_player.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 namespace duskhold {
 

@@ -2,7 +2,7 @@
 /// device, by the game itself, and stay for good.
 #pragma once
 
-#include "meta/shop/mail/player_mail.h"
+#include "meta/mail/player_mail.h"
 
 namespace duskhold::MailService {
 

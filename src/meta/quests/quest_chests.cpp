@@ -1,4 +1,4 @@
-#include "meta/shop/quests/quest_chests.h"
+#include "meta/quests/quest_chests.h"
 
 #include "core/base/paths.h"
 #include "core/base/res_loader.h"

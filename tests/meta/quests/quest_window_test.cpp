@@ -1,5 +1,5 @@
-#include "meta/shop/quests/quest_config.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_config.h"
+#include "meta/quests/quest_service.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"

@@ -1,4 +1,4 @@
-#include "meta/shop/quests/player_quests.h"
+#include "meta/quests/player_quests.h"
 
 #include "core/base/events.h"
 #include "core/economy/money_service.h"

@@ -1,8 +1,8 @@
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 #include "core/base/links.h"
 #include "core/economy/money_service.h"
-#include "meta/shop/quests/player_quests.h"
+#include "meta/quests/player_quests.h"
 
 namespace duskhold {
 namespace {
