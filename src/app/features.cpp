@@ -7,7 +7,7 @@
 #include "app/start_up.h"
 #include "app/ui_links.h"
 #include "battle/flow/views/flow_templates.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"

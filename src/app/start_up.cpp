@@ -4,7 +4,7 @@
 #include "app/player_modules.h"
 #include "app/screen_init.h"
 #include "core/base/game_constant.h"
-#include "core/base/res_loader.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/player/setting_service.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/links.h"
 #include "core/scenes/singleton.h"
 #include "core/text/localization.h"
 #include "meta/quests/publisher_service.h"

@@ -1,5 +1,5 @@
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"

@@ -6,7 +6,7 @@
 #include "battle/core/characters/spawner.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_stat_config.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"
 #include "meta/campaign/mode_service.h"

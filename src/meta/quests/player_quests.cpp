@@ -1,7 +1,7 @@
 #include "meta/quests/player_quests.h"
 
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "engine/base/random.h"
 #include "meta/campaign/world_map_service.h"
 

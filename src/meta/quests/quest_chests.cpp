@@ -1,7 +1,7 @@
 #include "meta/quests/quest_chests.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/text/localization.h"

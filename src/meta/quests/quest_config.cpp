@@ -1,7 +1,7 @@
 #include "meta/quests/quest_config.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "engine/base/log.h"
 
 namespace duskhold {

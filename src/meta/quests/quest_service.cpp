@@ -1,7 +1,7 @@
 #include "meta/quests/quest_service.h"
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/links.h"
 #include "meta/quests/player_quests.h"
 
 namespace duskhold {

@@ -4,7 +4,7 @@
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/stage_map.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/economy/resource.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/reward_bonus_service.h"

@@ -1,6 +1,6 @@
-#include "core/base/events.h"
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"

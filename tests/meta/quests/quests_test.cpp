@@ -1,5 +1,5 @@
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/player_quests.h"
 #include "meta/quests/quest_service.h"

@@ -7,7 +7,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/thread_service.h"
 
 namespace duskhold {

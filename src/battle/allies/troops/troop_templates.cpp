@@ -8,7 +8,7 @@
 #include "battle/core/characters/character_base_view.h"
 #include "battle/core/characters/spawner.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/base/res_loader.h"
+#include "core/data/res_loader.h"
 #include "engine/anim/rig_view.h"
 #include "engine/path/agent.h"
 #include "engine/scene/scene.h"

@@ -4,7 +4,7 @@
 #include "battle/core/characters/character_frame.h"
 #include "battle/core/characters/hp_bar.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/base/event_name.h"
+#include "core/events/event_name.h"
 #include "engine/anim/rig_view.h"
 
 namespace duskhold {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 
 namespace duskhold {
 

@@ -4,7 +4,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
 #include "battle/flow/stage/stage_map.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_collection.h"

@@ -1,7 +1,7 @@
 #include "meta/mail/views/screen_mail.h"
 
-#include "core/base/events.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
 #include "core/time/time_service.h"
 #include "meta/mail/mail_service.h"
 #include "ui/economy/rewards_view.h"

@@ -1,7 +1,7 @@
 #include "meta/quests/views/screen_quest.h"
 
-#include "core/base/events.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
 #include "online/ads_service.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/widgets/notification.h"

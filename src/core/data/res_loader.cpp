@@ -1,4 +1,4 @@
-#include "core/base/res_loader.h"
+#include "core/data/res_loader.h"
 
 #include <map>
 #include <vector>

@@ -1,7 +1,7 @@
 /// The two buses that carry the traffic between features.
 #pragma once
 
-#include "core/base/event_name.h"
+#include "core/events/event_name.h"
 #include "engine/base/bus.h"
 
 namespace duskhold {

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 

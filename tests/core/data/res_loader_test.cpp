@@ -1,4 +1,4 @@
-#include "core/base/res_loader.h"
+#include "core/data/res_loader.h"
 #include "support/scratch.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "core/base/source.h"
+#include "core/stats/source.h"
 
 #include <algorithm>
 #include <map>

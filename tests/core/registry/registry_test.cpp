@@ -1,5 +1,5 @@
-#include "core/base/instance_factory.h"
-#include "core/base/registry.h"
+#include "core/registry/instance_factory.h"
+#include "core/registry/registry.h"
 #include "core/scenes/singleton.h"
 #include "engine/frame.h"
 

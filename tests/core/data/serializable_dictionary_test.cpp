@@ -1,4 +1,4 @@
-#include "core/base/serializable_dictionary.h"
+#include "core/data/serializable_dictionary.h"
 
 #include <gmock/gmock.h>
 

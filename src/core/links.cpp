@@ -1,4 +1,4 @@
-#include "core/base/links.h"
+#include "core/links.h"
 
 #include <map>
 
