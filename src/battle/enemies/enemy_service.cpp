@@ -3,7 +3,7 @@
 #include <map>
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/characters/spawner.h"
+#include "battle/core/units/spawner.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "core/events/events.h"

@@ -6,7 +6,7 @@
 #include "battle/allies/troops/troop_move.h"
 #include "battle/allies/troops/troop_targeting.h"
 #include "battle/core/characters/character_base_view.h"
-#include "battle/core/characters/spawner.h"
+#include "battle/core/units/spawner.h"
 #include "battle/core/vfx/auto_disable.h"
 #include "core/data/res_loader.h"
 #include "engine/anim/rig_view.h"

@@ -1,4 +1,4 @@
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 
 #include "battle/core/battle_manager.h"
 #include "engine/base/random.h"

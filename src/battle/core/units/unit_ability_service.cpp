@@ -1,4 +1,4 @@
-#include "battle/core/characters/unit_ability_service.h"
+#include "battle/core/units/unit_ability_service.h"
 
 #include <cstdio>
 

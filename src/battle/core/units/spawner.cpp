@@ -1,4 +1,4 @@
-#include "battle/core/characters/spawner.h"
+#include "battle/core/units/spawner.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "battle/core/characters/hp_bar.h"
+#include "battle/core/units/hp_bar.h"
 
 #include "engine/draw/sprites.h"
 
