@@ -31,12 +31,13 @@ CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}, (13, 4, 0): {3: "necromancer"}}
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
-# for three houses, a tower and the castle's second level.
+# for three houses, a tower and the castle's second level. Each night sends its enemies over again, a push at a time,
+# as many times as it names.
 TUTORIAL_NIGHTS = (
-    (8, [("whelp", 4, 0)]),
-    (7, [("whelp", 5, 0), ("raider", 2, 0)]),
-    (6, [("whelp", 5, 0), ("raider", 3, 0), ("archer", 1, 0)]),
-    (0, [("whelp", 6, 0), ("raider", 4, 0), ("archer", 2, 0)]),
+    (8, 2, [("whelp", 4, 0)]),
+    (7, 3, [("whelp", 5, 0), ("raider", 2, 0)]),
+    (6, 4, [("whelp", 5, 0), ("raider", 3, 0), ("archer", 1, 0)]),
+    (0, 4, [("whelp", 6, 0), ("raider", 4, 0), ("archer", 2, 0)]),
 )
 
 
@@ -193,10 +194,10 @@ def level(world, number, stage, difficulty, health):
     enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
-        for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
+        for night, (silver, groups, kinds) in enumerate(TUTORIAL_NIGHTS):
             entries = [(kind, round(number * (1, 1.2, 1.4)[difficulty]), point) for kind, number, point in kinds]
-            rounds.append({"waveNumber": night, "silverDropMax": silver,
-                           "enemies": enemy_rows(entries, enemy_level)})
+            rows = [row for push in range(groups) for row in enemy_rows(entries, enemy_level, push * PUSH_GAP)]
+            rounds.append({"waveNumber": night, "silverDropMax": silver, "enemies": rows})
         silver_start = 3
     else:
         count = nights(ordinal, stage)
