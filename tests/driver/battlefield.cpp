@@ -114,19 +114,23 @@ private:
 /// finer lattice of spots where the whole body stands clear, as a player would steer round the other side.
 class ClearWay {
 public:
+    /// The way may lead round anywhere on the map, as the way out from behind a wall of his own often does.
     ClearWay(Vec2 from, Vec2 goal) {
         const Terrain* terrain = Terrain::Current();
-        const Rect box = Rect::Between(from, goal).Grown(Reach);
-        corner = box.Min();
-        columns = CeilToInt(box.width / Spacing) + 1;
-        rows = CeilToInt(box.height / Spacing) + 1;
+        if (terrain == nullptr)
+            return;
+        // The lattice goes through the spot he stands on, which he is known to fit.
+        const Rect box = terrain->Bounds();
+        corner = from - Vec2{static_cast<float>(CeilToInt((from.x - box.x) / Spacing)),
+                             static_cast<float>(CeilToInt((from.y - box.y) / Spacing))} *
+                            Spacing;
+        columns = CeilToInt((box.Max().x - corner.x) / Spacing) + 1;
+        rows = CeilToInt((box.Max().y - corner.y) / Spacing) + 1;
         free.assign(static_cast<std::size_t>(columns) * rows, Unknown);
         const int start = IndexOf(from), end = IndexOf(goal);
-        if (terrain == nullptr || start < 0 || end < 0)
+        if (start < 0 || end < 0)
             return;
-        for (const Terrain::Segment& segment : terrain->Outline())
-            if (box.Grown(1).Overlaps(Rect::Between(segment.from, segment.to).Grown(0.01f)))
-                shore.push_back(segment);
+        shore = terrain->Outline();
         Search(start, end);
     }
 
@@ -135,8 +139,6 @@ public:
 
 private:
     static constexpr float Spacing = 0.25f;
-    /// How far round the straight line between the two ends the way may go.
-    static constexpr float Reach = 12;
     /// The hero's body and a little room to slide along.
     static constexpr float Clearance = 0.5f;
     static constexpr float BodyRoom = 0.36f;
