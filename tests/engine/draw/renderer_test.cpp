@@ -217,6 +217,43 @@ TEST_F(Drawing, ALargePictureIsFreedWhenUnusedAndComesBack) {
     EXPECT_THAT(Seen({}), Looks(first));
 }
 
+TEST_F(Drawing, APageGrowsWithoutChangingWhatItHolds) {
+    std::vector<Picture> all;
+    for (const std::string& path : Picture::Paths("Graphics/Buildings"))
+        if (const Picture picture(path); picture.Size().Length() < 400)
+            all.push_back(picture);
+    // Tallest first, so that each shelf takes many.
+    std::ranges::sort(all, std::greater{}, [](const Picture& picture) { return picture.Size().y; });
+    const Picture first = all.front();
+    std::vector<Picture> shown{first};
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        for (int i = 0; const Picture picture : shown) {
+            painter.Stretch(picture, {i % 16 * 80.f, i / 16 * 80.f, 80, 80});
+            ++i;
+        }
+    });
+    const Screenshot alone = Renderer::Capture();
+    const auto corner = [](const Screenshot& shot) {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                pixels.push_back(shot.At(x, y));
+        return pixels;
+    };
+
+    // More than the first page holds: the quad drawn before it grew is a batch of its own, but only in that frame.
+    float area = 0;
+    for (std::size_t next = 1; next < all.size() && area < 1024 * 1024 / 2; ++next) {
+        shown.push_back(all[next]);
+        area += all[next].Size().x * all[next].Size().y;
+    }
+    EXPECT_EQ(corner(Renderer::Capture()), corner(alone));
+    EXPECT_GT(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(corner(Renderer::Capture()), corner(alone));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Atlas::TextureCount(), 1);
+}
+
 using DrawingSlow = Drawing;
 
 TEST_F(DrawingSlow, AnOverfullAtlasStartsOverWithoutChangingThePicture) {
@@ -244,6 +281,7 @@ TEST_F(DrawingSlow, AnOverfullAtlasStartsOverWithoutChangingThePicture) {
         shown.insert(shown.end(), {all.front(), all[next - 1]});
     const Screenshot jumbled = Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 40);
+    Renderer::Present(); // places them again, on a new page that may grow as it fills
     const Screenshot packed = Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
     for (std::size_t i = 0; i < packed.pixels.size(); ++i)

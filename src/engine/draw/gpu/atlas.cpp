@@ -27,8 +27,14 @@ struct Large {
     double usedAt;
 };
 
+/// A page starts small, so that the first screens need not wait for a large one to be cleared, and doubles when full.
+struct Page {
+    TextureId texture;
+    int size;
+};
+
 struct State {
-    std::vector<TextureId> pages;
+    std::vector<Page> pages;
     /// Of the last page.
     int filledHeight = 0;
     std::vector<Shelf> shelves;
@@ -40,10 +46,17 @@ struct State {
     std::int64_t areaInUse = 0;
     TextureId lastPage = 0;
     int pageChanges = 0;
+    /// Replaced by larger pages in this frame, but still drawn from until it ends.
+    std::vector<TextureId> outgrown;
 } state;
 
+/// The largest a page grows.
 int PageSize() {
     return std::min(4096, Device::LargestTexture());
+}
+
+int FirstPageSize() {
+    return std::min(1024, PageSize());
 }
 
 /// The margin repeats the edge, so that a picture which fills its box has no seam.
@@ -60,17 +73,58 @@ Bitmap Padded(const Bitmap& bitmap) {
     return padded;
 }
 
-Shelf& ShelfFor(int width, int height) {
+/// The pixels stay where they are, and what lies on the page is told of its new texture and of the smaller share of
+/// it that it takes.
+void Grow(Page& page) {
+    const int size = page.size * 2;
+    const TextureId larger = Device::Enlarge(page.texture, page.size, page.size, size, size);
+    const float share = static_cast<float>(page.size) / static_cast<float>(size);
+    for (Region* region : state.packed)
+        if (region->texture == page.texture) {
+            region->texture = larger;
+            region->uv = {region->uv.x * share, region->uv.y * share, region->uv.width * share,
+                          region->uv.height * share};
+        }
     for (Shelf& shelf : state.shelves)
-        if (shelf.texture == state.pages.back() && shelf.height >= height && shelf.height <= height * 3 / 2 &&
-            shelf.filled + width <= PageSize())
-            return shelf;
-    if (state.pages.empty() || state.filledHeight + height > PageSize()) {
-        state.pages.push_back(Device::CreateTexture(PageSize(), PageSize()));
+        if (shelf.texture == page.texture)
+            shelf.texture = larger;
+    if (state.lastPage == page.texture)
+        state.lastPage = larger;
+    state.outgrown.push_back(std::exchange(page.texture, larger));
+    page.size = size;
+}
+
+Shelf& ShelfFor(int width, int height) {
+    for (;;) {
+        if (!state.pages.empty()) {
+            Page& page = state.pages.back();
+            // Pictures go where they would go on a page of the largest size, which it grows into when they would
+            // reach beyond it.
+            bool wider = false;
+            for (Shelf& shelf : state.shelves)
+                if (shelf.texture == page.texture && shelf.height >= height && shelf.height <= height * 3 / 2) {
+                    if (shelf.filled + width <= page.size)
+                        return shelf;
+                    wider = wider || shelf.filled + width <= PageSize();
+                }
+            if (!wider && state.filledHeight + height <= page.size && width <= page.size) {
+                state.filledHeight += height;
+                return state.shelves.emplace_back(Shelf{page.texture, state.filledHeight - height, height});
+            }
+            if (page.size < PageSize()) {
+                Grow(page);
+                continue;
+            }
+        }
+        state.pages.push_back({Device::CreateTexture(FirstPageSize(), FirstPageSize()), FirstPageSize()});
         state.filledHeight = 0;
     }
-    state.filledHeight += height;
-    return state.shelves.emplace_back(Shelf{state.pages.back(), state.filledHeight - height, height});
+}
+
+void DeleteOutgrown() {
+    for (const TextureId texture : state.outgrown)
+        Device::DeleteTexture(texture);
+    state.outgrown.clear();
 }
 
 void Drop(Region& region) {
@@ -78,8 +132,8 @@ void Drop(Region& region) {
 }
 
 void DropPages() {
-    for (const TextureId page : state.pages)
-        Device::DeleteTexture(page);
+    for (const Page& page : state.pages)
+        Device::DeleteTexture(page.texture);
     for (Region* region : state.packed)
         region->texture = 0;
     state.pages.clear();
@@ -108,7 +162,7 @@ void Place(Region& region, const Bitmap& bitmap) {
         Shelf& shelf = ShelfFor(padded.width, padded.height);
         slot.x = std::exchange(shelf.filled, shelf.filled + padded.width);
         slot.y = shelf.y;
-        textureSize = Vec2{1, 1} * PageSize();
+        textureSize = Vec2{1, 1} * static_cast<float>(state.pages.back().size);
         region.texture = shelf.texture;
         region.area = padded.width * padded.height;
         state.packed.push_back(&region);
@@ -119,6 +173,7 @@ void Place(Region& region, const Bitmap& bitmap) {
 }
 
 void Tidy() {
+    DeleteOutgrown();
     const double now = Time::Now(TimeBase::Real);
     for (Large& large : state.large) {
         if (large.region->usedInFrame == state.frame)
@@ -140,6 +195,7 @@ void Tidy() {
 }
 
 void Clear() {
+    DeleteOutgrown();
     DropPages();
     for (const Large& large : state.large)
         Drop(*large.region);
