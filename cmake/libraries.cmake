@@ -6,7 +6,7 @@ find_package(Boost 1.81 CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 harfbuzz freetype2 box2d fmt
+    sdl2 SDL2_image SDL2_mixer glesv2 harfbuzz freetype2 libpng box2d fmt
     icu-i18n icu-uc libcurl muparser spdlog sqlite3)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
