@@ -20,6 +20,17 @@ def path(d, fill="none", **attributes):
     return element("path", d=d, fill=fill, **attributes)
 
 
+def flat(d, colour, **attributes):
+    """Paint with no outline."""
+    return path(d, colour, stroke="none", **attributes)
+
+
+def oval(x, y, rx, ry=None):
+    """An ellipse as a path, so that it can be lit, clipped and filled like any other outline."""
+    ry = ry or rx
+    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0z"
+
+
 def polygon(points, fill, **attributes):
     return element("polygon", points=" ".join(f"{number(x)},{number(y)}" for x, y in points), fill=fill, **attributes)
 

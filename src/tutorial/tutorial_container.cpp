@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_container.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 #include "meta/campaign/feature_service.h"
 #include "online/tracking_service.h"

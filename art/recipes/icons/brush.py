@@ -6,7 +6,7 @@ import hashlib
 import math
 
 from kit.palette import INK, WHITE, Material, material
-from kit.svg import element, group, line, path, rod
+from kit.svg import element, flat, group, line, oval, path, rod
 
 ICON_BOX = (-50, -50, 100, 100)
 ICON_OUTLINE = 4.2
@@ -34,10 +34,6 @@ TOXIC = material("#a4dc3c")
 def name_of(text):
     """An SVG id that is the same from build to build, so that the picture cache holds."""
     return "i" + hashlib.md5(text.encode()).hexdigest()[:8]
-
-
-def flat(d, colour, **attributes):
-    return path(d, colour, stroke="none", **attributes)
 
 
 def within(d, *parts, x=0, y=0):
@@ -74,11 +70,6 @@ def glow(x, y, radius, colour, strength=0.8, squash=1):
     definition, fill = blend("radialGradient",
                              [(0, colour, strength), (0.45, colour, strength * 0.45), (1, colour, 0)])
     return definition + flat(oval(x, y, radius, radius * squash), fill)
-
-
-def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0z"
 
 
 def box(x, y, width, height, r=4):

@@ -4,7 +4,7 @@ import re
 import zlib
 
 from kit.palette import INK, WHITE, Material, material
-from kit.svg import circle, element, ellipse, group, line, path
+from kit.svg import circle, element, ellipse, flat, group, line, oval, path
 
 OUTLINE = 2.3
 STICK_RIM = 1.7
@@ -48,11 +48,6 @@ def form(d, stuff, *marks, depth=2.6):
     return flat(d, stuff.shade) + clip(d, lit, *marks) + path(d)
 
 
-def flat(d, colour, **attributes):
-    """Paint with no outline."""
-    return path(d, colour, stroke="none", **attributes)
-
-
 def trim(d, colour):
     """A small piece with a fine outline: a tooth, a buckle, a badge."""
     return path(d, colour, stroke_width=1.4)
@@ -72,11 +67,6 @@ def outlined(art, weight):
     art = re.sub(r'data-core="([\d.]+)" stroke-width="[\d.]+"',
                  lambda stick: f'stroke-width="{float(stick[1]) + STICK_RIM * weight:.2f}"', art)
     return element("g", art, stroke_width=float(weight))
-
-
-def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0Z"
 
 
 def slab(x, y, width, height, r=2):

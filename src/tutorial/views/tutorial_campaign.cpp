@@ -13,7 +13,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/indicators.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"

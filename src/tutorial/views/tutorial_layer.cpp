@@ -1,6 +1,6 @@
 #include "tutorial/views/tutorial_layer.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "core/text/localization.h"
 #include "core/time/delay_service.h"

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"

@@ -1,9 +1,9 @@
 #include "meta/items/views/item_screens.h"
 
 #include "battle/allies/hero/hero_config.h"
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
 #include "engine/anim/rig_view.h"
 #include "meta/items/item_down_service.h"
 #include "meta/items/item_fusion_service.h"
