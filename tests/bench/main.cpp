@@ -172,9 +172,9 @@ void Growth() {
     Row("growth_50_battles_mb", fiftieth - fifth);
 }
 
-/// Draws the scene as it stands, a few hundred times, into the window that needs no display.
+/// Draws the scene as it stands forty times, into the window that needs no display.
 void Draw() {
-    std::vector<double> calls, times;
+    std::vector<double> calls, times, driver;
     for (int frame = 0; frame < 40; ++frame) {
         engine::Renderer::Present();
         if (frame < 10) // the atlas fills as things are first drawn
@@ -182,9 +182,11 @@ void Draw() {
         const engine::Renderer::Stats stats = engine::Renderer::LastFrame();
         calls.push_back(stats.drawCalls);
         times.push_back(stats.cpuMilliseconds);
+        driver.push_back(stats.driverMilliseconds);
     }
     Row("draw_calls", Median(calls));
     Row("draw_cpu_ms", Median(times));
+    Row("draw_driver_ms", Median(driver));
 }
 
 /// From the start of the process to the first frame that shows the splash.
