@@ -93,6 +93,24 @@ TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
         EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(Drawing, AnEllipseIsFilledOrStrokedWithinItsRadii) {
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        painter.FillEllipse({200, 360}, {160, 100}, {red});
+        painter.StrokeEllipse({700, 360}, {160, 100}, 20, {green});
+        painter.Faded(0.5f).StrokeEllipse({1100, 360}, {100, 100}, 20, {white});
+    });
+    const Screenshot shot = Renderer::Capture();
+    const std::pair<Vec2, Color> expected[] = {
+        {{200, 360}, red},    {{350, 360}, red},    {{200, 270}, red},
+        {{370, 360}, black},  {{200, 250}, black},  {{700, 360}, black},
+        {{850, 360}, green},  {{700, 270}, green},  {{700, 250}, black},
+        {{870, 360}, black},  {{820, 360}, black},  {{1190, 360}, {0.5f, 0.5f, 0.5f}},
+        {{1100, 360}, black}, {{1029, 289}, black}, {{1036, 296}, {0.5f, 0.5f, 0.5f}},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
+}
+
 TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
     Object& tower = At({0, 0});
     Square(At({0, 2}, tower), red);
