@@ -54,6 +54,7 @@ struct CollisionWorld {
     LayerMask usedLayers = 0;
     std::vector<Collider*> listening;
     std::uint64_t lastSerial = 0;
+    std::uint64_t lastMark = 0;
 
     static CollisionWorld& Get() {
         static auto& world = *new CollisionWorld;
@@ -125,14 +126,19 @@ struct CollisionWorld {
         std::vector<Found> found;
         for (Collider* collider : listening) {
             const Shape& shape = collider->WorldShape();
-            for (Collider* other : collider->touched)
+            // Those it already touches are marked, so that the search passes over them without a look through the
+            // list, which a tower's range over a crowd would make quadratic.
+            const std::uint64_t mark = ++lastMark;
+            for (Collider* other : collider->touched) {
+                other->touchedMark = mark;
                 if (!(collider->heardLayers & MaskOf(other->indexedLayer)) || !shape.Overlaps(other->WorldShape()))
                     exits.push_back({collider, other, collider->serial, other->serial});
+            }
 
             found.clear();
             Search(shape.Bounds(), collider->heardLayers, [&](Collider& other) {
-                if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()) &&
-                    std::ranges::find(collider->touched, &other) == collider->touched.end())
+                if (other.touchedMark != mark && &other.Owner() != &collider->Owner() &&
+                    shape.Overlaps(other.WorldShape()))
                     found.push_back(Measure(other, shape.Centre()));
             });
             std::sort(found.begin(), found.end());
