@@ -39,6 +39,16 @@ struct CollisionWorld {
     struct Layer {
         b2DynamicTree tree;
         std::vector<Collider*> moved;
+        /// By proxy: the pass's mark on those that the listener in hand already touches. Kept beside the tree, so
+        /// that passing over them reads no collider.
+        std::vector<std::uint64_t> marks;
+
+        void Mark(int proxy, std::uint64_t mark) {
+            if (proxy >= std::ssize(marks))
+                marks.resize(proxy + 1);
+            marks[proxy] = mark;
+        }
+        bool IsMarked(int proxy, std::uint64_t mark) const { return proxy < std::ssize(marks) && marks[proxy] == mark; }
     };
     /// An entry or an exit, with the use of each side that it belongs to.
     struct Contact {
@@ -95,28 +105,30 @@ struct CollisionWorld {
         layer.moved.clear();
     }
 
-    /// Visits the colliders on `mask` that may reach into `bounds`.
+    /// Visits the colliders on `mask` that may reach into `bounds`, but for those that carry `skipping`.
     template <class Visit>
-    void Search(const Rect& bounds, LayerMask mask, Visit visit) {
+    void Search(const Rect& bounds, LayerMask mask, Visit visit, std::uint64_t skipping = 0) {
         struct Visitor {
-            const b2DynamicTree& tree;
+            const Layer& layer;
+            std::uint64_t skipping;
             Visit& visit;
             bool QueryCallback(int proxy) {
-                visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+                if (skipping == 0 || !layer.IsMarked(proxy, skipping))
+                    visit(*static_cast<Collider*>(layer.tree.GetUserData(proxy)));
                 return true;
             }
         };
         for (mask &= usedLayers; mask != 0; mask &= mask - 1) {
             Layer& layer = layers[std::countr_zero(mask)];
             Refresh(layer);
-            Visitor visitor{layer.tree, visit};
+            Visitor visitor{layer, skipping, visit};
             layer.tree.Query(&visitor, ToBox(bounds));
         }
     }
 
     static Found Measure(Collider& collider, Vec2 from) {
         const Shape& shape = collider.WorldShape();
-        return {&collider, std::max(shape.NearestEdge(from).distance, 0.f), DistanceSquared(shape.Centre(), from),
+        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(shape.Centre(), from),
                 collider.serial};
     }
 
@@ -126,21 +138,26 @@ struct CollisionWorld {
         std::vector<Found> found;
         for (Collider* collider : listening) {
             const Shape& shape = collider->WorldShape();
-            // Those it already touches are marked, so that the search passes over them without a look through the
-            // list, which a tower's range over a crowd would make quadratic.
+            // Those it already touches are marked, once their trees are up to date, so that the search passes over
+            // them without a look through the list, which an aura over a crowd would make quadratic.
+            for (LayerMask mask = collider->heardLayers & usedLayers; mask != 0; mask &= mask - 1)
+                Refresh(layers[std::countr_zero(mask)]);
             const std::uint64_t mark = ++lastMark;
             for (Collider* other : collider->touched) {
-                other->touchedMark = mark;
+                if (other->proxy >= 0)
+                    layers[other->indexedLayer].Mark(other->proxy, mark);
                 if (!(collider->heardLayers & MaskOf(other->indexedLayer)) || !shape.Overlaps(other->WorldShape()))
                     exits.push_back({collider, other, collider->serial, other->serial});
             }
 
             found.clear();
-            Search(shape.Bounds(), collider->heardLayers, [&](Collider& other) {
-                if (other.touchedMark != mark && &other.Owner() != &collider->Owner() &&
-                    shape.Overlaps(other.WorldShape()))
-                    found.push_back(Measure(other, shape.Centre()));
-            });
+            Search(
+                shape.Bounds(), collider->heardLayers,
+                [&](Collider& other) {
+                    if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
+                        found.push_back(Measure(other, shape.Centre()));
+                },
+                mark);
             std::sort(found.begin(), found.end());
             for (const Found& each : found)
                 entries.push_back({collider, each.collider, collider->serial, each.serial});

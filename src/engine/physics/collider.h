@@ -67,8 +67,6 @@ private:
 
     /// Grows with every switch-on: it breaks ties between equal distances, and tells one use from the next.
     std::uint64_t serial = 0;
-    /// Set by the pass on all that the listener in hand already touches.
-    std::uint64_t touchedMark = 0;
     /// Where the collision world keeps it, or -1.
     int indexedLayer = -1;
     int proxy = -1;
