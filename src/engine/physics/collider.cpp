@@ -49,6 +49,30 @@ struct CollisionWorld {
             marks[proxy] = mark;
         }
         bool IsMarked(int proxy, std::uint64_t mark) const { return proxy < std::ssize(marks) && marks[proxy] == mark; }
+
+        /// By proxy: how often it has been made or removed, so that a listener's note of it can tell that it still
+        /// stands for the same collider in the same place.
+        std::vector<std::uint32_t> generations;
+        /// The proxies made since the last pass, with their generation.
+        std::vector<std::pair<int, std::uint32_t>> made;
+
+        std::uint32_t& Generation(int proxy) {
+            if (proxy >= std::ssize(generations))
+                generations.resize(proxy + 1);
+            return generations[proxy];
+        }
+        bool Holds(const Collider::Candidate& candidate) const {
+            return candidate.proxy < std::ssize(generations) && generations[candidate.proxy] == candidate.generation;
+        }
+        int Make(const Rect& bounds, Collider* collider) {
+            const int proxy = tree.CreateProxy(ToBox(bounds), collider);
+            made.emplace_back(proxy, ++Generation(proxy));
+            return proxy;
+        }
+        void Remove(int proxy) {
+            ++Generation(proxy);
+            tree.DestroyProxy(proxy);
+        }
     };
     /// An entry or an exit, with the use of each side that it belongs to.
     struct Contact {
@@ -87,7 +111,7 @@ struct CollisionWorld {
         Layer& layer = layers[std::exchange(collider.indexedLayer, -1)];
         Delist(layer.moved, collider, &Collider::movedSlot);
         if (collider.proxy >= 0)
-            layer.tree.DestroyProxy(std::exchange(collider.proxy, -1));
+            layer.Remove(std::exchange(collider.proxy, -1));
     }
 
     static void Refresh(Layer& layer) {
@@ -97,12 +121,38 @@ struct CollisionWorld {
             if (collider->proxy >= 0 && layer.tree.GetFatAABB(collider->proxy).Contains(ToBox(bounds)))
                 continue;
             if (collider->proxy >= 0)
-                layer.tree.DestroyProxy(std::exchange(collider->proxy, -1));
+                layer.Remove(std::exchange(collider->proxy, -1));
             // One that has flown off to nowhere would spoil the tree for all the others.
             if (std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height))
-                collider->proxy = layer.tree.CreateProxy(ToBox(bounds.Grown(TreeSlack)), collider);
+                collider->proxy = layer.Make(bounds.Grown(TreeSlack), collider);
         }
         layer.moved.clear();
+    }
+
+    /// Brings up to date the colliders whose place in the tree reaches into the listener's own slack bounds: all of
+    /// them anew once it leaves those bounds, else those placed since the last pass. Each tree is already up to date.
+    void UpdateCandidates(Collider& collider, const Rect& bounds) {
+        const LayerMask heard = collider.heardLayers & usedLayers;
+        if (collider.candidatesStale || !ToBox(collider.candidateBounds).Contains(ToBox(bounds)) ||
+            collider.candidateLayers != heard) {
+            collider.candidatesStale = false;
+            collider.candidateBounds = bounds.Grown(TreeSlack);
+            collider.candidateLayers = heard;
+            collider.candidates.clear();
+            Search(collider.candidateBounds, heard, [&](Collider& other) {
+                collider.candidates.push_back(
+                    {other.indexedLayer, other.proxy, layers[other.indexedLayer].Generation(other.proxy)});
+            });
+            return;
+        }
+        const b2AABB box = ToBox(collider.candidateBounds);
+        for (LayerMask mask = heard; mask != 0; mask &= mask - 1) {
+            const int index = std::countr_zero(mask);
+            const Layer& layer = layers[index];
+            for (const auto& [proxy, generation] : layer.made)
+                if (layer.generations[proxy] == generation && b2TestOverlap(layer.tree.GetFatAABB(proxy), box))
+                    collider.candidates.push_back({index, proxy, generation});
+        }
     }
 
     /// Visits the colliders on `mask` that may reach into `bounds`, but for those that carry `skipping`.
@@ -150,18 +200,30 @@ struct CollisionWorld {
                     exits.push_back({collider, other, collider->serial, other->serial});
             }
 
+            // The candidates are a larger set than a search of the tree would find, and the exact test keeps the same.
             found.clear();
-            Search(
-                shape.Bounds(), collider->heardLayers,
-                [&](Collider& other) {
-                    if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
-                        found.push_back(Measure(other, shape.Centre()));
-                },
-                mark);
+            const Rect bounds = shape.Bounds();
+            UpdateCandidates(*collider, bounds);
+            const b2AABB box = ToBox(bounds);
+            std::erase_if(collider->candidates, [&](const Collider::Candidate& candidate) {
+                const Layer& layer = layers[candidate.layer];
+                if (!layer.Holds(candidate))
+                    return true;
+                if (layer.IsMarked(candidate.proxy, mark) ||
+                    !b2TestOverlap(layer.tree.GetFatAABB(candidate.proxy), box))
+                    return false;
+                Collider& other = *static_cast<Collider*>(layer.tree.GetUserData(candidate.proxy));
+                if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
+                    found.push_back(Measure(other, shape.Centre()));
+                return false;
+            });
             std::sort(found.begin(), found.end());
             for (const Found& each : found)
                 entries.push_back({collider, each.collider, collider->serial, each.serial});
         }
+
+        for (Layer& layer : layers)
+            layer.made.clear();
 
         // Nothing is freed before the end of the frame, so the pointers outlast whatever the callbacks do.
         for (const Contact& exit : exits)
@@ -204,6 +266,8 @@ struct CollisionWorld {
     }
 
     void RefreshListening(Collider& collider) {
+        collider.candidatesStale = true;
+        collider.candidates.clear();
         if (collider.IsRunning() && (collider.heardLayers != 0 || !collider.touched.empty()))
             Enlist(listening, collider, &Collider::listeningSlot);
         else
