@@ -1,8 +1,8 @@
 #include "meta/items/item_service.h"
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"

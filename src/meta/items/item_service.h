@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "meta/items/item_config.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 

@@ -1,12 +1,12 @@
-#include "core/base/events.h"
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 #include <gmock/gmock.h>
 
