@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/buildings/building_container.h"
+#include "core/base/game_constant.h"
 #include "engine/scene/component.h"
 
 #include <boost/describe/class.hpp>
@@ -16,7 +17,8 @@ struct SpawnPointData {
 BOOST_DESCRIBE_STRUCT(SpawnPointData, (), (id, pos))
 
 struct MapTemplate {
-    int theme = 0;
+    /// The land that the map is drawn in, by which stories choose their looks; unset where the file lacks it.
+    int theme = GameConstant::NULL_NUMBER;
     std::vector<BuildingMapData> dataList;
     std::vector<SpawnPointData> spawnPoints;
     /// Free places for what stories bring: a character, a tower, an area on a road.
