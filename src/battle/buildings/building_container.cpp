@@ -66,9 +66,9 @@ void BuildingContainer::LoadDataFromEditor() {
         const std::string slotName = fmt::format("slot_{}_{}", data.unitId, made[data.unitId]++);
         const auto place = [&](engine::Object& object) {
             object.SetName(fmt::format("unit_{}", data.unitId));
-            object.SetPosition(data.pos);
-            object.SetLocalScale(data.localScale);
-            object.SetLocalRotation(data.localEuler);
+            object.SetPosition(data.pos.XY());
+            object.SetLocalScale(data.localScale.XY());
+            object.SetLocalRotation(data.localEuler.z);
             for (const auto& slot : object.GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
                 slot->Owner().SetName(slotName);
         };

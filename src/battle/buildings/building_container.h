@@ -21,9 +21,11 @@ struct BuildingMapData {
     int unitId = 0;
     /// Its number within the layout, by which links name it.
     int gId = 0;
-    engine::Vec2 pos;
-    engine::Vec2 localScale{1, 1};
-    float localEuler = 0;
+    /// The battle is flat: it reads x and y of the place and the scale and the turn about z, in degrees, and keeps
+    /// the rest for the map editor.
+    engine::Vec3 pos;
+    engine::Vec3 localScale{1, 1, 1};
+    engine::Vec3 localEuler;
     std::vector<BuildingLinkingData> linkingBuildings;
 };
 BOOST_DESCRIBE_STRUCT(BuildingMapData, (), (unitId, gId, pos, localScale, localEuler, linkingBuildings))

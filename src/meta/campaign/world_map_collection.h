@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "engine/base/ordered_map.h"
+#include "core/data/serializable_dictionary.h"
 #include "meta/campaign/level_config.h"
 
 namespace duskhold {
@@ -15,7 +15,7 @@ struct WorldMapEnemyList {
     int levelMax = 0;
 };
 
-/// By stage id, of every difficulty.
+/// By stage id, of every difficulty. The tables by stage hold hundreds of entries, and so are hashed.
 struct WorldMapEnemyDictMode : std::unordered_map<int, WorldMapEnemyList> {};
 
 /// The levels of one map, of every difficulty, in the table's order.
@@ -29,7 +29,7 @@ struct LevelGameplayStages {
 };
 
 /// The maps of one world, by map number.
-struct LevelGamePlayDictMap : engine::OrderedMap<int, LevelGameplayStages> {
+struct LevelGamePlayDictMap : SerializableDictionary<int, LevelGameplayStages> {
     int maxMap = 0;
 
     bool IsContain(int mapId) const { return contains(mapId); }
@@ -38,7 +38,7 @@ struct LevelGamePlayDictMap : engine::OrderedMap<int, LevelGameplayStages> {
 };
 
 /// By world.
-struct LevelGamePlayDictMode : engine::OrderedMap<int, LevelGamePlayDictMap> {};
+struct LevelGamePlayDictMode : SerializableDictionary<int, LevelGamePlayDictMap> {};
 
 /// For each level of a world, the number of the world's normal levels up to it.
 struct WorldMapMileStoneDict : std::unordered_map<int, int> {
@@ -48,7 +48,7 @@ struct WorldMapMileStoneDict : std::unordered_map<int, int> {
 };
 
 /// By world.
-struct WorldMapMileStoneDictMode : engine::OrderedMap<int, WorldMapMileStoneDict> {};
+struct WorldMapMileStoneDictMode : SerializableDictionary<int, WorldMapMileStoneDict> {};
 
 struct WorldMapCollection {
     std::vector<WorldMapConfig> dataGroups;

@@ -103,7 +103,7 @@ struct Footprint {
     float halfWidth = 0;
 
     explicit Footprint(const BuildingMapData& plot) : halfWidth(BuildingMeasures::HalfWidth(plot.unitId)) {
-        const Vec2 at = plot.pos;
+        const Vec2 at = plot.pos.XY();
         if (plot.unitId != BuildingId::Gate)
             centres = {at};
         else
@@ -362,7 +362,7 @@ TEST_F(Campaign, OpensEveryStageWithOneCastleAndPlotsThatStandApartAndCanBeReach
         for (const BuildingMapData& plot : map.dataList)
             blocks.push_back(plot.unitId != BuildingId::Gate);
         const Ground ground(grid, plots, blocks);
-        const Vec2 hero = map.dataList.front().pos + HeroStart;
+        const Vec2 hero = map.dataList.front().pos.XY() + HeroStart;
         ASSERT_TRUE(ground.Open(grid.Cell(hero))) << name << ": the hero starts on blocked ground";
         // A plot is built by stepping onto it, so the ground beside it must stay in reach whatever else stands. The
         // pieces of a wall go up with their gate.
@@ -401,7 +401,7 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
         for (const BuildingMapData& plot : map.dataList)
             plots.emplace_back(plot);
         const Ground terrain(grid, plots, std::vector<bool>(plots.size()));
-        const auto walkable = terrain.Flood(map.dataList.front().pos + HeroStart);
+        const auto walkable = terrain.Flood(map.dataList.front().pos.XY() + HeroStart);
         EXPECT_FALSE(map.storyCharacters.empty() || map.pointTowers.empty() || map.pointAreaEffect.empty())
             << name << " has no room for what the stories bring";
         for (const auto& places : {map.storyCharacters, map.pointTowers, map.pointAreaEffect})
