@@ -114,11 +114,6 @@ Location CurrentLocation() {
     return askedLocation;
 }
 
-Location LocationOf(TutorialStep step) {
-    const StepRule* rule = RuleOf(step);
-    return rule ? rule->location : Location::Custom;
-}
-
 std::optional<TutorialStep> GetTutorial(Location location) {
     for (const StepRule* rule : listed)
         if (rule->location == location && UpdateStatus(*rule) == TutorialStatus::Open)

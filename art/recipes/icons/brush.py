@@ -5,6 +5,7 @@ An icon is drawn in a square of 96 around the origin.
 import hashlib
 import math
 
+from kit import svg
 from kit.palette import INK, WHITE, Material, material
 from kit.svg import element, flat, group, line, oval, path, rod
 
@@ -88,7 +89,8 @@ def through(points):
 
 
 def burst(outer, inner, points=5, x=0, y=0, turn=0):
-    return through(polar(inner if i % 2 else outer, turn + i * 180 / points, x, y) for i in range(2 * points))
+    """A star about (x, y), which is the middle of an icon unless it is given."""
+    return svg.burst(x, y, outer, inner, points, turn)
 
 
 def at(x, y, scale, *parts, turn=0, flip=False):

@@ -268,10 +268,6 @@ std::shared_ptr<Progress> StaminaProgress() {
     return staminaThread.Adapter();
 }
 
-float GetTimeToNextStamina() {
-    return std::max(staminaThread.GetTimeRemaining(), 0.f);
-}
-
 void AddStaminaOffLine(std::int64_t oldTime, std::int64_t currentTime) {
     if (!IsInitData || isAddStamina || StaminaIsMax() || oldTime < earliestVisit)
         return;

@@ -280,17 +280,7 @@ void RegisterStep(TutorialStep step, StepScript script) {
     Scripts()[step] = script;
 }
 
-bool HasScript(TutorialStep step) {
-    return Scripts().contains(step);
-}
-
 Ref<Widget> FakeRect() {
-    return parts.fakeRect;
-}
-
-Ref<Widget> PlaceFakeRect(Vec2 centre, Vec2 size) {
-    if (parts.fakeRect)
-        parts.fakeRect->At(Anchor::TopLeft, centre - size / 2).Size(size.x, size.y);
     return parts.fakeRect;
 }
 
