@@ -73,12 +73,13 @@ def tutorial(town):
 
 
 def batches(rows):
-    """Scenery by picture."""
+    """Scenery for the spawners, a spawner by picture."""
     grouped = {}
     for picture, x, y, scale in rows:
-        batch = grouped.setdefault(picture, {"picture": picture, "positions": [], "scales": []})
+        batch = grouped.setdefault(picture, {"templates": [], "positions": [], "scales": []})
+        batch["templates"].append(picture)
         batch["positions"].append([x, y])
-        batch["scales"].append(scale)
+        batch["scales"].append([scale, scale])
     return list(grouped.values())
 
 

@@ -10,6 +10,8 @@
 
 namespace duskhold {
 
+class SpawnPointManager;
+
 struct SpawnPointData {
     int id = 0;
     engine::Vec2 pos;
@@ -34,6 +36,9 @@ public:
     explicit LevelDesignMapEditor(MapTemplate map) : map(std::move(map)) {}
 
     const MapTemplate& Map() const { return map; }
+
+    engine::Ref<BuildingContainer> buildingContainer;
+    engine::Ref<SpawnPointManager> spawnPointManager;
 
 private:
     void OnAttach() override;
