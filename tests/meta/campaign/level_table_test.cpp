@@ -288,6 +288,26 @@ TEST_F(Campaign, SendsOnlyKnownEnemiesFromSpawnPointsTheirMapHas) {
     EXPECT_THAT(unused, testing::IsEmpty()) << "kinds that no night sends";
 }
 
+TEST_F(Campaign, StartsEveryNightAtOnceAndLeavesNoLullBetweenItsPushes) {
+    // Seconds of game time: the indicator's warning before the first enemy, and the longest a push may keep the next
+    // one waiting, about as long as it takes to arrive and be fought.
+    constexpr float Warning = 3, LongestLull = 20;
+    for (const WorldMapConfig& level : table.dataGroups) {
+        for (const SpawnDataConfig& wave : level.dataRounds) {
+            std::vector<float> starts;
+            for (const EnemyData& entry : wave.enemies)
+                starts.push_back(entry.indicatorTime);
+            std::ranges::sort(starts);
+            if (starts.empty())
+                continue;
+            const std::string where = fmt::format("{} wave {}", level.stageId, wave.waveNumber);
+            EXPECT_LE(starts.front(), Warning) << where << " keeps the player waiting in the dark";
+            for (std::size_t next = 1; next < starts.size(); ++next)
+                EXPECT_LE(starts[next] - starts[next - 1], LongestLull) << where << " pauses before " << starts[next];
+        }
+    }
+}
+
 TEST_F(Campaign, GrowsFromFourNightsToAboutTenAndEndsEachMapWithItsHardestNight) {
     const auto kinds = engine::Assets::Load<EnemyStatCollection>(PathUtils::enemyStatConfig);
     const auto health = [&](const SpawnDataConfig& wave) {
