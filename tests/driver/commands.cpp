@@ -80,8 +80,11 @@ void Back(const Arguments&) {
     Player::Back();
 }
 
+/// Prints what it did, which tools/monkey.py adds up.
 void Monkey(const Arguments& arguments) {
-    Player::Monkey(engine::Truncate(arguments.Number(0)));
+    const Player::MonkeyCount count = Player::Monkey(engine::Truncate(arguments.Number(0)));
+    fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames\n", count.inputs,
+               count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames);
 }
 
 /// Leaves whatever the monkey left open, as a player would: the back key, and in turn the home, close, confirm and yes
@@ -92,7 +95,8 @@ void GoHome(const Arguments& arguments) {
         return Game::IsPresent("screen_main_menu") &&
                std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
     };
-    for (int attempt = 0; attempt < 80 && !atHome(); ++attempt) {
+    int attempt = 0;
+    for (; attempt < 80 && !atHome(); ++attempt) {
         const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
         try {
             const bool quits = ways[turn % std::size(ways)] == "yes_btn" && Game::IsPresent("screen_main_menu");
@@ -108,6 +112,7 @@ void GoHome(const Arguments& arguments) {
     Require(!engine::Application::IsQuitting(), "the game has quit");
     Require(atHome(), "the player is stuck away from home");
     Player::WaitUntilReady(Patience(arguments, 0));
+    fmt::print("go-home: home after {} presses\n", attempt);
 }
 
 void Look(const Arguments&) {
@@ -183,6 +188,17 @@ void Cut(const Arguments& arguments) {
 
 void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
+}
+
+/// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
+/// its way out of a battle, and would spend the rest of a long run in the menus.
+void MonkeyRounds(const Arguments& arguments) {
+    const Arguments stage{{arguments[0]}}, inputs{{arguments[2]}}, none;
+    for (int round = 0; round < engine::Truncate(arguments.Number(1)); ++round) {
+        StartBattle(stage);
+        Monkey(inputs);
+        GoHome(none);
+    }
 }
 
 void Walk(const Arguments& arguments) {
@@ -359,6 +375,8 @@ constexpr Command commands[] = {
     {"back", "", "the back key", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
+    {"monkey-rounds", "STAGE_ID ROUNDS N", "in turn starts that stage, makes N random inputs and goes home",
+     MonkeyRounds},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},

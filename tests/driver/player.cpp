@@ -1,5 +1,7 @@
 #include "driver/player.h"
 
+#include "core/scenes/scene_constant.h"
+
 #include "engine/application.h"
 #include "engine/base/random.h"
 #include "engine/draw/renderer.h"
@@ -135,10 +137,15 @@ void SetKey(platform::Key key, bool down) {
     Input::Feed(platform::KeyEvent{key, down});
 }
 
-void Monkey(int actions) {
+MonkeyCount Monkey(int actions) {
     Generator dice(Random().Next());
     const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Value(), dice.Value()}; };
+    MonkeyCount count;
+    const std::int64_t firstFrame = Time::Frame();
     for (int action = 0; action < actions; ++action) {
+        ++count.inputs;
+        count.inBattle += duskhold::SceneConstant::IsInBattleScene() ? 1 : 0;
+        count.whileBusy += Input::IsEnabled() && !IsInterfaceBusy() ? 0 : 1;
         const float choice = dice.Value();
         const auto tappable = Input::Tappable();
         if (choice < 0.7f && !tappable.empty()) {
@@ -156,8 +163,11 @@ void Monkey(int actions) {
         }
         // Often too soon for the interface, which is the point.
         Game::Wait(dice.Value() < 0.3f ? dice.Range(0.f, 0.1f) : dice.Range(0.3f, 0.8f));
+        count.quits += Application::IsQuitting() ? 1 : 0;
         Application::CancelQuit();
     }
+    count.frames = Time::Frame() - firstFrame;
+    return count;
 }
 
 std::vector<std::string> VisibleTexts() {

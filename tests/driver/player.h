@@ -23,8 +23,20 @@ void Back();
 void Touch(platform::PointerEvent::Phase phase, engine::Vec2 point);
 void SetKey(platform::Key key, bool down);
 
+/// What a run of the monkey did, counted as it went.
+struct MonkeyCount {
+    int inputs = 0;
+    /// Inputs made while a battle was on the screen; the rest were in the menus.
+    int inBattle = 0;
+    /// Inputs made while a scene was loading, a window was moving or input was off.
+    int whileBusy = 0;
+    /// Times it quit the game, which then played on.
+    int quits = 0;
+    std::int64_t frames = 0;
+};
+
 /// Random taps, drags and back keys. When they quit the game, it plays on.
-void Monkey(int actions);
+MonkeyCount Monkey(int actions);
 
 /// The texts on the screen, without their tags, from back to front. Those behind a window count too.
 std::vector<std::string> VisibleTexts();
