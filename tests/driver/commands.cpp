@@ -87,26 +87,30 @@ void Monkey(const Arguments& arguments) {
                count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames);
 }
 
-/// Leaves whatever the monkey left open, as a player would: the back key, and in turn the home, close, confirm and yes
-/// buttons, for a window whose one way out is a button that may also refuse. At home a yes would quit the game.
+/// Leaves whatever the monkey left open, as a player would: a home button where there is one, and otherwise in turn
+/// the close, confirm and yes buttons and the back key, for a window whose one way out is a button that may also
+/// refuse. At home a yes would quit the game.
 void GoHome(const Arguments& arguments) {
-    constexpr std::string_view ways[] = {"home_btn", "close_btn", "confirm_btn", "yes_btn"};
+    constexpr std::string_view ways[] = {"close_btn", "confirm_btn", "yes_btn"};
     const auto atHome = [&] {
-        return Game::IsPresent("screen_main_menu") &&
+        return Game::IsPresent("screen_main_menu") && !Game::IsPresent("home_btn") &&
                std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
+    };
+    const auto press = [](std::string_view way) {
+        try {
+            Player::Tap(way);
+            return true;
+        } catch (const PlayError&) {
+            return false; // Covered or moving: another way is tried.
+        }
     };
     int attempt = 0;
     for (; attempt < 80 && !atHome(); ++attempt) {
         const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
-        try {
-            const bool quits = ways[turn % std::size(ways)] == "yes_btn" && Game::IsPresent("screen_main_menu");
-            if (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]))
-                Player::Back();
-            else
-                Player::Tap(ways[turn]);
-        } catch (const PlayError&) {
-            // Covered or moving: the next turn tries another way.
-        }
+        const bool quits = turn < std::size(ways) && ways[turn] == "yes_btn" && Game::IsPresent("screen_main_menu");
+        const bool wentHome = Game::IsPresent("home_btn") && press("home_btn");
+        if (!wentHome && (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]) || !press(ways[turn])))
+            Player::Back();
         Game::Wait(1);
     }
     Require(!engine::Application::IsQuitting(), "the game has quit");
