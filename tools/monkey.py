@@ -17,8 +17,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parent.parent / "tests/monkey"
-MONKEY = re.compile(r"^monkey: (\d+) inputs, (\d+) in battle, (\d+) in menus, (\d+) while busy, (\d+) quits",
-                    re.MULTILINE)
+MONKEY = re.compile(r"^monkey: (\d+) inputs, (\d+) in battle, (\d+) in menus, (\d+) while busy, (\d+) quits, "
+                    r"\d+ frames, busy for ([\d.]+) s at most", re.MULTILINE)
 HOME = re.compile(r"^go-home: home after (\d+) presses", re.MULTILINE)
 # What the sanitizers and the C++ runtime write when something goes wrong, whatever the exit status says.
 REPORTS = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer|terminate called")
@@ -28,21 +28,23 @@ class Tally:
     def __init__(self):
         self.runs = self.inputs = self.battle = self.menus = self.busy = self.quits = 0
         self.homes = self.most_presses = 0
+        self.longest_busy = 0.0
 
     def add(self, counts, presses):
         self.runs += 1
-        for inputs, battle, menus, busy, quits in counts:
+        for inputs, battle, menus, busy, quits, longest_busy in counts:
             self.inputs += inputs
             self.battle += battle
             self.menus += menus
             self.busy += busy
             self.quits += quits
+            self.longest_busy = max(self.longest_busy, longest_busy)
         self.homes += len(presses)
         self.most_presses = max([self.most_presses, *presses])
 
     def row(self, name):
         return (f"{name:16} {self.runs:5} {self.inputs:8} {self.battle:8} {self.menus:8} {self.busy:7} {self.quits:6} "
-                f"{self.homes:8} {self.most_presses:7}")
+                f"{self.homes:8} {self.most_presses:7} {self.longest_busy:9.1f}")
 
 
 def play(build, script, seed):
@@ -81,7 +83,7 @@ def main():
     start = time.monotonic()
     with ThreadPoolExecutor(options.jobs) as pool:
         for script, seed, status, output in pool.map(lambda run: play(options.build.resolve(), *run), runs):
-            counts = [tuple(int(number) for number in match) for match in MONKEY.findall(output)]
+            counts = [(*(int(number) for number in match[:-1]), float(match[-1])) for match in MONKEY.findall(output)]
             presses = [int(number) for number in HOME.findall(output)]
             tallies[script.name].add(counts, presses)
             if fault := judge(script, status, output):
@@ -91,12 +93,12 @@ def main():
 
     total = Tally()
     print(f"{'script':16} {'runs':>5} {'inputs':>8} {'battle':>8} {'menus':>8} {'busy':>7} {'quits':>6} "
-          f"{'go-home':>8} {'presses':>7}")
+          f"{'go-home':>8} {'presses':>7} {'busy (s)':>9}")
     for name, tally in sorted(tallies.items()):
         print(tally.row(name))
         for field in vars(total):
-            setattr(total, field, getattr(total, field) + getattr(tally, field) if field != "most_presses"
-                    else max(total.most_presses, tally.most_presses))
+            most = field in ("most_presses", "longest_busy")
+            setattr(total, field, (max if most else sum)((getattr(total, field), getattr(tally, field))))
     print(total.row("all"))
     print(f"{len(runs)} runs, {total.inputs} random inputs, {failures} failed, seeds {options.first} to "
           f"{options.first + options.seeds - 1}, {time.monotonic() - start:.0f} s")

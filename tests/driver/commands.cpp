@@ -76,15 +76,21 @@ void Drag(const Arguments& arguments) {
     Player::Drag(arguments[0], {static_cast<float>(arguments.Number(1)), static_cast<float>(arguments.Number(2))});
 }
 
-void Back(const Arguments&) {
-    Player::Back();
+void Back(const Arguments& arguments) {
+    Require(!arguments.Has(0) || arguments[0] == "now", "back waits until the game is ready, or with now does not");
+    if (arguments.Has(0))
+        Player::PressBack();
+    else
+        Player::Back();
 }
 
 /// Prints what it did, which tools/monkey.py adds up.
 void Monkey(const Arguments& arguments) {
     const Player::MonkeyCount count = Player::Monkey(engine::Truncate(arguments.Number(0)));
-    fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames\n", count.inputs,
-               count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames);
+    fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames, busy for {:.1f} s "
+               "at most\n",
+               count.inputs, count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames,
+               static_cast<double>(count.longestBusy) / engine::Time::FramesPerSecond);
 }
 
 /// Leaves whatever the monkey left open, as a player would: a home button where there is one, and otherwise in turn
@@ -376,7 +382,7 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
-    {"back", "", "the back key", Back},
+    {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
     {"monkey-rounds", "STAGE_ID ROUNDS N", "in turn starts that stage, makes N random inputs and goes home",
