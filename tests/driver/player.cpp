@@ -156,7 +156,15 @@ MonkeyCount Monkey(int actions) {
         if (choice < 0.6f && !tappable.empty()) {
             const Object& object = *tappable[dice.Range(0, static_cast<int>(tappable.size()))];
             const Vec2 point = PointOn(object, {dice.Range(0.2f, 0.8f), 0.5f}).value();
-            Stroke(point, point, dice.Range(0, framesPerPress));
+            const std::string before = busy ? "" : Look();
+            const std::string name = object.Path();
+            const int frames = dice.Range(0, framesPerPress);
+            Stroke(point, point, frames);
+            if (!busy && std::getenv("SILENT_DEBUG")) {
+                Game::Wait(1);
+                if (Look() == before && frames > 0)
+                    fmt::print("SILENT {}\n{}", name, before);
+            }
         } else if (choice < 0.68f) {
             const Vec2 point = anywhere();
             Stroke(point, point, framesPerPress);
