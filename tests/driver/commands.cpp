@@ -201,11 +201,19 @@ void StartBattle(const Arguments& arguments) {
 }
 
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
-/// its way out of a battle, and would spend the rest of a long run in the menus.
+/// its way out of a battle, and would spend the rest of a long run in the menus. With `night` each round builds the
+/// castle and sends the night first, which a monkey seldom gets as far as.
 void MonkeyRounds(const Arguments& arguments) {
+    Require(!arguments.Has(3) || arguments[3] == "night", "the rounds are by day, or with night at night");
     const Arguments stage{{arguments[0]}}, inputs{{arguments[2]}}, none;
     for (int round = 0; round < engine::Truncate(arguments.Number(1)); ++round) {
         StartBattle(stage);
+        if (arguments.Has(3)) {
+            Battlefield::Walk("slot_31001_0");
+            Player::Tap("build_btn");
+            Game::Until("button_go_night", 5);
+            Player::Tap("button_go_night");
+        }
         Monkey(inputs);
         GoHome(none);
     }
@@ -385,8 +393,8 @@ constexpr Command commands[] = {
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
-    {"monkey-rounds", "STAGE_ID ROUNDS N", "in turn starts that stage, makes N random inputs and goes home",
-     MonkeyRounds},
+    {"monkey-rounds", "STAGE_ID ROUNDS N [night]",
+     "in turn starts that stage, by day or sending the night, makes N random inputs and goes home", MonkeyRounds},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},

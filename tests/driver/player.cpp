@@ -156,15 +156,7 @@ MonkeyCount Monkey(int actions) {
         if (choice < 0.6f && !tappable.empty()) {
             const Object& object = *tappable[dice.Range(0, static_cast<int>(tappable.size()))];
             const Vec2 point = PointOn(object, {dice.Range(0.2f, 0.8f), 0.5f}).value();
-            const std::string before = busy ? "" : Look();
-            const std::string name = object.Path();
-            const int frames = dice.Range(0, framesPerPress);
-            Stroke(point, point, frames);
-            if (!busy && std::getenv("SILENT_DEBUG")) {
-                Game::Wait(1);
-                if (Look() == before && frames > 0)
-                    fmt::print("SILENT {}\n{}", name, before);
-            }
+            Stroke(point, point, dice.Range(0, framesPerPress));
         } else if (choice < 0.68f) {
             const Vec2 point = anywhere();
             Stroke(point, point, framesPerPress);
@@ -216,6 +208,10 @@ MonkeyCount Monkey(int actions) {
         count.quits += Application::IsQuitting() ? 1 : 0;
         Application::CancelQuit();
     }
+    // A yes to leaving the game quits once its window has closed, which may be after the last input.
+    Game::StepUntil([] { return Input::IsEnabled() && !IsInterfaceBusy(); }, tapPatience);
+    count.quits += Application::IsQuitting() ? 1 : 0;
+    Application::CancelQuit();
     count.frames = Time::Frame() - firstFrame;
     return count;
 }
