@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the monkey's scripts of tests/monkey/ with many seeds, a few at a time, and adds up what the runs report.
 
-Usage: monkey.py BUILD_FOLDER [--seeds N] [--first SEED] [--jobs N] [SCRIPT...]
+Usage: monkey.py BUILD_FOLDER [--seeds N] [--first SEED] [--jobs N] [--size WxH] [--language CULTURE] [SCRIPT...]
 Build the sanitize preset first (`./dev build sanitize`) to run them under the address and undefined-behaviour
 sanitizers. The inputs are those that each run says it made, in battle and in the menus; a run passes when it ends
 well, every `go-home` of its script got home, and nothing in its output is a sanitizer's report. A failing run prints
@@ -47,9 +47,11 @@ class Tally:
                 f"{self.homes:8} {self.most_presses:7} {self.longest_busy:9.1f}")
 
 
-def play(build, script, seed):
-    result = subprocess.run([build / "duskhold_playtest", script, "--seed", str(seed)], capture_output=True,
-                            text=True, timeout=1800)
+def play(build, script, seed, options):
+    command = [build / "duskhold_playtest", script, "--seed", str(seed), "--size", options.size]
+    if options.language:
+        command += ["--language", options.language]
+    result = subprocess.run(command, capture_output=True, text=True, timeout=1800)
     return script, seed, result.returncode, result.stdout + result.stderr
 
 
@@ -73,6 +75,8 @@ def main():
     parser.add_argument("--seeds", type=int, default=10)
     parser.add_argument("--first", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--size", default="1280x720", help="the window, such as 1024x768 for 4:3")
+    parser.add_argument("--language", help="a culture such as th; by default each run keeps the saved choice")
     parser.add_argument("scripts", nargs="*", type=Path)
     options = parser.parse_intermixed_args()
     scripts = options.scripts or sorted(SCRIPTS.glob("*.play"))
@@ -82,7 +86,7 @@ def main():
     failures = 0
     start = time.monotonic()
     with ThreadPoolExecutor(options.jobs) as pool:
-        for script, seed, status, output in pool.map(lambda run: play(options.build.resolve(), *run), runs):
+        for script, seed, status, output in pool.map(lambda run: play(options.build.resolve(), *run, options), runs):
             counts = [(*(int(number) for number in match[:-1]), float(match[-1])) for match in MONKEY.findall(output)]
             presses = [int(number) for number in HOME.findall(output)]
             tallies[script.name].add(counts, presses)
