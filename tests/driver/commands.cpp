@@ -84,9 +84,20 @@ void Back(const Arguments& arguments) {
         Player::Back();
 }
 
+/// A balance below nought, or no number at all, is a spend that the game let through.
+void CheckBalances() {
+    for (const auto& [type, name] : engine::Enumerators<duskhold::MoneyType>) {
+        const float balance = duskhold::MoneyService::Balance(type);
+        Require(std::isfinite(balance) && balance >= 0, fmt::format("the balance of {} is {}", name, balance));
+    }
+    const float silver = duskhold::EconomyInGameService::GetCoin();
+    Require(std::isfinite(silver) && silver >= 0, fmt::format("the battle's silver is {}", silver));
+}
+
 /// Prints what it did, which tools/monkey.py adds up.
 void Monkey(const Arguments& arguments) {
     const Player::MonkeyCount count = Player::Monkey(engine::Truncate(arguments.Number(0)));
+    CheckBalances();
     fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames, busy for {:.1f} s "
                "at most\n",
                count.inputs, count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames,

@@ -157,6 +157,11 @@ MonkeyCount Monkey(int actions) {
             const Object& object = *tappable[dice.Range(0, static_cast<int>(tappable.size()))];
             const Vec2 point = PointOn(object, {dice.Range(0.2f, 0.8f), 0.5f}).value();
             Stroke(point, point, dice.Range(0, framesPerPress));
+            // Now and then twice, as an impatient finger does, before the first has had its effect.
+            if (dice.Value() < 0.1f) {
+                Game::Step(dice.Range(0, 6));
+                Stroke(point, point, dice.Range(0, framesPerPress));
+            }
         } else if (choice < 0.68f) {
             const Vec2 point = anywhere();
             Stroke(point, point, framesPerPress);
