@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/mail/mail_service.h"
 #include "platform/clock.h"
@@ -134,6 +135,37 @@ void GoHome(const Arguments& arguments) {
     Require(atHome(), "the player is stuck away from home");
     Player::WaitUntilReady(Patience(arguments, 0));
     fmt::print("go-home: home after {} presses\n", attempt);
+}
+
+/// What the player has, as the services hold it: the balances, the items and how far the campaign has come. Left out
+/// are what fills with the wall clock and what a new day or week resets, since a start-up counts the time away anew.
+std::string Progress() {
+    using duskhold::MoneyType;
+    constexpr MoneyType timely[] = {MoneyType::Stamina, MoneyType::AdventureTicket, MoneyType::DailyChestPoint,
+                                    MoneyType::WeekChestPoint};
+    std::string summary;
+    for (const auto& [type, name] : engine::Enumerators<MoneyType>)
+        if (std::ranges::find(timely, type) == std::end(timely))
+            summary += fmt::format("{} {}, ", name, duskhold::MoneyService::Balance(type));
+    for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
+        summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
+                               duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
+                                 duskhold::WorldMapService::GetNextStageMaxReached());
+}
+
+constexpr char keptProgress[] = "DUSKHOLD_KEPT_PROGRESS";
+
+/// Kept in the environment, which a restart passes on to the new process.
+void KeepProgress(const Arguments&) {
+    setenv(keptProgress, Progress().c_str(), 1);
+}
+
+void SameProgress(const Arguments&) {
+    const char* kept = std::getenv(keptProgress);
+    Require(kept, "no progress was kept");
+    const std::string now = Progress();
+    Require(now == kept, fmt::format("it was\n  {}\nand is\n  {}", kept, now));
 }
 
 void Look(const Arguments&) {
@@ -439,6 +471,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
+    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
 };
