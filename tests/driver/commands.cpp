@@ -244,18 +244,26 @@ void StartBattle(const Arguments& arguments) {
 }
 
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
-/// its way out of a battle, and would spend the rest of a long run in the menus. With `night` each round builds the
-/// castle and sends the night first, which a monkey seldom gets as far as.
+/// its way out of a battle, and would spend the rest of a long run in the menus. Each round may first build the
+/// castle and send the night, which a monkey seldom gets as far as, or have the bot play the stage to its result
+/// screen, or only build the castle and stand there until the result, which is then most often a defeat.
 void MonkeyRounds(const Arguments& arguments) {
-    Require(!arguments.Has(3) || arguments[3] == "night", "the rounds are by day, or with night at night");
+    const std::string start = arguments.Has(3) ? arguments[3] : "day";
+    constexpr std::string_view starts[] = {"day", "night", "bot", "idle"};
+    Require(std::ranges::find(starts, start) != std::end(starts),
+            "a round starts by day, at night, or at the result after the bot or the idle bot has played");
     const Arguments stage{{arguments[0]}}, inputs{{arguments[2]}}, none;
     for (int round = 0; round < engine::Truncate(arguments.Number(1)); ++round) {
         StartBattle(stage);
-        if (arguments.Has(3)) {
+        if (start == "night") {
             Battlefield::Walk("slot_31001_0");
             Player::Tap("build_btn");
             Game::Until("button_go_night", 5);
             Player::Tap("button_go_night");
+        } else if (start != "day") {
+            const int played = duskhold::ModeService::CurrentStage();
+            const Bot::Outcome outcome = Bot::Play(start == "bot" ? Bot::Style::Playing : Bot::Style::Idle);
+            fmt::print("{}\n", Bot::Row(played, outcome));
         }
         Monkey(inputs);
         GoHome(none);
@@ -436,8 +444,10 @@ constexpr Command commands[] = {
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
-    {"monkey-rounds", "STAGE_ID ROUNDS N [night]",
-     "in turn starts that stage, by day or sending the night, makes N random inputs and goes home", MonkeyRounds},
+    {"monkey-rounds", "STAGE_ID ROUNDS N [day|night|bot|idle]",
+     "in turn starts that stage, by day, sending the night or at the result after the bot or the idle bot has played "
+     "it, makes N random inputs and goes home",
+     MonkeyRounds},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
