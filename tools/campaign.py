@@ -3,6 +3,8 @@
 
 Usage: campaign.py BUILD [STAGE_ID...] [--idle | --starter | --maxed]
 
+One game a core, or DUSKHOLD_JOBS games at a time.
+
 Without stage ids it plays every level of the table. The player has the gear that the first clears before the level
 pay for, unless a flag says otherwise. A row a level, in table order, then the count. A level is stuck
 when a night lasts over five game minutes or the battle reaches no result.
@@ -19,6 +21,8 @@ from pathlib import Path
 
 ROW = re.compile(r"^(\d+) (won|lost|stuck) .*$", re.MULTILINE)
 TABLE = "data/Collection/gameplay/world_map/world_map_config.json"
+# A game that has not ended after this long in real time hangs; the bot plays hundreds of times faster than that.
+REAL_TIME_LIMIT = 1800
 
 
 def play(build, stage, style, scratch):
@@ -26,8 +30,11 @@ def play(build, stage, style, scratch):
     gear = {"idle": "starter", "starter": "starter", "maxed": "maxed"}.get(style, "earned")
     script.write_text(f"gear {gear} {stage}\nbattle {stage}\nbot{' idle' if style == 'idle' else ''}\n")
     data = Path(scratch) / f"data_{stage}"
-    result = subprocess.run([build / "duskhold_playtest", script, "--data-dir", data], capture_output=True, text=True,
-                            timeout=1800)
+    try:
+        result = subprocess.run([build / "duskhold_playtest", script, "--data-dir", data], capture_output=True,
+                                text=True, timeout=REAL_TIME_LIMIT)
+    except subprocess.TimeoutExpired:
+        return f"{stage} stuck nights - castle - time - (no result after {REAL_TIME_LIMIT} s of real time)"
     found = ROW.search(result.stdout)
     if result.returncode == 0 and found:
         return found.group(0)
@@ -50,7 +57,7 @@ def main():
 
     stages = options.stages or [level["stageId"] for level in
                                 json.loads((options.build / TABLE).read_text())["dataGroups"]]
-    jobs = max(1, min(4, int(os.environ.get("DUSKHOLD_JOBS", "3"))))
+    jobs = max(1, int(os.environ.get("DUSKHOLD_JOBS") or os.cpu_count() or 1))
     with tempfile.TemporaryDirectory(prefix="campaign_") as scratch, ThreadPoolExecutor(jobs) as pool:
         counts = {"won": 0, "lost": 0, "stuck": 0}
         for row in pool.map(lambda stage: play(options.build, stage, options.style, scratch), stages):

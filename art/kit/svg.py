@@ -3,6 +3,8 @@
 One unit is one pixel at 1280 x 720, which is 1/40 of a world unit; y points down. Shapes inherit the ink outline:
 pass `stroke="none"` for a shade or a highlight. Keywords become attributes (`stroke_width=2`).
 """
+import math
+
 from .palette import INK
 
 
@@ -18,6 +20,26 @@ def number(value):
 
 def path(d, fill="none", **attributes):
     return element("path", d=d, fill=fill, **attributes)
+
+
+def flat(d, colour, **attributes):
+    """Paint with no outline."""
+    return path(d, colour, stroke="none", **attributes)
+
+
+def oval(x, y, rx, ry=None):
+    """An ellipse as a path, so that it can be lit, clipped and filled like any other outline."""
+    ry = ry or rx
+    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0z"
+
+
+def burst(x, y, outer, inner, points, turn=0):
+    """The outline of a star, a spiked ball or a cog, with its first point at the clock angle `turn`: 0 is up."""
+    corners = []
+    for i in range(2 * points):
+        angle, reach = math.radians(turn + i * 180 / points), inner if i % 2 else outer
+        corners.append(f"{x + reach * math.sin(angle):.1f} {y - reach * math.cos(angle):.1f}")
+    return "M" + "L".join(corners) + "z"
 
 
 def polygon(points, fill, **attributes):

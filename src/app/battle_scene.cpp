@@ -12,7 +12,7 @@
 #include "battle/flow/stage/setup_battle.h"
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
 namespace duskhold {

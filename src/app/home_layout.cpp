@@ -1,8 +1,8 @@
 #include "app/home_layout.h"
 
 #include "battle/flow/views/screen_pre_battle.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "engine/anim/rig_view.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"

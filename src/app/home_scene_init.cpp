@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/base/events.h"
 #include "core/base/game_constant.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
 #include "engine/base/scope_exit.h"

@@ -7,8 +7,8 @@
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
 #include "meta/items/player_item.h"
-#include "meta/shop/mail/player_mail.h"
-#include "meta/shop/quests/player_quests.h"
+#include "meta/mail/player_mail.h"
+#include "meta/quests/player_quests.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
 

@@ -6,7 +6,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "online/cloud_utility.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/home_steps.h"

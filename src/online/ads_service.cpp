@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/links.h"
 #include "core/scenes/singleton.h"
 #include "core/text/localization.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "online/player_ads.h"
 #include "online/tracking_service.h"
 #include "platform/ad_network.h"

@@ -1,8 +1,8 @@
 #include "online/cloud_utility.h"
 
-#include "core/base/events.h"
 #include "core/base/game_constant.h"
 #include "core/base/game_global_variable.h"
+#include "core/events/events.h"
 #include "core/text/format.h"
 #include "engine/base/log.h"
 #include "platform/backend.h"

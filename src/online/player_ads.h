@@ -1,7 +1,7 @@
 /// The saved count of the rewarded videos that the player has watched.
 #pragma once
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/player/data_player.h"
 
 namespace duskhold {

@@ -1,6 +1,6 @@
 #include "online/tracking_service.h"
 
-#include "core/base/links.h"
+#include "core/links.h"
 #include "core/text/format.h"
 #include "engine/base/log.h"
 #include "engine/data/record.h"

@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_container.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 #include "meta/campaign/feature_service.h"
 #include "online/tracking_service.h"
@@ -112,11 +112,6 @@ bool IsCompleted() {
 
 Location CurrentLocation() {
     return askedLocation;
-}
-
-Location LocationOf(TutorialStep step) {
-    const StepRule* rule = RuleOf(step);
-    return rule ? rule->location : Location::Custom;
 }
 
 std::optional<TutorialStep> GetTutorial(Location location) {

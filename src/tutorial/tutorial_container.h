@@ -23,7 +23,6 @@ std::optional<TutorialStep> GetTutorial(Location location);
 /// Makes the location the current one and answers whether it has an open step, which `show` puts on screen.
 bool CheckTutorial(Location location, bool show);
 Location CurrentLocation();
-Location LocationOf(TutorialStep step);
 /// Every step is passed. The pass that brings this about is announced as `Tutorial::CompleteTutorial`.
 bool IsCompleted();
 

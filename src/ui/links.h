@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/base/feature_type.h"
-#include "core/base/links.h"
 #include "core/economy/resource.h"
+#include "core/links.h"
 
 namespace duskhold::UiLinks {
 

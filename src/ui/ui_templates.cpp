@@ -1,6 +1,6 @@
 #include "ui/ui_templates.h"
 
-#include "core/base/links.h"
+#include "core/links.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/settings/language.h"
 #include "ui/settings/screen_setting.h"

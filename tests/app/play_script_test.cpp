@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,5 @@
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/input.h"

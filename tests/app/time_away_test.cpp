@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/player_time.h"
 #include "core/time/time_utils.h"
 #include "platform/paths.h"

@@ -1,8 +1,8 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/follower.h"
@@ -20,7 +20,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
-#include "meta/shop/mail/mail_service.h"
+#include "meta/mail/mail_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"

@@ -1,7 +1,7 @@
 // The rules that the shipped tables of the campaign, the items, the unlocks and the quests must keep, and that their
 // readers rely on without checking.
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/text/format.h"
 #include "core/text/localization.h"
 #include "engine/data/assets.h"
@@ -10,7 +10,7 @@
 #include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
-#include "meta/shop/quests/quest_config.h"
+#include "meta/quests/quest_config.h"
 
 #include <gmock/gmock.h>
 #include <set>

@@ -2,8 +2,8 @@
 
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_event_name.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
 
 namespace test {

@@ -3,7 +3,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "driver/battlefield.h"
 #include "meta/campaign/level_config.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "meta/campaign/feature_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"

@@ -1,5 +1,5 @@
 #include "battle/flow/views/screen_pre_battle.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/draw/screen.h"
 #include "support/game_test.h"
 #include "ui/home/screen_main_menu.h"

@@ -1,5 +1,5 @@
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "driver/player.h"
 #include "engine/ui/input.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/application.h"

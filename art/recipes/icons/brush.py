@@ -5,8 +5,9 @@ An icon is drawn in a square of 96 around the origin.
 import hashlib
 import math
 
+from kit import svg
 from kit.palette import INK, WHITE, Material, material
-from kit.svg import element, group, line, path, rod
+from kit.svg import element, flat, group, line, oval, path, rod
 
 ICON_BOX = (-50, -50, 100, 100)
 ICON_OUTLINE = 4.2
@@ -34,10 +35,6 @@ TOXIC = material("#a4dc3c")
 def name_of(text):
     """An SVG id that is the same from build to build, so that the picture cache holds."""
     return "i" + hashlib.md5(text.encode()).hexdigest()[:8]
-
-
-def flat(d, colour, **attributes):
-    return path(d, colour, stroke="none", **attributes)
 
 
 def within(d, *parts, x=0, y=0):
@@ -76,11 +73,6 @@ def glow(x, y, radius, colour, strength=0.8, squash=1):
     return definition + flat(oval(x, y, radius, radius * squash), fill)
 
 
-def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0z"
-
-
 def box(x, y, width, height, r=4):
     across, down = width - 2 * r, height - 2 * r
     return (f"M{x + r:g} {y:g}h{across:g}a{r} {r} 0 0 1 {r} {r}v{down:g}a{r} {r} 0 0 1 {-r} {r}h{-across:g}"
@@ -97,7 +89,8 @@ def through(points):
 
 
 def burst(outer, inner, points=5, x=0, y=0, turn=0):
-    return through(polar(inner if i % 2 else outer, turn + i * 180 / points, x, y) for i in range(2 * points))
+    """A star about (x, y), which is the middle of an icon unless it is given."""
+    return svg.burst(x, y, outer, inner, points, turn)
 
 
 def at(x, y, scale, *parts, turn=0, flip=False):

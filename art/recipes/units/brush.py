@@ -4,7 +4,7 @@ import re
 import zlib
 
 from kit.palette import INK, WHITE, Material, material
-from kit.svg import circle, element, ellipse, group, line, path
+from kit.svg import burst, circle, element, ellipse, flat, group, line, oval, path
 
 OUTLINE = 2.3
 STICK_RIM = 1.7
@@ -48,11 +48,6 @@ def form(d, stuff, *marks, depth=2.6):
     return flat(d, stuff.shade) + clip(d, lit, *marks) + path(d)
 
 
-def flat(d, colour, **attributes):
-    """Paint with no outline."""
-    return path(d, colour, stroke="none", **attributes)
-
-
 def trim(d, colour):
     """A small piece with a fine outline: a tooth, a buckle, a badge."""
     return path(d, colour, stroke_width=1.4)
@@ -74,24 +69,10 @@ def outlined(art, weight):
     return element("g", art, stroke_width=float(weight))
 
 
-def oval(x, y, rx, ry=None):
-    ry = ry or rx
-    return f"M{x - rx:g} {y:g}a{rx:g} {ry:g} 0 1 0 {2 * rx:g} 0a{rx:g} {ry:g} 0 1 0 {-2 * rx:g} 0Z"
-
-
 def slab(x, y, width, height, r=2):
     w, h = width - 2 * r, height - 2 * r
     return (f"M{x + r:g} {y:g}h{w:g}q{r} 0 {r} {r}v{h:g}q0 {r} {-r} {r}h{-w:g}q{-r} 0 {-r} {-r}"
             f"v{-h:g}q0 {-r} {r} {-r}Z")
-
-
-def burst(x, y, outer, inner, points, turn=0):
-    """The outline of a star, a spiked ball or a cog."""
-    corners = []
-    for i in range(2 * points):
-        angle, reach = math.radians(turn + i * 180 / points), inner if i % 2 else outer
-        corners.append(f"{x + reach * math.sin(angle):.1f} {y - reach * math.cos(angle):.1f}")
-    return "M" + "L".join(corners) + "Z"
 
 
 def cloud(x, y, rx, ry, puffs):

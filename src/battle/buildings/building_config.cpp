@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 

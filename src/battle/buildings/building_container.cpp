@@ -6,7 +6,7 @@
 #include "battle/buildings/building_templates.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/scene/scene.h"
 #include "ui/windows/ui_loader.h"
 

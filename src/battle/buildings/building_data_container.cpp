@@ -2,7 +2,7 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 

@@ -4,11 +4,11 @@
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "meta/campaign/mode_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "online/tracking_service.h"
 
 namespace duskhold {

@@ -4,7 +4,7 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/text/localization.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/research/research_in_game_service.h"

@@ -4,7 +4,7 @@
 #include "battle/buildings/on_map/building_troops_view.h"
 #include "battle/buildings/on_map/building_wall_view.h"
 #include "battle/buildings/towers/building_tower_view.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "engine/scene/scene.h"
 
 namespace duskhold {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/core/characters/character_data_container.h"
-#include "battle/core/characters/spawner.h"
-#include "core/base/events.h"
+#include "battle/core/units/spawner.h"
 #include "core/base/game_constant.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -4,7 +4,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/statistic_service.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 

@@ -4,9 +4,9 @@
 #include "battle/core/statistic_service.h"
 #include "battle/enemies/enemy_move.h"
 #include "battle/enemies/enemy_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/characters/spawner.h"
+#include "battle/core/units/spawner.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_stat_config.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"
 #include "meta/campaign/mode_service.h"

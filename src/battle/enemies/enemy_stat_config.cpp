@@ -1,7 +1,7 @@
 #include "battle/enemies/enemy_stat_config.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 
 namespace duskhold {
 namespace {

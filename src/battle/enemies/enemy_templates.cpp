@@ -2,7 +2,7 @@
 
 #include "battle/core/characters/character_base_view.h"
 #include "battle/core/characters/character_frame.h"
-#include "battle/core/characters/spawner.h"
+#include "battle/core/units/spawner.h"
 #include "battle/enemies/abilities/attackers.h"
 #include "battle/enemies/abilities/spawners.h"
 #include "battle/enemies/abilities/supporters.h"

@@ -1,11 +1,11 @@
 #include "core/economy/money_service.h"
 
-#include "core/base/events.h"
-#include "core/base/links.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/economy/player_money.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "core/time/thread_service.h"
 #include "core/time/time_utils.h"
@@ -266,10 +266,6 @@ void StartThread() {
 
 std::shared_ptr<Progress> StaminaProgress() {
     return staminaThread.Adapter();
-}
-
-float GetTimeToNextStamina() {
-    return std::max(staminaThread.GetTimeRemaining(), 0.f);
 }
 
 void AddStaminaOffLine(std::int64_t oldTime, std::int64_t currentTime) {

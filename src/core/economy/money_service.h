@@ -90,8 +90,6 @@ inline bool IsInitData = false;
 void StartThread();
 /// The way to its next step, for a view to watch; null before it has started.
 std::shared_ptr<Progress> StaminaProgress();
-/// Seconds until its next step.
-float GetTimeToNextStamina();
 /// One stamina for each interval that ended between the two times of the game's clock; once in a run.
 void AddStaminaOffLine(std::int64_t oldTime, std::int64_t currentTime);
 /// One ticket for each midnight between the two times, up to `maxTickets`. Answers whether the refill took place, in

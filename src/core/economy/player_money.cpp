@@ -1,7 +1,7 @@
 #include "core/economy/player_money.h"
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/links.h"
 
 namespace duskhold {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/economy/resource.h"
 
-#include "core/base/links.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "engine/data/record.h"
 

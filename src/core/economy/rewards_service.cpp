@@ -1,7 +1,7 @@
 #include "core/economy/rewards_service.h"
 
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/links.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 

@@ -2,7 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 #include "platform/preferences.h"
 

@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "engine/scene/scene.h"
 
 namespace duskhold {

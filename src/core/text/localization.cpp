@@ -7,7 +7,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/draw/text.h"

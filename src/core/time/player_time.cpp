@@ -1,7 +1,7 @@
 #include "core/time/player_time.h"
 
-#include "core/base/events.h"
-#include "core/base/links.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 

@@ -1,8 +1,8 @@
 #include "core/time/time_manager.h"
 
-#include "core/base/events.h"
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/time/player_time.h"
 #include "core/time/time_utils.h"
 #include "platform/clock.h"

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/base/links.h"
+#include "core/links.h"
 #include "engine/base/random.h"
 
 namespace duskhold::U {

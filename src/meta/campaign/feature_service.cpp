@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "core/base/events.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
 #include "core/util/ids.h"

@@ -1,8 +1,8 @@
 #include "meta/campaign/mode_service.h"
 
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
 #include "engine/base/log.h"

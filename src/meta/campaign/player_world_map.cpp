@@ -1,6 +1,6 @@
 #include "meta/campaign/player_world_map.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/tracking_service.h"
 

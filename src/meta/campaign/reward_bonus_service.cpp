@@ -1,7 +1,7 @@
 #include "meta/campaign/reward_bonus_service.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "meta/campaign/player_world_map.h"
 

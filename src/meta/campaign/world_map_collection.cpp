@@ -1,7 +1,7 @@
 #include "meta/campaign/world_map_collection.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "engine/base/log.h"
 #include "meta/campaign/stage_id.h"
 

@@ -1,7 +1,7 @@
 #include "meta/campaign/world_map_service.h"
 
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "meta/campaign/feature_service.h"

@@ -1,7 +1,7 @@
 #include "meta/items/item_config.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "core/util/formula.h"

@@ -1,7 +1,7 @@
 #include "meta/items/item_down_service.h"
 
-#include "core/base/events.h"
 #include "core/economy/rewards_service.h"
+#include "core/events/events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 

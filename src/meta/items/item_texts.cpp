@@ -1,5 +1,5 @@
 // The texts and picture paths of `ItemService`.
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/text/color_utils.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"

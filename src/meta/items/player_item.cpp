@@ -1,6 +1,6 @@
 #include "meta/items/player_item.h"
 
-#include "core/base/links.h"
+#include "core/links.h"
 #include "core/text/format.h"
 #include "meta/items/item_service.h"
 

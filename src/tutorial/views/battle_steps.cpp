@@ -7,7 +7,7 @@
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_event_name.h"
 #include "battle/flow/hud/variable_joystick.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"

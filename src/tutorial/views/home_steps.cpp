@@ -1,7 +1,7 @@
 // The steps of the home screen that lead to the first research and back into battle: each finds the one control to
 // press, lights it, and passes the player's tap on to it.
 #include "tutorial/views/home_steps.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"

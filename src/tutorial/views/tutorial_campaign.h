@@ -1,21 +1,17 @@
 /// The tutorial's part of the first battle: the scripts that the tutorial map carries. The manager holds the battle
 /// buttons that the steps show and hide and asks for the next step at every dawn; the others place the hero, wait for
-/// him on the road, hold him back from the village until he has fought, stage the first fight, and lead him to the
-/// buildings that each step is about.
+/// him on the road and hold him back from the village until he has fought. The first fight and the guides to the
+/// buildings have files of their own.
 ///
 /// They live with the battle scene, under the object "tutorial_campaign_manager".
 #pragma once
 
-#include "battle/core/stats/stat.h"
-#include "engine/scene/component.h"
+#include "tutorial/views/tutorial_first_fight.h"
+#include "tutorial/views/tutorial_guides.h"
 
 #include <optional>
 
 namespace duskhold {
-
-class BuildSlot;
-class ObjectIndicator;
-class Unit;
 
 /// The places of the tutorial map, beyond those of the stage's own map.
 struct TutorialMapData {
@@ -27,88 +23,7 @@ struct TutorialMapData {
     std::vector<engine::Vec2> enemySpawns;
 };
 
-/// The first fight: goblins that stand still, a hero made stronger, and an arrow to them.
-class TutorialTryNormalAttack final : public engine::Component {
-public:
-    explicit TutorialTryNormalAttack(std::vector<engine::Vec2> enemySpawns) : enemySpawns(std::move(enemySpawns)) {}
-
-    void Execute();
-    void Step3HideTutorialNormalAttack();
-
-private:
-    void OnUpdate() override;
-    void OnDestroy() override;
-
-    std::vector<engine::Vec2> enemySpawns;
-    engine::Ref<ObjectIndicator> objectIndicator;
-    bool isStart = false;
-    ModifierPtr statModifier;
-    ModifierPtr rangeStatModifier;
-};
-
-/// Leads the hero to the castle, first to build it and later to raise it.
-class TutorialGotoUpgradeCastle final : public engine::Component {
-public:
-    /// The second time round, only the castle's slots are left to use.
-    explicit TutorialGotoUpgradeCastle(bool isSecond) : isSecond(isSecond) {}
-
-    void Execute();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnShowInfo();
-
-    const bool isSecond;
-    engine::Ref<ObjectIndicator> arrow;
-    std::vector<engine::Ref<BuildSlot>> buildSlots;
-    bool isChecked = false;
-};
-
-/// Leads the hero from house to house, or to a tower, until enough are built or the silver runs short.
-class TutorialBuildGuide final : public engine::Component {
-public:
-    /// `limit` builds of `unitId` end the step.
-    TutorialBuildGuide(int unitId, int limit) : unitId(unitId), limit(limit) {}
-
-    void Execute();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnBuilt();
-    engine::Task<> AfterBuilt(bool wanted);
-    engine::Task<> SetDoneTut();
-    bool PointAtNext();
-    engine::Ref<Unit> FindNext() const;
-
-    const int unitId;
-    const int limit;
-    engine::Ref<ObjectIndicator> arrow;
-    std::vector<engine::Ref<engine::Object>> cache;
-    std::vector<engine::Ref<BuildSlot>> buildSlots;
-    int count = 0;
-    bool isDone = true;
-};
-
-/// Leads the hero to an unbuilt barrack, and sees that he can pay for it.
-class TutorialGotoBarrack final : public engine::Component {
-public:
-    void Execute(engine::Ref<Unit> barrack);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnBuilt();
-    engine::Task<> AfterBuilt(bool wanted);
-    engine::Task<> SetDoneTut();
-
-    engine::Ref<ObjectIndicator> arrow;
-    engine::Ref<Unit> target;
-    std::vector<engine::Ref<BuildSlot>> buildSlots;
-    bool isDone = true;
-};
-
+/// Holds the battle buttons that the steps show and hide, and asks for the next step at every dawn.
 class TutorialCampaignManager final : public engine::Component {
 public:
     /// Null outside a tutorial battle.

@@ -1,6 +1,6 @@
 #include "tutorial/views/tutorial_layer.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "core/text/localization.h"
 #include "core/time/delay_service.h"
@@ -280,17 +280,7 @@ void RegisterStep(TutorialStep step, StepScript script) {
     Scripts()[step] = script;
 }
 
-bool HasScript(TutorialStep step) {
-    return Scripts().contains(step);
-}
-
 Ref<Widget> FakeRect() {
-    return parts.fakeRect;
-}
-
-Ref<Widget> PlaceFakeRect(Vec2 centre, Vec2 size) {
-    if (parts.fakeRect)
-        parts.fakeRect->At(Anchor::TopLeft, centre - size / 2).Size(size.x, size.y);
     return parts.fakeRect;
 }
 

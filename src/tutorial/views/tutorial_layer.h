@@ -40,12 +40,9 @@ namespace TutorialContainer {
 
 /// Gives a step its script. Each step has one; the lists in `app/` register them all.
 void RegisterStep(TutorialStep step, StepScript script);
-bool HasScript(TutorialStep step);
 
 /// The spare rectangle that a step places where there is no control of its own to aim at.
 engine::Ref<engine::Widget> FakeRect();
-/// Places the spare rectangle, in design pixels on the screen, and answers it.
-engine::Ref<engine::Widget> PlaceFakeRect(engine::Vec2 centre, engine::Vec2 size);
 
 /// Darkens the screen (when `darken`) around a hole over the target, `scale` times its size, which follows the target
 /// as it moves. A target without a size gets a hole of 200 x 130.

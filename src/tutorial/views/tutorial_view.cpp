@@ -1,6 +1,6 @@
 #include "tutorial/views/tutorial_view.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"

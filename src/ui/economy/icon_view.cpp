@@ -1,7 +1,7 @@
 #include "ui/economy/icon_view.h"
 
 #include "core/base/game_constant.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/economy/money_service.h"
 #include "core/text/number_text.h"
 #include "ui/economy/reward_screens.h"

@@ -1,7 +1,7 @@
 #include "ui/economy/money_bar.h"
 
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/text/color_utils.h"
 #include "core/text/localization.h"
 #include "engine/anim/tween.h"

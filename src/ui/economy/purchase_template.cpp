@@ -1,6 +1,6 @@
 #include "ui/economy/purchase_template.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 
 namespace duskhold {

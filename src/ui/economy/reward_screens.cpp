@@ -1,7 +1,7 @@
 #include "ui/economy/reward_screens.h"
 
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "ui/widgets/showing_object_controller.h"
 

@@ -1,6 +1,6 @@
 #include "ui/scenes/scene_load_async.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/delay_service.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/button_helpers.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 
 namespace duskhold {

@@ -1,6 +1,6 @@
 #include "ui/widgets/fades.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/animator.h"
 
 namespace duskhold {

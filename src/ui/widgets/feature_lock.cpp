@@ -1,6 +1,6 @@
 #include "ui/widgets/feature_lock.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "ui/links.h"
 #include "ui/windows/ui_loader.h"
 

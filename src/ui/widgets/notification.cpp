@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "platform/preferences.h"
 #include "ui/theme/theme.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/scene/time.h"
 
 namespace duskhold {

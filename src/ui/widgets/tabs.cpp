@@ -1,6 +1,6 @@
 #include "ui/widgets/tabs.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
 #include "ui/theme/theme.h"

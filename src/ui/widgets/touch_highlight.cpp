@@ -1,6 +1,6 @@
 #include "ui/widgets/touch_highlight.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/painter.h"

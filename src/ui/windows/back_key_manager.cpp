@@ -1,6 +1,6 @@
 #include "ui/windows/back_key_manager.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/application.h"
 #include "engine/base/scope_exit.h"

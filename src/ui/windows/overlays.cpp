@@ -1,7 +1,7 @@
 #include "ui/windows/overlays.h"
 
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "core/time/delay_service.h"
 #include "ui/theme/theme.h"

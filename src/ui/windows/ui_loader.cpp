@@ -1,7 +1,7 @@
 #include "ui/windows/ui_loader.h"
 
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
 #include "ui/windows/overlays.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/window_bases.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "ui/theme/top_container_popup.h"
 

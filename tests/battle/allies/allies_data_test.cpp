@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "battle/allies/hero/hero_config.h"
-#include "battle/core/characters/unit_ability_service.h"
 #include "battle/core/hits/hit_template.h"
+#include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "engine/data/assets.h"
 #include "meta/items/item_service.h"

@@ -10,9 +10,9 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
-#include "core/base/source.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "core/stats/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
 

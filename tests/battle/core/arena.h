@@ -5,7 +5,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"
 #include "engine/physics/collider.h"

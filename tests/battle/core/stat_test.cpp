@@ -1,6 +1,6 @@
 #include "battle/buildings/building_config.h"
 #include "battle/core/stats/stat_collection.h"
-#include "core/base/source.h"
+#include "core/stats/source.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/enemies/enemy_templates.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "driver/battlefield.h"
 #include "engine/path/paths.h"
 #include "support/game_test.h"

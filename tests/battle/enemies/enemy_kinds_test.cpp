@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "battle/core/characters/unit_ability_service.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "engine/anim/animator.h"
 #include "engine/data/assets.h"

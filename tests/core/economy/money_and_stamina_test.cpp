@@ -1,6 +1,6 @@
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/economy/player_money.h"
+#include "core/events/events.h"
 #include "platform/preferences.h"
 
 #include <gmock/gmock.h>

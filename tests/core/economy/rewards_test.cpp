@@ -1,7 +1,7 @@
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
 #include "core/economy/reward_configs.h"
 #include "core/economy/rewards_service.h"
+#include "core/links.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/player_modules.h"
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
 #include "core/economy/player_money.h"
+#include "core/events/events.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "engine/base/log.h"

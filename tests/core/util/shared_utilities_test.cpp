@@ -1,5 +1,5 @@
 #include "core/base/game_constant.h"
-#include "core/base/links.h"
+#include "core/links.h"
 #include "core/text/color_utils.h"
 #include "core/text/number_text.h"
 #include "core/util/chance.h"

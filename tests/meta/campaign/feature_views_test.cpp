@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/player_feature.h"

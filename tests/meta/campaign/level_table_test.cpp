@@ -1,10 +1,10 @@
 // The campaign as it ships: every level of the table, its map and its rewards, against the rules the game relies on.
 #include "battle/buildings/building_config.h"
-#include "battle/core/characters/unit_ability_service.h"
+#include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/stage_map.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/economy/resource.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/reward_bonus_service.h"

@@ -1,4 +1,4 @@
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"

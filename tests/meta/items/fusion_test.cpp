@@ -1,8 +1,8 @@
 #include "meta/items/item_fusion_service.h"
 
-#include "meta/shop/quests/player_quests.h"
-#include "meta/shop/quests/quest_config.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/player_quests.h"
+#include "meta/quests/quest_config.h"
+#include "meta/quests/quest_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "core/base/events.h"
-#include "core/base/links.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/localization.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
-#include "meta/shop/quests/quest_service.h"
+#include "meta/quests/quest_service.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +117,18 @@ TEST(Inventory, TheRedDotShowsAnAffordableLevelOfWhatIsWornOnceItemsAreOpen) {
     EXPECT_TRUE(ItemService::IsNotification());
     MoneyService::SetOne(MoneyType::Gold, 99);
     EXPECT_FALSE(ItemService::IsNotification());
+}
+
+TEST(Inventory, AnItemsOwnRedDotNeedsItWornAndBelowItsLastLevel) {
+    ItemService::EquipDefault();
+    MoneyService::SetOne(MoneyType::Gold, 100000);
+    MoneyService::SetOne(MoneyType::WeaponScroll, 1000);
+    const ItemResource weapon = *ItemService::GetEquipped(ItemType::Weapon);
+    EXPECT_TRUE(ItemService::IsItemNotification(weapon.inventoryId)) << "no cell is seen while equipment is locked";
+    EXPECT_FALSE(ItemService::IsItemNotification(ItemService::AddNewItem(weapon.id).inventoryId)) << "not worn";
+    ItemService::SetLevel(weapon, DataManager::ItemUpgrades().GetLevelMax(weapon.id) - 1);
+    EXPECT_FALSE(ItemService::IsItemNotification(weapon.inventoryId)) << "at its last level";
+    EXPECT_FALSE(ItemService::IsItemNotification(GameConstant::NULL_NUMBER));
 }
 
 TEST(Inventory, PricesALevelByItsFormula) {

@@ -9,7 +9,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_base_view.h"
 #include "battle/core/damage.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/draw/sprites.h"
 #include "engine/physics/body.h"
 

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/vfx/auto_disable.h"
 #include "battle/flow/world/chatting.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/rig_view.h"
 

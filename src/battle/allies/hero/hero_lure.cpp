@@ -4,7 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_queries.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
 

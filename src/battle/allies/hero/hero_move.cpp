@@ -3,7 +3,7 @@
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/world/battle_camera.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
 

@@ -1,7 +1,7 @@
 #include "battle/allies/hero/hero_targeting.h"
 
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/random.h"
 
 namespace duskhold {

@@ -1,7 +1,7 @@
 /// The hero's two sensors.
 #pragma once
 
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {

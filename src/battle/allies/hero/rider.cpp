@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/base/res_loader.h"
+#include "core/data/res_loader.h"
 #include "engine/anim/rig_view.h"
 #include "meta/items/item_service.h"
 

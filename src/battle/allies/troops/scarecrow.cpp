@@ -3,7 +3,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 

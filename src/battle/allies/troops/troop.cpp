@@ -3,8 +3,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/enemies/enemy_service.h"
-#include "core/base/events.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "core/events/events.h"
+#include "meta/quests/publisher_service.h"
 
 namespace duskhold {
 namespace {

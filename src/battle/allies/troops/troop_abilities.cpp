@@ -3,11 +3,11 @@
 #include "battle/allies/missiles.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_part.h"
-#include "battle/core/characters/unit_ability_service.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
-#include "core/base/events.h"
+#include "battle/core/units/unit_ability_service.h"
+#include "core/events/events.h"
 #include "core/time/thread_service.h"
 
 namespace duskhold {

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/perk_event_name.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 

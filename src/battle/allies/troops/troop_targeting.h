@@ -2,7 +2,7 @@
 /// answer nobody.
 #pragma once
 
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 
 namespace duskhold {
 

@@ -1,7 +1,7 @@
 #include "battle/allies/missiles.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
 

@@ -2,7 +2,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "battle/core/hits/battle_component.h"
 #include "battle/flow/hud/active_skill_timers.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "meta/items/item_service.h"
 
 namespace duskhold {

@@ -6,8 +6,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
 #include "ui/theme/theme.h"
 

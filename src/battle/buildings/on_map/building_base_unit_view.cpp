@@ -3,9 +3,9 @@
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_collision.h"
-#include "battle/core/characters/hp_bar.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "battle/core/units/hp_bar.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "core/scenes/pool_service.h"
 #include "core/sound/sound_manager.h"
 

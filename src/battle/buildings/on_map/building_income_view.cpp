@@ -3,7 +3,7 @@
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/ui/input.h"
 
 namespace duskhold {

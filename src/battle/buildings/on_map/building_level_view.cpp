@@ -4,8 +4,8 @@
 
 #include "battle/buildings/building_data_container.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "engine/draw/effect_view.h"
 
 namespace duskhold {

@@ -2,8 +2,8 @@
 
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 
 namespace duskhold {

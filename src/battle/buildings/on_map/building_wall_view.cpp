@@ -2,7 +2,7 @@
 
 #include "battle/buildings/on_map/building_collision.h"
 #include "battle/core/battle_manager.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/buildings/building_config.h"
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 #include "core/time/thread_service.h"
 
 namespace duskhold {

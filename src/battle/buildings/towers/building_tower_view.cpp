@@ -5,7 +5,7 @@
 #include "battle/buildings/towers/tower_attacks.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 namespace {

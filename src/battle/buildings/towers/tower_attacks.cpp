@@ -3,7 +3,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/sound/sound_manager.h"
 
 namespace duskhold {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/buildings/building_service.h"
-#include "core/base/source.h"
+#include "core/stats/source.h"
 
 namespace duskhold {
 

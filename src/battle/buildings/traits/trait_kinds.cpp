@@ -6,9 +6,9 @@
 #include "battle/core/hits/movers.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
-#include "core/base/registry.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
+#include "core/registry/registry.h"
 #include "engine/base/random.h"
 
 namespace duskhold {

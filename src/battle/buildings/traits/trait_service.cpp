@@ -1,7 +1,7 @@
 #include "battle/buildings/traits/trait_service.h"
 
 #include "battle/buildings/traits/trait_base.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/log.h"
 
 namespace duskhold {

@@ -7,9 +7,9 @@
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
-#include "core/base/source.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
+#include "core/stats/source.h"
 
 namespace duskhold {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
 

@@ -1,8 +1,8 @@
 #include "battle/buildings/views/pick_strait_info.h"
 
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
+#include "core/events/events.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {

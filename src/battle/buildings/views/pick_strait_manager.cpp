@@ -1,7 +1,7 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 
 #include "battle/buildings/traits/trait_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/camera.h"

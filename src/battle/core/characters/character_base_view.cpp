@@ -2,9 +2,9 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_frame.h"
-#include "battle/core/characters/hp_bar.h"
+#include "battle/core/units/hp_bar.h"
 #include "battle/core/vfx/auto_disable.h"
-#include "core/base/event_name.h"
+#include "core/events/event_name.h"
 #include "engine/anim/rig_view.h"
 
 namespace duskhold {

@@ -1,6 +1,6 @@
 #include "battle/core/characters/character_data_container.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 namespace {

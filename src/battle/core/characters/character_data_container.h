@@ -4,7 +4,7 @@
 /// Binding shares the record, which a constructor cannot do: make it with `make_shared`, then bind.
 #pragma once
 
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 
 namespace duskhold {
 

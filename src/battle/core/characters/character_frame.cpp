@@ -1,6 +1,6 @@
 #include "battle/core/characters/character_frame.h"
 
-#include "battle/core/characters/hp_bar.h"
+#include "battle/core/units/hp_bar.h"
 #include "engine/anim/rig_view.h"
 #include "engine/physics/collider.h"
 

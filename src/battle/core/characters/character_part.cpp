@@ -1,7 +1,7 @@
 #include "battle/core/characters/character_part.h"
 
 #include "battle/core/characters/character_frame.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {

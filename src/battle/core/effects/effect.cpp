@@ -4,7 +4,7 @@
 
 #include "battle/core/effects/effect_delivery.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "engine/base/enum.h"
 
 namespace duskhold {

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/core/units/unit.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 

@@ -1,6 +1,6 @@
 #include "battle/core/vfx/auto_disable.h"
 
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 #include "core/scenes/pool_service.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"

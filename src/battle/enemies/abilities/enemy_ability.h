@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/core/characters/character_part.h"
-#include "battle/core/characters/unit_ability_service.h"
+#include "battle/core/units/unit_ability_service.h"
 
 namespace duskhold {
 

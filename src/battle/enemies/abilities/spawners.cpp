@@ -7,7 +7,7 @@
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/base/random.h"
 
 namespace duskhold {

@@ -2,7 +2,7 @@
 /// them by its family's rule.
 #pragma once
 
-#include "battle/core/characters/target_sensor.h"
+#include "battle/core/units/target_sensor.h"
 #include "battle/enemies/targets/target_rules.h"
 
 namespace duskhold {

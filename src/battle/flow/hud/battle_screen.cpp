@@ -6,7 +6,7 @@
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/hud/top_bar.h"
 #include "battle/flow/hud/variable_joystick.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/ui/canvas.h"
 #include "meta/campaign/mode_service.h"
 #include "ui/theme/theme.h"

@@ -6,7 +6,7 @@
 #include "battle/flow/hud/skill_button.h"
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/anim/tween.h"

@@ -2,7 +2,7 @@
 
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/stage/spawn_points.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"

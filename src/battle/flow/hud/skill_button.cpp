@@ -4,7 +4,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_event_name.h"
 #include "battle/flow/hud/active_skill_timers.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"
 #include "ui/theme/theme.h"

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/localization.h"
 #include "meta/campaign/world_map_service.h"
 #include "ui/theme/theme.h"

@@ -1,7 +1,7 @@
 #include "battle/flow/hud/top_bar.h"
 
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"

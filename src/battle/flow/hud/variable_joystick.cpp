@@ -4,7 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_part.h"
 #include "battle/core/units/unit_event_name.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "ui/theme/theme.h"

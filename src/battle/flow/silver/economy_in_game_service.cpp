@@ -1,6 +1,6 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 namespace duskhold::EconomyInGameService {
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_event_name.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "battle/flow/stage/battle_scene_init.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/player/setting_service.h"
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"

@@ -4,7 +4,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/units/unit_event_name.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/draw/camera.h"
 

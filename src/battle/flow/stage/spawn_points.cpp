@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/enemies/enemy_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
 
 #include <algorithm>

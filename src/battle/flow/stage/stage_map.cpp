@@ -1,8 +1,8 @@
 #include "battle/flow/stage/stage_map.h"
 
 #include "battle/flow/stage/spawn_points.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprites.h"

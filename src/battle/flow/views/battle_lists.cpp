@@ -1,7 +1,7 @@
 #include "battle/flow/views/battle_lists.h"
 
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/text/number_text.h"
 #include "ui/widgets/tabs.h"
 

@@ -5,7 +5,7 @@
 #include "battle/flow/views/screen_paused.h"
 #include "battle/flow/views/screen_pre_battle.h"
 #include "battle/flow/world/damage_text.h"
-#include "core/base/paths.h"
+#include "core/data/paths.h"
 
 namespace duskhold {
 

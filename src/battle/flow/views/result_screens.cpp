@@ -9,7 +9,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/stage_id.h"
-#include "meta/shop/quests/publisher_service.h"
+#include "meta/quests/publisher_service.h"
 #include "online/ads_service.h"
 #include "online/location_tracking.h"
 #include "tutorial/tutorial_container.h"

@@ -1,8 +1,8 @@
 #include "battle/flow/views/screen_pre_battle.h"
 
 #include "battle/flow/stage/challenge_service.h"
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/util/ids.h"
 #include "meta/campaign/mode_service.h"

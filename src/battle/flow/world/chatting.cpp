@@ -1,7 +1,7 @@
 #include "battle/flow/world/chatting.h"
 
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"

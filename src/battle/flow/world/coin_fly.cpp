@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/draw/sprites.h"

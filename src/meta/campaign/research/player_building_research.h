@@ -1,8 +1,8 @@
 /// The saved research behind `BuildingResearchService`.
 #pragma once
 
-#include "core/base/events.h"
 #include "core/base/game_constant.h"
+#include "core/events/events.h"
 #include "core/player/data_player.h"
 
 namespace duskhold {

@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "battle/buildings/building_service.h"
-#include "core/base/paths.h"
-#include "core/base/res_loader.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 

@@ -6,8 +6,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
-#include "core/base/events.h"
-#include "core/base/source.h"
+#include "core/events/events.h"
+#include "core/stats/source.h"
 #include "core/util/ids.h"
 #include "meta/campaign/research/building_research_service.h"
 

@@ -1,6 +1,6 @@
 #include "meta/campaign/views/enemy_show.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "tutorial/tutorial_container.h"

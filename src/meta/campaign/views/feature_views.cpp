@@ -1,7 +1,7 @@
 #include "meta/campaign/views/feature_views.h"
 
 #include "core/base/enums.h"
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/player_feature.h"

@@ -1,7 +1,7 @@
 #include "meta/campaign/views/screen_building_research.h"
 
-#include "core/base/events.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "core/util/ids.h"
 #include "engine/anim/tween.h"

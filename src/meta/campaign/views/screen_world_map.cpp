@@ -1,6 +1,6 @@
 #include "meta/campaign/views/screen_world_map.h"
 
-#include "core/base/events.h"
+#include "core/events/events.h"
 #include "meta/campaign/world_map_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/widgets/snap.h"

@@ -1,14 +1,13 @@
 /// The equipment between battles: the inventory with the hero's four slots and his power, the window of one item in
-/// which it is equipped and its slot levelled, and the fusion of three items into a rarer one.
+/// which it is equipped and its slot levelled, the fusion of three items into a rarer one, and the refunds of an item.
+/// This header holds what those windows share.
 #pragma once
 
 #include "core/economy/resource.h"
+#include "engine/base/name.h"
 #include "ui/screen.h"
 
 namespace duskhold {
-
-class IconView;
-class MoneyBarRequireView;
 
 /// The hero's health and attack with what he carries.
 struct HeroPower {
@@ -17,11 +16,18 @@ struct HeroPower {
 };
 HeroPower HeroShowStatOutGame();
 
-/// One item: its face, a mark while it is equipped, and a red dot when its level can be bought.
+/// Whether an item's cell carries the red dot of an upgrade the player can pay for: the equipment page's cells and
+/// slots do, the fusion's do not.
+enum class UpgradeDot { Without, With };
+
+/// One item: its face, a mark while it is equipped, its fusions towards the next rarity, a frame while it waits in
+/// the fusion, and on the equipment page a red dot while it is worn and its next level is paid for. The dot is
+/// worked out when the cell is drawn; the page draws its cells again after each change of the inventory or purse.
 class ItemHeroView final : public engine::WidgetOf<ItemHeroView> {
 public:
-    ItemHeroView(ItemResource item, std::function<void()> onClick, float size = Theme::IconSize::Cell)
-        : itemResource(std::move(item)), onClick(std::move(onClick)), size(size) {}
+    ItemHeroView(ItemResource item, std::function<void()> onClick, float size = Theme::IconSize::Cell,
+                 UpgradeDot upgradeDot = UpgradeDot::Without)
+        : itemResource(std::move(item)), onClick(std::move(onClick)), size(size), upgradeDot(upgradeDot) {}
 
 private:
     void OnAttach() override;
@@ -29,97 +35,18 @@ private:
     ItemResource itemResource;
     std::function<void()> onClick;
     float size;
+    UpgradeDot upgradeDot;
 };
 
-/// "screen_item_inventory".
-class ScreenItemInventory final : public ModalCommon {
-private:
-    void OnAttach() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Refresh();
-    void MergeAll();
+namespace ItemScreens {
 
-    int itemFilter = 0;
-    engine::Ref<engine::DioramaView> heroPreview;
-    engine::Ref<engine::Widget> slots;
-    engine::Ref<engine::Label> healthTxt;
-    engine::Ref<engine::Label> damageTxt;
-    engine::Ref<engine::ScrollView> loopList;
-    engine::Ref<engine::Widget> empty;
-};
+/// A text of the "common" table.
+std::string ItemText(std::string_view key);
+std::string RarityName(Rarity rarity);
+/// What changes the inventory, on the application's bus.
+std::vector<engine::Name> ItemEvents();
 
-struct ItemUpgradeProperties {
-    int id = 0;
-    int inventoryId = 0;
-};
-
-/// "screen_item_upgrade": one item.
-class ScreenItemUpgrade final : public ModalGeneric<ItemUpgradeProperties> {
-private:
-    void OnAttach() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnPropertySet() override;
-    void UpdateView();
-    void Equip();
-    void Upgrade();
-
-    engine::Ref<engine::Widget> face;
-    engine::Ref<engine::Label> rarityTxt;
-    engine::Ref<engine::Label> levelTxt;
-    engine::Ref<engine::Label> desStatTxt;
-    engine::Ref<engine::Label> perkTxt;
-    engine::Ref<engine::Widget> equipBtn;
-    engine::Ref<engine::Widget> equippedTag;
-    engine::Ref<Theme::TextButton> upgradeBtn;
-    engine::Ref<engine::Widget> requireContainer;
-    std::vector<engine::Ref<MoneyBarRequireView>> requireViews;
-    engine::Ref<engine::Label> maxLevel;
-};
-
-/// "screen_item_fusion": the main item and its two foods, and what the inventory offers for them.
-class ScreenItemFusion final : public ModalCommon {
-private:
-    void OnAttach() override;
-    void OnDisable() override;
-    void UpdateFusionView();
-    void Pick(const ItemResource& item);
-    void OnClickFusion();
-    void OnClickMergeAll();
-
-    engine::Ref<engine::Widget> slotRow;
-    engine::Ref<engine::Label> previewShow;
-    engine::Ref<engine::Widget> fusionBtn;
-    engine::Ref<engine::ScrollView> candidates;
-};
-
-struct ItemDownProperty {
-    ItemResource itemDownGrade;
-};
-
-/// "screen_item_grade_down": the refunds of an item, its own levels and its upgrade counts, each with a before and an
-/// after. Nothing in the game opens it yet. It closes once the pop-up of a refund it paid has been dismissed.
-class ScreenItemDown final : public ModalGeneric<ItemDownProperty> {
-private:
-    void OnAttach() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnPropertySet() override;
-    void UpdateView();
-    void OnRewardClosed();
-
-    engine::Ref<engine::Widget> downLevelContainer;
-    engine::Ref<engine::Widget> downGradeContainer;
-    engine::Ref<engine::Widget> levelRefund;
-    engine::Ref<engine::Widget> gradeRefund;
-    engine::Ref<engine::Widget> levelConfirm;
-    engine::Ref<engine::Widget> gradeConfirm;
-    engine::Ref<engine::Label> levelNothing;
-    engine::Ref<engine::Label> gradeNothing;
-    /// Set by a refund of this window, so that only its own pop-up closes it.
-    bool paid = false;
-};
+} // namespace ItemScreens
 
 void RegisterItemScreens();
 

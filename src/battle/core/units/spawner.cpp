@@ -1,0 +1,24 @@
+#include "battle/core/units/spawner.h"
+
+#include <fmt/format.h>
+
+#include "core/data/paths.h"
+#include "core/scenes/pool_service.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+
+namespace duskhold::Spawner {
+
+std::string UnitTemplate(int unitId) {
+    return fmt::format("{}unit_{}", PathResourceUtils::pathUnit, unitId);
+}
+
+engine::Ref<Unit> SpawnUnit(int unitId, engine::Vec2 position) {
+    const std::string path = UnitTemplate(unitId);
+    if (engine::Templates::Exists(path))
+        return PoolService::Spawn<Unit>(path, {.position = position});
+    engine::Log::Error("there is no template " + path);
+    return nullptr;
+}
+
+} // namespace duskhold::Spawner

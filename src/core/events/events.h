@@ -1,0 +1,14 @@
+/// The two buses that carry the traffic between features.
+#pragma once
+
+#include "core/events/event_name.h"
+#include "engine/base/bus.h"
+
+namespace duskhold {
+
+/// Resources, resets, scene loads and whatever else concerns the whole application.
+engine::Bus& AppBus();
+/// Days and nights, waves, spawns, income, victory and defeat.
+engine::Bus& BattleBus();
+
+} // namespace duskhold

@@ -1,0 +1,129 @@
+#include "meta/items/views/screen_item_inventory.h"
+
+#include "core/economy/rewards_service.h"
+#include "core/events/events.h"
+#include "engine/anim/rig_view.h"
+#include "meta/items/item_fusion_service.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
+#include "meta/items/views/screen_item_upgrade.h"
+#include "ui/economy/money_bar.h"
+#include "ui/economy/reward_screens.h"
+#include "ui/home/screen_main_menu.h"
+#include "ui/widgets/tabs.h"
+#include "ui/windows/screen_confirm.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+using namespace ItemScreens;
+namespace Events = EventName::ItemInventory;
+
+namespace {
+
+constexpr ItemType Slots[] = {ItemType::Weapon, ItemType::Artifact, ItemType::Mount, ItemType::Hero};
+constexpr int FilterCount = 5;
+
+void OpenItem(const ItemResource& item) {
+    if (ItemService::IsSpecialUpgradeItem(item.id))
+        return UILoader::ShowModal(ModalKey::ResourceInfo, ResourceInfoProperty{item}), void();
+    UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{item.id, item.inventoryId});
+}
+
+} // namespace
+
+void ScreenItemInventory::OnAttach() {
+    auto& page = Theme::Page(*this, ItemText("equipment_title"), "Graphics/Backdrops/equipment");
+    AddMoneyBar(*page.corner, MoneyType::Gold);
+    AddMoneyBar(*page.corner, MoneyType::Gem);
+    page.AsRow(Theme::Gap::Large);
+
+    Widget& hero = Theme::Column(page, Theme::Gap::Small).Width(460).FillY();
+    slots = Theme::Grid(hero, 4, Theme::Gap::Small);
+    Widget& figure = hero.AddChild("figure").Fill();
+    heroPreview = AddPedestal(figure);
+    Widget& numbers = Theme::Row(hero, Theme::Gap::Large);
+    healthTxt =
+        Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_6", Localization::Get("stats", "stat_6"));
+    damageTxt =
+        Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_0", Localization::Get("stats", "stat_0"));
+
+    Widget& list = Theme::Column(page, Theme::Gap::Small).Fill();
+    auto& tabs = list.AddChild<ButtonContainer>("filters");
+    const char* names[FilterCount] = {"all", "item_type_1", "item_type_2", "item_type_3", "item_type_4"};
+    for (int filter = 0; filter < FilterCount; ++filter)
+        tabs.AddTab(fmt::format("filter_{}", filter),
+                    filter == 0 ? ItemText("all") : Localization::Get("item", names[filter]));
+    tabs.OnPick([this](int pick) {
+        itemFilter = pick;
+        Refresh();
+    });
+    loopList = Theme::ScrollList(list).Fill();
+    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::TopLeft);
+    empty = Theme::Text(list, ItemText("inventory_empty"));
+    Widget& actions = Theme::Row(list, Theme::Gap::Medium);
+    Theme::Button(actions, "merge_all_btn", ItemText("merge_all"), Theme::Tone::Violet).OnClick([this] { MergeAll(); });
+    Theme::Button(actions, "fusion_btn", ItemText("fusion"), Theme::Tone::Blue)
+        .SetIcon(Theme::Glyph("hammer"))
+        .OnClick([] { UILoader::ShowModal(ModalKey::ItemFusion); });
+}
+
+void ScreenItemInventory::OnEnable() {
+    for (const Name event : ItemEvents())
+        AppBus().Listen(event, this, &ScreenItemInventory::Refresh);
+    Refresh();
+}
+
+void ScreenItemInventory::OnDisable() {
+    AppBus().StopAll(this);
+}
+
+void ScreenItemInventory::Refresh() {
+    slots->RemoveChildren();
+    for (const ItemType type : Slots) {
+        Widget& slot = slots->AddChild(fmt::format("slot_{}", static_cast<int>(type)));
+        if (const std::optional<ItemResource> item = ItemService::GetEquipped(type))
+            slot.AddChild<ItemHeroView>("equipped", *item, [item = *item] { OpenItem(item); }, 92.f, UpgradeDot::With);
+        else
+            Theme::Icon(Theme::Icon(slot, Theme::PartPath("card_grey"), 92),
+                        fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64)
+                .At(Anchor::Centre);
+    }
+
+    for (Object* old : std::vector(heroPreview->Stage().Children()))
+        old->Destroy();
+    const int mount = ItemService::GetHorsePick(), hero = ItemService::GetHeroPick();
+    const int weapon = ItemService::GetCurrentWeaponPick();
+    auto& rider = heroPreview->Stage().AddChild("rider").Add<RigView>(
+        fmt::format("Graphics/Rigs/mount_{}", mount == GameConstant::NULL_NUMBER ? 3000 : mount));
+    rider.Attach("saddle", fmt::format("Graphics/Rigs/hero_{}", hero == GameConstant::NULL_NUMBER ? 4000 : hero));
+    rider.Attach("hand", fmt::format("Graphics/Rigs/weapon_{}", weapon == GameConstant::NULL_NUMBER ? 1000 : weapon));
+
+    const HeroPower power = HeroShowStatOutGame();
+    healthTxt->SetText(U::FormatNumber(power.health));
+    damageTxt->SetText(U::FormatNumber(power.attack));
+
+    loopList->RemoveChildren();
+    const auto rows = ItemService::GetAllItemWithFilter(static_cast<ItemFilter>(itemFilter));
+    for (const auto& row : rows)
+        for (const ItemResource& item : row)
+            loopList->AddChild<ItemHeroView>(
+                "cell", item, [item] { OpenItem(item); }, Theme::IconSize::Cell, UpgradeDot::With);
+    empty->Show(rows.empty());
+}
+
+void ScreenItemInventory::MergeAll() {
+    if (!ItemFusionService::CanMergeAll())
+        return UILoader::ShowNotification(ItemText("can_not_merge"));
+    UILoader::ShowModal(ModalKey::MergeAllConfirm,
+                        ConfirmProperty{ItemText("confirm"), ItemText("confirm_merge_all"), [] {
+                                            const std::vector<Reward> rewards = ItemFusionService::MergeAll();
+                                            if (!rewards.empty())
+                                                RewardsService::ShowToast(rewards);
+                                            AppBus().Emit(Events::MergeAllSuccess);
+                                        }});
+}
+
+} // namespace duskhold

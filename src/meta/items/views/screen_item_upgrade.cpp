@@ -1,0 +1,121 @@
+#include "meta/items/views/screen_item_upgrade.h"
+
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "meta/items/item_fusion_service.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
+#include "ui/economy/icon_view.h"
+#include "ui/economy/money_bar.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+using namespace ItemScreens;
+namespace Events = EventName::ItemInventory;
+
+void ScreenItemUpgrade::OnAttach() {
+    auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
+    container = window;
+    Widget& top = Theme::Row(window, Theme::Gap::Large);
+    face = top.AddChild("face");
+    Widget& about = Theme::Column(top, Theme::Gap::Small);
+    rarityTxt = Theme::Heading(about).AlignLeft();
+    levelTxt = Theme::Text(about).AlignLeft();
+    desStatTxt = Theme::Text(about).AlignLeft();
+    perkTxt = Theme::Caption(about).AlignLeft();
+    Widget& buttons = Theme::Row(window, Theme::Gap::Large);
+    equipBtn = Theme::Button(buttons, "equip_btn", ItemText("equip"), Theme::Tone::Blue).OnClick([this] { Equip(); });
+    equippedTag = Theme::Tag(buttons, ItemText("equipped"), Theme::Tone::Green);
+    requireContainer = Theme::Row(window, Theme::Gap::Large);
+    upgradeBtn = Theme::Button(buttons, "upgrade_btn", ItemText("upgrade"), Theme::Tone::Green);
+    upgradeBtn->SetIcon(Theme::Glyph("arrow_up")).OnClick([this] { Upgrade(); });
+    maxLevel = Theme::Heading(buttons, Localization::Get("common", "max"));
+    Theme::Button(buttons, "fusion_btn", ItemText("fusion"), Theme::Tone::Violet).OnClick([this] {
+        if (!ItemFusionService::IsEquipItemInFusion(Property.inventoryId)) {
+            ItemFusionService::ClearFusion();
+            ItemFusionService::EquipFusion(0, Property.inventoryId);
+        }
+        UILoader::ShowModal(ModalKey::ItemFusion);
+    });
+}
+
+void ScreenItemUpgrade::OnEnable() {
+    for (const Name event : ItemEvents())
+        AppBus().Listen(event, this, &ScreenItemUpgrade::UpdateView);
+}
+
+void ScreenItemUpgrade::OnDisable() {
+    AppBus().StopAll(this);
+}
+
+void ScreenItemUpgrade::OnPropertySet() {
+    UpdateView();
+}
+
+void ScreenItemUpgrade::UpdateView() {
+    const std::optional<ItemResource> item = ItemService::GetItemResource(Property.inventoryId);
+    auto& frame = static_cast<Theme::WindowFrame&>(*container);
+    if (!item) {
+        // Fused away or merged while the window was open.
+        frame.title->SetText(ItemService::GetNameLocalize(Property.id));
+        face->RemoveChildren();
+        for (const Ref<Widget>& part : {Ref<Widget>(levelTxt), Ref<Widget>(desStatTxt), Ref<Widget>(perkTxt), equipBtn,
+                                        equippedTag, Ref<Widget>(upgradeBtn), Ref<Widget>(maxLevel), requireContainer})
+            part->Hide();
+        rarityTxt->SetText(Localization::Get("common", "null"));
+        return;
+    }
+    frame.title->SetText(ItemService::GetNameLocalize(item->id));
+    face->RemoveChildren();
+    face->AddChild<IconView>("icon", Theme::IconSize::Huge).SetData(*item);
+    rarityTxt->SetText(RarityName(item->rarity));
+    levelTxt->SetText(fmt::format("{} {}", ItemText("level"), ItemService::Level(*item) + 1)).Show();
+    desStatTxt->SetText(ItemService::GetLocalizeStatItem(*item)).Show();
+    const std::string perks = ItemService::GetPerkItem(*item);
+    perkTxt->SetText(perks).Show(!perks.empty());
+    equipBtn->Show(!item->isEquipInventory && !ItemService::IsSpecialUpgradeItem(item->id));
+    equippedTag->Show(item->isEquipInventory);
+    const bool max = ItemService::IsLevelMax(item->inventoryId);
+    const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
+    const bool canLevel = !max && !costs.empty() && !ItemService::IsSpecialUpgradeItem(item->id);
+    for (std::size_t index = requireViews.size(); index < costs.size(); ++index)
+        requireViews.push_back(requireContainer->AddChild<MoneyBarRequireView>("require", true));
+    for (std::size_t index = 0; index < requireViews.size(); ++index) {
+        requireViews[index]->SetData(index < costs.size() ? std::optional(costs[index]) : std::nullopt);
+        requireViews[index]->Show(canLevel && index < costs.size());
+    }
+    requireContainer->Show(canLevel);
+    upgradeBtn->Show(canLevel);
+    maxLevel->Show(max);
+}
+
+void ScreenItemUpgrade::Equip() {
+    const int slot = Property.id / 1000;
+    if (const std::optional<ItemResource> current = ItemService::GetEquipped(static_cast<ItemType>(slot)))
+        ItemService::UnEquip(slot, current->inventoryId);
+    if (ItemService::Equip(slot, Property.inventoryId))
+        AppBus().Emit(Events::EquipItemWeapon);
+    UpdateView();
+}
+
+void ScreenItemUpgrade::Upgrade() {
+    const std::optional<ItemResource> item = ItemService::GetItemResource(Property.inventoryId);
+    if (!item || ItemService::IsLevelMax(item->inventoryId))
+        return;
+    const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
+    if (!MoneyService::IsEnoughManyMoney(costs, Shortfall::Tell))
+        return;
+    MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
+    if (ItemService::UpgradeItem(*item)) {
+        AppBus().Emit<int>(Events::UpgradeItemSuccess, item->inventoryId);
+        UILoader::ShowNotificationWithIcon(
+            fmt::format("{} {} {}", ItemService::GetNameLocalize(item->id), ItemText("level"),
+                        ItemService::Level(*ItemService::GetItemResource(item->inventoryId)) + 1),
+            ItemService::GetIconResourcePath(item->id));
+    }
+}
+
+} // namespace duskhold

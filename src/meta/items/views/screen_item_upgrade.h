@@ -1,0 +1,40 @@
+/// The window of one item, in which it is equipped and its slot levelled.
+#pragma once
+
+#include "core/economy/resource.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+
+class MoneyBarRequireView;
+
+struct ItemUpgradeProperties {
+    int id = 0;
+    int inventoryId = 0;
+};
+
+/// "screen_item_upgrade": one item.
+class ScreenItemUpgrade final : public ModalGeneric<ItemUpgradeProperties> {
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPropertySet() override;
+    void UpdateView();
+    void Equip();
+    void Upgrade();
+
+    engine::Ref<engine::Widget> face;
+    engine::Ref<engine::Label> rarityTxt;
+    engine::Ref<engine::Label> levelTxt;
+    engine::Ref<engine::Label> desStatTxt;
+    engine::Ref<engine::Label> perkTxt;
+    engine::Ref<engine::Widget> equipBtn;
+    engine::Ref<engine::Widget> equippedTag;
+    engine::Ref<Theme::TextButton> upgradeBtn;
+    engine::Ref<engine::Widget> requireContainer;
+    std::vector<engine::Ref<MoneyBarRequireView>> requireViews;
+    engine::Ref<engine::Label> maxLevel;
+};
+
+} // namespace duskhold

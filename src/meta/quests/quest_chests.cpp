@@ -1,0 +1,130 @@
+#include "meta/quests/quest_chests.h"
+
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
+#include "core/text/localization.h"
+#include "core/text/number_text.h"
+#include "engine/base/log.h"
+#include "meta/campaign/world_map_service.h"
+
+namespace duskhold {
+
+std::vector<Reward> ChestDailyConfig::GetRewards(float value) const {
+    std::vector<Reward> grown;
+    for (const RewardWithBonus& reward : rewards)
+        grown.push_back(reward.GetReward(value));
+    return grown;
+}
+
+namespace QuestService {
+namespace {
+
+MoneyType PointMoney(QuestLocation list) {
+    return list == QuestLocation::WeeklyQuest ? MoneyType::WeekChestPoint : MoneyType::DailyChestPoint;
+}
+
+bool AnyChestOpen(QuestLocation list) {
+    return std::ranges::any_of(GetChestConfig(list), [list](const ChestDailyConfig& chest) {
+        return GetChestState(list, chest.id) == ChestState::Open;
+    });
+}
+
+} // namespace
+
+const std::vector<ChestDailyConfig>& GetChestConfig(QuestLocation list) {
+    const char* path = list == QuestLocation::WeeklyQuest ? PathUtils::weeklyChestConfig : PathUtils::dailyChestConfig;
+    return ResLoader::Load<ChestDailyCollection>(path).dataGroups;
+}
+
+int ChestPoint(QuestLocation list) {
+    return static_cast<int>(MoneyService::Balance(PointMoney(list)));
+}
+
+float MaxPoint(QuestLocation list) {
+    const auto& chests = GetChestConfig(list);
+    return chests.empty() ? 0.f : static_cast<float>(chests.back().chestPoint);
+}
+
+ChestState RefreshChest(QuestLocation list, const ChestDailyConfig& chest) {
+    if (GetChestState(list, chest.id) == ChestState::Locked && ChestPoint(list) >= chest.chestPoint)
+        SetChestState(list, chest.id, ChestState::Open);
+    return GetChestState(list, chest.id);
+}
+
+std::vector<Reward> GetChestRewards(const ChestDailyConfig& chest) {
+    return chest.GetRewards(static_cast<float>(U::GetMapPassed()));
+}
+
+std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest) {
+    if (GetChestState(list, chest.id) != ChestState::Open)
+        return {};
+    SetChestState(list, chest.id, ChestState::Claimed);
+    return GetChestRewards(chest);
+}
+
+bool CanClaimDailyJustQuest() {
+    return CanClaim(QuestLocation::DailyQuest);
+}
+bool CanClaimDailyChest() {
+    return AnyChestOpen(QuestLocation::DailyQuest);
+}
+bool CanClaimDailyQuest() {
+    return CanClaimDailyJustQuest() || CanClaimDailyChest();
+}
+bool CanClaimWeeklyJustQuest() {
+    return CanClaim(QuestLocation::WeeklyQuest);
+}
+bool CanClaimWeeklyChest() {
+    return AnyChestOpen(QuestLocation::WeeklyQuest);
+}
+bool CanClaimWeeklyQuest() {
+    return CanClaimWeeklyJustQuest() || CanClaimWeeklyChest();
+}
+bool CanClaimAchievement() {
+    return CanClaim(QuestLocation::Achievement);
+}
+bool CanClaimQuest() {
+    return CanClaimDailyQuest() || CanClaimAchievement() || CanClaimWeeklyQuest();
+}
+
+std::vector<Reward> ClaimAll(QuestLocation list) {
+    std::vector<Reward> rewards;
+    for (const BaseQuestData* row : GetShownQuests(list))
+        if (Claim(list, row->id))
+            rewards.insert(rewards.end(), row->rewards.begin(), row->rewards.end());
+    if (list != QuestLocation::Achievement)
+        for (const ChestDailyConfig& chest : GetChestConfig(list)) {
+            RefreshChest(list, chest);
+            const std::vector<Reward> held = ClaimChest(list, chest);
+            rewards.insert(rewards.end(), held.begin(), held.end());
+        }
+    return RewardsService::FixDuplicateRewards(rewards);
+}
+
+void AdvanceByAd(QuestLocation list, const BaseQuestData& row) {
+    PublisherService::NotifyListener(SubjectType::WatchQuestAds, 1);
+    if (row.type != SubjectType::WatchAds && row.type != SubjectType::WatchQuestAds)
+        PublisherService::NotifyListener(row.type, 1, list);
+}
+
+std::string GetDescription(const BaseQuestData& row, std::string_view hexa) {
+    std::vector<std::string> arguments;
+    for (const QuestCondition& condition : row.condition)
+        arguments.push_back(condition.key.empty() ? std::to_string(condition.conditionValue)
+                                                  : Localization::Get(condition.category, condition.key));
+    arguments.push_back(std::to_string(row.required));
+    for (std::string& argument : arguments)
+        argument = U::GetValueLocalize(argument, hexa);
+    const std::string format = Localization::Get("quest", engine::EnumName(row.type));
+    switch (arguments.size()) {
+    case 1: return Format(format, arguments[0]);
+    case 2: return Format(format, arguments[0], arguments[1]);
+    case 3: return Format(format, arguments[0], arguments[1], arguments[2]);
+    default: return format;
+    }
+}
+
+} // namespace QuestService
+} // namespace duskhold

@@ -1,0 +1,60 @@
+/// The chests along the daily and the weekly track: each claimed quest of the list is a point, and a chest opens when
+/// the points reach it. What a chest holds grows with the campaign.
+#pragma once
+
+#include "meta/quests/quest_service.h"
+
+namespace duskhold {
+
+struct ChestDailyConfig {
+    /// Its rewards, each grown by its bonus for every map passed.
+    std::vector<Reward> GetRewards(float value) const;
+
+    int id = 0;
+    int chestPoint = 0;
+    std::vector<RewardWithBonus> rewards;
+};
+BOOST_DESCRIBE_STRUCT(ChestDailyConfig, (), (id, chestPoint, rewards))
+
+/// In track order; the last chest's points are the track's end.
+struct ChestDailyCollection {
+    std::vector<ChestDailyConfig> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(ChestDailyCollection, (), (dataGroups))
+
+namespace QuestService {
+
+/// `list` is the daily or the weekly list.
+const std::vector<ChestDailyConfig>& GetChestConfig(QuestLocation list);
+int ChestPoint(QuestLocation list);
+/// The last chest's points; 0 for a track without chests.
+float MaxPoint(QuestLocation list);
+/// Opens the locked chests that the points have reached, and answers the state.
+ChestState RefreshChest(QuestLocation list, const ChestDailyConfig& chest);
+/// What the chest holds now.
+std::vector<Reward> GetChestRewards(const ChestDailyConfig& chest);
+/// Marks an open chest claimed, and answers what it holds; nothing for any other.
+std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest);
+
+bool CanClaimDailyJustQuest();
+bool CanClaimDailyChest();
+bool CanClaimDailyQuest();
+bool CanClaimWeeklyJustQuest();
+bool CanClaimWeeklyChest();
+bool CanClaimWeeklyQuest();
+bool CanClaimAchievement();
+bool CanClaimQuest();
+
+/// Claims every finished quest that the list shows and, on the daily and weekly list, every open chest. Answers what
+/// they held, merged.
+std::vector<Reward> ClaimAll(QuestLocation list);
+
+/// A rewarded video watched for the row has paid out: the row advances by one. The video itself already counts as a
+/// watched advertisement, so a row about those is not advanced twice.
+void AdvanceByAd(QuestLocation list, const BaseQuestData& row);
+
+/// A row's description, its numbers in the colour `hexa`.
+std::string GetDescription(const BaseQuestData& row, std::string_view hexa);
+
+} // namespace QuestService
+} // namespace duskhold

@@ -1,0 +1,64 @@
+/// The quests that exist: the rows of the daily, weekly and achievement lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/economy/resource.h"
+#include "meta/quests/publisher_service.h"
+
+namespace duskhold {
+
+/// `Smaller` and `Bigger` include the equal value.
+BOOST_DEFINE_ENUM_CLASS(CompareQuest, Smaller, Equal, Bigger)
+
+/// One for each condition value that the quest's subject is posted with.
+struct QuestCondition {
+    CompareQuest compare = CompareQuest::Smaller;
+    std::int64_t conditionValue = 0;
+    /// The text that stands for the value in the description; the value itself when `key` is empty.
+    std::string category;
+    std::string key;
+
+    bool Accepts(float value) const;
+};
+BOOST_DESCRIBE_STRUCT(QuestCondition, (), (compare, conditionValue, category, key))
+
+struct BaseQuestData {
+    /// A daily quest's pool, a weekly quest's group.
+    int group = 0;
+    int order = 0;
+    int id = 0;
+    QuestType type = QuestType::None;
+    std::int64_t required = 0;
+    std::vector<QuestCondition> condition;
+    std::vector<Reward> rewards;
+    /// Its icon, under "Graphics/IconQuest/".
+    std::string sprite;
+    QuestGoToType questGoToType = QuestGoToType::None;
+
+    /// Whether an event with these condition values counts.
+    bool Accepts(const std::vector<float>& values) const;
+};
+BOOST_DESCRIBE_STRUCT(BaseQuestData, (), (group, order, id, type, required, condition, rewards, sprite, questGoToType))
+
+struct BaseQuestCollection {
+    std::vector<BaseQuestData> dataGroups;
+
+    /// Null for an id without a row.
+    const BaseQuestData* GetQuestDataWithId(int id) const;
+};
+BOOST_DESCRIBE_STRUCT(BaseQuestCollection, (), (dataGroups))
+
+namespace DataManager {
+
+/// `list` is one of the three.
+const BaseQuestCollection& Quests(QuestLocation list);
+/// The ids that head every day's selection.
+const std::vector<int>& FixedDailyQuests();
+/// The daily pools or the weekly groups that are open once `stage` is passed. One listed twice is answered twice.
+std::vector<int> UnlockedQuestPools(QuestLocation list, int stage);
+
+} // namespace DataManager
+} // namespace duskhold

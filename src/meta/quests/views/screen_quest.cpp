@@ -1,0 +1,250 @@
+#include "meta/quests/views/screen_quest.h"
+
+#include "core/economy/rewards_service.h"
+#include "core/events/events.h"
+#include "online/ads_service.h"
+#include "ui/economy/rewards_view.h"
+#include "ui/widgets/notification.h"
+#include "ui/widgets/tabs.h"
+#include "ui/windows/go_to_service.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+std::string QuestText(std::string_view key) {
+    return Localization::Get("quest", key);
+}
+
+Name ClaimEvent(QuestLocation list) {
+    switch (list) {
+    case QuestLocation::DailyQuest: return EventName::Quest::ClaimDailyQuestReward;
+    case QuestLocation::WeeklyQuest: return EventName::Quest::ClaimWeeklyQuestReward;
+    default: return EventName::Quest::ClaimAchievement;
+    }
+}
+
+std::string ListSource(QuestLocation list) {
+    switch (list) {
+    case QuestLocation::DailyQuest: return "daily_quest";
+    case QuestLocation::WeeklyQuest: return "weekly_quest";
+    default: return "achievement";
+    }
+}
+
+} // namespace
+
+void BaseQuestView::OnAttach() {
+    FillX();
+    card = Theme::Card(*this);
+    Theme::Icon(*card, "Graphics/IconQuest/" + questData->sprite, Theme::IconSize::Medium);
+    Widget& middle = Theme::Column(*card, Theme::Gap::Small);
+    questTxt = Theme::Text(middle).AlignLeft();
+    progress = Theme::ProgressBar(middle, Theme::Tone::Green).FillX();
+    progressTxt = Theme::Value(*progress);
+    rewardViews = card->AddChild<RewardsView>("rewards", 64.f);
+    Widget& actions = card->AddChild("actions").Width(150);
+    claimBtn = Theme::Button(actions, "claim_btn", Localization::Get("common", "collect"), Theme::Tone::Gold)
+                   .Small()
+                   .OnClick([this] { OnClickClaim(); });
+    goToBtn =
+        Theme::Button(actions, "go_btn", QuestText("go"), Theme::Tone::Blue).Small().OnClick([this] { OnClickGoTo(); });
+    adsShowBtn = Theme::Button(actions, "ads_btn", QuestText("go"), Theme::Tone::Violet)
+                     .SetIcon(Theme::Glyph("play"))
+                     .Small()
+                     .OnClick([this] { OnClickAdsShow(); });
+    claimedBtn = Theme::Icon(actions, Theme::Glyph("check"), Theme::IconSize::Medium);
+    InitOrUpdateView();
+}
+
+void BaseQuestView::InitOrUpdateView() {
+    const QuestProgress quest = QuestService::GetProgress(questType, questData->id).value_or(QuestProgress{});
+    const QuestState state = quest.state;
+
+    questTxt->SetText(QuestService::GetDescription(*questData, ""));
+    // A claimed quest was finished, whatever its count says now.
+    const std::int64_t reached = state == QuestState::Claimed ? questData->required : quest.progress;
+    progressTxt->SetText(fmt::format("{}/{}", std::min(reached, questData->required), questData->required));
+    progress->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(questData->required)));
+    rewardViews->InitOrUpdateView(questData->rewards);
+
+    const bool done = state == QuestState::Done;
+    Theme::SetCardKind(*card, done                           ? Theme::CardKind::Gold
+                              : state == QuestState::Claimed ? Theme::CardKind::Grey
+                                                             : Theme::CardKind::Plain);
+    claimBtn->Show(done);
+    claimedBtn->Show(state == QuestState::Claimed);
+    const bool doing = state == QuestState::Doing;
+    const bool byAd = questData->questGoToType == QuestGoToType::ShowAdsQuest;
+    adsShowBtn->Show(doing && byAd);
+    goToBtn->Show(doing && !byAd && questData->questGoToType != QuestGoToType::None);
+}
+
+std::string BaseQuestView::SourceId() const {
+    return ListSource(questType);
+}
+
+void BaseQuestView::OnClickClaim() {
+    if (!QuestService::Claim(questType, questData->id))
+        return;
+    RewardsService::RecieveManyRewards(
+        questData->rewards, {.type = PurchaseType::None, .source = "quest", .sourceId = SourceId(), .showPopup = true});
+    InitOrUpdateView();
+    AppBus().Emit(ClaimEvent(questType));
+    if (onReloadData)
+        onReloadData();
+}
+
+void BaseQuestView::OnClickAdsShow() {
+    if (questData->questGoToType != QuestGoToType::ShowAdsQuest)
+        return;
+    AdsService::ShowRewardedVideo(std::string(engine::EnumName(questType)), [self = Ref(this)] {
+        // The row advances only once the video has paid, and by one.
+        if (!self)
+            return;
+        QuestService::AdvanceByAd(self->questType, *self->questData);
+        self->InitOrUpdateView();
+        if (self->onReloadData)
+            self->onReloadData();
+    });
+}
+
+void BaseQuestView::OnClickGoTo() {
+    if (questData->questGoToType != QuestGoToType::None)
+        GoToService::QuestGoTo(questData->questGoToType);
+}
+
+void BaseChestTemplate::OnAttach() {
+    AsColumn(0);
+    onClick =
+        Theme::RoundButton(*this, fmt::format("chest_{}", chest.id), Theme::Glyph("chest_shut"), Theme::Tone::Blue, 76);
+    onClick->SetCaption(std::to_string(chest.chestPoint)).OnClick([this] { OnClick(); });
+    canClaim = Theme::Dot(*onClick);
+    UpdateView();
+}
+
+void BaseChestTemplate::UpdateView() {
+    const ChestState state = QuestService::RefreshChest(list, chest);
+    const bool big = chest.id == QuestService::GetChestConfig(list).back().id;
+    onClick->Icon().SetPicture(Theme::Glyph(state == ChestState::Claimed ? (big ? "chest_gold_open" : "chest_open")
+                                            : big                        ? "chest_gold_shut"
+                                                                         : "chest_shut"));
+    onClick->SetTone(state == ChestState::Open      ? Theme::Tone::Gold
+                     : state == ChestState::Claimed ? Theme::Tone::Grey
+                                                    : Theme::Tone::Blue);
+    canClaim->Show(state == ChestState::Open);
+}
+
+void BaseChestTemplate::OnClick() {
+    const std::vector<Reward> rewards = QuestService::ClaimChest(list, chest);
+    if (rewards.empty()) {
+        // A chest not yet reached shows what it holds.
+        if (QuestService::GetChestState(list, chest.id) == ChestState::Locked)
+            RewardsService::ShowToast(QuestService::GetChestRewards(chest));
+        return;
+    }
+    RewardsService::RecieveManyRewards(
+        rewards,
+        {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
+    UpdateView();
+    AppBus().Emit(EventName::Quest::ClaimChest);
+}
+
+void UIModuleBaseQuestScroller::OnAttach() {
+    AsColumn(Theme::Gap::Small).Fill();
+    Widget& head = Theme::Row(*this, Theme::Gap::Medium);
+    if (quest != QuestLocation::Achievement) {
+        Image& track = Theme::Well(head).AsRow(Theme::Gap::Medium).Padding({16, 6});
+        Widget& points = Theme::Column(track, 0).Width(150);
+        Theme::Caption(points, QuestText("chest_points"));
+        slider = Theme::ProgressBar(points, Theme::Tone::Gold).FillX();
+        progressTxt = Theme::Value(*slider);
+        for (const ChestDailyConfig& chest : QuestService::GetChestConfig(quest))
+            chests.push_back(track.AddChild<BaseChestTemplate>("chest", quest, chest));
+    } else {
+        Theme::Spacer(head);
+    }
+    auto& all = Theme::Button(head, "claim_all_btn", QuestText("claim_all"), Theme::Tone::Gold).Small();
+    all.OnClick([this] { ClaimAll(); });
+    all.With<NotificationView>(quest == QuestLocation::DailyQuest    ? NotificationType::DailyQuestClaimAll
+                               : quest == QuestLocation::WeeklyQuest ? NotificationType::WeeklyQuestClaimAll
+                                                                     : NotificationType::Achievement,
+                               std::vector{EventName::Resources::UpdateResource, ClaimEvent(quest)});
+    scroller = Theme::ScrollList(*this).Gap(Theme::Gap::Small).Padding(Theme::Gap::Small).FillY();
+}
+
+void UIModuleBaseQuestScroller::OnEnable() {
+    AppBus().Listen(EventName::Resources::UpdateResource, this, &UIModuleBaseQuestScroller::UpdateChests);
+    AppBus().Listen(ClaimEvent(quest), this, &UIModuleBaseQuestScroller::UpdateChests);
+    ReloadData();
+}
+
+void UIModuleBaseQuestScroller::OnDisable() {
+    AppBus().StopAll(this);
+}
+
+void UIModuleBaseQuestScroller::UpdateChests() {
+    if (!slider)
+        return;
+    const int points = QuestService::ChestPoint(quest);
+    const float max = QuestService::MaxPoint(quest);
+    progressTxt->SetText(fmt::format("{}/{}", points, static_cast<int>(max)));
+    slider->SetValue(Fraction(static_cast<float>(points), max));
+    for (const Ref<BaseChestTemplate>& chest : chests)
+        chest->UpdateView();
+}
+
+void UIModuleBaseQuestScroller::ReloadData() {
+    scroller->RemoveChildren();
+    for (const BaseQuestData* row : QuestService::GetShownQuests(quest))
+        scroller->AddChild<BaseQuestView>("quest", quest, row, [self = Ref(this)] {
+            // The rows sort again once the one that called has finished.
+            if (self)
+                self->Run([](Ref<UIModuleBaseQuestScroller> list) -> Task<> {
+                    co_await engine::WaitFrames(1);
+                    if (list)
+                        list->ReloadData();
+                }(self));
+        });
+    scroller->SetOffset({});
+    UpdateChests();
+}
+
+void UIModuleBaseQuestScroller::ClaimAll() {
+    UpdateChests();
+    const std::vector<Reward> rewards = QuestService::ClaimAll(quest);
+    if (rewards.empty())
+        return UILoader::ShowNotification(QuestText("nothing_to_claim"));
+    RewardsService::RecieveManyRewards(rewards, {.source = "quest", .sourceId = ListSource(quest), .showPopup = true});
+    ReloadData();
+    AppBus().Emit(ClaimEvent(quest));
+}
+
+void QuestWindow::OnAttach() {
+    auto& window = Theme::Window(*this, QuestText("quests"), Theme::WindowWidth::Large);
+    window.FillY().MaxHeight(680);
+    auto& tabs = window.AddChild<ButtonContainer>("tabs");
+    struct Tab {
+        QuestLocation list;
+        const char* key;
+        NotificationType badge;
+    };
+    for (const Tab& tab : {Tab{QuestLocation::DailyQuest, "daily", NotificationType::DailyQuest},
+                           Tab{QuestLocation::WeeklyQuest, "weekly", NotificationType::WeeklyQuest},
+                           Tab{QuestLocation::Achievement, "achievement", NotificationType::Achievement}}) {
+        auto& page = window.AddChild<UIModuleBaseQuestScroller>(fmt::format("{}_page", tab.key), tab.list);
+        tabs.AddTab(fmt::format("tab_{}", tab.key), QuestText(tab.key), page)
+            .With<NotificationView>(tab.badge, std::vector{EventName::Resources::UpdateResource, ClaimEvent(tab.list),
+                                                           EventName::Quest::ClaimChest});
+    }
+}
+
+void RegisterQuestScreens() {
+    UILoader::Register<QuestWindow>(ModalKey::Quest);
+}
+
+} // namespace duskhold

@@ -1,0 +1,75 @@
+#include "core/data/res_loader.h"
+#include "support/scratch.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace duskhold {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    int id = 0;
+    int price = 0;
+};
+BOOST_DESCRIBE_STRUCT(Row, (), (id, price))
+
+struct PriceCollection {
+    std::vector<Row> dataGroups;
+    engine::OrderedMap<int, int> priceOf;
+    int converted = 0;
+
+    void Describe(engine::Fields& fields) { fields("dataGroups", dataGroups); }
+    void Convert() {
+        ++converted;
+        for (const Row& row : dataGroups)
+            priceOf[row.id] = row.price;
+    }
+};
+
+struct OtherCollection {
+    std::vector<Row> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(OtherCollection, (), (dataGroups))
+
+class Collections : public testing::Test {
+protected:
+    void SetUp() override { engine::Assets::SetRoot(folder.string()); }
+
+    void Write(const std::string& path, const std::string& text) {
+        fs::create_directories((folder / path).parent_path());
+        std::ofstream(folder / (path + ".json")) << text;
+    }
+
+    fs::path folder = test::ScratchFolder() / "shipped";
+};
+
+TEST_F(Collections, AreReadOnceAndPreparedOnce) {
+    Write("Collection/shop/prices", R"({"dataGroups": [{"id": 1, "price": 30}]})");
+    const PriceCollection* prices = ResLoader::Find<PriceCollection>("Collection/shop/prices");
+    ASSERT_TRUE(prices);
+    Write("Collection/shop/prices", R"({"dataGroups": []})");
+    EXPECT_EQ(ResLoader::Find<PriceCollection>("Collection/shop/prices"), prices);
+    EXPECT_EQ(prices->converted, 1);
+    EXPECT_EQ(prices->priceOf.ValueOr(1), 30);
+    // Asked for as another type, the path answers nothing.
+    EXPECT_EQ(ResLoader::Find<OtherCollection>("Collection/shop/prices"), nullptr);
+
+    ResLoader::OnDestroy();
+    EXPECT_TRUE(ResLoader::Load<PriceCollection>("Collection/shop/prices").dataGroups.empty());
+}
+
+TEST_F(Collections, StayMissingForTheRunAndFailLoudlyWhenMistyped) {
+    EXPECT_EQ(ResLoader::Find<PriceCollection>("Collection/shop/later"), nullptr);
+    Write("Collection/shop/later", R"({"dataGroups": []})");
+    EXPECT_EQ(ResLoader::Find<PriceCollection>("Collection/shop/later"), nullptr);
+    EXPECT_THROW(ResLoader::Load<PriceCollection>("Collection/shop/later"), engine::DataError);
+
+    Write("Collection/shop/typo", R"({"dataGroup": []})");
+    EXPECT_THROW(ResLoader::Find<PriceCollection>("Collection/shop/typo"), engine::DataError);
+}
+
+} // namespace
+} // namespace duskhold

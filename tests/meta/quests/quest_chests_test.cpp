@@ -1,0 +1,91 @@
+#include "meta/quests/quest_chests.h"
+
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+
+#include <gtest/gtest.h>
+
+namespace duskhold {
+namespace {
+
+constexpr auto Daily = QuestLocation::DailyQuest;
+
+ChestDailyConfig Chest(int id, int points, float gold = 100, float bonus = 0) {
+    return {id, points, {{Reward::Money(MoneyType::Gold, gold), bonus}}};
+}
+
+void UseChests(std::vector<ChestDailyConfig> chests) {
+    ResLoader::Replace(PathUtils::dailyChestConfig, ChestDailyCollection{std::move(chests)});
+}
+
+TEST(QuestChests, OpenWhenThePointsReachThemAndPayOnce) {
+    UseChests({Chest(1, 2), Chest(2, 4), Chest(3, 6), Chest(4, 10)});
+    MoneyService::AddOne(MoneyType::DailyChestPoint, 3);
+    const auto& chests = QuestService::GetChestConfig(Daily);
+    EXPECT_FLOAT_EQ(QuestService::MaxPoint(Daily), 10);
+    EXPECT_EQ(QuestService::RefreshChest(Daily, chests[0]), ChestState::Open);
+    EXPECT_EQ(QuestService::RefreshChest(Daily, chests[1]), ChestState::Locked);
+    EXPECT_TRUE(QuestService::CanClaimDailyChest());
+
+    EXPECT_TRUE(QuestService::ClaimChest(Daily, chests[1]).empty()) << "not reached";
+    EXPECT_EQ(QuestService::ClaimChest(Daily, chests[0]).size(), 1u);
+    EXPECT_TRUE(QuestService::ClaimChest(Daily, chests[0]).empty()) << "a second press pays nothing";
+    EXPECT_EQ(QuestService::GetChestState(Daily, 1), ChestState::Claimed);
+    EXPECT_FALSE(QuestService::CanClaimDailyChest());
+}
+
+TEST(QuestChests, GrowWithTheMapsPassed) {
+    EXPECT_FLOAT_EQ(Chest(1, 2, 100, 10).GetRewards(5).front().resNumber, 150);
+    EXPECT_FLOAT_EQ(Chest(1, 2, 100, 10).GetRewards(17).front().resNumber, 270);
+}
+
+TEST(QuestChests, TheShippedDailyTrackEndsWithinTwelvePoints) {
+    const auto& chests = QuestService::GetChestConfig(Daily);
+    ASSERT_FALSE(chests.empty());
+    EXPECT_LE(chests.back().chestPoint, 12);
+    EXPECT_FALSE(QuestService::GetChestConfig(QuestLocation::WeeklyQuest).empty());
+}
+
+TEST(Quests, ClaimAllTakesEveryFinishedQuestAndOpenChestInOneGo) {
+    UseChests({Chest(1, 1, 40), Chest(2, 9)});
+    QuestService::SyncQuest();
+    EXPECT_TRUE(QuestService::ClaimAll(Daily).empty()) << "nothing finished yet";
+    PublisherService::NotifyListener(SubjectType::Login, 1);
+    const float points = MoneyService::Balance(MoneyType::DailyChestPoint);
+    const std::vector<Reward> rewards = QuestService::ClaimAll(Daily);
+    EXPECT_FALSE(rewards.empty());
+    EXPECT_EQ(MoneyService::Balance(MoneyType::DailyChestPoint), points + 1);
+    EXPECT_EQ(QuestService::GetChestState(Daily, 1), ChestState::Claimed) << "the claimed quest reached it";
+    EXPECT_EQ(QuestService::GetChestState(Daily, 2), ChestState::Locked);
+    EXPECT_TRUE(QuestService::ClaimAll(Daily).empty());
+}
+
+TEST(Quests, AVideoWatchedForARowAdvancesItByOneOnlyOnceItPays) {
+    QuestService::SyncQuest();
+    for (const BaseQuestData* row : QuestService::GetShownQuests(Daily)) {
+        if (row->questGoToType != QuestGoToType::ShowAdsQuest)
+            continue;
+        const std::int64_t before = QuestService::GetProgress(Daily, row->id)->progress;
+        // What the payout does: the row's own step, then the count of every video watched.
+        QuestService::AdvanceByAd(Daily, *row);
+        PublisherService::NotifyListener(SubjectType::WatchAds);
+        EXPECT_EQ(QuestService::GetProgress(Daily, row->id)->progress, before + 1) << row->id;
+        return;
+    }
+    ADD_FAILURE() << "no row of today is advanced by a video";
+}
+
+TEST(Quests, DescribeTheirNumbersInColour) {
+    const BaseQuestData row{.type = SubjectType::SpendGold, .required = 5000};
+    const std::string text = QuestService::GetDescription(row, "78DB5C");
+    EXPECT_NE(text.find("5000"), std::string::npos) << text;
+    EXPECT_NE(text.find("#78DB5C"), std::string::npos) << text;
+    const BaseQuestData enemy{.type = SubjectType::KillEnemy11001,
+                              .required = 60,
+                              .condition = {{CompareQuest::Equal, 11001, "unit", "unit_11001"}}};
+    EXPECT_NE(QuestService::GetDescription(enemy, "").find("Goblin Raider"), std::string::npos);
+}
+
+} // namespace
+} // namespace duskhold
