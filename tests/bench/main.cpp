@@ -252,7 +252,8 @@ MapTemplate FortifiedLayout(int stage, int defences) {
     MapTemplate map = engine::Assets::Load<MapTemplate>(fmt::format("{}map_{}", PathResourceUtils::pathMap, stage));
     const auto ground =
         engine::Assets::Load<StageGrid>(fmt::format("{}map_{}_astar", PathResourceUtils::pathMapAstar, stage));
-    BuildingMapData& castle = map.dataList.front();
+    // Rows are added below, so the castle is named by its place rather than held by reference.
+    const engine::Vec2 castle = map.dataList.front().pos.XY();
     const auto halfWidth = [](int unitId) {
         return unitId == BuildingId::Castle ? 3.f : unitId == BuildingId::Bastion || unitId / 1000 == 32 ? 2.f : 1.f;
     };
@@ -260,10 +261,9 @@ MapTemplate FortifiedLayout(int stage, int defences) {
     for (float x = -14; x <= 14; x += 0.5f)
         for (float y = -10; y <= 10; y += 0.5f)
             if (const float reach = std::hypot(x, y * 2); reach >= 7 && reach <= 22)
-                places.push_back(castle.pos + engine::Vec2{x, y});
-    std::ranges::sort(places, {}, [&](engine::Vec2 place) {
-        return std::tuple(engine::Distance(place, castle.pos), place.x, place.y);
-    });
+                places.push_back(castle + engine::Vec2{x, y});
+    std::ranges::sort(
+        places, {}, [&](engine::Vec2 place) { return std::tuple(engine::Distance(place, castle), place.x, place.y); });
     int count = static_cast<int>(
         std::ranges::count_if(map.dataList, [](const BuildingMapData& row) { return IsDefence(row.unitId); }));
     for (const engine::Vec2 place : places) {
@@ -273,7 +273,7 @@ MapTemplate FortifiedLayout(int stage, int defences) {
         const int unitId = count % 5 == 4 ? BuildingId::Bastion : BuildingId::Tower;
         const float half = halfWidth(unitId);
         const bool apart = std::ranges::all_of(map.dataList, [&](const BuildingMapData& row) {
-            const engine::Vec2 gap = place - row.pos;
+            const engine::Vec2 gap = place - row.pos.XY();
             // Diamonds meet where |dx| + 2|dy| reaches the sum of their half widths; a unit of ground stays between.
             return std::abs(gap.x) + 2 * std::abs(gap.y) >= half + halfWidth(row.unitId) + 1.5f;
         });
@@ -282,10 +282,11 @@ MapTemplate FortifiedLayout(int stage, int defences) {
         if (!apart || !clearOfSpawns || !ground.Fits(place, half + 0.3f))
             continue;
         const int gId = static_cast<int>(map.dataList.size());
-        map.dataList.push_back({.unitId = unitId, .gId = gId, .pos = place});
-        if (castle.linkingBuildings.empty())
-            castle.linkingBuildings.push_back({.level = 1});
-        map.dataList.front().linkingBuildings.front().gIdList.push_back(gId);
+        map.dataList.push_back({.unitId = unitId, .gId = gId, .pos = {place.x, place.y, 0}});
+        std::vector<BuildingLinkingData>& opens = map.dataList.front().linkingBuildings;
+        if (opens.empty())
+            opens.push_back({.level = 1});
+        opens.front().gIdList.push_back(gId);
         ++count;
     }
     if (count < defences)
