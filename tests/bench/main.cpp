@@ -7,6 +7,7 @@
 #include "battle/core/units/unit_event_name.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/events/event_name.h"
@@ -21,6 +22,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/path/paths.h"
 #include "engine/scene/time.h"
+#include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -30,12 +32,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <tuple>
 
+#include <boost/describe/class.hpp>
 #include <fmt/format.h>
 
 namespace {
@@ -172,9 +178,9 @@ void Growth() {
     Row("growth_50_battles_mb", fiftieth - fifth);
 }
 
-/// Draws the scene as it stands, a few hundred times, into the window that needs no display.
+/// Draws the scene as it stands forty times, into the window that needs no display.
 void Draw() {
-    std::vector<double> calls, times;
+    std::vector<double> calls, times, driver;
     for (int frame = 0; frame < 40; ++frame) {
         engine::Renderer::Present();
         if (frame < 10) // the atlas fills as things are first drawn
@@ -182,9 +188,11 @@ void Draw() {
         const engine::Renderer::Stats stats = engine::Renderer::LastFrame();
         calls.push_back(stats.drawCalls);
         times.push_back(stats.cpuMilliseconds);
+        driver.push_back(stats.driverMilliseconds);
     }
     Row("draw_calls", Median(calls));
     Row("draw_cpu_ms", Median(times));
+    Row("draw_driver_ms", Median(driver));
 }
 
 /// From the start of the process to the first frame that shows the splash.
@@ -205,10 +213,130 @@ void FirstPicture() {
     Row("first_picture_ms", static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6 - started);
 }
 
-/// A night with `enemies` living enemies, 60 troops and up to 30 towers and walls around the castle, all fighting.
-/// The fallen are replaced between frames, and the castle is healed, so that the night never ends.
+/// The path grid of a stage as its file has it, which is how the battle will make its terrain.
+struct StageGrid {
+    engine::Vec2 origin;
+    float cellSize = 0;
+    int width = 0;
+    int height = 0;
+    /// The top row first; '.' and ' ' are open.
+    std::vector<std::string> rows;
+
+    /// Every cell under a building's diamond, `half` wide and half as high, is open.
+    bool Fits(engine::Vec2 centre, float half) const {
+        for (float dx = -half; dx <= half; dx += cellSize / 2)
+            for (float dy = -half / 2; dy <= half / 2; dy += cellSize / 2)
+                if (std::abs(dx) / half + std::abs(dy) / (half / 2) <= 1 && !Open(centre + engine::Vec2{dx, dy}))
+                    return false;
+        return true;
+    }
+
+    bool Open(engine::Vec2 point) const {
+        const int column = static_cast<int>(std::floor((point.x - origin.x) / cellSize));
+        const int fromBottom = static_cast<int>(std::floor((point.y - origin.y) / cellSize));
+        if (fromBottom < 0 || fromBottom >= static_cast<int>(rows.size()))
+            return false;
+        const std::string& row = rows[rows.size() - 1 - fromBottom];
+        return column >= 0 && column < static_cast<int>(row.size()) && (row[column] == '.' || row[column] == ' ');
+    }
+};
+BOOST_DESCRIBE_STRUCT(StageGrid, (), (origin, cellSize, width, height, rows))
+
+bool IsDefence(int unitId) {
+    return unitId / 1000 == BuildingId::Tower / 1000 || unitId / 1000 == BuildingId::Gate / 1000;
+}
+
+/// The stage's own layout with towers and bastions on free ground around the castle, up to `defences` towers and walls
+/// in all. The castle opens the new plots as it opens its own.
+MapTemplate FortifiedLayout(int stage, int defences) {
+    MapTemplate map = engine::Assets::Load<MapTemplate>(fmt::format("{}map_{}", PathResourceUtils::pathMap, stage));
+    const auto ground =
+        engine::Assets::Load<StageGrid>(fmt::format("{}map_{}_astar", PathResourceUtils::pathMapAstar, stage));
+    // Rows are added below, so the castle is named by its place rather than held by reference.
+    const engine::Vec2 castle = map.dataList.front().pos.XY();
+    const auto halfWidth = [](int unitId) {
+        return unitId == BuildingId::Castle ? 3.f : unitId == BuildingId::Bastion || unitId / 1000 == 32 ? 2.f : 1.f;
+    };
+    std::vector<engine::Vec2> places;
+    for (float x = -14; x <= 14; x += 0.5f)
+        for (float y = -10; y <= 10; y += 0.5f)
+            if (const float reach = std::hypot(x, y * 2); reach >= 7 && reach <= 22)
+                places.push_back(castle + engine::Vec2{x, y});
+    std::ranges::sort(
+        places, {}, [&](engine::Vec2 place) { return std::tuple(engine::Distance(place, castle), place.x, place.y); });
+    int count = static_cast<int>(
+        std::ranges::count_if(map.dataList, [](const BuildingMapData& row) { return IsDefence(row.unitId); }));
+    for (const engine::Vec2 place : places) {
+        if (count >= defences)
+            break;
+        // Every fifth new plot is a bastion, as a late map mixes them in.
+        const int unitId = count % 5 == 4 ? BuildingId::Bastion : BuildingId::Tower;
+        const float half = halfWidth(unitId);
+        const bool apart = std::ranges::all_of(map.dataList, [&](const BuildingMapData& row) {
+            const engine::Vec2 gap = place - row.pos.XY();
+            // Diamonds meet where |dx| + 2|dy| reaches the sum of their half widths; a unit of ground stays between.
+            return std::abs(gap.x) + 2 * std::abs(gap.y) >= half + halfWidth(row.unitId) + 1.5f;
+        });
+        const bool clearOfSpawns = std::ranges::all_of(
+            map.spawnPoints, [&](const SpawnPointData& spawn) { return engine::Distance(place, spawn.pos) > 6; });
+        if (!apart || !clearOfSpawns || !ground.Fits(place, half + 0.3f))
+            continue;
+        const int gId = static_cast<int>(map.dataList.size());
+        map.dataList.push_back({.unitId = unitId, .gId = gId, .pos = {place.x, place.y, 0}});
+        std::vector<BuildingLinkingData>& opens = map.dataList.front().linkingBuildings;
+        if (opens.empty())
+            opens.push_back({.level = 1});
+        opens.front().gIdList.push_back(gId);
+        ++count;
+    }
+    if (count < defences)
+        throw std::runtime_error(
+            fmt::format("stage {} has room for {} towers and walls, not {}", stage, count, defences));
+    return map;
+}
+
+/// A copy of the shipped data, linked file by file, in which the folders on the way to `own` are real, so that a file
+/// written there stands in for the game's.
+void LinkShippedData(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const std::filesystem::path& own) {
+    std::filesystem::create_directories(to);
+    const std::filesystem::path first = *own.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != first)
+            std::filesystem::create_symlink(entry.path(), to / name);
+        else if (entry.is_directory())
+            LinkShippedData(entry.path(), to / name, own.lexically_relative(first));
+    }
+}
+
+/// The enemies of the campaign's last night, each kind as often as the level's waves bring it, in a shuffled order.
+std::vector<EnemyData> LateNightEnemies() {
+    const WorldMapConfig* last = nullptr;
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups)
+        if (WorldMapService::GetDifficulty(level.stageId) == Difficulty::Easy)
+            last = &level;
+    std::vector<EnemyData> enemies;
+    for (const SpawnDataConfig& wave : last->dataRounds)
+        for (const EnemyData& enemy : wave.enemies)
+            enemies.insert(enemies.end(), std::max(enemy.spawnNumber, 1), enemy);
+    engine::Generator(3).Shuffle(enemies);
+    return enemies;
+}
+
+/// A late night on the largest map, fought through the game's own battle loop: `enemies` living enemies of the kinds
+/// and levels of the campaign's last stage (walkers, archers, flyers, summoners, siege towers and golems), 60 troops of
+/// every barracks kind and the hero, against the castle and 30 towers and walls. The stage's layout gains tower and
+/// bastion plots on free ground around the castle, in a copy of the shipped data, since no stage has room for 30; they
+/// are built as the map's own plots are. The fallen are replaced between frames, and the castle is healed, so that the
+/// night never ends.
 void Night(int enemies, std::string_view prefix) {
     const int stage = LargestMapStage();
+    const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
+    const std::filesystem::path data = platform::Paths::DataFolder() / "shipped";
+    LinkShippedData(platform::Paths::ShippedData(), data, layout + ".json");
+    std::ofstream(data / (layout + ".json")) << engine::ToJson(FortifiedLayout(stage, 30)).Dump(2);
+    const std::vector<EnemyData> roster = LateNightEnemies();
     // The stage's own waves give way to one enemy that keeps the night open, so that the count is the scene's.
     WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
     for (WorldMapConfig& level : table.dataGroups)
@@ -217,17 +345,17 @@ void Night(int enemies, std::string_view prefix) {
                 {.enemies = {{.enemyId = 11001, .enemyLevel = 1, .spawnNumber = 1, .indicatorTime = 3600}}}};
     ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
     test::Game::BootToHome();
+    engine::Assets::SetRoot(data.string()); // the game has just set the shipped folder
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
     test::Battlefield::Start(stage);
     BuildCastle();
     int defences = 0;
     for (const BuildingPtr& building : BuildingService::AllBuildings()) {
-        const int family = building->UnitId() / 1000;
-        if (defences < 30 && building->Level() == 0 && (family == 34 || family == 35)) {
+        if (building->Level() == 0 && IsDefence(building->UnitId())) {
             building->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
-            ++defences;
         }
+        defences += IsDefence(building->UnitId()) && building->Level() > 0;
     }
     test::Game::Wait(0.5f);
     BattleBus().Emit(EventName::GamePlay::FinishDay);
@@ -245,8 +373,8 @@ void Night(int enemies, std::string_view prefix) {
         for (int troop = static_cast<int>(BattleManager::AllyList().size()); troop < 60; ++troop)
             BattleManager::SpawnAlly(TroopKinds[troop % TroopKinds.size()], around(2, 5));
         for (int enemy = static_cast<int>(BattleManager::EnemyList().size()); enemy < enemies; ++enemy) {
-            const CharacterPtr spawn =
-                EnemyService::SpawnEnemy(EnemyKinds[spawned++ % EnemyKinds.size()], 1, around(5, 14));
+            const EnemyData& kind = roster[spawned++ % roster.size()];
+            const CharacterPtr spawn = EnemyService::SpawnEnemy(kind.enemyId, kind.enemyLevel, around(5, 14));
             if (spawn)
                 EmitBattleUnit(EventName::GamePlay::EnemySpawn, spawn);
         }

@@ -147,6 +147,32 @@ TEST_F(Triggers, DropTheEntriesOfAUseThatACallbackHasEnded) {
     EXPECT_EQ(ear.AfterFrame(), (Lines{"+first", "-first"}));
 }
 
+// A listener keeps what may touch it between passes, so steps far shorter than the trees' slack, on either side, must
+// still be heard in the frame in which the two first overlap; and so must one placed where another has just left.
+TEST_F(Triggers, HearWhatCreepsUpInTheFrameItArrives) {
+    for (const bool sensorMoves : {false, true}) {
+        sensor.Owner().SetPosition({});
+        Collider& creeper = Put("creeper", {4.5f, 0});
+        Object& mover = sensorMoves ? sensor.Owner() : creeper.Owner();
+        ear.AfterFrame();
+        bool touching = false;
+        for (int step = 0; step < 60; ++step) {
+            mover.SetPosition(mover.Position() + Vec2{sensorMoves ? 0.05f : -0.05f, 0});
+            const Lines heard = ear.AfterFrame();
+            EXPECT_EQ(heard, !touching && sensor.IsTouching(creeper) ? Lines{"+creeper"} : Lines{}) << step;
+            touching = sensor.IsTouching(creeper);
+        }
+        ASSERT_TRUE(touching) << sensorMoves;
+
+        creeper.SetEnabled(false);
+        Collider& newcomer = Put("newcomer", creeper.Owner().Position());
+        EXPECT_EQ(ear.AfterFrame(), (Lines{"-creeper", "+newcomer"}));
+        creeper.Owner().Destroy();
+        newcomer.Owner().Destroy();
+        ear.AfterFrame();
+    }
+}
+
 struct Bodies : testing::Test {
     void Wall(Vec2 position, float halfWidth = 1) {
         Put("wall", position, Shape::Diamond(halfWidth), Targets, Collider::Solid);

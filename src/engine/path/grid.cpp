@@ -104,7 +104,7 @@ void PathGrid::Update(const Rect& area) {
         const Patch own = PatchOf(stamp.covered);
         for (int row = std::max(own.bottom, patch.bottom); row <= std::min(own.top, patch.top); ++row) {
             for (int column = std::max(own.left, patch.left); column <= std::min(own.right, patch.right); ++column) {
-                const float distance = shape.NearestEdge(CentreOf(row * columns + column)).distance;
+                const float distance = shape.DistanceTo(CentreOf(row * columns + column));
                 if (distance > Clearance)
                     continue;
                 Fresh& at = freshAt(column, row);

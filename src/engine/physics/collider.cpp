@@ -39,6 +39,40 @@ struct CollisionWorld {
     struct Layer {
         b2DynamicTree tree;
         std::vector<Collider*> moved;
+        /// By proxy: the pass's mark on those that the listener in hand already touches. Kept beside the tree, so
+        /// that passing over them reads no collider.
+        std::vector<std::uint64_t> marks;
+
+        void Mark(int proxy, std::uint64_t mark) {
+            if (proxy >= std::ssize(marks))
+                marks.resize(proxy + 1);
+            marks[proxy] = mark;
+        }
+        bool IsMarked(int proxy, std::uint64_t mark) const { return proxy < std::ssize(marks) && marks[proxy] == mark; }
+
+        /// By proxy: how often it has been made or removed, so that a listener's note of it can tell that it still
+        /// stands for the same collider in the same place.
+        std::vector<std::uint32_t> generations;
+        /// The proxies made since the last pass, with their generation.
+        std::vector<std::pair<int, std::uint32_t>> made;
+
+        std::uint32_t& Generation(int proxy) {
+            if (proxy >= std::ssize(generations))
+                generations.resize(proxy + 1);
+            return generations[proxy];
+        }
+        bool Holds(const Collider::Candidate& candidate) const {
+            return candidate.proxy < std::ssize(generations) && generations[candidate.proxy] == candidate.generation;
+        }
+        int Make(const Rect& bounds, Collider* collider) {
+            const int proxy = tree.CreateProxy(ToBox(bounds), collider);
+            made.emplace_back(proxy, ++Generation(proxy));
+            return proxy;
+        }
+        void Remove(int proxy) {
+            ++Generation(proxy);
+            tree.DestroyProxy(proxy);
+        }
     };
     /// An entry or an exit, with the use of each side that it belongs to.
     struct Contact {
@@ -54,6 +88,7 @@ struct CollisionWorld {
     LayerMask usedLayers = 0;
     std::vector<Collider*> listening;
     std::uint64_t lastSerial = 0;
+    std::uint64_t lastMark = 0;
 
     static CollisionWorld& Get() {
         static auto& world = *new CollisionWorld;
@@ -76,7 +111,7 @@ struct CollisionWorld {
         Layer& layer = layers[std::exchange(collider.indexedLayer, -1)];
         Delist(layer.moved, collider, &Collider::movedSlot);
         if (collider.proxy >= 0)
-            layer.tree.DestroyProxy(std::exchange(collider.proxy, -1));
+            layer.Remove(std::exchange(collider.proxy, -1));
     }
 
     static void Refresh(Layer& layer) {
@@ -86,36 +121,64 @@ struct CollisionWorld {
             if (collider->proxy >= 0 && layer.tree.GetFatAABB(collider->proxy).Contains(ToBox(bounds)))
                 continue;
             if (collider->proxy >= 0)
-                layer.tree.DestroyProxy(std::exchange(collider->proxy, -1));
+                layer.Remove(std::exchange(collider->proxy, -1));
             // One that has flown off to nowhere would spoil the tree for all the others.
             if (std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height))
-                collider->proxy = layer.tree.CreateProxy(ToBox(bounds.Grown(TreeSlack)), collider);
+                collider->proxy = layer.Make(bounds.Grown(TreeSlack), collider);
         }
         layer.moved.clear();
     }
 
-    /// Visits the colliders on `mask` that may reach into `bounds`.
+    /// Brings up to date the colliders whose place in the tree reaches into the listener's own slack bounds: all of
+    /// them anew once it leaves those bounds, else those placed since the last pass. Each tree is already up to date.
+    void UpdateCandidates(Collider& collider, const Rect& bounds) {
+        const LayerMask heard = collider.heardLayers & usedLayers;
+        if (collider.candidatesStale || !ToBox(collider.candidateBounds).Contains(ToBox(bounds)) ||
+            collider.candidateLayers != heard) {
+            collider.candidatesStale = false;
+            collider.candidateBounds = bounds.Grown(TreeSlack);
+            collider.candidateLayers = heard;
+            collider.candidates.clear();
+            Search(collider.candidateBounds, heard, [&](Collider& other) {
+                collider.candidates.push_back(
+                    {other.indexedLayer, other.proxy, layers[other.indexedLayer].Generation(other.proxy)});
+            });
+            return;
+        }
+        const b2AABB box = ToBox(collider.candidateBounds);
+        for (LayerMask mask = heard; mask != 0; mask &= mask - 1) {
+            const int index = std::countr_zero(mask);
+            const Layer& layer = layers[index];
+            for (const auto& [proxy, generation] : layer.made)
+                if (layer.generations[proxy] == generation && b2TestOverlap(layer.tree.GetFatAABB(proxy), box))
+                    collider.candidates.push_back({index, proxy, generation});
+        }
+    }
+
+    /// Visits the colliders on `mask` that may reach into `bounds`, but for those that carry `skipping`.
     template <class Visit>
-    void Search(const Rect& bounds, LayerMask mask, Visit visit) {
+    void Search(const Rect& bounds, LayerMask mask, Visit visit, std::uint64_t skipping = 0) {
         struct Visitor {
-            const b2DynamicTree& tree;
+            const Layer& layer;
+            std::uint64_t skipping;
             Visit& visit;
             bool QueryCallback(int proxy) {
-                visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+                if (skipping == 0 || !layer.IsMarked(proxy, skipping))
+                    visit(*static_cast<Collider*>(layer.tree.GetUserData(proxy)));
                 return true;
             }
         };
         for (mask &= usedLayers; mask != 0; mask &= mask - 1) {
             Layer& layer = layers[std::countr_zero(mask)];
             Refresh(layer);
-            Visitor visitor{layer.tree, visit};
+            Visitor visitor{layer, skipping, visit};
             layer.tree.Query(&visitor, ToBox(bounds));
         }
     }
 
     static Found Measure(Collider& collider, Vec2 from) {
         const Shape& shape = collider.WorldShape();
-        return {&collider, std::max(shape.NearestEdge(from).distance, 0.f), DistanceSquared(shape.Centre(), from),
+        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(shape.Centre(), from),
                 collider.serial};
     }
 
@@ -125,20 +188,42 @@ struct CollisionWorld {
         std::vector<Found> found;
         for (Collider* collider : listening) {
             const Shape& shape = collider->WorldShape();
-            for (Collider* other : collider->touched)
+            // Those it already touches are marked, once their trees are up to date, so that the search passes over
+            // them without a look through the list, which an aura over a crowd would make quadratic.
+            for (LayerMask mask = collider->heardLayers & usedLayers; mask != 0; mask &= mask - 1)
+                Refresh(layers[std::countr_zero(mask)]);
+            const std::uint64_t mark = ++lastMark;
+            for (Collider* other : collider->touched) {
+                if (other->proxy >= 0)
+                    layers[other->indexedLayer].Mark(other->proxy, mark);
                 if (!(collider->heardLayers & MaskOf(other->indexedLayer)) || !shape.Overlaps(other->WorldShape()))
                     exits.push_back({collider, other, collider->serial, other->serial});
+            }
 
+            // The candidates are a larger set than a search of the tree would find, and the exact test keeps the same.
             found.clear();
-            Search(shape.Bounds(), collider->heardLayers, [&](Collider& other) {
-                if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()) &&
-                    std::ranges::find(collider->touched, &other) == collider->touched.end())
+            const Rect bounds = shape.Bounds();
+            UpdateCandidates(*collider, bounds);
+            const b2AABB box = ToBox(bounds);
+            std::erase_if(collider->candidates, [&](const Collider::Candidate& candidate) {
+                const Layer& layer = layers[candidate.layer];
+                if (!layer.Holds(candidate))
+                    return true;
+                if (layer.IsMarked(candidate.proxy, mark) ||
+                    !b2TestOverlap(layer.tree.GetFatAABB(candidate.proxy), box))
+                    return false;
+                Collider& other = *static_cast<Collider*>(layer.tree.GetUserData(candidate.proxy));
+                if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
                     found.push_back(Measure(other, shape.Centre()));
+                return false;
             });
             std::sort(found.begin(), found.end());
             for (const Found& each : found)
                 entries.push_back({collider, each.collider, collider->serial, each.serial});
         }
+
+        for (Layer& layer : layers)
+            layer.made.clear();
 
         // Nothing is freed before the end of the frame, so the pointers outlast whatever the callbacks do.
         for (const Contact& exit : exits)
@@ -181,6 +266,8 @@ struct CollisionWorld {
     }
 
     void RefreshListening(Collider& collider) {
+        collider.candidatesStale = true;
+        collider.candidates.clear();
         if (collider.IsRunning() && (collider.heardLayers != 0 || !collider.touched.empty()))
             Enlist(listening, collider, &Collider::listeningSlot);
         else

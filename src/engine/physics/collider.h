@@ -65,6 +65,18 @@ private:
     std::vector<Collider*> touched;
     std::vector<Collider*> touchedBy;
 
+    /// For a listener: what may touch it, by place in a layer's tree, as the pass last found it. So the pass looks
+    /// in the tree only for what has moved far, and not for all that a crowd packs round an aura.
+    struct Candidate {
+        int layer;
+        int proxy;
+        std::uint32_t generation;
+    };
+    std::vector<Candidate> candidates;
+    Rect candidateBounds;
+    LayerMask candidateLayers = 0;
+    bool candidatesStale = true;
+
     /// Grows with every switch-on: it breaks ties between equal distances, and tells one use from the next.
     std::uint64_t serial = 0;
     /// Where the collision world keeps it, or -1.

@@ -100,6 +100,20 @@ Shape::Edge Shape::NearestEdge(Vec2 point) const {
     return {distance, nearestOffset / distance};
 }
 
+float Shape::DistanceTo(Vec2 point) const {
+    if (IsCircle())
+        return Distance(point, corners[0]) - radius;
+    bool inside = true;
+    float nearestSquared = std::numeric_limits<float>::max();
+    for (int i = 0, previous = count - 1; i < count; previous = i++) {
+        inside &= Cross(corners[i] - corners[previous], point - corners[previous]) >= 0;
+        nearestSquared =
+            std::min(nearestSquared, (point - NearestOnSegment(corners[previous], corners[i], point)).LengthSquared());
+    }
+    const float distance = std::sqrt(nearestSquared);
+    return inside || distance == 0 ? -distance : distance;
+}
+
 Vec2 Shape::NearestPoint(Vec2 point) const {
     const Edge edge = NearestEdge(point);
     return point - edge.outward * std::max(edge.distance, 0.f);
@@ -107,7 +121,7 @@ Vec2 Shape::NearestPoint(Vec2 point) const {
 
 bool Shape::Overlaps(const Shape& other) const {
     if (IsCircle())
-        return other.NearestEdge(corners[0]).distance <= radius;
+        return other.DistanceTo(corners[0]) <= radius;
     if (other.IsCircle())
         return other.Overlaps(*this);
 

@@ -44,9 +44,11 @@ public:
     };
     /// Where the outline lies, seen from `point`.
     Edge NearestEdge(Vec2 point) const;
+    /// The distance of `NearestEdge`, for the many questions that need no way out.
+    float DistanceTo(Vec2 point) const;
     /// The point of the shape that is nearest to `point`: that point itself when it is inside.
     Vec2 NearestPoint(Vec2 point) const;
-    bool Contains(Vec2 point) const { return NearestEdge(point).distance <= 0; }
+    bool Contains(Vec2 point) const { return DistanceTo(point) <= 0; }
     bool Overlaps(const Shape& other) const;
 
 private:

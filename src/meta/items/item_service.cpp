@@ -217,10 +217,14 @@ bool UpgradeItem(const ItemResource& item) {
 
 bool IsNotification() {
     return FeatureService::IsUnlockFeature(FeatureType::ItemEquipment) &&
-           std::ranges::any_of(GetAllItemEquips(), [](const ItemResource& item) {
-               return CanUpgrade(item.inventoryId) &&
-                      MoneyService::IsEnoughManyMoney(GetResourceUpgrade(item.id, Level(item)));
-           });
+           std::ranges::any_of(GetAllItemEquips(),
+                               [](const ItemResource& item) { return IsItemNotification(item.inventoryId); });
+}
+
+bool IsItemNotification(int inventoryId) {
+    const ItemResource* item = Inventory().GetItem(inventoryId);
+    return item && item->isEquipInventory && CanUpgrade(inventoryId) &&
+           MoneyService::IsEnoughManyMoney(GetResourceUpgrade(item->id, Level(*item)));
 }
 
 const ItemConfig* GetItemConfig(int itemId) {

@@ -65,8 +65,11 @@ bool IsLevelMax(int itemId, int level);
 std::vector<Resource> GetResourceUpgrade(int itemId, int level);
 /// Raises the slot's level. The caller has paid for it.
 bool UpgradeItem(const ItemResource& item);
-/// The red dot: whether the player can pay for the next level of something equipped.
+/// The red dot of the equipment button: whether the player can pay for the next level of something equipped.
 bool IsNotification();
+/// The red dot of one item's cell: it is equipped, not at its last level, and the player holds its next level's price.
+/// Locked equipment does not matter here, as no cell is seen before it opens.
+bool IsItemNotification(int inventoryId);
 
 // Worth.
 

@@ -119,6 +119,18 @@ TEST(Inventory, TheRedDotShowsAnAffordableLevelOfWhatIsWornOnceItemsAreOpen) {
     EXPECT_FALSE(ItemService::IsNotification());
 }
 
+TEST(Inventory, AnItemsOwnRedDotNeedsItWornAndBelowItsLastLevel) {
+    ItemService::EquipDefault();
+    MoneyService::SetOne(MoneyType::Gold, 100000);
+    MoneyService::SetOne(MoneyType::WeaponScroll, 1000);
+    const ItemResource weapon = *ItemService::GetEquipped(ItemType::Weapon);
+    EXPECT_TRUE(ItemService::IsItemNotification(weapon.inventoryId)) << "no cell is seen while equipment is locked";
+    EXPECT_FALSE(ItemService::IsItemNotification(ItemService::AddNewItem(weapon.id).inventoryId)) << "not worn";
+    ItemService::SetLevel(weapon, DataManager::ItemUpgrades().GetLevelMax(weapon.id) - 1);
+    EXPECT_FALSE(ItemService::IsItemNotification(weapon.inventoryId)) << "at its last level";
+    EXPECT_FALSE(ItemService::IsItemNotification(GameConstant::NULL_NUMBER));
+}
+
 TEST(Inventory, PricesALevelByItsFormula) {
     const std::vector<Resource> first = ItemService::GetResourceUpgrade(2001, 0);
     const std::vector<Resource> third = ItemService::GetResourceUpgrade(2001, 2);

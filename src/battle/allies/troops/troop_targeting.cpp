@@ -89,7 +89,7 @@ void TroopDetectToAttack::UpdateTargets() {
         if (target->IsDie())
             return true;
         const auto body = target->GetUnit().Owner().Get<engine::Collider>();
-        return body && body->WorldShape().NearestEdge(Position()).distance > reach;
+        return body && body->WorldShape().DistanceTo(Position()) > reach;
     });
 }
 

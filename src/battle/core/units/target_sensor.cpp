@@ -65,7 +65,7 @@ void TargetSensor::UpdateCollider() {
     for (auto collider = colliders.rbegin(); collider != colliders.rend(); ++collider) {
         const engine::Object& object = (*collider)->Owner();
         if (UnitPtr record = IsTargetValid(object.Tag()) ? U::GetTargetToAttack(object) : nullptr)
-            ahead.push_back({(*collider)->WorldShape().NearestEdge(Position()).distance, std::move(record)});
+            ahead.push_back({(*collider)->WorldShape().DistanceTo(Position()), std::move(record)});
     }
 }
 

@@ -61,6 +61,11 @@ void ItemHeroView::OnAttach() {
         Theme::Tag(cell, fmt::format("+{}", count), Theme::Tone::Violet).At(Anchor::TopLeft, {-6, -6});
     if (ItemFusionService::IsEquipItemInFusion(itemResource.inventoryId))
         Theme::Selection(cell);
+    if (upgradeDot == UpgradeDot::Without)
+        return;
+    Theme::Dot(cell).Named("noti").Show(ItemService::IsItemNotification(itemResource.inventoryId));
+    // The dot of a better item to put on: nothing lights it, so every draw puts it out.
+    Theme::Dot(cell).Named("noti_equip").Hidden();
 }
 
 void RegisterItemScreens() {

@@ -16,12 +16,18 @@ struct HeroPower {
 };
 HeroPower HeroShowStatOutGame();
 
-/// One item: its face, a mark while it is equipped, its fusions towards the next rarity, and a frame while it
-/// waits in the fusion.
+/// Whether an item's cell carries the red dot of an upgrade the player can pay for: the equipment page's cells and
+/// slots do, the fusion's do not.
+enum class UpgradeDot { Without, With };
+
+/// One item: its face, a mark while it is equipped, its fusions towards the next rarity, a frame while it waits in
+/// the fusion, and on the equipment page a red dot while it is worn and its next level is paid for. The dot is
+/// worked out when the cell is drawn; the page draws its cells again after each change of the inventory or purse.
 class ItemHeroView final : public engine::WidgetOf<ItemHeroView> {
 public:
-    ItemHeroView(ItemResource item, std::function<void()> onClick, float size = Theme::IconSize::Cell)
-        : itemResource(std::move(item)), onClick(std::move(onClick)), size(size) {}
+    ItemHeroView(ItemResource item, std::function<void()> onClick, float size = Theme::IconSize::Cell,
+                 UpgradeDot upgradeDot = UpgradeDot::Without)
+        : itemResource(std::move(item)), onClick(std::move(onClick)), size(size), upgradeDot(upgradeDot) {}
 
 private:
     void OnAttach() override;
@@ -29,6 +35,7 @@ private:
     ItemResource itemResource;
     std::function<void()> onClick;
     float size;
+    UpgradeDot upgradeDot;
 };
 
 namespace ItemScreens {

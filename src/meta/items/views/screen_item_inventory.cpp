@@ -85,7 +85,7 @@ void ScreenItemInventory::Refresh() {
     for (const ItemType type : Slots) {
         Widget& slot = slots->AddChild(fmt::format("slot_{}", static_cast<int>(type)));
         if (const std::optional<ItemResource> item = ItemService::GetEquipped(type))
-            slot.AddChild<ItemHeroView>("equipped", *item, [item = *item] { OpenItem(item); }, 92.f);
+            slot.AddChild<ItemHeroView>("equipped", *item, [item = *item] { OpenItem(item); }, 92.f, UpgradeDot::With);
         else
             Theme::Icon(Theme::Icon(slot, Theme::PartPath("card_grey"), 92),
                         fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64)
@@ -109,7 +109,8 @@ void ScreenItemInventory::Refresh() {
     const auto rows = ItemService::GetAllItemWithFilter(static_cast<ItemFilter>(itemFilter));
     for (const auto& row : rows)
         for (const ItemResource& item : row)
-            loopList->AddChild<ItemHeroView>("cell", item, [item] { OpenItem(item); });
+            loopList->AddChild<ItemHeroView>(
+                "cell", item, [item] { OpenItem(item); }, Theme::IconSize::Cell, UpgradeDot::With);
     empty->Show(rows.empty());
 }
 

@@ -1,0 +1,68 @@
+#include "core/economy/money_service.h"
+#include "driver/player.h"
+#include "meta/items/item_service.h"
+#include "support/game_test.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+namespace {
+
+using namespace test;
+
+using EquipmentWindow = GameTest;
+
+std::size_t DotsOn(const ItemResource& item) {
+    return Game::FindAll(fmt::format("item_{}/noti", item.inventoryId)).size();
+}
+
+TEST_F(EquipmentWindow, AWornItemCarriesARedDotWhileItsNextLevelIsPaidFor) {
+    Game::BootToHome();
+    ItemService::EquipDefault();
+    const ItemResource worn = *ItemService::GetEquipped(ItemType::Weapon);
+    // The same weapon at the same slot level costs the same, but it is not worn.
+    const ItemResource spare = ItemService::AddNewItem(worn.id);
+    for (const MoneyType money :
+         {MoneyType::Gold, MoneyType::ArtifactScroll, MoneyType::MountScroll, MoneyType::HeroScroll})
+        MoneyService::SetOne(money, 0);
+    MoneyService::SetOne(MoneyType::WeaponScroll, 10);
+    float gold = 0;
+    for (const Resource& price : ItemService::GetResourceUpgrade(worn.id, ItemService::Level(worn)))
+        if (price.type == ResourceType::MoneyType && price.id == static_cast<int>(MoneyType::Gold))
+            gold = price.number;
+    ASSERT_GT(gold, 0);
+
+    UILoader::ShowModal(ModalKey::ItemInventory);
+    Game::Until(ModalKey::ItemInventory);
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Game::FindAll("noti").empty()) << "nothing is paid for yet";
+
+    MoneyService::AddOne(MoneyType::Gold, gold - 1);
+    Game::Step(2);
+    EXPECT_TRUE(Game::FindAll("noti").empty()) << "one gold short";
+
+    MoneyService::AddOne(MoneyType::Gold, 1);
+    Game::Step(2);
+    EXPECT_EQ(Game::FindAll("slot_1/noti").size(), 1u) << "the weapon's slot";
+    EXPECT_EQ(DotsOn(worn), 2u) << "its slot and its cell in the list";
+    EXPECT_EQ(DotsOn(spare), 0u) << "only what is worn";
+    EXPECT_TRUE(Game::FindAll("noti_equip").empty());
+
+    Player::Tap(fmt::format("slot_1/item_{}", worn.inventoryId));
+    Game::Until(ModalKey::ItemUpgrade);
+    Player::WaitUntilReady();
+    Player::Tap("upgrade_btn");
+    Game::Step(2);
+    ASSERT_EQ(ItemService::Level(*ItemService::GetItemResource(worn.inventoryId)), 1);
+    ASSERT_EQ(MoneyService::Balance(MoneyType::Gold), 0);
+    Player::Back();
+    ASSERT_TRUE(Game::StepUntil([] { return !Game::IsPresent(ModalKey::ItemUpgrade); }));
+    Game::Step(2);
+    EXPECT_TRUE(Game::FindAll("noti").empty()) << "the upgrade spent the gold";
+    EXPECT_EQ(Game::FindAll(fmt::format("slot_1/item_{}", worn.inventoryId)).size(), 1u) << "the slot was redrawn";
+}
+
+} // namespace
+} // namespace duskhold
