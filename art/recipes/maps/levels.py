@@ -28,7 +28,8 @@ CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
 # Nights that the general rules leave beyond a player with the gear of the time, by map, stage and difficulty: on
 # each listed night the named kind comes at half strength.
-THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}, (13, 4, 0): {3: "necromancer"}}
+THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}, (12, 4, 0): {2: "necromancer"},
+           (13, 4, 0): {3: "necromancer"}}
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level. Each night sends its enemies over again, a push at a time,
