@@ -11,8 +11,10 @@ import io
 import json
 import os
 import subprocess
+import struct
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -67,15 +69,35 @@ def rasterise(path, picture):
     return png.getvalue(), crop
 
 
+def unfiltered(content):
+    """The same picture as a PNG without row filters, at the strongest compression: smaller than what the renderer
+    writes, and the game decodes it in about half the time, which the first picture of every screen waits for."""
+    image = Image.open(io.BytesIO(content))
+    if image.mode not in ("RGB", "RGBA"):
+        image = image.convert("RGBA")
+    width, height = image.size
+    stride = width * len(image.mode)
+    pixels = image.tobytes()
+    rows = b"".join(b"\0" + pixels[y * stride : (y + 1) * stride] for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2 if image.mode == "RGB" else 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
 def render(path, picture, out):
     """Writes one picture and answers its row of the index."""
     key = hashlib.sha256(f"{picture.trim}{picture.fit or ''}{picture.svg}".encode()).hexdigest()
-    png, crop = CACHE / f"{key}.png", CACHE / f"{key}.json"
+    png, crop, plain = CACHE / f"{key}.png", CACHE / f"{key}.json", CACHE / f"{key}.unfiltered.png"
     if not (png.exists() and crop.exists()):
         content, edges = rasterise(path, picture)
         write(png, content)
         write(crop, json.dumps(edges).encode())
-    write(out / f"{path}.png", png.read_bytes())
+    if not plain.exists():
+        write(plain, unfiltered(png.read_bytes()))
+    write(out / f"{path}.png", plain.read_bytes())
     if picture.fit:
         return {"size": [picture.fit] * 2, "pivot": [picture.fit / 2] * 2}
     left, top, right, bottom = (edge / picture.scale for edge in json.loads(crop.read_text()))

@@ -1,28 +1,72 @@
 #!/usr/bin/python3
-"""Plays the monkey's scripts of tests/monkey/ with many seeds, a few at a time, and counts the random inputs.
+"""Plays the monkey's scripts of tests/monkey/ with many seeds, a few at a time, and adds up what the runs report.
 
-Usage: monkey.py BUILD_FOLDER [--seeds N] [--first SEED] [--jobs N] [SCRIPT...]
+Usage: monkey.py BUILD_FOLDER [--seeds N] [--first SEED] [--jobs N] [--size WxH] [--language CULTURE] [SCRIPT...]
 Build the sanitize preset first (`./dev build sanitize`) to run them under the address and undefined-behaviour
-sanitizers. A failing run prints its script, seed and output; replay it with `./dev playtest SCRIPT --seed N`.
+sanitizers. The inputs are those that each run says it made, in battle and in the menus; a run passes when it ends
+well, every `go-home` of its script got home, and nothing in its output is a sanitizer's report. A failing run prints
+its script, seed and output; replay it with `./dev playtest SCRIPT --seed N`.
 """
 import argparse
 import re
 import subprocess
 import sys
+import time
+from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parent.parent / "tests/monkey"
+MONKEY = re.compile(r"^monkey: (\d+) inputs, (\d+) in battle, (\d+) in menus, (\d+) while busy, (\d+) quits, "
+                    r"\d+ frames, busy for ([\d.]+) s at most", re.MULTILINE)
+HOME = re.compile(r"^go-home: home after (\d+) presses", re.MULTILINE)
+# What the sanitizers and the C++ runtime write when something goes wrong, whatever the exit status says.
+REPORTS = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer|terminate called")
 
 
-def inputs_of(script):
-    return sum(int(count) for count in re.findall(r"^monkey (\d+)", script.read_text(), re.MULTILINE))
+class Tally:
+    def __init__(self):
+        self.runs = self.inputs = self.battle = self.menus = self.busy = self.quits = 0
+        self.homes = self.most_presses = 0
+        self.longest_busy = 0.0
+
+    def add(self, counts, presses):
+        self.runs += 1
+        for inputs, battle, menus, busy, quits, longest_busy in counts:
+            self.inputs += inputs
+            self.battle += battle
+            self.menus += menus
+            self.busy += busy
+            self.quits += quits
+            self.longest_busy = max(self.longest_busy, longest_busy)
+        self.homes += len(presses)
+        self.most_presses = max([self.most_presses, *presses])
+
+    def row(self, name):
+        return (f"{name:16} {self.runs:5} {self.inputs:8} {self.battle:8} {self.menus:8} {self.busy:7} {self.quits:6} "
+                f"{self.homes:8} {self.most_presses:7} {self.longest_busy:9.1f}")
 
 
-def play(build, script, seed):
-    result = subprocess.run([build / "duskhold_playtest", script, "--seed", str(seed)], capture_output=True,
-                            text=True, timeout=1800)
+def play(build, script, seed, options):
+    command = [build / "duskhold_playtest", script, "--seed", str(seed), "--size", options.size]
+    if options.language:
+        command += ["--language", options.language]
+    result = subprocess.run(command, capture_output=True, text=True, timeout=1800)
     return script, seed, result.returncode, result.stdout + result.stderr
+
+
+def judge(script, status, output):
+    """What went wrong in a run, or None."""
+    if status != 0:
+        return f"it ended with status {status}"
+    if REPORTS.search(output):
+        return "a sanitizer or the runtime reported a fault"
+    text = script.read_text()
+    asked = len(re.findall(r"^go-home\b", text, re.MULTILINE)) + sum(
+        int(rounds) for rounds in re.findall(r"^monkey-rounds \S+ (\d+)", text, re.MULTILINE))
+    if len(HOME.findall(output)) != asked:
+        return f"{len(HOME.findall(output))} of its {asked} go-home commands got home"
+    return None
 
 
 def main():
@@ -31,19 +75,37 @@ def main():
     parser.add_argument("--seeds", type=int, default=10)
     parser.add_argument("--first", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--size", default="1280x720", help="the window, such as 1024x768 for 4:3")
+    parser.add_argument("--language", help="a culture such as th; by default each run keeps the saved choice")
     parser.add_argument("scripts", nargs="*", type=Path)
     options = parser.parse_intermixed_args()
     scripts = options.scripts or sorted(SCRIPTS.glob("*.play"))
     runs = [(script, seed) for seed in range(options.first, options.first + options.seeds) for script in scripts]
 
-    inputs = failures = 0
+    tallies = defaultdict(Tally)
+    failures = 0
+    start = time.monotonic()
     with ThreadPoolExecutor(options.jobs) as pool:
-        for script, seed, status, output in pool.map(lambda run: play(options.build.resolve(), *run), runs):
-            inputs += inputs_of(script)
-            if status != 0:
+        for script, seed, status, output in pool.map(lambda run: play(options.build.resolve(), *run, options), runs):
+            counts = [(*(int(number) for number in match[:-1]), float(match[-1])) for match in MONKEY.findall(output)]
+            presses = [int(number) for number in HOME.findall(output)]
+            tallies[script.name].add(counts, presses)
+            if fault := judge(script, status, output):
                 failures += 1
-                print(f"FAILED {script.name} --seed {seed}\n{output}", flush=True)
-    print(f"{len(runs)} runs, {inputs} random inputs, {failures} failed")
+                tail = "\n".join(line for line in output.splitlines() if not line.startswith(("monkey:", "go-home:")))
+                print(f"FAILED {script.name} --seed {seed}: {fault}\n{tail}", flush=True)
+
+    total = Tally()
+    print(f"{'script':16} {'runs':>5} {'inputs':>8} {'battle':>8} {'menus':>8} {'busy':>7} {'quits':>6} "
+          f"{'go-home':>8} {'presses':>7} {'busy (s)':>9}")
+    for name, tally in sorted(tallies.items()):
+        print(tally.row(name))
+        for field in vars(total):
+            most = field in ("most_presses", "longest_busy")
+            setattr(total, field, (max if most else sum)((getattr(total, field), getattr(tally, field))))
+    print(total.row("all"))
+    print(f"{len(runs)} runs, {total.inputs} random inputs, {failures} failed, seeds {options.first} to "
+          f"{options.first + options.seeds - 1}, {time.monotonic() - start:.0f} s")
     return 1 if failures else 0
 
 

@@ -67,10 +67,9 @@ void SetRunInBackground(bool run) {
 }
 
 void Run() {
-    if (!Audio::Open())
-        Log::Info("There is no sound device, so the game is silent");
-
     FramePacer pacer;
+    // Nothing sounds before the first picture, which opening the device would only hold up.
+    bool deviceOpened = false;
     for (auto last = Steady::now(); !quitting;) {
         const auto now = Steady::now();
         const int frames = pacer.FramesAfter(Seconds(now - std::exchange(last, now)).count());
@@ -85,6 +84,8 @@ void Run() {
             Step();
         if (platform::Window::IsVisible())
             Renderer::Present();
+        if (!std::exchange(deviceOpened, true) && !Audio::Open())
+            Log::Info("There is no sound device, so the game is silent");
         std::this_thread::sleep_until(now + ShortestTurn());
     }
 }

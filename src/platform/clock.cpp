@@ -44,4 +44,10 @@ void Advance(double seconds) {
         virtualClock->elapsed += seconds;
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 } // namespace platform::Clock

@@ -17,4 +17,8 @@ void UseVirtual(std::int64_t unixSeconds, int utcOffset = 0);
 /// Moves the virtual clock, either way. The real one is left alone.
 void Advance(double seconds);
 
+/// The processor time that this thread has had, which a neighbour that takes the core away does not add to. For
+/// measuring what code costs, never for the game's own time.
+double ThreadMilliseconds();
+
 } // namespace platform::Clock

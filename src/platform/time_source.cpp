@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/shared_library.h"
 
 #include <atomic>
 #include <ctime>
@@ -29,29 +30,51 @@ int AbortIfStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(stop)->stop_requested();
 }
 
+/// The transfer library, opened at the first question.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) init = library.Find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) cleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) setopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_perform) perform = library.Find<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(&curl_easy_strerror) strerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_easy_getinfo) getinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_header) header = library.Find<decltype(curl_easy_header)>("curl_easy_header");
+
+    static const Curl& Get() {
+        static const Curl curl;
+        return curl;
+    }
+};
+
 TimeAnswer Ask(const std::string& address, std::stop_token stop) {
-    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
+    const Curl& api = Curl::Get();
+    if (!api.library.Error().empty())
+        return {.status = Status::ConnectionError, .error = api.library.Error()};
+    const std::unique_ptr<CURL, void (*)(CURL*)> owner(api.init(), api.cleanup);
     CURL* curl = owner.get();
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeOutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortIfStopped);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
-    if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
-        return {.status = Status::ConnectionError, .error = curl_easy_strerror(result)};
+    if (!curl)
+        return {.status = Status::ConnectionError, .error = "cannot start a transfer"};
+    api.setopt(curl, CURLOPT_URL, address.c_str());
+    api.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api.setopt(curl, CURLOPT_TIMEOUT_MS, timeOutMilliseconds);
+    api.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+    api.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortIfStopped);
+    api.setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    if (const CURLcode result = api.perform(curl); result != CURLE_OK)
+        return {.status = Status::ConnectionError, .error = api.strerror(result)};
 
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    api.getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     if (code >= 400)
         return {.status = Status::HttpError, .error = fmt::format("HTTP status {}", code)};
 
     curl_header* date = nullptr;
-    if (curl_easy_header(curl, "date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK)
+    if (api.header(curl, "date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK)
         if (const auto seconds = ParseHttpDate(date->value))
             return {.unixSeconds = *seconds};
     return {.status = Status::BadDate, .error = "no readable date header"};

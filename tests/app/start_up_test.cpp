@@ -126,6 +126,13 @@ TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGam
                             At("LoadSceneFinish", 2), At("success", 3), At("ShowLoading", 3.5), At("hidden", 4.5)));
 }
 
+TEST_F(SceneLoading, LiftsTheOverlayOverASceneThatIsPausedBeforeItSettles) {
+    Time::SetScale(0);
+    RunInApp(SceneLoadAsync::LoadAndShowLoading("Field", {.isFade = false}));
+    EXPECT_TRUE(Game::StepUntil([] { return !Game::IsPresent("screen_loading"); }, 5));
+    EXPECT_EQ(Scene::ActiveName(), "Field");
+}
+
 TEST_F(SceneLoading, NeverLeavesTheOverlayUp) {
     // The caller goes with the old scene, and the callback fails.
     RunInScene(SceneLoadAsync::LoadAndShowLoading("Field", {.callback = [] { throw std::runtime_error("mishap"); }}));

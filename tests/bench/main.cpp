@@ -178,9 +178,9 @@ void Growth() {
     Row("growth_50_battles_mb", fiftieth - fifth);
 }
 
-/// Draws the scene as it stands, a few hundred times, into the window that needs no display.
+/// Draws the scene as it stands forty times, into the window that needs no display.
 void Draw() {
-    std::vector<double> calls, times;
+    std::vector<double> calls, times, driver;
     for (int frame = 0; frame < 40; ++frame) {
         engine::Renderer::Present();
         if (frame < 10) // the atlas fills as things are first drawn
@@ -188,9 +188,11 @@ void Draw() {
         const engine::Renderer::Stats stats = engine::Renderer::LastFrame();
         calls.push_back(stats.drawCalls);
         times.push_back(stats.cpuMilliseconds);
+        driver.push_back(stats.driverMilliseconds);
     }
     Row("draw_calls", Median(calls));
     Row("draw_cpu_ms", Median(times));
+    Row("draw_driver_ms", Median(driver));
 }
 
 /// From the start of the process to the first frame that shows the splash.
@@ -254,7 +256,8 @@ MapTemplate FortifiedLayout(int stage, int towers) {
     MapTemplate map = engine::Assets::Load<MapTemplate>(fmt::format("{}map_{}", PathResourceUtils::pathMap, stage));
     const auto ground =
         engine::Assets::Load<StageGrid>(fmt::format("{}map_{}_astar", PathResourceUtils::pathMapAstar, stage));
-    BuildingMapData& castle = map.dataList.front();
+    // Rows are added below, so the castle is named by its place rather than held by reference.
+    const engine::Vec2 castle = map.dataList.front().pos.XY();
     const auto halfWidth = [](int unitId) {
         return unitId == BuildingId::Castle ? 3.f : unitId == BuildingId::Bastion || unitId / 1000 == 32 ? 2.f : 1.f;
     };
@@ -262,10 +265,9 @@ MapTemplate FortifiedLayout(int stage, int towers) {
     for (float x = -14; x <= 14; x += 0.5f)
         for (float y = -10; y <= 10; y += 0.5f)
             if (const float reach = std::hypot(x, y * 2); reach >= 7 && reach <= 22)
-                places.push_back(castle.pos + engine::Vec2{x, y});
-    std::ranges::sort(places, {}, [&](engine::Vec2 place) {
-        return std::tuple(engine::Distance(place, castle.pos), place.x, place.y);
-    });
+                places.push_back(castle + engine::Vec2{x, y});
+    std::ranges::sort(
+        places, {}, [&](engine::Vec2 place) { return std::tuple(engine::Distance(place, castle), place.x, place.y); });
     int count = static_cast<int>(
         std::ranges::count_if(map.dataList, [](const BuildingMapData& row) { return IsTower(row.unitId); }));
     for (const engine::Vec2 place : places) {
@@ -275,7 +277,7 @@ MapTemplate FortifiedLayout(int stage, int towers) {
         const int unitId = count % 5 == 4 ? BuildingId::Bastion : BuildingId::Tower;
         const float half = halfWidth(unitId);
         const bool apart = std::ranges::all_of(map.dataList, [&](const BuildingMapData& row) {
-            const engine::Vec2 gap = place - row.pos;
+            const engine::Vec2 gap = place - row.pos.XY();
             // Diamonds meet where |dx| + 2|dy| reaches the sum of their half widths; a unit of ground stays between.
             return std::abs(gap.x) + 2 * std::abs(gap.y) >= half + halfWidth(row.unitId) + 1.5f;
         });
@@ -284,10 +286,11 @@ MapTemplate FortifiedLayout(int stage, int towers) {
         if (!apart || !clearOfSpawns || !ground.Fits(place, half + 0.3f))
             continue;
         const int gId = static_cast<int>(map.dataList.size());
-        map.dataList.push_back({.unitId = unitId, .gId = gId, .pos = place});
-        if (castle.linkingBuildings.empty())
-            castle.linkingBuildings.push_back({.level = 1});
-        map.dataList.front().linkingBuildings.front().gIdList.push_back(gId);
+        map.dataList.push_back({.unitId = unitId, .gId = gId, .pos = {place.x, place.y, 0}});
+        std::vector<BuildingLinkingData>& opens = map.dataList.front().linkingBuildings;
+        if (opens.empty())
+            opens.push_back({.level = 1});
+        opens.front().gIdList.push_back(gId);
         ++count;
     }
     if (count < towers)

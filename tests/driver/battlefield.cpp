@@ -12,6 +12,9 @@
 #include "engine/draw/screen.h"
 #include "engine/path/paths.h"
 #include "engine/path/route.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/terrain.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
@@ -19,6 +22,8 @@
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
+
+#include <queue>
 
 namespace test::Battlefield {
 
@@ -55,16 +60,27 @@ public:
         const bool arrived =
             Distance(hero, goal) < near || (leg && leg->kind == Leg::Last && Distance(hero, leg->end) < near);
         // Paths are planned for slimmer walkers, so a waypoint at a corner can be out of his reach.
-        if (arrived || Distance(hero, lastPlace) > 0.3f) {
-            lastPlace = hero;
-            framesInPlace = 0;
-        }
-        const float swerve = static_cast<float>(++framesInPlace / 30) * 70;
+        Note(hero, arrived);
+        const float swerve = static_cast<float>(framesInPlace / 30) * 70;
         Push(arrived || !leg
                  ? Vec2{}
                  : ((swerve > 0 ? goal : leg->end) - hero).Normalized().Rotated(std::max(0.f, swerve - 70)));
         return arrived;
     }
+
+    /// Straight at the point, with no search. Answers whether he is within `near`.
+    bool SteerStraight(Vec2 goal, float near) {
+        const Vec2 hero = HeroPosition();
+        const bool arrived = Distance(hero, goal) < near;
+        Note(hero, arrived);
+        Push(arrived ? Vec2{} : (goal - hero).Normalized());
+        return arrived;
+    }
+
+    void Restart() { framesInPlace = framesNearAnchor = 0; }
+
+    /// He has stayed within a unit of one spot for two seconds, whichever way he was steered.
+    bool IsStuck() const { return framesNearAnchor > 240; }
 
     void Push(Vec2 direction) {
         const Ref<VariableJoystick> stick = VariableJoystick::Current();
@@ -73,10 +89,138 @@ public:
     }
 
 private:
+    void Note(Vec2 hero, bool arrived) {
+        if (arrived || Distance(hero, lastPlace) > 0.3f) {
+            lastPlace = hero;
+            framesInPlace = 0;
+        }
+        ++framesInPlace;
+        if (arrived || Distance(hero, anchor) > 1) {
+            anchor = hero;
+            framesNearAnchor = 0;
+        }
+        ++framesNearAnchor;
+    }
+
     Vec2 at = Screen::Size() * Vec2{0.25f, 0.7f};
     Vec2 lastPlace;
     int framesInPlace = 0;
+    Vec2 anchor;
+    int framesNearAnchor = 0;
 };
+
+/// The path grid is made for slimmer walkers than a hero on horseback, so it can lead him into a gap between a
+/// building and the trees that his body does not pass. Where that happens the driver finds a way of its own, on a
+/// finer lattice of spots where the whole body stands clear, as a player would steer round the other side.
+class ClearWay {
+public:
+    ClearWay(Vec2 from, Vec2 goal) {
+        const Terrain* terrain = Terrain::Current();
+        const Rect box = Rect::Between(from, goal).Grown(Reach);
+        corner = box.Min();
+        columns = CeilToInt(box.width / Spacing) + 1;
+        rows = CeilToInt(box.height / Spacing) + 1;
+        free.assign(static_cast<std::size_t>(columns) * rows, Unknown);
+        const int start = IndexOf(from), end = IndexOf(goal);
+        if (terrain == nullptr || start < 0 || end < 0)
+            return;
+        for (const Terrain::Segment& segment : terrain->Outline())
+            if (box.Grown(1).Overlaps(Rect::Between(segment.from, segment.to).Grown(0.01f)))
+                shore.push_back(segment);
+        Search(start, end);
+    }
+
+    /// The spots to ride through, the nearest first; empty when there is no clear way.
+    std::vector<Vec2>& Spots() { return spots; }
+
+private:
+    static constexpr float Spacing = 0.25f;
+    /// How far round the straight line between the two ends the way may go.
+    static constexpr float Reach = 12;
+    /// The hero's body and a little room to slide along.
+    static constexpr float Clearance = 0.5f;
+    static constexpr float BodyRoom = 0.36f;
+    enum : std::uint8_t { Unknown, Free, Taken };
+
+    int IndexOf(Vec2 point) const {
+        const int column = RoundToInt((point.x - corner.x) / Spacing), row = RoundToInt((point.y - corner.y) / Spacing);
+        return column < 0 || row < 0 || column >= columns || row >= rows ? -1 : row * columns + column;
+    }
+    Vec2 SpotOf(int index) const {
+        return corner + Vec2{static_cast<float>(index % columns), static_cast<float>(index / columns)} * Spacing;
+    }
+
+    bool Fits(Vec2 spot, float radius) const {
+        bool clear = !Terrain::Current()->IsBlocked(spot);
+        for (const auto& [from, to] : shore)
+            clear = clear && DistanceSquared(NearestOnSegment(from, to, spot), spot) >= radius * radius;
+        for (const Collider* collider : Physics::OverlapCircle(spot, radius, MaskOf(GameLayers::Building)))
+            clear = clear && !collider->IsSolid();
+        return clear;
+    }
+
+    bool IsFree(int index) {
+        if (free[index] == Unknown)
+            free[index] = Fits(SpotOf(index), Clearance) ? Free : Taken;
+        return free[index] == Free;
+    }
+
+    /// A* over the lattice. The ends themselves need not be clear: the hero stands where he stands, and a slot may
+    /// lie close by a wall.
+    void Search(int start, int end) {
+        std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
+        std::vector<int> cameFrom(free.size(), -1);
+        using Entry = std::pair<float, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        const Vec2 goal = SpotOf(end);
+        cost[start] = 0;
+        open.push({Distance(SpotOf(start), goal), start});
+        while (!open.empty()) {
+            const auto [estimate, index] = open.top();
+            open.pop();
+            if (index == end)
+                break;
+            const int column = index % columns, row = index / columns;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int x = column + dx, y = row + dy, next = y * columns + x;
+                    if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= columns || y >= rows)
+                        continue;
+                    // By the ends the body needs only its own room.
+                    const bool nearEnd = Distance(SpotOf(next), goal) < Clearance * 2 ||
+                                         Distance(SpotOf(next), SpotOf(start)) < Clearance;
+                    if (nearEnd ? !Fits(SpotOf(next), BodyRoom) : !IsFree(next))
+                        continue;
+                    const float price = cost[index] + Spacing * (dx != 0 && dy != 0 ? 1.4142f : 1.f);
+                    if (price < cost[next]) {
+                        cost[next] = price;
+                        cameFrom[next] = index;
+                        open.push({price + Distance(SpotOf(next), goal), next});
+                    }
+                }
+        }
+        if (cameFrom[end] < 0)
+            return;
+        for (int index = end; index != start; index = cameFrom[index])
+            spots.push_back(SpotOf(index));
+        std::ranges::reverse(spots);
+    }
+
+    Vec2 corner;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> free;
+    std::vector<Terrain::Segment> shore;
+    std::vector<Vec2> spots;
+};
+
+/// One frame along a clear way. Answers whether he has come to its end; each spot before it is let go half a unit
+/// early, so that he rides the lattice's steps as one line.
+bool RideAlong(Thumb& thumb, std::vector<Vec2>& spots) {
+    while (spots.size() > 1 && Distance(HeroPosition(), spots.front()) < 0.5f)
+        spots.erase(spots.begin());
+    return spots.empty() || (thumb.SteerStraight(spots.front(), spots.size() == 1 ? 0.2f : 0.5f) && spots.size() == 1);
+}
 
 bool NightIsOver() {
     return !NightAndDayManager::Existing()->IsStartNight() || UILoader::Modals()->Count() > 0;
@@ -111,8 +255,18 @@ void WalkTo(Vec2 point) {
     Player::WaitUntilReady();
     {
         Thumb thumb;
-        if (!Game::StepUntil([&] { return thumb.SteerTo(point, 0.2f); }))
+        if (!Game::StepUntil([&] { return thumb.SteerTo(point, 0.2f) || thumb.IsStuck(); }))
             throw PlayError(fmt::format("the hero is stuck at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
+        if (thumb.IsStuck()) {
+            std::vector<Vec2> spots = ClearWay(HeroPosition(), point).Spots();
+            thumb.Restart();
+            const bool ok = !spots.empty() &&
+                            Game::StepUntil([&] { return RideAlong(thumb, spots) || thumb.IsStuck(); }) &&
+                            !thumb.IsStuck();
+            if (!ok)
+                throw PlayError(
+                    fmt::format("the hero is stuck at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
+        }
         Game::Step(2);
     }
     Game::Step(2);
@@ -122,14 +276,29 @@ bool Defend(float seconds) {
     Player::WaitUntilReady();
     Thumb thumb;
     const Ref<Button> skill = Game::FindAll("button_action").at(0)->Get<Button>();
+    // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
+    std::vector<Vec2> detour;
+    Vec2 detourEnd;
     const auto fight = [&] {
         const auto& enemies = BattleManager::EnemyList();
         const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), {enemies.begin(), enemies.end()});
         const float reach = BattleManager::MainHero()->GetStat(RPGStatType::AttackRange);
-        if (!foe)
+        if (!foe) {
             thumb.Push({});
-        else if (thumb.SteerTo(foe->Position(), reach * 0.8f))
+        } else if (Distance(HeroPosition(), foe->Position()) < reach * 0.8f) {
+            detour.clear();
+            thumb.SteerTo(foe->Position(), reach * 0.8f);
             skill->Click();
+        } else if (!detour.empty() && Distance(foe->Position(), detourEnd) < 3) {
+            if (RideAlong(thumb, detour) || thumb.IsStuck())
+                detour.clear();
+        } else if (detour.clear(); thumb.SteerTo(foe->Position(), reach * 0.8f)) {
+            skill->Click();
+        } else if (thumb.IsStuck()) {
+            detourEnd = foe->Position();
+            detour = ClearWay(HeroPosition(), detourEnd).Spots();
+            thumb.Restart();
+        }
         return NightIsOver();
     };
     return Game::StepUntil(fight, seconds);

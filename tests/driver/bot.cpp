@@ -16,6 +16,7 @@
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -204,6 +205,21 @@ void SpendOnGear() {
     }
 }
 
+/// Rides with the strongest piece of each kind, as the equipment window shows them; a slot's level stays with the
+/// slot, so the pieces compare at the same level.
+void EquipStrongest() {
+    for (const ItemType type : {ItemType::Weapon, ItemType::Artifact, ItemType::Mount, ItemType::Hero}) {
+        const std::vector<ItemResource> pieces = ItemService::GetItemWithType(type);
+        const auto strongest = std::ranges::max_element(pieces, {}, ItemService::GetStatItem);
+        if (strongest == pieces.end() || strongest->isEquipInventory)
+            continue;
+        const int slot = static_cast<int>(type);
+        if (const std::optional<ItemResource> worn = ItemService::GetEquipped(type))
+            ItemService::UnEquip(slot, worn->inventoryId);
+        ItemService::Equip(slot, strongest->inventoryId);
+    }
+}
+
 } // namespace
 
 void Outfit(Gear gear, int stageId) {
@@ -226,7 +242,11 @@ void Outfit(Gear gear, int stageId) {
         RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
         WorldMapService::SetStagePlayingAfterWinning(level.stageId);
     }
+    // Copies are fused into a higher rarity before anything is worn, since a worn piece is never eaten.
+    if (ItemFusionService::CanMergeAll())
+        ItemFusionService::MergeAll();
     ItemService::EquipDefault();
+    EquipStrongest();
     SpendOnGear();
     if (gear == Gear::Maxed) {
         BuildingResearchService::CheatCompleteAllLab();

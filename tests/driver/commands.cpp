@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "platform/clock.h"
@@ -76,38 +77,95 @@ void Drag(const Arguments& arguments) {
     Player::Drag(arguments[0], {static_cast<float>(arguments.Number(1)), static_cast<float>(arguments.Number(2))});
 }
 
-void Back(const Arguments&) {
-    Player::Back();
+void Back(const Arguments& arguments) {
+    Require(!arguments.Has(0) || arguments[0] == "now", "back waits until the game is ready, or with now does not");
+    if (arguments.Has(0))
+        Player::PressBack();
+    else
+        Player::Back();
 }
 
+/// A balance below nought, or no number at all, is a spend that the game let through.
+void CheckBalances() {
+    for (const auto& [type, name] : engine::Enumerators<duskhold::MoneyType>) {
+        const float balance = duskhold::MoneyService::Balance(type);
+        Require(std::isfinite(balance) && balance >= 0, fmt::format("the balance of {} is {}", name, balance));
+    }
+    const float silver = duskhold::EconomyInGameService::GetCoin();
+    Require(std::isfinite(silver) && silver >= 0, fmt::format("the battle's silver is {}", silver));
+}
+
+/// Prints what it did, which tools/monkey.py adds up.
 void Monkey(const Arguments& arguments) {
-    Player::Monkey(engine::Truncate(arguments.Number(0)));
+    const Player::MonkeyCount count = Player::Monkey(engine::Truncate(arguments.Number(0)));
+    CheckBalances();
+    fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames, busy for {:.1f} s "
+               "at most\n",
+               count.inputs, count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames,
+               static_cast<double>(count.longestBusy) / engine::Time::FramesPerSecond);
 }
 
-/// Leaves whatever the monkey left open, as a player would: the back key, and in turn the home, close, confirm and yes
-/// buttons, for a window whose one way out is a button that may also refuse. At home a yes would quit the game.
+/// Leaves whatever the monkey left open, as a player would: a home button where there is one, and otherwise in turn
+/// the close, confirm and yes buttons and the back key, for a window whose one way out is a button that may also
+/// refuse. At home a yes would quit the game.
 void GoHome(const Arguments& arguments) {
-    constexpr std::string_view ways[] = {"home_btn", "close_btn", "confirm_btn", "yes_btn"};
+    constexpr std::string_view ways[] = {"close_btn", "confirm_btn", "yes_btn"};
     const auto atHome = [&] {
-        return Game::IsPresent("screen_main_menu") &&
+        return Game::IsPresent("screen_main_menu") && !Game::IsPresent("home_btn") &&
                std::ranges::none_of(ways, [](std::string_view way) { return Game::IsPresent(way); });
     };
-    for (int attempt = 0; attempt < 80 && !atHome(); ++attempt) {
-        const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
+    const auto press = [](std::string_view way) {
         try {
-            const bool quits = ways[turn % std::size(ways)] == "yes_btn" && Game::IsPresent("screen_main_menu");
-            if (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]))
-                Player::Back();
-            else
-                Player::Tap(ways[turn]);
+            Player::Tap(way);
+            return true;
         } catch (const PlayError&) {
-            // Covered or moving: the next turn tries another way.
+            return false; // Covered or moving: another way is tried.
         }
+    };
+    int attempt = 0;
+    for (; attempt < 80 && !atHome(); ++attempt) {
+        const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
+        const bool quits = turn < std::size(ways) && ways[turn] == "yes_btn" && Game::IsPresent("screen_main_menu");
+        const bool wentHome = Game::IsPresent("home_btn") && press("home_btn");
+        if (!wentHome && (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]) || !press(ways[turn])))
+            Player::Back();
         Game::Wait(1);
     }
     Require(!engine::Application::IsQuitting(), "the game has quit");
     Require(atHome(), "the player is stuck away from home");
     Player::WaitUntilReady(Patience(arguments, 0));
+    fmt::print("go-home: home after {} presses\n", attempt);
+}
+
+/// What the player has, as the services hold it: the balances, the items and how far the campaign has come. Left out
+/// are what fills with the wall clock and what a new day or week resets, since a start-up counts the time away anew.
+std::string Progress() {
+    using duskhold::MoneyType;
+    constexpr MoneyType timely[] = {MoneyType::Stamina, MoneyType::AdventureTicket, MoneyType::DailyChestPoint,
+                                    MoneyType::WeekChestPoint};
+    std::string summary;
+    for (const auto& [type, name] : engine::Enumerators<MoneyType>)
+        if (std::ranges::find(timely, type) == std::end(timely))
+            summary += fmt::format("{} {}, ", name, duskhold::MoneyService::Balance(type));
+    for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
+        summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
+                               duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
+                                 duskhold::WorldMapService::GetNextStageMaxReached());
+}
+
+constexpr char keptProgress[] = "DUSKHOLD_KEPT_PROGRESS";
+
+/// Kept in the environment, which a restart passes on to the new process.
+void KeepProgress(const Arguments&) {
+    setenv(keptProgress, Progress().c_str(), 1);
+}
+
+void SameProgress(const Arguments&) {
+    const char* kept = std::getenv(keptProgress);
+    Require(kept, "no progress was kept");
+    const std::string now = Progress();
+    Require(now == kept, fmt::format("it was\n  {}\nand is\n  {}", kept, now));
 }
 
 void Look(const Arguments&) {
@@ -183,6 +241,33 @@ void Cut(const Arguments& arguments) {
 
 void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
+}
+
+/// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
+/// its way out of a battle, and would spend the rest of a long run in the menus. Each round may first build the
+/// castle and send the night, which a monkey seldom gets as far as, or have the bot play the stage to its result
+/// screen, or only build the castle and stand there until the result, which is then most often a defeat.
+void MonkeyRounds(const Arguments& arguments) {
+    const std::string start = arguments.Has(3) ? arguments[3] : "day";
+    constexpr std::string_view starts[] = {"day", "night", "bot", "idle"};
+    Require(std::ranges::find(starts, start) != std::end(starts),
+            "a round starts by day, at night, or at the result after the bot or the idle bot has played");
+    const Arguments stage{{arguments[0]}}, inputs{{arguments[2]}}, none;
+    for (int round = 0; round < engine::Truncate(arguments.Number(1)); ++round) {
+        StartBattle(stage);
+        if (start == "night") {
+            Battlefield::Walk("slot_31001_0");
+            Player::Tap("build_btn");
+            Game::Until("button_go_night", 5);
+            Player::Tap("button_go_night");
+        } else if (start != "day") {
+            const int played = duskhold::ModeService::CurrentStage();
+            const Bot::Outcome outcome = Bot::Play(start == "bot" ? Bot::Style::Playing : Bot::Style::Idle);
+            fmt::print("{}\n", Bot::Row(played, outcome));
+        }
+        Monkey(inputs);
+        GoHome(none);
+    }
 }
 
 void Walk(const Arguments& arguments) {
@@ -356,9 +441,13 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
-    {"back", "", "the back key", Back},
+    {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
+    {"monkey-rounds", "STAGE_ID ROUNDS N [day|night|bot|idle]",
+     "in turn starts that stage, by day, sending the night or at the result after the bot or the idle bot has played "
+     "it, makes N random inputs and goes home",
+     MonkeyRounds},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
@@ -392,6 +481,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
+    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
 };

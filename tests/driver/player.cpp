@@ -1,5 +1,7 @@
 #include "driver/player.h"
 
+#include "core/scenes/scene_constant.h"
+
 #include "engine/application.h"
 #include "engine/base/random.h"
 #include "engine/draw/renderer.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/views.h"
+#include "platform/clock.h"
 
 #include <filesystem>
 
@@ -77,13 +80,6 @@ void Stroke(Vec2 from, Vec2 to, int frames) {
     Game::Step();
 }
 
-void PressBack() {
-    SetKey(platform::Key::Back, true);
-    Game::Step();
-    SetKey(platform::Key::Back, false);
-    Game::Step();
-}
-
 std::vector<Ref<Label>> VisibleLabels() {
     std::vector<Ref<Label>> labels;
     for (const auto& widget : Interface::VisibleWidgets())
@@ -127,6 +123,13 @@ void Back() {
     PressBack();
 }
 
+void PressBack() {
+    SetKey(platform::Key::Back, true);
+    Game::Step();
+    SetKey(platform::Key::Back, false);
+    Game::Step();
+}
+
 void Touch(Phase phase, Vec2 point) {
     Input::Feed(platform::PointerEvent{.phase = phase, .x = point.x * Screen::Scale(), .y = point.y * Screen::Scale()});
 }
@@ -135,29 +138,87 @@ void SetKey(platform::Key key, bool down) {
     Input::Feed(platform::KeyEvent{key, down});
 }
 
-void Monkey(int actions) {
+MonkeyCount Monkey(int actions) {
     Generator dice(Random().Next());
     const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Value(), dice.Value()}; };
+    MonkeyCount count;
+    const std::int64_t firstFrame = Time::Frame();
+    std::optional<std::int64_t> busySince;
     for (int action = 0; action < actions; ++action) {
+        ++count.inputs;
+        count.inBattle += duskhold::SceneConstant::IsInBattleScene() ? 1 : 0;
+        const bool busy = !Input::IsEnabled() || IsInterfaceBusy();
+        count.whileBusy += busy ? 1 : 0;
+        busySince = busy ? busySince.value_or(Time::Frame()) : std::optional<std::int64_t>();
+        count.longestBusy = std::max(count.longestBusy, busySince ? Time::Frame() - *busySince : 0);
         const float choice = dice.Value();
         const auto tappable = Input::Tappable();
-        if (choice < 0.7f && !tappable.empty()) {
+        if (choice < 0.6f && !tappable.empty()) {
             const Object& object = *tappable[dice.Range(0, static_cast<int>(tappable.size()))];
             const Vec2 point = PointOn(object, {dice.Range(0.2f, 0.8f), 0.5f}).value();
             Stroke(point, point, dice.Range(0, framesPerPress));
-        } else if (choice < 0.78f) {
+            // Now and then twice, as an impatient finger does, before the first has had its effect.
+            if (dice.Value() < 0.1f) {
+                Game::Step(dice.Range(0, 6));
+                Stroke(point, point, dice.Range(0, framesPerPress));
+            }
+        } else if (choice < 0.68f) {
             const Vec2 point = anywhere();
             Stroke(point, point, framesPerPress);
-        } else if (choice < 0.9f) {
+        } else if (choice < 0.78f) {
             const Vec2 from = anywhere(), to = anywhere();
             Stroke(from, to, dice.Range(1, Time::FramesPerSecond));
-        } else {
+        } else if (choice < 0.86f) {
             PressBack();
+        } else if (choice < 0.9f) {
+            const Vec2 point = anywhere();
+            Input::Feed(platform::WheelEvent{point.x * Screen::Scale(), point.y * Screen::Scale(),
+                                             static_cast<float>(dice.Range(-3, 4))});
+            Game::Step();
+        } else if (choice < 0.94f) {
+            const auto key = static_cast<platform::Key>(dice.Range(1, 5));
+            SetKey(key, true);
+            Game::Step(dice.Range(1, Time::FramesPerSecond));
+            SetKey(key, false);
+            Game::Step();
+        } else if (choice < 0.97f) {
+            // A second finger comes down while the first is held, and either may lift first.
+            const Vec2 fingers[] = {anywhere(), tappable.empty() ? anywhere() : PointOn(*tappable.front(), {}).value()};
+            const auto finger = [&](Phase phase, int index) {
+                const Vec2 point = fingers[index] * Screen::Scale();
+                Input::Feed(platform::PointerEvent{.phase = phase, .id = index + 1, .x = point.x, .y = point.y});
+            };
+            finger(Phase::Down, 0);
+            Game::Step();
+            finger(Phase::Down, 1);
+            Game::Step(dice.Range(1, framesPerPress));
+            const int firstUp = dice.Range(0, 2);
+            finger(Phase::Up, firstUp);
+            Game::Step();
+            finger(Phase::Up, 1 - firstUp);
+            Game::Step();
+        } else {
+            // The window loses the focus in the middle of a press, for a moment or a while, and gets it back.
+            const Vec2 point = anywhere();
+            Touch(Phase::Down, point);
+            Game::Step();
+            Touch(Phase::Cancel, point);
+            Application::SetPaused(true);
+            platform::Clock::Advance(dice.Value() < 0.8f ? dice.Range(0.f, 5.f) : dice.Range(60.f, 7200.f));
+            Application::SetPaused(false);
+            Game::Step();
         }
         // Often too soon for the interface, which is the point.
         Game::Wait(dice.Value() < 0.3f ? dice.Range(0.f, 0.1f) : dice.Range(0.3f, 0.8f));
+        count.quits += Application::IsQuitting() ? 1 : 0;
         Application::CancelQuit();
     }
+    // A yes to leaving the game quits once its window has closed, which may be after the last input.
+    Game::StepUntil([] { return Input::IsEnabled() && !IsInterfaceBusy(); }, tapPatience);
+    count.quits += Application::IsQuitting() ? 1 : 0;
+    Application::CancelQuit();
+    count.frames = Time::Frame() - firstFrame;
+    return count;
 }
 
 std::vector<std::string> VisibleTexts() {

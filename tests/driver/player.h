@@ -18,13 +18,29 @@ engine::Vec2 Reach(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
 void Drag(std::string_view name, engine::Vec2 by);
 /// The back key, once no window is moving.
 void Back();
+/// The back key at once, whatever the game is doing.
+void PressBack();
 
 /// One event of the finger or a key. They step no frame. Points are design pixels.
 void Touch(platform::PointerEvent::Phase phase, engine::Vec2 point);
 void SetKey(platform::Key key, bool down);
 
+/// What a run of the monkey did, counted as it went.
+struct MonkeyCount {
+    int inputs = 0;
+    /// Inputs made while a battle was on the screen; the rest were in the menus.
+    int inBattle = 0;
+    /// Inputs made while a scene was loading, a window was moving or input was off.
+    int whileBusy = 0;
+    /// Frames of the longest time that the interface was busy whenever the monkey looked.
+    std::int64_t longestBusy = 0;
+    /// Times it quit the game, which then played on.
+    int quits = 0;
+    std::int64_t frames = 0;
+};
+
 /// Random taps, drags and back keys. When they quit the game, it plays on.
-void Monkey(int actions);
+MonkeyCount Monkey(int actions);
 
 /// The texts on the screen, without their tags, from back to front. Those behind a window count too.
 std::vector<std::string> VisibleTexts();

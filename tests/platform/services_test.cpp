@@ -2,6 +2,7 @@
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/shared_library.h"
 #include "platform/time_source.h"
 #include "platform/window.h"
 
@@ -68,6 +69,20 @@ TEST(TimeSource, IsTheDevicesClockWithoutSites) {
     const TimeRequest request(TimeSite::First);
     ASSERT_TRUE(request.IsDone());
     EXPECT_EQ(request.Answer().unixSeconds, newYear2024 + 60);
+}
+
+TEST(SharedLibrary, FindsWhatALibraryHasAndSaysWhyWhenItCannot) {
+    SharedLibrary maths("libm.so.6");
+    auto* cosine = maths.Find<double(double)>("cos");
+    ASSERT_NE(cosine, nullptr);
+    EXPECT_EQ(cosine(0), 1);
+    EXPECT_EQ(maths.Error(), "");
+    EXPECT_EQ(maths.Find<double(double)>("no_such_function"), nullptr);
+    EXPECT_THAT(maths.Error(), testing::HasSubstr("no_such_function"));
+
+    SharedLibrary missing("libno-such-library.so.9");
+    EXPECT_EQ(missing.Find<double(double)>("cos"), nullptr);
+    EXPECT_THAT(missing.Error(), testing::HasSubstr("libno-such-library.so.9"));
 }
 
 TEST(Clock, KnowsTheZoneAtADate) {

@@ -200,6 +200,18 @@ TEST_F(TutorialSteps, TheFirstBattleHoldsWhatEveryStepPointsAt) {
         EXPECT_TRUE(Game::IsPresent(name)) << name;
 }
 
+TEST_F(TutorialSteps, ALostFirstBattleOffersNoReplay) {
+    Game::Boot();
+    Game::Until("BattleScene");
+    Player::WaitUntilReady();
+    ASSERT_TRUE(TutorialCampaignManager::Instance());
+    BattleBus().Emit(EventName::GamePlay::LoseInNight);
+    Game::Until("screen_lose", 5);
+    Game::Wait(2);
+    EXPECT_TRUE(Game::IsPresent("home_btn"));
+    EXPECT_FALSE(Game::IsPresent("replay_btn"));
+}
+
 /// How the castle comes to be built while its step's button is lit.
 enum class CastleBuild { ByTheCardsOwnBuild, ByTheBuildingItself };
 

@@ -32,8 +32,8 @@ def building_rows(town, stage, castle_opens_plots):
         for level, other in plot.opens if castle_opens_plots or plot is not town.castle else ():
             if other in numbers:
                 links.setdefault(level, []).append(numbers[other])
-        rows.append({"unitId": plot.unit, "gId": numbers[plot], "pos": [plot.x, plot.y],
-                     "localScale": [plot.slope, 1], "localEuler": 0,
+        rows.append({"unitId": plot.unit, "gId": numbers[plot], "pos": [plot.x, plot.y, 0],
+                     "localScale": [plot.slope, 1, 1], "localEuler": [0, 0, 0],
                      "linkingBuildings": [{"level": level, "gIdList": links[level]} for level in sorted(links)]})
     return rows
 
@@ -73,12 +73,13 @@ def tutorial(town):
 
 
 def batches(rows):
-    """Scenery by picture."""
+    """Scenery for the spawners, a spawner by picture."""
     grouped = {}
     for picture, x, y, scale in rows:
-        batch = grouped.setdefault(picture, {"picture": picture, "positions": [], "scales": []})
+        batch = grouped.setdefault(picture, {"templates": [], "positions": [], "scales": []})
+        batch["templates"].append(picture)
         batch["positions"].append([x, y])
-        batch["scales"].append(scale)
+        batch["scales"].append([scale, scale])
     return list(grouped.values())
 
 

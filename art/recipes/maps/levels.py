@@ -26,17 +26,18 @@ ENEMY_STATS = Path(__file__).resolve().parents[3] / "data/Collection/gameplay/en
 # the challenge table's rows heal a whole health bar and more each second.
 CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 
-# Nights that the general rules leave beyond a fully equipped player, by map, stage and difficulty: on each listed
-# night the named kind comes at half strength.
-THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}}
+# Nights that the general rules leave beyond a player with the gear of the time, by map, stage and difficulty: on
+# each listed night the named kind comes at half strength.
+THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}, (13, 4, 0): {3: "necromancer"}}
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
-# for three houses, a tower and the castle's second level.
+# for three houses, a tower and the castle's second level. Each night sends its enemies over again, a push at a time,
+# as many times as it names.
 TUTORIAL_NIGHTS = (
-    (8, [("whelp", 4, 0)]),
-    (7, [("whelp", 5, 0), ("raider", 2, 0)]),
-    (6, [("whelp", 5, 0), ("raider", 3, 0), ("archer", 1, 0)]),
-    (0, [("whelp", 6, 0), ("raider", 4, 0), ("archer", 2, 0)]),
+    (8, 2, [("whelp", 4, 0)]),
+    (7, 3, [("whelp", 5, 0), ("raider", 2, 0)]),
+    (6, 4, [("whelp", 5, 0), ("raider", 3, 0), ("archer", 1, 0)]),
+    (0, 4, [("whelp", 6, 0), ("raider", 4, 0), ("archer", 2, 0)]),
 )
 
 
@@ -108,11 +109,34 @@ def spawn_delay(kind, number):
     return 4.0 if WEIGHTS[kind] >= 9 else round(max(0.6, min(2.0, 12 / (number + 5))), 2)
 
 
-def enemy_rows(entries, level):
+def pushes(count):
+    """How many pushes a night comes in. A short stage's nights come as a stream of groups, one after the other, so
+    that each night lasts; a long stage has enough nights to last without."""
+    return 4 if count <= 4 else 3 if count <= 5 else 2 if count <= 7 else 1
+
+
+# Seconds between the starts of two pushes of a night, about the time a push takes to arrive and be fought.
+PUSH_GAP = 18
+# The strength of each push against that of a night that comes at once, by the number of pushes. Each push on its
+# own is more than the castle alone kills, so a night of more pushes is surer to be lost by a player who does not
+# build.
+PUSH_STRENGTH = (1, 0.8, 0.75, 0.7)
+
+
+def streamed(night, count, stage):
+    """How much stronger a night in pushes is than one that comes at once. The first nights, fought by the castle
+    and the hero while the first silver goes into houses, and the hard last night of a map, grow less."""
+    full = pushes(count) * PUSH_STRENGTH[pushes(count) - 1]
+    ramp = 0.3 if night == 0 else 0.6 if night == 1 else 0.5 if night == count - 1 and stage == STAGES else 1
+    return 1 + (full - 1) * ramp
+
+
+def enemy_rows(entries, level, start=0):
     rows = []
     for turn, (kind, number, point) in enumerate(entries):
         rows.append({"enemyId": KINDS[kind], "enemyLevel": level, "spawnNumber": number, "spawnLocation": point,
-                     "spawnDelay": spawn_delay(kind, number), "indicatorTime": 3.0 if turn == 0 else 1.5})
+                     "spawnDelay": spawn_delay(kind, number),
+                     "indicatorTime": start + (3.0 if turn == 0 else 1.5)})
     return rows
 
 
@@ -170,21 +194,28 @@ def level(world, number, stage, difficulty, health):
     enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
     if normal == TUTORIAL_STAGE:
-        for night, (silver, kinds) in enumerate(TUTORIAL_NIGHTS):
+        for night, (silver, groups, kinds) in enumerate(TUTORIAL_NIGHTS):
             entries = [(kind, round(number * (1, 1.2, 1.4)[difficulty]), point) for kind, number, point in kinds]
-            rounds.append({"waveNumber": night, "silverDropMax": silver,
-                           "enemies": enemy_rows(entries, enemy_level)})
+            rows = [row for push in range(groups) for row in enemy_rows(entries, enemy_level, push * PUSH_GAP)]
+            rounds.append({"waveNumber": night, "silverDropMax": silver, "enemies": rows})
         silver_start = 3
     else:
         count = nights(ordinal, stage)
+        groups = pushes(count)
         for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
-            total = strength(ordinal, stage, night, count)
-            entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
+            total = strength(ordinal, stage, night, count) * streamed(night, count, stage)
             thinned = THINNED.get((ordinal, stage, difficulty), {}).get(night)
+            entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
             entries = [(kind, max(1, number // 2) if kind == thinned else number, point)
                        for kind, number, point in entries]
+            rows = []
+            for push in range(groups):
+                # The night's numbers shared out over its pushes, what does not divide going to the first ones, so
+                # that a single heavy enemy still comes once.
+                share = [(kind, number // groups + (push < number % groups), point) for kind, number, point in entries]
+                rows += enemy_rows([entry for entry in share if entry[1] > 0], enemy_level, push * PUSH_GAP)
             rounds.append({"waveNumber": night, "silverDropMax": silver_drop(ordinal, stage, night, count),
-                           "enemies": enemy_rows(entries, enemy_level)})
+                           "enemies": rows})
         if stage == STAGES:
             harden_last_night(rounds, health)
         silver_start = 6 + ordinal // 3 + stage // 2 + 3 * difficulty

@@ -7,6 +7,7 @@
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
+#include "engine/path/paths.h"
 #include "engine/scene/scene.h"
 #include "ui/windows/ui_loader.h"
 
@@ -17,12 +18,25 @@ namespace Battle = EventName::GamePlay;
 
 /// From the castle.
 constexpr engine::Vec2 HeroStart{2, 2};
+/// Frames into a night, once the night's units have joined the battle.
+constexpr int NightScanFrames = 4;
 
 } // namespace
 
 void BuildingContainer::OnCreate() {
     BattleManager::RestartUniqueIds();
+    BattleBus().Listen(Battle::StartNight, this, [this] { Run(ScanAtNight()); });
+    BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, [] { Scan(); });
     BattleBus().Listen(Battle::AfterInitGamePlay, this, [this] { Run(InitGame()); });
+}
+
+void BuildingContainer::Scan() {
+    engine::Paths::Rescan();
+}
+
+engine::Task<> BuildingContainer::ScanAtNight() {
+    co_await engine::WaitFrames(NightScanFrames);
+    Scan();
 }
 
 engine::Task<> BuildingContainer::InitGame() {
@@ -41,7 +55,7 @@ engine::Task<> BuildingContainer::InitGame() {
 
     co_await engine::WaitRealSeconds(1);
     UILoader::HideLoading(true);
-    AppBus().Emit(EventName::Scene::HideLoading);
+    AppBus().Emit(EventName::Scene::ShowLoading);
 }
 
 void BuildingContainer::LoadDataFromEditor() {
@@ -49,14 +63,14 @@ void BuildingContainer::LoadDataFromEditor() {
     engine::OrderedMap<int, int> made;
     engine::OrderedMap<int, engine::Ref<Unit>> byGId;
     for (const BuildingMapData& data : dataList) {
-        const std::string name = fmt::format("{}_{}", data.unitId, made[data.unitId]++);
+        const std::string slotName = fmt::format("slot_{}_{}", data.unitId, made[data.unitId]++);
         const auto place = [&](engine::Object& object) {
-            object.SetName("unit_" + name);
-            object.SetPosition(data.pos);
-            object.SetLocalScale(data.localScale);
-            object.SetLocalRotation(data.localEuler);
+            object.SetName(fmt::format("unit_{}", data.unitId));
+            object.SetPosition(data.pos.XY());
+            object.SetLocalScale(data.localScale.XY());
+            object.SetLocalRotation(data.localEuler.z);
             for (const auto& slot : object.GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
-                slot->Owner().SetName("slot_" + name);
+                slot->Owner().SetName(slotName);
         };
         units.push_back(engine::Templates::Instantiate(BuildingTemplate(data.unitId), Owner(), place)->Get<Unit>());
         if (!byGId.contains(data.gId))

@@ -1,5 +1,6 @@
 /// The layout of a stage: which building stands where, and whose plot it opens at which level. When the map is ready
-/// it puts the buildings up, places the hero and lifts the loading screen.
+/// it puts the buildings up, places the hero and lifts the loading screen; after each build and as each night falls it
+/// scans the path grid afresh.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -20,9 +21,11 @@ struct BuildingMapData {
     int unitId = 0;
     /// Its number within the layout, by which links name it.
     int gId = 0;
-    engine::Vec2 pos;
-    engine::Vec2 localScale{1, 1};
-    float localEuler = 0;
+    /// The battle is flat: it reads x and y of the place and the scale and the turn about z, in degrees, and keeps
+    /// the rest for the map editor.
+    engine::Vec3 pos;
+    engine::Vec3 localScale{1, 1, 1};
+    engine::Vec3 localEuler;
     std::vector<BuildingLinkingData> linkingBuildings;
 };
 BOOST_DESCRIBE_STRUCT(BuildingMapData, (), (unitId, gId, pos, localScale, localEuler, linkingBuildings))
@@ -31,8 +34,11 @@ class BuildingContainer final : public engine::Component {
 public:
     explicit BuildingContainer(std::vector<BuildingMapData> dataList = {}) : dataList(std::move(dataList)) {}
 
-    /// Makes `units` anew from `dataList`. The third house is named "unit_33001_2", and its slots "slot_33001_2".
+    /// Makes `units` anew from `dataList`. Every house is named "unit_33001"; the slots of the third are named
+    /// "slot_33001_2", so that a play script or the bot can walk to one plot of many.
     void LoadDataFromEditor();
+    /// The footprints keep their own cells up to date; this builds the whole grid anew.
+    static void Scan();
 
     std::vector<BuildingMapData> dataList;
     std::vector<engine::Ref<Unit>> units;
@@ -40,6 +46,7 @@ public:
 private:
     void OnCreate() override;
     engine::Task<> InitGame();
+    engine::Task<> ScanAtNight();
     void DestroyUnits();
 };
 

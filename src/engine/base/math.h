@@ -89,6 +89,16 @@ struct Vec2 {
     static Vec2 FromAngle(float degrees) { return {std::cos(degrees * DegToRad), std::sin(degrees * DegToRad)}; }
 };
 
+/// A place or a turn in space, as a map made for a 3D editor stores it; the game keeps to the plane of x and y.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vec2 XY() const { return {x, y}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 constexpr Vec2 operator*(float factor, Vec2 vector) {
     return vector * factor;
 }

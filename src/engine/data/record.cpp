@@ -110,6 +110,10 @@ void Read(const Json& json, Vec2& value, const Place& place) {
     ReadFloats(json, place, {{"x", &value.x}, {"y", &value.y}});
 }
 
+void Read(const Json& json, Vec3& value, const Place& place) {
+    ReadFloats(json, place, {{"x", &value.x}, {"y", &value.y}, {"z", &value.z}});
+}
+
 void Read(const Json& json, Rect& value, const Place& place) {
     ReadFloats(json, place, {{"x", &value.x}, {"y", &value.y}, {"width", &value.width}, {"height", &value.height}});
 }
@@ -167,6 +171,10 @@ Json Write(Name value) {
 
 Json Write(Vec2 value) {
     return {Json::Array{Write(value.x), Write(value.y)}};
+}
+
+Json Write(Vec3 value) {
+    return {Json::Array{Write(value.x), Write(value.y), Write(value.z)}};
 }
 
 Json Write(Rect value) {

@@ -7,9 +7,9 @@
 ///         fields("0", musicVolume)("1", soundVolume);
 ///     }
 ///
-/// A field is a bool, a number, a text, a `Name`, an enumeration, a `Vec2`, a `Rect`, a `Color`, a `Json`, another
-/// record, or a vector, optional, shared_ptr or `OrderedMap` of those. An absent or null member keeps its value.
-/// Enumerations are written as numbers (as names where they are a map's keys) and read as either.
+/// A field is a bool, a number, a text, a `Name`, an enumeration, a `Vec2`, a `Vec3`, a `Rect`, a `Color`, a `Json`,
+/// another record, or a vector, optional, shared_ptr or `OrderedMap` of those. An absent or null member keeps its
+/// value. Enumerations are written as numbers (as names where they are a map's keys) and read as either.
 ///
 /// A header that only declares records needs no more than <boost/describe/class.hpp>, or `class Fields;`.
 #pragma once
@@ -103,6 +103,7 @@ void Read(const Json& json, double& value, const Place& place);
 void Read(const Json& json, std::string& value, const Place& place);
 void Read(const Json& json, Name& value, const Place& place);
 void Read(const Json& json, Vec2& value, const Place& place);
+void Read(const Json& json, Vec3& value, const Place& place);
 void Read(const Json& json, Rect& value, const Place& place);
 void Read(const Json& json, Color& value, const Place& place);
 void Read(const Json& json, Json& value, const Place& place);
@@ -117,6 +118,7 @@ Json Write(double value);
 Json Write(const std::string& value);
 Json Write(Name value);
 Json Write(Vec2 value);
+Json Write(Vec3 value);
 Json Write(Rect value);
 Json Write(Color value);
 Json Write(const Json& value);

@@ -2,6 +2,8 @@
 
 #include "engine/draw/gpu/picture_data.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,18 @@ const Region& Haze() {
 const Region& SoftDisc() {
     static Region region;
     return Stencil(region, 32, [](float distance) { return (0.95f - distance) * 2; });
+}
+
+constexpr int fewestSides = 12, mostSides = 128;
+
+/// The corners of a regular polygon on the unit circle, from {1, 0} round to it again, worked out once for each count.
+std::span<const Vec2> Polygon(int sides) {
+    static std::array<std::vector<Vec2>, mostSides + 1> polygons;
+    std::vector<Vec2>& corners = polygons[sides];
+    if (corners.empty())
+        for (int side = 0; side <= sides; ++side)
+            corners.push_back(side == 0 ? Vec2{1, 0} : Vec2::FromAngle(360.f * (side % sides) / sides));
+    return corners;
 }
 
 } // namespace
@@ -206,23 +220,37 @@ void Painter::FillRounded(const Rect& area, float radius, const Brush& brush) co
         Slice(Disc(), area, {0.5f, 0.5f, 0.5f, 0.5f}, {radius, radius, radius, radius}, brush);
 }
 
-/// The ring between two insets from an ellipse's edge.
+/// The ring between two insets from an ellipse's edge. Rings come by the hundred on a crowded night, so its quads are
+/// written here, each side sharing its corners with the next.
 void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
                    const Brush& brush) const {
     const Region& region = Solid();
-    const int sides = std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * PixelScale())), 12, 128);
-    const auto corner = [&](Vec2 way, float inset, float alpha) {
-        const Vec2 reach{std::max(0.f, radii.x - inset), std::max(0.f, radii.y - inset)};
-        return Corner{centre + way * reach, {0.5f, 0.5f}, {1, 1, 1, alpha}};
+    const int sides =
+        std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * PixelScale())), fewestSides, mostSides);
+    const auto reach = [&](float inset) {
+        return Vec2{std::max(0.f, radii.x - inset), std::max(0.f, radii.y - inset)};
     };
-    Vec2 from{1, 0};
+    const auto packed = [&](float alpha) {
+        const Color color = Color{1, 1, 1, alpha} * brush.color * tint;
+        return Pack(color.r, color.g, color.b, color.a);
+    };
+    const Vec2 outerReach = reach(outer), innerReach = reach(inner);
+    const std::uint32_t outerColor = packed(outerAlpha), innerColor = packed(innerAlpha);
+    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
+    const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
+    const std::span<const Vec2> corners = Polygon(sides);
+    Vec2 outerFrom = transform.Point(centre + corners[0] * outerReach);
+    Vec2 innerFrom = transform.Point(centre + corners[0] * innerReach);
     for (int side = 1; side <= sides; ++side) {
-        const Vec2 to = Vec2::FromAngle(360.f * (side % sides) / sides);
-        Quad(region,
-             {corner(from, outer, outerAlpha), corner(to, outer, outerAlpha), corner(to, inner, innerAlpha),
-              corner(from, inner, innerAlpha)},
-             brush);
-        from = to;
+        const Vec2 outerTo = transform.Point(centre + corners[side] * outerReach);
+        const Vec2 innerTo = transform.Point(centre + corners[side] * innerReach);
+        Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+        vertex[0] = {outerFrom, uv, outerColor, manner};
+        vertex[1] = {outerTo, uv, outerColor, manner};
+        vertex[2] = {innerTo, uv, innerColor, manner};
+        vertex[3] = {innerFrom, uv, innerColor, manner};
+        outerFrom = outerTo;
+        innerFrom = innerTo;
     }
 }
 

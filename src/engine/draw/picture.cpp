@@ -4,7 +4,7 @@
 #include "engine/data/assets.h"
 #include "engine/draw/gpu/picture_data.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -33,25 +33,33 @@ Index& TheIndex() {
     return index;
 }
 
-/// A file that cannot be read is a fault, and gives a clear pixel.
-Bitmap ReadPng(std::string_view path) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface file(IMG_Load(Assets::FileOf(path, ".png").c_str()), SDL_FreeSurface);
-    if (file && file->format->format != SDL_PIXELFORMAT_RGBA32)
-        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!file) {
-        Log::Fault(fmt::format("Cannot read the picture {}: {}", path, SDL_GetError()));
-        return {1, 1, {0}};
+/// Decoded straight into the atlas's frame, which spares a large picture two copies. A file that cannot be read is a
+/// fault, and gives a clear pixel.
+Atlas::Framed ReadPng(std::string_view path) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::string file = Assets::FileOf(path, ".png");
+    Atlas::Framed framed;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        framed = Atlas::Frame(static_cast<int>(image.width), static_cast<int>(image.height));
+        std::uint32_t* first = &framed.pixels.pixels[Atlas::Margin * (framed.pixels.width + 1)];
+        if (png_image_finish_read(&image, nullptr, first, framed.pixels.width * 4, nullptr)) {
+            for (int y = 0; y < framed.height; ++y)
+                for (std::uint32_t& pixel : std::span(first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width,
+                                                      static_cast<std::size_t>(framed.width))) {
+                    const std::uint32_t alpha = pixel >> 24;
+                    const auto scaled = [&](int shift) {
+                        return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
+                    };
+                    if (alpha != 255)
+                        pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
+                }
+            return framed;
+        }
     }
-    const auto* pixels = static_cast<const std::uint32_t*>(file->pixels);
-    Bitmap bitmap{file->w, file->h, {pixels, pixels + file->w * file->h}};
-    for (std::uint32_t& pixel : bitmap.pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        const auto scaled = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
-        if (alpha != 255)
-            pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
-    }
-    return bitmap;
+    Log::Fault(fmt::format("Cannot read the picture {}: {}", path, image.message));
+    png_image_free(&image);
+    return Atlas::Frame(1, 1);
 }
 
 } // namespace

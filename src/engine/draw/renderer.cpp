@@ -5,6 +5,7 @@
 #include "engine/draw/gpu/atlas.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/world/world_pass.h"
+#include "platform/clock.h"
 #include "platform/window.h"
 
 #include <SDL_image.h>
@@ -15,9 +16,13 @@ namespace {
 std::function<void(const Painter&)> interfacePass;
 Renderer::Stats stats;
 
+float MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 Device::Scenery DrawFrame() {
     Device::Start();
-    const auto began = std::chrono::steady_clock::now();
+    const double began = platform::Clock::ThreadMilliseconds();
     const auto [width, height] = platform::Window::PixelSize();
     const Ref<Camera> camera = Camera::Main();
     const Device::Scenery scenery =
@@ -39,9 +44,11 @@ Device::Scenery DrawFrame() {
     if (interfacePass)
         Log::Guarded("drawing the interface", [&] { interfacePass(screen); });
 
-    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - began;
-    stats = {Device::BatchCount(), Device::QuadCount(), spent.count()};
+    const double built = platform::Clock::ThreadMilliseconds();
+    const auto handedOver = std::chrono::steady_clock::now();
     Device::Submit();
+    stats = {Device::BatchCount(), Device::QuadCount(), static_cast<float>(built - began),
+             MillisecondsSince(handedOver)};
     Atlas::Tidy();
     return scenery;
 }
@@ -68,7 +75,9 @@ void Renderer::SetInterfacePass(std::function<void(const Painter&)> pass) {
 
 void Renderer::Present() {
     DrawFrame();
+    const auto shown = std::chrono::steady_clock::now();
     Device::Show();
+    stats.driverMilliseconds += MillisecondsSince(shown);
 }
 
 Screenshot Renderer::Capture() {

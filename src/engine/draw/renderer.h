@@ -41,8 +41,12 @@ void Shutdown();
 struct Stats {
     int drawCalls = 0;
     int quads = 0;
-    /// Spent on the frame outside the driver.
+    /// The processor time of our own work on the frame (culling, sorting, batching, vertices, text), up to the
+    /// hand-over to the driver.
     float cpuMilliseconds = 0;
+    /// The real time spent in the driver's calls from the hand-over to the frame on screen. A driver that draws in
+    /// software does all its drawing in them.
+    float driverMilliseconds = 0;
 };
 Stats LastFrame();
 

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "core/util/ids.h"
 #include "engine/base/enum_list.h"
 
 namespace duskhold {
@@ -81,6 +82,10 @@ struct WorldMapConfig final : IMapConfig {
     std::vector<ChallengeConfig> challengeConfigs;
 
     int GetStage() const override { return stageId; }
+    /// The world and the map of the id as it stands, as the progress record keys them: those of a hard or a
+    /// nightmare level are not those of its map.
+    int GetMode() const { return U::GetMode(stageId); }
+    int GetMap() const { return U::GetMap(stageId); }
     const SpawnDataConfig* GetSpawnData(int wave) const override;
     int GetMaxWave() const override { return dataRounds.back().waveNumber; }
     float SilverStart() const override { return silverStart; }

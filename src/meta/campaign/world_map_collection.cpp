@@ -25,10 +25,31 @@ WorldMapEnemyList EnemiesOf(const WorldMapConfig& level) {
 
 } // namespace
 
+int LevelGameplayStages::GetFirstElement() const {
+    return levelList.empty() ? NULL_NUMBER : levelList.front()->stageId;
+}
+
+int LevelGameplayStages::GetStageMax() const {
+    int last = NULL_NUMBER;
+    for (const WorldMapConfig* level : levelList)
+        if (StageDifficultyOriginId(level->stageId) > last)
+            last = level->stageId;
+    return last;
+}
+
+std::vector<int> LevelGamePlayDictMap::GetHeroEquipList() const {
+    std::vector<int> maps;
+    for (const auto& [map, stages] : *this)
+        maps.push_back(map);
+    return maps;
+}
+
 void WorldMapCollection::Convert() {
     if (dataGroups.empty())
         throw engine::DataError("the level table is empty");
-    worlds.clear();
+    levelGameplayDict.clear();
+    groupId.clear();
+    mileStone.clear();
     enemyStageDict.clear();
     maxStage = 0;
     int lastNormal = 0;
@@ -41,70 +62,72 @@ void WorldMapCollection::Convert() {
                 throw engine::DataError(Format("the waves of stage {0} are not numbered 0, 1, 2 and so on", stage));
         // The lookups of a map walk its levels in this order.
         const int normal = StageDifficultyOriginId(stage);
-        const bool inOrder = GetDifficulty(stage) != Difficulty::Easy
+        const bool isNormal = GetDifficulty(stage) == Difficulty::Easy;
+        const bool inOrder = !isNormal
                                  ? normal == lastNormal
                                  : normal == lastNormal + 1 || (U::GetStageId(normal) == 1 && normal > lastNormal);
         if (!inOrder)
             throw engine::DataError(Format("stage {0} of the level table is out of order", stage));
-        lastNormal = GetDifficulty(stage) == Difficulty::Easy ? normal : lastNormal;
+        lastNormal = isNormal ? normal : lastNormal;
         maxStage = std::max(maxStage, normal);
 
-        World& world = worlds[WorldId(stage)];
-        world.maps[MapId(stage)].push_back(&level);
-        world.maxMap = std::max(world.maxMap, MapId(stage));
-        world.mileStoneMax += GetDifficulty(stage) == Difficulty::Easy ? 1 : 0;
-        world.mileStone[stage] = world.mileStoneMax;
-        world.stageMax = stage;
+        WorldMapMileStoneDict& milestones = mileStone[WorldId(stage)];
+        const int counter = milestones.mileStoneMax + (isNormal ? 1 : 0);
+        milestones[stage] = counter;
+        milestones.mileStoneMax = counter;
+        milestones.stageMax = stage;
+
+        LevelGamePlayDictMap& maps = levelGameplayDict[WorldId(stage)];
+        maps[MapId(stage)].levelList.push_back(&level);
+        maps.maxMap = std::max(maps.maxMap, MapId(stage));
     }
 }
 
-const WorldMapCollection::Levels* WorldMapCollection::GetLevelGameplayStages(int mode, int map) const {
-    const World* world = worlds.Find(mode);
-    return world ? world->maps.Find(map) : nullptr;
+const LevelGameplayStages* WorldMapCollection::GetLevelGameplayStages(int mode, int mapid) const {
+    const LevelGamePlayDictMap* maps = GetLevelGamePlayMap(mode);
+    return maps ? maps->Find(mapid) : nullptr;
 }
 
 int WorldMapCollection::GetFirstStage(int mode, int map) const {
-    const Levels* levels = GetLevelGameplayStages(mode, map);
-    return levels ? levels->front()->stageId : NULL_NUMBER;
+    const LevelGameplayStages* stages = GetLevelGameplayStages(mode, map);
+    return stages ? stages->GetFirstElement() : NULL_NUMBER;
 }
 
-int WorldMapCollection::GetStageMaxWithModeMapId(int mode, int map) const {
-    int last = NULL_NUMBER;
-    if (const Levels* levels = GetLevelGameplayStages(mode, map))
-        for (const WorldMapConfig* level : *levels)
-            last = std::max(last, StageDifficultyOriginId(level->stageId));
-    return last;
+int WorldMapCollection::GetStageMaxWithModeMapId(int modeId, int mapId) const {
+    const LevelGameplayStages* stages = GetLevelGameplayStages(modeId, mapId);
+    return stages ? stages->GetStageMax() : NULL_NUMBER;
 }
 
 const WorldMapConfig& WorldMapCollection::GetGamePlayData(int stage) const {
-    if (const Levels* levels = GetLevelGameplayStages(WorldId(stage), MapId(stage)))
-        for (const WorldMapConfig* level : *levels)
+    if (const LevelGameplayStages* stages = GetLevelGameplayStages(WorldId(stage), MapId(stage)))
+        for (const WorldMapConfig* level : stages->levelList)
             if (level->stageId == stage)
                 return *level;
     engine::Log::Error(Format("Map not valid: {0}", stage));
     return dataGroups.back();
 }
 
-int WorldMapCollection::GetNextStage(int stage) const {
-    const int world = WorldId(stage);
-    const int map = MapId(stage);
+int WorldMapCollection::GetNextStage(int stagePlaying) const {
+    const int world = WorldId(stagePlaying);
+    const int map = MapId(stagePlaying);
     if (!IsValidModeMap(world, map))
         return NULL_NUMBER;
-    if (StageDifficultyOriginId(stage) < GetStageMaxWithModeMapId(world, map))
-        return StageDifficultyOriginId(stage) + 1;
+    if (StageDifficultyOriginId(stagePlaying) < GetStageMaxWithModeMapId(world, map))
+        return StageDifficultyOriginId(stagePlaying) + 1;
     return IsValidModeMap(world, map + 1) ? GetFirstStage(world, map + 1) : GetFirstStage(world + 1, 1);
 }
 
-int WorldMapCollection::GetNextStageInMap(int stage) const {
-    const int last = GetStageMaxWithModeMapId(U::GetMode(stage), U::GetMap(stage));
-    return last == NULL_NUMBER ? NULL_NUMBER : std::min(stage + 1, last);
+int WorldMapCollection::GetNextStageInMap(int stagePlaying) const {
+    const int last = GetStageMaxWithModeMapId(U::GetMode(stagePlaying), U::GetMap(stagePlaying));
+    return last == NULL_NUMBER ? NULL_NUMBER : std::min(stagePlaying + 1, last);
 }
 
-int WorldMapCollection::GetPrevStageInMap(int stage) const {
-    const int world = U::GetMode(stage);
-    const int map = U::GetMap(stage);
-    return IsValidModeMap(world, map) && stage > GetFirstStage(world, map) ? stage - 1
-                                                                           : GetStageMaxWithModeMapId(world, map);
+int WorldMapCollection::GetPrevStageInMap(int stagePlaying) const {
+    const int world = U::GetMode(stagePlaying);
+    const int map = U::GetMap(stagePlaying);
+    return IsValidModeMap(world, map) && stagePlaying > GetFirstStage(world, map)
+               ? stagePlaying - 1
+               : GetStageMaxWithModeMapId(world, map);
 }
 
 const WorldMapCollection& DataManager::WorldMaps() {

@@ -22,9 +22,9 @@ std::vector<int> KeysOf(const Map& map) {
     return {keys.begin(), keys.end()};
 }
 
-WorldMapCollection::Levels LevelsOf(int map) {
-    const auto* levels = WorldMaps().GetLevelGameplayStages(CurrenWorld(), map);
-    return levels ? *levels : WorldMapCollection::Levels{};
+std::vector<const WorldMapConfig*> LevelsOf(int world, int map) {
+    const LevelGameplayStages* stages = WorldMaps().GetLevelGameplayStages(world, map);
+    return stages ? stages->levelList : std::vector<const WorldMapConfig*>{};
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void SetWorldId(int world) {
 }
 
 std::vector<int> GetWorldMapCampaignList() {
-    return KeysOf(WorldMaps().worlds);
+    return KeysOf(WorldMaps().levelGameplayDict);
 }
 
 bool IsOpen(int world) {
@@ -74,22 +74,22 @@ bool IsOpen(int world) {
 }
 
 int GetMaxMap(int world) {
-    const auto* found = WorldMaps().worlds.Find(world);
+    const LevelGamePlayDictMap* found = WorldMaps().GetLevelGamePlayMap(world);
     return found ? found->maxMap : 0;
 }
 
 bool IsMapComingSoon(int world, int map) {
-    return !WorldMaps().worlds.contains(world) || map > GetMaxMap(world);
+    return !WorldMaps().IsValidMode(world) || map > GetMaxMap(world);
 }
 
 std::string GetPercentWorldPassed(int world) {
-    const auto* found = WorldMaps().worlds.Find(world);
+    const LevelGamePlayDictMap* found = WorldMaps().GetLevelGamePlayMap(world);
     if (!found)
         return Localization::Get("common", "locked");
     int count = 0;
     int passed = 0;
-    for (const auto& [map, levels] : found->maps) {
-        for (const WorldMapConfig* level : levels) {
+    for (const auto& [map, stages] : *found) {
+        for (const WorldMapConfig* level : stages.levelList) {
             ++count;
             passed += GetStageStatus(level->stageId) == StageStatus::Passed ? 1 : 0;
         }
@@ -98,8 +98,8 @@ std::string GetPercentWorldPassed(int world) {
 }
 
 std::vector<int> GetDataList() {
-    const auto* world = WorldMaps().worlds.Find(CurrenWorld());
-    return world ? KeysOf(world->maps) : std::vector<int>{};
+    const LevelGamePlayDictMap* maps = WorldMaps().GetLevelGamePlayMap(CurrenWorld());
+    return maps ? maps->GetHeroEquipList() : std::vector<int>{};
 }
 
 bool CanPickMap(int map) {
@@ -107,7 +107,7 @@ bool CanPickMap(int map) {
 }
 
 std::string GetLengthMap(int map) {
-    return Format("{0} {1}", Localization::Get("world_map", "map_length"), LevelsOf(map).size());
+    return Format("{0} {1}", Localization::Get("world_map", "map_length"), LevelsOf(CurrenWorld(), map).size());
 }
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
@@ -115,8 +115,7 @@ std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
 }
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int world, int map) {
-    const auto* found = WorldMaps().GetLevelGameplayStages(world, map);
-    WorldMapCollection::Levels levels = found ? *found : WorldMapCollection::Levels{};
+    std::vector<const WorldMapConfig*> levels = LevelsOf(world, map);
     std::erase_if(levels,
                   [](const WorldMapConfig* level) { return GetDifficulty(level->stageId) != Difficulty::Easy; });
     return levels;

@@ -6,6 +6,7 @@
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
 #include "engine/base/scope_exit.h"
+#include "engine/scene/time.h"
 #include "ui/scenes/scene_overlays.h"
 
 namespace duskhold::SceneLoadAsync {
@@ -35,7 +36,10 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
 
         co_await loaded;
         Call(callbackBefore);
-        co_await engine::WaitSeconds(settleSeconds);
+        // The settling follows the game speed; but a back key pressed behind the overlay may already have paused
+        // the new scene, whose scaled time would then never pass.
+        const double settled = engine::Time::Now() + settleSeconds;
+        co_await engine::WaitUntil([settled] { return engine::Time::Now() >= settled || engine::Time::Scale() == 0; });
         Call(callback);
     }
     AppBus().Emit(EventName::Scene::LoadSceneFinish);

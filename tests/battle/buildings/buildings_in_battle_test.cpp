@@ -472,6 +472,22 @@ TEST_F(TowerAim, AChapelMissileWhoseTargetFallsHurtsNobody) {
     EXPECT_GE(wounded[1]->CurrentHealth(), spared);
 }
 
+using BuildingGround = BuildingsInBattle;
+
+TEST_F(BuildingGround, ATowerClosesItsGroundWhileItStandsAndFreesItWhenItFallsAtNight) {
+    RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
+    const engine::Vec2 ground = tower->Position();
+    EXPECT_TRUE(engine::Paths::IsWalkable(ground, static_cast<int>(GameLayers::Enemy))) << "an empty plot";
+    Raise(tower, 0);
+    BeginNight();
+    Game::Step(5);
+    EXPECT_FALSE(engine::Paths::IsWalkable(ground, static_cast<int>(GameLayers::Enemy)));
+    Kill(tower);
+    Game::Step();
+    EXPECT_TRUE(engine::Paths::IsWalkable(ground, static_cast<int>(GameLayers::Enemy)));
+}
+
 using BuildingQuests = BuildingsInBattle;
 
 TEST_F(BuildingQuests, EveryRaiseIsReportedAndThoseAboveTheFirstCountAsUpgrades) {

@@ -29,9 +29,9 @@ TEST_P(EnemiesOnMapsSlow, NoneStaysStuckOnItsWayToTheCastle) {
 
     for (const Json& plot : Read<std::vector<Json>>(layout, "dataList")) {
         const int unitId = Read<int>(plot, "unitId");
-        const CharacterPtr building = Put(unitId, Read<Vec2>(plot, "pos"), unitId == Castle ? 1e9f : 400);
+        const CharacterPtr building = Put(unitId, Read<engine::Vec3>(plot, "pos").XY(), unitId == Castle ? 1e9f : 400);
         engine::Object& object = ObjectOf(building);
-        object.SetLocalScale(Read<Vec2>(plot, "localScale"));
+        object.SetLocalScale(Read<engine::Vec3>(plot, "localScale").XY());
         building->Observer().Listen(UnitEventName::Common::Die, &listening, [&object] { object.SetActive(false); });
     }
     // The broadest of each way of walking and choosing, and a crowd about them. Flyers go straight.

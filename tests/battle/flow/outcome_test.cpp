@@ -2,9 +2,13 @@
 #include "battle/flow/stage/challenge_service.h"
 #include "core/data/paths.h"
 #include "core/economy/money_service.h"
+#include "core/player/data_player.h"
 #include "core/stats/source.h"
 #include "engine/data/assets.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/campaign/player_world_map.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "platform/backend.h"
@@ -13,6 +17,8 @@
 #include "support/battle_test.h"
 #include "support/scratch.h"
 #include "tutorial/tutorial_container.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +260,32 @@ TEST_F(Outcome, TheWindowBeforeABattleOffersTheHardestDifficultyAndNeedsTheStami
     RunScript("tap tab_easy\n tap button_pre_battle\n wait 2\n expect HomeScene");
     EXPECT_EQ(WorldMapService::CurrentStage(), FirstStage);
     EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), cost - 1);
+}
+
+TEST_F(Outcome, TheWaveListBeforeABattleShowsTheFurthestWaveOfEachDifficultyAsItIsPicked) {
+    Game::BootToHome();
+    auto& record = DataPlayer::GetModule<PlayerWorldMap>();
+    record.AddStageInfo(FirstStage, StageStatus::Passed);
+    record.UpdateWavePassed(FirstStage, 2);
+    const int hard = WorldMapService::StageDifficultyId(FirstStage, Difficulty::Hard);
+    record.AddStageInfo(hard, StageStatus::Open);
+    record.UpdateWavePassed(hard, 1);
+    WorldMapService::SetStagePlaying(FirstStage);
+    ASSERT_GT(WaveRewardBonusService::GetWaveMaxReward(FirstStage), 2);
+
+    const auto progress = [] {
+        const auto lists = Game::FindAll("wave_rewards");
+        const auto slider = lists.empty() ? nullptr : lists.front()->GetInChildren<engine::Slider>();
+        const auto text = slider ? slider->Owner().GetInChildren<engine::Label>() : nullptr;
+        return text ? std::optional(text->GetText()) : std::nullopt;
+    };
+    UILoader::ShowModal(ModalKey::PreBattle);
+    Game::Until(ModalKey::PreBattle);
+    EXPECT_EQ(progress(), std::nullopt) << "filled before it has been shown for a moment";
+    Game::Wait(0.6f);
+    EXPECT_EQ(progress(), "1") << "opened on the hardest difficulty open";
+    RunScript("tap tab_easy");
+    EXPECT_EQ(progress(), "2");
 }
 
 } // namespace

@@ -93,6 +93,24 @@ TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
         EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(Drawing, AnEllipseIsFilledOrStrokedWithinItsRadii) {
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        painter.FillEllipse({200, 360}, {160, 100}, {red});
+        painter.StrokeEllipse({700, 360}, {160, 100}, 20, {green});
+        painter.Faded(0.5f).StrokeEllipse({1100, 360}, {100, 100}, 20, {white});
+    });
+    const Screenshot shot = Renderer::Capture();
+    const std::pair<Vec2, Color> expected[] = {
+        {{200, 360}, red},    {{350, 360}, red},    {{200, 270}, red},
+        {{370, 360}, black},  {{200, 250}, black},  {{700, 360}, black},
+        {{850, 360}, green},  {{700, 270}, green},  {{700, 250}, black},
+        {{870, 360}, black},  {{820, 360}, black},  {{1190, 360}, {0.5f, 0.5f, 0.5f}},
+        {{1100, 360}, black}, {{1029, 289}, black}, {{1036, 296}, {0.5f, 0.5f, 0.5f}},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
+}
+
 TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
     Object& tower = At({0, 0});
     Square(At({0, 2}, tower), red);
@@ -217,6 +235,43 @@ TEST_F(Drawing, ALargePictureIsFreedWhenUnusedAndComesBack) {
     EXPECT_THAT(Seen({}), Looks(first));
 }
 
+TEST_F(Drawing, APageGrowsWithoutChangingWhatItHolds) {
+    std::vector<Picture> all;
+    for (const std::string& path : Picture::Paths("Graphics/Buildings"))
+        if (const Picture picture(path); picture.Size().Length() < 400)
+            all.push_back(picture);
+    // Tallest first, so that each shelf takes many.
+    std::ranges::sort(all, std::greater{}, [](const Picture& picture) { return picture.Size().y; });
+    const Picture first = all.front();
+    std::vector<Picture> shown{first};
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        for (int i = 0; const Picture picture : shown) {
+            painter.Stretch(picture, {i % 16 * 80.f, i / 16 * 80.f, 80, 80});
+            ++i;
+        }
+    });
+    const Screenshot alone = Renderer::Capture();
+    const auto corner = [](const Screenshot& shot) {
+        std::vector<Color> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                pixels.push_back(shot.At(x, y));
+        return pixels;
+    };
+
+    // More than the first page holds: the quad drawn before it grew is a batch of its own, but only in that frame.
+    float area = 0;
+    for (std::size_t next = 1; next < all.size() && area < 1024 * 1024 / 2; ++next) {
+        shown.push_back(all[next]);
+        area += all[next].Size().x * all[next].Size().y;
+    }
+    EXPECT_EQ(corner(Renderer::Capture()), corner(alone));
+    EXPECT_GT(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(corner(Renderer::Capture()), corner(alone));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Atlas::TextureCount(), 1);
+}
+
 using DrawingSlow = Drawing;
 
 TEST_F(DrawingSlow, AnOverfullAtlasStartsOverWithoutChangingThePicture) {
@@ -244,6 +299,7 @@ TEST_F(DrawingSlow, AnOverfullAtlasStartsOverWithoutChangingThePicture) {
         shown.insert(shown.end(), {all.front(), all[next - 1]});
     const Screenshot jumbled = Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 40);
+    Renderer::Present(); // places them again, on a new page that may grow as it fills
     const Screenshot packed = Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
     for (std::size_t i = 0; i < packed.pixels.size(); ++i)

@@ -111,9 +111,36 @@ TEST(LevelTable, FindsTheStagesAroundAStage) {
         EXPECT_EQ(table.GetPrevStageInMap(each.stage), each.prevInMap) << each.stage;
     }
     EXPECT_EQ(table.GetStageMaxWithModeMapId(1, 1), 101003);
+    EXPECT_EQ(table.GetStageMaxWithModeMapId(1, 3), NULL_NUMBER);
     EXPECT_EQ(table.GetFirstStage(1, 2), 102001);
     EXPECT_EQ(table.GetFirstStage(1, 3), NULL_NUMBER);
     EXPECT_EQ(table.maxStage, 201001);
+}
+
+TEST(LevelTable, TablesItsWorldsAndTheirMapsInTheTablesOrder) {
+    UseTable();
+    const WorldMapCollection& table = DataManager::WorldMaps();
+    EXPECT_TRUE(table.IsValidMode(2));
+    EXPECT_FALSE(table.IsValidMode(3));
+    EXPECT_EQ(table.GetLevelGamePlayMap(3), nullptr);
+    const LevelGamePlayDictMap& world = *table.GetLevelGamePlayMap(1);
+    EXPECT_THAT(world.GetHeroEquipList(), ElementsAre(1, 2));
+    EXPECT_EQ(world.maxMap, 2);
+    EXPECT_TRUE(world.IsContain(2));
+    EXPECT_FALSE(world.IsContain(3));
+    std::vector<int> listed;
+    for (const WorldMapConfig* level : table.GetLevelGameplayStages(1, 1)->levelList)
+        listed.push_back(level->stageId);
+    EXPECT_THAT(listed, ElementsAre(101001, 1010011, 101002, 101003));
+    EXPECT_EQ(LevelGameplayStages{}.GetFirstElement(), NULL_NUMBER);
+    EXPECT_EQ(LevelGameplayStages{}.GetStageMax(), NULL_NUMBER);
+    EXPECT_TRUE(table.groupId.empty());
+
+    // A level's own world and map are those of its id as it stands.
+    const WorldMapConfig& hard = table.GetGamePlayData(1010011);
+    EXPECT_EQ(std::pair(hard.GetMode(), hard.GetMap()), std::pair(10, 10));
+    const WorldMapConfig& normal = table.GetGamePlayData(102002);
+    EXPECT_EQ(std::pair(normal.GetMode(), normal.GetMap()), std::pair(1, 2));
 }
 
 TEST(LevelTable, AnswersAMissingStageWithTheLastLevelAndSaysSo) {
@@ -132,9 +159,9 @@ TEST(LevelTable, AnswersAMissingStageWithTheLastLevelAndSaysSo) {
 TEST(LevelTable, CountsMilestonesAndEnemiesAsItIsRead) {
     UseTable({.dataGroups = {Level(101001), Level(101002, 3, 12001, 2), Level(1010021), Level(101003)}});
     const WorldMapCollection& table = DataManager::WorldMaps();
-    const WorldMapCollection::World& world = *table.worlds.Find(1);
+    const WorldMapMileStoneDict& world = *table.mileStone.Find(1);
     for (const auto [stage, milestone] : {std::pair(101001, 1), {101002, 2}, {1010021, 2}, {101003, 3}})
-        EXPECT_EQ(world.mileStone.at(stage), milestone) << stage;
+        EXPECT_EQ(world.at(stage), milestone) << stage;
     EXPECT_EQ(world.mileStoneMax, 3);
     EXPECT_EQ(world.stageMax, 101003);
     EXPECT_THAT(table.enemyStageDict.at(101002).enemyList, ElementsAre(12001));

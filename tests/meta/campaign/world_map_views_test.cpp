@@ -56,5 +56,16 @@ TEST_F(HomeMapPanel, KeepsShowingTheCurrentStageWhenAnotherIsRefused) {
     EXPECT_FALSE(Player::Sees("Map 1, Stage 3"));
 }
 
+TEST_F(HomeMapPanel, NamesAHardOrNightmareStageByItsPlaceOnTheMap) {
+    Game::BootToHome();
+    for (const int stage : {1020031, 1020032}) {
+        WorldMapService::AddStageInfo(stage, StageStatus::Open);
+        AppBus().Emit(EventName::WorldMap::EnterMap, stage);
+        Game::Step();
+        ASSERT_EQ(WorldMapService::CurrentStage(), stage);
+        EXPECT_THAT(Player::VisibleTexts(), testing::Contains("Map 2, Stage 3")) << stage;
+    }
+}
+
 } // namespace
 } // namespace duskhold

@@ -1,5 +1,6 @@
 #include "battle/flow/stage/stage_map.h"
 
+#include "battle/flow/stage/map_decor.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
@@ -16,14 +17,6 @@ using namespace engine;
 
 namespace {
 
-struct SceneryGroup {
-    std::string picture;
-    std::vector<Vec2> positions;
-    /// By the same index; 1 where the list is shorter.
-    std::vector<float> scales;
-};
-BOOST_DESCRIBE_STRUCT(SceneryGroup, (), (picture, positions, scales))
-
 struct MapDecor {
     std::string land;
     std::string ground;
@@ -31,7 +24,8 @@ struct MapDecor {
     std::string shine;
     Vec2 cameraMin;
     Vec2 cameraMax;
-    std::vector<SceneryGroup> scenery;
+    /// A spawner each.
+    std::vector<SceneryShape> scenery;
 };
 BOOST_DESCRIBE_STRUCT(MapDecor, (), (land, ground, shine, cameraMin, cameraMax, scenery))
 
@@ -43,18 +37,6 @@ struct MapGrid {
     std::vector<std::string> rows;
 };
 BOOST_DESCRIBE_STRUCT(MapGrid, (), (origin, cellSize, width, height, rows))
-
-/// How a piece of scenery shines at night.
-struct SceneryLight {
-    float radius = 0;
-    float height = 0;
-    Color color;
-};
-BOOST_DESCRIBE_STRUCT(SceneryLight, (), (radius, height, color))
-
-/// By picture.
-using SceneryLights = OrderedMap<std::string, SceneryLight>;
-constexpr char SceneryLightsPath[] = "Collection/gameplay/map/scenery_lights";
 
 /// Shows the shine only as far as night has fallen: by day the ground beneath already looks the same, and the shine's
 /// soft rim would only thicken the shore.
@@ -71,21 +53,6 @@ private:
     Ref<Sprite> sprite;
 };
 
-void Plant(Object& decor, const SceneryGroup& group) {
-    const SceneryLight* light = ResLoader::Load<SceneryLights>(SceneryLightsPath).Find(group.picture);
-    for (std::size_t i = 0; i < group.positions.size(); ++i) {
-        Object& piece = decor.AddChild("scenery");
-        piece.SetLocalPosition(group.positions[i]);
-        piece.SetLocalScale(i < group.scales.size() ? group.scales[i] : 1);
-        piece.Add<Sprite>(group.picture);
-        if (light) {
-            Object& glow = piece.AddChild("light");
-            glow.SetLocalPosition({0, light->height});
-            glow.Add<Light>(light->radius, light->color);
-        }
-    }
-}
-
 void LoadDecor(Object& parent, const std::string& path) {
     if (!Assets::Exists(path))
         return;
@@ -100,8 +67,10 @@ void LoadDecor(Object& parent, const std::string& path) {
         shine.color.a = 0;
         glow.Add<NightShine>(shine);
     }
-    for (const SceneryGroup& group : map.scenery)
-        Plant(decor, group);
+    auto& container = decor.Add<MapDecorContainer>();
+    for (std::size_t index = 0; index < map.scenery.size(); ++index)
+        container.spawners.push_back(
+            decor.AddChild(fmt::format("scenery_{}", index)).Add<RandomObjectInSpriteShape>(map.scenery[index]));
     if (const Ref<Camera> camera = Camera::Main())
         camera->bounds = Rect::Between(map.cameraMin, map.cameraMax);
 }
@@ -116,14 +85,14 @@ void LoadGrid(Object& parent, const std::string& fileName) {
 } // namespace
 
 void LevelDesignMapEditor::OnAttach() {
-    Owner().AddChild("buildings").Add<BuildingContainer>(map.dataList);
+    buildingContainer = Owner().AddChild("buildings").Add<BuildingContainer>(map.dataList);
     Object& spawns = Owner().AddChild("spawn_points");
     for (const SpawnPointData& point : map.spawnPoints) {
         Object& location = spawns.AddChild(fmt::format("location_{}", point.id + 1));
         location.SetLocalPosition(point.pos);
         location.Add<SpawnPoint>(point.id);
     }
-    spawns.Add<SpawnPointManager>();
+    spawnPointManager = spawns.Add<SpawnPointManager>();
 }
 
 bool StageMap::Load(Object& parent, int originId) {

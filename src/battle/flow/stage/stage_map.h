@@ -3,11 +3,14 @@
 #pragma once
 
 #include "battle/buildings/building_container.h"
+#include "core/base/game_constant.h"
 #include "engine/scene/component.h"
 
 #include <boost/describe/class.hpp>
 
 namespace duskhold {
+
+class SpawnPointManager;
 
 struct SpawnPointData {
     int id = 0;
@@ -16,7 +19,8 @@ struct SpawnPointData {
 BOOST_DESCRIBE_STRUCT(SpawnPointData, (), (id, pos))
 
 struct MapTemplate {
-    int theme = 0;
+    /// The land that the map is drawn in, by which stories choose their looks; unset where the file lacks it.
+    int theme = GameConstant::NULL_NUMBER;
     std::vector<BuildingMapData> dataList;
     std::vector<SpawnPointData> spawnPoints;
     /// Free places for what stories bring: a character, a tower, an area on a road.
@@ -32,6 +36,9 @@ public:
     explicit LevelDesignMapEditor(MapTemplate map) : map(std::move(map)) {}
 
     const MapTemplate& Map() const { return map; }
+
+    engine::Ref<BuildingContainer> buildingContainer;
+    engine::Ref<SpawnPointManager> spawnPointManager;
 
 private:
     void OnAttach() override;

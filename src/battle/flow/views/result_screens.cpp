@@ -13,6 +13,7 @@
 #include "online/ads_service.h"
 #include "online/location_tracking.h"
 #include "tutorial/tutorial_container.h"
+#include "tutorial/views/tutorial_campaign.h"
 #include "ui/economy/money_bar.h"
 #include "ui/scenes/scene_load_async.h"
 
@@ -143,10 +144,12 @@ void ScreenLose::OnAttach() {
     Theme::Text(window, Localization::Get("battle", "defeat_des", currentWave + 1));
 
     const Resource require = ModeService::GetRequireCost();
+    // The tutorial's battle is played once, on its own map: a replay would start the first stage without it.
     AddButtons(window, Theme::Tone::Blue)
         .AddChild<PriceButton>("replay_btn", Localization::Get("battle", "replay"))
         .SetPrice(require.number > 0 ? std::optional(require) : std::nullopt)
-        .OnClick([require] { ModeService::Replay(require); });
+        .OnClick([require] { ModeService::Replay(require); })
+        .Show(!TutorialCampaignManager::Instance());
     AddMoneyBar(*this, static_cast<MoneyType>(require.id))
         .At(Anchor::TopRight, {-Theme::Gap::Large, Theme::Gap::Medium});
 }

@@ -79,20 +79,39 @@ void WorldMapMutatorContainer::SetData(int stageId) {
     }
 }
 
+/// After the window has opened.
+constexpr float WaveListDelaySeconds = 0.5f;
+
 void ScrollerWaveRewardBonus::OnAttach() {
-    AsColumn(Theme::Gap::Small).Fill();
-    Widget& head = Theme::Row(*this);
+    AsColumn().Fill();
+    content = AddChild("content").AsColumn(Theme::Gap::Small).Fill();
+    content->Hide();
+    Widget& head = Theme::Row(*content);
     Theme::Heading(head, Localization::Get("battle", "wave_rewards"));
     slider = Theme::ProgressBar(head, Theme::Tone::Gold);
     progressTxt = Theme::Caption(*slider);
-    list = Theme::ScrollList(*this).FillY().Gap(Theme::Gap::Small).Padding(10);
+    list = Theme::ScrollList(*content).FillY().Gap(Theme::Gap::Small).Padding(10);
+}
+
+void ScrollerWaveRewardBonus::OnCreate() {
+    AppBus().Listen(EventName::Ui::PickDifficulty, this, &ScrollerWaveRewardBonus::FillForStagePlaying);
+}
+
+void ScrollerWaveRewardBonus::OnEnable() {
+    Run(FillSoon());
+}
+
+Task<> ScrollerWaveRewardBonus::FillSoon() {
+    co_await WaitRealSeconds(WaveListDelaySeconds);
+    FillForStagePlaying();
 }
 
 void ScrollerWaveRewardBonus::SetData(int stageId) {
+    content->Show();
     const int reached = WorldMapService::GetWavePassedMax(stageId);
     const int last = WaveRewardBonusService::GetWaveMaxReward(stageId);
-    progressTxt->SetText(fmt::format("{}/{}", std::min(reached, last), last));
-    slider->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(last))).Show(last > 0);
+    progressTxt->SetText(std::to_string(reached));
+    slider->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(last)));
 
     list->RemoveChildren();
     if (const auto* results = WaveRewardBonusService::GetWaveRewardConfig(stageId)) {
@@ -183,15 +202,11 @@ void ScreenPreBattle::UpdateView() {
     unlocks->SetData(FeatureService::GetFeatureUnlockReward(stageId));
     challenges->SetData(stageId);
     challenges->Show(WorldMapService::GetDifficulty(stageId) != Difficulty::Easy);
-    waveRewards->SetData(stageId);
 }
 
 void ScreenPreBattle::Battle() {
-    if (!MoneyService::IsEnoughMoney(BattleCost(), Shortfall::Tell)) {
-        if (UILoader::Exists(ModalKey::OfferStaminaPack))
-            UILoader::ShowModal(ModalKey::OfferStaminaPack);
+    if (!MoneyService::IsEnoughMoney(BattleCost(), Shortfall::Tell))
         return;
-    }
     ModeService::SetModeGamePlay(ModeType::Campaign);
     MoneyService::SubOne(BattleCost(), "battle", "battle");
     RunInApp(GoToBattle());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/enums.h"
+#include "meta/campaign/world_map_service.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -20,14 +21,20 @@ public:
     void SetData(int stageId);
 };
 
-/// What each wave of a stage pays the first time that it is won.
+/// What each wave of the stage being played pays the first time that it is reached. It fills itself half a second
+/// after it shows, and again on each pick of a difficulty; until then it is hidden.
 class ScrollerWaveRewardBonus final : public engine::WidgetOf<ScrollerWaveRewardBonus> {
 public:
     void SetData(int stageId);
 
 private:
     void OnAttach() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void FillForStagePlaying() { SetData(WorldMapService::CurrentStage()); }
+    engine::Task<> FillSoon();
 
+    engine::Ref<engine::Widget> content;
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::Label> progressTxt;
     engine::Ref<engine::ScrollView> list;

@@ -5,9 +5,10 @@
 namespace engine::Atlas {
 namespace {
 
-/// One texel of the smallest level. With half of one as a margin, no level bleeds into a neighbour.
+/// One texel of the smallest level, of which the margin is half.
 constexpr int grain = 1 << (Device::Levels - 1);
-constexpr int margin = grain / 2;
+constexpr int margin = Margin;
+static_assert(margin * 2 == grain);
 constexpr int largeArea = 800 * 800;
 constexpr double unusedSeconds = 20;
 constexpr std::size_t mostPages = 3;
@@ -27,8 +28,14 @@ struct Large {
     double usedAt;
 };
 
+/// A page starts small, so that the first screens need not wait for a large one to be cleared, and doubles when full.
+struct Page {
+    TextureId texture;
+    int size;
+};
+
 struct State {
-    std::vector<TextureId> pages;
+    std::vector<Page> pages;
     /// Of the last page.
     int filledHeight = 0;
     std::vector<Shelf> shelves;
@@ -40,37 +47,85 @@ struct State {
     std::int64_t areaInUse = 0;
     TextureId lastPage = 0;
     int pageChanges = 0;
+    /// Replaced by larger pages in this frame, but still drawn from until it ends.
+    std::vector<TextureId> outgrown;
 } state;
 
+/// The largest a page grows.
 int PageSize() {
     return std::min(4096, Device::LargestTexture());
 }
 
+int FirstPageSize() {
+    return std::min(1024, PageSize());
+}
+
 /// The margin repeats the edge, so that a picture which fills its box has no seam.
-Bitmap Padded(const Bitmap& bitmap) {
-    const auto pad = [](int size) { return (size + 2 * margin + grain - 1) / grain * grain; };
-    Bitmap padded{pad(bitmap.width), pad(bitmap.height)};
-    padded.pixels.resize(padded.width * padded.height);
-    for (int y = 0; y < padded.height; ++y) {
-        const std::uint32_t* in = &bitmap.pixels[std::clamp(y - margin, 0, bitmap.height - 1) * bitmap.width];
-        std::uint32_t* out = &padded.pixels[y * padded.width];
-        std::fill_n(out, margin, in[0]);
-        std::fill(std::copy_n(in, bitmap.width, out + margin), out + padded.width, in[bitmap.width - 1]);
+void FillMargin(Framed& framed) {
+    Bitmap& padded = framed.pixels;
+    const auto row = [&](int y) { return &padded.pixels[static_cast<std::size_t>(y) * padded.width]; };
+    for (int y = margin; y < margin + framed.height; ++y) {
+        std::uint32_t* out = row(y);
+        std::fill_n(out, margin, out[margin]);
+        std::fill(out + margin + framed.width, out + padded.width, out[margin + framed.width - 1]);
     }
-    return padded;
+    for (int y = 0; y < padded.height; ++y)
+        if (y < margin || y >= margin + framed.height)
+            std::copy_n(row(std::clamp(y, margin, margin + framed.height - 1)), padded.width, row(y));
+}
+
+/// The pixels stay where they are, and what lies on the page is told of its new texture and of the smaller share of
+/// it that it takes.
+void Grow(Page& page) {
+    const int size = page.size * 2;
+    const TextureId larger = Device::Enlarge(page.texture, page.size, page.size, size, size);
+    const float share = static_cast<float>(page.size) / static_cast<float>(size);
+    for (Region* region : state.packed)
+        if (region->texture == page.texture) {
+            region->texture = larger;
+            region->uv = {region->uv.x * share, region->uv.y * share, region->uv.width * share,
+                          region->uv.height * share};
+        }
+    for (Shelf& shelf : state.shelves)
+        if (shelf.texture == page.texture)
+            shelf.texture = larger;
+    if (state.lastPage == page.texture)
+        state.lastPage = larger;
+    state.outgrown.push_back(std::exchange(page.texture, larger));
+    page.size = size;
 }
 
 Shelf& ShelfFor(int width, int height) {
-    for (Shelf& shelf : state.shelves)
-        if (shelf.texture == state.pages.back() && shelf.height >= height && shelf.height <= height * 3 / 2 &&
-            shelf.filled + width <= PageSize())
-            return shelf;
-    if (state.pages.empty() || state.filledHeight + height > PageSize()) {
-        state.pages.push_back(Device::CreateTexture(PageSize(), PageSize()));
+    for (;;) {
+        if (!state.pages.empty()) {
+            Page& page = state.pages.back();
+            // Pictures go where they would go on a page of the largest size, which it grows into when they would
+            // reach beyond it.
+            bool wider = false;
+            for (Shelf& shelf : state.shelves)
+                if (shelf.texture == page.texture && shelf.height >= height && shelf.height <= height * 3 / 2) {
+                    if (shelf.filled + width <= page.size)
+                        return shelf;
+                    wider = wider || shelf.filled + width <= PageSize();
+                }
+            if (!wider && state.filledHeight + height <= page.size && width <= page.size) {
+                state.filledHeight += height;
+                return state.shelves.emplace_back(Shelf{page.texture, state.filledHeight - height, height});
+            }
+            if (page.size < PageSize()) {
+                Grow(page);
+                continue;
+            }
+        }
+        state.pages.push_back({Device::CreateTexture(FirstPageSize(), FirstPageSize()), FirstPageSize()});
         state.filledHeight = 0;
     }
-    state.filledHeight += height;
-    return state.shelves.emplace_back(Shelf{state.pages.back(), state.filledHeight - height, height});
+}
+
+void DeleteOutgrown() {
+    for (const TextureId texture : state.outgrown)
+        Device::DeleteTexture(texture);
+    state.outgrown.clear();
 }
 
 void Drop(Region& region) {
@@ -78,8 +133,8 @@ void Drop(Region& region) {
 }
 
 void DropPages() {
-    for (const TextureId page : state.pages)
-        Device::DeleteTexture(page);
+    for (const Page& page : state.pages)
+        Device::DeleteTexture(page.texture);
     for (Region* region : state.packed)
         region->texture = 0;
     state.pages.clear();
@@ -97,28 +152,46 @@ bool Use(Region& region) {
     return region.texture != 0;
 }
 
+Framed Frame(int width, int height) {
+    const auto pad = [](int size) { return (size + 2 * margin + grain - 1) / grain * grain; };
+    Framed framed{{pad(width), pad(height)}, width, height};
+    framed.pixels.pixels.resize(static_cast<std::size_t>(framed.pixels.width) * framed.pixels.height);
+    return framed;
+}
+
 void Place(Region& region, const Bitmap& bitmap) {
-    Bitmap padded = Padded(bitmap);
-    Rect slot{0, 0, static_cast<float>(padded.width), static_cast<float>(padded.height)};
-    Vec2 textureSize = slot.Size();
+    Framed framed = Frame(bitmap.width, bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width], bitmap.width,
+                    &framed.pixels.pixels[static_cast<std::size_t>(y + margin) * framed.pixels.width + margin]);
+    Place(region, std::move(framed));
+}
+
+void Place(Region& region, Framed framed) {
+    FillMargin(framed);
+    Bitmap& padded = framed.pixels;
+    const Vec2 size{static_cast<float>(framed.width), static_cast<float>(framed.height)};
     if (padded.width * padded.height > largeArea || std::max(padded.width, padded.height) > PageSize() / 2) {
+        const Vec2 textureSize{static_cast<float>(padded.width), static_cast<float>(padded.height)};
+        region.uv = {margin / textureSize.x, margin / textureSize.y, size.x / textureSize.x, size.y / textureSize.y};
         region.texture = Device::CreateTexture(padded.width, padded.height);
         state.large.push_back({&region, Time::Now(TimeBase::Real)});
-    } else {
-        Shelf& shelf = ShelfFor(padded.width, padded.height);
-        slot.x = std::exchange(shelf.filled, shelf.filled + padded.width);
-        slot.y = shelf.y;
-        textureSize = Vec2{1, 1} * PageSize();
-        region.texture = shelf.texture;
-        region.area = padded.width * padded.height;
-        state.packed.push_back(&region);
+        Device::Upload(region.texture, 0, 0, std::move(padded));
+        return;
     }
-    region.uv = {(slot.x + margin) / textureSize.x, (slot.y + margin) / textureSize.y, bitmap.width / textureSize.x,
-                 bitmap.height / textureSize.y};
-    Device::Upload(region.texture, slot.x, slot.y, std::move(padded));
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    const int x = std::exchange(shelf.filled, shelf.filled + padded.width);
+    const auto textureSize = static_cast<float>(state.pages.back().size);
+    region.texture = shelf.texture;
+    region.area = padded.width * padded.height;
+    region.uv = {(x + margin) / textureSize, (shelf.y + margin) / textureSize, size.x / textureSize,
+                 size.y / textureSize};
+    state.packed.push_back(&region);
+    Device::Upload(region.texture, x, shelf.y, std::move(padded));
 }
 
 void Tidy() {
+    DeleteOutgrown();
     const double now = Time::Now(TimeBase::Real);
     for (Large& large : state.large) {
         if (large.region->usedInFrame == state.frame)
@@ -140,6 +213,7 @@ void Tidy() {
 }
 
 void Clear() {
+    DeleteOutgrown();
     DropPages();
     for (const Large& large : state.large)
         Drop(*large.region);

@@ -17,9 +17,23 @@ struct Region {
 
 namespace Atlas {
 
+/// A bitmap as the atlas keeps it: with a margin that repeats its edges, so that no level of a texture bleeds into a
+/// neighbour, and in whole texels of the smallest level. The picture lies inside, `Margin` pixels from the top left.
+struct Framed {
+    Bitmap pixels;
+    int width = 0;
+    int height = 0;
+};
+inline constexpr int Margin = 1 << (Device::Levels - 2);
+
+/// Clear, until the picture is drawn into it; `Place` fills in the margin.
+Framed Frame(int width, int height);
+
 /// Notes that the region is drawn in this frame. False when it must be placed first.
 bool Use(Region& region);
 void Place(Region& region, const Bitmap& bitmap);
+/// Fills in the margin, which saves a copy of a large picture.
+void Place(Region& region, Framed framed);
 
 /// Between frames: frees what is unused, and starts over when the pages have become a jumble of past screens.
 void Tidy();

@@ -246,6 +246,20 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
     }
 }
 
+TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int newHeight) {
+    const TextureId larger = CreateTexture(newWidth, newHeight);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    for (int level = 0; level < (state.hasLevels ? Levels : 1); ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, width >> level, height >> level);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &source);
+    return larger;
+}
+
 void DeleteTexture(TextureId texture) {
     glDeleteTextures(1, &texture);
 }

@@ -40,6 +40,9 @@ int LargestTexture();
 /// Sizes and places are multiples of the smallest level's texel.
 TextureId CreateTexture(int width, int height);
 void Upload(TextureId texture, int x, int y, Bitmap bitmap);
+/// A texture of the larger size with the old one's pixels in its top left corner, at every level. The old one is left
+/// as it was, for the quads of this frame that still use it.
+TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int newHeight);
 void DeleteTexture(TextureId texture);
 
 struct Scenery {

@@ -75,7 +75,8 @@ void WorldMapInMainMenu::UpdateView(int stage) {
     const int map = WorldMapService::MapId(stage);
     icon->SetPicture(IslandPath(world, map));
     mapName->SetText(MapName(world, map));
-    stageTxt->SetText(Localization::Get("world_map", "world_and_stage", map, U::GetStageId(stage)));
+    const int index = U::GetStageId(WorldMapService::StageDifficultyOriginId(stage));
+    stageTxt->SetText(Localization::Get("world_map", "world_and_stage", map, index));
 }
 
 void WorldMapInMiniMap::OnAttach() {
