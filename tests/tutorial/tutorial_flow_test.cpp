@@ -19,6 +19,7 @@
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
+#include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "ui/windows/back_key_manager.h"
 
@@ -56,6 +57,15 @@ void ArriveAt(TutorialStep step) {
         record.stepDict[before] = {before, TutorialStatus::Passed};
     }
     platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
+}
+
+/// Whether any of the tutorial's arrows still stands on the map.
+bool AnArrowShows() {
+    for (const char* arrow :
+         {"fight_arrow", "castle_arrow", "castle_arrow_2", "house_arrow", "tower_arrow", "barrack_arrow"})
+        if (Game::IsPresent(arrow))
+            return true;
+    return TutorialArrowTarget().has_value();
 }
 
 bool Tappable(std::string_view name) {
@@ -157,6 +167,12 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
         },
         60);
     ASSERT_TRUE(offered) << "no skip button at " << engine::EnumName(step);
+    // The second castle step offers its skip while its arrow leads the hero to the castle.
+    const auto castle = BattleManager::MainBuilding();
+    if (InFirstBattle(step) && castle) {
+        TutorialField::PointAt(TutorialField::MakeArrow("castle_arrow_2"), castle->Position());
+        ASSERT_TRUE(AnArrowShows());
+    }
     Player::Tap("skip_all");
     Game::Wait(1);
 
@@ -170,7 +186,12 @@ TEST_P(TutorialSkipSlow, SkippingEndsEveryStepAndGivesTheGameBack) {
     if (InFirstBattle(step)) {
         EXPECT_FALSE(Game::IsPresent("tutorial_barrier"));
         EXPECT_TRUE(Game::IsPresent("button_action"));
+        EXPECT_FALSE(AnArrowShows());
+        // Nor may a script that is still under way put one back.
+        TutorialField::PointAt(TutorialField::MakeArrow("tower_arrow"), castle->Position());
+        EXPECT_FALSE(AnArrowShows());
         PlayANight();
+        EXPECT_FALSE(AnArrowShows()) << "an arrow came back by night";
     } else {
         Player::WaitUntilReady();
         EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
@@ -322,8 +343,8 @@ std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialRestartSlow, testing::ValuesIn(course), NameOf);
 INSTANTIATE_TEST_SUITE_P(StepsWithAView, TutorialSkipSlow,
-                         testing::Values(welcome_first, try_joystick, try_normal_attack, try_to_upgrade_castle,
-                                         try_go_to_night, go_to_building_research, go_to_battle),
+                         testing::Values(welcome_first, try_joystick, try_normal_attack, go_to_upgrade_castle,
+                                         try_to_upgrade_castle, try_go_to_night, go_to_building_research, go_to_battle),
                          NameOf);
 
 } // namespace

@@ -116,6 +116,7 @@ void TutorialCampaignManager::SetDoneTut2() {
 }
 
 void TutorialCampaignManager::RestoreAll() {
+    HideAllArrows();
     ShowObject(holdBtn, true);
     ShowObject(lureBtn, true);
     if (!BattleManager::IsNight() && CastleLevel() > 0)

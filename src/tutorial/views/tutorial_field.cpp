@@ -18,6 +18,8 @@ namespace {
 /// The arrow that was aimed last, and where.
 Ref<ObjectIndicator> lastArrow;
 Vec2 lastPlace;
+/// Every arrow the steps have put on the map, so that ending the tutorial can take them all down.
+std::vector<Ref<ObjectIndicator>> arrows;
 
 } // namespace
 
@@ -34,11 +36,15 @@ Ref<ObjectIndicator> TutorialField::MakeArrow(const char* name) {
     const Ref<EnemyIndicatorManager> indicators = EnemyIndicatorManager::Instance();
     if (!indicators)
         return {};
-    return indicators->AddChild<ObjectIndicator>(name).Hidden();
+    Ref<ObjectIndicator> arrow = indicators->AddChild<ObjectIndicator>(name).Hidden();
+    std::erase_if(arrows, [](const Ref<ObjectIndicator>& made) { return !made; });
+    arrows.push_back(arrow);
+    return arrow;
 }
 
 void TutorialField::PointAt(const Ref<ObjectIndicator>& arrow, Vec2 place) {
-    if (!arrow)
+    // A script still running when the tutorial ends must not put its arrow back up.
+    if (!arrow || Tutorial::IsCompleted())
         return;
     arrow->SetData(place);
     arrow->Show();
@@ -49,6 +55,13 @@ void TutorialField::PointAt(const Ref<ObjectIndicator>& arrow, Vec2 place) {
 void TutorialField::HideArrow(const Ref<ObjectIndicator>& arrow) {
     if (arrow)
         arrow->Hide();
+}
+
+void TutorialField::HideAllArrows() {
+    for (const Ref<ObjectIndicator>& arrow : arrows)
+        HideArrow(arrow);
+    arrows.clear();
+    lastArrow = {};
 }
 
 void TutorialField::ShowObject(const Ref<Object>& object, bool shown) {

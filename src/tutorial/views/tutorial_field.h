@@ -33,6 +33,8 @@ engine::Ref<ObjectIndicator> MakeArrow(const char* name);
 /// Shows the arrow at `place`, which is then the one that `TutorialArrowTarget` answers.
 void PointAt(const engine::Ref<ObjectIndicator>& arrow, engine::Vec2 place);
 void HideArrow(const engine::Ref<ObjectIndicator>& arrow);
+/// Takes down every arrow on the map, for the tutorial's end or its skipping.
+void HideAllArrows();
 
 void ShowObject(const engine::Ref<engine::Object>& object, bool shown);
 void ShowNightButton(bool shown);

@@ -101,8 +101,10 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
             AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
             return;
         }
-        if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle))
+        if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle)) {
+            HideArrow(arrow);
             return;
+        }
         if (const auto indicators = EnemyIndicatorManager::Instance())
             indicators->ShowAll();
         HideArrow(arrow);
@@ -110,8 +112,11 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
         AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
         return;
     }
-    if (!isChecked || !IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2))
+    if (!isChecked || !IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2)) {
+        if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2))
+            HideArrow(arrow);
         return;
+    }
     isChecked = false;
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(go_to_upgrade_castle_2, TutorialStatus::Passed);
