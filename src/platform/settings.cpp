@@ -2,7 +2,9 @@
 
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -12,8 +14,11 @@
 namespace platform {
 namespace {
 
+/// Settings that older installations may still carry and the game no longer reads.
+constexpr std::string_view Retired[] = {"communityLink"};
+
 void ReadField(Settings& settings, const std::string& name, const nlohmann::json& value) {
-    bool known = false;
+    bool known = std::ranges::find(Retired, name) != std::end(Retired);
     boost::mp11::mp_for_each<boost::describe::describe_members<Settings, boost::describe::mod_public>>([&](auto field) {
         if (name != field.name)
             return;

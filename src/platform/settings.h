@@ -16,9 +16,6 @@ struct Settings {
     /// The web page that offers a newer version of the game.
     std::string storePage;
 
-    /// The invitation to the players' community.
-    std::string communityLink;
-
     /// What the attribution service and the advertisement network know this game by. The local ones need none.
     std::string attributionKey;
     std::string adNetworkKey;
@@ -30,8 +27,8 @@ struct Settings {
     bool fullScreen = false;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (timeSites, storePage, communityLink, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
-                       applicationId, fullScreen))
+                      (timeSites, storePage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform, applicationId,
+                       fullScreen))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

@@ -100,7 +100,9 @@ TEST(Settings, AMistakeNamesTheFileAndTheField) {
         EXPECT_THAT([] { CurrentSettings(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                    testing::HasSubstr(file.string()), testing::HasSubstr(clue))));
     }
-    std::ofstream(file) << R"({"applicationId": "org.duskhold.game.premium"})";
+    // A setting that the game no longer reads is passed over, so that an older file still opens.
+    std::ofstream(file)
+        << R"({"communityLink": "https://example.org/hall", "applicationId": "org.duskhold.game.premium"})";
     EXPECT_EQ(CurrentDevice().ApplicationId(), "org.duskhold.game.premium");
 }
 
