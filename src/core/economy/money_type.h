@@ -96,9 +96,4 @@ inline constexpr std::array moneyTypeShowList{MoneyType::Gold,
                                               MoneyType::HeroScroll,
                                               MoneyType::QuestGrowthFundPoint};
 
-constexpr bool IsRandomBox(MoneyType type) {
-    const int number = static_cast<int>(type);
-    return (number / 100 == 5 ? number < 550 : number / 10 == 60) && number % 10 <= 5;
-}
-
 } // namespace duskhold

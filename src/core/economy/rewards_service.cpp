@@ -109,8 +109,4 @@ std::vector<Resource> GetRequireCost(const std::vector<CostRequire>& costs) {
     return Converted<Resource>(costs, &CostRequire::GetResource);
 }
 
-std::vector<Resource> GetResources(const std::vector<Reward>& rewards) {
-    return Converted<Resource>(rewards, &Reward::GetResource);
-}
-
 } // namespace duskhold::RewardsService

@@ -46,7 +46,6 @@ std::vector<Reward> FixDuplicateRewards(const std::vector<Reward>& rewards);
 /// Without rarity and level.
 std::vector<Reward> GetRewardFromResource(const std::vector<Resource>& resources);
 std::vector<Resource> GetRequireCost(const std::vector<CostRequire>& costs);
-std::vector<Resource> GetResources(const std::vector<Reward>& rewards);
 
 } // namespace RewardsService
 } // namespace duskhold

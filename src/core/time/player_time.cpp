@@ -100,11 +100,4 @@ void PlayerTime::SetRetenDay() {
     Save();
 }
 
-void PlayerTime::AddDays(int days) {
-    for (std::int64_t* time : {&dataBase.startTimeOnline, &dataBase.lastTimeOnline, &dataBase.firstTimeOnline,
-                               &dataBase.mileStoneResetMonthlyOnline, &dataBase.mileStoneResetWeeklyOnline})
-        *time -= days * SecondsPerDay;
-    AppBus().Emit(EventName::Time::NextDay);
-}
-
 } // namespace duskhold

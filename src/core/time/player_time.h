@@ -46,9 +46,6 @@ public:
     void AddTimeOnlineADay(std::int64_t seconds);
     void SetRetenDay();
 
-    /// For development: moves everything recorded into the past, so that the next second crosses a day boundary.
-    void AddDays(int days);
-
 private:
     void AfterLoad() override;
     void ResetFeatures(std::int64_t time);

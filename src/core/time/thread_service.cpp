@@ -313,10 +313,6 @@ ProgressThread ThreadService::IntervalInBattle(float seconds, std::string source
     return InBattle(MakeTimer(seconds, std::move(source), Repeat::Always));
 }
 
-ProgressThread ThreadService::EveryFrameInBattle(ProgressThread::Callback callback) {
-    return TimerInBattle(0).SubscribePerFrame(std::move(callback)).Start();
-}
-
 void U::NextSceneClear() {
     if (const auto ticker = ThreadTicker::Existing())
         DisposeAll(ticker->inBattle);

@@ -95,9 +95,6 @@ namespace ThreadService {
 [[nodiscard]] ProgressThread TimerInBattle(float seconds, std::string source = {});
 [[nodiscard]] ProgressThread IntervalInBattle(float seconds, std::string source = {});
 
-/// Already started: calls back in every frame, among the timers of the battle.
-[[nodiscard]] ProgressThread EveryFrameInBattle(ProgressThread::Callback callback);
-
 } // namespace ThreadService
 
 namespace U {

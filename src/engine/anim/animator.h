@@ -51,8 +51,6 @@ public:
     void Play(Name state);
     void Restart(Name state);
     Name State() const;
-    /// Seconds into the current clip.
-    float ClipTime() const { return tracks[0].time; }
     /// Null when there is no such state.
     const Clip* FindClip(Name state) const;
     const std::vector<Clip>& Clips() const { return clips; }

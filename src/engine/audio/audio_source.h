@@ -26,8 +26,6 @@ public:
 
     /// Mixes a short sound over whatever else is playing. A missing sound plays nothing.
     void PlayOnce(std::string_view path);
-    /// The last one given to `PlayOnce`.
-    const std::string& LastSound() const { return lastSound; }
 
 private:
     void OnUpdate() override;

@@ -82,11 +82,6 @@ void Bus::Emit(Name event) {
             Log::Guarded(event.Text(), [&] { listener.call(listener); });
 }
 
-void Bus::Forget(Name event) {
-    if (Channel* channel = FindChannel(event))
-        channel->payloads.clear();
-}
-
 void Bus::ForgetAll() {
     for (const auto& channel : channels)
         channel->payloads.clear();

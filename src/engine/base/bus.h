@@ -92,7 +92,6 @@ public:
         const T* stored = Find<T>(event);
         return stored ? *stored : T{};
     }
-    void Forget(Name event);
     void ForgetAll();
 
 private:

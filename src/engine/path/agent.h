@@ -50,7 +50,6 @@ public:
     float Speed() const { return speed; }
     /// While it may not move it keeps its destination.
     void SetCanMove(bool value) { canMove = value; }
-    bool CanMove() const { return canMove; }
 
     /// The point that it is heading straight for.
     Vec2 NextPoint() const;

@@ -34,7 +34,6 @@ public:
     /// on reports all that it overlaps, again. Only listening colliders cost time in a frame.
     void Report(Ref<TriggerListener> listener, LayerMask layers);
 
-    const Shape& LocalShape() const { return shape; }
     void SetShape(const Shape& newShape);
     /// Makes it a circle about the same centre.
     void SetRadius(float radius) { SetShape(Shape::Circle(radius, shape.Centre())); }

@@ -21,7 +21,6 @@ public:
     Button& SetInteractable(bool on);
     /// The scale under the finger; 1 for a button that should hold still.
     Button& SetSquash(float scale) { return squash = scale, *this; }
-    bool IsPressed() const { return held; }
     bool IsTappable() const override { return interactable; }
 
     Signal<> clicked;
@@ -69,7 +68,6 @@ public:
     /// Tells the handlers when it changes.
     Slider& SetValue(float newValue);
     Slider& OnChange(std::function<void(float)> handler) { return changed.Add(std::move(handler)), *this; }
-    void SetFillPicture(std::string_view path) { fill = Picture(path); }
     bool IsTappable() const override { return takesPresses; }
 
     Signal<> released;

@@ -59,9 +59,8 @@ public:
     Label& SetColor(Color color);
     Label& SetFontSize(float size);
     Label& Wrap(bool wrap = true);
-    /// These also take the width that there is to spare.
+    /// It also takes the width that there is to spare.
     Label& AlignLeft() { return Justify(TextAlign::Start); }
-    Label& AlignRight() { return Justify(TextAlign::End); }
 
     /// Whether the text spills out of the widget even at its smallest.
     bool Overflows();

@@ -260,10 +260,6 @@ public:
     Self& Align(Vec2 anchor) {
         return Edit([&](auto& r) { r.align = anchor; });
     }
-    /// Overrides its parent's `Align`, except along a row or column.
-    Self& AlignSelf(Vec2 anchor) {
-        return Edit([&](auto& r) { r.anchor = anchor; });
-    }
 
     Self& Clip(bool on = true) { return this->clips = on, Me(); }
     /// Swallows the presses on it, as a cover does.

@@ -30,7 +30,6 @@ public:
     void Skip() { OnCallBack(); }
 
     TutorialStep Step() const { return step; }
-    bool IsInteract() const { return isInteract; }
 
 private:
     void OnAttach() override;

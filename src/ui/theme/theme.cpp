@@ -149,10 +149,6 @@ engine::ScrollView& ScrollRow(Parent parent) {
     return InWell<engine::ScrollView>(parent, engine::Scrolls::Across).Gap(Gap::Medium).Padding(18);
 }
 
-engine::RecycleList& LongList(Parent parent, float lineLength, int cellsPerLine, engine::Scrolls direction) {
-    return InWell<engine::RecycleList>(parent, direction, lineLength, cellsPerLine);
-}
-
 Image& Panel(Parent parent) {
     return parent.AddChild<Image>("panel", PartPath("panel_dark"))
         .AsColumn(Gap::Small)
@@ -305,12 +301,6 @@ engine::Toggle& Toggle(Parent parent, std::string name, bool on) {
     auto& toggle = parent.AddChild<engine::Toggle>(std::move(name), PartPath("toggle_on"), PartPath("toggle_off"), on);
     Audible(toggle);
     return toggle.Size(96, 56);
-}
-
-engine::Toggle& Checkbox(Parent parent, std::string name, bool on) {
-    auto& box = parent.AddChild<engine::Toggle>(std::move(name), PartPath("checkbox_on"), PartPath("checkbox_off"), on);
-    Audible(box);
-    return box.Size(56);
 }
 
 Label& StatRow(Parent parent, std::string_view iconPath, std::string name, std::string value) {

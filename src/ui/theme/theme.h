@@ -70,9 +70,6 @@ void SetCardKind(engine::Image& card, CardKind kind);
 engine::ScrollView& ScrollList(Parent parent);
 /// A well that scrolls across.
 engine::ScrollView& ScrollRow(Parent parent);
-/// A well for hundreds of entries. It takes all the room that there is.
-engine::RecycleList& LongList(Parent parent, float lineLength, int cellsPerLine = 1,
-                              engine::Scrolls direction = engine::Scrolls::Down);
 
 // These fit their content.
 
@@ -155,7 +152,6 @@ engine::Button& Audible(engine::Button& button);
 engine::Slider& ProgressBar(Parent parent, Tone tone = Tone::Green);
 engine::Slider& Slider(Parent parent, std::string name);
 engine::Toggle& Toggle(Parent parent, std::string name, bool on = false);
-engine::Toggle& Checkbox(Parent parent, std::string name, bool on = false);
 
 /// A line of a table: an icon (if there is a path), a name and, at the right, the value's label, which it answers.
 engine::Label& StatRow(Parent parent, std::string_view iconPath, std::string name, std::string value = {});

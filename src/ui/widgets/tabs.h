@@ -36,7 +36,6 @@ public:
 
     /// Picks a tab, and announces it even if it is the current one.
     void UpdateView(int pick);
-    int CurrentPick() const { return currentPick; }
 
 protected:
     void OnCreate() override;

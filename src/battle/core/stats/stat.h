@@ -140,7 +140,6 @@ class RPGVital final : public RPGAttribute {
 public:
     /// Reading brings the stored value within 0 and the maximum.
     float StatCurrentValue();
-    void SetStatCurrentValue(float value) { currentValue = value; }
     void SetCurrentValueToMax() { currentValue = StatValue(); }
 
 private:
