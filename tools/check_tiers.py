@@ -6,7 +6,7 @@ from pathlib import Path
 
 SRC = Path(__file__).resolve().parent.parent / "src"
 FEATURES = ("battle", "meta", "tutorial", "online")
-TIERS = [("platform",), ("engine",), ("core", "ui"), FEATURES, ("app", "tools")]
+TIERS = [("platform",), ("engine",), ("core", "ui"), FEATURES, ("app",)]
 TIER_OF = {folder: tier for tier, folders in enumerate(TIERS) for folder in folders}
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 
