@@ -18,7 +18,7 @@ from concurrent.futures import ThreadPoolExecutor
 from fractions import Fraction
 from pathlib import Path
 
-from build import CACHE as PICTURE_CACHE, write
+from build import CACHE as PICTURE_CACHE, fresh, prune, write
 
 DATA = Path(__file__).resolve().parent.parent / "data"
 CACHE = PICTURE_CACHE.parent / "audio"
@@ -110,7 +110,7 @@ def perform(source, folder):
 def render(source, out):
     recipe = Path(__file__).read_bytes() + f"{SOUND_FONT}{source.parent.name}".encode() + source.read_bytes()
     cached = CACHE / f"{hashlib.sha256(recipe).hexdigest()}.ogg"
-    if not cached.exists():
+    if not fresh(cached):
         with tempfile.TemporaryDirectory() as folder:
             try:
                 write(cached, perform(source, Path(folder)))
@@ -127,6 +127,7 @@ def main():
         sys.exit(f"{SOUND_FONT} is missing: install timgm6mb-soundfont or set DUSKHOLD_SOUND_FONT")
     with ThreadPoolExecutor(4) as pool:
         list(pool.map(lambda source: render(source, out), sorted((DATA / "Audio").rglob("*.abc"))))
+    prune(CACHE)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import subprocess
 import struct
 import sys
 import tempfile
+import time
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -24,6 +25,33 @@ from kit.folio import Folio
 
 ART = Path(__file__).resolve().parent
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "duskhold-build" / "pictures"
+# Every checkout of the computer shares the cache, so an entry is dropped only once no build has used it for this long.
+STALE_SECONDS = 30 * 24 * 3600
+
+
+def fresh(file):
+    """Whether a cached file is there, marking it as used by this build."""
+    try:
+        os.utime(file)
+        return True
+    except FileNotFoundError:
+        return False
+
+
+def prune(folder):
+    """Deletes the cached files that no build has used for `STALE_SECONDS`, and answers how many."""
+    if not folder.is_dir():
+        return 0
+    oldest = time.time() - STALE_SECONDS
+    dropped = 0
+    for file in folder.iterdir():
+        try:
+            if file.is_file() and file.stat().st_mtime < oldest:
+                file.unlink()
+                dropped += 1
+        except FileNotFoundError:
+            pass  # another build dropped it first
+    return dropped
 
 
 def collect(prefix=""):
@@ -91,11 +119,11 @@ def render(path, picture, out):
     """Writes one picture and answers its row of the index."""
     key = hashlib.sha256(f"{picture.trim}{picture.fit or ''}{picture.svg}".encode()).hexdigest()
     png, crop, plain = CACHE / f"{key}.png", CACHE / f"{key}.json", CACHE / f"{key}.unfiltered.png"
-    if not (png.exists() and crop.exists()):
+    if not all([fresh(png), fresh(crop)]):
         content, edges = rasterise(path, picture)
         write(png, content)
         write(crop, json.dumps(edges).encode())
-    if not plain.exists():
+    if not fresh(plain):
         write(plain, unfiltered(png.read_bytes()))
     write(out / f"{path}.png", plain.read_bytes())
     if picture.fit:
@@ -119,6 +147,8 @@ def main():
         index = dict(zip(folio.pictures, rows))
     for path, content in {**folio.documents, "Graphics/index": index}.items():
         write(options.out / f"{path}.json", json.dumps(content, separators=(",", ":")).encode())
+    if not options.only:
+        prune(CACHE)
 
 
 if __name__ == "__main__":
