@@ -2,6 +2,7 @@
 """Draws a contact sheet of characters on grass, for judging drawings and motions without starting the game."""
 import argparse
 import subprocess
+import sys
 
 from kit.folio import Folio
 from kit.palette import GRASS, INK
@@ -16,13 +17,15 @@ CELL = (118, 142)
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", help="the PNG to write")
-    parser.add_argument("names", nargs="*", help="only the characters whose name starts with one of these")
+    parser.add_argument("names", nargs="*", help="only the characters whose id starts with one of these, such as 110")
     parser.add_argument("--poses", action="store_true", help="a row of poses for each character")
     parser.add_argument("--zoom", type=float, default=1)
     options = parser.parse_args()
 
     cells = [(name, pose(*moment)) for name, pose in catalogue.line_up().items()
              if name.startswith(tuple(options.names) or "") for moment in (POSES if options.poses else POSES[:1])]
+    if not cells:
+        sys.exit(f"No character's id starts with {' or '.join(options.names)}.")
     columns = len(POSES) if options.poses else 8
     width, height = columns * CELL[0], -(-len(cells) // columns) * CELL[1]
     sheet = rect(0, 0, width, height, GRASS.base, stroke="none")
