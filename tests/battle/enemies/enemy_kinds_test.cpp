@@ -149,12 +149,17 @@ TEST(EnemyKinds, EachHasItsOwnRowsTextsAndIconAndIsTested) {
     const engine::Json texts = *engine::Assets::ReadJson("Localization/en/unit");
     for (const int id : EnemyKinds()) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(DataManager::EnemyStatCollection().GetData(id).enemyId, id);
-        EXPECT_EQ(DataManager::EnemyTargetPriorityCollection().GetById(id).enemyId, id);
-        EXPECT_TRUE(texts.Find(fmt::format("unit_{}", id)) && texts.Find(fmt::format("unit_{}_des", id)));
-        EXPECT_TRUE(engine::Assets::Exists(fmt::format("Graphics/IconEnemy/unit_{}", id), ".png"));
+        EXPECT_EQ(DataManager::EnemyStatCollection().GetData(id).enemyId, id)
+            << "no row in Collection/gameplay/enemy/enemy_stat_config.json";
+        EXPECT_EQ(DataManager::EnemyTargetPriorityCollection().GetById(id).enemyId, id)
+            << "no row in Collection/gameplay/enemy/enemy_target_priority.json";
+        for (const std::string& key : {fmt::format("unit_{}", id), fmt::format("unit_{}_des", id)})
+            EXPECT_TRUE(texts.Find(key)) << "no text " << key << " in Localization/en/unit.json";
+        EXPECT_TRUE(engine::Assets::Exists(fmt::format("Graphics/IconEnemy/unit_{}", id), ".png"))
+            << "no icon Graphics/IconEnemy/unit_" << id << ".png, which the unit recipes draw";
         // A legionnaire only ever comes with his captain.
-        EXPECT_EQ(std::ranges::count(Kinds, id, &Kind::id), id == 11012 ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(Kinds, id, &Kind::id), id == 11012 ? 0 : 1)
+            << "wants one row in the Kinds table above (the legionnaire none)";
     }
 }
 
@@ -171,9 +176,11 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
         SCOPED_TRACE(id);
         const CharacterPtr enemy = EnemyService::SpawnEnemy(id, 1, {});
         const auto& animator = *ObjectOf(enemy).GetInChildren<engine::Animator>();
-        EXPECT_TRUE(Carries(animator.FindClip("Attack"), UnitEventName::CharacterEvent::DoAttack));
-        EXPECT_TRUE(Carries(animator.FindClip("Die"), UnitEventName::CharacterEvent::DieEnd));
-        EXPECT_TRUE(animator.FindClip("Skill"));
+        EXPECT_TRUE(Carries(animator.FindClip("Attack"), UnitEventName::CharacterEvent::DoAttack))
+            << "its rig wants an Attack clip with one DoAttack event";
+        EXPECT_TRUE(Carries(animator.FindClip("Die"), UnitEventName::CharacterEvent::DieEnd))
+            << "its rig wants a Die clip with one DieEnd event";
+        EXPECT_TRUE(animator.FindClip("Skill")) << "its rig wants a Skill clip";
         if (id == 18003)
             EXPECT_LT(animator.FindClip("Die")->length, WinDelay);
         if (id == 11005) {
