@@ -1,7 +1,7 @@
 #include "battle/enemies/enemy_animators.h"
 
 #include "battle/core/effects/effect.h"
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 #include "battle/enemies/enemy_move.h"
 #include "engine/anim/animator.h"
 

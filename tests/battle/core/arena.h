@@ -4,7 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"

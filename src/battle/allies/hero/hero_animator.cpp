@@ -1,7 +1,7 @@
 #include "battle/allies/hero/hero_animator.h"
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 #include "battle/flow/world/chatting.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/buildings/building_data_container.h"
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/draw/effect_view.h"

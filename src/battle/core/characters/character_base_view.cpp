@@ -2,8 +2,8 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_frame.h"
+#include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/hp_bar.h"
-#include "battle/core/vfx/auto_disable.h"
 #include "core/events/event_name.h"
 #include "engine/anim/rig_view.h"
 

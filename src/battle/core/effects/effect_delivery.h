@@ -1,8 +1,8 @@
 /// One status effect on one unit. It owns that application's timers and listeners, which end with it.
 #pragma once
 
+#include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/unit_fwd.h"
-#include "battle/core/vfx/auto_disable.h"
 
 namespace duskhold {
 

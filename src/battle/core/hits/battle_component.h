@@ -9,8 +9,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/unit_queries.h"
-#include "battle/core/vfx/auto_disable.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {

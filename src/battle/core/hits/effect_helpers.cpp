@@ -1,6 +1,6 @@
 #include "battle/core/hits/effect_helpers.h"
 
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {

@@ -1,7 +1,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 
 namespace duskhold {
 

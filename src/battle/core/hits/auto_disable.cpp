@@ -1,4 +1,4 @@
-#include "battle/core/vfx/auto_disable.h"
+#include "battle/core/hits/auto_disable.h"
 
 #include "core/data/paths.h"
 #include "core/scenes/pool_service.h"
