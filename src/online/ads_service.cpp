@@ -4,7 +4,7 @@
 
 #include "core/economy/money_service.h"
 #include "core/links.h"
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 #include "core/text/localization.h"
 #include "meta/quests/publisher_service.h"
 #include "online/player_ads.h"

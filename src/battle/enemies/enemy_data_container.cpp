@@ -5,7 +5,7 @@
 #include "battle/enemies/enemy_move.h"
 #include "battle/enemies/enemy_service.h"
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "meta/quests/publisher_service.h"
 
 namespace duskhold {

@@ -1,7 +1,7 @@
 #include "core/sound/sound_manager.h"
 
+#include "core/objects/singleton.h"
 #include "core/player/setting_service.h"
-#include "core/scenes/singleton.h"
 #include "engine/audio/audio_source.h"
 #include "platform/device.h"
 

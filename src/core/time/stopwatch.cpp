@@ -1,6 +1,6 @@
 #include "core/time/stopwatch.h"
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/base/game_constant.h"
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 

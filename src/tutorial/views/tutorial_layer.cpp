@@ -1,7 +1,7 @@
 #include "tutorial/views/tutorial_layer.h"
 
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "core/text/localization.h"
 #include "core/time/delay_service.h"
 #include "engine/anim/tween.h"

@@ -1,7 +1,7 @@
 #include "ui/scenes/scene_load_async.h"
 
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"

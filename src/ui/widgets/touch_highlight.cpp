@@ -1,7 +1,7 @@
 #include "ui/widgets/touch_highlight.h"
 
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/painter.h"
 #include "engine/ui/input.h"

@@ -1,7 +1,7 @@
 /// The ripple that marks every press on the screen.
 #pragma once
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 #include "engine/ui/canvas.h"
 
 namespace duskhold {

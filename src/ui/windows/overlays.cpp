@@ -2,7 +2,7 @@
 
 #include "core/data/paths.h"
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"

@@ -1,7 +1,7 @@
 #include "arena.h"
 #include "battle/core/hits/hit_template.h"
 #include "battle/core/hits/movers.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/data/assets.h"
 
 namespace test {

@@ -1,6 +1,6 @@
+#include "core/objects/singleton.h"
 #include "core/registry/instance_factory.h"
 #include "core/registry/registry.h"
-#include "core/scenes/singleton.h"
 #include "engine/frame.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
 

@@ -6,7 +6,7 @@
 #include "battle/core/units/hp_bar.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "core/sound/sound_manager.h"
 
 namespace duskhold {

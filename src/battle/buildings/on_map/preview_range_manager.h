@@ -1,7 +1,7 @@
 /// The two range circles on the ground: a tower's, while the picker shows one of its options, and at night the hero's.
 #pragma once
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 

@@ -2,7 +2,7 @@
 /// has taken goes back to the purse, once, if it is cancelled or if the build that follows it fails.
 #pragma once
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 

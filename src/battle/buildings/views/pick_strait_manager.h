@@ -4,7 +4,7 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/views/pick_strait_info.h"
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 
 namespace duskhold {
 

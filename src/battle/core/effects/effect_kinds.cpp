@@ -3,7 +3,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/effects/effect_delivery.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/base/enum.h"
 #include "engine/scene/scene.h"
 

@@ -1,7 +1,7 @@
 #include "battle/core/hits/auto_disable.h"
 
 #include "core/data/paths.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
 

@@ -3,7 +3,7 @@
 #include "battle/core/hits/mechanics.h"
 #include "battle/core/hits/movers.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/draw/lines.h"
 
 namespace duskhold {

@@ -2,7 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 

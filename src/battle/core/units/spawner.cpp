@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/data/paths.h"
-#include "core/scenes/pool_service.h"
+#include "core/objects/pool_service.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 

@@ -2,7 +2,7 @@
 /// is won, and in every frame of a night it gives each enemy, troop and scarecrow its order.
 #pragma once
 
-#include "core/scenes/singleton.h"
+#include "core/objects/singleton.h"
 #include "engine/anim/tween.h"
 
 namespace duskhold {
