@@ -13,7 +13,7 @@
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/revert_campaign_service.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"

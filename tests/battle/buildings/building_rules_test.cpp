@@ -12,7 +12,7 @@
 #include "battle/flow/silver/income_service.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
 

@@ -1,6 +1,6 @@
 #include "battle/buildings/building_config.h"
 #include "battle/core/stats/stat_collection.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/data/paths.h"
 #include "core/economy/money_service.h"
 #include "core/player/data_player.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "engine/data/assets.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/views.h"

@@ -1,4 +1,4 @@
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "engine/base/log.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"

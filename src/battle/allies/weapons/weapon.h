@@ -8,7 +8,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/units/perk_event_name.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "core/time/thread_service.h"
 #include "meta/items/item_config.h"
 

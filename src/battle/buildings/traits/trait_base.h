@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/buildings/building_service.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 namespace duskhold {
 

@@ -9,7 +9,7 @@
 #include "battle/flow/silver/income_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 namespace duskhold {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/stats/stat.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 namespace duskhold {
 

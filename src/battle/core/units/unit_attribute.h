@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 
 #include <boost/describe/enum.hpp>
 

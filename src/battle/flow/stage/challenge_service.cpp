@@ -5,7 +5,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "meta/campaign/mode_service.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/core/statistic_service.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "ui/screen.h"
 
 namespace duskhold {

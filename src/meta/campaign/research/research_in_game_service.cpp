@@ -7,7 +7,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "core/events/events.h"
-#include "core/stats/source.h"
+#include "core/sources/source.h"
 #include "core/util/ids.h"
 #include "meta/campaign/research/building_research_service.h"
 
