@@ -112,11 +112,12 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
         AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
         return;
     }
-    if (!isChecked || !IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2)) {
-        if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2))
-            HideArrow(arrow);
+    if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2)) {
+        HideArrow(arrow);
         return;
     }
+    if (!isChecked)
+        return;
     isChecked = false;
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(go_to_upgrade_castle_2, TutorialStatus::Passed);
