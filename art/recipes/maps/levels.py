@@ -8,6 +8,7 @@ import json
 import random
 from pathlib import Path
 
+from ..lands.catalogue import LANDS
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
 from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
@@ -82,6 +83,9 @@ def plan(ordinal, stage, rng):
             # A champion arrives at the end of the stage, with an escort.
             plans.append([(newest, 0.5), (rng.choice(pool or fodder), 0.25), (rng.choice(fodder), 0.25)])
         elif newest and newest not in BOSSES and night == 0 and not arrived and not known:
+            plans.append([(newest, 1)])
+        elif newest and newest not in BOSSES and night < 2 and fodder == [newest]:
+            # Nothing came before the very first kind.
             plans.append([(newest, 1)])
         elif newest and newest not in BOSSES and night < 2:
             # The newcomer, a few of them, among what the player can already handle.
@@ -194,10 +198,11 @@ def level(world, number, stage, difficulty, health):
     points = open_roads(MAPS[ordinal - 1], stage)
     enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
-    if normal == TUTORIAL_STAGE:
+    # Only the normal form of the first stage is the tutorial; its hard and nightmare forms are levels like any other.
+    tutorial = normal == TUTORIAL_STAGE and difficulty == 0
+    if tutorial:
         for night, (silver, groups, kinds) in enumerate(TUTORIAL_NIGHTS):
-            entries = [(kind, round(number * (1, 1.2, 1.4)[difficulty]), point) for kind, number, point in kinds]
-            rows = [row for push in range(groups) for row in enemy_rows(entries, enemy_level, push * PUSH_GAP)]
+            rows = [row for push in range(groups) for row in enemy_rows(kinds, enemy_level, push * PUSH_GAP)]
             rounds.append({"waveNumber": night, "silverDropMax": silver, "enemies": rows})
         silver_start = 3
     else:
@@ -220,7 +225,8 @@ def level(world, number, stage, difficulty, health):
         if stage == STAGES:
             harden_last_night(rounds, health)
         silver_start = 6 + ordinal // 3 + stage // 2 + 3 * difficulty
-    row = {"stageId": stage_id, "theme": (ordinal - 1) % 6, "rateShowNpc": 0 if normal == TUTORIAL_STAGE else 0.3,
+    # A level's theme is its map's land, whose pictures its stories draw on.
+    row = {"stageId": stage_id, "theme": LANDS.index(MAPS[ordinal - 1].land), "rateShowNpc": 0 if tutorial else 0.3,
            "ratePower": 0.2 + 0.02 * ordinal, "silverStart": silver_start, "dataRounds": rounds}
     if difficulty:
         row["challengeConfigs"] = challenges(ordinal, stage, difficulty)

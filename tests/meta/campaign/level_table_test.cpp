@@ -403,6 +403,7 @@ TEST_F(Campaign, OpensEveryStageWithOneCastleAndPlotsThatStandApartAndCanBeReach
 TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBring) {
     std::map<std::string, int> themeOfLand;
     std::map<int, std::string> landOfTheme;
+    std::map<int, int> themeOfMap;
     for (const WorldMapConfig& level : table.dataGroups) {
         if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
             continue;
@@ -415,6 +416,7 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
         EXPECT_GE(map.theme, 0) << name;
         EXPECT_EQ(themeOfLand.try_emplace(land, map.theme).first->second, map.theme) << name << " on " << land;
         EXPECT_EQ(landOfTheme.try_emplace(map.theme, land).first->second, land) << name << " theme " << map.theme;
+        themeOfMap[level.stageId] = map.theme;
 
         const auto grid = engine::Assets::Load<Grid>(fmt::format("{}{}_astar", PathResourceUtils::pathMapAstar, name));
         std::vector<Footprint> plots;
@@ -434,6 +436,9 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
                 EXPECT_TRUE(std::ranges::none_of(plots, [&](const Footprint& plot) { return plot.Covers(place); }))
                     << name << ": a story's place " << place.x << "," << place.y << " lies under a plot";
     }
+    // The stories draw a level's pictures by the level's theme, so every difficulty plays in its map's land.
+    for (const WorldMapConfig& level : table.dataGroups)
+        EXPECT_EQ(level.theme, themeOfMap[WorldMapService::StageDifficultyOriginId(level.stageId)]) << level.stageId;
 }
 
 TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
