@@ -237,13 +237,28 @@ def gold(resource, number):
     return {"resType": "MoneyType", "resId": resource, "resNumber": int(number)}
 
 
+def world_of(ordinal):
+    return (ordinal - 1) // 12 + 1
+
+
+# Where the copies of a map's piece come from: the first clears and the first-wave bonuses of its normal stages, by
+# stage. Three copies fuse into the next rarity, so a map of the first world pays for one fusion of its piece and a
+# map of the second world for two.
+COPIES_ON_CLEAR = {1: (3,), 2: (1, 3, 5)}
+COPIES_ON_FIRST_WAVE = {1: (2, 4), 2: (2, 3, 4)}
+
+
+def copy_of(ordinal):
+    rarity = "Common" if ordinal <= 8 else "Rare"
+    return {"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity}
+
+
 def first_clear(ordinal, stage, difficulty):
     scale = (1, 2, 3)[difficulty]
     rewards = [gold(GOLD, (150 + 40 * ordinal + 30 * stage) * scale), gold(GEMS, (5 + 5 * (stage == STAGES)) * scale),
                gold(RANDOM_SCROLL, (1 + stage // 2) * scale)]
-    if stage == 3 and difficulty == 0:
-        rarity = "Common" if ordinal <= 8 else "Rare"
-        rewards.append({"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity})
+    if difficulty == 0 and stage in COPIES_ON_CLEAR[world_of(ordinal)]:
+        rewards.append(copy_of(ordinal))
     if stage == STAGES:
         rewards.append(gold(SCROLLS[ordinal % len(SCROLLS)], 2 * scale))
     return rewards
@@ -267,6 +282,8 @@ def rewards(stage_id, ordinal, stage, difficulty, count):
             paid = [gold(SCROLLS[(ordinal + wave) % len(SCROLLS)], scale)]
         else:
             paid = [gold(GOLD, (20 + 5 * ordinal + 10 * wave) * scale)]
+        if wave == 1 and difficulty == 0 and stage in COPIES_ON_FIRST_WAVE[world_of(ordinal)]:
+            paid.append(copy_of(ordinal))
         waves.append({"wave": wave, "milestones": [{"milestone": 1, "rewards": paid}]})
     lose = [{"wave": wave, "rewards": [gold(GOLD, (5 + ordinal) * (wave + 1) * scale)]} for wave in range(count)]
     return stage_bonus, {"stage": stage_id, "results": waves}, {"stage": stage_id, "results": lose}
@@ -276,7 +293,7 @@ def draw(folio):
     table, stage_bonus, wave_bonus, lose_bonus = [], [], [], []
     health = health_by_kind()
     for ordinal in range(1, len(MAPS) + 1):
-        world, number = (ordinal - 1) // 12 + 1, (ordinal - 1) % 12 + 1
+        world, number = world_of(ordinal), (ordinal - 1) % 12 + 1
         for stage in range(1, STAGES + 1):
             for difficulty in (0, HARD, NIGHTMARE):
                 row = level(world, number, stage, difficulty, health)
