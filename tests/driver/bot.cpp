@@ -256,11 +256,19 @@ void Outfit(Gear gear, int stageId) {
         WorldMapService::SetStagePlayingAfterWinning(level.stageId);
     }
     // Copies are fused into a higher rarity before anything is worn, since a worn piece is never eaten.
-    if (ItemFusionService::CanMergeAll())
-        ItemFusionService::MergeAll();
+    const std::size_t fusions = ItemFusionService::CanMergeAll() ? ItemFusionService::MergeAll().size() : 0;
     ItemService::EquipDefault();
     EquipStrongest();
     SpendOnGear();
+    if (std::getenv("BOT_DEBUG")) {
+        fmt::print(stderr, "fusions {}, left: gold {}, scrolls {} {} {} {}, random scrolls {}\n", fusions,
+                   MoneyService::Balance(MoneyType::Gold), MoneyService::Balance(MoneyType::WeaponScroll),
+                   MoneyService::Balance(MoneyType::ArtifactScroll), MoneyService::Balance(MoneyType::MountScroll),
+                   MoneyService::Balance(MoneyType::HeroScroll), MoneyService::Balance(MoneyType::RandomScrollItem));
+        for (const ItemResource& item : ItemService::GetAllItemEquips())
+            fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity),
+                       ItemService::Level(item));
+    }
     if (gear == Gear::Maxed) {
         BuildingResearchService::CheatCompleteAllLab();
         for (const ItemResource& item : ItemService::GetAllItemEquips())
