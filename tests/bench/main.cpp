@@ -242,13 +242,17 @@ struct StageGrid {
 };
 BOOST_DESCRIBE_STRUCT(StageGrid, (), (origin, cellSize, width, height, rows))
 
-bool IsDefence(int unitId) {
-    return unitId / 1000 == BuildingId::Tower / 1000 || unitId / 1000 == BuildingId::Gate / 1000;
+bool IsTower(int unitId) {
+    return unitId / 1000 == BuildingId::Tower / 1000;
 }
 
-/// The stage's own layout with towers and bastions on free ground around the castle, up to `defences` towers and walls
-/// in all. The castle opens the new plots as it opens its own.
-MapTemplate FortifiedLayout(int stage, int defences) {
+bool IsDefence(int unitId) {
+    return IsTower(unitId) || unitId / 1000 == BuildingId::Gate / 1000;
+}
+
+/// The stage's own layout with towers and bastions on free ground around the castle, up to `towers` in all beside its
+/// gates and walls. The castle opens the new plots as it opens its own.
+MapTemplate FortifiedLayout(int stage, int towers) {
     MapTemplate map = engine::Assets::Load<MapTemplate>(fmt::format("{}map_{}", PathResourceUtils::pathMap, stage));
     const auto ground =
         engine::Assets::Load<StageGrid>(fmt::format("{}map_{}_astar", PathResourceUtils::pathMapAstar, stage));
@@ -265,9 +269,9 @@ MapTemplate FortifiedLayout(int stage, int defences) {
     std::ranges::sort(
         places, {}, [&](engine::Vec2 place) { return std::tuple(engine::Distance(place, castle), place.x, place.y); });
     int count = static_cast<int>(
-        std::ranges::count_if(map.dataList, [](const BuildingMapData& row) { return IsDefence(row.unitId); }));
+        std::ranges::count_if(map.dataList, [](const BuildingMapData& row) { return IsTower(row.unitId); }));
     for (const engine::Vec2 place : places) {
-        if (count >= defences)
+        if (count >= towers)
             break;
         // Every fifth new plot is a bastion, as a late map mixes them in.
         const int unitId = count % 5 == 4 ? BuildingId::Bastion : BuildingId::Tower;
@@ -289,9 +293,8 @@ MapTemplate FortifiedLayout(int stage, int defences) {
         opens.front().gIdList.push_back(gId);
         ++count;
     }
-    if (count < defences)
-        throw std::runtime_error(
-            fmt::format("stage {} has room for {} towers and walls, not {}", stage, count, defences));
+    if (count < towers)
+        throw std::runtime_error(fmt::format("stage {} has room for {} towers, not {}", stage, count, towers));
     return map;
 }
 
@@ -326,10 +329,10 @@ std::vector<EnemyData> LateNightEnemies() {
 
 /// A late night on the largest map, fought through the game's own battle loop: `enemies` living enemies of the kinds
 /// and levels of the campaign's last stage (walkers, archers, flyers, summoners, siege towers and golems), 60 troops of
-/// every barracks kind and the hero, against the castle and 30 towers and walls. The stage's layout gains tower and
-/// bastion plots on free ground around the castle, in a copy of the shipped data, since no stage has room for 30; they
-/// are built as the map's own plots are. The fallen are replaced between frames, and the castle is healed, so that the
-/// night never ends.
+/// every barracks kind and the hero, against the castle, 30 towers and bastions, and the map's gates and walls. The
+/// stage's layout gains tower and bastion plots on free ground around the castle, in a copy of the shipped data, since
+/// no stage has room for 30; they are built as the map's own plots are. The fallen are replaced between frames, and the
+/// castle and the defences are healed, so that the night never ends and every tower keeps fighting.
 void Night(int enemies, std::string_view prefix) {
     const int stage = LargestMapStage();
     const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
@@ -349,13 +352,14 @@ void Night(int enemies, std::string_view prefix) {
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
     test::Battlefield::Start(stage);
     BuildCastle();
-    int defences = 0;
+    std::vector<BuildingPtr> defences;
     for (const BuildingPtr& building : BuildingService::AllBuildings()) {
         if (building->Level() == 0 && IsDefence(building->UnitId())) {
             building->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         }
-        defences += IsDefence(building->UnitId()) && building->Level() > 0;
+        if (IsDefence(building->UnitId()) && building->Level() > 0)
+            defences.push_back(building);
     }
     test::Game::Wait(0.5f);
     BattleBus().Emit(EventName::GamePlay::FinishDay);
@@ -383,6 +387,8 @@ void Night(int enemies, std::string_view prefix) {
         for (std::size_t surplus = living.size(); surplus > static_cast<std::size_t>(enemies); --surplus)
             living[surplus - 1]->HealthChange(-std::numeric_limits<float>::max());
         BattleManager::MainBuilding()->ResetHealth();
+        for (const BuildingPtr& defence : defences)
+            defence->ResetHealth();
     };
     topUp();
     for (int frame = 0; frame < 240; ++frame) { // let them meet
@@ -405,8 +411,10 @@ void Night(int enemies, std::string_view prefix) {
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
     if (enemies == 300)
         Draw();
-    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} defences built\n", prefix,
-               BattleManager::EnemyList().size(), BattleManager::AllyList().size(), defences);
+    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing\n", prefix,
+               BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
+               std::ranges::count_if(defences, [](const BuildingPtr& defence) { return !defence->IsDie(); }),
+               defences.size());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{
