@@ -486,5 +486,35 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
     }
 }
 
+TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
+    const auto stages = engine::Assets::Load<StageBonusTable>(PathUtils::stageRewardBonus).dataGroups;
+    const auto waves = engine::Assets::Load<WaveBonusTable>(PathUtils::waveRewardBonus).dataGroups;
+    // What a player who clears the normal stages in order is given once: their first clears and each wave's first
+    // bonus. Copies fuse only with copies of the same piece and rarity, three at a time.
+    std::map<std::pair<int, Rarity>, float> copies;
+    const auto count = [&](const std::vector<Reward>& rewards) {
+        for (const Reward& reward : rewards)
+            if (reward.resType == ResourceType::Item)
+                copies[{reward.resId, reward.resRarity}] += reward.resNumber;
+    };
+    for (const WorldMapConfig& level : table.dataGroups) {
+        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+            continue;
+        if (const auto stage = std::ranges::find(stages, level.stageId, &StageBonus::stage); stage != stages.end())
+            for (const StageResult& result : stage->results)
+                for (const RewardMilestone& milestone : result.milestones)
+                    if (milestone.milestone == 1)
+                        count(milestone.rewards);
+        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveBonus::stage); wave != waves.end())
+            for (const WaveRewardResultModel& result : wave->results)
+                if (!result.milestones.empty())
+                    count(result.milestones.front().rewards);
+    }
+    EXPECT_GE(copies.size(), 24u) << "the campaign hands out too few pieces";
+    for (const auto& [piece, number] : copies)
+        EXPECT_GE(number, 3) << "piece " << piece.first << " comes " << number << " times as "
+                             << engine::EnumName(piece.second) << ", too few to fuse";
+}
+
 } // namespace
 } // namespace test
