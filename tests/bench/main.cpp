@@ -6,6 +6,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit_event_name.h"
 #include "battle/core/units/unit_observer.h"
+#include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
@@ -352,19 +353,27 @@ void Night(int enemies, std::string_view prefix) {
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
     test::Battlefield::Start(stage);
     BuildCastle();
-    std::vector<BuildingPtr> defences;
-    for (const BuildingPtr& building : BuildingService::AllBuildings()) {
-        if (building->Level() == 0 && IsDefence(building->UnitId())) {
+    // A player builds the towers and the gates; the pieces of a gate's wall rise with it.
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        if (building->Level() == 0 && (IsTower(building->UnitId()) || building->UnitId() == BuildingId::Gate)) {
             building->Observer().Emit(UnitEventName::BuildingEvent::Upgrade);
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         }
-        if (IsDefence(building->UnitId()) && building->Level() > 0)
-            defences.push_back(building);
-    }
     test::Game::Wait(0.5f);
     BattleBus().Emit(EventName::GamePlay::FinishDay);
     if (!test::Game::StepUntil(BattleManager::IsNight))
         throw std::runtime_error("the night does not come");
+    // What the enemies strike: a tower's own record, and for a gate or a piece of wall the segment that holds the
+    // wall's health by night, since the wall's buildings leave the fight at nightfall.
+    std::vector<UnitPtr> defences;
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        if (IsDefence(building->UnitId()) && building->Level() > 0) {
+            const engine::Ref<engine::Object> collision = building->GetUnit().Owner().Find("collision");
+            if (UnitPtr struck = collision ? U::GetTargetToAttack(*collision) : nullptr)
+                defences.push_back(std::move(struck));
+            else
+                throw std::runtime_error(fmt::format("building {} cannot be struck", building->UnitId()));
+        }
 
     const engine::Vec2 castle = BattleManager::MainBuilding()->Position();
     engine::Generator chance(7);
@@ -387,9 +396,13 @@ void Night(int enemies, std::string_view prefix) {
         for (std::size_t surplus = living.size(); surplus > static_cast<std::size_t>(enemies); --surplus)
             living[surplus - 1]->HealthChange(-std::numeric_limits<float>::max());
         BattleManager::MainBuilding()->ResetHealth();
-        for (const BuildingPtr& defence : defences)
+        for (const UnitPtr& defence : defences)
             defence->ResetHealth();
     };
+    // Any building may fall: a defence to one frame's blows, a barracks or a house as in a game.
+    int falls = 0;
+    engine::Lifetime counting;
+    BattleBus().Listen(EventName::GamePlay::BuildingDie, &counting, [&] { ++falls; });
     topUp();
     for (int frame = 0; frame < 240; ++frame) { // let them meet
         test::Game::Step();
@@ -411,10 +424,10 @@ void Night(int enemies, std::string_view prefix) {
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
     if (enemies == 300)
         Draw();
-    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing\n", prefix,
-               BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
-               std::ranges::count_if(defences, [](const BuildingPtr& defence) { return !defence->IsDie(); }),
-               defences.size());
+    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell\n",
+               prefix, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
+               std::ranges::count_if(defences, [](const UnitPtr& defence) { return !defence->IsDie(); }),
+               defences.size(), falls);
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{

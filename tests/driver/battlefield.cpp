@@ -274,14 +274,41 @@ void WalkTo(Vec2 point) {
     Game::Step(2);
 }
 
+/// A second finger on the skill button, which the thumb on the stick leaves free: each cast is a press that is let
+/// go a frame later, where a player's finger would come down, so that a button that is covered or off takes none.
+class CastingFinger {
+public:
+    CastingFinger() : at(Player::Reach("button_action")) {}
+    CastingFinger(const CastingFinger&) = delete;
+    ~CastingFinger() { Lift(); }
+
+    void Cast() {
+        if (!down)
+            Player::Touch(Phase::Down, at, Finger);
+        down = true;
+    }
+    /// Ends a press of the frame before.
+    void Lift() {
+        if (down)
+            Player::Touch(Phase::Up, at, Finger);
+        down = false;
+    }
+
+private:
+    static constexpr int Finger = 2;
+    Vec2 at;
+    bool down = false;
+};
+
 bool Defend(float seconds) {
     Player::WaitUntilReady();
     Thumb thumb;
-    const Ref<Button> skill = Game::FindAll("button_action").at(0)->Get<Button>();
+    CastingFinger skill;
     // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
     std::vector<Vec2> detour;
     Vec2 detourEnd;
     const auto fight = [&] {
+        skill.Lift();
         const auto& enemies = BattleManager::EnemyList();
         const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), {enemies.begin(), enemies.end()});
         const float reach = BattleManager::MainHero()->GetStat(RPGStatType::AttackRange);
@@ -290,12 +317,12 @@ bool Defend(float seconds) {
         } else if (Distance(HeroPosition(), foe->Position()) < reach * 0.8f) {
             detour.clear();
             thumb.SteerTo(foe->Position(), reach * 0.8f);
-            skill->Click();
+            skill.Cast();
         } else if (!detour.empty() && Distance(foe->Position(), detourEnd) < 3) {
             if (RideAlong(thumb, detour) || thumb.IsStuck())
                 detour.clear();
         } else if (detour.clear(); thumb.SteerTo(foe->Position(), reach * 0.8f)) {
-            skill->Click();
+            skill.Cast();
         } else if (thumb.IsStuck()) {
             detourEnd = foe->Position();
             detour = ClearWay(HeroPosition(), detourEnd).Spots();

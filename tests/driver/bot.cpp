@@ -23,7 +23,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <map>
 #include <set>
 
@@ -220,19 +219,33 @@ void EquipStrongest() {
     }
 }
 
+/// Whether a player has made the first clear of `level` by the time he reaches `stageId`. A normal stage is reached
+/// over the normal stages before it. A hard one opens once its own normal stage is won, so the way there is every
+/// normal stage up to and including that one; a nightmare one also asks for its hard form. Maxed starts from all
+/// that the normal stages of the whole campaign pay, and then has the rest for nothing.
+bool ClearedBefore(Gear gear, int stageId, int level) {
+    const bool normal = WorldMapService::GetDifficulty(level) == Difficulty::Easy;
+    if (gear == Gear::Maxed)
+        return normal;
+    const int origin = WorldMapService::StageDifficultyOriginId(level);
+    const int reached = WorldMapService::StageDifficultyOriginId(stageId);
+    switch (WorldMapService::GetDifficulty(stageId)) {
+    case Difficulty::Easy: return normal && origin < reached;
+    case Difficulty::Hard: return normal && origin <= reached;
+    default:
+        return (normal && origin <= reached) ||
+               (origin == reached && WorldMapService::GetDifficulty(level) == Difficulty::Hard);
+    }
+}
+
 } // namespace
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
     if (gear == Gear::Starter)
         return;
-    // Maxed starts from all that the whole campaign pays, and then has the rest for nothing.
-    const int normal =
-        gear == Gear::Maxed ? std::numeric_limits<int>::max() : WorldMapService::StageDifficultyOriginId(stageId);
     for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
-        if (WorldMapService::StageDifficultyOriginId(level.stageId) >= normal)
-            break;
-        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+        if (!ClearedBefore(gear, stageId, level.stageId))
             continue;
         std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
         if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
@@ -243,11 +256,19 @@ void Outfit(Gear gear, int stageId) {
         WorldMapService::SetStagePlayingAfterWinning(level.stageId);
     }
     // Copies are fused into a higher rarity before anything is worn, since a worn piece is never eaten.
-    if (ItemFusionService::CanMergeAll())
-        ItemFusionService::MergeAll();
+    const std::size_t fusions = ItemFusionService::CanMergeAll() ? ItemFusionService::MergeAll().size() : 0;
     ItemService::EquipDefault();
     EquipStrongest();
     SpendOnGear();
+    if (std::getenv("BOT_DEBUG")) {
+        fmt::print(stderr, "fusions {}, left: gold {}, scrolls {} {} {} {}, random scrolls {}\n", fusions,
+                   MoneyService::Balance(MoneyType::Gold), MoneyService::Balance(MoneyType::WeaponScroll),
+                   MoneyService::Balance(MoneyType::ArtifactScroll), MoneyService::Balance(MoneyType::MountScroll),
+                   MoneyService::Balance(MoneyType::HeroScroll), MoneyService::Balance(MoneyType::RandomScrollItem));
+        for (const ItemResource& item : ItemService::GetAllItemEquips())
+            fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity),
+                       ItemService::Level(item));
+    }
     if (gear == Gear::Maxed) {
         BuildingResearchService::CheatCompleteAllLab();
         for (const ItemResource& item : ItemService::GetAllItemEquips())

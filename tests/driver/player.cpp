@@ -130,8 +130,9 @@ void PressBack() {
     Game::Step();
 }
 
-void Touch(Phase phase, Vec2 point) {
-    Input::Feed(platform::PointerEvent{.phase = phase, .x = point.x * Screen::Scale(), .y = point.y * Screen::Scale()});
+void Touch(Phase phase, Vec2 point, int finger) {
+    Input::Feed(platform::PointerEvent{
+        .phase = phase, .id = finger, .x = point.x * Screen::Scale(), .y = point.y * Screen::Scale()});
 }
 
 void SetKey(platform::Key key, bool down) {

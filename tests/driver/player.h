@@ -21,8 +21,9 @@ void Back();
 /// The back key at once, whatever the game is doing.
 void PressBack();
 
-/// One event of the finger or a key. They step no frame. Points are design pixels.
-void Touch(platform::PointerEvent::Phase phase, engine::Vec2 point);
+/// One event of the finger or a key. They step no frame. Points are design pixels; a second finger, pressing while
+/// the first is down, has a number of its own.
+void Touch(platform::PointerEvent::Phase phase, engine::Vec2 point, int finger = platform::PointerEvent::mouse);
 void SetKey(platform::Key key, bool down);
 
 /// What a run of the monkey did, counted as it went.

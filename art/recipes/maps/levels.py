@@ -8,6 +8,7 @@ import json
 import random
 from pathlib import Path
 
+from ..lands.catalogue import LANDS
 from . import world_1, world_2
 from .campaign import TUTORIAL_STAGE, open_roads
 from .nights import BOSSES, FODDER, KINDS, LESSONS, WEIGHTS
@@ -82,6 +83,9 @@ def plan(ordinal, stage, rng):
             # A champion arrives at the end of the stage, with an escort.
             plans.append([(newest, 0.5), (rng.choice(pool or fodder), 0.25), (rng.choice(fodder), 0.25)])
         elif newest and newest not in BOSSES and night == 0 and not arrived and not known:
+            plans.append([(newest, 1)])
+        elif newest and newest not in BOSSES and night < 2 and fodder == [newest]:
+            # Nothing came before the very first kind.
             plans.append([(newest, 1)])
         elif newest and newest not in BOSSES and night < 2:
             # The newcomer, a few of them, among what the player can already handle.
@@ -194,10 +198,11 @@ def level(world, number, stage, difficulty, health):
     points = open_roads(MAPS[ordinal - 1], stage)
     enemy_level = 1 + (ordinal - 1) * 2 // 3 + (stage - 1) // 2 + (0, 2, 3)[difficulty]
     rounds = []
-    if normal == TUTORIAL_STAGE:
+    # Only the normal form of the first stage is the tutorial; its hard and nightmare forms are levels like any other.
+    tutorial = normal == TUTORIAL_STAGE and difficulty == 0
+    if tutorial:
         for night, (silver, groups, kinds) in enumerate(TUTORIAL_NIGHTS):
-            entries = [(kind, round(number * (1, 1.2, 1.4)[difficulty]), point) for kind, number, point in kinds]
-            rows = [row for push in range(groups) for row in enemy_rows(entries, enemy_level, push * PUSH_GAP)]
+            rows = [row for push in range(groups) for row in enemy_rows(kinds, enemy_level, push * PUSH_GAP)]
             rounds.append({"waveNumber": night, "silverDropMax": silver, "enemies": rows})
         silver_start = 3
     else:
@@ -220,7 +225,8 @@ def level(world, number, stage, difficulty, health):
         if stage == STAGES:
             harden_last_night(rounds, health)
         silver_start = 6 + ordinal // 3 + stage // 2 + 3 * difficulty
-    row = {"stageId": stage_id, "theme": (ordinal - 1) % 6, "rateShowNpc": 0 if normal == TUTORIAL_STAGE else 0.3,
+    # A level's theme is its map's land, whose pictures its stories draw on.
+    row = {"stageId": stage_id, "theme": LANDS.index(MAPS[ordinal - 1].land), "rateShowNpc": 0 if tutorial else 0.3,
            "ratePower": 0.2 + 0.02 * ordinal, "silverStart": silver_start, "dataRounds": rounds}
     if difficulty:
         row["challengeConfigs"] = challenges(ordinal, stage, difficulty)
@@ -231,13 +237,28 @@ def gold(resource, number):
     return {"resType": "MoneyType", "resId": resource, "resNumber": int(number)}
 
 
+def world_of(ordinal):
+    return (ordinal - 1) // 12 + 1
+
+
+# Where the copies of a map's piece come from: the first clears and the first-wave bonuses of its normal stages, by
+# stage. Three copies fuse into the next rarity, so a map of the first world pays for one fusion of its piece and a
+# map of the second world for two.
+COPIES_ON_CLEAR = {1: (3,), 2: (1, 3, 5)}
+COPIES_ON_FIRST_WAVE = {1: (2, 4), 2: (2, 3, 4)}
+
+
+def copy_of(ordinal):
+    rarity = "Common" if ordinal <= 8 else "Rare"
+    return {"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity}
+
+
 def first_clear(ordinal, stage, difficulty):
     scale = (1, 2, 3)[difficulty]
     rewards = [gold(GOLD, (150 + 40 * ordinal + 30 * stage) * scale), gold(GEMS, (5 + 5 * (stage == STAGES)) * scale),
                gold(RANDOM_SCROLL, (1 + stage // 2) * scale)]
-    if stage == 3 and difficulty == 0:
-        rarity = "Common" if ordinal <= 8 else "Rare"
-        rewards.append({"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity})
+    if difficulty == 0 and stage in COPIES_ON_CLEAR[world_of(ordinal)]:
+        rewards.append(copy_of(ordinal))
     if stage == STAGES:
         rewards.append(gold(SCROLLS[ordinal % len(SCROLLS)], 2 * scale))
     return rewards
@@ -261,6 +282,8 @@ def rewards(stage_id, ordinal, stage, difficulty, count):
             paid = [gold(SCROLLS[(ordinal + wave) % len(SCROLLS)], scale)]
         else:
             paid = [gold(GOLD, (20 + 5 * ordinal + 10 * wave) * scale)]
+        if wave == 1 and difficulty == 0 and stage in COPIES_ON_FIRST_WAVE[world_of(ordinal)]:
+            paid.append(copy_of(ordinal))
         waves.append({"wave": wave, "milestones": [{"milestone": 1, "rewards": paid}]})
     lose = [{"wave": wave, "rewards": [gold(GOLD, (5 + ordinal) * (wave + 1) * scale)]} for wave in range(count)]
     return stage_bonus, {"stage": stage_id, "results": waves}, {"stage": stage_id, "results": lose}
@@ -270,7 +293,7 @@ def draw(folio):
     table, stage_bonus, wave_bonus, lose_bonus = [], [], [], []
     health = health_by_kind()
     for ordinal in range(1, len(MAPS) + 1):
-        world, number = (ordinal - 1) // 12 + 1, (ordinal - 1) % 12 + 1
+        world, number = world_of(ordinal), (ordinal - 1) % 12 + 1
         for stage in range(1, STAGES + 1):
             for difficulty in (0, HARD, NIGHTMARE):
                 row = level(world, number, stage, difficulty, health)

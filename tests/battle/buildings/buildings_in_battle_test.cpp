@@ -439,6 +439,34 @@ TEST_F(TowerAim, ATowerHoldsItsFourNearestAndPassesOverWhatIsNoUnit) {
     EXPECT_LE(aim->GetTargetList().size(), 4u);
 }
 
+using NewGate = BuildingsInBattle;
+
+// By night a wall's buildings leave the fight and their segments take it: a gate just built, and every piece raised
+// with it, meets the night with the whole of its first level's health and keeps it while no enemy comes.
+TEST_F(NewGate, StandsWithItsFirstLevelsHealthThroughTheNight) {
+    Raise(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
+    const BuildingPtr gate = FirstOpen(BuildingId::Gate);
+    Raise(gate, 0);
+    ASSERT_EQ(gate->Level(), 1);
+    const float health = gate->Option()->GetStat(Stat::Hp);
+    ASSERT_GT(health, 0);
+    std::vector<BuildingPtr> wall{gate};
+    for (const engine::Ref<Unit>& piece :
+         gate->GetUnit().Owner().Get<BuildingBaseUnitView>()->openBuildings.at(0).buildings)
+        wall.push_back(BuildingService::GetBuilding(piece->uniqueId));
+    ASSERT_GT(wall.size(), 1u);
+    BeginNight();
+    for (const float seconds : {0.f, 5.f}) {
+        Game::Wait(seconds);
+        for (const BuildingPtr& building : wall) {
+            const UnitPtr segment = Struck(building);
+            ASSERT_TRUE(segment && segment != building) << building->UnitId() << " after " << seconds << " s";
+            EXPECT_EQ(segment->CurrentHealth(), health) << building->UnitId() << " after " << seconds << " s";
+            EXPECT_FALSE(segment->IsDie()) << building->UnitId() << " after " << seconds << " s";
+        }
+    }
+}
+
 TEST_F(TowerAim, ATowerShootsDownAFlyer) {
     RaiseToTop(std::static_pointer_cast<BuildingDataContainer>(BattleManager::MainBuilding()), 0);
     const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);

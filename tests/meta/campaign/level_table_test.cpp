@@ -403,6 +403,7 @@ TEST_F(Campaign, OpensEveryStageWithOneCastleAndPlotsThatStandApartAndCanBeReach
 TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBring) {
     std::map<std::string, int> themeOfLand;
     std::map<int, std::string> landOfTheme;
+    std::map<int, int> themeOfMap;
     for (const WorldMapConfig& level : table.dataGroups) {
         if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
             continue;
@@ -415,6 +416,7 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
         EXPECT_GE(map.theme, 0) << name;
         EXPECT_EQ(themeOfLand.try_emplace(land, map.theme).first->second, map.theme) << name << " on " << land;
         EXPECT_EQ(landOfTheme.try_emplace(map.theme, land).first->second, land) << name << " theme " << map.theme;
+        themeOfMap[level.stageId] = map.theme;
 
         const auto grid = engine::Assets::Load<Grid>(fmt::format("{}{}_astar", PathResourceUtils::pathMapAstar, name));
         std::vector<Footprint> plots;
@@ -434,6 +436,9 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
                 EXPECT_TRUE(std::ranges::none_of(plots, [&](const Footprint& plot) { return plot.Covers(place); }))
                     << name << ": a story's place " << place.x << "," << place.y << " lies under a plot";
     }
+    // The stories draw a level's pictures by the level's theme, so every difficulty plays in its map's land.
+    for (const WorldMapConfig& level : table.dataGroups)
+        EXPECT_EQ(level.theme, themeOfMap[WorldMapService::StageDifficultyOriginId(level.stageId)]) << level.stageId;
 }
 
 TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
@@ -479,6 +484,36 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
         ASSERT_NE(defeat, defeats.end()) << id << " has no consolation";
         EXPECT_FALSE(defeat->results.empty()) << id;
     }
+}
+
+TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
+    const auto stages = engine::Assets::Load<StageBonusTable>(PathUtils::stageRewardBonus).dataGroups;
+    const auto waves = engine::Assets::Load<WaveBonusTable>(PathUtils::waveRewardBonus).dataGroups;
+    // What a player who clears the normal stages in order is given once: their first clears and each wave's first
+    // bonus. Copies fuse only with copies of the same piece and rarity, three at a time.
+    std::map<std::pair<int, Rarity>, float> copies;
+    const auto count = [&](const std::vector<Reward>& rewards) {
+        for (const Reward& reward : rewards)
+            if (reward.resType == ResourceType::Item)
+                copies[{reward.resId, reward.resRarity}] += reward.resNumber;
+    };
+    for (const WorldMapConfig& level : table.dataGroups) {
+        if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
+            continue;
+        if (const auto stage = std::ranges::find(stages, level.stageId, &StageBonus::stage); stage != stages.end())
+            for (const StageResult& result : stage->results)
+                for (const RewardMilestone& milestone : result.milestones)
+                    if (milestone.milestone == 1)
+                        count(milestone.rewards);
+        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveBonus::stage); wave != waves.end())
+            for (const WaveRewardResultModel& result : wave->results)
+                if (!result.milestones.empty())
+                    count(result.milestones.front().rewards);
+    }
+    EXPECT_GE(copies.size(), 24u) << "the campaign hands out too few pieces";
+    for (const auto& [piece, number] : copies)
+        EXPECT_GE(number, 3) << "piece " << piece.first << " comes " << number << " times as "
+                             << engine::EnumName(piece.second) << ", too few to fuse";
 }
 
 } // namespace
