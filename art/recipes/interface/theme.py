@@ -128,10 +128,6 @@ def controls(folio):
         track = box(2, 4, 92, 40, 20)
         part(folio, f"toggle_{name}", sunken(track, stuff.base, stuff.shade) + path(track)
              + solid(oval(x, 24, 21), PAPER, depth=4), 96, 48)
-    tickbox = sunken(box(5, 7, 38, 38, 9), WELL, "#d5b77d") + path(box(5, 7, 38, 38, 9))
-    part(folio, "checkbox_off", tickbox, 48, 48)
-    part(folio, "checkbox_on", tickbox + line("M13 24l10 11L41 8", INK, 13)
-         + line("M13 24l10 11L41 8", GREEN.base, 7), 48, 48)
     centred(folio, "badge", solid(oval(0, 0, 12), RED, line("M0-6V1M0 6.5v.1", WHITE, 4), depth=2, stroke_width=2.5),
             28)
     part(folio, "badge_count", path(box(1.5, 1.5, 37, 25, 12), RED.base, stroke_width=2.5), 40, 28, 13)
