@@ -2,10 +2,15 @@
 #include "battle/buildings/building_container.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
+#include "battle/core/battle_manager.h"
+#include "battle/flow/stage/stage_map.h"
+#include "core/events/event_name.h"
+#include "driver/battlefield.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "engine/scene/scene.h"
 #include "support/battle_test.h"
+#include "ui/windows/ui_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,51 @@ TEST_F(BuildingLayoutInBattle, NamesEachBuildingAfterItsUnitAndTheSlotsOfEachPlo
     ASSERT_GE(houseSlots.size(), 4u);
     for (std::size_t slot = 0; slot < houseSlots.size(); ++slot)
         EXPECT_EQ(houseSlots[slot], fmt::format("slot_33001_{}", slot / 2)) << "the plot and the pad of each house";
+}
+
+TEST_F(BuildingLayoutInBattle, NumbersTheLayoutInItsOrderPutsTheHeroBesideTheCastleAndThenLiftsTheLoading) {
+    Game::Boot();
+    Game::SkipTutorials();
+    engine::Lifetime ears;
+    // The scene loader announces the loading too; the layout's announcement is the one that comes once the hero
+    // stands beside the castle.
+    int afterTheHero = 0;
+    AppBus().Listen(EventName::Scene::ShowLoading, &ears, [&] {
+        const auto containers = Game::FindAll("buildings");
+        const UnitPtr& hero = BattleManager::MainHero();
+        if (!containers.empty() && hero) {
+            const auto& units = containers.front()->Get<BuildingContainer>()->units;
+            afterTheHero += !units.empty() && engine::Distance(hero->GetUnit().Position(),
+                                                               units.front()->Position() + engine::Vec2{2, 2}) < 0.05f;
+        }
+    });
+    Battlefield::Start(PlainStage);
+    const auto& units = Game::FindAll("buildings").front()->Get<BuildingContainer>()->units;
+    ASSERT_GE(units.size(), 2u);
+    for (std::size_t index = 0; index < units.size(); ++index)
+        EXPECT_EQ(units[index]->uniqueId, static_cast<int>(index)) << "in the layout's order, from 0";
+    EXPECT_EQ(units.front()->unitId, BuildingId::Castle);
+    const engine::Vec2 hero = BattleManager::MainHero()->GetUnit().Position();
+    EXPECT_NEAR(engine::Distance(hero, units.front()->Position() + engine::Vec2{2, 2}), 0, 0.05f);
+    EXPECT_EQ(afterTheHero, 1);
+}
+
+TEST_F(BuildingLayoutInBattle, PutsUpThePlacesThatStoriesLookUpByName) {
+    StartBattle(PlainStage, {QuietWave()});
+    const auto maps = Game::FindAll("map_101002");
+    ASSERT_FALSE(maps.empty());
+    const MapTemplate& map = maps.front()->Get<LevelDesignMapEditor>()->Map();
+    for (const auto& [name, places] :
+         {std::pair{"point_towers", &map.pointTowers}, std::pair{"point_area_effect", &map.pointAreaEffect},
+          std::pair{"point_story_characters", &map.storyCharacters}}) {
+        SCOPED_TRACE(name);
+        const auto found = Game::FindAll(name);
+        ASSERT_EQ(found.size(), 1u);
+        ASSERT_FALSE(places->empty()) << "every map carries places for the stories";
+        const auto& children = found.front()->Children();
+        ASSERT_EQ(children.size(), places->size());
+        EXPECT_NEAR(engine::Distance(children.front()->Position(), places->front()), 0, 1e-3f);
+    }
 }
 
 } // namespace

@@ -93,6 +93,14 @@ void LevelDesignMapEditor::OnAttach() {
         location.Add<SpawnPoint>(point.id);
     }
     spawnPointManager = spawns.Add<SpawnPointManager>();
+    // The places that stories look up by name, one child a place.
+    for (const auto& [name, places] :
+         {std::pair{"point_story_characters", &map.storyCharacters}, std::pair{"point_towers", &map.pointTowers},
+          std::pair{"point_area_effect", &map.pointAreaEffect}}) {
+        Object& group = Owner().AddChild(name);
+        for (std::size_t index = 0; index < places->size(); ++index)
+            group.AddChild(fmt::format("{}_{}", name, index)).SetLocalPosition((*places)[index]);
+    }
 }
 
 bool StageMap::Load(Object& parent, int originId) {
