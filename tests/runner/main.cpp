@@ -30,8 +30,14 @@ struct Run {
 std::string CommandList() {
     std::string list =
         "Commands (a NAME is an object, a window's key or a scene; a/b is a b under a; b:2 is the second b):\n";
-    for (const test::Command& command : test::Commands())
-        list += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+    for (const test::Command& command : test::Commands()) {
+        const std::string usage = fmt::format("{} {}", command.name, command.arguments);
+        // A long usage takes a line of its own, its help under it in the column.
+        if (usage.size() < 28)
+            list += fmt::format("  {:28}{}\n", usage, command.help);
+        else
+            list += fmt::format("  {}\n  {:28}{}\n", usage, "", command.help);
+    }
     return list;
 }
 
