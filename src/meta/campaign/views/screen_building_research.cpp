@@ -285,7 +285,10 @@ std::string ScreenBuildingResearchConfirm::LockReason() const {
         return {};
     if (node->stageOpen >= 1 && !WorldMapService::IsContainStage(node->stageOpen))
         return Localization::Get(
-            "building_research", "needs_stage", U::GetMap(node->stageOpen),
+            "building_research", "needs_stage",
+            // By the map's name, which is its own across worlds where its number is not.
+            Localization::Get("world_map",
+                              fmt::format("world_{}_map_{}", U::GetMode(node->stageOpen), U::GetMap(node->stageOpen))),
             fmt::format("{} {}", Localization::Get("world_map", "stage"), U::GetStageId(node->stageOpen)));
     for (const NodeDependency& dependency : node->nodeDependency) {
         if (!BuildingResearchService::IsMet(dependency)) {
