@@ -54,13 +54,14 @@ void ItemHeroView::OnAttach() {
     auto& cell = AddChild<IconView>(fmt::format("item_{}", itemResource.inventoryId), size);
     cell.SetData(itemResource);
     cell.SetCallBack(onClick);
+    // The frame goes under the tags, so a picked item still reads as worn.
+    if (ItemFusionService::IsEquipItemInFusion(itemResource.inventoryId))
+        Theme::Selection(cell);
     if (itemResource.isEquipInventory)
         Theme::Tag(cell, ItemScreens::ItemText("equipped"), Theme::Tone::Green).At(Anchor::Bottom, {0, 8});
     // From Unique up, the fusions counted towards the next rarity.
     if (const int count = itemResource.GetUpgradeCount(); count > 0)
         Theme::Tag(cell, fmt::format("+{}", count), Theme::Tone::Violet).At(Anchor::TopLeft, {-6, -6});
-    if (ItemFusionService::IsEquipItemInFusion(itemResource.inventoryId))
-        Theme::Selection(cell);
     if (upgradeDot == UpgradeDot::Without)
         return;
     Theme::Dot(cell).Named("noti").Show(ItemService::IsItemNotification(itemResource.inventoryId));
