@@ -66,14 +66,23 @@ void ShortNotificationView::OnDisable() {
     SetOpacity(1);
 }
 
+namespace {
+/// How far a toast with a chosen resting place climbs to it.
+constexpr float ShortClimb = 60;
+} // namespace
+
 Task<> ShortNotificationView::Play() {
     co_await DelayService::Delay(course.delayMilliseconds);
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
-    container->Owner().SetLocalPosition(Properties.isMoveNotifi ? Properties.position : Vec2{});
+    const Vec2 rest = Properties.rest.value_or(Vec2{0, -course.rise});
+    const Vec2 start = Properties.isMoveNotifi ? Properties.position
+                       : Properties.rest       ? rest + Vec2{0, ShortClimb}
+                                               : Vec2{};
+    container->Owner().SetLocalPosition(start);
     container->Show();
-    Tweens::MoveLocal(container->Owner(), {0, -course.rise}, 1.5f).RealTime();
+    Tweens::MoveLocal(container->Owner(), rest, 1.5f).RealTime();
 
     co_await DelayService::Delay(course.holdMilliseconds);
     const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });

@@ -68,6 +68,9 @@ struct ShortNotificationProperties {
     /// Where the box starts, from its rest, when `isMoveNotifi`.
     engine::Vec2 position;
     bool isMoveNotifi = false;
+    /// Where the box comes to rest, from the middle of the screen, when it must keep clear of a window; it then
+    /// climbs only a short way. Left out, it rises its course's height.
+    std::optional<engine::Vec2> rest;
     /// Its icon is shown in place of `iconPath`.
     std::optional<Resource> moneyType;
 };

@@ -7,6 +7,9 @@
 #include "meta/items/views/item_screens.h"
 #include "ui/economy/icon_view.h"
 #include "ui/economy/money_bar.h"
+#include "ui/windows/overlays.h"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -15,6 +18,11 @@ namespace duskhold {
 using namespace engine;
 using namespace ItemScreens;
 namespace Events = EventName::ItemInventory;
+
+namespace {
+/// Half the height of the level-up toast, with a little air around it.
+constexpr float ToastHalfHeight = 48;
+} // namespace
 
 void ScreenItemUpgrade::OnAttach() {
     auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
@@ -111,10 +119,18 @@ void ScreenItemUpgrade::Upgrade() {
     MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
     if (ItemService::UpgradeItem(*item)) {
         AppBus().Emit<int>(Events::UpgradeItemSuccess, item->inventoryId);
-        UILoader::ShowNotificationWithIcon(
-            fmt::format("{} {} {}", ItemService::GetNameLocalize(item->id), ItemText("level"),
-                        ItemService::Level(*ItemService::GetItemResource(item->inventoryId)) + 1),
-            ItemService::GetIconResourcePath(item->id));
+        // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
+        // window leaves no room below it.
+        const Rect screen = ScreenRect();
+        const float units = screen.height > 0 ? Bounds().height / screen.height : 1.f;
+        const float below = (container->ScreenRect().Max().y - screen.Centre().y) * units + ToastHalfHeight;
+        const float rest = std::min(below, Bounds().height / 2 - ToastHalfHeight);
+        ShowOverlay<ShortNotificationView>(
+            OverlayKey::SHORT_NOTI_WITH_ICON,
+            {.noti = fmt::format("{} {} {}", ItemService::GetNameLocalize(item->id), ItemText("level"),
+                                 ItemService::Level(*ItemService::GetItemResource(item->inventoryId)) + 1),
+             .iconPath = ItemService::GetIconResourcePath(item->id),
+             .rest = Vec2{0, rest}});
     }
 }
 
