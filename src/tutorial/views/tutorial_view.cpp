@@ -23,6 +23,9 @@ struct ViewRow {
     bool isInteract;
     float timeRemain = 2;
     bool letsPlayOn = false;
+    /// The step points into a window, whose ribbon sits where the guide would stand: the guide climbs over the
+    /// top bar instead, which the window has put out of use.
+    bool overWindow = false;
 };
 
 using enum TutorialStep;
@@ -40,7 +43,7 @@ constexpr ViewRow views[] = {
     {try_to_command_barrack, true},
     {go_to_building_research, true},
     {upgrade_in_building_research, true},
-    {confirm_research, true},
+    {confirm_research, true, 2, false, true},
     {go_to_battle, true},
     {confirm_battle, true},
 };
@@ -89,7 +92,7 @@ void TutorialBaseView::OnLateUpdate() {
     const Rect hole = TutorialContainer::FocusHole();
     const bool below = hole.width > 0 && hole.Centre().y < Screen::Size().y * 0.45f;
     // Under the top bar's left corner, or at the foot of the screen clear of the stick.
-    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, 100});
+    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, overWindow ? 0.f : 100.f});
 }
 
 void TutorialBaseView::OnCallBack() {
@@ -128,7 +131,7 @@ void TutorialBaseView::Back() {
 void RegisterTutorialViews() {
     for (const ViewRow& row : views)
         Templates::Register("Tutorial/tutorial_" + EnumName(row.step), [row](Object& root) {
-            root.Add<TutorialBaseView>(row.step, row.isInteract, row.timeRemain, row.letsPlayOn);
+            root.Add<TutorialBaseView>(row.step, row.isInteract, row.timeRemain, row.letsPlayOn, row.overWindow);
         });
 }
 

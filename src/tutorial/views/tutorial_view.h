@@ -15,8 +15,8 @@ class TutorialBaseView final : public engine::WidgetOf<TutorialBaseView> {
 public:
     static constexpr float TimeIn = 0.5f, TimeOut = 0.5f;
 
-    TutorialBaseView(TutorialStep step, bool isInteract, float timeRemain, bool letsPlayOn)
-        : step(step), isInteract(isInteract), timeRemain(timeRemain), letsPlayOn(letsPlayOn) {}
+    TutorialBaseView(TutorialStep step, bool isInteract, float timeRemain, bool letsPlayOn, bool overWindow)
+        : step(step), isInteract(isInteract), timeRemain(timeRemain), letsPlayOn(letsPlayOn), overWindow(overWindow) {}
 
     /// Fades it in, and hands its `Skip` to the skip panel.
     void Run();
@@ -44,6 +44,7 @@ private:
     const float timeRemain;
     /// The player plays on beneath it, and only the skip button is caught.
     const bool letsPlayOn;
+    const bool overWindow;
     std::function<void()> callBack;
     std::function<void()> onBack;
     /// Once it has begun to go, nothing more starts it going.
