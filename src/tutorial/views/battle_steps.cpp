@@ -397,6 +397,9 @@ Task<bool> TryToUpgradeBarrack() {
     co_return true;
 }
 
+/// How much wider than a round button the light is, so that the name under it is not left in the dark.
+constexpr float RoundCaptionFocus = 1.3f;
+
 Task<bool> TryToCommandBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->lureBtn || !manager->lureBtn->IsActive())
@@ -416,7 +419,8 @@ Task<bool> TryToCommandBarrack() {
     });
     view->Run();
     ClosePicker();
-    Tutorial::ShowTutFocus(lure);
+    // The button's name hangs below its rim; the light takes it in too.
+    Tutorial::ShowTutFocus(lure, true, RoundCaptionFocus);
     Tutorial::ShowFinger(lure);
     co_return true;
 }
