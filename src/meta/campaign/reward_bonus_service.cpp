@@ -8,33 +8,6 @@
 namespace duskhold {
 namespace {
 
-struct StageRewardResultModel {
-    /// True for a win.
-    bool stageResult = false;
-    std::vector<RewardMilestone> milestones;
-};
-BOOST_DESCRIBE_STRUCT(StageRewardResultModel, (), (stageResult, milestones))
-
-struct WaveLoseRewardResultModel {
-    int wave = 0;
-    std::vector<Reward> rewards;
-};
-BOOST_DESCRIBE_STRUCT(WaveLoseRewardResultModel, (), (wave, rewards))
-
-/// The three collections differ only in their results.
-template <class Result>
-struct BonusCollection {
-    struct Row {
-        int stage = 0;
-        std::vector<Result> results;
-
-        void Describe(engine::Fields& fields) { fields("stage", stage)("results", results); }
-    };
-    std::vector<Row> dataGroups;
-
-    void Describe(engine::Fields& fields) { fields("dataGroups", dataGroups); }
-};
-
 template <class Result>
 const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
     if (const auto* collection = ResLoader::Find<BonusCollection<Result>>(path))

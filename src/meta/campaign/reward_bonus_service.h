@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
+#include "engine/data/record.h"
 
 namespace duskhold {
 
@@ -21,6 +22,37 @@ struct WaveRewardResultModel {
     std::vector<RewardMilestone> milestones;
 };
 BOOST_DESCRIBE_STRUCT(WaveRewardResultModel, (), (wave, milestones))
+
+struct StageRewardResultModel {
+    /// True for a win.
+    bool stageResult = false;
+    std::vector<RewardMilestone> milestones;
+};
+BOOST_DESCRIBE_STRUCT(StageRewardResultModel, (), (stageResult, milestones))
+
+struct WaveLoseRewardResultModel {
+    int wave = 0;
+    std::vector<Reward> rewards;
+};
+BOOST_DESCRIBE_STRUCT(WaveLoseRewardResultModel, (), (wave, rewards))
+
+/// The three reward tables, a row a stage, differ only in their results.
+template <class Result>
+struct BonusCollection {
+    struct Row {
+        int stage = 0;
+        std::vector<Result> results;
+
+        void Describe(engine::Fields& fields) { fields("stage", stage)("results", results); }
+    };
+    std::vector<Row> dataGroups;
+
+    void Describe(engine::Fields& fields) { fields("dataGroups", dataGroups); }
+};
+
+using StageRewardBonusCollection = BonusCollection<StageRewardResultModel>;
+using WaveRewardBonusCollection = BonusCollection<WaveRewardResultModel>;
+using WaveLoseRewardBonusCollection = BonusCollection<WaveLoseRewardResultModel>;
 
 /// The rewards with their gold multiplied by the player's coin packs.
 std::vector<Reward> WithCoinMultiplier(std::vector<Reward> rewards);

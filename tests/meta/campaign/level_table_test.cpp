@@ -33,43 +33,6 @@ constexpr Vec2 HeroStart{2, 2};
 constexpr int Legionnaire = 11012;
 
 // The reward tables, as their files hold them.
-struct StageResult {
-    bool stageResult = false;
-    std::vector<RewardMilestone> milestones;
-};
-BOOST_DESCRIBE_STRUCT(StageResult, (), (stageResult, milestones))
-struct StageBonus {
-    int stage = 0;
-    std::vector<StageResult> results;
-};
-BOOST_DESCRIBE_STRUCT(StageBonus, (), (stage, results))
-struct StageBonusTable {
-    std::vector<StageBonus> dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(StageBonusTable, (), (dataGroups))
-struct WaveBonus {
-    int stage = 0;
-    std::vector<WaveRewardResultModel> results;
-};
-BOOST_DESCRIBE_STRUCT(WaveBonus, (), (stage, results))
-struct WaveBonusTable {
-    std::vector<WaveBonus> dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(WaveBonusTable, (), (dataGroups))
-struct LoseResult {
-    int wave = 0;
-    std::vector<Reward> rewards;
-};
-BOOST_DESCRIBE_STRUCT(LoseResult, (), (wave, rewards))
-struct LoseBonus {
-    int stage = 0;
-    std::vector<LoseResult> results;
-};
-BOOST_DESCRIBE_STRUCT(LoseBonus, (), (stage, results))
-struct LoseBonusTable {
-    std::vector<LoseBonus> dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(LoseBonusTable, (), (dataGroups))
 
 /// Of a map's decor, only the land that it is drawn in.
 struct LandOfMap {
@@ -456,12 +419,12 @@ TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
 }
 
 TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
-    const auto stages = engine::Assets::Load<StageBonusTable>(PathUtils::stageRewardBonus).dataGroups;
-    const auto waves = engine::Assets::Load<WaveBonusTable>(PathUtils::waveRewardBonus).dataGroups;
-    const auto defeats = engine::Assets::Load<LoseBonusTable>(PathUtils::waveLoseRewardBonus).dataGroups;
+    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus).dataGroups;
+    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus).dataGroups;
+    const auto defeats = engine::Assets::Load<WaveLoseRewardBonusCollection>(PathUtils::waveLoseRewardBonus).dataGroups;
     for (const WorldMapConfig& level : table.dataGroups) {
         const int id = level.stageId;
-        const auto stage = std::ranges::find(stages, id, &StageBonus::stage);
+        const auto stage = std::ranges::find(stages, id, &StageRewardBonusCollection::Row::stage);
         ASSERT_NE(stage, stages.end()) << id << " pays nothing for a win";
         ASSERT_FALSE(stage->results.empty()) << id;
         std::vector<int> milestones;
@@ -472,7 +435,7 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
             << id << ": milestones must ascend";
         EXPECT_THAT(milestones, testing::IsSupersetOf({1, 2})) << id << " would pay its first clear again";
 
-        const auto wave = std::ranges::find(waves, id, &WaveBonus::stage);
+        const auto wave = std::ranges::find(waves, id, &WaveRewardBonusCollection::Row::stage);
         ASSERT_NE(wave, waves.end()) << id << " has no wave bonuses";
         for (std::size_t i = 0; i < wave->results.size(); ++i) {
             EXPECT_EQ(wave->results[i].wave, static_cast<int>(i) + 1) << id << ": wave bonuses run from 1";
@@ -480,15 +443,15 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
         }
         EXPECT_LE(wave->results.size(), level.dataRounds.size()) << id;
 
-        const auto defeat = std::ranges::find(defeats, id, &LoseBonus::stage);
+        const auto defeat = std::ranges::find(defeats, id, &WaveLoseRewardBonusCollection::Row::stage);
         ASSERT_NE(defeat, defeats.end()) << id << " has no consolation";
         EXPECT_FALSE(defeat->results.empty()) << id;
     }
 }
 
 TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
-    const auto stages = engine::Assets::Load<StageBonusTable>(PathUtils::stageRewardBonus).dataGroups;
-    const auto waves = engine::Assets::Load<WaveBonusTable>(PathUtils::waveRewardBonus).dataGroups;
+    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus).dataGroups;
+    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus).dataGroups;
     // What a player who clears the normal stages in order is given once: their first clears and each wave's first
     // bonus. Copies fuse only with copies of the same piece and rarity, three at a time.
     std::map<std::pair<int, Rarity>, float> copies;
@@ -500,12 +463,14 @@ TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
     for (const WorldMapConfig& level : table.dataGroups) {
         if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
             continue;
-        if (const auto stage = std::ranges::find(stages, level.stageId, &StageBonus::stage); stage != stages.end())
-            for (const StageResult& result : stage->results)
+        if (const auto stage = std::ranges::find(stages, level.stageId, &StageRewardBonusCollection::Row::stage);
+            stage != stages.end())
+            for (const StageRewardResultModel& result : stage->results)
                 for (const RewardMilestone& milestone : result.milestones)
                     if (milestone.milestone == 1)
                         count(milestone.rewards);
-        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveBonus::stage); wave != waves.end())
+        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveRewardBonusCollection::Row::stage);
+            wave != waves.end())
             for (const WaveRewardResultModel& result : wave->results)
                 if (!result.milestones.empty())
                     count(result.milestones.front().rewards);
