@@ -248,8 +248,8 @@ void Outfit(Gear gear, int stageId) {
         if (!ClearedBefore(gear, stageId, level.stageId))
             continue;
         std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
-        if (const auto* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
-            for (const WaveRewardResultModel& wave : *waves)
+        if (const WaveRewardConfig* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+            for (const WaveRewardResultModel& wave : waves->results)
                 if (!wave.milestones.empty())
                     std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
         RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});

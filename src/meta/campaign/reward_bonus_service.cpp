@@ -9,24 +9,30 @@ namespace duskhold {
 namespace {
 
 template <class Result>
-const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
+const typename BonusCollection<Result>::Row* RowOf(std::string_view path, int stage) {
     if (const auto* collection = ResLoader::Find<BonusCollection<Result>>(path))
         for (const auto& row : collection->dataGroups)
             if (row.stage == stage)
-                return &row.results;
+                return &row;
     return nullptr;
+}
+
+template <class Result>
+const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
+    const auto* row = RowOf<Result>(path, stage);
+    return row ? &row->results : nullptr;
 }
 
 PlayerWorldMap& Campaign() {
     return DataPlayer::GetModule<PlayerWorldMap>();
 }
 
-RewardMilestone MilestoneOf(int stage, int extraWins) {
+StageRewardMilestoneModel MilestoneOf(int stage, int extraWins) {
     if (const auto* results = ResultsOf<StageRewardResultModel>(PathUtils::stageRewardBonus, stage)) {
         if (const auto win = std::ranges::find(*results, true, &StageRewardResultModel::stageResult);
             win != results->end()) {
-            RewardMilestone reached;
-            for (const RewardMilestone& milestone : win->milestones)
+            StageRewardMilestoneModel reached;
+            for (const StageRewardMilestoneModel& milestone : win->milestones)
                 if (milestone.milestone <= Campaign().GetPassedCount(stage) + extraWins)
                     reached = milestone;
             return reached;
@@ -56,17 +62,17 @@ std::vector<Reward> StageRewardBonusService::GetBonusRewardPreview(int stage) {
     return WithCoinMultiplier(MilestoneOf(stage, 1).rewards);
 }
 
-const std::vector<WaveRewardResultModel>* WaveRewardBonusService::GetWaveRewardConfig(int stage) {
-    return ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
+const WaveRewardConfig* WaveRewardBonusService::GetWaveRewardConfig(int stage) {
+    return RowOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
 }
 
 std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) {
     std::vector<Reward> due;
-    const auto* results = GetWaveRewardConfig(stage);
+    const auto* results = ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
     if (!results)
         return due;
     for (const WaveRewardResultModel& result : *results) {
-        for (const RewardMilestone& milestone : result.milestones) {
+        for (const WaveRewardMilestoneModel& milestone : result.milestones) {
             if (result.wave <= wave && milestone.milestone <= Campaign().GetWavePassedCount(stage, result.wave) &&
                 !Campaign().IsReceivedWaveReward(stage, result.wave)) {
                 Campaign().SetWavePassed(stage, result.wave, true);
@@ -78,7 +84,7 @@ std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) 
 }
 
 int WaveRewardBonusService::GetWaveMaxReward(int stage) {
-    const auto* results = GetWaveRewardConfig(stage);
+    const auto* results = ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
     return results && !results->empty() ? results->back().wave : 0;
 }
 

@@ -9,24 +9,26 @@
 
 namespace duskhold {
 
-struct RewardMilestone {
+struct StageRewardMilestoneModel {
     /// How often the stage must have been won, or the wave reached.
     int milestone = 0;
     std::vector<Reward> rewards;
 };
-BOOST_DESCRIBE_STRUCT(RewardMilestone, (), (milestone, rewards))
+BOOST_DESCRIBE_STRUCT(StageRewardMilestoneModel, (), (milestone, rewards))
+/// A wave's milestones have the stage's shape, counting how often the wave was reached.
+using WaveRewardMilestoneModel = StageRewardMilestoneModel;
 
 struct WaveRewardResultModel {
     /// The number of waves won.
     int wave = 0;
-    std::vector<RewardMilestone> milestones;
+    std::vector<WaveRewardMilestoneModel> milestones;
 };
 BOOST_DESCRIBE_STRUCT(WaveRewardResultModel, (), (wave, milestones))
 
 struct StageRewardResultModel {
     /// True for a win.
     bool stageResult = false;
-    std::vector<RewardMilestone> milestones;
+    std::vector<StageRewardMilestoneModel> milestones;
 };
 BOOST_DESCRIBE_STRUCT(StageRewardResultModel, (), (stageResult, milestones))
 
@@ -53,6 +55,9 @@ struct BonusCollection {
 using StageRewardBonusCollection = BonusCollection<StageRewardResultModel>;
 using WaveRewardBonusCollection = BonusCollection<WaveRewardResultModel>;
 using WaveLoseRewardBonusCollection = BonusCollection<WaveLoseRewardResultModel>;
+using StageRewardConfig = StageRewardBonusCollection::Row;
+using WaveRewardConfig = WaveRewardBonusCollection::Row;
+using WaveLoseRewardConfig = WaveLoseRewardBonusCollection::Row;
 
 /// The rewards with their gold multiplied by the player's coin packs.
 std::vector<Reward> WithCoinMultiplier(std::vector<Reward> rewards);
@@ -74,7 +79,7 @@ std::vector<Reward> GetBonusReward(int stage, int wave);
 /// The last wave that pays; 0 for none.
 int GetWaveMaxReward(int stage);
 /// Null without a row.
-const std::vector<WaveRewardResultModel>* GetWaveRewardConfig(int stage);
+const WaveRewardConfig* GetWaveRewardConfig(int stage);
 
 } // namespace WaveRewardBonusService
 

@@ -424,18 +424,18 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
     const auto defeats = engine::Assets::Load<WaveLoseRewardBonusCollection>(PathUtils::waveLoseRewardBonus).dataGroups;
     for (const WorldMapConfig& level : table.dataGroups) {
         const int id = level.stageId;
-        const auto stage = std::ranges::find(stages, id, &StageRewardBonusCollection::Row::stage);
+        const auto stage = std::ranges::find(stages, id, &StageRewardConfig::stage);
         ASSERT_NE(stage, stages.end()) << id << " pays nothing for a win";
         ASSERT_FALSE(stage->results.empty()) << id;
         std::vector<int> milestones;
-        for (const RewardMilestone& milestone : stage->results.front().milestones)
+        for (const StageRewardMilestoneModel& milestone : stage->results.front().milestones)
             milestones.push_back(milestone.milestone);
         EXPECT_TRUE(stage->results.front().stageResult) << id;
         EXPECT_TRUE(std::ranges::is_sorted(milestones) && std::ranges::adjacent_find(milestones) == milestones.end())
             << id << ": milestones must ascend";
         EXPECT_THAT(milestones, testing::IsSupersetOf({1, 2})) << id << " would pay its first clear again";
 
-        const auto wave = std::ranges::find(waves, id, &WaveRewardBonusCollection::Row::stage);
+        const auto wave = std::ranges::find(waves, id, &WaveRewardConfig::stage);
         ASSERT_NE(wave, waves.end()) << id << " has no wave bonuses";
         for (std::size_t i = 0; i < wave->results.size(); ++i) {
             EXPECT_EQ(wave->results[i].wave, static_cast<int>(i) + 1) << id << ": wave bonuses run from 1";
@@ -443,7 +443,7 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
         }
         EXPECT_LE(wave->results.size(), level.dataRounds.size()) << id;
 
-        const auto defeat = std::ranges::find(defeats, id, &WaveLoseRewardBonusCollection::Row::stage);
+        const auto defeat = std::ranges::find(defeats, id, &WaveLoseRewardConfig::stage);
         ASSERT_NE(defeat, defeats.end()) << id << " has no consolation";
         EXPECT_FALSE(defeat->results.empty()) << id;
     }
@@ -463,14 +463,13 @@ TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
     for (const WorldMapConfig& level : table.dataGroups) {
         if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
             continue;
-        if (const auto stage = std::ranges::find(stages, level.stageId, &StageRewardBonusCollection::Row::stage);
+        if (const auto stage = std::ranges::find(stages, level.stageId, &StageRewardConfig::stage);
             stage != stages.end())
             for (const StageRewardResultModel& result : stage->results)
-                for (const RewardMilestone& milestone : result.milestones)
+                for (const WaveRewardMilestoneModel& milestone : result.milestones)
                     if (milestone.milestone == 1)
                         count(milestone.rewards);
-        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveRewardBonusCollection::Row::stage);
-            wave != waves.end())
+        if (const auto wave = std::ranges::find(waves, level.stageId, &WaveRewardConfig::stage); wave != waves.end())
             for (const WaveRewardResultModel& result : wave->results)
                 if (!result.milestones.empty())
                     count(result.milestones.front().rewards);

@@ -114,8 +114,8 @@ void ScrollerWaveRewardBonus::SetData(int stageId) {
     slider->SetValue(Fraction(static_cast<float>(reached), static_cast<float>(last)));
 
     list->RemoveChildren();
-    if (const auto* results = WaveRewardBonusService::GetWaveRewardConfig(stageId)) {
-        for (const WaveRewardResultModel& entry : *results)
+    if (const WaveRewardConfig* config = WaveRewardBonusService::GetWaveRewardConfig(stageId)) {
+        for (const WaveRewardResultModel& entry : config->results)
             AddWaveRewardBonusPreBattleView(*list, stageId, entry);
     } else {
         Log::Error(fmt::format("Stage {} - List Wave Reward Config Null ", stageId));
