@@ -325,7 +325,7 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
         co_return true;
     });
     for (const int expected : {1, 2}) {
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, confirm_research);
+        AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
         Game::StepUntil([expected] { return tries == expected; }, 1);
         // Logged as the fault it is, and taken here so that the game plays on.
         EXPECT_EQ(engine::Log::TakeFaults().size(), 1u);

@@ -6,6 +6,7 @@
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
+#include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
@@ -34,8 +35,8 @@ void HeroMove::OnInit() {
     ListenBattle(Battle::StopFight, [this] { isStopFight = true; });
     ListenBattle(Battle::Paused, [this] { isPaused = true; });
     ListenBattle(Battle::UnPaused, [this] { isPaused = false; });
-    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
-    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::CampaignTutorial.GetName(), [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial.GetName(), [this] { isTutorial = false; });
 }
 
 void HeroMove::OnRemoveUnit() {
