@@ -10,6 +10,7 @@
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"
 #include "ui/windows/ui_loader.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
