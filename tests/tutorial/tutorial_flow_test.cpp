@@ -4,7 +4,7 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "core/events/events.h"
@@ -22,6 +22,7 @@
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "ui/windows/back_key_manager.h"
+#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

@@ -5,7 +5,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"

@@ -4,7 +4,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/indicators.h"
 #include "core/events/events.h"
