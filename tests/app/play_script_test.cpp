@@ -43,7 +43,8 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
         {[] { engine::RunInApp(ThrowLater()); }, "mishap"},
         {[] {
              constexpr engine::Event<> Ring = "Ring";
-             duskhold::AppBus().Listen(Ring, engine::Scene::Owner(), [] { throw std::runtime_error("a deaf listener"); });
+             duskhold::AppBus().Listen(Ring, engine::Scene::Owner(),
+                                       [] { throw std::runtime_error("a deaf listener"); });
              duskhold::AppBus().Emit(Ring);
          },
          "a deaf listener"},
