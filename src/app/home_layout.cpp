@@ -3,8 +3,8 @@
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
-#include "engine/anim/rig_view.h"
 #include "meta/campaign/views/feature_views.h"
+#include "meta/items/views/equipped_rider.h"
 #include "meta/campaign/views/screen_world_map.h"
 #include "ui/home/screen_main_menu.h"
 
@@ -16,9 +16,7 @@ void AddLogo(engine::Widget& slot) {
 }
 
 void AddHero(engine::Widget& slot) {
-    auto& rider = AddPedestal(slot).Stage().Add<engine::RigView>("Graphics/Rigs/mount_3000");
-    rider.Attach("saddle", "Graphics/Rigs/hero_4000");
-    rider.Attach("hand", "Graphics/Rigs/weapon_1000");
+    AddPedestal(slot).Stage().Add<EquippedRider>();
 }
 
 std::string FeatureIcon(FeatureType feature) {
