@@ -1,11 +1,16 @@
 #include "app/home_layout.h"
 
+#include "battle/flow/stage/stage_map.h"
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
+#include "engine/data/assets.h"
 #include "meta/campaign/views/feature_views.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/items/views/equipped_rider.h"
 #include "meta/campaign/views/screen_world_map.h"
+#include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 
 namespace duskhold {
@@ -29,12 +34,25 @@ std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
     return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
 }
 
+} // namespace
+
+std::string HomeBackdrop() {
+    // The stage after the last won is where the campaign stands, and after the last stage of all, that one.
+    const int won = WorldMapService::GetStageMaxReached();
+    const int next = DataManager::WorldMaps().GetNextStage(won);
+    const int reached = next == GameConstant::NULL_NUMBER ? won : next;
+    std::string path = "Graphics/Backdrops/home_" + StageMap::LandOf(reached);
+    return engine::Assets::Exists(LivingScene::LifePath(path)) ? path : "Graphics/Backdrops/home_meadow";
+}
+
+namespace {
+
 HomeLayout TheHomeLayout() {
     using enum FeatureType;
     using Events::Resources::UpdateResource;
     using Events::Time::ResetDailyFeature;
     return {
-        .backdropPath = "Graphics/Backdrops/home",
+        .backdropPath = HomeBackdrop(),
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
         .panels =
             {
