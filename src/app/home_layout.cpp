@@ -6,10 +6,10 @@
 #include "core/events/events.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/views/feature_views.h"
+#include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/views/equipped_rider.h"
-#include "meta/campaign/views/screen_world_map.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 

@@ -42,10 +42,7 @@ void LivingScene::OnCreate() {
         sails.SetLocalPosition(OnStage(spinner.place));
         sails.SetLocalScale(spinner.scale);
         // Clockwise, as the sails of the battle's windmills turn.
-        Tweens::Rotate(sails, -360, spinner.secondsPerTurn)
-            .SetEase(Ease::Linear)
-            .SetLoops(Tween::Forever)
-            .RealTime();
+        Tweens::Rotate(sails, -360, spinner.secondsPerTurn).SetEase(Ease::Linear).SetLoops(Tween::Forever).RealTime();
     }
     for (const HomeFigure& figure : life.figures) {
         Object& placed = stage.AddChild("figure");

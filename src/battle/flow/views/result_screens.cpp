@@ -172,8 +172,8 @@ void ScreenLose::Initialize() {
     ModalCommon::Initialize();
     ModeService::SetStagePlayingAfterLost(currentStage);
     Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), Localization::Get("battle", "wave_rewards"));
-    ShowRewards(Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave),
-                    Localization::Get("common", "rewards")));
+    ShowRewards(
+        Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave), Localization::Get("common", "rewards")));
 }
 
 void ScreenLose::Retry() {
