@@ -91,7 +91,8 @@ std::vector<Reward> ScreenBattleResult::Pay(std::vector<Reward> rewards, std::st
         RewardsService::FixDuplicateRewards(WithCoinMultiplier(std::move(rewards))),
         {.source = LocationTracking::BattleResult, .sourceId = std::to_string(currentStage)});
     if (!granted.empty()) {
-        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small);
+        // Side by side, the groups share the well's width, and a long one wraps within its share.
+        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX();
         group.Owner().SetName("reward_group");
         Theme::Text(group, std::move(heading)).Wrap();
         group.AddChild<RewardsView>("rewards").InitOrUpdateView(granted);
