@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/equipped_rider.h"
 #include "support/game_test.h"
@@ -48,7 +49,7 @@ TEST_F(HomeScene, ShowsTheEquippedRiderAndTheSceneComesToLife) {
         ItemService::UnEquip(static_cast<int>(ItemType::Mount), worn->inventoryId);
     ItemService::Equip(static_cast<int>(ItemType::Mount), mount.inventoryId);
     // As the item's window does when the player equips it there, over the home screen.
-    AppBus().Emit(EventName::ItemInventory::EquipItemWeapon);
+    AppBus().Emit(ItemInventory::EquipItemWeapon);
     Game::Wait(0.2);
 
     const Ref<Object> home = Scene::Find("screen_main_menu");

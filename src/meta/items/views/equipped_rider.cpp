@@ -26,8 +26,8 @@ RiderRigs EquippedRiderRigs() {
 }
 
 void EquippedRider::OnEnable() {
-    for (const Name event : ItemScreens::ItemEvents())
-        AppBus().Listen(event, this, &EquippedRider::Refresh);
+    for (const AnyEvent event : ItemScreens::ItemEvents())
+        AppBus().Listen(event, this, [this] { Refresh(); });
     Refresh();
 }
 
