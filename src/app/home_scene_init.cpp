@@ -1,5 +1,7 @@
 #include "app/home_scene_init.h"
 
+#include "app/home_layout.h"
+
 #include <algorithm>
 
 #include "core/base/game_constant.h"
@@ -85,7 +87,7 @@ class HomeSceneInit final : public engine::Component {
 
 void BuildHomeScene(engine::Object& scene) {
     // What is seen while there is no menu: between two of them, and behind the forced update.
-    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), "Graphics/Backdrops/home");
+    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), HomeBackdrop());
     scene.Add<HomeSceneInit>();
 }
 
