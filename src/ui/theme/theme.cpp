@@ -207,7 +207,8 @@ Image& Dot(Parent parent) {
     return parent.AddChild<Image>("dot", PartPath("badge")).At(Anchor::TopRight, {4, -4});
 }
 
-TextButton::TextButton(std::string text, Tone tone) : WidgetOf(Toned("button_", tone)), firstText(std::move(text)) {
+TextButton::TextButton(std::string text, Tone tone)
+    : WidgetOf(Toned("button_", tone)), firstText(std::move(text)), tone(tone) {
     AsRow(8).Padding({24, 2, 24, 10}).MinSize(190, 68);
     Audible(*this);
 }
@@ -224,7 +225,8 @@ TextButton& TextButton::SetText(std::string_view text) {
     return *this;
 }
 
-TextButton& TextButton::SetTone(Tone tone) {
+TextButton& TextButton::SetTone(Tone newTone) {
+    tone = newTone;
     SetPicture(Toned("button_", tone));
     return *this;
 }
