@@ -163,7 +163,7 @@ Image& Pill(Parent parent) {
 
 Image& Tag(Parent parent, std::string text, Tone tone) {
     Image& tag = parent.AddChild<Image>("tag", FillPath(tone)).Padding({8, 0, 8, 1});
-    Value(tag, std::move(text)).SetStyle({.size = SmallestText, .minSize = 14});
+    Value(tag, std::move(text)).SetStyle(Outlined(SmallestText));
     return tag;
 }
 
