@@ -11,10 +11,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/joystick.h"
 #include "tutorial/tutorial_container.h"
+#include "tutorial/views/clear_spot.h"
 #include "tutorial/views/tutorial_view.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
-#include "tutorial/views/clear_spot.h"
 
 #include <unordered_map>
 

@@ -51,7 +51,8 @@ constexpr ViewRow views[] = {
 
 void TutorialBaseView::OnAttach() {
     Cover().IgnorePresses();
-    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {EdgeGap, UnderTopBar}).IgnorePresses();
+    Widget& speech =
+        AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {EdgeGap, UnderTopBar}).IgnorePresses();
     this->speech = speech;
     speech.AddChild<Image>("guide", "Graphics/Tutorial/guide").Size(PortraitSize);
     Image& bubble = Theme::Bubble(speech).Width(SpeechWidth);
@@ -97,8 +98,8 @@ Rect TutorialBaseView::StandClear(const ClearSpot::Sight& sight) {
     const float middle = (screen.x - size.x) / 2;
     // Under the top bar's left corner first, where the eye starts; over the top bar last.
     const float half = (screen.y - size.y) / 2;
-    const Vec2 corners[] = {{EdgeGap, UnderTopBar}, {middle, foot},         {right, UnderTopBar},   {EdgeGap, foot},
-                            {right, foot},          {EdgeGap, half},        {right, half},          {middle, UnderTopBar},
+    const Vec2 corners[] = {{EdgeGap, UnderTopBar}, {middle, foot},      {right, UnderTopBar}, {EdgeGap, foot},
+                            {right, foot},          {EdgeGap, half},     {right, half},        {middle, UnderTopBar},
                             {EdgeGap, EdgeGap / 2}, {right, EdgeGap / 2}};
     std::vector<Rect> spots;
     for (const Vec2 corner : corners)

@@ -1,6 +1,6 @@
 /// The guide's word for one tutorial step: a portrait and a speech bubble at a corner or the foot of the screen, clear
-/// of what the step points at and of the window's title and close button. A timed view fades out by itself after `timeRemain` seconds, or at a tap; an
-/// interactive one waits until the player does what it asks.
+/// of what the step points at and of the window's title and close button. A timed view fades out by itself after
+/// `timeRemain` seconds, or at a tap; an interactive one waits until the player does what it asks.
 ///
 /// A view comes from the pool by its step's template, and goes back there when it has faded out.
 #pragma once

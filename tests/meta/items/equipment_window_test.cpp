@@ -87,7 +87,8 @@ TEST_F(EquipmentWindow, TheUpgradeButtonIsGreenOnlyWhileThePriceIsPaidFor) {
         EXPECT_EQ(tone(), Theme::Tone::Grey) << "one short";
         Player::Tap("upgrade_btn");
         Game::Step(2);
-        EXPECT_EQ(ItemService::Level(*ItemService::GetItemResource(worn.inventoryId)), 0) << "a grey button levels nothing";
+        EXPECT_EQ(ItemService::Level(*ItemService::GetItemResource(worn.inventoryId)), 0)
+            << "a grey button levels nothing";
         MoneyService::SetOne(static_cast<MoneyType>(price.id), price.number);
         Game::Step(2);
         EXPECT_EQ(tone(), Theme::Tone::Green) << "paid for again";
