@@ -398,9 +398,6 @@ Task<bool> TryToUpgradeBarrack() {
     co_return true;
 }
 
-/// How much wider than a round button the light is, so that the name under it is not left in the dark.
-constexpr float RoundCaptionFocus = 1.3f;
-
 Task<bool> TryToCommandBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->lureBtn || !manager->lureBtn->IsActive())
@@ -420,8 +417,7 @@ Task<bool> TryToCommandBarrack() {
     });
     view->Run();
     ClosePicker();
-    // The button's name hangs below its rim; the light takes it in too.
-    Tutorial::ShowTutFocus(lure, true, RoundCaptionFocus);
+    Tutorial::ShowTutFocus(lure);
     Tutorial::ShowFinger(lure);
     co_return true;
 }

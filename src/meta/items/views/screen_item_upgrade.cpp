@@ -97,6 +97,9 @@ void ScreenItemUpgrade::UpdateView() {
     }
     requireContainer->Show(canLevel);
     upgradeBtn->Show(canLevel);
+    // Grey while the price is out of reach; a tap then says what is missing.
+    upgradeBtn->SetTone(MoneyService::IsEnoughManyMoney(costs, Shortfall::Silent) ? Theme::Tone::Green
+                                                                                  : Theme::Tone::Grey);
     maxLevel->Show(max);
 }
 
