@@ -137,7 +137,7 @@ void BuildHero(engine::Object& root) {
     root.Add<engine::Light>(LanternRadius);
     // A gold ring on the ground tells him from his troops in a crowd.
     auto& mark = root.AddChild("hero_mark").Add<engine::Ellipse>(HeroMarkRadii, HeroMarkFill, HeroMarkLine);
-    mark.lineWidth = 0.12f;
+    mark.lineWidth = 0.16f;
     mark.order = 10;
     body.Add<HeroAnimator>();
     root.Add<HeroView>();
