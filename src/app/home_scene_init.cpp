@@ -7,7 +7,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
-#include "engine/base/scope_exit.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
@@ -71,8 +71,7 @@ class HomeSceneInit final : public engine::Component {
         // While a tutorial waits, it and not the back key decides what closes.
         if (const auto backKey = BackKeyManager::Instance())
             backKey->HaveTutorial = CheckTutorials(false);
-        U::TurnOffEventSystem();
-        const engine::ScopeExit inputBackOn(U::TurnOnEventSystem);
+        const engine::InputHold noInput;
         co_await UILoader::ShowScreen("screen_main_menu");
         co_await DelayService::Delay(500);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());

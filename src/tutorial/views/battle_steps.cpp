@@ -10,12 +10,12 @@
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/mode_service.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
-#include "ui/windows/back_key_manager.h"
 
 namespace duskhold {
 namespace {
@@ -173,7 +173,7 @@ Task<bool> GoToUpgradeCastle() {
 }
 
 Task<> AfterCastleBuilt() {
-    U::TurnOffEventSystem();
+    const InputHold noInput;
     Pass(try_to_upgrade_castle);
     HideOverlays();
     Pause();
@@ -188,16 +188,15 @@ Task<> AfterCastleBuilt() {
     } else {
         UnPause();
     }
-    U::TurnOnEventSystem();
 }
 
 Task<bool> TryToUpgradeCastle() {
-    U::TurnOffEventSystem();
+    InputHold noInput;
     StopHero();
     const Ref<PickStraitInfo> card = CastleCard();
     const Ref<TutorialBaseView> view = card ? Tutorial::GetTutorialView(try_to_upgrade_castle) : nullptr;
     if (!view) {
-        U::TurnOnEventSystem();
+        noInput.Release();
         // Away from the castle, as after a restart, the arrow leads back to it.
         if (const auto manager = Manager(); manager && manager->step4 && CastleLevel() == 0)
             manager->step4->Execute();
@@ -222,7 +221,6 @@ Task<bool> TryToUpgradeCastle() {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
     }
-    U::TurnOnEventSystem();
     co_return true;
 }
 

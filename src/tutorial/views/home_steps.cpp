@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/views/screen_building_research.h"
@@ -11,7 +12,6 @@
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
-#include "ui/windows/back_key_manager.h"
 
 namespace duskhold {
 namespace {
@@ -150,9 +150,10 @@ void TutorialCheckHelper::OnUpdate() {
 }
 
 Task<> TutorialCheckHelper::Ask(Location location, float delay) {
-    U::TurnOffEventSystem();
-    co_await DelayService::Delay(static_cast<int>(delay * 1000));
-    U::TurnOnEventSystem();
+    {
+        const InputHold noInput;
+        co_await DelayService::Delay(static_cast<int>(delay * 1000));
+    }
     TutorialContainer::CheckTutorial(location, true);
 }
 

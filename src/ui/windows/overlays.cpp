@@ -16,7 +16,7 @@ Ref<UIUtilitiesBase> UIUtilitiesBase::Take(std::string_view key) {
     if (!object)
         return {};
     object->SetParent(UILoader::Modals()->Owner(), Keep::LocalPlace);
-    return object->Get<UIUtilitiesBase>();
+    return PoolService::Hold(object->Get<UIUtilitiesBase>());
 }
 
 void UIUtilitiesBase::Return() {

@@ -248,8 +248,7 @@ void BuildingBaseUnitView::ShowOpenBuildings() {
     for (const UnitConditionOpenContainer& link : openBuildings)
         for (const engine::Ref<Unit>& unit : link.buildings)
             if (link.level == Level() + 1 && unit && BuildingService::GetLevelMaxBuilding(unit->unitId) > 0)
-                fakeOpenBuildings.push_back(
-                    PoolService::Hold(PoolService::Spawn(marker, {.position = unit->Position()})));
+                fakeOpenBuildings.push_back(PoolService::Spawn(marker, {.position = unit->Position()}));
 }
 
 } // namespace duskhold

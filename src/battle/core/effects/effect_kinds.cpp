@@ -18,7 +18,7 @@ engine::Ref<AutoDisable> Attach(EffectID kind, const UnitBattleInterface& unit, 
     const engine::Ref<AutoDisable> look = ShowEffect(engine::EnumName(kind), anchor.Position());
     if (look)
         look->Owner().SetParent(anchor);
-    return PoolService::Hold(look);
+    return look;
 }
 
 void Hide(const EffectBaseDelivery& delivery) {

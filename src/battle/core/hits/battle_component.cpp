@@ -189,8 +189,7 @@ void BattleExtension::StartLogic(Ref<BattleComponent> component, BattleDelivery 
 }
 
 Ref<BattleComponent> BattleExtension::Spawn(std::string_view path, engine::Vec2 position, BattleDelivery delivery) {
-    const Ref<BattleComponent> component =
-        PoolService::Hold(PoolService::Spawn<BattleComponent>(path, {.position = position}));
+    const Ref<BattleComponent> component = PoolService::Spawn<BattleComponent>(path, {.position = position});
     StartLogic(component, std::move(delivery));
     return component;
 }
