@@ -112,6 +112,7 @@ void StartGame() {
     engine::Assets::SetRoot(platform::Paths::ShippedData());
     ConnectFeatures();
     RegisterTemplates();
+    CheckLinks();
     RegisterScenes();
     LoadPlayerModules();
     engine::Scene::Load(SceneConstant::LoaderScene);
