@@ -73,7 +73,7 @@ class HomeSceneInit final : public engine::Component {
             backKey->HaveTutorial = CheckTutorials(false);
         const engine::InputHold noInput;
         co_await UILoader::ShowScreen("screen_main_menu");
-        co_await DelayService::Delay(500);
+        co_await engine::WaitRealSeconds(0.5f);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
         AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);

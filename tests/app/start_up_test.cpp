@@ -24,8 +24,8 @@ namespace {
 
 using namespace engine;
 using namespace test;
-using testing::AllOf, testing::Contains, testing::DoubleNear, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
-    testing::Pair, testing::ThrowsMessage;
+using testing::AllOf, testing::Contains, testing::DoubleNear, testing::ElementsAre, testing::HasSubstr,
+    testing::IsEmpty, testing::Pair, testing::ThrowsMessage;
 
 using StartUp = GameTest;
 
@@ -47,8 +47,8 @@ TEST_F(StartUp, FailsOnALinkThatNothingConnects) {
     CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
     UiLinks::Campaign().abandonStage = nullptr;
     EXPECT_THAT([] { CheckLinks(); },
-                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"),
-                                                      HasSubstr("UiLinks::Campaign().abandonStage"))));
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"), HasSubstr("UiLinks::Campaign().abandonStage"))));
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("UiLinks::Campaign().abandonStage")));
 }
 

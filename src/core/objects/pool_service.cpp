@@ -145,7 +145,7 @@ Ref<Object> PoolService::SpawnEffect(std::string_view path, int unitId, const Sp
 
 void PoolService::Despawn(Ref<Object> object, float delay, std::function<void()> callback, bool isBackParent) {
     if (object)
-        engine::RunInScene(DespawnLater(object, delay > 0 ? engine::WaitSeconds(delay) : engine::WaitFrames(),
+        engine::RunInScene(DespawnLater(object, delay > 0 ? engine::WaitGameSeconds(delay) : engine::WaitFrames(),
                                         std::move(callback), isBackParent));
 }
 
@@ -191,7 +191,7 @@ Ref<Object> PoolService::Tutorial::Get(std::string_view stepName, Ref<Object> pa
 
 void PoolService::Tutorial::Return(Ref<Object> effect, float seconds) {
     if (effect)
-        engine::RunInApp(DespawnLater(effect, engine::WaitSeconds(seconds), {}, false));
+        engine::RunInApp(DespawnLater(effect, engine::WaitGameSeconds(seconds), {}, false));
 }
 
 float ScaleVfxService::GetScale(int unitId) {

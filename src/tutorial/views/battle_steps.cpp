@@ -25,7 +25,6 @@ using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 void Pause() {
     BattleBus().Emit(Battle::Paused);
@@ -106,7 +105,7 @@ Task<bool> WelcomeFirst() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([] {
         UnPause();
@@ -129,7 +128,7 @@ Task<bool> TryJoystick() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_joystick);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     const auto end = [view] {
         if (view && view->IsShown() && view->Step() == try_joystick)
             view->OnCallBack();
@@ -159,7 +158,7 @@ Task<bool> TryNormalAttack() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_normal_attack);
     BattleBus().Emit(EventName::Tutorial::CampaignTutorial);
     if (view) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return true;
@@ -177,11 +176,11 @@ Task<> AfterCastleBuilt() {
     Pass(try_to_upgrade_castle);
     HideOverlays();
     Pause();
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
     StopHero();
     if (Tutorial::GetTutorial(Location::Campaign1) == try_go_to_night) {
         ShowNight(true);
-        co_await DelayFrame(5);
+        co_await WaitFrames(5);
         StopHero();
         SetCastleColliders(false);
         Announce(try_go_to_night);
@@ -216,7 +215,7 @@ Task<bool> TryToUpgradeCastle() {
         view->OnCallBack();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
@@ -234,7 +233,7 @@ Task<bool> TryGoToNight() {
     if (!view)
         co_return false;
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetCallBack([button] {
         if (button)
             button->Click();
@@ -271,7 +270,7 @@ Task<bool> Talk(TutorialStep step, bool showNight) {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([step] {
         UnPause();
@@ -298,7 +297,7 @@ Task<bool> TryToUpgradeTower() {
     if (WavesWon() <= 1)
         co_return false;
     ShowNight(false);
-    co_await DelayFrame(3);
+    co_await WaitFrames(3);
     const auto [built, unbuilt] = BuiltAndUnbuilt(TowerList);
     if (built) {
         Pass(try_to_upgrade_tower);
@@ -329,7 +328,7 @@ Task<bool> GoToUpgradeCastle2() {
     if (const auto manager = Manager(); manager && manager->step11)
         manager->step11->Execute();
     if (const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(go_to_upgrade_castle_2)) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return true;
@@ -362,7 +361,7 @@ Task<bool> TryToUpgradeCastle2() {
         ClosePicker();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
@@ -374,7 +373,7 @@ Task<bool> TryToUpgradeBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->Owner().IsActive())
         co_return false;
-    co_await DelayFrame(4);
+    co_await WaitFrames(4);
     const auto [built, unbuilt] = BuiltAndUnbuilt(Barrack);
     if (built) {
         // The barrack stands already: on to commanding it.
@@ -408,7 +407,7 @@ Task<bool> TryToCommandBarrack() {
         co_return false;
     StopHero();
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetOnBack([] {
         Pass(try_to_command_barrack);
         HideOverlays();

@@ -72,7 +72,7 @@ constexpr float ShortClimb = 60;
 } // namespace
 
 Task<> ShortNotificationView::Play() {
-    co_await DelayService::Delay(course.delayMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.delayMilliseconds));
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
@@ -84,11 +84,11 @@ Task<> ShortNotificationView::Play() {
     container->Show();
     Tweens::MoveLocal(container->Owner(), rest, 1.5f).RealTime();
 
-    co_await DelayService::Delay(course.holdMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
     const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });
     if (course.fadeBase == TimeBase::Real)
         fade.RealTime();
-    co_await DelayService::Delay(1000);
+    co_await WaitRealSeconds(1);
     Return();
 }
 

@@ -173,7 +173,7 @@ void BuildingBaseUnitView::UpgradeOrPickType() {
 engine::Task<> BuildingBaseUnitView::RestSlots() {
     isSettling = true;
     buildSlot->SetColliders(false);
-    co_await engine::WaitSeconds(SlotRest);
+    co_await engine::WaitGameSeconds(SlotRest);
     buildSlot->SetColliders(true);
     // A hero who has not moved is noticed again in these frames.
     co_await engine::WaitFrames(4);
@@ -224,7 +224,7 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
         Preview(*offered[turn % offered.size()]);
         if (offered.size() == 1)
             break;
-        co_await engine::WaitSeconds(PreviewTurn);
+        co_await engine::WaitGameSeconds(PreviewTurn);
     }
 }
 

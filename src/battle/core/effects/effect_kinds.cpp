@@ -62,7 +62,7 @@ public:
 private:
     static engine::Task<> Burn(int battleId, float damage) {
         for (;;) {
-            co_await engine::WaitSeconds(1);
+            co_await engine::WaitGameSeconds(1);
             BattleManager::TakeDamageRaw(damage, battleId);
         }
     }

@@ -96,13 +96,13 @@ engine::Task<> BattleComponent::Pulse() {
     const int count = timing.countIntervalOnOffCollider;
     const float interval = timing.intervalOnOffCollider;
     const float pause = count > 0 ? interval : interval - 0.1f > 0 ? interval - 0.1f : 0.1f;
-    const auto moment = [count] { return count > 0 ? engine::WaitFrames() : engine::WaitSeconds(0.05f); };
+    const auto moment = [count] { return count > 0 ? engine::WaitFrames() : engine::WaitGameSeconds(0.05f); };
     for (int pulse = 0; count <= 0 || pulse < count; ++pulse) {
         co_await moment();
         SwitchCollider(true);
         co_await moment();
         SwitchCollider(false);
-        co_await engine::WaitSeconds(pause);
+        co_await engine::WaitGameSeconds(pause);
     }
 }
 
