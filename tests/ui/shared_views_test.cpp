@@ -159,13 +159,13 @@ TEST_F(SharedViews, ADotLooksWhenShownAndTwoFramesAfterItsEvents) {
     EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::GrowthFundWorld1));
 
     waiting = false;
-    AppBus().Emit("Changed");
+    AppBus().Emit(engine::Name("Changed"));
     Game::Step();
     EXPECT_TRUE(dot.IsLit());
     Game::Step();
     EXPECT_FALSE(dot.IsLit());
 
-    AppBus().Emit("Changed");
+    AppBus().Emit(engine::Name("Changed"));
     button.Owner().Destroy();
     Game::Step(3);
 }

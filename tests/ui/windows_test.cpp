@@ -215,7 +215,7 @@ TEST_F(Windows, InBattleTheBackKeyClosesAPanelBeforeItPauses) {
 TEST_F(Windows, AQuestsShortcutExplainsALockOrLeadsToItsTab) {
     struct Shop final : ModalCommon {
         void OnAttach() override {
-            AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit("CardTab"); });
+            AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit(engine::Name("CardTab")); });
         }
     };
     UILoader::Register<Shop>(ModalKey::Shop);
