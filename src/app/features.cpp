@@ -63,8 +63,8 @@ void ConnectFeatures() {
     ItemService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
-    AppBus().Listen(EventName::RemoteConfig::InitRemoteConfig,
-                    [] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
+    AppBus().Listen(
+        RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     ConnectBattleServices();
 }
 

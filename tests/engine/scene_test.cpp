@@ -280,4 +280,16 @@ TEST(Bus, AnEventNamedAtRunTimeIsTheSameAsItsDeclaration) {
     EXPECT_EQ(TakeStory(), "9");
 }
 
+TEST(Bus, AListOfEventsOfAnyPayloadIsHeardWithoutIt) {
+    Bus bus;
+    const Lifetime owner;
+    for (const AnyEvent event : std::vector<AnyEvent>{Bell, Count, Word})
+        bus.Listen(event, &owner, [] { story += "looked "; });
+    bus.Emit(Bell);
+    bus.Emit(Count, 1);
+    bus.Emit(Word, "west");
+    EXPECT_EQ(TakeStory(), "looked looked looked ");
+    EXPECT_EQ(*bus.Last(Word), "west") << "the payload is kept for those who read it";
+}
+
 } // namespace

@@ -5,13 +5,14 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "meta/campaign/mode_service.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -39,7 +40,7 @@ void Pass(TutorialStep step) {
 }
 
 void Announce(TutorialStep step) {
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
 void HideOverlays() {
@@ -134,7 +135,7 @@ Task<bool> TryJoystick() {
             view->OnCallBack();
     };
     stick->OnPointerUpAction.Add(end);
-    BattleBus().Listen(EventName::Tutorial::TutorialSeekHero, view.Get(), end);
+    BattleBus().Listen(BattleTutorial::TutorialSeekHero, view.Get(), end);
     view->SetOnBack([] {
         if (Tutorial::IsPassed(try_joystick))
             return;
@@ -152,11 +153,11 @@ Task<bool> TryJoystick() {
 
 Task<bool> TryNormalAttack() {
     UnPause();
-    BattleBus().Emit(EventName::Tutorial::UpdateRadius);
+    BattleBus().Emit(BattleTutorial::UpdateRadius);
     if (const auto manager = Manager(); manager && manager->step3)
         manager->step3->Execute();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_normal_attack);
-    BattleBus().Emit(EventName::Tutorial::CampaignTutorial);
+    BattleBus().Emit(BattleTutorial::CampaignTutorial);
     if (view) {
         co_await WaitFrames(1);
         view->Run();

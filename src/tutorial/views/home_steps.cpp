@@ -129,7 +129,7 @@ constexpr ScreenCheck screenChecks[] = {
 
 Task<> AnnounceLater(TutorialStep step) {
     co_await WaitFrames(2);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
 void TutorialCheckHelper::OnUpdate() {
