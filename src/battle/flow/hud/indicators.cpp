@@ -223,8 +223,14 @@ void EnemyIndicatorManager::FinishNight() {
         indicator->Hidden().Owner().Destroy();
 }
 
-Rect EnemyIndicatorManager::FreeFrame() {
-    return instance ? BelowTopBar(instance->controls) : WholeScreen();
+Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size) {
+    if (!instance)
+        return wanted;
+    std::vector<Rect> taken;
+    for (const auto& control : instance->controls)
+        if (control && control->IsRunning())
+            taken.push_back(control->ScreenRect().Grown(TopBarGap));
+    return FreeSpot(wanted, size, BelowTopBar(instance->controls), taken);
 }
 
 void EnemyIndicatorManager::OnEndOfFrame() {

@@ -55,9 +55,9 @@ public:
 
     void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
 
-    /// The screen less the top bar, in screen points, which the markers and the labels over the map keep to; the
-    /// whole screen outside a battle.
-    static engine::Rect FreeFrame();
+    /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
+    /// top bar and off the controls; `wanted` itself outside a battle.
+    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size);
 
 private:
     void OnCreate() override;
