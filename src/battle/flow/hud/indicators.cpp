@@ -266,8 +266,9 @@ void ObjectIndicator::OnAttach() {
     icon = Theme::Icon(*panel, Theme::Glyph("flag"), 46);
     arrow = AddArrow(*panel);
     vfx = AddChild("beacon").At(Anchor::Centre);
-    Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), BeaconSize).At(Anchor::Centre, {0, -BeaconRise});
-    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob}, 0.45f)
+    // The indicator stands over the place while it points down at it, so that it covers what it shows.
+    Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), BeaconSize).At(Anchor::Centre, {0, BeaconBob / 2});
+    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, 0.45f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Forever, LoopKind::Yoyo)
         .RealTime();
@@ -287,8 +288,8 @@ void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector
     vfx->Show(inView);
     panel->Show(!inView);
     if (inView) {
-        SetScreenPosition(place);
         covers = BeaconAt(place);
+        SetScreenPosition(covers.Centre());
         taken.push_back(covers);
         if (onSeen)
             onSeen();
