@@ -85,7 +85,7 @@ def panels(folio):
         part(folio, f"ribbon{name}", ribbon(stuff), 320, 84, (80, 0, 80, 0))
     part(folio, "well", sunken(box(0, 0, 64, 64, 14), WELL, "#d5b77d"), 64, 64, 20)
     # Opaque enough that a backdrop's banners and shields do not read as what the well holds.
-    part(folio, "well_dark", path(box(2, 2, 60, 60, 14), NIGHT.shade, fill_opacity=0.96)
+    part(folio, "well_dark", path(box(2, 2, 60, 60, 14), NIGHT.shade, fill_opacity=0.85)
          + line(box(5.5, 5.5, 53, 53, 11), NIGHT.light, 2), 64, 64, 20)
     part(folio, "panel_dark", path(box(2, 2, 76, 76, 16), NIGHT.shade, fill_opacity=0.94)
          + line(box(5.5, 5.5, 69, 69, 12.5), NIGHT.light, 2), 80, 80, 22)
