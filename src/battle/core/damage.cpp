@@ -144,7 +144,7 @@ void TakeOff(const UnitBattleInterface& record, RPGStatType type, const Modifier
 
 engine::Task<> EndBonus(UnitPtr record, RPGStatType type, ModifierPtr statMod, float duration, bool update,
                         std::function<void()> onComplete) {
-    co_await engine::WaitSeconds(duration);
+    co_await engine::WaitGameSeconds(duration);
     TakeOff(*record, type, statMod, update);
     if (onComplete)
         onComplete();
@@ -208,8 +208,7 @@ void TakeDamageByBuilding(const UnitPtr& building, float damageRaw, int defender
 void TakeDamageByPerk(int defenderId, float damageRaw, float dmgRate) {
     if (const UnitPtr defender = GetUnitBattle(defenderId)) {
         defender->HealthChange(-std::max(0.f, damageRaw * dmgRate));
-        defender->Observer().Emit(UnitEventName::CharacterEvent::HealthChange,
-                                                defender->HealthFraction());
+        defender->Observer().Emit(UnitEventName::CharacterEvent::HealthChange, defender->HealthFraction());
     }
 }
 

@@ -500,13 +500,5 @@ Ref<TutorialBaseView> GetTutorialView(TutorialStep step) {
     return spawned->Get<TutorialBaseView>();
 }
 
-Task<> Delay(int milliseconds) {
-    co_await DelayService::Delay(milliseconds, TimeBase::Scaled);
-}
-
-Task<> DelayFrame(int frames) {
-    co_await DelayService::DelayFrame(frames);
-}
-
 } // namespace TutorialContainer
 } // namespace duskhold

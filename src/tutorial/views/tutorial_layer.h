@@ -84,9 +84,5 @@ void HideAll();
 /// The step's guide view from its template, on top of the layer; null when there is none.
 engine::Ref<TutorialBaseView> GetTutorialView(TutorialStep step);
 
-/// Milliseconds of game time, and frames.
-engine::Task<> Delay(int milliseconds);
-engine::Task<> DelayFrame(int frames);
-
 } // namespace TutorialContainer
 } // namespace duskhold
