@@ -23,7 +23,8 @@ constexpr const char* ManyItems = R"(item 1001 Common 6
 const Window Windows[] = {
     {"equipment_at_the_start", "open screen_item_inventory\nwait 1.5"},
     {"equipment_full", "{items}\nopen screen_item_inventory\nwait 1.5"},
-    {"item_that_cannot_be_paid", "{items}\nopen screen_item_inventory\nwait 1.5\ntap item_3\nuntil screen_item_upgrade\nwait 1"},
+    {"item_that_cannot_be_paid",
+     "{items}\nopen screen_item_inventory\nwait 1.5\ntap item_3\nuntil screen_item_upgrade\nwait 1"},
     {"fusion", "{items}\nopen screen_item_inventory\nwait 1.5\ntap fusion_btn\nuntil screen_item_fusion\nwait 1"},
     {"treasury", "give WeaponScroll 3\ntap treasury_btn\nwait 1.5"},
     {"settings", "tap setting_btn\nwait 1"},
