@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/idle/player_idle_reward.h"
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
 #include "meta/quests/player_quests.h"
@@ -32,6 +33,7 @@ void LoadPlayerModules() {
         Module<PlayerItemLevel>,
         Module<PlayerAds>,
         Module<PlayerMail>,
+        Module<PlayerIdleRewardMode>,
     });
 }
 
