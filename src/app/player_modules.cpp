@@ -9,6 +9,7 @@
 #include "meta/idle/player_idle_reward.h"
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
+#include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
@@ -34,6 +35,8 @@ void LoadPlayerModules() {
         Module<PlayerAds>,
         Module<PlayerMail>,
         Module<PlayerIdleRewardMode>,
+        Module<PlayerLuckyWheel>,
+        Module<PlayerPlayReward>,
     });
 }
 
