@@ -77,7 +77,7 @@ bool PlayRewardAdsIsNotification();
 
 bool HasClaimsLeft(const RowBaseRewardConfig& row);
 /// Minutes online today over the milestone; 1 for a row without one.
-float Progress(const RowBaseRewardConfig& row);
+float RowProgress(const RowBaseRewardConfig& row);
 /// The rows in the order the list shows them, fixed by the minutes of now.
 std::vector<RowBaseRewardConfig> DisplayOrder();
 /// Shows its refusal and answers false when the row cannot be claimed. A row of the video kind pays once the video

@@ -81,7 +81,7 @@ bool PlayRewardAdsIsNotification() {
     });
 }
 
-float Progress(const RowBaseRewardConfig& row) {
+float RowProgress(const RowBaseRewardConfig& row) {
     if (row.mileStone <= 0)
         return 1;
     return static_cast<float>(GetCurrencyPlayRewardProgressPoint()) / static_cast<float>(row.mileStone);
