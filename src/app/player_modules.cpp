@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/player_idle_reward.h"
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
@@ -37,6 +38,7 @@ void LoadPlayerModules() {
         Module<PlayerIdleRewardMode>,
         Module<PlayerLuckyWheel>,
         Module<PlayerPlayReward>,
+        Module<PlayerFreeRewards>,
     });
 }
 
