@@ -22,9 +22,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
+#include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "online/cloud_utility.h"
@@ -88,6 +90,8 @@ void RegisterTemplates() {
     RegisterMailScreens();
     RegisterQuestScreens();
     RegisterItemScreens();
+    RegisterIdleScreens();
+    RegisterWheelScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

@@ -11,6 +11,7 @@
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
 #include "meta/online_reward/player_online_reward.h"
+#include "meta/rating/rating_service.h"
 #include "meta/quests/player_quests.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
@@ -39,6 +40,7 @@ void LoadPlayerModules() {
         Module<PlayerLuckyWheel>,
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
+        Module<PlayerRating>,
     });
 }
 

@@ -159,6 +159,10 @@ bool IsSpinning() {
     return spinning.has_value();
 }
 
+const Spin* SpinUnderWay() {
+    return spinning ? &*spinning : nullptr;
+}
+
 std::optional<Spin> StartSpin() {
     if (IsSpinning()) {
         UILoader::ShowNotification(Localization::Get("lucky_wheel", "spinning"));

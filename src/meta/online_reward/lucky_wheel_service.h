@@ -59,6 +59,8 @@ struct Spin {
 };
 /// From the press until the grant.
 bool IsSpinning();
+/// Null while no spin is under way.
+const Spin* SpinUnderWay();
 /// Each checks, draws and charges, shows its refusal and answers nothing when it cannot; then the wheel is to turn.
 std::optional<Spin> StartSpin();
 std::optional<Spin> StartSpin10();
