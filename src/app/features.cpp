@@ -22,12 +22,14 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
+#include "meta/free_reward/views/screen_free_reward.h"
 #include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/mail/views/screen_mail.h"
 #include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
+#include "meta/rating/views/screen_rating.h"
 #include "meta/quests/views/screen_quest.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
@@ -92,6 +94,8 @@ void RegisterTemplates() {
     RegisterItemScreens();
     RegisterIdleScreens();
     RegisterWheelScreens();
+    RegisterFreeRewardScreens();
+    RegisterRatingScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

@@ -13,6 +13,7 @@
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/rating/rating_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
@@ -79,6 +80,7 @@ class HomeSceneInit final : public engine::Component {
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
         AppBus().Listen(FeatureLock::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        RatingService::ShowRating();
     }
 };
 
