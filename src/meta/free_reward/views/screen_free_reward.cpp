@@ -21,7 +21,7 @@ std::string FreeText(std::string_view key) {
 } // namespace
 
 void ScreenFreeRewards::OnAttach() {
-    auto& window = Theme::Window(*this, FreeText("title"), Theme::WindowWidth::Large);
+    auto& window = Theme::Window(*this, Localization::Get("common", "freereward"), Theme::WindowWidth::Large);
     Theme::Text(window, FreeText("description"));
     Widget& grid = Theme::Grid(window, 3, Theme::Gap::Medium);
     for (const FreeRewardsData& data : FreeRewardService::Rows()) {

@@ -43,7 +43,7 @@ std::string IdleChestPicture(float fill) {
 }
 
 void ScreenIdleReward::OnAttach() {
-    auto& window = Theme::Window(*this, IdleText("title"), Theme::WindowWidth::Medium);
+    auto& window = Theme::Window(*this, Localization::Get("common", "idlereward"), Theme::WindowWidth::Medium);
     content = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     Widget& camp = Theme::Column(top, Theme::Gap::Small);

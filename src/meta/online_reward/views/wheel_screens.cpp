@@ -101,7 +101,7 @@ Task<> Wheel::Turn(Ref<Wheel> wheel, int target, bool ten) {
 }
 
 void ScreenWheel::OnAttach() {
-    auto& window = Theme::Window(*this, WheelText("title"), Theme::WindowWidth::Large);
+    auto& window = Theme::Window(*this, Localization::Get("common", "luckywheel"), Theme::WindowWidth::Large);
     Widget& body = Theme::Row(window, Theme::Gap::Large);
 
     Widget& stand = body.AddChild("wheel_stand").Size(FaceSize + 40, FaceSize + 60);
