@@ -64,10 +64,11 @@ class HomeSceneInit final : public engine::Component {
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
     void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
-    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none.
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, and the rating
+    /// prompt only when neither is.
     static engine::Task<> UnlockOrTutorial() {
-        if (!co_await FeatureService::DequeueUnlockFeature())
-            CheckTutorials(true);
+        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true))
+            RatingService::ShowRating();
     }
 
     engine::Task<> Init() {
@@ -80,7 +81,6 @@ class HomeSceneInit final : public engine::Component {
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
         AppBus().Listen(FeatureLock::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
-        RatingService::ShowRating();
     }
 };
 

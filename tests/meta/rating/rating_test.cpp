@@ -34,6 +34,8 @@ using RatingPrompt = GameTest;
 
 TEST_F(RatingPrompt, OpensAfterTwoPassesBeyondTheThirdMapUntilThePlayerHasRated) {
     Game::BootToHome();
+    AppBus().Emit(PlayerWorldMap::PassedStage);
+    EXPECT_EQ(Rating().CountPassStage(), 1) << "the game counts from its start";
     Rating().CountPassStage(5);
     EXPECT_FALSE(RatingService::ShowRating()) << "stage 103001 is not passed";
     EXPECT_EQ(Rating().CountPassStage(), 5) << "the count goes on";
