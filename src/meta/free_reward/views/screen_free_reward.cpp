@@ -23,14 +23,14 @@ std::string FreeText(std::string_view key) {
 void ScreenFreeRewards::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "freereward"), Theme::WindowWidth::Large);
     Theme::Text(window, FreeText("description"));
-    Widget& grid = Theme::Grid(window, 3, Theme::Gap::Medium);
+    Widget& grid = Theme::Grid(window, FreeRewardService::LadderLength, Theme::Gap::Small);
     for (const FreeRewardsData& data : FreeRewardService::Rows()) {
         Row row{data.id};
         row.card = Theme::Card(grid);
-        row.card->AsColumn(Theme::Gap::Small).Width(300);
+        row.card->AsColumn(Theme::Gap::Small).Width(164).Height(250);
         Theme::Caption(*row.card, Localization::Get("free_reward", "video_count", data.id + 1));
-        row.icon = row.card->AddChild<IconView>("icon", Theme::IconSize::Cell);
-        row.nameTxt = Theme::Text(*row.card);
+        row.icon = row.card->AddChild<IconView>("icon", Theme::IconSize::Large);
+        row.nameTxt = Theme::Caption(*row.card).MaxWidth(148);
         const int id = data.id;
         row.watchAdsBtn = Theme::Button(*row.card, fmt::format("watch_ads_{}", id), Localization::Get("common", "free"),
                                         Theme::Tone::Violet)
@@ -41,9 +41,10 @@ void ScreenFreeRewards::OnAttach() {
         row.claimed = Theme::Icon(*row.card, Theme::Glyph("check"), Theme::IconSize::Small);
         rows.push_back(row);
     }
-    slider = Theme::ProgressBar(window, Theme::Tone::Gold).Width(640);
+    Widget& foot = Theme::Row(window, Theme::Gap::Large);
+    slider = Theme::ProgressBar(foot, Theme::Tone::Gold).Width(560);
     sliderTxt = Theme::Value(*slider);
-    Theme::Row(window, Theme::Gap::Small).AddChild<TimeToNextReset>("time", ResetPeriod::Day);
+    foot.AddChild<TimeToNextReset>("time", ResetPeriod::Day);
 }
 
 void ScreenFreeRewards::OnEnable() {

@@ -37,8 +37,9 @@ void ScreenRating::OnAttach() {
                         })
                         .With<NotificationView>(NotificationType::Discord,
                                                 std::vector<AnyEvent>{CommunityLink::ClickDiscord});
-    Theme::Toggle(window, "do_not_show_again").OnChange([](bool on) { RatingService::SetRated(on); });
-    Theme::Caption(window, RatingText("do_not_show_again"));
+    Widget& again = Theme::Row(window, Theme::Gap::Small);
+    Theme::Toggle(again, "do_not_show_again").OnChange([](bool on) { RatingService::SetRated(on); });
+    Theme::Text(again, RatingText("do_not_show_again"));
     Theme::Button(window, "later_btn", RatingText("later"), Theme::Tone::Grey).OnClick([this] { Close(); });
 }
 
