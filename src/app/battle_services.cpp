@@ -17,6 +17,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/perks/perk_service.h"
 #include "meta/quests/publisher_service.h"
 
 namespace duskhold {
@@ -34,6 +35,7 @@ void ConnectBattleServices() {
     wiring.start = {
         EffectInGameService::InitEffect,
         BuildingResearchInGameService::InitBuildingResearch,
+        PerkInGamePlayService::InitPerks,
         WeaponServiceInGame::InitWeapon,
         ChallengeService::Init,
         StatisticInGameService::Reset,
@@ -43,6 +45,7 @@ void ConnectBattleServices() {
     wiring.stop = {
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
+        PerkInGamePlayService::RemovePerks,
         SourceService::OnDestroy,
         StatisticInGameService::Reset,
         IncomeService::Reset,

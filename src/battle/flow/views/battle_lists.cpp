@@ -25,6 +25,7 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Trait, "traits"},
     {SourceType::BuildingResearch, "research"},
     {SourceType::Item, "hero"},
+    {SourceType::Perk, "perks"},
     {SourceType::Challenge, "challenges"},
 };
 
