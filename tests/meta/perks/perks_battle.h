@@ -9,7 +9,9 @@
 namespace test {
 
 class PerksBattle : public AlliesBattle {
-protected:
+public:
+    using AlliesBattle::Foe;
+
     struct Worn {
         int itemId;
         duskhold::Rarity rarity;
