@@ -17,6 +17,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_battle.h"
 #include "meta/quests/publisher_service.h"
 
 namespace duskhold {
@@ -33,6 +34,7 @@ void ConnectBattleServices() {
     // clang-format off
     wiring.start = {
         EffectInGameService::InitEffect,
+        CardService::InitCard,
         BuildingResearchInGameService::InitBuildingResearch,
         WeaponServiceInGame::InitWeapon,
         ChallengeService::Init,
@@ -41,6 +43,8 @@ void ConnectBattleServices() {
     };
     wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
+        CardService::TrackingCards,
+        CardService::RemoveCards,
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
         SourceService::OnDestroy,

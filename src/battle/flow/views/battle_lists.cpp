@@ -25,6 +25,7 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Trait, "traits"},
     {SourceType::BuildingResearch, "research"},
     {SourceType::Item, "hero"},
+    {SourceType::Card, "cards"},
     {SourceType::Challenge, "challenges"},
 };
 
