@@ -47,7 +47,7 @@ struct CardStatContainer {
     /// "item_des_<id>" of the "item" table with the four values, each in a colour tag of `hexa`.
     std::string GetLocalizeCard(int cardId, std::string_view hexa) const;
 
-private:
+    /// Not configured: the card's own, set whenever the row is handed out.
     mutable Rarity rarity = Rarity::Common;
 };
 BOOST_DESCRIBE_STRUCT(CardStatContainer, (), (star, fragmentStar, a, b, c, d, aType, bType, cType, dType))
@@ -80,7 +80,7 @@ struct CardCollection {
     /// Builds the lookups once the table is read, and refuses a card that is there twice.
     void Convert();
 
-private:
+    /// Derived from the rows by `Convert`.
     engine::OrderedMap<int, int> fragmentMaxDict;
 };
 BOOST_DESCRIBE_STRUCT(CardCollection, (), (dataGroups))
