@@ -197,7 +197,7 @@ void ScreenCardUpgrade::OnAttach() {
     auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
-    cardView = top.AddChild<CardView>("card_view", 0, CardPick::Inventory, 170);
+    face = top.AddChild("face");
     Widget& about = Theme::Column(top, Theme::Gap::Small);
     cardNameTxt = Theme::Heading(about).AlignLeft().Named("card_name");
     levelTxt = Theme::Text(about).AlignLeft().Named("card_star");
@@ -222,7 +222,8 @@ void ScreenCardUpgrade::OnDisable() {
 }
 
 void ScreenCardUpgrade::OnPropertySet() {
-    cardView->SetData(Property.id);
+    face->RemoveChildren();
+    face->AddChild<CardView>("card_view", Property.id, CardPick::Inventory, 170);
     UpdateView();
 }
 

@@ -87,7 +87,7 @@ private:
     void UnEquip();
     void Goto();
 
-    engine::Ref<CardView> cardView;
+    engine::Ref<engine::Widget> face;
     engine::Ref<engine::Label> cardNameTxt, describeTxt, levelTxt;
     engine::Ref<engine::Widget> upgradeBtn, maxLevel, equipBtn, unEquipBtn, gotoShopBtn;
 };
