@@ -3,7 +3,7 @@ marks of an empty and a locked slot."""
 from kit.palette import GOLD, INK, LEAF, STEEL
 
 from . import things
-from .brush import (AMBER, GREEN, GREY, NIGHT, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TIMBER, add_icon, around, at,
+from .brush import (AMBER, GREEN, GREY, NIGHT, ORANGE, PURPLE, RED, SKY, SNOW, TIMBER, add_icon, around, at,
                     box, dot, flat, glow, lettering, oval, solid, spark, within)
 from .stats import horde, squad
 from .skills import chevrons, snail
@@ -90,10 +90,9 @@ def pictures():
 
 def border(rarity, stuff):
     """An upright frame; the higher rarities gain gold at the corners and light behind the picture."""
-    shape, inner = box(-38, -50, 76, 100, 10), box(-32, -44, 64, 62, 6)
+    shape, inner = box(-38, -50, 76, 100, 10), box(-32, -44, 64, 88, 6)
     body = solid(shape, stuff, depth=2, stroke_width=3) + within(inner, flat(inner, stuff.shade),
-                                                                 glow(0, -12, 44, stuff.light, 0.6))
-    body += solid(box(-32, 22, 64, 22, 5), PAPER, depth=1)
+                                                                 glow(0, 0, 48, stuff.light, 0.6))
     if rarity >= 3:
         body += around(2, spark(0, -50, 8, GOLD.light))
     if rarity >= 4:

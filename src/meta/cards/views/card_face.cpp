@@ -14,16 +14,16 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-/// A card stands upright: its picture is a square above the name.
-constexpr float NameShare = 0.34f;
+/// The frame stands upright in a square, and the picture fills its window.
+constexpr float PictureShare = 0.66f;
 } // namespace
 
 void CardTemplateView::OnAttach() {
     AsColumn(Theme::Gap::Small).Width(width);
-    showInfoBtn = Theme::Audible(AddChild<Button>("card_btn", "")).Size(width, width * (1 + NameShare));
+    showInfoBtn = Theme::Audible(AddChild<Button>("card_btn", "")).Size(width, width);
     frame = showInfoBtn->AddChild<Image>("frame").Cover();
-    icon = frame->AddChild<Image>("icon").At(Anchor::Top, {0, width * 0.1f}).Size(width * 0.78f, width * 0.78f);
-    name = Theme::Caption(*frame).Named("name").At(Anchor::Bottom, {0, -width * 0.08f}).Width(width * 0.9f);
+    icon = frame->AddChild<Image>("icon").At(Anchor::Centre).Size(width * PictureShare);
+    name = Theme::Caption(*this).Named("name").FillX();
     levelBorder = frame->AddChild<Image>("level_border").At(Anchor::TopLeft, {-6, -6}).Size(40, 40);
     level = Theme::Value(*levelBorder).Named("level").Cover();
     hide = Theme::Tag(*frame, Localization::Get("common", "equipped"), Theme::Tone::Green).At(Anchor::Centre);
