@@ -17,6 +17,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_battle.h"
 #include "meta/perks/perk_service.h"
 #include "meta/quests/publisher_service.h"
 
@@ -34,6 +35,7 @@ void ConnectBattleServices() {
     // clang-format off
     wiring.start = {
         EffectInGameService::InitEffect,
+        CardService::InitCard,
         BuildingResearchInGameService::InitBuildingResearch,
         PerkInGamePlayService::InitPerks,
         WeaponServiceInGame::InitWeapon,
@@ -43,6 +45,8 @@ void ConnectBattleServices() {
     };
     wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
+        CardService::TrackingCards,
+        CardService::RemoveCards,
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
         PerkInGamePlayService::RemovePerks,

@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/cards/player_card.h"
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
 #include "meta/quests/player_quests.h"
@@ -30,6 +31,7 @@ void LoadPlayerModules() {
         Module<PlayerAchievement>,
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
+        Module<PlayerCard>,
         Module<PlayerAds>,
         Module<PlayerMail>,
     });

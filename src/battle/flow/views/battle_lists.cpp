@@ -26,6 +26,7 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::BuildingResearch, "research"},
     {SourceType::Item, "hero"},
     {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},
     {SourceType::Challenge, "challenges"},
 };
 
