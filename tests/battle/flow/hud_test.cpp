@@ -204,7 +204,9 @@ TEST_F(BattleHud, TwoLabelsOverTheMapStandApartAndTheCheckSeesThemOverlap) {
     tags.resize(1);
     tags.push_back(income);
     const auto camera = engine::Camera::Main();
-    const auto faceOf = [&](const SilverTag& tag) { return camera->WorldToScreen(tag.Owner().Find("face")->Position()); };
+    const auto faceOf = [&](const SilverTag& tag) {
+        return camera->WorldToScreen(tag.Owner().Find("face")->Position());
+    };
     Game::Step(2);
     EXPECT_EQ(Layout::Faults(Hud), std::vector<std::string>{});
     const engine::Vec2 apart = faceOf(*tags[1]) - faceOf(*tags[0]);
