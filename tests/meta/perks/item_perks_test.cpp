@@ -35,12 +35,14 @@ TEST_P(PerkTier, DoesWhatItsTextSays) {
 }
 
 const TierCase Tiers[] = {
-    {"AttackRangeHoldsEveryNight", {{1004, Rarity::Divine}},
+    {"AttackRangeHoldsEveryNight",
+     {{1004, Rarity::Divine}},
      [](PerksBattle&) {
          const float reach = ItemPerks::Values(1004, Rarity::Divine)[0];
          EXPECT_FLOAT_EQ(ItemPerks::PerkShare(ItemPerks::Hero(), RPGStatType::AttackRange), reach);
      }},
-    {"RicochetWeakensAtEachBounce", {{1003, Rarity::Rare}},
+    {"RicochetWeakensAtEachBounce",
+     {{1003, Rarity::Rare}},
      [](PerksBattle&) {
          const UnitPtr& hero = ItemPerks::Hero();
          std::vector<CharacterPtr> foes;
@@ -70,7 +72,8 @@ const TierCase Tiers[] = {
              EXPECT_NEAR(taken, damage, 0.13f);
          }
      }},
-    {"ABrokenShieldComesBackAtTheNextPulse", {{2002, Rarity::Rare}},
+    {"ABrokenShieldComesBackAtTheNextPulse",
+     {{2002, Rarity::Rare}},
      [](PerksBattle&) {
          const UnitPtr& hero = ItemPerks::Hero();
          const float interval = ItemPerks::Values(2002, Rarity::Rare)[0];
@@ -82,7 +85,8 @@ const TierCase Tiers[] = {
          Game::Wait(interval);
          EXPECT_TRUE(hero->Effects().Has(EffectID::Shield));
      }},
-    {"LowHealthHitsHealByTheirShare", {{2008, Rarity::Divine}},
+    {"LowHealthHitsHealByTheirShare",
+     {{2008, Rarity::Divine}},
      [](PerksBattle&) {
          const UnitPtr& hero = ItemPerks::Hero();
          const auto values = ItemPerks::Values(2008, Rarity::Divine);
@@ -99,7 +103,8 @@ const TierCase Tiers[] = {
          EXPECT_NEAR(hero->CurrentHealth() - health, 100 * values[2], 0.01f);
          EXPECT_GT(ItemPerks::PerkShare(hero, RPGStatType::MoveSpeed), 0);
      }},
-    {"BoltsStrikeAndStopWithTheirTier", {{2006, Rarity::Unique}},
+    {"BoltsStrikeAndStopWithTheirTier",
+     {{2006, Rarity::Unique}},
      [](PerksBattle&) {
          const UnitPtr& hero = ItemPerks::Hero();
          const CharacterPtr foe = ItemPerks::Foe(hero->Position() + engine::Vec2{15, 0});
