@@ -223,10 +223,10 @@ void EnemyIndicatorManager::FinishNight() {
         indicator->Hidden().Owner().Destroy();
 }
 
-Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size) {
+Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
-    std::vector<Rect> taken;
+    std::vector<Rect> taken = others;
     for (const auto& control : instance->controls)
         if (control && control->IsRunning())
             taken.push_back(control->ScreenRect().Grown(TopBarGap));
