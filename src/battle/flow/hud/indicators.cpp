@@ -232,10 +232,9 @@ void ObjectIndicator::OnAttach() {
     arrow = AddArrow(*panel);
     vfx = AddChild("beacon").At(Anchor::Centre);
     Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), 64).At(Anchor::Centre, {0, -56});
-    Tweens::MoveLocal(pointer.Owner(), {0, -20}, 0.45f)
+    Tweens::MoveLocal(pointer.Owner(), {0, -20}, RealSeconds(0.45f))
         .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopKind::Yoyo)
-        .RealTime();
+        .SetLoops(Tween::Forever, LoopKind::Yoyo);
 }
 
 void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::function<void()> sawEnemy) {
