@@ -264,7 +264,7 @@ Tween Sequence(const Tracked* owner, std::initializer_list<Tween> steps) {
             if (sequence.steps.empty())
                 sequence.base = step->base;
             else if (step->base != sequence.base)
-                Log::Fault("a sequence of tweens on two clocks, which all follow the first step's");
+                Log::Fault("A sequence of tweens has steps on two clocks; all follow the first step's");
             step->isStep = true;
             step->loops = std::max(step->loops, 1);
             sequence.seconds += static_cast<float>(step->Length());
