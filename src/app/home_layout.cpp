@@ -13,6 +13,7 @@
 #include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_events.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
 #include "meta/items/item_events.h"
@@ -103,7 +104,9 @@ HomeLayout TheHomeLayout() {
                  ModalKey::CardInventory,
                  CardEquipment,
                  NotificationType::CardInventory,
-                 {UpdateResource, FeatureLock::UnlockFeature}},
+                 {UpdateResource, CardInventory::EquipCard, CardInventory::UnEquipCard,
+                  CardInventory::UpgradeCardSuccess, CardInventory::AddSlotCard, FeatureLock::UnlockFeature},
+                 AnnouncedOnUnlock(CardEquipment)},
                 {HomeSlot::FeatureBar,
                  "shop_btn",
                  FeatureIcon(Shop),

@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/cards/player_card.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/player_idle_reward.h"
 #include "meta/items/player_item.h"
@@ -34,6 +35,7 @@ void LoadPlayerModules() {
         Module<PlayerAchievement>,
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
+        Module<PlayerCard>,
         Module<PlayerAds>,
         Module<PlayerMail>,
         Module<PlayerIdleRewardMode>,
