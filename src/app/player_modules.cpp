@@ -12,8 +12,8 @@
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
 #include "meta/online_reward/player_online_reward.h"
-#include "meta/rating/rating_service.h"
 #include "meta/quests/player_quests.h"
+#include "meta/rating/rating_service.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
 

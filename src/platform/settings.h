@@ -29,8 +29,8 @@ struct Settings {
     bool fullScreen = false;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform, applicationId,
-                       fullScreen))
+                      (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
+                       applicationId, fullScreen))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

@@ -74,7 +74,7 @@ void ScreenFreeRewards::UpdateView() {
         row.hide->Show(index < row.id);
         row.claimed->Show(row.id < index);
         row.icon->SetClaimLabel(row.id < index);
-        Theme::SetCardKind(*row.card, current         ? Theme::CardKind::Gold
+        Theme::SetCardKind(*row.card, current          ? Theme::CardKind::Gold
                                       : row.id < index ? Theme::CardKind::Grey
                                                        : Theme::CardKind::Plain);
     }

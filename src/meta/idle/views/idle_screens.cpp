@@ -147,8 +147,9 @@ void ScreenQuickEarningIdleReward::OnAttach() {
                                self->Refresh();
                        });
                    });
-    hideWatchAds = Theme::Button(adsSide, "watched_btn", IdleText("come_back"), Theme::Tone::Grey)
-                       .OnClick([] { UILoader::ShowNotification(Localization::Get("common", "not_available")); });
+    hideWatchAds = Theme::Button(adsSide, "watched_btn", IdleText("come_back"), Theme::Tone::Grey).OnClick([] {
+        UILoader::ShowNotification(Localization::Get("common", "not_available"));
+    });
     time = adsSide.AddChild<TimeToNextReset>("time", ResetPeriod::Day);
     quickClaim = buttons.AddChild<PriceButton>("quick_claim_btn", IdleText("use_ticket"), Theme::Tone::Gold, true);
     quickClaim->SetPrice(Resource::Money(MoneyType::SkipTicket, 1));

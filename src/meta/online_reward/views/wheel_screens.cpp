@@ -10,11 +10,11 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/player_time.h"
 #include "engine/scene/time.h"
-#include "ui/widgets/notification.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "ui/economy/icon_view.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
+#include "ui/widgets/notification.h"
 
 namespace duskhold {
 
@@ -106,8 +106,9 @@ void ScreenWheel::OnAttach() {
 
     Widget& stand = body.AddChild("wheel_stand").Size(FaceSize + 40, FaceSize + 60);
     wheelLight = Theme::Rays(stand, FaceSize + 40).At(Anchor::Centre, {0, 14}).Hidden();
-    Image& faceImage =
-        stand.AddChild<Image>("wheel_face", "Graphics/LuckyWheel/wheel_face").Size(FaceSize).At(Anchor::Centre, {0, 14});
+    Image& faceImage = stand.AddChild<Image>("wheel_face", "Graphics/LuckyWheel/wheel_face")
+                           .Size(FaceSize)
+                           .At(Anchor::Centre, {0, 14});
     face = faceImage.Owner();
     const auto& slots = LuckyWheelService::GetLuckyWheelConfigs()
                             ? LuckyWheelService::GetLuckyWheelConfigs()->luckyWheelConfigs
@@ -234,16 +235,15 @@ void ScreenPlayReward::OnAttach() {
                                      Theme::Tone::Gold)
                            .Small()
                            .OnClick(claim);
-        row.adsBtn = Theme::Button(actions, fmt::format("ads_{}", id), Localization::Get("common", "free"),
-                                   Theme::Tone::Violet)
-                         .SetIcon(Theme::Glyph("video"))
-                         .Small()
-                         .OnClick(claim);
-        row.hideClaim = Theme::Button(actions, fmt::format("locked_{}", id), WheelText("not_yet"), Theme::Tone::Grey)
-                            .Small()
-                            .OnClick([] {
-                                UILoader::ShowNotification(Localization::Get("common", "not_enough_condition"));
-                            });
+        row.adsBtn =
+            Theme::Button(actions, fmt::format("ads_{}", id), Localization::Get("common", "free"), Theme::Tone::Violet)
+                .SetIcon(Theme::Glyph("video"))
+                .Small()
+                .OnClick(claim);
+        row.hideClaim =
+            Theme::Button(actions, fmt::format("locked_{}", id), WheelText("not_yet"), Theme::Tone::Grey)
+                .Small()
+                .OnClick([] { UILoader::ShowNotification(Localization::Get("common", "not_enough_condition")); });
         row.claimed = Theme::Icon(actions, Theme::Glyph("check"), Theme::IconSize::Medium);
         rows.push_back(row);
     }

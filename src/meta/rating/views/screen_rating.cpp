@@ -28,15 +28,15 @@ void ScreenRating::OnAttach() {
     for (int star = 0; star < 5; ++star)
         stars.push_back(row.AddChild<StarRating>("star_" + std::to_string(star + 1)));
     descRating = Theme::Text(window, RatingText("sorry"));
-    buttonDiscord = Theme::Button(window, "discord_btn", RatingText("community"), Theme::Tone::Blue)
-                        .SetIcon(Theme::Glyph("person"))
-                        .OnClick([this] {
-                            CommunityLink::OpenDiscordInvite();
-                            RatingService::SetRated(true);
-                            Close();
-                        })
-                        .With<NotificationView>(NotificationType::Discord,
-                                                std::vector<AnyEvent>{CommunityLink::ClickDiscord});
+    buttonDiscord =
+        Theme::Button(window, "discord_btn", RatingText("community"), Theme::Tone::Blue)
+            .SetIcon(Theme::Glyph("person"))
+            .OnClick([this] {
+                CommunityLink::OpenDiscordInvite();
+                RatingService::SetRated(true);
+                Close();
+            })
+            .With<NotificationView>(NotificationType::Discord, std::vector<AnyEvent>{CommunityLink::ClickDiscord});
     Widget& again = Theme::Row(window, Theme::Gap::Small);
     Theme::Toggle(again, "do_not_show_again").OnChange([](bool on) { RatingService::SetRated(on); });
     Theme::Text(again, RatingText("do_not_show_again"));
