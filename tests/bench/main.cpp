@@ -1,13 +1,16 @@
 // The benchmark: plays scenes of the real game without a window and prints what they cost, as "name value" rows.
 // `./dev bench` runs each scene a few times on one core and prints the medians.
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
@@ -27,7 +30,6 @@
 #include "meta/campaign/world_map_collection.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
-#include "battle/buildings/building_events.h"
 
 #include <time.h>
 #include <unistd.h>
@@ -164,7 +166,7 @@ void Growth() {
     for (int battle = 1; battle <= 50; ++battle) {
         test::Battlefield::Start(101002);
         BuildCastle();
-        BattleBus().Emit(EventName::GamePlay::FinishDay);
+        BattleBus().Emit(Battle::FinishDay);
         if (!test::Game::StepUntil(BattleManager::IsNight))
             throw std::runtime_error("the night does not come");
         test::Battlefield::BringEnemies(EnemyKinds);
@@ -361,7 +363,7 @@ void Night(int enemies, std::string_view prefix) {
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         }
     test::Game::Wait(0.5f);
-    BattleBus().Emit(EventName::GamePlay::FinishDay);
+    BattleBus().Emit(Battle::FinishDay);
     if (!test::Game::StepUntil(BattleManager::IsNight))
         throw std::runtime_error("the night does not come");
     // What the enemies strike: a tower's own record, and for a gate or a piece of wall the segment that holds the
@@ -390,7 +392,7 @@ void Night(int enemies, std::string_view prefix) {
             const EnemyData& kind = roster[spawned++ % roster.size()];
             const CharacterPtr spawn = EnemyService::SpawnEnemy(kind.enemyId, kind.enemyLevel, around(5, 14));
             if (spawn)
-                EmitBattleUnit(EventName::GamePlay::EnemySpawn, spawn);
+                BattleBus().Emit(Battle::EnemySpawn, spawn);
         }
         // Summoners bring minions of their own; the newest beyond the count fall at once.
         const std::vector<CharacterPtr> living = BattleManager::EnemyList();
@@ -403,7 +405,7 @@ void Night(int enemies, std::string_view prefix) {
     // Any building may fall: a defence to one frame's blows, a barracks or a house as in a game.
     int falls = 0;
     engine::Lifetime counting;
-    BattleBus().Listen(EventName::GamePlay::BuildingDie, &counting, [&] { ++falls; });
+    BattleBus().Listen(Battle::BuildingDie, &counting, [&] { ++falls; });
     topUp();
     for (int frame = 0; frame < 240; ++frame) { // let them meet
         test::Game::Step();

@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
@@ -348,7 +349,7 @@ void BringEnemies(const std::vector<int>& enemyIds) {
         const CharacterPtr enemy = EnemyService::SpawnEnemy(enemyIds[i], 1, place);
         if (!enemy)
             throw PlayError(fmt::format("there is no enemy {}", enemyIds[i]));
-        EmitBattleUnit(EventName::GamePlay::EnemySpawn, enemy);
+        BattleBus().Emit(Battle::EnemySpawn, enemy);
     }
     Game::Step();
 }

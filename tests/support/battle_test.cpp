@@ -1,11 +1,12 @@
 #include "support/battle_test.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 
@@ -39,7 +40,7 @@ void BattleTest::BeginNight() {
         castle->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         Game::Wait(0.1f);
     }
-    BattleBus().Emit(EventName::GamePlay::FinishDay);
+    BattleBus().Emit(Battle::FinishDay);
     ASSERT_TRUE(Game::StepUntil(BattleManager::IsNight));
 }
 

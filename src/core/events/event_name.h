@@ -230,89 +230,8 @@ namespace Adventure {
 EVENT(UseRelic);
 } // namespace Adventure
 
-namespace GamePlay::Building {
-EVENT(SeekBuilding);
-EVENT(RemoveBuilding);
-EVENT(CancelUpgradeBuilding);
-EVENT(FarmBuildIncome);
-EVENT(HouseBuildIncome);
-EVENT(CastleIncome);
-EVENT(TotalFarmBuildIncome);
-EVENT(TotalHouseBuildIncome);
-EVENT(TroopsBuildingUpgradeSuccess);
-EVENT(HoldSuccess);
-EVENT(TotalWindMildIncome);
-EVENT(WindMildBuildIncome);
-EVENT(BuildOrUpgradeSuccess);
-EVENT(IsBuildSuccess);
-EVENT(IsUpgradeSuccess);
-EVENT(BuildOrUpgradeFail);
-} // namespace GamePlay::Building
-
-namespace GamePlay::Trait {
-EVENT(StartCommanderTrait);
-EVENT(StartTowerTrait);
-EVENT(StartScareRowTrait);
-EVENT(SpawnScareRow);
-} // namespace GamePlay::Trait
-
 namespace GamePlay {
-EVENT(UpdateSourceType);
-EVENT(AddCoinWinWave);
-EVENT(IncomeChanged);
-EVENT(IndicatorFinish);
-EVENT(IndicatorShow);
 EVENT(NextWave);
-EVENT(BonusStats);
-EVENT(InitGamePlay);
-EVENT(AfterInitGamePlay);
-EVENT(AfterInitGamePlayDelaySecond);
-EVENT(SetHeroPositionDone);
-EVENT(StartDay);
-EVENT(FinishDay);
-EVENT(StartNight);
-EVENT(FinishNight);
-EVENT(Win);
-EVENT(Lose);
-EVENT(WinWave);
-EVENT(StopFight);
-EVENT(LoseInNight);
-EVENT(AddUnit);
-EVENT(RemoveUnit);
-EVENT(HeroRevive);
-EVENT(HeroDie);
-EVENT(StopPlayer);
-EVENT(FinishStopPlayer);
-EVENT(TroopsDie);
-EVENT(BuildingDie);
-EVENT(BuildingMainDie);
-EVENT(EnemyDie);
-EVENT(SpawnUnitInBuilding);
-EVENT(SpawnWall);
-EVENT(BuildingSeekHero);
-EVENT(BuildingNotSeekHero);
-EVENT(PickStraitShowInfo);
-EVENT(BuildingPickStraitShowInfo);
-EVENT(PickStraitSuccess);
-EVENT(PickStraitFail);
-EVENT(TroopsSpawn);
-EVENT(EnemySpawn);
-EVENT(OnLure);
-EVENT(OnHideUpgrade);
-EVENT(OnShowUpgrade);
-EVENT(EndLure);
-EVENT(DestroyGamePlay);
-EVENT(Paused);
-EVENT(UnPaused);
-EVENT(PausedGame);
-EVENT(UnPausedGame);
-EVENT(HideIndicator);
-EVENT(EnemyDropCoin);
-EVENT(RevertData);
-EVENT(PickStoryFromNpc);
-EVENT(PickStoryFromNpcSuccess);
-EVENT(X2GameSpeed);
-EVENT(X3GameSpeed);
 } // namespace GamePlay
 
 namespace Tutorial {

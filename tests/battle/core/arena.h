@@ -5,6 +5,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/auto_disable.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"
@@ -45,7 +46,7 @@ protected:
             engine::Templates::Register(EffectTemplate(look), [](engine::Object& root) { root.Add<AutoDisable>(); });
         EffectInGameService::InitEffect();
         BattleManager::Init();
-        BattleBus().Emit(EventName::GamePlay::StartNight);
+        BattleBus().Emit(Battle::StartNight);
         Wait(0.1f);
     }
     void TearDown() override {

@@ -1,9 +1,10 @@
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -47,7 +48,7 @@ private:
     static constexpr float TickSeconds = 0.1f;
 
     void OnInitData() override {
-        ListenBattle(EventName::GamePlay::StartNight, [this] { StartBeam(); });
+        ListenBattle(Battle::StartNight, [this] { StartBeam(); });
         ListenUnit(PerkEvent::Perk1009Active, [this](const PerkDataDelivery& skill) {
             bonusDamagePercent = skill.a;
             activeTemplateKey = skill.templateKey;

@@ -1,11 +1,12 @@
 #include "battle/allies/weapons/weapon.h"
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/active_skill_timers.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -77,8 +78,9 @@ void ActiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarit
     ReadValues(config.activeStatConfigs, &ActiveStatConfig::activeValue,
                {&aActive, &bActive, &cActive, &dActive, &eActive, &fActive});
     ListenUnit(UnitEventName::Common::Die, [this] { OnDie(); });
-    ListenBattle(EventName::GamePlay::FinishNight, [this] { FinishNight(); });
-    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown, [this](float seconds) { CoolDownReduction(seconds); });
+    ListenBattle(Battle::FinishNight, [this] { FinishNight(); });
+    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown,
+               [this](float seconds) { CoolDownReduction(seconds); });
     OnInitData();
 }
 
@@ -181,7 +183,7 @@ void WeaponBase::Init(int itemLevel, Rarity itemRarity, const ItemConfig& itemCo
     rarity = itemRarity;
     config = &itemConfig;
     unit = std::move(carrier);
-    BattleBus().Listen(EventName::GamePlay::FinishNight, this, &WeaponBase::FinishNight);
+    BattleBus().Listen(Battle::FinishNight, this, &WeaponBase::FinishNight);
     unit->Observer().Listen(Skill::ActiveSkillStart, this, &WeaponBase::Active);
     passive->InitData(itemConfig, unit, rarity);
     active->InitData(itemConfig, unit, rarity);

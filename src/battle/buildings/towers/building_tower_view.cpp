@@ -1,17 +1,16 @@
 #include "battle/buildings/towers/building_tower_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/towers/tower_attacks.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "core/events/events.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 
 /// On a child that stays off until the attack is armed.
@@ -83,8 +82,7 @@ void BuildingTowerView::OnAfterInit() {
                                 [] { PreviewRangeManager::Instance().SetTowerPreview({}, false); });
 }
 
-void BuildingTowerView::StartTowerTrait() {
-    const auto delivery = BattleBus().Get<TowerTraitDelivery>(Battle::Trait::StartTowerTrait);
+void BuildingTowerView::StartTowerTrait(const TowerTraitDelivery& delivery) {
     if (delivery.uId == building->UniqueId() && attacks.contains(delivery.trait))
         trait = delivery.trait;
 }

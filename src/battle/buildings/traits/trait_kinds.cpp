@@ -1,5 +1,6 @@
 #include "battle/buildings/traits/trait_base.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
@@ -10,12 +11,10 @@
 #include "core/events/events.h"
 #include "core/registry/registry.h"
 #include "engine/base/random.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 using Stat = BuildingStatTypeInCsv;
 
 /// Raises the hero's stats. Those are built anew at dusk and at dawn, so the bonuses are laid on again after each.
@@ -115,8 +114,7 @@ class CastleUpTrait final : public TraitBase {
                 BattleManager::BonusStats(each, RPGStatType::BuildingCost, stackStats.back());
     }
 
-    void UseUpDiscount() {
-        const UnitPtr upgraded = GetBattleUnit(Battle::Building::BuildOrUpgradeSuccess);
+    void UseUpDiscount(const UnitPtr& upgraded) {
         for (const ModifierPtr& discount : stackStats)
             BattleManager::RemoveStat(upgraded, RPGStatType::BuildingCost, discount);
     }

@@ -1,6 +1,7 @@
 #include "battle/flow/hud/indicators.h"
 
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
@@ -15,8 +16,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr std::size_t MostKinds = 6;
 /// The room that an indicator needs around itself for its arrow.
@@ -74,8 +73,8 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {
 } // namespace
 
 void EnemyIndicator::OnCreate() {
-    BattleBus().Listen(Battle::IndicatorFinish, this, [this] {
-        if (BattleBus().Get<int>(Battle::IndicatorFinish) == index)
+    BattleBus().Listen(Battle::IndicatorFinish, this, [this](int finished) {
+        if (finished == index)
             Hide();
     });
 }
@@ -128,10 +127,9 @@ void EnemyIndicatorManager::ShowAll(bool shown) {
         indicator->Show(shown);
 }
 
-void EnemyIndicatorManager::IndicatorShow() {
-    const auto* delivery = BattleBus().Find<IndicatorDelivery>(Battle::IndicatorShow);
-    if (delivery && !delivery->enemyDatas.empty())
-        AddIndicator(delivery->flagPosition).SetData(delivery->id, delivery->enemyDatas);
+void EnemyIndicatorManager::IndicatorShow(const IndicatorDelivery& delivery) {
+    if (!delivery.enemyDatas.empty())
+        AddIndicator(delivery.flagPosition).SetData(delivery.id, delivery.enemyDatas);
 }
 
 void EnemyIndicatorManager::FinishNight() {

@@ -4,6 +4,7 @@
 #include "core/player/setting_service.h"
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
@@ -18,9 +19,8 @@ void RunSteps(const BattleWiring::Steps& steps) {
 void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
     AppBus().Listen(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
-    BattleBus().Listen(EventName::GamePlay::PausedGame, this, [] { engine::Time::SetScale(0); });
-    BattleBus().Listen(EventName::GamePlay::UnPausedGame, this,
-                       [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+    BattleBus().Listen(Battle::PausedGame, this, [] { engine::Time::SetScale(0); });
+    BattleBus().Listen(Battle::UnPausedGame, this, [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
 }
 
 void BattleSceneInit::CheckTutorial() {
