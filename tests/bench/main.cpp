@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -331,6 +332,30 @@ std::vector<EnemyData> LateNightEnemies() {
     return enemies;
 }
 
+/// A digest of where every fighter stands and how much health it has left, so that a change meant only to speed the
+/// night up can show that the night still ends in the same state.
+std::uint64_t StateDigest() {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8)
+            digest = (digest ^ (value & 0xff)) * 1099511628211ull;
+    };
+    const auto add = [&](const UnitBattleInterface& unit) {
+        mix(static_cast<std::uint64_t>(unit.UnitId()));
+        mix(static_cast<std::uint64_t>(unit.UniqueId()));
+        mix(std::bit_cast<std::uint32_t>(unit.CurrentHealth()));
+        mix(std::bit_cast<std::uint32_t>(unit.Position().x));
+        mix(std::bit_cast<std::uint32_t>(unit.Position().y));
+    };
+    for (const CharacterPtr& enemy : BattleManager::EnemyList())
+        add(*enemy);
+    for (const CharacterPtr& ally : BattleManager::AllyList())
+        add(*ally);
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        add(*building);
+    return digest;
+}
+
 /// A late night on the largest map, fought through the game's own battle loop: `enemies` living enemies of the kinds
 /// and levels of the campaign's last stage (walkers, archers, flyers, summoners, siege towers and golems), 60 troops of
 /// every barracks kind and the hero, against the castle, 30 towers and bastions, and the map's gates and walls. The
@@ -427,10 +452,12 @@ void Night(int enemies, std::string_view prefix) {
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
     if (enemies == 300)
         Draw();
-    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell\n",
+    fmt::print(stderr,
+               "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell, "
+               "state {:016x}\n",
                prefix, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
                std::ranges::count_if(defences, [](const UnitPtr& defence) { return !defence->IsDie(); }),
-               defences.size(), falls);
+               defences.size(), falls, StateDigest());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{
