@@ -50,7 +50,7 @@ bool CountsForQuests(MoneyType id) {
 }
 
 void Announce() {
-    AppBus().Emit(EventName::Resources::UpdateResource);
+    AppBus().Emit(MoneyService::UpdateResource);
 }
 
 void SaveAndAnnounce() {
@@ -102,6 +102,16 @@ std::vector<Resource> GetListMoneyReal() {
     for (const MoneyType id : moneyTypeShowList)
         balances.push_back(GetMoney(id));
     return balances;
+}
+
+std::vector<Resource> GetListMoneyMet() {
+    std::vector<Resource> met;
+    for (const Resource& balance : GetListMoneyReal()) {
+        const auto id = static_cast<MoneyType>(balance.id);
+        if (id == MoneyType::Gold || id == MoneyType::Gem || id == MoneyType::Stamina || balance.number > 0)
+            met.push_back(balance);
+    }
+    return met;
 }
 
 Rarity GetRarity(MoneyType id) {
@@ -259,7 +269,7 @@ void AddMaxStamina() {
 
 void StartThread() {
     const auto seconds = static_cast<float>(GetStaminaConfig().timeInterval);
-    staminaThread = ThreadService::Interval(seconds, "stamina_thread", ThreadType::IgnoreTimeScale)
+    staminaThread = ThreadService::Interval(seconds, ThreadType::IgnoreTimeScale, "stamina_thread")
                         .Subscribe(AddStaminaPerTimeInterval)
                         .Start();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -30,12 +31,20 @@ enum class Shortfall { Silent, Tell };
 
 namespace MoneyService {
 
+/// On the application's bus after any balance has changed.
+inline constexpr engine::Event<> UpdateResource = "UpdateResource";
+/// What the stamina bar also listens for. Nothing sends it: the bar's number follows `UpdateResource`.
+inline constexpr engine::Event<> UpdateStamina = "UpdateStamina";
+
 Resource GetMoney(MoneyType id);
 inline float Balance(MoneyType id) {
     return GetMoney(id).number;
 }
 /// The balances of `moneyTypeShowList`.
 std::vector<Resource> GetListMoneyReal();
+/// Those of `GetListMoneyReal` that the player has met: gold, gems and stamina, which the home screen always shows,
+/// and any other while there is some of it, so that a currency of a feature not reached yet stays out of the treasury.
+std::vector<Resource> GetListMoneyMet();
 Rarity GetRarity(MoneyType id);
 /// 2 or 3 with one of the coin packs, 5 with both, else 1.
 float CoinMultiplier();

@@ -51,7 +51,7 @@ void SetCurrentMap(int map) {
 
 void InitData() {
     Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
-    AppBus().Emit(EventName::WorldMap::InitData);
+    AppBus().Emit(WorldMap::InitData);
 }
 
 void SetStagePlaying(int stage) {
@@ -108,6 +108,15 @@ bool CanPickMap(int map) {
 
 std::string GetLengthMap(int map) {
     return Format("{0} {1}", Localization::Get("world_map", "map_length"), LevelsOf(CurrenWorld(), map).size());
+}
+
+MapProgress GetMapProgress(int world, int map) {
+    MapProgress progress;
+    for (const WorldMapConfig* level : LevelsOf(world, map)) {
+        ++progress.battles;
+        progress.won += GetStageStatus(level->stageId) == StageStatus::Passed ? 1 : 0;
+    }
+    return progress;
 }
 
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {

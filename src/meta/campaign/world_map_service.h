@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
+
+namespace duskhold::WorldMap {
+/// On the application's bus once the level table is read.
+inline constexpr engine::Event<> InitData = "InitData";
+} // namespace duskhold::WorldMap
 
 namespace duskhold::WorldMapService {
 
@@ -39,6 +45,12 @@ std::string GetPercentWorldPassed(int world);
 std::vector<int> GetDataList();
 bool CanPickMap(int map);
 std::string GetLengthMap(int map);
+/// The levels of a map, of every difficulty, and how many of them are passed.
+struct MapProgress {
+    int won = 0;
+    int battles = 0;
+};
+MapProgress GetMapProgress(int world, int map);
 /// The map's normal levels.
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map);
 /// The same for a map of any world.

@@ -53,11 +53,11 @@ Task<> ScreenShowReward::OnPressPop() {
 }
 
 void ScreenShowReward::AnnounceClosing() const {
-    AppBus().Emit(EventName::Ui::ToastRewardPopSuccess, Property.source);
+    AppBus().Emit(ScreenShowReward::ToastRewardPopSuccess, Property.source);
 }
 
 void ScreenShowScrollToast::AnnounceClosing() const {
-    AppBus().Emit(EventName::Ui::ShowScrollRewardSuccess, Property.rewards);
+    AppBus().Emit(ScreenShowScrollToast::ShowScrollRewardSuccess, Property.rewards);
 }
 
 void ScreenResourceInfo::OnAttach() {
@@ -79,7 +79,7 @@ void ScreenListResource::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "treasury"), Theme::WindowWidth::Large);
     auto& list =
         Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, Theme::Gap::Small);
-    list.InitOrUpdateView(MoneyService::GetListMoneyReal());
+    list.InitOrUpdateView(MoneyService::GetListMoneyMet());
 }
 
 } // namespace duskhold

@@ -9,6 +9,7 @@
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
 #include "ui/windows/battle_pause.h"
+#include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
@@ -36,8 +37,8 @@ void HeroMove::OnInit() {
     ListenBattle(Battle::StopFight, [this] { isStopFight = true; });
     ListenBattle(Battle::Paused, [this] { isPaused = true; });
     ListenBattle(Battle::UnPaused, [this] { isPaused = false; });
-    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
-    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial, [this] { isTutorial = false; });
 }
 
 void HeroMove::OnRemoveUnit() {

@@ -4,6 +4,7 @@
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
+#include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
@@ -26,9 +27,9 @@ void HeroDetectToAttack::OnAttach() {
 void HeroDetectToAttack::OnInit() {
     sortInterval = engine::Random().Range(0.2f, 0.3f);
     ListenBattle(Battle::StartNight, [this] { RunBound(UpdateRadius()); });
-    ListenBattle(EventName::Tutorial::UpdateRadius, [this] { RunBound(UpdateRadius()); });
-    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
-    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::UpdateRadius, [this] { RunBound(UpdateRadius()); });
+    ListenBattle(BattleTutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial, [this] { isTutorial = false; });
     ListenBattle(Battle::LoseInNight, this, &HeroDetectToAttack::LoseInNight);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/windows/battle_pause.h"
+#include "ui/scenes/scene_load_async.h"
 
 namespace duskhold {
 namespace {
@@ -18,14 +19,15 @@ void RunSteps(const BattleWiring::Steps& steps) {
 
 void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
-    AppBus().Listen(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
+    AppBus().Listen(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
     BattleBus().Listen(Battle::PausedGame, this, [] { engine::Time::SetScale(0); });
-    BattleBus().Listen(Battle::UnPausedGame, this, [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+    BattleBus().Listen(Battle::UnPausedGame, this,
+                       [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
 }
 
 void BattleSceneInit::CheckTutorial() {
     TutorialContainer::CheckTutorial(Location::Campaign1, true);
-    AppBus().Stop(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
+    AppBus().Stop(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
 }
 
 void BattleSceneInit::OnDisable() {

@@ -35,6 +35,8 @@ private:
 void AddFeatureGate(engine::Widget& control, FeatureType featureType);
 
 std::string FeatureName(FeatureType feature);
+/// A line that tells a new player what the feature is for: the key of its name with "_des".
+std::string FeatureDescription(FeatureType feature);
 std::string FeatureIconPath(FeatureType feature);
 
 /// What a win of a stage opens that is still shut: a line of features with their icons. Hidden when there is none.
@@ -51,6 +53,9 @@ private:
 /// The pop-up "screen_noti_unlock_feature". However it closes, the feature counts as shown and the queue moves on.
 class ScreenNotiUnlockFeature final : public ModalGeneric<NotiUnlockFeatureProperty> {
 public:
+    /// On the application's bus once it has closed.
+    static constexpr engine::Event<> PopUnlockFeature = "PopUnlockFeature";
+
     engine::Task<> OnPressPop() override;
 
 private:
@@ -59,6 +64,7 @@ private:
     engine::Task<> DoAnimation();
 
     engine::Ref<engine::Image> iconFeature;
+    engine::Ref<engine::Label> description;
     engine::Ref<engine::Widget> confirmButton;
     engine::Ref<engine::Widget> target;
     bool closed = false;

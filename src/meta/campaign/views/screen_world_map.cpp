@@ -56,7 +56,7 @@ void WorldMapInMainMenu::OnAttach() {
 }
 
 void WorldMapInMainMenu::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::EnterMap, this, &WorldMapInMainMenu::OnEnterMap);
+    AppBus().Listen(WorldMap::EnterMap, this, &WorldMapInMainMenu::OnEnterMap);
     UpdateView(WorldMapService::CurrentStage());
 }
 
@@ -64,8 +64,8 @@ void WorldMapInMainMenu::OnDisable() {
     AppBus().StopAll(this);
 }
 
-void WorldMapInMainMenu::OnEnterMap() {
-    WorldMapService::SetStagePlaying(AppBus().Get<int>(EventName::WorldMap::EnterMap));
+void WorldMapInMainMenu::OnEnterMap(int stage) {
+    WorldMapService::SetStagePlaying(stage);
     // A locked stage is refused, and the panel stays on the one that is current.
     UpdateView(WorldMapService::CurrentStage());
 }
@@ -129,7 +129,7 @@ void WorldMapInMiniMap::OnClick() {
 WorldMapContainer::WorldMapContainer(int worldId, int mapId) : worldId(worldId), mapId(mapId) {}
 
 void WorldMapContainer::OnAttach() {
-    SetPicture(Theme::PartPath("card"));
+    Theme::SetCardKind(*this, Theme::CardKind::Plain);
     Width(460).FillY().AsColumn(Theme::Gap::Small).Padding({16, 12, 16, 16});
     mapTxt = Theme::Heading(*this);
     Widget& island = AddChild("island").Fill();
@@ -163,6 +163,11 @@ bool WorldMapContainer::UpdateView() {
     return true;
 }
 
+void WorldMapContainer::SetCentred(bool centred) {
+    SetOpacity(centred ? 1 : 0.55f);
+    mapTxt->SetOpacity(centred ? 1 : 0);
+}
+
 void ScreenWorldMap::OnAttach() {
     auto& page = Theme::Page(*this, "", "Graphics/Backdrops/sea");
     title = page.title;
@@ -176,12 +181,15 @@ void ScreenWorldMap::OnAttach() {
     carousel = Theme::ScrollRow(middle).Fill();
     auto& right = Theme::RoundButton(middle, "right_btn", Theme::Glyph("arrow_right"));
     snap = carousel->Owner().Add<Snap>(carousel);
+    // Shrunk, a neighbour's texts would be too small to read; it is faded instead.
+    snap->scaleSnap = false;
     snap->SetArrows(left, right);
 
     Image& strip = Theme::Card(page);
-    Widget& about = Theme::Column(strip, 0);
+    Widget& about = Theme::Column(strip, 4).Align(Anchor::Left);
     nameTxt = Theme::Heading(about).AlignLeft();
-    mapLength = Theme::Caption(about).AlignLeft();
+    progress = Theme::ProgressBar(about, Theme::Tone::Gold).Width(360);
+    mapLength = Theme::Value(*progress);
     lockObj = Theme::Pill(strip);
     Theme::Icon(*lockObj, Theme::Glyph("lock"), Theme::IconSize::Small);
     Theme::Value(*lockObj, Localization::Get("common", "locked"));
@@ -192,7 +200,7 @@ void ScreenWorldMap::OnAttach() {
 }
 
 void ScreenWorldMap::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::PickWorldMap, this, &ScreenWorldMap::OnPickWorldMap);
+    AppBus().Listen(WorldMap::PickWorldMap, this, &ScreenWorldMap::OnPickWorldMap);
 }
 
 void ScreenWorldMap::OnDisable() {
@@ -220,17 +228,21 @@ void ScreenWorldMap::SetupMap(int world) {
     RefreshUI();
 }
 
-void ScreenWorldMap::OnPickWorldMap() {
-    const int world = AppBus().Get<int>(EventName::WorldMap::PickWorldMap);
+void ScreenWorldMap::OnPickWorldMap(int world) {
     if (world != worldId)
         SetupMap(world);
-    AppBus().Emit(EventName::WorldMap::UILoadMapSuccess);
+    AppBus().Emit(WorldMap::UILoadMapSuccess);
 }
 
 void ScreenWorldMap::RefreshUI() {
     const int map = WorldMapService::CurrentMap();
     nameTxt->SetText(fmt::format("{} {} - {}", WorldMapText("map"), map, MapName(worldId, map)));
-    mapLength->SetText(WorldMapService::GetLengthMap(map));
+    const WorldMapService::MapProgress won = WorldMapService::GetMapProgress(worldId, map);
+    mapLength->SetText(Localization::Get("world_map", "battles_won", won.won, won.battles));
+    progress->SetValue(won.battles > 0 ? static_cast<float>(won.won) / static_cast<float>(won.battles) : 0);
+    for (const Ref<WorldMapContainer>& card : mapViews)
+        if (card)
+            card->SetCentred(card->MapId() == map);
     const bool open = WorldMapService::CanPickMap(map);
     lockObj->Show(!open);
     enterBtn->Show(open);
@@ -240,7 +252,7 @@ Task<> ScreenWorldMap::Enter() {
     const int current = WorldMapService::CurrentStage();
     const int map = WorldMapService::CurrentMap();
     if (WorldMapService::MapId(current) != map)
-        AppBus().Emit(EventName::WorldMap::EnterMap,
+        AppBus().Emit(WorldMap::EnterMap,
                       WorldMapService::GetFirstStageWithMapId(WorldMapService::WorldId(current), map));
     co_await Close();
 }
@@ -268,7 +280,7 @@ void ScreenWorldMapCampaign::OnAttach() {
 }
 
 void ScreenWorldMapCampaign::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::UILoadMapSuccess, this, &ScreenWorldMapCampaign::UILoadMapSuccess);
+    AppBus().Listen(WorldMap::UILoadMapSuccess, this, &ScreenWorldMapCampaign::UILoadMapSuccess);
 }
 
 void ScreenWorldMapCampaign::OnDisable() {
@@ -282,7 +294,7 @@ void ScreenWorldMapCampaign::PickBtn(int world) {
         return UILoader::ShowNotification(Localization::Get("world_map", "passed_world_before_to_open", world - 1));
     if (world != WorldMapService::CurrenWorld())
         WorldMapService::SetWorldId(world);
-    AppBus().Emit(EventName::WorldMap::PickWorldMap, world);
+    AppBus().Emit(WorldMap::PickWorldMap, world);
 }
 
 void ScreenWorldMapCampaign::UILoadMapSuccess() {

@@ -2,11 +2,21 @@
 /// each map of a world and a button for each of its stages, and the list of worlds.
 #pragma once
 
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
 
 class Snap;
+
+namespace WorldMap {
+/// On the application's bus when the world map leaves for another map, with the stage to play there.
+inline constexpr engine::Event<int> EnterMap = "EnterMap";
+/// On the application's bus when a world is picked in the list, with the world.
+inline constexpr engine::Event<int> PickWorldMap = "PickWorldMap";
+/// On the application's bus once the world map shows the picked world.
+inline constexpr engine::Event<> UILoadMapSuccess = "UILoadMapSuccess";
+} // namespace WorldMap
 
 /// The maps of a world, whether the level table has them yet or not: each has its card and its picture.
 inline constexpr int MapsInWorld = 12;
@@ -19,7 +29,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnEnterMap();
+    void OnEnterMap(int stage);
     void UpdateView(int stage);
 
     engine::Ref<engine::Image> icon;
@@ -54,6 +64,8 @@ public:
     /// Answers whether the map has stages.
     bool UpdateView();
     int MapId() const { return mapId; }
+    /// A neighbour of the centred card is faint and keeps its name to itself, since the carousel cuts it.
+    void SetCentred(bool centred);
 
 private:
     void OnAttach() override;
@@ -74,7 +86,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetupMap(int worldId);
-    void OnPickWorldMap();
+    void OnPickWorldMap(int world);
     /// The strip of the centred map.
     void RefreshUI();
     engine::Task<> Enter();
@@ -86,6 +98,7 @@ private:
     std::vector<engine::Ref<WorldMapContainer>> mapViews;
     engine::Ref<engine::Label> nameTxt;
     engine::Ref<engine::Label> mapLength;
+    engine::Ref<engine::Slider> progress;
     engine::Ref<engine::Widget> enterBtn;
     engine::Ref<engine::Widget> lockObj;
 };

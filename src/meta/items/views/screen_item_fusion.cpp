@@ -2,6 +2,7 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/views/item_screens.h"
 
@@ -11,11 +12,10 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 void ScreenItemFusion::OnAttach() {
-    auto& window = Theme::Window(*this, ItemText("fusion"), Theme::WindowWidth::Large);
-    window.FillY().MaxHeight(680);
+    auto& window = Theme::Window(*this, ItemText("fusion"), Theme::WindowWidth::Medium);
+    window.MaxHeight(680);
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     slotRow = Theme::Row(top, Theme::Gap::Medium).FillX(0);
     Widget& right = Theme::Column(top, Theme::Gap::Small);
@@ -26,8 +26,8 @@ void ScreenItemFusion::OnAttach() {
     Theme::Button(buttons, "merge_all_btn", ItemText("merge_all"), Theme::Tone::Violet).Small().OnClick([this] {
         OnClickMergeAll();
     });
-    candidates = Theme::ScrollList(window).Fill();
-    candidates->AsGrid(7, Theme::Gap::Small).Align(Anchor::TopLeft);
+    candidates = Theme::ScrollList(window);
+    candidates->AsGrid(7, Theme::Gap::Small).CentreLastLine().Align(Anchor::Top);
     UpdateFusionView();
 }
 
@@ -45,7 +45,7 @@ void ScreenItemFusion::UpdateFusionView() {
                 // Taking the main item out takes its foods with it.
                 if (index == 0)
                     ItemFusionService::ClearFusion();
-                AppBus().Emit(Events::UnEquipItemInFusion);
+                AppBus().Emit(ItemInventory::UnEquipItemInFusion);
                 UpdateFusionView();
             });
         } else {
@@ -89,7 +89,7 @@ void ScreenItemFusion::Pick(const ItemResource& item) {
     if (slot == GameConstant::NULL_NUMBER)
         return UILoader::ShowNotification(ItemText("equip_fail"));
     if (ItemFusionService::EquipFusion(slot, item.inventoryId))
-        AppBus().Emit(Events::EquipItemFusion);
+        AppBus().Emit(ItemInventory::EquipItemFusion);
     UpdateFusionView();
 }
 
@@ -98,7 +98,7 @@ void ScreenItemFusion::OnClickFusion() {
     if (!result)
         return;
     RewardsService::ShowToast({{ResourceType::Item, result->id, 1, result->rarity, result->level}});
-    AppBus().Emit(Events::FusionItemSuccess);
+    AppBus().Emit(ItemInventory::FusionItemSuccess);
     UpdateFusionView();
 }
 
@@ -109,7 +109,7 @@ void ScreenItemFusion::OnClickMergeAll() {
     const std::vector<Reward> rewards = ItemFusionService::MergeAll();
     if (!rewards.empty())
         RewardsService::ShowToast(rewards);
-    AppBus().Emit(Events::MergeAllSuccess);
+    AppBus().Emit(ItemInventory::MergeAllSuccess);
     UpdateFusionView();
 }
 

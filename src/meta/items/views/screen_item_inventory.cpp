@@ -2,9 +2,10 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
-#include "engine/anim/rig_view.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/equipped_rider.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/items/views/screen_item_upgrade.h"
 #include "ui/economy/money_bar.h"
@@ -19,7 +20,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 namespace {
 
@@ -30,6 +30,17 @@ void OpenItem(const ItemResource& item) {
     if (ItemService::IsSpecialUpgradeItem(item.id))
         return UILoader::ShowModal(ModalKey::ResourceInfo, ResourceInfoProperty{item}), void();
     UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{item.id, item.inventoryId});
+}
+
+/// The hero still wears the starting piece in a slot with nothing equipped, so the slot shows it, faintly, over the
+/// slot's sign; a slot with no starting piece shows the sign alone.
+void EmptySlot(Widget& slot, ItemType type) {
+    Image& card = Theme::Icon(slot, Theme::PartPath("card_grey"), 92);
+    const int starter = ItemService::StarterPick(type);
+    if (starter == GameConstant::NULL_NUMBER)
+        Theme::Icon(card, fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64).At(Anchor::Centre);
+    else
+        Theme::Icon(card, ItemService::GetIconResourcePath(starter), 72).At(Anchor::Centre).SetOpacity(0.6f);
 }
 
 } // namespace
@@ -43,14 +54,14 @@ void ScreenItemInventory::OnAttach() {
     Widget& hero = Theme::Column(page, Theme::Gap::Small).Width(460).FillY();
     slots = Theme::Grid(hero, 4, Theme::Gap::Small);
     Widget& figure = hero.AddChild("figure").Fill();
-    heroPreview = AddPedestal(figure);
+    AddPedestal(figure).Stage().Add<EquippedRider>();
     Widget& numbers = Theme::Row(hero, Theme::Gap::Large);
     healthTxt =
         Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_6", Localization::Get("stats", "stat_6"));
     damageTxt =
         Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_0", Localization::Get("stats", "stat_0"));
 
-    Widget& list = Theme::Column(page, Theme::Gap::Small).Fill();
+    Widget& list = Theme::Column(page, Theme::Gap::Small).Fill().Align(Anchor::Top);
     auto& tabs = list.AddChild<ButtonContainer>("filters");
     const char* names[FilterCount] = {"all", "item_type_1", "item_type_2", "item_type_3", "item_type_4"};
     for (int filter = 0; filter < FilterCount; ++filter)
@@ -60,9 +71,10 @@ void ScreenItemInventory::OnAttach() {
         itemFilter = pick;
         Refresh();
     });
-    loopList = Theme::ScrollList(list).Fill();
-    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::TopLeft);
+    loopList = Theme::ScrollList(list);
+    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::Top);
     empty = Theme::Text(list, ItemText("inventory_empty"));
+    Theme::Spacer(list);
     Widget& actions = Theme::Row(list, Theme::Gap::Medium);
     Theme::Button(actions, "merge_all_btn", ItemText("merge_all"), Theme::Tone::Violet).OnClick([this] { MergeAll(); });
     Theme::Button(actions, "fusion_btn", ItemText("fusion"), Theme::Tone::Blue)
@@ -71,8 +83,8 @@ void ScreenItemInventory::OnAttach() {
 }
 
 void ScreenItemInventory::OnEnable() {
-    for (const Name event : ItemEvents())
-        AppBus().Listen(event, this, &ScreenItemInventory::Refresh);
+    for (const AnyEvent event : ItemEvents())
+        AppBus().Listen(event, this, [this] { Refresh(); });
     Refresh();
 }
 
@@ -87,19 +99,8 @@ void ScreenItemInventory::Refresh() {
         if (const std::optional<ItemResource> item = ItemService::GetEquipped(type))
             slot.AddChild<ItemHeroView>("equipped", *item, [item = *item] { OpenItem(item); }, 92.f, UpgradeDot::With);
         else
-            Theme::Icon(Theme::Icon(slot, Theme::PartPath("card_grey"), 92),
-                        fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64)
-                .At(Anchor::Centre);
+            EmptySlot(slot, type);
     }
-
-    for (Object* old : std::vector(heroPreview->Stage().Children()))
-        old->Destroy();
-    const int mount = ItemService::GetHorsePick(), hero = ItemService::GetHeroPick();
-    const int weapon = ItemService::GetCurrentWeaponPick();
-    auto& rider = heroPreview->Stage().AddChild("rider").Add<RigView>(
-        fmt::format("Graphics/Rigs/mount_{}", mount == GameConstant::NULL_NUMBER ? 3000 : mount));
-    rider.Attach("saddle", fmt::format("Graphics/Rigs/hero_{}", hero == GameConstant::NULL_NUMBER ? 4000 : hero));
-    rider.Attach("hand", fmt::format("Graphics/Rigs/weapon_{}", weapon == GameConstant::NULL_NUMBER ? 1000 : weapon));
 
     const HeroPower power = HeroShowStatOutGame();
     healthTxt->SetText(U::FormatNumber(power.health));
@@ -122,7 +123,7 @@ void ScreenItemInventory::MergeAll() {
                                             const std::vector<Reward> rewards = ItemFusionService::MergeAll();
                                             if (!rewards.empty())
                                                 RewardsService::ShowToast(rewards);
-                                            AppBus().Emit(Events::MergeAllSuccess);
+                                            AppBus().Emit(ItemInventory::MergeAllSuccess);
                                         }});
 }
 
