@@ -14,7 +14,6 @@
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
-#include "core/events/event_name.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
 #include "driver/battlefield.h"

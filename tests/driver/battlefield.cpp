@@ -7,7 +7,6 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
-#include "core/events/event_name.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/draw/screen.h"

@@ -58,10 +58,4 @@ void BattleTest::Kill(const UnitPtr& unit) {
     BattleManager::TakeDamageByPerk(unit->UniqueId(), 1e9f);
 }
 
-const int& BattleTest::CountOf(engine::Name event) {
-    const auto count = counts.emplace_back(std::make_shared<int>());
-    BattleBus().Listen(event, &listening, [count] { ++*count; });
-    return *count;
-}
-
 } // namespace test

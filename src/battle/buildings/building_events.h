@@ -5,7 +5,7 @@
 #include "battle/buildings/traits/trait.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 
 namespace duskhold::UnitEventName::BuildingEvent {
 

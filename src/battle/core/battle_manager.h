@@ -10,7 +10,7 @@
 
 #include "battle/core/stats/stat.h"
 #include "battle/core/units/unit_fwd.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace engine {

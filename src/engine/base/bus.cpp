@@ -15,7 +15,8 @@ std::uint64_t lastSubscription = 0;
 struct Bus::Channel {
     /// Shared with the emissions under way, so a change during one works on a copy.
     std::shared_ptr<std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
-    std::vector<std::unique_ptr<Stored>> payloads;
+    /// The latest payload.
+    std::unique_ptr<Stored> payload;
     /// A subscription is added without a search, since its id is its own; the listeners whose owner is gone are
     /// dropped once the list has doubled since they last were.
     std::size_t pruneAt = 16;
@@ -68,14 +69,6 @@ void Bus::Note(Life owner, Channel& channel) {
         entry.channels.push_back(&channel);
 }
 
-void Bus::Listen(Name event, void (*function)()) {
-    Add(event, FunctionListener<void>(function));
-}
-
-Subscription Bus::Listen(Name event, const Tracked* owner, std::function<void()> callback) {
-    return Subscribe(event, owner, [callback = std::move(callback)](const void*) { callback(); });
-}
-
 Subscription Bus::Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback) {
     Listener listener;
     listener.callback = std::make_shared<std::function<void(const void*)>>(std::move(callback));
@@ -99,10 +92,6 @@ Subscription Bus::Subscribe(Name event, const Tracked* owner, Listener listener)
     return {event, lastSubscription};
 }
 
-void Bus::Stop(Name event, void (*function)()) {
-    Remove(event, FunctionListener<void>(function));
-}
-
 void Bus::Stop(Subscription subscription) {
     if (Channel* channel = FindChannel(subscription.event))
         channel->RemoveIf([&](const Listener& each) { return each.subscribed && each.key[0] == subscription.id; });
@@ -124,10 +113,6 @@ void Bus::StopAll() {
     owners->entries.clear();
 }
 
-void Bus::Emit(Name event) {
-    Send(event, nullptr);
-}
-
 void Bus::Send(Name event, const void* payload) {
     if (const Channel* channel = FindChannel(event))
         SendOn(*channel, event, payload);
@@ -142,7 +127,7 @@ void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
 
 void Bus::ForgetAll() {
     for (const auto& channel : channels)
-        channel->payloads.clear();
+        channel->payload.reset();
 }
 
 void Bus::Add(Name event, Listener listener) {
@@ -158,21 +143,16 @@ void Bus::Remove(Name event, const Listener& listener) {
 }
 
 Bus::Stored* Bus::FindIn(Channel& channel, const void* type) {
-    for (const std::unique_ptr<Stored>& payload : channel.payloads)
-        if (payload->type == type)
-            return payload.get();
-    return nullptr;
+    return channel.payload && channel.payload->type == type ? channel.payload.get() : nullptr;
 }
 
 void Bus::StoreIn(Channel& channel, std::unique_ptr<Stored> payload) {
-    if (!rules.payloadPerType)
-        channel.payloads.clear();
-    channel.payloads.push_back(std::move(payload));
+    channel.payload = std::move(payload);
 }
 
-const std::vector<std::unique_ptr<Bus::Stored>>* Bus::Payloads(Name event) const {
+const Bus::Stored* Bus::Payload(Name event) const {
     const Channel* channel = FindChannel(event);
-    return channel ? &channel->payloads : nullptr;
+    return channel ? channel->payload.get() : nullptr;
 }
 
 namespace {

@@ -8,8 +8,7 @@
 /// in place with their type, and a small callback is stored in its listener rather than on the heap.
 ///
 /// An event is declared with the type of what it carries (`Event<T>`), and a listener is handed that payload, so the
-/// compiler checks that sender and listener agree. The untyped calls that take a bare `Name` are on their way out:
-/// every feature is moving to declared events, and they go once the last caller has.
+/// compiler checks that sender and listener agree.
 #pragma once
 
 #include <concepts>
@@ -39,8 +38,6 @@ public:
     struct Rules {
         /// Whether a listener that is added twice runs twice. Otherwise the second takes the first one's place, last.
         bool repeatListeners = false;
-        /// Whether a name keeps one payload of each type. Otherwise it keeps only the latest.
-        bool payloadPerType = false;
     };
 
     Bus();
@@ -116,48 +113,6 @@ public:
         return Find<T>(event.GetName());
     }
 
-    // Bare names, until every caller has moved to declared events.
-
-    template <class Class, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Listen(Name event, Class* object, Method method) {
-        Add(event, ListenerFor<void>(object, method));
-    }
-    void Listen(Name event, void (*function)());
-    Subscription Listen(Name event, const Tracked* owner, std::function<void()> callback);
-    template <class Class, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Stop(Name event, Class* object, Method method) {
-        Remove(event, ListenerFor<void>(object, method));
-    }
-    void Stop(Name event, void (*function)());
-    void Emit(Name event);
-    /// The payload is read back by its exact type, so name the type where a conversion is meant: `Emit<float>(e, 1)`.
-    template <class T>
-    void Emit(Name event, T payload) {
-        Channel& channel = OpenChannel(event);
-        SendOn(channel, event, KeepIn(channel, std::move(payload)));
-    }
-    template <class T>
-    void Set(Name event, T payload) {
-        KeepIn(OpenChannel(event), std::move(payload));
-    }
-    /// Null when the event holds no `T`. Good until the event's next payload.
-    template <class T>
-    const T* Find(Name event) const {
-        if (const std::vector<std::unique_ptr<Stored>>* payloads = Payloads(event))
-            for (const std::unique_ptr<Stored>& payload : *payloads)
-                if (payload->type == TypeOf<T>())
-                    return &static_cast<const Box<T>&>(*payload).value;
-        return nullptr;
-    }
-    /// A default `T` when the event holds none.
-    template <class T>
-    T Get(Name event) const {
-        const T* stored = Find<T>(event);
-        return stored ? *stored : T{};
-    }
-
     void Stop(Subscription subscription);
     /// Removes every listener of `owner`, whatever its event.
     void StopAll(const Tracked* owner);
@@ -166,6 +121,12 @@ public:
     void ForgetAll();
 
 private:
+    template <class T>
+    const T* Find(Name event) const {
+        const Stored* payload = Payload(event);
+        return payload && payload->type == TypeOf<T>() ? &static_cast<const Box<T>&>(*payload).value : nullptr;
+    }
+
     struct Listener {
         Life owner;
         /// A method pointer, a function pointer or a subscription's id. With the owner, the listener's identity.
@@ -312,7 +273,7 @@ private:
     void StoreIn(Channel& channel, std::unique_ptr<Stored> payload);
     void Add(Name event, Listener listener);
     void Remove(Name event, const Listener& listener);
-    const std::vector<std::unique_ptr<Stored>>* Payloads(Name event) const;
+    const Stored* Payload(Name event) const;
     Channel* FindChannel(Name event) const;
     Channel& OpenChannel(Name event);
 

@@ -1,7 +1,7 @@
 /// The pause of a battle, which its windows, its panels and the tutorial ask for, and the battle keeps.
 #pragma once
 
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 
 namespace duskhold::Battle {
 

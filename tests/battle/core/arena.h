@@ -86,11 +86,6 @@ protected:
         bus.Listen(event, &listening, [&count] { ++count; });
         return count;
     }
-    const int& Count(engine::Bus& bus, engine::Name event) {
-        int& count = *counts.emplace_back(std::make_unique<int>());
-        bus.Listen(event, &listening, [&count] { ++count; });
-        return count;
-    }
 
     engine::Lifetime listening;
 

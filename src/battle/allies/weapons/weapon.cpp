@@ -55,10 +55,6 @@ void WeaponPart::Detach() {
         unit->Observer().StopAll(this);
 }
 
-void WeaponPart::ListenBattle(engine::Name event, std::function<void()> callback) {
-    BattleBus().Listen(event, this, std::move(callback));
-}
-
 engine::Ref<BattleComponent> WeaponPart::Spawn(std::string_view path, engine::Vec2 position,
                                                BattleDelivery delivery) const {
     delivery.unit = unit->GetUnit();

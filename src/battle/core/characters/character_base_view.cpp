@@ -5,7 +5,6 @@
 #include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/hp_bar.h"
 #include "battle/flow/battle_events.h"
-#include "core/events/event_name.h"
 #include "engine/anim/rig_view.h"
 
 namespace duskhold {

@@ -22,10 +22,6 @@ void CharacterPart::RemoveUnit() {
     binding.Renew();
 }
 
-void CharacterPart::ListenBattle(engine::Name event, std::function<void()> callback) {
-    BattleBus().Listen(event, &binding, std::move(callback));
-}
-
 void ICharacterMove::OnBind() {
     ListenBattle(Battle::RevertData, [this] { isFinishGame = false; });
     ListenBattle(Battle::LoseInNight, this, &ICharacterMove::OnFinishGame);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/game_constant.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 #include <vector>

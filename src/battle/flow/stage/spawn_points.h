@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/time/thread_service.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "meta/campaign/level_config.h"
 
