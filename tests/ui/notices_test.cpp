@@ -1,4 +1,5 @@
 #include "core/base/game_global_variable.h"
+#include "engine/ui/views.h"
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -7,7 +8,6 @@
 #include "support/game_test.h"
 #include "ui/version/force_update_service.h"
 #include "ui/version/version_txt.h"
-#include "engine/ui/views.h"
 
 #include <fstream>
 

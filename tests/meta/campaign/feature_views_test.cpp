@@ -1,5 +1,5 @@
-#include "core/data/res_loader.h"
 #include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/campaign/feature_service.h"

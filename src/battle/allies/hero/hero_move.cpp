@@ -8,8 +8,8 @@
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
-#include "ui/windows/battle_pause.h"
 #include "tutorial/battle_tutorial.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {

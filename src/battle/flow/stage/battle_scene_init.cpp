@@ -4,8 +4,8 @@
 #include "core/player/setting_service.h"
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"
-#include "ui/windows/battle_pause.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
@@ -21,8 +21,7 @@ void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
     AppBus().Listen(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
     BattleBus().Listen(Battle::PausedGame, this, [] { engine::Time::SetScale(0); });
-    BattleBus().Listen(Battle::UnPausedGame, this,
-                       [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+    BattleBus().Listen(Battle::UnPausedGame, this, [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
 }
 
 void BattleSceneInit::CheckTutorial() {
