@@ -488,7 +488,9 @@ class PerkRare2008 final : public PerkRareLogic {
     float PercentHpLostTrigger() const { return a; }
     float PercentRegenHpLostHealing() const { return b; }
 
-    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+    }
     void Execute() override {
         if (unit->HealthFraction() > PercentHpLostTrigger()) {
             hpRegen.Dispose();
@@ -521,7 +523,9 @@ protected:
 };
 
 class PerkUnique2008 final : public PerkUniqueLogic, HealthBonus {
-    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+    }
     void OnStartNight() override { Execute(); }
     void Execute() override {
         if (unit->HealthFraction() >= a)
@@ -607,7 +611,8 @@ class PerkRare2012 final : public PerkRareLogic {
         });
     }
     void OnStartNight() override {
-        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
+        thread =
+            ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
     }
     engine::Task<> CalculateSpawn() {
         if (!U::IsTrigger(chanceDivine)) {
@@ -628,10 +633,10 @@ class PerkRare2012 final : public PerkRareLogic {
         const float damage = LastAttack() * AttackPercent();
         // From above the screen's top left, as far as the camera sees.
         const engine::Vec2 start = landing + engine::Vec2{-16, 18};
-        const engine::Ref<BattleComponent> meteor =
-            SpawnTemplate(start, {.target = &Point(UnitView::EffectLeg),
-                                  .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
-                                  .radius = Radius()});
+        const engine::Ref<BattleComponent> meteor = SpawnTemplate(
+            start, {.target = &Point(UnitView::EffectLeg),
+                    .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
+                    .radius = Radius()});
         if (!meteor)
             return;
         MoveToPosition::Execute(meteor->Owner(), landing, Speed(), Guard([this, meteor, landing] {
@@ -709,7 +714,9 @@ class PerkUnique2012 final : public PerkUniqueLogic {
 };
 
 class PerkDivine2012 final : public PerkDivineLogic {
-    void OnStartNight() override { Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c}); }
+    void OnStartNight() override {
+        Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c});
+    }
 };
 
 // 2013: burning hits from a cast until the skill is ready again, a heal for a while after the cast, and Attack and

@@ -73,8 +73,7 @@ engine::Task<> PerkRarityLogicBase::AfterFrames(void (PerkRarityLogicBase::*hook
     (this->*hook)();
 }
 
-void PerkRarityLogicBase::SendAfter(int frames, engine::Event<PerkDataDelivery> event,
-                                    PerkDataDelivery record) const {
+void PerkRarityLogicBase::SendAfter(int frames, engine::Event<PerkDataDelivery> event, PerkDataDelivery record) const {
     Run(Announce(frames, event, std::move(record)));
 }
 
@@ -131,7 +130,7 @@ void PerkRarityLogicBase::DealRaw(const UnitPtr& target, float raw, float rate) 
 }
 
 engine::Ref<BattleComponent> PerkRarityLogicBase::SpawnTemplate(engine::Vec2 position, BattleDelivery delivery,
-                                                                 std::string_view path) const {
+                                                                std::string_view path) const {
     if (!delivery.unit && unit && unit->HasObject())
         delivery.unit = &unit->GetUnit();
     return BattleExtension::Spawn(path.empty() ? std::string_view(prefabKey) : path, position, std::move(delivery));

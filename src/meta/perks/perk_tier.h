@@ -147,8 +147,7 @@ private:
 
 class PerkEpicLogic final : public PerkStatBonusLogic {
 public:
-    PerkEpicLogic(RPGStatType statType, RPGStatModType modType)
-        : PerkStatBonusLogic(Rarity::Epic, statType, modType) {}
+    PerkEpicLogic(RPGStatType statType, RPGStatModType modType) : PerkStatBonusLogic(Rarity::Epic, statType, modType) {}
 };
 class PerkLegendaryLogic final : public PerkStatBonusLogic {
 public:

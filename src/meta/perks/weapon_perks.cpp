@@ -62,12 +62,13 @@ class PerkRare1000 final : public PerkRareLogic {
     }
 
     void Burst(const PerkDataDelivery& burst) {
-        SpawnTemplate(unit->Position(), {.target = &unit->UnitTransform(),
-                                         .OnTriggerAction = Guard([this](const UnitPtr& reached) {
-                                             Strike(reached, {});
-                                             Bus().Emit(PerkEvent::Perk1000RareTriggerDivine);
-                                         }),
-                                         .radius = burst.a},
+        SpawnTemplate(unit->Position(),
+                      {.target = &unit->UnitTransform(),
+                       .OnTriggerAction = Guard([this](const UnitPtr& reached) {
+                           Strike(reached, {});
+                           Bus().Emit(PerkEvent::Perk1000RareTriggerDivine);
+                       }),
+                       .radius = burst.a},
                       burst.templateKey);
     }
 };
@@ -123,13 +124,12 @@ class PerkRare1001 final : public PerkRareLogic {
     void Splash(const Hit& hit) {
         if (!hit || !hit->defender)
             return;
-        SpawnTemplate(hit->defender->Position(),
-                      {.target = &hit->defender->UnitTransform(),
-                       .OnTriggerAction = Guard([this](const UnitPtr& reached) {
-                           DealWeapon(reached, DamagePercent() * LastAttack(), DamageType::MeleeDamage,
-                                      AttackType::Perk41001Rare);
-                       }),
-                       .radius = Radius()});
+        SpawnTemplate(hit->defender->Position(), {.target = &hit->defender->UnitTransform(),
+                                                  .OnTriggerAction = Guard([this](const UnitPtr& reached) {
+                                                      DealWeapon(reached, DamagePercent() * LastAttack(),
+                                                                 DamageType::MeleeDamage, AttackType::Perk41001Rare);
+                                                  }),
+                                                  .radius = Radius()});
     }
 
     bool isTrigger = false;
@@ -138,7 +138,9 @@ class PerkRare1001 final : public PerkRareLogic {
 class PerkUnique1001 final : public PerkUniqueLogic {
     float CooldownReduction() const { return a; }
 
-    void OnInit() override { ListenUnit(Common::BasicAttackTrigger, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(Common::BasicAttackTrigger, [this] { Execute(); });
+    }
     void Execute() override { Bus().Emit(PerkEvent::ReductionActiveCooldown, CooldownReduction()); }
 };
 
@@ -297,10 +299,9 @@ class PerkDivine1003 final : public PerkDivineLogic {
     void OnInit() override {
         ListenUnit(Mechanic::LastRicochet, [this](engine::Vec2 where) {
             const float damage = RangeDamagePercent() * LastAttack();
-            SpawnTemplate(where, {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) {
-                                      DealStraight(hit, damage);
-                                  }),
-                                  .radius = Radius()});
+            SpawnTemplate(where,
+                          {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
+                           .radius = Radius()});
         });
     }
 };
@@ -439,8 +440,9 @@ class PerkRare1006 final : public PerkRareLogic {
 
     void Explode(engine::Vec2 where) {
         const float damage = LastAttack() * RangedDamagePercent();
-        SpawnTemplate(where, {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
-                              .radius = Radius()});
+        SpawnTemplate(where,
+                      {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
+                       .radius = Radius()});
     }
 
     float durationBonusFromDivine = 0;
