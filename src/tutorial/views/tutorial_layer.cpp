@@ -1,5 +1,6 @@
 #include "tutorial/views/tutorial_layer.h"
 
+#include "battle/flow/hud/indicators.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/text/localization.h"
@@ -177,10 +178,9 @@ void Pulse() {
         return;
     focusState.pulseTween.Kill();
     focusState.pulseTween =
-        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, 0.05f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, 0.2f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, 0.1f)})
-            .RealTime();
+        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, RealSeconds(0.05f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, RealSeconds(0.2f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, RealSeconds(0.1f))});
 }
 
 bool InLayer(const Object& object) {
@@ -218,6 +218,10 @@ ClearSpot::Sight InSight() {
     if (topWindow)
         for (const Ref<Label>& label : around.GetAllInChildren<Label>())
             sight.rather.push_back(label->ScreenRect());
+    // The arrow that leads the player is what the step is about.
+    for (const Ref<ObjectIndicator>& arrow : Scene::FindAll<ObjectIndicator>())
+        if (arrow->Covers().width > 0)
+            sight.must.push_back(arrow->Covers());
     for (const Ref<Joystick>& stick : Scene::FindAll<Joystick>())
         sight.rather.push_back(stick->ScreenRect());
     for (const Ref<Image>& image : Scene::FindAll<Image>())

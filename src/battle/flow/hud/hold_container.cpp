@@ -91,7 +91,7 @@ void HoldContainer::BuildOrUpgradeSuccess(const UnitPtr& building) {
 void HoldContainer::ShowGoNight() {
     goNight->Show();
     goNight->Owner().SetLocalScale(0.5f);
-    Tweens::Scale(goNight->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(goNight->Owner(), 1, RealSeconds(0.3f)).SetEase(Ease::OutBack);
 }
 
 void HoldContainer::SetupMoneyRequire() {

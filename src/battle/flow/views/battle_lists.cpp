@@ -22,10 +22,9 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"},
-    {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},
-    {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},   {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {
@@ -49,6 +48,7 @@ void AddEmptyMarker(Theme::Parent list, std::string_view textKey) {
 
 void AddDealDamageView(Theme::Parent list, const DealDamageStatistic& row) {
     Image& card = Theme::Card(list);
+    card.Named(row.id);
     Theme::Icon(card, row.iconPath);
     Theme::Text(card, Localization::Get(row.categoryDes, row.keyDes)).AlignLeft();
     Theme::Value(card, Decimal(row.dealDamage));
