@@ -1,6 +1,6 @@
 #include "app/battle_scene.h"
 
-#include "battle/allies/hero/hero.h"
+#include "battle/allies/hero/hero_templates.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"

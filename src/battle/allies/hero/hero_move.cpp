@@ -1,11 +1,10 @@
 #include "battle/allies/hero/hero_move.h"
 
-#include "battle/buildings/on_map/preview_range_manager.h"
-#include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/world/battle_camera.h"
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
+#include "engine/ui/joystick.h"
 
 namespace duskhold {
 namespace {
@@ -15,12 +14,18 @@ namespace Battle = EventName::GamePlay;
 
 constexpr float AvoidanceRadius = 0.5f;
 
+/// None outside a battle, and gone with the battle screen.
+engine::Ref<engine::Joystick> steering;
+
 engine::Vec2 StickDirection() {
-    const auto joystick = VariableJoystick::Current();
-    return joystick ? joystick->Direction() : engine::Vec2{};
+    return steering ? steering->Direction() : engine::Vec2{};
 }
 
 } // namespace
+
+void HeroMove::SteerWith(engine::Ref<engine::Joystick> stick) {
+    steering = stick;
+}
 
 void HeroMove::OnInit() {
     rigidbody = Owner().Get<engine::Body>();
@@ -67,10 +72,9 @@ void HeroMove::HeroUpdate() {
     const engine::Vec2 direction = StickDirection();
     if (direction.x != 0)
         bus.EmitEventBoolData(CharacterEvent::Rotate, direction.x < 0);
-    const bool roaming = !dead && !attacking;
+    roaming = !dead && !attacking;
     if (roaming)
         bus.Emit(direction == engine::Vec2{} ? CharacterEvent::Idle : CharacterEvent::Move);
-    PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? unit->GetStat(RPGStatType::AttackRange) : 0);
     bus.EmitEventVector3Data(CharacterEvent::Joystick, direction);
     rigidbody->SetVelocity(direction.Normalized() * std::max(unit->GetStat(RPGStatType::MoveSpeed), 0.f));
 }

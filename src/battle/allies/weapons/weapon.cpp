@@ -1,7 +1,7 @@
 #include "battle/allies/weapons/weapon.h"
 
+#include "battle/allies/weapons/active_skill_timers.h"
 #include "battle/core/hits/battle_component.h"
-#include "battle/flow/hud/active_skill_timers.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"

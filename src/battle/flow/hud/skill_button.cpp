@@ -1,9 +1,9 @@
 #include "battle/flow/hud/skill_button.h"
 
+#include "battle/allies/weapons/active_skill_timers.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_event_name.h"
-#include "battle/flow/hud/active_skill_timers.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"
