@@ -1,6 +1,7 @@
 #include "meta/campaign/player_world_map.h"
 
 #include "core/events/events.h"
+#include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/tracking_service.h"
 
@@ -85,6 +86,25 @@ void PlayerWorldMap::AddEnemyMetSecond(const std::vector<int>& enemyIds) {
         if (std::ranges::find(met, id) == met.end())
             met.push_back(id);
     if (met.size() != known)
+        Save();
+}
+
+void PlayerWorldMap::OpenStagesAddedBehind() {
+    bool opened = false;
+    for (const auto& [world, maps] : DataManager::WorldMaps().levelGameplayDict) {
+        for (const auto& [map, stages] : maps) {
+            const std::vector<const WorldMapConfig*> levels = WorldMapService::GetStageIgnoreDifficultyList(world, map);
+            for (std::size_t index = 1; index < levels.size(); ++index) {
+                const int stage = levels[index]->stageId;
+                if (GetStageStatus(stage) == StageStatus::Lock &&
+                    GetStageStatus(levels[index - 1]->stageId) == StageStatus::Passed) {
+                    AddStageInfo(stage, StageStatus::Open);
+                    opened = true;
+                }
+            }
+        }
+    }
+    if (opened)
         Save();
 }
 

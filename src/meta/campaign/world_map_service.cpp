@@ -50,6 +50,7 @@ void SetCurrentMap(int map) {
 }
 
 void InitData() {
+    Campaign().OpenStagesAddedBehind();
     Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
     AppBus().Emit(EventName::WorldMap::InitData);
 }
@@ -177,6 +178,11 @@ int GetWavePassedCount(int stage, int wave) {
 
 int GetWavePassedMax(int stage) {
     return Campaign().GetWavePassedMax(stage);
+}
+
+bool CanPlayStage(int stage) {
+    return GetStageStatus(stage) != StageStatus::Lock ||
+           (GetDifficulty(stage) == Difficulty::Easy && stage <= GetNextStageMaxReached());
 }
 
 bool IsUnLockDifficulty(int stage, Difficulty difficulty) {

@@ -266,6 +266,35 @@ TEST(CampaignRecord, OpensTheSecondWorldForARecordThatFinishedTheFirst) {
     EXPECT_EQ(Reloaded().nextStageMax, 201001);
 }
 
+// Map 1 had two stages when the player passed it; the table now has a third, and a hard form of the second.
+TEST(CampaignRecord, OpensAtStartAStageThatTheTableGainedBehindAPassedOne) {
+    WorldMapCollection table = SmallTable();
+    table.dataGroups.insert(table.dataGroups.begin() + 3, Level(101002 * Hard + 1));
+    UseTable(std::move(table));
+    PlayerCampaignData old;
+    old.campaignDict[1][1][101001] = old.campaignDict[1][1][101002] = {StageStatus::Passed, 1};
+    old.campaignDict[1][2][102001] = {StageStatus::Passed, 1};
+    old.stageMax = 102001;
+    old.nextStageMax = 102002;
+    old.campaignDict[1][2][102002] = {};
+    for (const bool fromTheCloud : {false, true}) {
+        if (fromTheCloud) {
+            DataPlayer::ClearData();
+            Record().SynchronizeData(engine::ToJson(old).Dump());
+        } else {
+            platform::Preferences::SetString("PlayerWorldMap", engine::ToJson(old).Dump());
+            ASSERT_EQ(GetStageStatus(101003), StageStatus::Lock);
+            InitData();
+        }
+        EXPECT_EQ(GetStageStatus(101003), StageStatus::Open) << fromTheCloud;
+        EXPECT_EQ(Reloaded().campaignDict.at(1).at(1).at(101003).stageStatus, StageStatus::Open);
+        EXPECT_EQ(GetStageStatus(1010021), StageStatus::Lock) << "only what passing the stage before would open";
+        EXPECT_EQ(GetStageStatus(201001), StageStatus::Lock);
+        EXPECT_EQ(GetNextStageMaxReached(), 102002);
+        EXPECT_EQ(CurrentStage(), 102002);
+    }
+}
+
 TEST(WorldMap, AWinOpensTheNextMapAndMakesItCurrent) {
     UseTable();
     for (const int stage : {101001, 101002})
