@@ -195,10 +195,9 @@ void SpendOnGear() {
         std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
         for (const ItemResource& item : items) {
             const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
-            if (ItemService::IsLevelMax(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
+            if (!ItemService::CanUpgrade(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
                 continue;
-            MoneyService::SubManyMoney(prices, "bot", "");
-            bought = ItemService::UpgradeItem(item) || bought;
+            bought = ItemService::BuyUpgrade(item.inventoryId) || bought;
             break;
         }
     }

@@ -42,6 +42,12 @@ bool IsHero(int itemId) {
     return ItemTypeEnum(itemId) == ItemType::Hero;
 }
 
+void RaiseLevel(const ItemResource& item) {
+    SetLevel(item, Level(item) + 1);
+    NotifyListener(GetItemUpgradeLevel(item.id), 1, QuestLocation::All, {static_cast<float>(Level(item) + 1)});
+    NotifyListener(GetItemUpgradeCount(item.id));
+}
+
 } // namespace
 
 std::vector<Reward> Init() {
@@ -190,7 +196,9 @@ void SetLevel(const ItemResource& item, int level) {
 }
 
 bool CanUpgrade(int inventoryId) {
-    return Inventory().GetItem(inventoryId) && !IsLevelMax(inventoryId);
+    const ItemResource* item = Inventory().GetItem(inventoryId);
+    return item && !IsSpecialUpgradeItem(item->id) && !IsLevelMax(inventoryId) &&
+           !GetResourceUpgrade(item->id, Level(*item)).empty();
 }
 
 bool IsLevelMax(int inventoryId) {
@@ -209,9 +217,19 @@ std::vector<Resource> GetResourceUpgrade(int itemId, int level) {
 bool UpgradeItem(const ItemResource& item) {
     if (!CanUpgrade(item.inventoryId))
         return false;
-    SetLevel(item, Level(item) + 1);
-    NotifyListener(GetItemUpgradeLevel(item.id), 1, QuestLocation::All, {static_cast<float>(Level(item) + 1)});
-    NotifyListener(GetItemUpgradeCount(item.id));
+    RaiseLevel(item);
+    return true;
+}
+
+bool BuyUpgrade(int inventoryId) {
+    if (!CanUpgrade(inventoryId))
+        return false;
+    const ItemResource item = *GetItemResource(inventoryId);
+    const std::vector<Resource> price = GetResourceUpgrade(item.id, Level(item));
+    if (!MoneyService::IsEnoughManyMoney(price, Shortfall::Tell))
+        return false;
+    MoneyService::SubManyMoney(price, "item_upgrade", std::to_string(item.id));
+    RaiseLevel(item);
     return true;
 }
 

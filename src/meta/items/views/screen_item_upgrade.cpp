@@ -1,6 +1,5 @@
 #include "meta/items/views/screen_item_upgrade.h"
 
-#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
@@ -88,7 +87,7 @@ void ScreenItemUpgrade::UpdateView() {
     equippedTag->Show(item->isEquipInventory);
     const bool max = ItemService::IsLevelMax(item->inventoryId);
     const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
-    const bool canLevel = !max && !costs.empty() && !ItemService::IsSpecialUpgradeItem(item->id);
+    const bool canLevel = ItemService::CanUpgrade(item->inventoryId);
     for (std::size_t index = requireViews.size(); index < costs.size(); ++index)
         requireViews.push_back(requireContainer->AddChild<MoneyBarRequireView>("require", true));
     for (std::size_t index = 0; index < requireViews.size(); ++index) {
@@ -111,13 +110,7 @@ void ScreenItemUpgrade::Equip() {
 
 void ScreenItemUpgrade::Upgrade() {
     const std::optional<ItemResource> item = ItemService::GetItemResource(Property.inventoryId);
-    if (!item || ItemService::IsLevelMax(item->inventoryId))
-        return;
-    const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
-    if (!MoneyService::IsEnoughManyMoney(costs, Shortfall::Tell))
-        return;
-    MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
-    if (ItemService::UpgradeItem(*item)) {
+    if (item && ItemService::BuyUpgrade(item->inventoryId)) {
         AppBus().Emit<int>(Events::UpgradeItemSuccess, item->inventoryId);
         // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
         // window leaves no room below it.
