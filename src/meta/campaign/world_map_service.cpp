@@ -192,6 +192,16 @@ bool IsUnLockDifficulty(int stage, Difficulty difficulty) {
     return GetStageStatus(StageDifficultyId(StageDifficultyOriginId(stage), easier)) == StageStatus::Passed;
 }
 
+bool PickDifficulty(int stage, Difficulty difficulty) {
+    if (!IsUnLockDifficulty(stage, difficulty))
+        return false;
+    const int picked = StageDifficultyId(StageDifficultyOriginId(stage), difficulty);
+    if (GetStageStatus(picked) == StageStatus::Lock)
+        AddStageInfo(picked, StageStatus::Open);
+    SetStagePlaying(picked);
+    return true;
+}
+
 bool IsPassedChapter(int stage) {
     return stage >= GetStageMaxInMapPlaying(stage);
 }

@@ -72,6 +72,9 @@ int GetWavePassedMax(int stage);
 bool CanPlayStage(int stage);
 /// Hard needs the normal stage passed, and nightmare the hard one.
 bool IsUnLockDifficulty(int stage, Difficulty difficulty);
+/// Makes that difficulty of a normal stage the one to play, and records it as open. False, and nothing changes, while
+/// the difficulty is locked.
+bool PickDifficulty(int stage, Difficulty difficulty);
 /// Whether it is the last normal stage of its map.
 bool IsPassedChapter(int stage);
 bool IsMaxStage(int stage);

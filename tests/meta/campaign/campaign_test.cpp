@@ -325,6 +325,23 @@ TEST(WorldMap, AHardWinLeadsToTheNextNormalStage) {
     EXPECT_TRUE(IsUnLockDifficulty(101002, Difficulty::Easy));
 }
 
+TEST(WorldMap, APickedDifficultyOpensItsStageOnlyOnceTheEasierIsPassed) {
+    UseTable();
+    EXPECT_FALSE(PickDifficulty(101001, Difficulty::Hard));
+    EXPECT_FALSE(IsContainStage(1010011));
+    EXPECT_EQ(CurrentStage(), 101001);
+
+    SetStagePlayingAfterWinning(101001);
+    EXPECT_TRUE(PickDifficulty(101001, Difficulty::Hard));
+    EXPECT_EQ(GetStageStatus(1010011), StageStatus::Open);
+    EXPECT_EQ(CurrentStage(), 1010011);
+    EXPECT_FALSE(PickDifficulty(101001, Difficulty::Nightmare));
+    EXPECT_EQ(CurrentStage(), 1010011);
+    EXPECT_TRUE(PickDifficulty(101001, Difficulty::Easy));
+    EXPECT_EQ(GetStageStatus(101001), StageStatus::Passed) << "a passed stage stays passed";
+    EXPECT_EQ(CurrentStage(), 101001);
+}
+
 TEST(WorldMap, TheLastWinOfTheGameIsSavedAndLeavesTheCurrentStage) {
     UseTable();
     CheatWinAll();
