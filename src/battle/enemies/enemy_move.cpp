@@ -217,8 +217,11 @@ void EnemyFlyMove::OnInit() {
 
 void EnemyFlyMove::Follow(engine::Name order, bool moves) {
     isMove = moves;
-    if ((target = unit->Observer().GetUnitBattleInterfaceData(order)))
-        unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, Position().x > target->Position().x);
+    if (!(target = unit->Observer().GetUnitBattleInterfaceData(order)))
+        return;
+    // Straight above or below its goal, a flyer on its way faces left, and one that strikes faces right.
+    const float x = Position().x, goal = target->Position().x;
+    unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, moves ? x >= goal : x > goal);
 }
 
 void EnemyFlyMove::OnUpdate() {

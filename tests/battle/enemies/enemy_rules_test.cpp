@@ -58,6 +58,25 @@ TEST_F(Enemies, NeverStrikeAtNoAttackSpeedAndFlyAtFiveTimesTheirMoveSpeed) {
     EXPECT_NEAR(Distance(start, bat->Position()), 10, 0.1f);
 }
 
+// Straight above the castle, a bat faces left while it flies down to it, and right once it strikes.
+TEST_F(Enemies, AFlyerRightAboveItsGoalFacesOneWayOnItsFlightAndTheOtherAsItStrikes) {
+    Put(Castle, {});
+    const CharacterPtr bat = SpawnEnemy(13001, 1, {0, 20});
+    const engine::Lifetime listening;
+    std::vector<std::pair<UnitStatus, bool>> facings;
+    bat->Observer().Listen(UnitEventName::CharacterEvent::Rotate, &listening, [&] {
+        facings.emplace_back(bat->Status(), bat->Observer().GetBoolData(UnitEventName::CharacterEvent::Rotate));
+    });
+    for (int tenth = 0; tenth < 100 && bat->Status() != UnitStatus::Attack; ++tenth)
+        Wait(0.1f);
+    Wait(0.1f);
+    ASSERT_EQ(bat->Status(), UnitStatus::Attack);
+    ASSERT_EQ(bat->Position().x, 0);
+    ASSERT_FALSE(facings.empty());
+    EXPECT_TRUE(facings.front().second) << "on its way, as to a goal on its left";
+    EXPECT_FALSE(facings.back().second) << "as it strikes";
+}
+
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
     ResLoader::Replace(PathUtils::allyStatConfig,
                        engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
