@@ -1,12 +1,24 @@
 #include "app/home_layout.h"
 
+#include "battle/flow/stage/stage_map.h"
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/data/paths.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
-#include "engine/anim/rig_view.h"
+#include "core/time/player_time.h"
+#include "engine/data/assets.h"
+#include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_events.h"
+#include "meta/items/views/equipped_rider.h"
+#include "meta/mail/views/screen_mail.h"
+#include "meta/quests/views/screen_quest.h"
+#include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
+#include "ui/widgets/feature_lock.h"
 
 namespace duskhold {
 namespace {
@@ -16,27 +28,35 @@ void AddLogo(engine::Widget& slot) {
 }
 
 void AddHero(engine::Widget& slot) {
-    auto& rider = AddPedestal(slot).Stage().Add<engine::RigView>("Graphics/Rigs/mount_3000");
-    rider.Attach("saddle", "Graphics/Rigs/hero_4000");
-    rider.Attach("hand", "Graphics/Rigs/weapon_1000");
+    AddPedestal(slot).Stage().Add<EquippedRider>();
 }
 
 std::string FeatureIcon(FeatureType feature) {
     return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
 }
 
-namespace Events = EventName;
-
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
     return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
 }
 
+} // namespace
+
+std::string HomeBackdrop() {
+    // The stage after the last won is where the campaign stands, and after the last stage of all, that one.
+    const int won = WorldMapService::GetStageMaxReached();
+    const int next = DataManager::WorldMaps().GetNextStage(won);
+    const int reached = next == GameConstant::NULL_NUMBER ? won : next;
+    std::string path = "Graphics/Backdrops/home_" + StageMap::LandOf(reached);
+    return engine::Assets::Exists(LivingScene::LifePath(path)) ? path : "Graphics/Backdrops/home_meadow";
+}
+
+namespace {
+
 HomeLayout TheHomeLayout() {
     using enum FeatureType;
-    using Events::Resources::UpdateResource;
-    using Events::Time::ResetDailyFeature;
+    using MoneyService::UpdateResource;
     return {
-        .backdropPath = "Graphics/Backdrops/home",
+        .backdropPath = HomeBackdrop(),
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
         .panels =
             {
@@ -57,7 +77,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::CardInventory,
                  CardEquipment,
                  NotificationType::CardInventory,
-                 {UpdateResource, Events::CardInventory::UpgradeCardSuccess, Events::Feature::UnlockFeature}},
+                 {UpdateResource, FeatureLock::UnlockFeature}},
                 {HomeSlot::FeatureBar,
                  "shop_btn",
                  FeatureIcon(Shop),
@@ -65,7 +85,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Shop,
                  Shop,
                  NotificationType::ShopNoti,
-                 {Events::Shop::UpdateNotiGacha, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",
@@ -74,7 +94,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::FreeReward,
                  FreeReward,
                  NotificationType::FreeReward,
-                 {Events::FreeRewards::WatchRewardSuccess, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
                 {HomeSlot::Left,
                  "lucky_wheel_btn",
                  FeatureIcon(LuckyWheel),
@@ -82,7 +102,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Wheel,
                  LuckyWheel,
                  NotificationType::LuckyWheelAndPlayReward,
-                 {UpdateResource, Events::LuckySpin::SpinSuccess, Events::LuckySpin::PlayRewardAdsSuccess}},
+                 {UpdateResource}},
                 {HomeSlot::Left,
                  "idle_reward_btn",
                  FeatureIcon(IdleReward),
@@ -90,7 +110,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::IdleReward,
                  IdleReward,
                  NotificationType::IdleReward,
-                 {Events::Menu::IdleRewardIn1Minute, Events::Menu::ClaimIdleReward, Events::Feature::UnlockFeature}},
+                 {FeatureLock::UnlockFeature}},
 
                 {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
                  ModalKey::ScreenAdventureMode, AdventureMode},
@@ -102,7 +122,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::ScreenMail,
                  std::nullopt,
                  NotificationType::Mail,
-                 {Events::Mail::OpenMail, Events::Mail::ClaimRewardMail}},
+                 {Mail::OpenMail, Mail::ClaimRewardMail}},
                 {HomeSlot::FeatureBar,
                  "item_inventory",
                  FeatureIcon(ItemEquipment),
@@ -110,8 +130,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::ItemInventory,
                  ItemEquipment,
                  NotificationType::ItemInventory,
-                 {UpdateResource, Events::ItemInventory::UpgradeItemSuccess, Events::ItemInventory::EquipItemWeapon,
-                  Events::Feature::UnlockFeature},
+                 {UpdateResource, ItemInventory::UpgradeItemSuccess, ItemInventory::EquipItemWeapon,
+                  FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(ItemEquipment)},
                 {HomeSlot::FeatureBar,
                  "quest_btn",
@@ -120,8 +140,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Quest,
                  Quest,
                  NotificationType::AllQuest,
-                 {UpdateResource, Events::Quest::ClaimDailyQuestReward, Events::Quest::ClaimWeeklyQuestReward,
-                  Events::Quest::ClaimAchievement, Events::Quest::ClaimChest, Events::Feature::UnlockFeature},
+                 {UpdateResource, Quest::ClaimDailyQuestReward, Quest::ClaimWeeklyQuestReward, Quest::ClaimAchievement,
+                  Quest::ClaimChest, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(Quest)},
                 {HomeSlot::FeatureBar,
                  "building_research_btn",
@@ -130,7 +150,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::BuildingResearch,
                  BuildingResearch,
                  NotificationType::TabResearch,
-                 {Events::Ui::ResearchSuccess, Events::Feature::UnlockFeature},
+                 {BuildingResearchService::ResearchSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(BuildingResearch)},
             },
     };

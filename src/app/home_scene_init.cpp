@@ -1,5 +1,7 @@
 #include "app/home_scene_init.h"
 
+#include "app/home_layout.h"
+
 #include <algorithm>
 
 #include "core/base/game_constant.h"
@@ -7,14 +9,16 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
-#include "engine/base/scope_exit.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/theme/theme.h"
 #include "ui/version/force_update_service.h"
+#include "ui/widgets/feature_lock.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -39,9 +43,7 @@ class HomeSceneInit final : public engine::Component {
             return;
 
         Run(Init());
-        AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
-                        [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
-        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
+        AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
         SoundManager::Play(MusicType::main);
     }
 
@@ -71,13 +73,12 @@ class HomeSceneInit final : public engine::Component {
         // While a tutorial waits, it and not the back key decides what closes.
         if (const auto backKey = BackKeyManager::Instance())
             backKey->HaveTutorial = CheckTutorials(false);
-        U::TurnOffEventSystem();
-        const engine::ScopeExit inputBackOn(U::TurnOnEventSystem);
+        const engine::InputHold noInput;
         co_await UILoader::ShowScreen("screen_main_menu");
-        co_await DelayService::Delay(500);
+        co_await engine::WaitRealSeconds(0.5f);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
-        AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        AppBus().Listen(FeatureLock::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };
 
@@ -85,7 +86,7 @@ class HomeSceneInit final : public engine::Component {
 
 void BuildHomeScene(engine::Object& scene) {
     // What is seen while there is no menu: between two of them, and behind the forced update.
-    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), "Graphics/Backdrops/home");
+    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), HomeBackdrop());
     scene.Add<HomeSceneInit>();
 }
 

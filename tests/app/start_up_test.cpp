@@ -1,5 +1,7 @@
+#include "app/features.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/input.h"
@@ -9,7 +11,9 @@
 #include "platform/preferences.h"
 #include "platform/time_source.h"
 #include "support/game_test.h"
+#include "tutorial/tutorial_container.h"
 #include "tutorial/tutorial_step.h"
+#include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
@@ -21,7 +25,8 @@ namespace {
 
 using namespace engine;
 using namespace test;
-using testing::DoubleNear, testing::ElementsAre, testing::Pair;
+using testing::AllOf, testing::Contains, testing::DoubleNear, testing::ElementsAre, testing::HasSubstr,
+    testing::IsEmpty, testing::Pair, testing::ThrowsMessage;
 
 using StartUp = GameTest;
 
@@ -30,6 +35,22 @@ TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
         [](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
     Game::BootToHome();
     EXPECT_FALSE(Game::IsPresent("screen_splash"));
+}
+
+TEST_F(StartUp, FailsOnALinkThatNothingConnects) {
+    EXPECT_THAT(CoreLinks::Unconnected(), Contains("CoreLinks::Quests().earned"));
+    EXPECT_THAT(UiLinks::Unconnected(), Contains("UiLinks::Cards().showInfo"));
+    Game::BootToHome();
+    EXPECT_THAT(CoreLinks::Unconnected(), IsEmpty());
+    EXPECT_THAT(UiLinks::Unconnected(), IsEmpty());
+
+    // Unconnected, these answered a default and did nothing, and no test saw it.
+    CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
+    UiLinks::Campaign().abandonStage = nullptr;
+    EXPECT_THAT([] { CheckLinks(); },
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"), HasSubstr("UiLinks::Campaign().abandonStage"))));
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("UiLinks::Campaign().abandonStage")));
 }
 
 TEST_F(StartUp, HomeFillsStaminaOnceAndResetsTheGameSpeed) {
@@ -61,8 +82,7 @@ TEST_F(StartUp, HomeShowsAWaitingTutorialAndLeavesItTheBackKey) {
     platform::Preferences::SetString("PlayerTutorial", record + "}");
     std::vector<TutorialStep> shown;
     const Lifetime listening;
-    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
-                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    AppBus().Listen(TutorialContainer::ShowTutorial, &listening, [&](TutorialStep step) { shown.push_back(step); });
     Game::Boot();
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
@@ -107,9 +127,9 @@ Task<> Preload(float seconds) {
 }
 
 TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGameSpeed) {
-    for (const Name event :
-         {EventName::Scene::ShowLoading, EventName::Scene::LoadSceneStart, EventName::Scene::LoadSceneFinish})
-        AppBus().Listen(event, &listening, Note(std::string(event.Text())));
+    for (const Event<> event :
+         {SceneLoadAsync::ShowLoading, SceneLoadAsync::LoadSceneStart, SceneLoadAsync::LoadSceneFinish})
+        AppBus().Listen(event, &listening, Note(std::string(event.GetName().Text())));
     const auto battleTimer = ThreadService::TimerInBattle(1).Subscribe(Note("battle timer")).Start();
     Time::SetScale(0.25f);
 

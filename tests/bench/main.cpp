@@ -1,10 +1,11 @@
 // The benchmark: plays scenes of the real game without a window and prints what they cost, as "name value" rows.
 // `./dev bench` runs each scene a few times on one core and prints the medians.
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/building_templates.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -54,7 +56,7 @@ engine::Task<> BuildingContainer::InitGame() {
 
     co_await engine::WaitRealSeconds(1);
     UILoader::HideLoading(true);
-    AppBus().Emit(EventName::Scene::ShowLoading);
+    AppBus().Emit(SceneLoadAsync::ShowLoading);
 }
 
 void BuildingContainer::LoadDataFromEditor() {

@@ -1,5 +1,6 @@
 #include "battle/buildings/building_logic.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -95,7 +96,7 @@ void IBuildingLogic::FinishHoldUpgrade() {
     const auto picked = [unit](int pick) {
         ResumePlay();
         unit->Observer().Emit(Own::Upgrade);
-        unit->Observer().EmitEventIntData(Own::PickStraitBuilding, pick);
+        unit->Observer().Emit(Own::PickStraitBuilding, pick);
         unit->Observer().Emit(Own::UpdateView);
     };
     const auto dismissed = [unit] {
@@ -127,8 +128,8 @@ void IBuildingLogic::Upgrade() {
                                      {static_cast<float>(level)});
 }
 
-void IBuildingLogic::PickStraitBuilding() {
-    container->buildingPack.straitDict[container->Level()] = container->Observer().GetIntData(Own::PickStraitBuilding);
+void IBuildingLogic::PickStraitBuilding(int pick) {
+    container->buildingPack.straitDict[container->Level()] = pick;
 }
 
 std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {

@@ -18,30 +18,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/name.h"
 #include "engine/base/ref.h"
 
 namespace engine {
-
-/// An event and the type of what it carries: `Event<int>` carries an int, `Event<>` nothing. Declare it beside the
-/// feature that sends it; the compiler then holds every sender and listener to that one type.
-template <class T = void>
-class Event {
-public:
-    using Payload = T;
-
-    /// A literal is hashed by the compiler.
-    template <std::size_t Size>
-    consteval Event(const char (&literal)[Size]) : name(literal) {}
-    /// A name known only at run time, such as one that a data file gives.
-    constexpr explicit Event(Name name) : name(name) {}
-
-    constexpr Name GetName() const { return name; }
-    constexpr bool operator==(const Event& other) const { return name == other.name; }
-
-private:
-    Name name;
-};
 
 /// Names one callback on one bus, for `Bus::Stop`.
 struct Subscription {
@@ -85,6 +66,10 @@ public:
         requires(!std::is_member_function_pointer_v<Callback>)
     Subscription Listen(Event<T> event, const Tracked* owner, Callback callback) {
         return Subscribe(event.GetName(), owner, Wrap<T>(std::move(callback)));
+    }
+    /// Hears any event without its payload.
+    Subscription Listen(AnyEvent event, const Tracked* owner, std::function<void()> callback) {
+        return Subscribe(event.GetName(), owner, Wrap<void>(std::move(callback)));
     }
 
     template <class T, class Class, class Method>

@@ -52,7 +52,7 @@ void SetCurrentMap(int map) {
 void InitData() {
     Campaign().OpenStagesAddedBehind();
     Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
-    AppBus().Emit(EventName::WorldMap::InitData);
+    AppBus().Emit(WorldMap::InitData);
 }
 
 void SetStagePlaying(int stage) {

@@ -42,6 +42,14 @@ bool IsHero(int itemId) {
     return ItemTypeEnum(itemId) == ItemType::Hero;
 }
 
+using MoneyService::IsEnoughManyMoney;
+
+/// Of an item that may rise.
+std::vector<Resource> NextLevelPrice(int inventoryId) {
+    const ItemResource& item = *Inventory().GetItem(inventoryId);
+    return GetResourceUpgrade(item.id, Level(item));
+}
+
 void RaiseLevel(const ItemResource& item) {
     SetLevel(item, Level(item) + 1);
     NotifyListener(GetItemUpgradeLevel(item.id), 1, QuestLocation::All, {static_cast<float>(Level(item) + 1)});
@@ -221,14 +229,15 @@ bool UpgradeItem(const ItemResource& item) {
     return true;
 }
 
+bool CanBuyUpgrade(int inventoryId) {
+    return CanUpgrade(inventoryId) && IsEnoughManyMoney(NextLevelPrice(inventoryId), Shortfall::Silent);
+}
+
 bool BuyUpgrade(int inventoryId) {
-    if (!CanUpgrade(inventoryId))
+    if (!CanUpgrade(inventoryId) || !IsEnoughManyMoney(NextLevelPrice(inventoryId), Shortfall::Tell))
         return false;
     const ItemResource item = *GetItemResource(inventoryId);
-    const std::vector<Resource> price = GetResourceUpgrade(item.id, Level(item));
-    if (!MoneyService::IsEnoughManyMoney(price, Shortfall::Tell))
-        return false;
-    MoneyService::SubManyMoney(price, "item_upgrade", std::to_string(item.id));
+    MoneyService::SubManyMoney(NextLevelPrice(inventoryId), "item_upgrade", std::to_string(item.id));
     RaiseLevel(item);
     return true;
 }
@@ -241,8 +250,7 @@ bool IsNotification() {
 
 bool IsItemNotification(int inventoryId) {
     const ItemResource* item = Inventory().GetItem(inventoryId);
-    return item && item->isEquipInventory && CanUpgrade(inventoryId) &&
-           MoneyService::IsEnoughManyMoney(GetResourceUpgrade(item->id, Level(*item)));
+    return item && item->isEquipInventory && CanBuyUpgrade(inventoryId);
 }
 
 const ItemConfig* GetItemConfig(int itemId) {

@@ -67,6 +67,8 @@ bool IsLevelMax(int itemId, int level);
 std::vector<Resource> GetResourceUpgrade(int itemId, int level);
 /// Raises the slot's level, free: for a level that was paid for otherwise.
 bool UpgradeItem(const ItemResource& item);
+/// Whether `BuyUpgrade` would buy it now: it may rise, and the player holds the price.
+bool CanBuyUpgrade(int inventoryId);
 /// Pays for the slot's next level and raises it, or does neither and answers false. The player is told of a shortfall.
 bool BuyUpgrade(int inventoryId);
 /// The red dot of the equipment button: whether the player can pay for the next level of something equipped.

@@ -5,17 +5,18 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/mode_service.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
-#include "ui/windows/back_key_manager.h"
 
 namespace duskhold {
 namespace {
@@ -25,7 +26,6 @@ using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 void Pause() {
     BattleBus().Emit(Battle::Paused);
@@ -40,7 +40,7 @@ void Pass(TutorialStep step) {
 }
 
 void Announce(TutorialStep step) {
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
 void HideOverlays() {
@@ -106,7 +106,7 @@ Task<StepRun> WelcomeFirst() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
     if (!view)
         co_return StepRun::Missing;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([] {
         UnPause();
@@ -129,13 +129,13 @@ Task<StepRun> TryJoystick() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_joystick);
     if (!view)
         co_return StepRun::Missing;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     const auto end = [view] {
         if (view && view->IsShown() && view->Step() == try_joystick)
             view->OnCallBack();
     };
     stick->OnPointerUpAction.Add(end);
-    BattleBus().Listen(EventName::Tutorial::TutorialSeekHero, view.Get(), end);
+    BattleBus().Listen(BattleTutorial::TutorialSeekHero, view.Get(), end);
     view->SetOnBack([] {
         if (Tutorial::IsPassed(try_joystick))
             return;
@@ -153,13 +153,13 @@ Task<StepRun> TryJoystick() {
 
 Task<StepRun> TryNormalAttack() {
     UnPause();
-    BattleBus().Emit(EventName::Tutorial::UpdateRadius);
+    BattleBus().Emit(BattleTutorial::UpdateRadius);
     if (const auto manager = Manager(); manager && manager->step3)
         manager->step3->Execute();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_normal_attack);
-    BattleBus().Emit(EventName::Tutorial::CampaignTutorial);
+    BattleBus().Emit(BattleTutorial::CampaignTutorial);
     if (view) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return StepRun::Shown;
@@ -173,31 +173,30 @@ Task<StepRun> GoToUpgradeCastle() {
 }
 
 Task<> AfterCastleBuilt() {
-    U::TurnOffEventSystem();
+    const InputHold noInput;
     Pass(try_to_upgrade_castle);
     HideOverlays();
     Pause();
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
     StopHero();
     if (Tutorial::GetTutorial(Location::Campaign1) == try_go_to_night) {
         ShowNight(true);
-        co_await DelayFrame(5);
+        co_await WaitFrames(5);
         StopHero();
         SetCastleColliders(false);
         Announce(try_go_to_night);
     } else {
         UnPause();
     }
-    U::TurnOnEventSystem();
 }
 
 Task<StepRun> TryToUpgradeCastle() {
-    U::TurnOffEventSystem();
+    InputHold noInput;
     StopHero();
     const Ref<PickStraitInfo> card = CastleCard();
     const Ref<TutorialBaseView> view = card ? Tutorial::GetTutorialView(try_to_upgrade_castle) : nullptr;
     if (!view) {
-        U::TurnOnEventSystem();
+        noInput.Release();
         // Away from the castle, as after a restart, the arrow leads back to it.
         if (const auto manager = Manager(); manager && manager->step4 && CastleLevel() == 0)
             manager->step4->Execute();
@@ -217,12 +216,11 @@ Task<StepRun> TryToUpgradeCastle() {
         view->OnCallBack();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
     }
-    U::TurnOnEventSystem();
     co_return StepRun::Shown;
 }
 
@@ -236,7 +234,7 @@ Task<StepRun> TryGoToNight() {
     if (!view)
         co_return StepRun::Missing;
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetCallBack([button] {
         if (button)
             button->Click();
@@ -273,7 +271,7 @@ Task<StepRun> Talk(TutorialStep step, bool showNight) {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
         co_return StepRun::Missing;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([step] {
         UnPause();
@@ -300,7 +298,7 @@ Task<StepRun> TryToUpgradeTower() {
     if (WavesWon() <= 1)
         co_return StepRun::NotNow;
     ShowNight(false);
-    co_await DelayFrame(3);
+    co_await WaitFrames(3);
     const auto [built, unbuilt] = BuiltAndUnbuilt(TowerList);
     if (built) {
         Pass(try_to_upgrade_tower);
@@ -331,7 +329,7 @@ Task<StepRun> GoToUpgradeCastle2() {
     if (const auto manager = Manager(); manager && manager->step11)
         manager->step11->Execute();
     if (const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(go_to_upgrade_castle_2)) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return StepRun::Shown;
@@ -364,7 +362,7 @@ Task<StepRun> TryToUpgradeCastle2() {
         ClosePicker();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
@@ -376,7 +374,7 @@ Task<StepRun> TryToUpgradeBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->Owner().IsActive())
         co_return StepRun::NotNow;
-    co_await DelayFrame(4);
+    co_await WaitFrames(4);
     const auto [built, unbuilt] = BuiltAndUnbuilt(Barrack);
     if (built) {
         // The barrack stands already: on to commanding it.
@@ -397,9 +395,6 @@ Task<StepRun> TryToUpgradeBarrack() {
     co_return StepRun::Shown;
 }
 
-/// How much wider than a round button the light is, so that the name under it is not left in the dark.
-constexpr float RoundCaptionFocus = 1.3f;
-
 Task<StepRun> TryToCommandBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->lureBtn || !manager->lureBtn->IsActive())
@@ -410,7 +405,7 @@ Task<StepRun> TryToCommandBarrack() {
         co_return StepRun::Missing;
     StopHero();
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetOnBack([] {
         Pass(try_to_command_barrack);
         HideOverlays();
@@ -419,8 +414,7 @@ Task<StepRun> TryToCommandBarrack() {
     });
     view->Run();
     ClosePicker();
-    // The button's name hangs below its rim; the light takes it in too.
-    Tutorial::ShowTutFocus(lure, true, RoundCaptionFocus);
+    Tutorial::ShowTutFocus(lure);
     Tutorial::ShowFinger(lure);
     co_return StepRun::Shown;
 }

@@ -14,6 +14,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -30,7 +31,6 @@ using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 namespace {
 
@@ -64,7 +64,7 @@ void TutorialCampaignManager::OnCreate() {
     BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &TutorialCampaignManager::OnBuilt);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial2);
-    AppBus().Listen(EventName::Tutorial::CompleteTutorial, this, &TutorialCampaignManager::RestoreAll);
+    AppBus().Listen(TutorialContainer::CompleteTutorial, this, &TutorialCampaignManager::RestoreAll);
 }
 
 void TutorialCampaignManager::OnFirstFrame() {
@@ -73,14 +73,14 @@ void TutorialCampaignManager::OnFirstFrame() {
 }
 
 Task<> TutorialCampaignManager::UpdateView() {
-    co_await DelayFrame(1);
+    co_await WaitFrames(1);
     ShowObject(holdBtn, OpenValue(Location::Campaign1) > 3 || OpenValue(Location::Campaign2) != 0);
     ShowObject(lureBtn, OpenValue(Location::Campaign2) > 13 || Tutorial::IsPassed(try_to_upgrade_barrack));
 }
 
 Task<> TutorialCampaignManager::AskOnceVisible() {
     co_await WaitUntilFieldShows();
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     // The battle itself may have asked already.
     if (!Tutorial::isRunning && !Tutorial::IsShowing())
         UpdateTutorial();
@@ -98,7 +98,7 @@ void TutorialCampaignManager::OnBuilt() {
 }
 
 Task<> TutorialCampaignManager::AskLater() {
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
     UpdateTutorial();
 }
 
@@ -153,7 +153,7 @@ class HeroSpawnTutorial final : public Component {
     }
 
     Task<> Place() {
-        co_await DelayFrame(1);
+        co_await WaitFrames(1);
         const int open = OpenValue(Location::Campaign1);
         if (open == 0 || open > static_cast<int>(try_normal_attack))
             co_return;
@@ -174,7 +174,7 @@ private:
         if (!hero || Distance(hero->Position(), Owner().Position()) > radius)
             return;
         Owner().SetActive(false);
-        BattleBus().Emit(EventName::Tutorial::TutorialSeekHero);
+        BattleBus().Emit(BattleTutorial::TutorialSeekHero);
     }
 
     const float radius;
@@ -183,13 +183,12 @@ private:
 /// Holds the hero back from the village until the first fight is over.
 class TutorialStep3Collision final : public Component {
     void OnCreate() override {
-        AppBus().Listen(EventName::Tutorial::ShowTutorial, this, &TutorialStep3Collision::UpdateView);
+        AppBus().Listen(TutorialContainer::ShowTutorial, this, &TutorialStep3Collision::UpdateView);
         Owner().SetActive(OpenValue(Location::Campaign1) != 0 &&
                           OpenValue(Location::Campaign1) <= static_cast<int>(try_normal_attack));
     }
-    void UpdateView() {
-        if (const auto* step = AppBus().Find<TutorialStep>(EventName::Tutorial::ShowTutorial))
-            Owner().SetActive(static_cast<int>(*step) < static_cast<int>(go_to_upgrade_castle));
+    void UpdateView(TutorialStep step) {
+        Owner().SetActive(static_cast<int>(step) < static_cast<int>(go_to_upgrade_castle));
     }
 };
 

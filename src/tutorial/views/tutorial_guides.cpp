@@ -22,7 +22,6 @@ using enum TutorialStep;
 using BattleManager::CastleList, BattleManager::HouseList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 namespace {
 
@@ -49,14 +48,14 @@ bool CanAfford(const BuildingPtr& building) {
 
 /// Leaves only the slots that `keep` accepts usable, and lets play go on.
 Task<> Narrow(std::vector<Ref<BuildSlot>> slots, std::function<bool(const BuildingPtr&)> keep) {
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     ClosePicker();
     for (const Ref<BuildSlot>& slot : slots)
         if (slot && slot->Building() && keep(slot->Building()))
             slot->SetActive();
         else if (slot)
             slot->SetDeActive();
-    co_await DelayFrame(1);
+    co_await WaitFrames(1);
     BattleBus().Emit(Battle::UnPaused);
 }
 
@@ -98,7 +97,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
         // A game started again during the castle's step is led back to the castle, and the step comes again there.
         if (IsOpenStep(Location::Campaign1, try_to_upgrade_castle) && !Tutorial::isRunning) {
             HideArrow(arrow);
-            AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
+            AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle);
             return;
         }
         if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle)) {
@@ -109,7 +108,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
             indicators->ShowAll();
         HideArrow(arrow);
         Tutorial::SetTutorialStatus(go_to_upgrade_castle, TutorialStatus::Passed);
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
+        AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle);
         return;
     }
     if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2)) {
@@ -121,7 +120,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
     isChecked = false;
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(go_to_upgrade_castle_2, TutorialStatus::Passed);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle_2);
+    AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle_2);
     ShowNightButton(true);
     Run(Release(buildSlots));
 }
@@ -198,7 +197,7 @@ Task<> TutorialBuildGuide::AfterBuilt(bool wanted) {
     if (wanted && ++count >= limit)
         co_return co_await SetDoneTut();
     HideArrow(arrow);
-    co_await DelayService::Delay(200);
+    co_await WaitRealSeconds(0.2f);
     const Ref<Unit> next = FindNext();
     const BuildingPtr building = next ? BuildingService::GetBuilding(next->uniqueId) : nullptr;
     if (!building || !CanAfford(building))
@@ -212,7 +211,7 @@ Task<> TutorialBuildGuide::SetDoneTut() {
     const bool houses = IsIn(HouseList, unitId);
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(houses ? try_to_upgrade_house : try_to_upgrade_tower, TutorialStatus::Passed);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, houses ? show_npc_content_house : show_npc_content_tower);
+    AppBus().Emit(TutorialContainer::ShowTutorial, houses ? show_npc_content_house : show_npc_content_tower);
     ShowNightButton(true);
     ClosePicker();
     co_await Release(buildSlots);
@@ -259,7 +258,7 @@ void TutorialGotoBarrack::OnBuilt() {
 
 Task<> TutorialGotoBarrack::AfterBuilt(bool wanted) {
     if (!wanted) {
-        co_await DelayFrame(1);
+        co_await WaitFrames(1);
         const BuildingPtr building = target ? BuildingService::GetBuilding(target->uniqueId) : nullptr;
         if (building && CanAfford(building))
             co_return;
@@ -274,7 +273,7 @@ Task<> TutorialGotoBarrack::SetDoneTut() {
     Tutorial::SetTutorialStatus(try_to_upgrade_barrack, TutorialStatus::Passed);
     if (const auto manager = TutorialCampaignManager::Instance())
         ShowObject(manager->lureBtn, true);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_command_barrack);
+    AppBus().Emit(TutorialContainer::ShowTutorial, try_to_command_barrack);
     ClosePicker();
     ShowNightButton(true);
     co_await Release(buildSlots);

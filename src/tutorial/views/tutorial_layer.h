@@ -7,6 +7,7 @@
 /// `Tutorial::ShowTutorial`.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/ui/controls.h"
 #include "tutorial/tutorial_step.h"
 
@@ -31,6 +32,11 @@ using StepScript = engine::Task<StepRun> (*)();
 
 class TutorialLayer final : public engine::WidgetOf<TutorialLayer> {
 public:
+    /// On the application's bus at a tap beside the step's target.
+    static constexpr engine::Event<> ClickOutSide = "ClickOutSide";
+    /// On the application's bus when the light moves to a target, with that target.
+    static constexpr engine::Event<engine::Ref<engine::Widget>> FocusTutorial = "FocusTutorial";
+
     /// Null before the screen root is up.
     static engine::Ref<TutorialLayer> Instance();
 
@@ -38,7 +44,7 @@ private:
     void OnAttach() override;
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnShowTutorial();
+    void OnShowTutorial(TutorialStep step);
 };
 
 namespace TutorialContainer {
@@ -49,8 +55,9 @@ void RegisterStep(TutorialStep step, StepScript script);
 /// The spare rectangle that a step places where there is no control of its own to aim at.
 engine::Ref<engine::Widget> FakeRect();
 
-/// Darkens the screen (when `darken`) around a hole over the target, `scale` times its size, which follows the target
-/// as it moves. A target without a size gets a hole of 200 x 130.
+/// Darkens the screen (when `darken`) around a hole over the target and the labels it holds, such as the name under a
+/// round button, `scale` times their size; the hole follows the target as it moves. A target without a size gets a
+/// hole of 200 x 130.
 void ShowTutFocus(engine::Ref<engine::Widget> target, bool darken = true, float scale = 1);
 /// Also hides the skip panel.
 void HideTutFocus();
@@ -81,10 +88,6 @@ void HideAll();
 
 /// The step's guide view from its template, on top of the layer; null when there is none.
 engine::Ref<TutorialBaseView> GetTutorialView(TutorialStep step);
-
-/// Milliseconds of game time, and frames.
-engine::Task<> Delay(int milliseconds);
-engine::Task<> DelayFrame(int frames);
 
 } // namespace TutorialContainer
 } // namespace duskhold

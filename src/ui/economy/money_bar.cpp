@@ -46,7 +46,7 @@ void MoneyBarView::OnAttach() {
 }
 
 void MoneyBarView::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &MoneyBarView::UpdateView);
+    AppBus().Listen(MoneyService::UpdateResource, this, &MoneyBarView::UpdateView);
     UpdateView();
 }
 
@@ -88,7 +88,7 @@ void StaminaView::OnAttach() {
 }
 
 void StaminaView::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateStamina, this, &StaminaView::UpdateNumber);
+    AppBus().Listen(MoneyService::UpdateStamina, this, &StaminaView::UpdateNumber);
     MoneyBarView::OnEnable();
 }
 
@@ -111,7 +111,7 @@ void MoneyBarRequireView::OnAttach() {
 
 void MoneyBarRequireView::OnEnable() {
     if (isShowWithCurrent) {
-        AppBus().Listen(EventName::Resources::UpdateResource, this, &MoneyBarRequireView::UpdateView);
+        AppBus().Listen(MoneyService::UpdateResource, this, &MoneyBarRequireView::UpdateView);
         UpdateView();
     }
 }
@@ -124,8 +124,10 @@ void MoneyBarRequireView::UpdateView() {
     if (!resource)
         return;
     const float balance = MoneyService::Balance(static_cast<MoneyType>(resource->id));
-    value->SetText(ColorUtils::GetStringWithColor(balance >= resource->number ? ColorUtils::Color3 : ColorUtils::Color5,
-                                                  Exact(balance) + "/" + Exact(resource->number)));
+    // The light shades of the theme, which read in an ink outline on parchment and on night blue alike.
+    engine::TextStyle style = value->Style();
+    style.color = balance >= resource->number ? Theme::Colors::Good : Theme::Colors::Bad;
+    value->SetStyle(style).SetText(Exact(balance) + "/" + Exact(resource->number));
 }
 
 void MoneyBarRequireView::SetData(const std::optional<Resource>& required) {

@@ -12,8 +12,6 @@
 namespace duskhold::SceneLoadAsync {
 namespace {
 
-using DelayService::Delay;
-
 constexpr int overlayLeadMilliseconds = 1600;
 constexpr int overlayTailMilliseconds = 500;
 /// On top of the tail: the main menu takes this long to build itself.
@@ -32,7 +30,7 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
     {
         const engine::ScopeExit reopenPools(PoolService::EnableReturnPool);
         U::NextSceneClear();
-        AppBus().Emit(EventName::Scene::LoadSceneStart);
+        AppBus().Emit(SceneLoadAsync::LoadSceneStart);
 
         co_await loaded;
         Call(callbackBefore);
@@ -42,29 +40,29 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
         co_await engine::WaitUntil([settled] { return engine::Time::Now() >= settled || engine::Time::Scale() == 0; });
         Call(callback);
     }
-    AppBus().Emit(EventName::Scene::LoadSceneFinish);
+    AppBus().Emit(SceneLoadAsync::LoadSceneFinish);
 }
 
 /// The overlay goes down however this ends: left up, it would lock the player out.
 engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneName, SceneLoadOptions options) {
     const engine::ScopeExit uncover([&] { hideOverlay(options.isFade); });
-    AppBus().Emit(EventName::Scene::ShowLoading);
-    co_await Delay(overlayLeadMilliseconds);
+    AppBus().Emit(SceneLoadAsync::ShowLoading);
+    co_await engine::WaitRealSeconds(U::Seconds(overlayLeadMilliseconds));
 
     co_await LoadYourAsyncScene(sceneName, options.callback, options.callbackBefore);
     co_await options.preloadSomething;
     if (sceneName == SceneConstant::HomeScene)
-        co_await Delay(homeTailMilliseconds);
+        co_await engine::WaitRealSeconds(U::Seconds(homeTailMilliseconds));
     Call(options.callbackAfterLoadSuccess);
 
-    co_await Delay(overlayTailMilliseconds);
-    AppBus().Emit(EventName::Scene::HideLoading);
+    co_await engine::WaitRealSeconds(U::Seconds(overlayTailMilliseconds));
+    AppBus().Emit(SceneLoadAsync::HideLoading);
     if (options.waitTimeToHide > 0)
-        co_await Delay(U::DelayTime(options.waitTimeToHide));
+        co_await engine::WaitRealSeconds(U::Seconds(U::DelayTime(options.waitTimeToHide)));
     engine::Log::Info(sceneName + " is ready");
 }
 
-void HideLoading(bool isFade) {
+void HideLoadingOverlay(bool isFade) {
     UILoader::HideLoading(isFade);
 }
 
@@ -83,7 +81,7 @@ engine::Task<> Load(std::string sceneName, std::function<void()> callback, std::
 
 engine::Task<> LoadAndShowLoading(std::string sceneName, SceneLoadOptions options) {
     UILoader::ShowLoading(true);
-    co_await engine::RunInApp(LoadBehind(HideLoading, sceneName, std::move(options))).Finished();
+    co_await engine::RunInApp(LoadBehind(HideLoadingOverlay, sceneName, std::move(options))).Finished();
 }
 
 engine::Task<> LoadAndShowSplash(std::string sceneName, SceneLoadOptions options) {

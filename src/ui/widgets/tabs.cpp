@@ -34,7 +34,7 @@ void TabButton::SetCurrent(bool current) {
     txt->SetColor(current ? Color{} : Theme::Colors::Muted);
 }
 
-ButtonContainer::ButtonContainer(Name eventName) : eventName(eventName) {
+ButtonContainer::ButtonContainer(std::optional<Event<int>> eventName) : eventName(eventName) {
     AsTabBar(*this);
 }
 
@@ -53,8 +53,8 @@ void ButtonContainer::OnCreate() {
 
 void ButtonContainer::UpdateView(int pick) {
     currentPick = pick;
-    if (eventName != NoEvent)
-        AppBus().Emit<int>(eventName, pick);
+    if (eventName)
+        AppBus().Emit(*eventName, pick);
     ShowPick();
     picked(pick);
 }
@@ -100,7 +100,7 @@ TabContainer& TabHelper::AddTab(std::string name, std::string text, TabContainer
 }
 
 Task<> TabHelper::ShowDefault() {
-    co_await DelayService::DelayFrame(5);
+    co_await WaitFrames(5);
     if (current < 0 && defaultTab >= 0 && defaultTab < static_cast<int>(container.size()))
         UpdateView(defaultTab);
 }
@@ -138,7 +138,13 @@ void UI_TabExtensions::OnEnable() {
 }
 
 void UI_TabExtensions::SetTabIndex(int index) {
-    DelayMethod(*this, 0.01f, [this, index] { tabs.at(index).toggle->SetOn(true); });
+    if (Owner().IsActive())
+        Run(TurnOnLater(index));
+}
+
+Task<> UI_TabExtensions::TurnOnLater(int index) {
+    co_await WaitGameSeconds(0.01f);
+    tabs.at(index).toggle->SetOn(true);
 }
 
 } // namespace duskhold

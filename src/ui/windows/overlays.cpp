@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
@@ -16,7 +17,7 @@ Ref<UIUtilitiesBase> UIUtilitiesBase::Take(std::string_view key) {
     if (!object)
         return {};
     object->SetParent(UILoader::Modals()->Owner(), Keep::LocalPlace);
-    return object->Get<UIUtilitiesBase>();
+    return PoolService::Hold(object->Get<UIUtilitiesBase>());
 }
 
 void UIUtilitiesBase::Return() {
@@ -25,7 +26,7 @@ void UIUtilitiesBase::Return() {
 }
 
 void UIUtilitiesBase::OnEnable() {
-    AppBus().Listen(EventName::Scene::LoadSceneStart, this, &UIUtilitiesBase::LeaveContainer);
+    AppBus().Listen(SceneLoadAsync::LoadSceneStart, this, &UIUtilitiesBase::LeaveContainer);
 }
 
 void UIUtilitiesBase::OnDisable() {
@@ -46,8 +47,8 @@ void ScreenWaiting::OnAttach() {
 }
 
 void ScreenWaiting::OnPropertiesSet() {
-    AppBus().Listen(EventName::Ui::CloseWaiting, this, &ScreenWaiting::Return);
-    AppBus().Listen("LoginEvent_CloseWaiting", this, &ScreenWaiting::Return);
+    AppBus().Listen(UILoader::CloseWaiting, this, &ScreenWaiting::Return);
+    AppBus().Listen(LoginCloseWaiting, this, &ScreenWaiting::Return);
 }
 
 void ShortNotificationView::OnAttach() {
@@ -72,7 +73,7 @@ constexpr float ShortClimb = 60;
 } // namespace
 
 Task<> ShortNotificationView::Play() {
-    co_await DelayService::Delay(course.delayMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.delayMilliseconds));
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
@@ -84,11 +85,11 @@ Task<> ShortNotificationView::Play() {
     container->Show();
     Tweens::MoveLocal(container->Owner(), rest, 1.5f).RealTime();
 
-    co_await DelayService::Delay(course.holdMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
     const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });
     if (course.fadeBase == TimeBase::Real)
         fade.RealTime();
-    co_await DelayService::Delay(1000);
+    co_await WaitRealSeconds(1);
     Return();
 }
 

@@ -1,5 +1,6 @@
 #include "allies_battle.h"
 #include "battle/allies/weapons/weapon.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
 #include "battle/core/effects/effect_manager.h"
 

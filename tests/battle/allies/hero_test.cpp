@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "allies_battle.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/effects/effect.h"
-#include "battle/core/units/perk_event_name.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "engine/draw/screen.h"
 #include "engine/physics/body.h"

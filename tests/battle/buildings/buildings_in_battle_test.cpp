@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
@@ -129,8 +130,7 @@ public:
     static bool Hurts(const UnitPtr& source, const UnitPtr& foe, float seconds = 8) {
         bool struck = false;
         engine::Lifetime listening;
-        source->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&] {
-            const DamagePtr hit = source->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::AttackTarget);
+        source->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&](const DamagePtr& hit) {
             struck = struck || (hit && hit->defender == foe && hit->finalDamage > 0);
         });
         return Game::StepUntil([&] { return struck; }, seconds);

@@ -1,4 +1,5 @@
 #include "battle/core/effects/effect.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
@@ -63,18 +64,17 @@ TEST_F(Enemies, AFlyerRightAboveItsGoalFacesOneWayOnItsFlightAndTheOtherAsItStri
     Put(Castle, {});
     const CharacterPtr bat = SpawnEnemy(13001, 1, {0, 20});
     const engine::Lifetime listening;
-    std::vector<std::pair<UnitStatus, bool>> facings;
-    bat->Observer().Listen(UnitEventName::CharacterEvent::Rotate, &listening, [&] {
-        facings.emplace_back(bat->Status(), bat->Observer().GetBoolData(UnitEventName::CharacterEvent::Rotate));
-    });
+    std::vector<bool> facings;
+    bat->Observer().Listen(UnitEventName::CharacterEvent::Rotate, &listening,
+                           [&](bool faceLeft) { facings.push_back(faceLeft); });
     for (int tenth = 0; tenth < 100 && bat->Status() != UnitStatus::Attack; ++tenth)
         Wait(0.1f);
     Wait(0.1f);
     ASSERT_EQ(bat->Status(), UnitStatus::Attack);
     ASSERT_EQ(bat->Position().x, 0);
     ASSERT_FALSE(facings.empty());
-    EXPECT_TRUE(facings.front().second) << "on its way, as to a goal on its left";
-    EXPECT_FALSE(facings.back().second) << "as it strikes";
+    EXPECT_TRUE(facings.front()) << "on its way, as to a goal on its left";
+    EXPECT_FALSE(facings.back()) << "as it strikes";
 }
 
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
@@ -331,7 +331,7 @@ TEST_F(Enemies, AreasAndVolleysReachSeveralDefenders) {
 TEST_F(Enemies, TheSkirmisherStabsOnlyAtCloseQuarters) {
     const CharacterPtr troop = Put(Troop, {3, 0});
     const CharacterPtr lizard = SpawnEnemy(12003, 1, {});
-    const auto stabs = [&] { return lizard->Observer().GetBoolData(UnitEventName::EnemyEvent::SetActiveMelee12003); };
+    const auto stabs = [&] { return lizard->Observer().Latest(UnitEventName::EnemyEvent::SetActiveMelee12003); };
     Wait(1);
     EXPECT_FALSE(stabs());
     ObjectOf(troop).SetPosition(lizard->Position() + Vec2{1, 0});

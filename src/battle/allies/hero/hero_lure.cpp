@@ -1,5 +1,6 @@
 #include "battle/allies/hero/hero_lure.h"
 
+#include "battle/allies/troops/troop_events.h"
 #include "battle/buildings/traits/trait.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
@@ -63,7 +64,7 @@ void HeroLure::OnTriggerEnter(engine::Collider& other) {
     if (!troop || !BattleManagerExtension::IsTroop(troop->UnitId()) || (BattleManager::IsNight() && troop->IsDie()))
         return;
     AddLure(troop);
-    troop->Observer().EmitEventUnitBattleInterfaceData(UnitEventName::TroopEvent::OnLure, unit);
+    troop->Observer().Emit(UnitEventName::TroopEvent::OnLure, unit);
 }
 
 void HeroLure::AddLure(const UnitPtr& troop) {

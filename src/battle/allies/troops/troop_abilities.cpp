@@ -34,7 +34,7 @@ protected:
         });
     }
 
-    UnitPtr AttackTarget() const { return unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack); }
+    UnitPtr AttackTarget() const { return unit->Observer().Latest(CharacterEvent::Attack); }
 
     /// By battle id, so that what lands after this life has ended is not dealt by the next.
     Blow Hit(float rate = 1) const {
@@ -114,7 +114,10 @@ private:
                                        .OnEndTriggerAction = [this](const UnitPtr& enemy) { Release(enemy); }});
         if (aura)
             aura->RideOn(Point(UnitView::EffectLeg));
-        thread = ThreadService::Interval(config->b).Subscribe([this] { Pulse(); }).AddTo(this).Start();
+        thread = ThreadService::Interval(config->b, ThreadType::ChangeTimeScale)
+                     .Subscribe([this] { Pulse(); })
+                     .AddTo(this)
+                     .Start();
     }
 
     void EndAura() {
@@ -208,7 +211,7 @@ private:
         // It has no mover to turn it.
         ListenUnit(CharacterEvent::Attack, [this] {
             if (const UnitPtr target = AttackTarget())
-                unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, target->Position().x < Position().x);
+                unit->Observer().Emit(CharacterEvent::Rotate, target->Position().x < Position().x);
         });
     }
 

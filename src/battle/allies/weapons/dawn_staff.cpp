@@ -1,4 +1,5 @@
 #include "battle/allies/missiles.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
 #include "core/events/events.h"
@@ -43,8 +44,7 @@ private:
     void OnInitData() override {
         cooldown = eActive;
         statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, bActive, this);
-        ListenUnit(PerkEvent::Perk1004DivineActive,
-                   [this] { radiusDivine = PerkData(PerkEvent::Perk1004DivineActive).a; });
+        ListenUnit(PerkEvent::Perk1004DivineActive, [this](const PerkDataDelivery& perk) { radiusDivine = perk.a; });
     }
 
     void OnActive() override {

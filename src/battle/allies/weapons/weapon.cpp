@@ -1,6 +1,7 @@
 #include "battle/allies/weapons/weapon.h"
 
 #include "battle/allies/weapons/active_skill_timers.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
@@ -53,10 +54,6 @@ void WeaponPart::Detach() {
         unit->Observer().StopAll(this);
 }
 
-void WeaponPart::ListenUnit(engine::Name event, std::function<void()> callback) {
-    unit->Observer().Listen(event, this, std::move(callback));
-}
-
 void WeaponPart::ListenBattle(engine::Name event, std::function<void()> callback) {
     BattleBus().Listen(event, this, std::move(callback));
 }
@@ -81,7 +78,8 @@ void ActiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarit
                {&aActive, &bActive, &cActive, &dActive, &eActive, &fActive});
     ListenUnit(UnitEventName::Common::Die, [this] { OnDie(); });
     ListenBattle(EventName::GamePlay::FinishNight, [this] { FinishNight(); });
-    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown, [this] { CoolDownReduction(); });
+    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown,
+               [this](float seconds) { CoolDownReduction(seconds); });
     OnInitData();
 }
 
@@ -119,7 +117,8 @@ void ActiveWeaponBase::Execute() {
 
 void ActiveWeaponBase::StartDuration(float seconds) {
     durationThread.Dispose();
-    durationThread = ThreadService::Timer(seconds).Subscribe([this] { FinishDuration(); }).Start();
+    durationThread =
+        ThreadService::Timer(seconds, ThreadType::ChangeTimeScale).Subscribe([this] { FinishDuration(); }).Start();
 }
 
 void ActiveWeaponBase::FinishDuration() {
@@ -133,10 +132,9 @@ void ActiveWeaponBase::SkillFinish() {
     unit->Observer().Emit(Skill::ActiveSkillFinish);
 }
 
-void ActiveWeaponBase::CoolDownReduction() {
+void ActiveWeaponBase::CoolDownReduction(float seconds) {
     if (cooldownThread.IsRunning())
-        cooldownThread.SetDirtyChangeCoolDown(
-            unit->Observer().GetFloatData(UnitEventName::PerkEvent::ReductionActiveCooldown));
+        cooldownThread.SetDirtyChangeCoolDown(seconds);
 }
 
 void PassiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarity itemRarity) {
@@ -170,7 +168,7 @@ std::string PassiveWeaponBase::GetLocalizeDes() const {
 }
 
 void PassiveWeaponBase::Passive() {
-    if (const UnitPtr target = unit->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack))
+    if (const UnitPtr target = unit->Observer().Latest(UnitEventName::CharacterEvent::Attack))
         Execute(target, Point(UnitView::PassivePoint));
 }
 

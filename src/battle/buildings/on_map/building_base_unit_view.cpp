@@ -1,5 +1,6 @@
 #include "battle/buildings/on_map/building_base_unit_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_collision.h"
@@ -178,7 +179,7 @@ void BuildingBaseUnitView::UpgradeOrPickType() {
 engine::Task<> BuildingBaseUnitView::RestSlots() {
     isSettling = true;
     buildSlot->SetColliders(false);
-    co_await engine::WaitSeconds(SlotRest);
+    co_await engine::WaitGameSeconds(SlotRest);
     buildSlot->SetColliders(true);
     // A hero who has not moved is noticed again in these frames.
     co_await engine::WaitFrames(4);
@@ -229,14 +230,13 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
         Preview(*offered[turn % offered.size()]);
         if (offered.size() == 1)
             break;
-        co_await engine::WaitSeconds(PreviewTurn);
+        co_await engine::WaitGameSeconds(PreviewTurn);
     }
 }
 
-void BuildingBaseUnitView::PreviewShownTrait() {
+void BuildingBaseUnitView::PreviewShownTrait(Trait trait) {
     const auto& options = BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo;
-    const auto shown =
-        std::ranges::find(options, building->Observer().Get<Trait>(Own::ShowInfoTrait), &StraitInfo::strait);
+    const auto shown = std::ranges::find(options, trait, &StraitInfo::strait);
     if (shown == options.end())
         return;
     preview.Stop();
@@ -253,8 +253,7 @@ void BuildingBaseUnitView::ShowOpenBuildings() {
     for (const UnitConditionOpenContainer& link : openBuildings)
         for (const engine::Ref<Unit>& unit : link.buildings)
             if (link.level == Level() + 1 && unit && BuildingService::GetLevelMaxBuilding(unit->unitId) > 0)
-                fakeOpenBuildings.push_back(
-                    PoolService::Hold(PoolService::Spawn(marker, {.position = unit->Position()})));
+                fakeOpenBuildings.push_back(PoolService::Spawn(marker, {.position = unit->Position()}));
 }
 
 } // namespace duskhold

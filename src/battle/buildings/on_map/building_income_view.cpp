@@ -1,5 +1,6 @@
 #include "battle/buildings/on_map/building_income_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"

@@ -1,8 +1,8 @@
 #include "battle/buildings/towers/building_range_detect.h"
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/units/perk_event_name.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 

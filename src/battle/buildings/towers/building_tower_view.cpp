@@ -1,5 +1,6 @@
 #include "battle/buildings/towers/building_tower_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/towers/tower_attacks.h"
@@ -105,8 +106,7 @@ void BuildingTowerView::SwitchOff() {
     hotOilContainer->SetActive(false);
 }
 
-void BuildingTowerView::PreviewRangeTowerTrait() {
-    const Trait shown = building->Observer().Get<Trait>(Own::ShowInfoTrait);
+void BuildingTowerView::PreviewRangeTowerTrait(Trait shown) {
     for (const StraitInfo& option : BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo)
         if (option.strait == shown)
             PreviewRangeManager::Instance().SetTowerPreview(Position(), true,

@@ -1,5 +1,6 @@
 #include "battle/buildings/traits/trait_base.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
@@ -78,9 +79,7 @@ private:
             hero->Observer().Listen(UnitEventName::Common::WasAttacked, this, &MagicArmorTrait::Reflect);
     }
 
-    void Reflect() {
-        const DamagePtr hit =
-            BattleManager::MainHero()->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::TakeDamageSuccess);
+    void Reflect(const DamagePtr& hit) {
         const UnitPtr attacker = hit ? hit->GetAttacker() : nullptr;
         if (!attacker)
             return;

@@ -1,5 +1,6 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"

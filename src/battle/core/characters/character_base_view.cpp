@@ -30,13 +30,13 @@ void CharacterBaseView::HideHpBar() {
         hpBar->Owner().SetActive(false);
 }
 
-void CharacterBaseView::ShowHealth() {
-    const float fraction = unit->Observer().GetFloatData(CharacterEvent::HealthChange);
+void CharacterBaseView::ShowHealth(float fraction) {
     if (fraction < std::exchange(shownFraction, fraction) && rig)
         rig->Flash();
     if (!hpBar)
         return;
-    hpBar->Owner().SetActive(fraction > 0);
+    // Only the hurt carry a bar, so that a crowd shows at a glance who is wounded.
+    hpBar->Owner().SetActive(fraction > 0 && fraction < 1);
     if (fraction > 0) {
         hpBar->UpdateValue(fraction);
         OnHealthChange();

@@ -12,13 +12,13 @@ namespace {
 
 engine::Task<> RunOut(std::weak_ptr<EffectBase> weakEffect, std::weak_ptr<UnitBattleInterface> weakUnit, float duration,
                       std::function<void()> finishDuration) {
-    co_await engine::WaitSeconds(duration);
+    co_await engine::WaitGameSeconds(duration);
     const EffectPtr effect = weakEffect.lock();
     const UnitPtr unit = weakUnit.lock();
     if (finishDuration)
         finishDuration();
     if (effect && unit && unit->HasObject())
-        unit->Observer().EmitEventEffectData(UnitEventName::Common::RemoveEffect, effect);
+        unit->Observer().Emit(UnitEventName::Common::RemoveEffect, effect);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_animators.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/targets/enemy_sensors.h"
 
 namespace duskhold {
@@ -16,7 +17,7 @@ void Enemy11008Ability::OnInit() {
 
 engine::Task<> Enemy11008Ability::Pulse() {
     while (true) {
-        co_await engine::WaitSeconds(Config().a);
+        co_await engine::WaitGameSeconds(Config().a);
         if (const auto pulse = Blast(templates.effect, Config().b * unit->GetStat(RPGStatType::Attack), Config().c))
             pulse->RideOn(Point(UnitView::EffectLeg));
     }
@@ -36,8 +37,7 @@ void Enemy12003Ability::OnInit() {
     EnemyRangeAbility::OnInit();
     isMelee = false;
     nextStance = 0;
-    ListenUnit(CharacterEvent::Die,
-               [this] { unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, false); });
+    ListenUnit(CharacterEvent::Die, [this] { unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, false); });
 }
 
 void Enemy12003Ability::OnUpdate() {
@@ -47,7 +47,7 @@ void Enemy12003Ability::OnUpdate() {
     isMelee = Distance(Position(), target->NearestPoint(Position())) <= Config().a;
     if (engine::Time::Now() >= nextStance) {
         nextStance = engine::Time::Now() + 0.5;
-        unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, isMelee);
+        unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, isMelee);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
@@ -51,7 +52,7 @@ void SummonerAbility::OnInit() {
 Task<> SummonerAbility::SummonNowAndThen() {
     const engine::Life wave = EnemyService::WaveOwner()->GetLife();
     while (true) {
-        co_await engine::WaitSeconds(Config().a);
+        co_await engine::WaitGameSeconds(Config().a);
         if (IsDead() || !wave.Alive())
             co_return;
         Cast(1);
@@ -198,17 +199,17 @@ Task<> Enemy11006Ability::Form() {
         listUnits.push_back(member);
         EmitBattleUnit(EventName::GamePlay::EnemySpawn, member);
         member->Observer().Emit(EnemyEvent::SetPoint11006, point);
-        member->Observer().EmitEventBoolData(EnemyEvent::SetActiveRegroup11006, true);
+        member->Observer().Emit(EnemyEvent::SetActiveRegroup11006, true);
     }
     // Their sensors are bound a frame after them.
     co_await engine::WaitFrames(2);
     for (const UnitPtr& member : listUnits)
-        member->Observer().EmitEventUnitBattleInterfaceData(EnemyEvent::SetUnitParent11006, unit);
+        member->Observer().Emit(EnemyEvent::SetUnitParent11006, unit);
 }
 
 Task<> Enemy11006Ability::RegroupWhenIdle() {
     while (true) {
-        co_await engine::WaitSeconds(2);
+        co_await engine::WaitGameSeconds(2);
         if (std::ranges::count(listUnits, UnitStatus::Attack, &UnitBattleInterface::Status) == 0)
             SendRegroup(true);
     }
@@ -217,7 +218,7 @@ Task<> Enemy11006Ability::RegroupWhenIdle() {
 void Enemy11006Ability::SendRegroup(bool holds) {
     for (const UnitPtr& member : listUnits)
         if (!member->IsDie())
-            member->Observer().EmitEventBoolData(EnemyEvent::SetActiveRegroup11006, holds);
+            member->Observer().Emit(EnemyEvent::SetActiveRegroup11006, holds);
     static_cast<CharacterDataContainer&>(*unit).physic->SetActiveCollider(holds);
 }
 

@@ -1,6 +1,7 @@
 /// The button of the hero's weapon skill, with the time that the skill has left to run or to recover.
 #pragma once
 
+#include "battle/allies/weapons/active_skill_timers.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/controls.h"
 
@@ -16,7 +17,7 @@ private:
     engine::Task<> MeetHero();
     void LoadIconSkillInGame(int weaponId);
     void OnCastSkill();
-    void ActiveSkillSuccess();
+    void ActiveSkillSuccess(const ProgressThreadActiveSkill& timers);
     void ActiveSkillFail();
     void FinishDurationActiveSkill();
     void ActiveSkillFinish();
@@ -24,10 +25,12 @@ private:
 
     engine::Ref<engine::Image> skillHighLight;
     engine::Ref<engine::Image> normal;
-    /// These two cover the plain face, and draw back as their time passes. The grey one also covers it by day.
+    /// These two cover the plain face, and draw back as their time passes. The grey one also covers it while the hero
+    /// is down at night.
     engine::Ref<engine::Image> cooldownView;
     engine::Ref<engine::Image> durationView;
     engine::Ref<engine::Label> secondsLeft;
+    engine::Ref<engine::Image> byDay;
 
     /// A cast has been asked for, and is not over.
     bool isCastSkill = false;

@@ -1,10 +1,11 @@
 #include "battle/flow/hud/variable_joystick.h"
 
 #include "battle/allies/hero/hero_move.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_part.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "core/events/events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"

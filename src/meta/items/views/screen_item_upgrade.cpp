@@ -1,6 +1,7 @@
 #include "meta/items/views/screen_item_upgrade.h"
 
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
@@ -16,7 +17,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 namespace {
 /// Half the height of the level-up toast, with a little air around it.
@@ -50,8 +50,8 @@ void ScreenItemUpgrade::OnAttach() {
 }
 
 void ScreenItemUpgrade::OnEnable() {
-    for (const Name event : ItemEvents())
-        AppBus().Listen(event, this, &ScreenItemUpgrade::UpdateView);
+    for (const AnyEvent event : ItemEvents())
+        AppBus().Listen(event, this, [this] { UpdateView(); });
 }
 
 void ScreenItemUpgrade::OnDisable() {
@@ -96,6 +96,8 @@ void ScreenItemUpgrade::UpdateView() {
     }
     requireContainer->Show(canLevel);
     upgradeBtn->Show(canLevel);
+    // Grey while the price is out of reach; a tap then says what is missing.
+    upgradeBtn->SetTone(ItemService::CanBuyUpgrade(item->inventoryId) ? Theme::Tone::Green : Theme::Tone::Grey);
     maxLevel->Show(max);
 }
 
@@ -104,14 +106,14 @@ void ScreenItemUpgrade::Equip() {
     if (const std::optional<ItemResource> current = ItemService::GetEquipped(static_cast<ItemType>(slot)))
         ItemService::UnEquip(slot, current->inventoryId);
     if (ItemService::Equip(slot, Property.inventoryId))
-        AppBus().Emit(Events::EquipItemWeapon);
+        AppBus().Emit(ItemInventory::EquipItemWeapon);
     UpdateView();
 }
 
 void ScreenItemUpgrade::Upgrade() {
     const std::optional<ItemResource> item = ItemService::GetItemResource(Property.inventoryId);
     if (item && ItemService::BuyUpgrade(item->inventoryId)) {
-        AppBus().Emit<int>(Events::UpgradeItemSuccess, item->inventoryId);
+        AppBus().Emit(ItemInventory::UpgradeItemSuccess, item->inventoryId);
         // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
         // window leaves no room below it.
         const Rect screen = ScreenRect();

@@ -1,5 +1,6 @@
 #include "meta/quests/views/screen_quest.h"
 
+#include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "online/ads_service.h"
@@ -20,11 +21,11 @@ std::string QuestText(std::string_view key) {
     return Localization::Get("quest", key);
 }
 
-Name ClaimEvent(QuestLocation list) {
+Event<> ClaimEvent(QuestLocation list) {
     switch (list) {
-    case QuestLocation::DailyQuest: return EventName::Quest::ClaimDailyQuestReward;
-    case QuestLocation::WeeklyQuest: return EventName::Quest::ClaimWeeklyQuestReward;
-    default: return EventName::Quest::ClaimAchievement;
+    case QuestLocation::DailyQuest: return Quest::ClaimDailyQuestReward;
+    case QuestLocation::WeeklyQuest: return Quest::ClaimWeeklyQuestReward;
+    default: return Quest::ClaimAchievement;
     }
 }
 
@@ -151,7 +152,7 @@ void BaseChestTemplate::OnClick() {
         rewards,
         {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
     UpdateView();
-    AppBus().Emit(EventName::Quest::ClaimChest);
+    AppBus().Emit(Quest::ClaimChest);
 }
 
 void UIModuleBaseQuestScroller::OnAttach() {
@@ -170,15 +171,16 @@ void UIModuleBaseQuestScroller::OnAttach() {
     }
     auto& all = Theme::Button(head, "claim_all_btn", QuestText("claim_all"), Theme::Tone::Gold).Small();
     all.OnClick([this] { ClaimAll(); });
+    claimAll = all;
     all.With<NotificationView>(quest == QuestLocation::DailyQuest    ? NotificationType::DailyQuestClaimAll
                                : quest == QuestLocation::WeeklyQuest ? NotificationType::WeeklyQuestClaimAll
                                                                      : NotificationType::Achievement,
-                               std::vector{EventName::Resources::UpdateResource, ClaimEvent(quest)});
+                               std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(quest)});
     scroller = Theme::ScrollList(*this).Gap(Theme::Gap::Small).Padding(Theme::Gap::Small).FillY();
 }
 
 void UIModuleBaseQuestScroller::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &UIModuleBaseQuestScroller::UpdateChests);
+    AppBus().Listen(MoneyService::UpdateResource, this, &UIModuleBaseQuestScroller::UpdateChests);
     AppBus().Listen(ClaimEvent(quest), this, &UIModuleBaseQuestScroller::UpdateChests);
     ReloadData();
 }
@@ -188,6 +190,8 @@ void UIModuleBaseQuestScroller::OnDisable() {
 }
 
 void UIModuleBaseQuestScroller::UpdateChests() {
+    // Gold claims; with nothing to collect it is grey, and a tap says so.
+    claimAll->SetTone(QuestService::CanClaim(quest) ? Theme::Tone::Gold : Theme::Tone::Grey);
     if (!slider)
         return;
     const int points = QuestService::ChestPoint(quest);
@@ -238,8 +242,8 @@ void QuestWindow::OnAttach() {
                            Tab{QuestLocation::Achievement, "achievement", NotificationType::Achievement}}) {
         auto& page = window.AddChild<UIModuleBaseQuestScroller>(fmt::format("{}_page", tab.key), tab.list);
         tabs.AddTab(fmt::format("tab_{}", tab.key), QuestText(tab.key), page)
-            .With<NotificationView>(tab.badge, std::vector{EventName::Resources::UpdateResource, ClaimEvent(tab.list),
-                                                           EventName::Quest::ClaimChest});
+            .With<NotificationView>(tab.badge, std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(tab.list),
+                                                                     Quest::ClaimChest});
     }
 }
 
