@@ -194,8 +194,7 @@ void SpendOnGear() {
         std::vector<ItemResource> items = ItemService::GetAllItemEquips();
         std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
         for (const ItemResource& item : items) {
-            const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
-            if (!ItemService::CanUpgrade(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
+            if (!ItemService::CanBuyUpgrade(item.inventoryId))
                 continue;
             bought = ItemService::BuyUpgrade(item.inventoryId) || bought;
             break;

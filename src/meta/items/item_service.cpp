@@ -234,10 +234,13 @@ bool CanBuyUpgrade(int inventoryId) {
 }
 
 bool BuyUpgrade(int inventoryId) {
-    if (!CanUpgrade(inventoryId) || !IsEnoughManyMoney(NextLevelPrice(inventoryId), Shortfall::Tell))
+    if (!CanUpgrade(inventoryId))
+        return false;
+    const std::vector<Resource> price = NextLevelPrice(inventoryId);
+    if (!IsEnoughManyMoney(price, Shortfall::Tell))
         return false;
     const ItemResource item = *GetItemResource(inventoryId);
-    MoneyService::SubManyMoney(NextLevelPrice(inventoryId), "item_upgrade", std::to_string(item.id));
+    MoneyService::SubManyMoney(price, "item_upgrade", std::to_string(item.id));
     RaiseLevel(item);
     return true;
 }
