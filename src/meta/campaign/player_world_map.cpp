@@ -5,6 +5,8 @@
 #include "meta/campaign/world_map_service.h"
 #include "online/tracking_service.h"
 
+#include <ranges>
+
 namespace duskhold {
 
 using WorldMapService::MapId;
@@ -91,16 +93,19 @@ void PlayerWorldMap::AddEnemyMetSecond(const std::vector<int>& enemyIds) {
 
 void PlayerWorldMap::OpenStagesAddedBehind() {
     bool opened = false;
-    for (const auto& [world, maps] : DataManager::WorldMaps().levelGameplayDict) {
-        for (const auto& [map, stages] : maps) {
-            const std::vector<const WorldMapConfig*> levels = WorldMapService::GetStageIgnoreDifficultyList(world, map);
-            for (std::size_t index = 1; index < levels.size(); ++index) {
-                const int stage = levels[index]->stageId;
-                if (GetStageStatus(stage) == StageStatus::Lock &&
-                    GetStageStatus(levels[index - 1]->stageId) == StageStatus::Passed) {
+    for (const LevelGamePlayDictMap& maps : DataManager::WorldMaps().levelGameplayDict | std::views::values) {
+        for (const LevelGameplayStages& stages : maps | std::views::values) {
+            int before = 0;
+            for (const WorldMapConfig* level : stages.levelList) {
+                const int stage = level->stageId;
+                if (WorldMapService::GetDifficulty(stage) != Difficulty::Easy)
+                    continue;
+                if (before != 0 && GetStageStatus(stage) == StageStatus::Lock &&
+                    GetStageStatus(before) == StageStatus::Passed) {
                     AddStageInfo(stage, StageStatus::Open);
                     opened = true;
                 }
+                before = stage;
             }
         }
     }
