@@ -13,6 +13,7 @@
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
@@ -53,6 +54,7 @@ class HomeSceneInit final : public engine::Component {
             MoneyService::AddMaxStamina();
         }
         FeatureService::CheckUnlockFeature(WorldMapService::GetStageMaxReached(), BestResult());
+        CardService::CheckOpenSlots();
     }
 
     static Condition BestResult() {

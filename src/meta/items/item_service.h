@@ -42,6 +42,8 @@ std::optional<ItemResource> GetEquipped(ItemType type);
 int GetCurrentWeaponPick();
 int GetHorsePick();
 int GetHeroPick();
+/// What the hero wears in a slot with nothing equipped, and what a new player owns of it; `NULL_NUMBER` for none.
+int StarterPick(ItemType type);
 /// The slot itself while it is free.
 int GetItemTypeEquip(int slot);
 /// The slot that holds the item.
@@ -106,7 +108,7 @@ std::string GetLocalizeActive(int itemId);
 std::string GetLocalizePassive(int itemId);
 /// Its stat, after its active skill if it is a weapon.
 std::string GetLocalizeStatItem(const ItemResource& item);
-/// A line for each perk tier that it has reached.
+/// A line for each of its perk tiers, greyed where its rarity has not reached the tier.
 std::string GetPerkItem(const ItemResource& item);
 
 std::string GetIconResourcePath(int itemId);

@@ -1,6 +1,5 @@
 #include "battle/allies/weapons/weapon.h"
 
-#include "battle/allies/weapons/active_skill_timers.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
 #include "core/data/paths.h"

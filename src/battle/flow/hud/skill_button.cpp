@@ -1,6 +1,5 @@
 #include "battle/flow/hud/skill_button.h"
 
-#include "battle/allies/weapons/active_skill_timers.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"

@@ -22,10 +22,9 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"},
-    {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},
-    {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},   {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {
@@ -100,9 +99,9 @@ void ScrollerDealDamageInGame::OnAttach() {
 void ScreenAllSourceOwn::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("battle", "sources"), Theme::WindowWidth::Large,
                                  {.ribbon = Theme::Tone::Blue});
-    window.FillY().MaxHeight(660).Gap(0);
+    window.MaxHeight(660).Gap(0);
     auto& tabs = window.AddChild<ButtonContainer>("tabs");
-    list = Theme::ScrollList(window).FillY();
+    list = Theme::ScrollList(window);
     for (const SourceTab& tab : SourceTabs)
         tabs.AddTab(fmt::format("tab_{}", tab.name), Localization::Get("battle", tab.name), {},
                     StatisticIcon(tab.name));
