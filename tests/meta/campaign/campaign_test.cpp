@@ -270,7 +270,8 @@ TEST(CampaignRecord, OpensAtStartAStageThatTheTableGainedBehindAPassedOne) {
     table.dataGroups.insert(table.dataGroups.begin() + 3, Level(101002 * Hard + 1));
     UseTable(std::move(table));
     PlayerCampaignData old;
-    old.campaignDict[1][1][101001] = old.campaignDict[1][1][101002] = {StageStatus::Passed, 1};
+    for (const int stage : {101001, 101002})
+        old.campaignDict[1][1][stage] = {StageStatus::Passed, 1};
     old.campaignDict[1][2][102001] = {StageStatus::Passed, 1};
     old.stageMax = 102001;
     old.nextStageMax = 102002;
