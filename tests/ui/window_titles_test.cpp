@@ -35,12 +35,13 @@ using Theme::WindowWidth::Small;
 const Titles Shown[] = {
     {"common", "no_network_title|force_update_title|title_quit_game|confirm", Small},
     {"unit", R"(unit_\d+)", Small},
+    // Cards are named in the items' table.
+    {"item", R"(item_name_\d+)", Small},
     {"common", "rewards|fusion|refund", Medium},
     {"ads", "title", Medium},
     {"world_map", R"(worlds|world_\d+)", Medium},
     {"building_research", "name_.*", Medium},
     {"mail", "mailbox|.*_title", Medium},
-    {"item", R"(item_name_\d+)", Medium},
     {"battle", "victory|defeat", Medium},
     {"common", "treasury|settings|language", Large},
     {"quest", "quests", Large},

@@ -48,6 +48,7 @@ void AddEmptyMarker(Theme::Parent list, std::string_view textKey) {
 
 void AddDealDamageView(Theme::Parent list, const DealDamageStatistic& row) {
     Image& card = Theme::Card(list);
+    card.Named(row.id);
     Theme::Icon(card, row.iconPath);
     Theme::Text(card, Localization::Get(row.categoryDes, row.keyDes)).AlignLeft();
     Theme::Value(card, Decimal(row.dealDamage));
