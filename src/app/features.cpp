@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/cards/views/card_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
@@ -62,6 +63,7 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     CardService::ConnectCore();
+    GachaService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
     AppBus().Listen(
