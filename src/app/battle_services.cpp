@@ -18,6 +18,7 @@
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_battle.h"
+#include "meta/perks/perk_service.h"
 #include "meta/quests/publisher_service.h"
 
 namespace duskhold {
@@ -36,6 +37,7 @@ void ConnectBattleServices() {
         EffectInGameService::InitEffect,
         CardService::InitCard,
         BuildingResearchInGameService::InitBuildingResearch,
+        PerkInGamePlayService::InitPerks,
         WeaponServiceInGame::InitWeapon,
         ChallengeService::Init,
         StatisticInGameService::Reset,
@@ -47,6 +49,7 @@ void ConnectBattleServices() {
         CardService::RemoveCards,
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
+        PerkInGamePlayService::RemovePerks,
         SourceService::OnDestroy,
         StatisticInGameService::Reset,
         IncomeService::Reset,

@@ -430,8 +430,7 @@ private:
 class Card50032 final : public CostCard {
 public:
     Card50032()
-        : CostCard(CardId::EarlyOutposts,
-                   Joined({Towers, Barracks, IdsOf(BattleManager::WallList), ArcheryRanges})) {}
+        : CostCard(CardId::EarlyOutposts, Joined({Towers, Barracks, IdsOf(BattleManager::WallList), ArcheryRanges})) {}
 
 private:
     void OnExecute() override {
@@ -577,10 +576,8 @@ private:
                                       .isShowImpact = true});
         if (!vfx)
             return;
-        thread = ThreadService::IntervalInBattle(1, "Card50041")
-                     .Subscribe([this] { Heal(); })
-                     .AddTo(&vfx->Owner())
-                     .Start();
+        thread =
+            ThreadService::IntervalInBattle(1, "Card50041").Subscribe([this] { Heal(); }).AddTo(&vfx->Owner()).Start();
     }
     void Follow() {
         const UnitPtr hero = BattleManager::MainHero();
@@ -610,8 +607,8 @@ private:
             return;
         const float amount = nearest->MaxHealth() * cardContainer.a;
         nearest->HealthChange(amount, true);
-        if (const auto text = PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt,
-                                                                    {.position = nearest->Position()}))
+        if (const auto text =
+                PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt, {.position = nearest->Position()}))
             text->InitData(amount, HealChangeTypes::Regend);
     }
     void Clear() {
@@ -657,10 +654,8 @@ std::unique_ptr<CardBase> CardFactory::Get(CardId id) {
             return MakeBuffCard(card);
     switch (id) {
     case CardId::Inheritance: return std::make_unique<Card50015>();
-    case CardId::PropertyTax:
-        return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalHouseBuildIncome);
-    case CardId::HarvestFestival:
-        return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalFarmBuildIncome);
+    case CardId::PropertyTax: return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalHouseBuildIncome);
+    case CardId::HarvestFestival: return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalFarmBuildIncome);
     case CardId::EliteCitizens:
         return std::make_unique<IncomeBuildingCard>(id, std::vector{IncomeType::House}, Houses, true);
     case CardId::BerryFields:

@@ -177,10 +177,9 @@ void Pulse() {
         return;
     focusState.pulseTween.Kill();
     focusState.pulseTween =
-        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, 0.05f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, 0.2f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, 0.1f)})
-            .RealTime();
+        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, RealSeconds(0.05f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, RealSeconds(0.2f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, RealSeconds(0.1f))});
 }
 
 bool InLayer(const Object& object) {

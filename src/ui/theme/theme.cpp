@@ -178,7 +178,12 @@ Image& Bubble(Parent parent) {
 Label& Ribbon(Parent parent, std::string text, Tone tone) {
     const bool plain = tone == Tone::Red || tone == Tone::Green;
     Image& ribbon = parent.AddChild<Image>("ribbon", plain ? PartPath("ribbon") : Toned("ribbon_", tone));
-    return Title(ribbon.Height(84).MinSize(380, 0).Padding({76, 6, 76, 20}), std::move(text));
+    Label& title = Title(ribbon.Height(84).MinSize(380, 0).Padding({76, 6, 76, 20}), std::move(text));
+    // A title too long for one line at a readable size takes two, set closer than prose.
+    TextStyle style = title.Style();
+    style.wrap = true;
+    style.lineHeight = 1.1f;
+    return title.SetStyle(style).FillY();
 }
 
 Image& Icon(Parent parent, std::string_view path, float size) {
@@ -195,10 +200,9 @@ Image& Backdrop(Parent parent, std::string_view path) {
 
 Image& Rays(Parent parent, float size) {
     Image& rays = parent.AddChild<Image>("rays", PartPath("rays")).SetColor(Colors::Gold).At(Anchor::Centre).Size(size);
-    engine::Tweens::Rotate(rays.Owner(), 360, 24)
+    engine::Tweens::Rotate(rays.Owner(), 360, engine::RealSeconds(24))
         .SetEase(engine::Ease::Linear)
-        .SetLoops(engine::Tween::Forever)
-        .RealTime();
+        .SetLoops(engine::Tween::Forever);
     return rays;
 }
 

@@ -68,7 +68,19 @@ std::optional<float> CardBonus(const UnitPtr& unit, RPGStatType stat) {
 }
 
 enum class Target {
-    Hero, Melee, Ranged, Tower, Castle, House, Farm, Barrack, ArcheryRange, Enemy, FlyingEnemy, RangedEnemy, MeleeEnemy
+    Hero,
+    Melee,
+    Ranged,
+    Tower,
+    Castle,
+    House,
+    Farm,
+    Barrack,
+    ArcheryRange,
+    Enemy,
+    FlyingEnemy,
+    RangedEnemy,
+    MeleeEnemy
 };
 
 struct Bonus {
@@ -147,8 +159,8 @@ protected:
     void SetUp() override {
         EquipAtStar(GetParam().id);
         ASSERT_FALSE(HasFatalFailure());
-        const SpawnDataConfig wave{.enemies = {WaveOf(Goblin).enemies[0], WaveOf(Flyer).enemies[0],
-                                               WaveOf(Archer).enemies[0]}};
+        const SpawnDataConfig wave{
+            .enemies = {WaveOf(Goblin).enemies[0], WaveOf(Flyer).enemies[0], WaveOf(Archer).enemies[0]}};
         StartBattle(EveryKindStage, {wave, wave, wave});
         Game::Wait(1.6f);
     }
@@ -325,7 +337,10 @@ const std::vector<Case> cases = {
      {},
      Target::Tower},
     {CardId::HighCommander, {}, {}, CommandsByTroops},
-    {CardId::ArcaneTowers, Target::Tower, {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}}, {},
+    {CardId::ArcaneTowers,
+     Target::Tower,
+     {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}},
+     {},
      Target::Castle},
     {CardId::RoyalVineyards, {}, {}, RaisesIncome(Target::Farm, false)},
     {CardId::FatefulBolts, Target::Ranged, {{AttackRange, 0}, {Attack, 1}, {AttackSpeed, 2}}, {}, Target::Melee},
@@ -355,7 +370,8 @@ TEST_P(EveryCard, DoesWhatItSaysToWhatItNames) {
         EXPECT_EQ(CardBonus(unit, bonus.stat), value) << engine::EnumName(bonus.stat);
     }
     if (row.untouched)
-        EXPECT_FALSE(CardBonus(FindFor(*row.untouched), row.bonuses.front().stat)) << "it passes by what it does not name";
+        EXPECT_FALSE(CardBonus(FindFor(*row.untouched), row.bonuses.front().stat))
+            << "it passes by what it does not name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryCard, testing::ValuesIn(cases), NameOf);

@@ -22,7 +22,8 @@ void PopIn(engine::Object& circle, float scale, float growth, float settling) {
     KillAll(&circle);
     circle.SetLocalScale(0);
     circle.SetActive(true);
-    Sequence(&circle, {Scale(circle, 1.1f * scale, growth), Scale(circle, scale, settling)});
+    Sequence(&circle, {Scale(circle, 1.1f * scale, engine::GameSeconds(growth)),
+                       Scale(circle, scale, engine::GameSeconds(settling))});
 }
 
 } // namespace

@@ -58,7 +58,7 @@ engine::Task<> BuildingUpgradeView::Hold(int count, std::function<void()> callba
     for (int index = 0; index < count; ++index) {
         if (EconomyInGameService::GetCoin() < 1)
             co_return;
-        engine::Tweens::Scale(FillOf(*views[index]), 1, perCell);
+        engine::Tweens::Scale(FillOf(*views[index]), 1, engine::GameSeconds(perCell));
         co_await engine::WaitGameSeconds(perCell);
         filled.push_back(views[index]->Position());
         EconomyInGameService::SubCoin(1);

@@ -116,7 +116,7 @@ void PickStraitManager::ShowStrait(PickStraitProperty request) {
     }
     Highlight(-1);
     ring->Owner().SetLocalScale(0.5f);
-    engine::Tweens::Scale(ring->Owner(), 1, 0.2f).SetEase(engine::Ease::OutBack).RealTime();
+    engine::Tweens::Scale(ring->Owner(), 1, engine::RealSeconds(0.2f)).SetEase(engine::Ease::OutBack);
     Run(ShowFirstInfo());
 }
 

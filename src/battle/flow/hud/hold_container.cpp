@@ -92,7 +92,7 @@ void HoldContainer::BuildOrUpgradeSuccess() {
 void HoldContainer::ShowGoNight() {
     goNight->Show();
     goNight->Owner().SetLocalScale(0.5f);
-    Tweens::Scale(goNight->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(goNight->Owner(), 1, RealSeconds(0.3f)).SetEase(Ease::OutBack);
 }
 
 void HoldContainer::SetupMoneyRequire() {

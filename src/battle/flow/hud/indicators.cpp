@@ -223,10 +223,10 @@ void EnemyIndicatorManager::FinishNight() {
         indicator->Hidden().Owner().Destroy();
 }
 
-Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size) {
+Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
-    std::vector<Rect> taken;
+    std::vector<Rect> taken = others;
     for (const auto& control : instance->controls)
         if (control && control->IsRunning())
             taken.push_back(control->ScreenRect().Grown(TopBarGap));
@@ -268,10 +268,9 @@ void ObjectIndicator::OnAttach() {
     vfx = AddChild("beacon").At(Anchor::Centre);
     // The indicator stands over the place while it points down at it, so that it covers what it shows.
     Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), BeaconSize).At(Anchor::Centre, {0, BeaconBob / 2});
-    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, 0.45f)
+    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, RealSeconds(0.45f))
         .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopKind::Yoyo)
-        .RealTime();
+        .SetLoops(Tween::Forever, LoopKind::Yoyo);
 }
 
 void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::function<void()> sawEnemy) {

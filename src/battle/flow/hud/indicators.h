@@ -56,8 +56,8 @@ public:
     void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
 
     /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
-    /// top bar and off the controls; `wanted` itself outside a battle.
-    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size);
+    /// top bar and off the controls and the `others`; `wanted` itself outside a battle.
+    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size, const std::vector<engine::Rect>& others = {});
 
 private:
     void OnCreate() override;

@@ -47,7 +47,8 @@ void CoinInGamePlay::UpdateCoin() {
     coinTxt->SetText(U::FormatNumber(std::floor(EconomyInGameService::GetCoin())));
     pulse.Kill();
     Object& icon = iconCoin->Owner();
-    pulse = Tweens::Sequence(this, {Tweens::Scale(icon, 1.3f, 0.1f), Tweens::Scale(icon, 1, 0.1f)});
+    pulse = Tweens::Sequence(this,
+                             {Tweens::Scale(icon, 1.3f, GameSeconds(0.1f)), Tweens::Scale(icon, 1, GameSeconds(0.1f))});
 }
 
 void WaveSilverGainText::OnAttach() {
@@ -70,7 +71,7 @@ Task<> WaveSilverGainText::UpdateText() {
     text->SetText(fmt::format("+{}", FloorToInt(EconomyInGameService::CoinPerWaveGain())));
     pill->Show();
     pill->Owner().SetLocalScale(0);
-    Tweens::Scale(pill->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(pill->Owner(), 1, RealSeconds(0.3f)).SetEase(Ease::OutBack);
     co_await WaitRealSeconds(3);
     pill->Hide();
 }

@@ -128,7 +128,8 @@ void NightAndDayManager::FadeTo(float darkness, float seconds) {
     if (!camera)
         return;
     if (seconds > 0)
-        fade = engine::Tweens::To(camera.Get(), camera->night, darkness, seconds).SetEase(engine::Ease::InOutSine);
+        fade = engine::Tweens::To(camera.Get(), camera->night, darkness, engine::GameSeconds(seconds))
+                   .SetEase(engine::Ease::InOutSine);
     else
         camera->night = darkness;
 }

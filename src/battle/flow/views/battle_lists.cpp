@@ -22,11 +22,9 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"},
-    {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},
-    {SourceType::Card, "cards"},
-    {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},   {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {

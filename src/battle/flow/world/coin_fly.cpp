@@ -37,7 +37,7 @@ void CoinFlyView::Launch(Vec2 start, Ref<Object> goal) {
     Owner().SetPosition(start);
     Owner().SetActive(true);
     const Vec2 hop{CosmeticRandom().Range(-0.5f, 0.5f), CosmeticRandom().Range(0.5f, 2.f)};
-    Tweens::Move(Owner(), start + hop, HopTime).RealTime().OnComplete([this] { isRun = true; });
+    Tweens::Move(Owner(), start + hop, RealSeconds(HopTime)).OnComplete([this] { isRun = true; });
 }
 
 void CoinFlyView::OnUpdate() {

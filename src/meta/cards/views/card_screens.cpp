@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/base/game_constant.h"
-#include "core/text/format.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/format.h"
 #include "meta/cards/card_service.h"
 #include "ui/links.h"
 #include "ui/windows/ui_loader.h"
