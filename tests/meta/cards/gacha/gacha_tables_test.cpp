@@ -2,6 +2,7 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/links.h"
+#include "core/text/localization.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "meta/cards/card_config.h"
@@ -52,7 +53,8 @@ TEST_F(GachaTables, ExcludedOrWeightlessRowsFailAsAFullTable) {
 
     const GachaCollection weightless{.dataGroups = {{.count = 0, .gachaConfigs = {Row(1, 0), Row(2, 0)}}}};
     EXPECT_FALSE(weightless.IsGachaSuccess({}, 0));
-    EXPECT_THAT(notices, ElementsAre("#gacha-gacha_full", "#gacha-gacha_full"));
+    const std::string full = Localization::Get("gacha", "gacha_full");
+    EXPECT_THAT(notices, ElementsAre(full, full));
     EXPECT_TRUE(granted.empty());
 
     // One candidate left is drawn whatever its weight.
