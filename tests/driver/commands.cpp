@@ -269,8 +269,8 @@ void Reveal(const Arguments& arguments) {
                 break;
             }
     Player::WaitUntilReady();
-    UILoader::ShowModal(ModalKey::Gacha, GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item,
-                                                       GachaType::Premium});
+    UILoader::ShowModal(ModalKey::Gacha,
+                        GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item, GachaType::Premium});
 }
 
 void Silver(const Arguments& arguments) {

@@ -211,9 +211,10 @@ void ScreenCardUpgrade::OnAttach() {
     equipBtn = Theme::Button(buttons, "equip_btn", Text("equip"), Theme::Tone::Blue).OnClick([this] { Equip(); });
     unEquipBtn =
         Theme::Button(buttons, "unequip_btn", Text("unequip"), Theme::Tone::Red).OnClick([this] { UnEquip(); });
-    gotoShopBtn = Theme::Button(buttons, "goto_shop_btn", Localization::Get("gacha", "go_to_card_draw"), Theme::Tone::Gold)
-                      .SetIcon(Theme::Glyph("sparkle"))
-                      .OnClick([] { GoToService::Go(GoToType::GachaCard); });
+    gotoShopBtn =
+        Theme::Button(buttons, "goto_shop_btn", Localization::Get("gacha", "go_to_card_draw"), Theme::Tone::Gold)
+            .SetIcon(Theme::Glyph("sparkle"))
+            .OnClick([] { GoToService::Go(GoToType::GachaCard); });
 }
 
 void ScreenCardUpgrade::OnEnable() {
