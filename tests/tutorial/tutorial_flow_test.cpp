@@ -6,6 +6,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "core/events/events.h"
@@ -229,7 +230,7 @@ TEST_F(TutorialSteps, ALostFirstBattleOffersNoReplay) {
     Game::Until("BattleScene");
     Player::WaitUntilReady();
     ASSERT_TRUE(TutorialCampaignManager::Instance());
-    BattleBus().Emit(EventName::GamePlay::LoseInNight);
+    BattleBus().Emit(Battle::LoseInNight);
     Game::Until("screen_lose", 5);
     Game::Wait(2);
     EXPECT_TRUE(Game::IsPresent("home_btn"));
@@ -286,7 +287,7 @@ TEST_F(TutorialSteps, WithTooLittleSilverForAHouseTheHousesStepPassesAndTheNight
     ASSERT_TRUE(Tutorial::IsPassed(try_go_to_night));
     // The silver is spent as the night is won, before the dawn asks for houses.
     engine::Lifetime listening;
-    BattleBus().Listen(EventName::GamePlay::WinWave, &listening,
+    BattleBus().Listen(Battle::WinWave, &listening,
                        [] { EconomyInGameService::SubCoin(EconomyInGameService::GetCoin()); });
     ASSERT_TRUE(Battlefield::Defend());
     Game::StepUntil([] { return !BattleManager::IsNight(); });

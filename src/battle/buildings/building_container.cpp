@@ -7,6 +7,7 @@
 #include "battle/buildings/building_templates.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"
@@ -15,8 +16,6 @@
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// From the castle.
 constexpr engine::Vec2 HeroStart{2, 2};

@@ -101,7 +101,7 @@ private:
     std::unique_ptr<IBuildingLogic> logic;
 };
 
-/// The building that an event of the battle bus carries; null for any other unit.
-BuildingPtr GetBattleBuilding(engine::Name event);
+/// The building whose record an event of the battle bus carries; null for any other unit.
+BuildingPtr AsBuilding(const UnitPtr& unit);
 
 } // namespace duskhold

@@ -88,7 +88,7 @@ protected:
     TroopBuff troopBuff = TroopBuff::AllTroop;
 
 private:
-    void TroopsSpawn();
+    void TroopsSpawn(const UnitPtr& troop);
 };
 
 class CardBuffBuilding : public CardBuffBase {
@@ -125,7 +125,7 @@ protected:
     std::optional<std::vector<std::string>> tagList;
 
 private:
-    void EnemySpawn();
+    void EnemySpawn(const UnitPtr& enemy);
 };
 
 class CardBuffForTroopAndHero : public CardBuffForTroop {

@@ -1,4 +1,5 @@
 // The steps of the first battle and of the barrack's: what each puts on screen, and what passes it.
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "battle/buildings/views/pick_strait_manager.h"
@@ -17,6 +18,8 @@
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
+#include "ui/windows/back_key_manager.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
@@ -24,7 +27,6 @@ namespace {
 using namespace engine;
 using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
-namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
 
 void Pause() {

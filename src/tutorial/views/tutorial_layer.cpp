@@ -16,6 +16,7 @@
 #include "tutorial/views/tutorial_view.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
+#include "ui/windows/battle_pause.h"
 
 #include <unordered_map>
 
@@ -279,7 +280,7 @@ void OnSkipAll() {
         backKey->HaveTutorial = false;
     TutorialContainer::HideFinger();
     TutorialContainer::HideAll();
-    BattleBus().Emit(EventName::GamePlay::UnPaused);
+    BattleBus().Emit(Battle::UnPaused);
 }
 
 Task<> OpenSkipButtonsLater(int serial) {

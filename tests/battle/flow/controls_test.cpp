@@ -1,5 +1,6 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/controls.h"
 #include "support/battle_test.h"
@@ -8,7 +9,6 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 
 using Controls = BattleTest;
 

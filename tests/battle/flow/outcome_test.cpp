@@ -1,3 +1,4 @@
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "core/data/paths.h"
@@ -28,7 +29,6 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 
 using Outcome = BattleTest;
 

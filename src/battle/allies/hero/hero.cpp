@@ -9,14 +9,13 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_base_view.h"
 #include "battle/core/damage.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/draw/sprites.h"
 #include "engine/physics/body.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr float NightSlow = -0.3f;
 /// Seconds without a hit before he recovers, and then the share of his health that each tick gives back.

@@ -1,18 +1,20 @@
 #include "battle/allies/hero/hero_move.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/world/battle_camera.h"
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
 #include "tutorial/battle_tutorial.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
 
 using namespace UnitEventName;
-namespace Battle = EventName::GamePlay;
 
 constexpr float AvoidanceRadius = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
@@ -32,8 +33,8 @@ void PreviewRangeManager::OnAttach() {
     range = AddCircle(Owner(), "tower_range", 1);
     previewRangeHero = AddCircle(Owner(), "hero_range", 0.45f);
     isNight = BattleManager::IsNight();
-    BattleBus().Listen(EventName::GamePlay::StartNight, this, [this] { SetNight(true); });
-    BattleBus().Listen(EventName::GamePlay::FinishNight, this, [this] { SetNight(false); });
+    BattleBus().Listen(Battle::StartNight, this, [this] { SetNight(true); });
+    BattleBus().Listen(Battle::FinishNight, this, [this] { SetNight(false); });
 }
 
 void PreviewRangeManager::SetNight(bool night) {

@@ -1,7 +1,9 @@
 #include "battle/flow/hud/hold_container.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/indicators.h"
 #include "battle/flow/hud/skill_button.h"
 #include "battle/flow/hud/toggles.h"
@@ -16,8 +18,6 @@
 namespace duskhold {
 
 using namespace engine;
-
-namespace Battle = EventName::GamePlay;
 
 void ShowTextToNight::OnAttach() {
     Image& panel = Theme::Panel(*this).Width(340);
@@ -83,8 +83,7 @@ void HoldContainer::StartNight() {
     goNight->Hide();
 }
 
-void HoldContainer::BuildOrUpgradeSuccess() {
-    const UnitPtr building = GetBattleUnit(Battle::Building::BuildOrUpgradeSuccess);
+void HoldContainer::BuildOrUpgradeSuccess(const UnitPtr& building) {
     if (building && building == BattleManager::MainBuilding() && building->Level() == 1)
         ShowGoNight();
 }

@@ -2,6 +2,7 @@
 /// return.
 #pragma once
 
+#include "battle/core/units/unit_fwd.h"
 #include "engine/ui/controls.h"
 
 namespace duskhold {
@@ -33,7 +34,7 @@ private:
     void GoNight();
     void StartDay();
     void StartNight();
-    void BuildOrUpgradeSuccess();
+    void BuildOrUpgradeSuccess(const UnitPtr& building);
     void ShowGoNight();
     /// Writes what the coming wave pays.
     void SetupMoneyRequire();

@@ -9,6 +9,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "ui/theme/theme.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 
@@ -38,7 +39,7 @@ void CheckBuild() {
     if (!slot || !hero || !StandsIn(*hero, *slot))
         return;
     // The building sends "UnPaused" when the player has chosen.
-    BattleBus().Emit(EventName::GamePlay::Paused);
+    BattleBus().Emit(Battle::Paused);
     hero->Observer().Emit(UnitEventName::CharacterEvent::Idle);
     for (const auto& body : hero->GetUnit().Owner().GetAllInChildren<Body>())
         body->SetVelocity({});

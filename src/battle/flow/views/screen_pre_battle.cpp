@@ -94,7 +94,7 @@ void ScrollerWaveRewardBonus::OnAttach() {
 }
 
 void ScrollerWaveRewardBonus::OnCreate() {
-    AppBus().Listen(EventName::Ui::PickDifficulty, this, &ScrollerWaveRewardBonus::FillForStagePlaying);
+    AppBus().Listen(PreBattle::PickDifficulty, this, &ScrollerWaveRewardBonus::FillForStagePlaying);
 }
 
 void ScrollerWaveRewardBonus::OnEnable() {
@@ -189,7 +189,7 @@ void ScreenPreBattle::PickDifficulty(Difficulty difficulty) {
         WorldMapService::AddStageInfo(stageId, StageStatus::Open);
     WorldMapService::SetStagePlaying(stageId);
     UpdateView();
-    AppBus().Emit(EventName::Ui::PickDifficulty, difficulty);
+    AppBus().Emit(PreBattle::PickDifficulty, difficulty);
 }
 
 void ScreenPreBattle::UpdateView() {
