@@ -1,5 +1,6 @@
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/player/data_player.h"
@@ -93,6 +94,14 @@ TEST_F(CardRules, FragmentsMakeACardOwnedAndPayForItsStars) {
     EXPECT_TRUE(CardService::IsMax(card.star, Card));
     EXPECT_EQ(CardService::GetNumberAndMax(Card, card.star, card.number), Localization::Get("common", "max"));
     EXPECT_FALSE(CardService::CanUpgrade(Card, false));
+}
+
+TEST_F(CardRules, ACardRewardReachesTheCollectionAsWholeFragments) {
+    CardService::ConnectCore();
+    RewardsService::RecieveReward({ResourceType::Card, Card, 2.7f}, {.source = "campaign"});
+    ASSERT_TRUE(CardService::GetCard(Card));
+    EXPECT_EQ(CardService::GetCard(Card)->number, 2);
+    EXPECT_EQ(CardService::GetCard(Card)->star, 1);
 }
 
 TEST_F(CardRules, SortingTheCollectionLosesNoCard) {
