@@ -23,6 +23,8 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
 #include "meta/free_reward/views/screen_free_reward.h"
 #include "meta/idle/views/idle_screens.h"
@@ -49,7 +51,6 @@ namespace {
 /// What the windows ask of features that the game does not have yet: the information window of an item and the relics.
 /// A relic that was granted would be lost, which must not pass unseen.
 void ConnectFeaturesToCome() {
-    UiLinks::Items().showInfo = [](const ItemResource&) {};
     for (const ResourceType kind : {ResourceType::Relic}) {
         CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
         keeper.grant = [kind](const Reward&) {
@@ -66,6 +67,7 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     CardService::ConnectCore();
+    GachaService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
     AppBus().Listen(
@@ -94,6 +96,7 @@ void RegisterTemplates() {
     RegisterQuestScreens();
     RegisterItemScreens();
     RegisterCardScreens();
+    RegisterGachaScreens();
     RegisterIdleScreens();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();

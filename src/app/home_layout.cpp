@@ -14,6 +14,7 @@
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_events.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
 #include "meta/items/item_events.h"
@@ -114,7 +115,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Shop,
                  Shop,
                  NotificationType::ShopNoti,
-                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature, GachaService::UpdateNotiGacha,
+                  GachaService::GachaItem, GachaService::GachaCard}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",

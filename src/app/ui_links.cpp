@@ -5,6 +5,7 @@
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
 #include "meta/items/item_service.h"
@@ -36,6 +37,10 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
     NotificationFactory::Register(NotificationType::CardInventory, CardService::IsNotification);
+    NotificationFactory::Register(NotificationType::GachaItemFree,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Item); });
+    NotificationFactory::Register(NotificationType::GachaCard,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });

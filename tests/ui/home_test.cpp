@@ -111,11 +111,11 @@ using HomeRows = GameTest;
 
 TEST_F(HomeRows, TheFeaturesToComeWaitForTheirWindowsAndTheCampaign) {
     Game::BootToHome();
-    const char* rows[] = {"shop_btn", "adventure_btn"};
+    const char* rows[] = {"adventure_btn"};
     for (const char* name : rows)
         EXPECT_FALSE(Game::IsPresent(name)) << name;
 
-    for (const char* key : {ModalKey::Shop, ModalKey::ScreenAdventureMode})
+    for (const char* key : {ModalKey::ScreenAdventureMode})
         UILoader::Register<ModalCommon>(key);
     RunScript("load HomeScene\nready");
     for (const char* name : rows)
