@@ -17,6 +17,7 @@
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
+#include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_events.h"
 #include "meta/items/views/equipped_rider.h"
 #include "meta/mail/views/screen_mail.h"
@@ -65,6 +66,7 @@ class IdleRewardBtn final : public engine::Component {
 void AddIdleRewardBtn(Theme::IconButton& button) {
     AddFeatureGate(button, FeatureType::IdleReward);
     button.Owner().Add<IdleRewardBtn>();
+    button.Owner().Add<IdleRewardInfoView>();
 }
 
 } // namespace
@@ -144,7 +146,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::IdleReward,
                  IdleReward,
                  NotificationType::IdleReward,
-                 {IdleRewardService::ClaimIdleReward, FeatureLock::UnlockFeature},
+                 {IdleRewardService::ClaimIdleReward, IdleRewardService::IdleHourPassed, FeatureLock::UnlockFeature},
                  AddIdleRewardBtn},
 
                 {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",

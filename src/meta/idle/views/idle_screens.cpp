@@ -9,8 +9,10 @@
 #include "core/text/number_text.h"
 #include "core/time/player_time.h"
 #include "core/time/time_utils.h"
+#include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/idle/idle_reward_service.h"
+#include "meta/idle/player_idle_reward.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/widgets/progress_view.h"
@@ -130,6 +132,61 @@ void ScreenIdleReward::UpdateView() {
     progressMax->Show(!running);
     const auto span = static_cast<float>(std::max<std::int64_t>(IdleRewardService::IdleDurationTime(), 1));
     chest->SetPicture(IdleChestPicture(1 - static_cast<float>(IdleRewardService::GetRangeTimeMax()) / span));
+}
+
+void IdleRewardInfoView::OnAttach() {
+    Widget& button = *Owner().Get<Widget>();
+    hide = button.AddChild("idle_info").Size(112, 24).At(Anchor::Bottom, {0, 30});
+    bar = Theme::ProgressBar(*hide, Theme::Tone::Gold).Size(112, 24);
+    valueTxt = Theme::Value(*bar);
+    progressView = bar->Owner().Add<ProgressView>(ProgressView::Parts{.slider = bar});
+    progressMax = Theme::Tag(*hide, IdleText("full"), Theme::Tone::Gold).At(Anchor::Right, {20, -14});
+}
+
+void IdleRewardInfoView::OnEnable() {
+    if (!FeatureService::IsUnlockFeature(FeatureType::IdleReward)) {
+        hide->Hide();
+        return;
+    }
+    IdleRewardService::StartThread();
+    AppBus().Listen(IdleRewardService::ClaimIdleReward, this, &IdleRewardInfoView::Refresh);
+    Refresh();
+    Run(FollowTheHours());
+}
+
+void IdleRewardInfoView::OnDisable() {
+    AppBus().StopAll(this);
+    StopRoutines();
+    if (FeatureService::IsUnlockFeature(FeatureType::IdleReward))
+        IdleRewardService::RemoveThread();
+}
+
+Task<> IdleRewardInfoView::FollowTheHours() {
+    // The hours are counted on the wall clock, which a frame's time does not follow while the game sleeps.
+    for (;;) {
+        co_await WaitRealSeconds(1);
+        if (IdleRewardService::GetMultiplierReward() != shown) {
+            Refresh();
+            AppBus().Emit(IdleRewardService::IdleHourPassed);
+        }
+    }
+}
+
+void IdleRewardInfoView::Refresh() {
+    if (DataPlayer::GetModule<PlayerIdleRewardMode>().GetLastTimeReceived() == -1) {
+        hide->Hide();
+        return;
+    }
+    const ProgressThread& thread = IdleRewardService::Thread();
+    const bool running = thread && !IdleRewardService::IsMax();
+    if (running)
+        progressView->SetSource(thread.Adapter());
+    else
+        bar->SetValue(1);
+    progressMax->Show(!running);
+    hide->Show();
+    shown = IdleRewardService::GetMultiplierReward();
+    valueTxt->SetText("×" + Amount(shown));
 }
 
 void ScreenQuickEarningIdleReward::OnAttach() {

@@ -45,6 +45,25 @@ private:
     engine::Ref<RewardsView> views;
 };
 
+/// The camp's summary on its home button: what the hours away are worth now, and a bar that fills toward the cap. It
+/// keeps the count's timer going while it is shown, and says on the application's bus when another hour has been
+/// earned, so that the button's red dot follows the hours.
+class IdleRewardInfoView final : public engine::Component {
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    engine::Task<> FollowTheHours();
+    void Refresh();
+
+    engine::Ref<engine::Widget> hide;
+    engine::Ref<engine::Label> valueTxt;
+    engine::Ref<engine::Slider> bar;
+    engine::Ref<ProgressView> progressView;
+    engine::Ref<engine::Widget> progressMax;
+    float shown = -1;
+};
+
 /// The picture of the camp's chest, fuller as the count nears its cap: `fill` from 0 to 1.
 std::string IdleChestPicture(float fill);
 
