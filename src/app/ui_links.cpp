@@ -34,8 +34,10 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
     NotificationFactory::Register(NotificationType::CardInventory, CardService::IsNotification);
-    NotificationFactory::Register(NotificationType::GachaItemFree, [] { return GachaService::HaveGachaNoti(GachaMode::Item); });
-    NotificationFactory::Register(NotificationType::GachaCard, [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
+    NotificationFactory::Register(NotificationType::GachaItemFree,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Item); });
+    NotificationFactory::Register(NotificationType::GachaCard,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
     NotificationFactory::Register(NotificationType::DailyQuest, QuestService::CanClaimDailyQuest);
     NotificationFactory::Register(NotificationType::WeeklyQuest, QuestService::CanClaimWeeklyQuest);

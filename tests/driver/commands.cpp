@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "battle/core/statistic_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
@@ -220,6 +221,32 @@ void GiveItem(const Arguments& arguments) {
         duskhold::ItemService::AddNewItem(static_cast<int>(arguments.Number(0)), 0, *rarity);
 }
 
+/// A new copy, worn in its slot in place of what was there, as the equip button leaves it.
+void EquipItem(const Arguments& arguments) {
+    using namespace duskhold;
+    const int itemId = static_cast<int>(arguments.Number(0));
+    const auto rarity = arguments.Has(1) ? engine::ParseEnum<Rarity>(arguments[1]) : Rarity::Common;
+    Require(rarity.has_value(), "that is no rarity, such as Common or Divine");
+    Require(ItemService::GetItemConfig(itemId) != nullptr, "there is no such item");
+    const ItemType type = ItemService::ItemTypeEnum(itemId);
+    const int slot = static_cast<int>(type);
+    if (const auto worn = ItemService::GetEquipped(type))
+        ItemService::UnEquip(slot, worn->inventoryId);
+    Require(ItemService::Equip(slot, ItemService::AddNewItem(itemId, 0, *rarity).inventoryId), "it cannot be worn");
+}
+
+/// The battle's statistics, as the pause shows them: the row has dealt damage.
+void DealtDamage(const Arguments& arguments) {
+    const std::string key = arguments[0];
+    for (const duskhold::DealDamageStatistic& row : duskhold::StatisticInGameService::GetDealDamageStatisticList())
+        if (row.id == key) {
+            fmt::print("{} {}\n", key, row.dealDamage);
+            Require(row.dealDamage > 0, "it has dealt no damage");
+            return;
+        }
+    throw PlayError("the battle has no such row");
+}
+
 /// As a reward pays it, so that it goes the whole way a card from a chest or a first clear goes.
 void GiveCard(const Arguments& arguments) {
     const duskhold::Reward fragments{duskhold::ResourceType::Card, static_cast<int>(arguments.Number(0)),
@@ -242,8 +269,8 @@ void Reveal(const Arguments& arguments) {
                 break;
             }
     Player::WaitUntilReady();
-    UILoader::ShowModal(ModalKey::Gacha, GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item,
-                                                       GachaType::Premium});
+    UILoader::ShowModal(ModalKey::Gacha,
+                        GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item, GachaType::Premium});
 }
 
 void Silver(const Arguments& arguments) {
@@ -500,6 +527,8 @@ constexpr Command commands[] = {
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
     {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
+    {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
+    {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
     {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},

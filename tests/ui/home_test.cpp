@@ -115,8 +115,7 @@ TEST_F(HomeRows, TheFeaturesToComeWaitForTheirWindowsAndTheCampaign) {
     for (const char* name : rows)
         EXPECT_FALSE(Game::IsPresent(name)) << name;
 
-    for (const char* key :
-         {ModalKey::FreeReward, ModalKey::Wheel, ModalKey::IdleReward, ModalKey::ScreenAdventureMode})
+    for (const char* key : {ModalKey::FreeReward, ModalKey::Wheel, ModalKey::IdleReward, ModalKey::ScreenAdventureMode})
         UILoader::Register<ModalCommon>(key);
     RunScript("load HomeScene\nready");
     for (const char* name : rows)

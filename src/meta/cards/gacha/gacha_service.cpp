@@ -56,8 +56,12 @@ public:
         return sub && sub->canFree;
     }
     const GachaTypeConfig* GetGachaTypeValue(GachaType type, GachaCountType) override { return Settings().Find(type); }
-    std::optional<Resource> GetGachaGem(GachaType type, GachaCountType count) override { return PriceAt(type, count, 0); }
-    std::optional<Resource> GetGachaKey(GachaType type, GachaCountType count) override { return PriceAt(type, count, 1); }
+    std::optional<Resource> GetGachaGem(GachaType type, GachaCountType count) override {
+        return PriceAt(type, count, 0);
+    }
+    std::optional<Resource> GetGachaKey(GachaType type, GachaCountType count) override {
+        return PriceAt(type, count, 1);
+    }
 
 protected:
     virtual PlayerGachaBase& Counters() = 0;
@@ -105,8 +109,9 @@ protected:
     static void Refund(const Resource& price, std::size_t drawn, const GachaGrant& grant) {
         if (drawn >= 10)
             return;
-        RewardsService::RecieveReward({price.type, price.id, static_cast<float>(10 - drawn)},
-                                      {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
+        RewardsService::RecieveReward(
+            {price.type, price.id, static_cast<float>(10 - drawn)},
+            {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
     }
     static void Charge(const Resource& price, const GachaGrant& grant) {
         MoneyService::SubOne(price, grant.source, grant.sourceId);
@@ -165,9 +170,8 @@ public:
         } else if (const GachaContainer* first = Table(type).GetContainer(0)) {
             for (const GachaConfig& row : first->gachaConfigs)
                 if (row.firstTime) {
-                    RewardsService::RecieveReward(row.reward, {.type = PurchaseType::Free,
-                                                               .source = grant.source,
-                                                               .sourceId = grant.sourceId});
+                    RewardsService::RecieveReward(
+                        row.reward, {.type = PurchaseType::Free, .source = grant.source, .sourceId = grant.sourceId});
                     reward = row.reward;
                 }
         }
@@ -426,7 +430,8 @@ std::optional<Resource> GetGachaKey(GachaMode mode, GachaType type, GachaCountTy
     return System(mode).GetGachaKey(type, count);
 }
 
-bool OnGachaResource(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) {
+bool OnGachaResource(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
+                     const Resource& pay) {
     return System(mode).OnGachaResource(type, location, count, pay);
 }
 

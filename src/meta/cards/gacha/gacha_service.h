@@ -53,7 +53,8 @@ public:
     virtual bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) = 0;
     virtual bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) = 0;
     /// `done` runs once the video has paid, whether or not the draw then gave anything.
-    virtual void OnGachaAds(GachaType type, GachaLocation location, GachaCountType count, std::function<void()> done) = 0;
+    virtual void OnGachaAds(GachaType type, GachaLocation location, GachaCountType count,
+                            std::function<void()> done) = 0;
     virtual bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) = 0;
     /// The reward ids that the next draw leaves out.
     virtual std::vector<int> GetIdRemoveList(GachaType type) = 0;

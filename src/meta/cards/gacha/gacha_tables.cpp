@@ -47,7 +47,8 @@ namespace GachaDraw {
 const GachaContainer* PickContainer(const std::vector<GachaContainer>& containers, int drawCount) {
     if (containers.empty())
         return nullptr;
-    const auto found = std::ranges::find_if(containers, [&](const GachaContainer& each) { return each.count >= drawCount; });
+    const auto found =
+        std::ranges::find_if(containers, [&](const GachaContainer& each) { return each.count >= drawCount; });
     return found == containers.end() ? &containers.back() : &*found;
 }
 
@@ -156,12 +157,12 @@ std::string GachaPath::RandomCard(Rarity rarity) {
 
 std::vector<Reward> OpenRandomBox(MoneyType box, int count, int drawCount) {
     const int number = static_cast<int>(box);
-    const GachaGrant grant{.purchaseType = PurchaseType::Currency,
-                           .source = BoxSource,
-                           .sourceId = Format("money_type_{0}", number)};
+    const GachaGrant grant{
+        .purchaseType = PurchaseType::Currency, .source = BoxSource, .sourceId = Format("money_type_{0}", number)};
     if (number >= 600 && number <= 605) {
         const auto rarity = static_cast<Rarity>(number - 600);
-        return ResLoader::Load<GachaCollection>(GachaPath::RandomCard(rarity)).GetGachaRewardList(grant, count, drawCount);
+        return ResLoader::Load<GachaCollection>(GachaPath::RandomCard(rarity))
+            .GetGachaRewardList(grant, count, drawCount);
     }
     return ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment)
         .GetGachaRewardList(box, grant, count, drawCount);

@@ -58,8 +58,9 @@ protected:
     static inline int startingItems = 0;
     /// Makes the premium table give nothing.
     static void EmptyPremiumItems() {
-        ResLoader::Replace(GachaPath::ItemPremium,
-                           GachaCollection{.dataGroups = {{.count = 0, .gachaConfigs = {{.weight = 0}, {.weight = 0}}}}});
+        ResLoader::Replace(
+            GachaPath::ItemPremium,
+            GachaCollection{.dataGroups = {{.count = 0, .gachaConfigs = {{.weight = 0}, {.weight = 0}}}}});
     }
 
     std::vector<GachaProperty> reveals;
@@ -88,7 +89,8 @@ TEST_F(GachaDraws, TheFirstFreeItemDrawGivesTheFirstTimeRowsAndTheNextDayAnOrdin
 TEST_F(GachaDraws, APaidFirstItemDrawIsAnOrdinaryOne) {
     Pay(MoneyType::Gem, 20);
     ASSERT_TRUE(GachaService::OnGachaResource(GachaMode::Item, Normal, Shop, Gacha1, Gems(20)));
-    EXPECT_NE(reveals[0].rewards[0], (Reward{ResourceType::Item, 1001, 1, Rarity::Rare})) << "the first-time row is the free draw's";
+    EXPECT_NE(reveals[0].rewards[0], (Reward{ResourceType::Item, 1001, 1, Rarity::Rare}))
+        << "the first-time row is the free draw's";
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 10);
     EXPECT_EQ(Items().GachaNormalCount, 1);
     EXPECT_EQ(Items().GachaGuaranteedPremiumCount, 0) << "normal draws never count towards the pity";
@@ -145,7 +147,8 @@ TEST_F(GachaDraws, TheFirstCardDrawGivesOnlyItsFirstTimeCard) {
     EXPECT_EQ(reveals[0].rewards[0].resId, 50005);
     EXPECT_TRUE(CardService::GetCard(50005));
     EXPECT_EQ(Cards().GachaPremiumCount, 1);
-    EXPECT_TRUE(GachaService::System(GachaMode::Card).GetIdRemoveList(Premium).empty()) << "nothing left out afterwards";
+    EXPECT_TRUE(GachaService::System(GachaMode::Card).GetIdRemoveList(Premium).empty())
+        << "nothing left out afterwards";
 }
 
 TEST_F(GachaDraws, AFirstCardTenDrawGivesTenOfTheFirstTimeCard) {

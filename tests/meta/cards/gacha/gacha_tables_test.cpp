@@ -41,7 +41,8 @@ protected:
 
 TEST_F(GachaTables, TheFirstContainerThatReachesTheCountServesElseTheLast) {
     const GachaCollection table{.dataGroups = {{.count = 0}, {.count = 10}, {.count = 50}}};
-    for (const auto& [drawCount, served] : std::vector<std::pair<int, int>>{{0, 0}, {10, 10}, {11, 50}, {50, 50}, {51, 50}, {9999, 50}})
+    for (const auto& [drawCount, served] :
+         std::vector<std::pair<int, int>>{{0, 0}, {10, 10}, {11, 50}, {50, 50}, {51, 50}, {9999, 50}})
         EXPECT_EQ(table.GetContainer(drawCount)->count, served) << "draw count " << drawCount;
     EXPECT_EQ(GachaCollection{}.GetContainer(3), nullptr);
 }
@@ -75,10 +76,11 @@ TEST_F(GachaTables, AListDrawPutsTheGuaranteedRewardFirstWithoutGrantingIt) {
 }
 
 TEST_F(GachaTables, WeightsShareTheDrawsAndThePercentagesAreRoundedToHundredths) {
-    const GachaCollection table{.dataGroups = {{.count = 0, .gachaConfigs = {Row(1, 1, Rarity::Rare), Row(2, 2, Rarity::Epic)}},
-                                               {.count = 1, .gachaConfigs = {Row(1, 7), Row(2, 3, Rarity::Rare)}},
-                                               {.count = 2, .gachaConfigs = {Row(1, 0)}},
-                                               {.count = 3, .gachaConfigs = {Row(1, 1)}}}};
+    const GachaCollection table{
+        .dataGroups = {{.count = 0, .gachaConfigs = {Row(1, 1, Rarity::Rare), Row(2, 2, Rarity::Epic)}},
+                       {.count = 1, .gachaConfigs = {Row(1, 7), Row(2, 3, Rarity::Rare)}},
+                       {.count = 2, .gachaConfigs = {Row(1, 0)}},
+                       {.count = 3, .gachaConfigs = {Row(1, 1)}}}};
     GachaCollection prepared = table;
     prepared.Convert();
     EXPECT_THAT(prepared.rarityDict.at(0).ValueOr(Rarity::Rare), testing::FloatEq(33.33f));
@@ -138,10 +140,12 @@ TEST_F(ShippedGachaTables, ContainersAscendFromZeroAndWeighSomething) {
             EXPECT_GT(total, 0);
         }
     };
-    for (const char* path : {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
+    for (const char* path :
+         {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
         check(Table(path).dataGroups, path);
     for (int rarity = 0; rarity < 6; ++rarity)
-        check(Table(GachaPath::RandomCard(static_cast<Rarity>(rarity))).dataGroups, GachaPath::RandomCard(static_cast<Rarity>(rarity)));
+        check(Table(GachaPath::RandomCard(static_cast<Rarity>(rarity))).dataGroups,
+              GachaPath::RandomCard(static_cast<Rarity>(rarity)));
     const auto& boxes = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
     for (const MoneyType box : MoneyService::RandomScrollList)
         if (static_cast<int>(box) < 600) {
@@ -176,7 +180,8 @@ TEST_F(ShippedGachaTables, PricesNameGemsThenKeysAndTheFreeDrawsCanBeTaken) {
         const auto& settings = ResLoader::Load<GachaTypeCollection>(path);
         for (const GachaType type : {GachaType::Normal, GachaType::Premium})
             for (const GachaCountType count : {GachaCountType::Gacha1, GachaCountType::Gacha10}) {
-                SCOPED_TRACE(std::string(path) + " " + engine::EnumName(type) + std::to_string(static_cast<int>(count)));
+                SCOPED_TRACE(std::string(path) + " " + engine::EnumName(type) +
+                             std::to_string(static_cast<int>(count)));
                 const GachaTypeSubConfig* sub = settings.Find(type)->GetGachaTypeSubConfig(count);
                 ASSERT_TRUE(sub);
                 ASSERT_EQ(sub->prices.size(), 2);
@@ -189,7 +194,10 @@ TEST_F(ShippedGachaTables, PricesNameGemsThenKeysAndTheFreeDrawsCanBeTaken) {
             }
     }
     const auto free = [](const char* path, GachaType type) {
-        return ResLoader::Load<GachaTypeCollection>(path).Find(type)->GetGachaTypeSubConfig(GachaCountType::Gacha1)->canFree;
+        return ResLoader::Load<GachaTypeCollection>(path)
+            .Find(type)
+            ->GetGachaTypeSubConfig(GachaCountType::Gacha1)
+            ->canFree;
     };
     EXPECT_TRUE(free(GachaPath::ItemType, GachaType::Normal));
     EXPECT_TRUE(free(GachaPath::ItemType, GachaType::Premium));
@@ -198,7 +206,8 @@ TEST_F(ShippedGachaTables, PricesNameGemsThenKeysAndTheFreeDrawsCanBeTaken) {
 
 TEST_F(ShippedGachaTables, EveryTableDrawsAtTheRatesItShows) {
     engine::SeedRandom(20240611);
-    for (const char* path : {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
+    for (const char* path :
+         {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
         ExpectRates(Table(path).dataGroups, Table(path).rarityDict, path);
     for (int rarity = 0; rarity < 6; ++rarity) {
         const std::string path = GachaPath::RandomCard(static_cast<Rarity>(rarity));
@@ -206,7 +215,8 @@ TEST_F(ShippedGachaTables, EveryTableDrawsAtTheRatesItShows) {
     }
     const auto& boxes = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
     for (const GachaRandomConfig& config : boxes.dataGroups)
-        ExpectRates(config.gachaContainer, boxes.randomRarityDict.at(config.gachaName), engine::EnumName(config.gachaName));
+        ExpectRates(config.gachaContainer, boxes.randomRarityDict.at(config.gachaName),
+                    engine::EnumName(config.gachaName));
 }
 
 } // namespace

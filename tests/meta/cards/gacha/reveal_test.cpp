@@ -17,8 +17,10 @@ class Reveal : public GameTest {
 protected:
     void SetUp() override {
         Game::BootToHome();
-        UILoader::ShowModal(ModalKey::Gacha, GachaProperty{{Item(Rarity::Legendary), Item(Rarity::Rare), Item(Rarity::Epic)},
-                                                           GachaMode::Item, GachaType::Premium});
+        UILoader::ShowModal(ModalKey::Gacha,
+                            GachaProperty{{Item(Rarity::Legendary), Item(Rarity::Rare), Item(Rarity::Epic)},
+                                          GachaMode::Item,
+                                          GachaType::Premium});
         Game::Until(ModalKey::Gacha);
         reveal = ScreenGacha::Instance();
         ASSERT_TRUE(reveal);
@@ -56,8 +58,8 @@ TEST_F(Reveal, ASkipDuringTheGrowInDoesNothingAndTwoPressesInOneFrameSkipOnce) {
 }
 
 TEST_F(Reveal, WithoutPressesEachResultTakesItsTimeAndTheSummaryFollowsTheLast) {
-    const float each = reveal->durationScaleIcon + reveal->delayAfterScale + reveal->delayShowIcon + 0.3f +
-                       reveal->delayNextItem;
+    const float each =
+        reveal->durationScaleIcon + reveal->delayAfterScale + reveal->delayShowIcon + 0.3f + reveal->delayNextItem;
     ASSERT_TRUE(Game::StepUntil([this] { return reveal->Count() == 1; }, each + 1));
     Game::Wait(each - 0.2f);
     EXPECT_EQ(reveal->Count(), 1);

@@ -117,8 +117,7 @@ void Gacha1Controller::OnAttach() {
     const auto single = [this](std::optional<Resource>& price) {
         return [this, &price] {
             if (price)
-                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, *price),
-                     1);
+                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, *price), 1);
         };
     };
     const auto ten = [this](std::optional<Resource>& price) {
@@ -265,7 +264,8 @@ void ScreenGacha::OnAttach() {
         Widget& before = effect.AddChild("fx_before_gacha").Cover();
         glows.push_back(Theme::Icon(before, "", size).At(Anchor::Centre));
         Widget& after = effect.AddChild("fx_after_gacha").Cover();
-        Theme::Rays(after, size * 1.6f).SetColor(ColorUtils::GetColorWithHex(ColorUtils::GetColorWithRarity(static_cast<Rarity>(rarity))));
+        Theme::Rays(after, size * 1.6f)
+            .SetColor(ColorUtils::GetColorWithHex(ColorUtils::GetColorWithRarity(static_cast<Rarity>(rarity))));
         bursts.push_back(Theme::Icon(after, "", size * 1.2f).At(Anchor::Centre));
         gachaRarities.push_back(effect);
         befores.push_back(before);
@@ -412,15 +412,15 @@ void ScreenGacha::ShowReward() {
     buttonSkip->Hide();
     buttonSkipAll->Hide();
     panelReward->Show();
-    rewardsView.Show(*rewardsGrid, Property.rewards, [](IconView& cell, const Reward& reward) {
-        cell.SetData(reward.GetResource());
-    });
+    rewardsView.Show(*rewardsGrid, Property.rewards,
+                     [](IconView& cell, const Reward& reward) { cell.SetData(reward.GetResource()); });
     // The results fly in one after another.
     int place = 0;
     for (const Ref<IconView>& cell : rewardsView.All())
         if (cell->IsShown()) {
             cell->Owner().SetLocalScale(0.f);
-            Tweens::Scale(cell->Owner(), 1.f, RealSeconds(0.25f)).SetDelay(0.06f * static_cast<float>(place++))
+            Tweens::Scale(cell->Owner(), 1.f, RealSeconds(0.25f))
+                .SetDelay(0.06f * static_cast<float>(place++))
                 .SetEase(Ease::OutBack);
         }
     gacha1Controller->Show();
@@ -452,8 +452,8 @@ Task<> Reveal(GachaProperty property, GachaLocation location) {
 // The rates.
 
 void ShowRates(GachaMode mode, GachaType type) {
-    UILoader::ShowModal(ModalKey::RateInfo,
-                        ShowRateProperty{GachaService::GetInfoList(mode, type), Localization::Get("common", "gacha_rate_info")});
+    UILoader::ShowModal(ModalKey::RateInfo, ShowRateProperty{GachaService::GetInfoList(mode, type),
+                                                             Localization::Get("common", "gacha_rate_info")});
 }
 
 void ScreenShowRateInfo::OnAttach() {
@@ -471,8 +471,9 @@ void ScreenShowRateInfo::OnPropertySet() {
         const int rarity = static_cast<int>(rate.rarity);
         Widget& row = Theme::Row(*rows, Theme::Gap::Medium).FillX().Named(fmt::format("rate_info_view_{}", rarity));
         Theme::Icon(row, fmt::format("Graphics/IconRarity/icon_rarity_{}", rarity), Theme::IconSize::Small);
-        Theme::Text(row, ColorUtils::GetStringWithRarity(rate.rate > 0 ? rate.rarity : Rarity::Common,
-                                                         Localization::Get("rarity", rate.key + std::to_string(rarity))))
+        Theme::Text(row,
+                    ColorUtils::GetStringWithRarity(rate.rate > 0 ? rate.rarity : Rarity::Common,
+                                                    Localization::Get("rarity", rate.key + std::to_string(rarity))))
             .AlignLeft()
             .FillX();
         Theme::Value(row, engine::ToText(rate.rate) + "%").Named("rate_txt");
@@ -500,7 +501,8 @@ void ScreenItemInfoViewGacha::OnPropertySet() {
     face->AddChild<ItemHeroView>("item_view", item, [] {}, Theme::IconSize::Huge);
     nameTxt->SetText(ItemService::GetNameLocalize(item.id));
     const int rarity = static_cast<int>(item.rarity);
-    rarityTxt->SetText(ColorUtils::GetStringWithRarity(item.rarity, Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
+    rarityTxt->SetText(
+        ColorUtils::GetStringWithRarity(item.rarity, Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
     desStatTxt->SetText(ItemService::GetLocalizeStatItem(item));
 
     perkContainer->RemoveChildren();
@@ -512,10 +514,13 @@ void ScreenItemInfoViewGacha::OnPropertySet() {
         if (tier.rarityUnlock == Rarity::Common)
             continue;
         const bool locked = item.rarity < tier.rarityUnlock;
-        Widget& row = Theme::Row(*perkContainer, Theme::Gap::Medium).FillX()
+        Widget& row = Theme::Row(*perkContainer, Theme::Gap::Medium)
+                          .FillX()
                           .Named(fmt::format("perk_{}", static_cast<int>(tier.rarityUnlock)));
-        Theme::Icon(row, fmt::format("Graphics/IconItemRarityUpgrade/icon_circle_rarity_{}", static_cast<int>(tier.rarityUnlock)),
-                    Theme::IconSize::Small);
+        Theme::Icon(
+            row,
+            fmt::format("Graphics/IconItemRarityUpgrade/icon_circle_rarity_{}", static_cast<int>(tier.rarityUnlock)),
+            Theme::IconSize::Small);
         Label& text = Theme::Text(row, tier.GetLocalize(item.id)).AlignLeft().FillX();
         text.SetColor(locked ? Theme::Colors::Muted : Theme::Colors::Cream);
         Theme::Icon(row, Theme::Glyph("lock"), Theme::IconSize::Small).Named("lock").Show(locked);
@@ -528,9 +533,8 @@ void RegisterGachaScreens() {
     UILoader::Register<ScreenShowRateInfo>(ModalKey::RateInfo);
     UILoader::Register<ScreenItemInfoViewGacha>(ModalKey::ItemInfo);
     UiLinks::Items().showInfo = [](const ItemResource& item) { UILoader::ShowModal(ModalKey::ItemInfo, item); };
-    GachaService::ConnectReveal([](const GachaProperty& property, GachaLocation location) {
-        RunInApp(Reveal(property, location));
-    });
+    GachaService::ConnectReveal(
+        [](const GachaProperty& property, GachaLocation location) { RunInApp(Reveal(property, location)); });
 }
 
 } // namespace duskhold
