@@ -6,16 +6,16 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_attribute.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_observer.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/util/ids.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 bool IsBuilding(const UnitPtr& unit) {
     return U::IsUnitType(unit->UnitId(), UnitType::Build);
@@ -83,6 +83,11 @@ void CardBuffBase::ApplyToBuildings(std::size_t index) {
             BonusStat(building, index);
 }
 
+void CardBuffBase::ApplyEveryDeliveryToBuildings() {
+    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
+        ApplyToBuildings(index);
+}
+
 // The hero.
 
 void CardBuffHero::ApplyBuffFirst(std::size_t index) {
@@ -117,8 +122,7 @@ void CardBuffForTroop::RemoveEvent() {
     BattleBus().Stop(Battle::TroopsSpawn, this, &CardBuffForTroop::TroopsSpawn);
 }
 
-void CardBuffForTroop::TroopsSpawn() {
-    const UnitPtr troop = GetBattleUnit(Battle::TroopsSpawn);
+void CardBuffForTroop::TroopsSpawn(const UnitPtr& troop) {
     if (troop && U::IsUnitType(troop->UnitId(), UnitType::Ally))
         ApplyBuffListener(troop);
 }
@@ -173,8 +177,7 @@ void CardBuffForEenmy::RemoveEvent() {
     BattleBus().Stop(Battle::EnemySpawn, this, &CardBuffForEenmy::EnemySpawn);
 }
 
-void CardBuffForEenmy::EnemySpawn() {
-    const UnitPtr enemy = GetBattleUnit(Battle::EnemySpawn);
+void CardBuffForEenmy::EnemySpawn(const UnitPtr& enemy) {
     if (enemy && U::IsUnitType(enemy->UnitId(), UnitType::Enemy))
         ApplyBuffListener(enemy);
 }
@@ -216,9 +219,19 @@ void CardBuffForTroopAndBuilding::ApplyBuffListener(const UnitPtr& unit) {
         CardBuffForTroop::ApplyBuffListener(unit);
 }
 
+void CardBuffForTroopAndBuilding::OnInit() {
+    CardBuffForTroop::OnInit();
+    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
+                       &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
+void CardBuffForTroopAndBuilding::OnRemoveCard() {
+    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
+                     &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
 void CardBuffForTroopAndBuilding::OnStartDay() {
-    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
-        ApplyToBuildings(index);
+    ApplyEveryDeliveryToBuildings();
 }
 
 // Troops, buildings and the hero.
@@ -229,9 +242,19 @@ void CardBuffForTroopAndHeroAndBuilding::ApplyBuffFirst(std::size_t index) {
     BonusStat(BattleManager::MainHero(), index);
 }
 
+void CardBuffForTroopAndHeroAndBuilding::OnInit() {
+    CardBuffForTroopAndHero::OnInit();
+    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
+                       &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
+void CardBuffForTroopAndHeroAndBuilding::OnRemoveCard() {
+    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
+                     &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
 void CardBuffForTroopAndHeroAndBuilding::OnStartDay() {
-    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
-        ApplyToBuildings(index);
+    ApplyEveryDeliveryToBuildings();
 }
 
 } // namespace duskhold

@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/world/damage_text.h"
@@ -27,7 +30,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 using enum RPGStatModType;
 using enum RPGStatType;
 using BM = std::optional<std::vector<int>>;
@@ -46,8 +48,8 @@ const std::vector<int> ArcheryRanges = IdsOf(BattleManager::AcheryRange);
 const std::vector<int> Houses = IdsOf(BattleManager::HouseList);
 const std::vector<int> FarmsAndMills = Joined({IdsOf(BattleManager::FarmList), IdsOf(BattleManager::WindMillList)});
 
-float PayloadOf(engine::Name event) {
-    const float* payload = BattleBus().Find<float>(event);
+float PayloadOf(engine::Event<float> event) {
+    const float* payload = BattleBus().Last(event);
     return payload ? *payload : 0;
 }
 
@@ -161,7 +163,7 @@ private:
 /// A bonus of `a` silver for every whole `b` that the buildings of its kind pay.
 class IncomeStepCard final : public CardBase {
 public:
-    IncomeStepCard(CardId id, engine::Name payout) : CardBase(id), payout(payout) {}
+    IncomeStepCard(CardId id, engine::Event<float> payout) : CardBase(id), payout(payout) {}
 
 private:
     void InitEvent() override {
@@ -174,20 +176,21 @@ private:
         CardBase::RemoveEvent();
         BattleBus().Stop(payout, this, &IncomeStepCard::OnPayout);
     }
-    void OnPayout() {
-        const int step = static_cast<int>(cardContainer.b);
-        if (cardContainer.b <= 0 || step <= 0)
+    void OnPayout(float silver) {
+        // The step is a value of the table, and need not be whole.
+        const float step = cardContainer.b;
+        if (!(step > 0))
             return;
-        count += static_cast<int>(PayloadOf(payout));
-        const int steps = count / step;
+        count += static_cast<int>(silver);
+        const int steps = static_cast<int>(static_cast<float>(count) / step);
         if (steps < 1)
             return;
         if (const int bonus = static_cast<int>(cardContainer.a * static_cast<float>(steps)); bonus > 0)
             EconomyInGameService::AddCoin(static_cast<float>(bonus));
-        count %= step;
+        count = static_cast<int>(std::fmod(static_cast<float>(count), step));
     }
 
-    const engine::Name payout;
+    const engine::Event<float> payout;
     int count = 0;
 };
 
@@ -396,8 +399,8 @@ protected:
     const std::vector<int> kinds;
 
 private:
-    void Built() {
-        if (const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess))
+    void Built(const UnitPtr& built) {
+        if (const BuildingPtr building = AsBuilding(built))
             OnBuilt(building);
     }
 };

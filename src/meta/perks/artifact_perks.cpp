@@ -3,6 +3,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/movers.h"
+#include "battle/core/roster_events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
@@ -16,7 +17,6 @@ namespace duskhold {
 namespace {
 
 using namespace UnitEventName;
-namespace Battle = EventName::GamePlay;
 using Hit = DamagePtr;
 
 bool IsAlive(const UnitPtr& unit) {
@@ -57,7 +57,8 @@ class PerkRare2001 final : public PerkRareLogic {
     }
 
     void Execute() override {
-        const UnitPtr fallen = GetBattleUnit(Battle::TroopsDie);
+        const UnitPtr* last = BattleBus().Last(Battle::TroopsDie);
+        const UnitPtr fallen = last ? *last : nullptr;
         if (!fallen || !BattleManagerExtension::IsTroop(fallen->UnitId()) || !unit)
             return;
         SpawnTemplate(fallen->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {

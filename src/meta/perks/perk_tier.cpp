@@ -2,14 +2,13 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/statistic_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "meta/items/item_service.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// What a perk takes off a defender's health without a weapon counts for the battle's figures under its item.
 class CountLoss {

@@ -4,6 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/mechanics.h"
+#include "battle/core/roster_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
 #include "meta/perks/perk_events.h"
@@ -361,10 +362,8 @@ class PerkRare1005 final : public PerkRareLogic {
     float HpPercent() const { return a; }
 
     void OnInit() override {
-        ListenBattle(EventName::GamePlay::TroopsDie,
-                     [this] { HealFrom(GetBattleUnit(EventName::GamePlay::TroopsDie), UnitType::Ally); });
-        ListenBattle(EventName::GamePlay::EnemyDie,
-                     [this] { HealFrom(GetBattleUnit(EventName::GamePlay::EnemyDie), UnitType::Enemy); });
+        ListenBattle(Battle::TroopsDie, [this](const UnitPtr& fallen) { HealFrom(fallen, UnitType::Ally); });
+        ListenBattle(Battle::EnemyDie, [this](const UnitPtr& fallen) { HealFrom(fallen, UnitType::Enemy); });
     }
 
     /// Within twice the unit's attack range.
@@ -618,7 +617,7 @@ class PerkUnique1013 final : public PerkUniqueLogic {
     void OnInit() override {
         statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackSpeedPercent(), this);
         ListenUnit(ActiveSkill::ActiveSkillStart, [this] { Execute(); });
-        ListenBattle(EventName::GamePlay::EnemyDie,
+        ListenBattle(Battle::EnemyDie,
                      [this] { Bus().Emit(PerkEvent::ReductionActiveCooldown, ReductionCooldownActiveSkill()); });
     }
     void Execute() override { BattleManager::BonusStats(unit, RPGStatType::AttackSpeed, statModifier); }

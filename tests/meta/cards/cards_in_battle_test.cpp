@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_observer.h"
@@ -175,14 +176,14 @@ void PaysSilverAtTheStart(CardId id) {
 }
 
 /// Payouts of 4 silver: the bonus of `a` comes once they reach `b`.
-std::function<void(CardId)> PaysForEachStepOf(engine::Name payout) {
+std::function<void(CardId)> PaysForEachStepOf(engine::Event<float> payout) {
     return [payout](CardId id) {
         const int payouts = static_cast<int>(Value(id, 1)) / 4 + 1;
         const float before = EconomyInGameService::GetCoin();
         for (int left = payouts; left > 1; --left)
-            BattleBus().Emit<float>(payout, 4);
+            BattleBus().Emit(payout, 4.f);
         EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin(), before) << "nothing before a whole step";
-        BattleBus().Emit<float>(payout, 4);
+        BattleBus().Emit(payout, 4.f);
         EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin() - before, Value(id, 0));
     };
 }
@@ -203,8 +204,8 @@ std::function<void(CardId)> RaisesIncome(Target target, bool costs) {
 
 void DoublesEarlyIncome(CardId) {
     const float before = EconomyInGameService::GetCoin();
-    BattleBus().Emit<float>(EventName::GamePlay::Building::TotalHouseBuildIncome, 5);
-    BattleBus().Emit<float>(EventName::GamePlay::Building::TotalFarmBuildIncome, 7);
+    BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 5);
+    BattleBus().Emit(Battle::Building::TotalFarmBuildIncome, 7);
     EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin() - before, 12) << "each payout counts twice on the first night";
 }
 
@@ -239,7 +240,7 @@ void DiscountsUpgradesAfterTheFirstBuild(CardId id) {
     const BuildingPtr tower = BuildingService::GetBuildings(BattleManager::TowerList[0]).front();
     EXPECT_FALSE(CardBonus(tower, BuildingCost)) << "the first build pays in full";
     tower->buildingPack.level = 1;
-    EmitBattleUnit(EventName::GamePlay::Building::BuildOrUpgradeSuccess, tower);
+    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, tower);
     EXPECT_EQ(CardBonus(tower, BuildingCost), Value(id, 0));
     const UnitPtr house = EveryCard::FindFor(Target::House);
     EXPECT_FALSE(CardBonus(house, BuildingCost));
@@ -281,14 +282,24 @@ void HealsAroundTheHero(CardId) {
     EXPECT_TRUE(Game::StepUntil([&] { return hero->CurrentHealth() > hurt; }, 3)) << "the ring mends the hero";
 }
 
-/// The bases that reach troops and buildings together reach the buildings from the first dawn on.
-void QuickensTowersFromDawn(CardId id) {
-    EveryCard::BeginNight();
-    EveryCard::WinNight();
-    Game::Wait(0.2f);
+/// The bases that reach troops and buildings together reach the buildings from the first day on.
+void QuickensTowersFromTheFirstDay(CardId id) {
     EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Tower), ReductionAttackCooldown), Value(id, 0))
         << "on a building, attack speed shortens the wait between shots";
     EXPECT_FALSE(CardBonus(EveryCard::FindFor(Target::Tower), AttackSpeed));
+}
+
+/// Its attack and health reach melee troops and, on this base, every building from the first day; the spawn bonus
+/// only the barracks.
+void TrainsMeleeAndEveryBuilding(CardId id) {
+    const UnitPtr tower = EveryCard::FindFor(Target::Tower);
+    EXPECT_EQ(CardBonus(tower, Attack), Value(id, 1));
+    EXPECT_EQ(CardBonus(tower, Health), Value(id, 2));
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Barrack), BuildingSpawnBonus), Value(id, 0));
+    EveryCard::BeginNight();
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Melee), Attack), Value(id, 1));
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Melee), Health), Value(id, 2));
+    EXPECT_FALSE(CardBonus(EveryCard::FindFor(Target::Ranged), Attack));
 }
 
 void ThinsTheWaves(CardId id) {
@@ -305,8 +316,8 @@ const std::vector<Case> cases = {
     {CardId::CombatTraining, Target::Hero, {{Attack, 0}, {Health, 1}}},
     {CardId::ArcherySkills, Target::Ranged, {{Attack, 0}, {AttackRange, 1}}, {}, Target::Melee},
     {CardId::CloseCombat, Target::Melee, {{MoveSpeed, 0}, {Health, 1}}, {}, Target::Ranged},
-    {CardId::PropertyTax, {}, {}, PaysForEachStepOf(EventName::GamePlay::Building::TotalHouseBuildIncome)},
-    {CardId::HarvestFestival, {}, {}, PaysForEachStepOf(EventName::GamePlay::Building::TotalFarmBuildIncome)},
+    {CardId::PropertyTax, {}, {}, PaysForEachStepOf(Battle::Building::TotalHouseBuildIncome)},
+    {CardId::HarvestFestival, {}, {}, PaysForEachStepOf(Battle::Building::TotalFarmBuildIncome)},
     {CardId::WarSpirit, Target::Melee, {{Attack, 0}}},
     {CardId::HeavyArrows, Target::Castle, {{Attack, 0}}},
     {CardId::FatalBlows, Target::Melee, {{CritChance, 0}}},
@@ -315,7 +326,7 @@ const std::vector<Case> cases = {
     {CardId::ShootingGround, {}, {}, [](CardId) { DiscountsUntilBuilt(Target::ArcheryRange); }},
     {CardId::CloudyDay, Target::FlyingEnemy, {{Attack, 0}}, {}, Target::MeleeEnemy},
     {CardId::MuddyGround, Target::Enemy, {{MoveSpeed, 0}}},
-    {CardId::DamascusSteel, {}, {}, QuickensTowersFromDawn},
+    {CardId::DamascusSteel, {}, {}, QuickensTowersFromTheFirstDay},
     {CardId::EliteCitizens, {}, {}, RaisesIncome(Target::House, true)},
     {CardId::BerryFields, {}, {}, RaisesIncome(Target::Farm, true)},
     {CardId::WoodBuilder, {}, {}, DiscountsUpgradesAfterTheFirstBuild},
@@ -330,7 +341,7 @@ const std::vector<Case> cases = {
     {CardId::EarlyOutposts, {}, {}, DiscountsOutpostsUntilItsWave},
     {CardId::EnchantedAir, Target::Enemy, {{AttackSpeed, 0}}},
     {CardId::ForbiddenGate, {}, {}, ThinsTheWaves},
-    {CardId::GladiatorTraining, Target::Melee, {{Attack, 1}, {Health, 2}}, {}, Target::Ranged},
+    {CardId::GladiatorTraining, {}, {}, TrainsMeleeAndEveryBuilding},
     {CardId::FortifiedCastle,
      Target::Castle,
      {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}, {BuildingTargetCount, 3}},

@@ -2,6 +2,7 @@
 /// screen with an arrow towards it.
 #pragma once
 
+#include "battle/flow/stage/spawn_points.h"
 #include "engine/ui/views.h"
 #include "meta/campaign/level_config.h"
 
@@ -62,7 +63,7 @@ public:
 private:
     void OnCreate() override;
     void OnEndOfFrame() override;
-    void IndicatorShow();
+    void IndicatorShow(const IndicatorDelivery& delivery);
     void FinishNight();
 
     std::vector<engine::Ref<EnemyIndicator>> indicators;

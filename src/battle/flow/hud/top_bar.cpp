@@ -1,5 +1,6 @@
 #include "battle/flow/hud/top_bar.h"
 
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "core/player/setting_service.h"
@@ -15,8 +16,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr int SlowestSpeed = 1;
 constexpr int FastestSpeed = 3;

@@ -1,9 +1,11 @@
 #include "battle/flow/views/battle_lists.h"
 
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "core/text/number_text.h"
 #include "ui/widgets/tabs.h"
+#include "ui/windows/battle_pause.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +14,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 struct SourceTab {
     SourceType sourceType;
@@ -113,8 +113,7 @@ void ScreenAllSourceOwn::OnCreate() {
     BattleBus().Emit(Battle::Paused);
     BattleBus().Emit(Battle::PausedGame);
     ShowKind(SourceTabs[0].sourceType);
-    BattleBus().Listen(Battle::UpdateSourceType, this,
-                       [this] { ShowKind(BattleBus().Get<SourceType>(Battle::UpdateSourceType)); });
+    BattleBus().Listen(Battle::UpdateSourceType, this, [this](SourceType kind) { ShowKind(kind); });
 }
 
 void ScreenAllSourceOwn::OnDestroy() {
