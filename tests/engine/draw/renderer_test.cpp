@@ -424,6 +424,8 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
         const Vec2 topLeft{expected.x, expected.Max().y};
         EXPECT_LT(camera.WorldToScreen(topLeft).Length(), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorld({40, 80}), topLeft + Vec2{1, -2}), 1e-3f);
+        EXPECT_LT(Distance(camera.ViewportToWorld({0, 1}), topLeft), 1e-3f);
+        EXPECT_LT(Distance(camera.ViewportToWorld({-0.5f, 0.5f}), expected.Centre() - Vec2{expected.width, 0}), 1e-3f);
 
         // Zoomed out to show its bounds, it takes them in whole and fills the screen along one axis.
         camera.zoom = Camera::ZoomToShow(*camera.bounds);
