@@ -139,6 +139,9 @@ void ScreenWheel::OnAttach() {
     spin10Btn = side.AddChild<PriceButton>("spin10_btn", WheelText("spin10"), Theme::Tone::Violet);
     spin10Btn->SetPrice(ten);
     spin10Btn->OnClick([this] { OnSpin10Normal(); });
+    freeBtn = Theme::Button(side, "free_spin_btn", WheelText("free_spin"), Theme::Tone::Green)
+                  .SetIcon(Theme::Glyph("video"))
+                  .OnClick([this] { OnSpinFree(); });
     Theme::Button(side, "play_reward_btn", WheelText("play_reward"), Theme::Tone::Blue)
         .SetIcon(Theme::Glyph("clock"))
         .OnClick([] { UILoader::ShowModal(ModalKey::PlayReward); })
@@ -189,6 +192,19 @@ void ScreenWheel::OnSpin10Normal() {
     AppBus().Emit(LuckyWheelService::PreSpin10);
 }
 
+void ScreenWheel::OnSpinFree() {
+    LuckyWheelService::StartFreeSpin([self = Ref(this)](const LuckyWheelService::Spin&) {
+        // The window may have gone while the video ran: the spin is then paid without turning.
+        if (!self) {
+            LuckyWheelService::FinishSpin({}, true);
+            return;
+        }
+        self->Lock(true);
+        self->Refresh();
+        AppBus().Emit(LuckyWheelService::PreSpin);
+    });
+}
+
 void ScreenWheel::OnStopped(int target) {
     if (target >= 0 && target < std::ssize(iconViews))
         iconViews[target]->SetClaimLabel(true);
@@ -202,7 +218,10 @@ void ScreenWheel::Lock(bool locked) {
 }
 
 void ScreenWheel::Refresh() {
+    freeBtn->Show(LuckyWheelService::IsFreeSpin());
     const LuckyWheelConfig* config = LuckyWheelService::GetLuckyWheelConfigs();
+    if (!config)
+        return;
     for (int slot = 0; slot < std::ssize(iconViews); ++slot) {
         iconViews[slot]->SetClaimLabel(false);
         iconViews[slot]->SetData(config->luckyWheelConfigs[slot].GetReward().GetResource(), false);

@@ -48,6 +48,7 @@ private:
     void OnDestroy() override;
     void OnSpinNormal();
     void OnSpin10Normal();
+    void OnSpinFree();
     void OnStopped(int target);
     void Lock(bool locked);
     void Refresh();
@@ -57,6 +58,7 @@ private:
     engine::Ref<Wheel> wheel;
     engine::Ref<PriceButton> spinBtn;
     engine::Ref<PriceButton> spin10Btn;
+    engine::Ref<engine::Widget> freeBtn;
     engine::Ref<engine::Widget> wheelLight;
     engine::Ref<engine::Widget> prevent;
 };
