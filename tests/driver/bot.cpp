@@ -186,18 +186,15 @@ void SpendOnGear() {
     for (bool bought = true; bought;) {
         bought = false;
         for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
-            if (BuildingResearchService::CanUpgrade(node.row, node.column) &&
-                BuildingResearchService::StartResearch(node.row, node.column)) {
-                BuildingResearchService::OnResearchSuccess(node.row, node.column);
-                bought = true;
-            }
+            // A research is paid and done in the one call, as the confirm button does it.
+            bought = BuildingResearchService::StartResearch(node.row, node.column) || bought;
         std::vector<ItemResource> items = ItemService::GetAllItemEquips();
         std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
         for (const ItemResource& item : items) {
             const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
             if (ItemService::IsLevelMax(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
                 continue;
-            MoneyService::SubManyMoney(prices, "bot", "");
+            MoneyService::SubManyMoney(prices, "item_upgrade", std::to_string(item.id));
             bought = ItemService::UpgradeItem(item) || bought;
             break;
         }
@@ -270,7 +267,11 @@ void Outfit(Gear gear, int stageId) {
                        ItemService::Level(item));
     }
     if (gear == Gear::Maxed) {
-        BuildingResearchService::CheatCompleteAllLab();
+        // Each node up to its last level and no further: the cheat panel's action adds a level to every node
+        // however far it has come.
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
+            while (!BuildingResearchService::IsUpgradeMax(node.row, node.column))
+                BuildingResearchService::OnResearchSuccess(node.row, node.column);
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             while (!ItemService::IsLevelMax(item.inventoryId))
                 ItemService::SetLevel(item, ItemService::Level(item) + 1);
