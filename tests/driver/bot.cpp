@@ -16,12 +16,14 @@
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/items/item_config.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <set>
@@ -235,12 +237,35 @@ bool ClearedBefore(Gear gear, int stageId, int level) {
     }
 }
 
+/// A research node above its last level, or a worn item above its top level, is gear that no player can have: the
+/// figures played with it would flatter the campaign.
+void CheckNoneAboveMaximum() {
+    std::vector<std::string> over;
+    for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
+        const int count = BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+        const int most = BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
+        if (count > most)
+            over.push_back(fmt::format("node {} at {}/{}", BuildingResearchService::NodeKey(node.row, node.column),
+                                       count, most));
+    }
+    for (const ItemResource& item : ItemService::GetAllItemEquips()) {
+        // Item levels count from 0 and the table gives how many there are.
+        const int levels = DataManager::ItemUpgrades().GetLevelMax(item.id);
+        if (ItemService::Level(item) >= levels)
+            over.push_back(fmt::format("item {} at {}/{}", item.id, ItemService::Level(item) + 1, levels));
+    }
+    if (!over.empty())
+        throw PlayError(fmt::format("the gear is above its maximum: {}", fmt::join(over, ", ")));
+}
+
 } // namespace
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
-    if (gear == Gear::Starter)
+    if (gear == Gear::Starter) {
+        CheckNoneAboveMaximum();
         return;
+    }
     for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
         if (!ClearedBefore(gear, stageId, level.stageId))
             continue;
@@ -276,6 +301,7 @@ void Outfit(Gear gear, int stageId) {
             while (!ItemService::IsLevelMax(item.inventoryId))
                 ItemService::SetLevel(item, ItemService::Level(item) + 1);
     }
+    CheckNoneAboveMaximum();
     Player::WaitUntilReady();
 }
 
