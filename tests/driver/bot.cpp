@@ -290,6 +290,17 @@ void Outfit(Gear gear, int stageId) {
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity),
                        ItemService::Level(item));
+        int done = 0, levels = 0;
+        std::vector<std::string> open;
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
+            done += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+            levels += BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
+            if (!BuildingResearchService::IsLocked(node.row, node.column) &&
+                !BuildingResearchService::IsUpgradeMax(node.row, node.column))
+                open.push_back(BuildingResearchService::NodeKey(node.row, node.column));
+        }
+        fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels,
+                   fmt::join(open, " "));
     }
     if (gear == Gear::Maxed) {
         // Each node up to its last level and no further: the cheat panel's action adds a level to every node
