@@ -32,8 +32,8 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     ConnectUiLinks();
-    AppBus().Listen(EventName::RemoteConfig::InitRemoteConfig,
-                    [] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
+    AppBus().Listen(
+        RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     ConnectBattleServices();
 }
 

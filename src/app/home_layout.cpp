@@ -2,11 +2,18 @@
 
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/data/paths.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/time/player_time.h"
 #include "engine/anim/rig_view.h"
+#include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"
+#include "meta/items/item_events.h"
+#include "meta/mail/views/screen_mail.h"
+#include "meta/quests/views/screen_quest.h"
 #include "ui/home/screen_main_menu.h"
+#include "ui/widgets/feature_lock.h"
 
 namespace duskhold {
 namespace {
@@ -25,16 +32,13 @@ std::string FeatureIcon(FeatureType feature) {
     return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
 }
 
-namespace Events = EventName;
-
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
     return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
 }
 
 HomeLayout TheHomeLayout() {
     using enum FeatureType;
-    using Events::Resources::UpdateResource;
-    using Events::Time::ResetDailyFeature;
+    using MoneyService::UpdateResource;
     return {
         .backdropPath = "Graphics/Backdrops/home",
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
@@ -57,7 +61,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::CardInventory,
                  CardEquipment,
                  NotificationType::CardInventory,
-                 {UpdateResource, Events::CardInventory::UpgradeCardSuccess, Events::Feature::UnlockFeature}},
+                 {UpdateResource, FeatureLock::UnlockFeature}},
                 {HomeSlot::FeatureBar,
                  "shop_btn",
                  FeatureIcon(Shop),
@@ -65,7 +69,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Shop,
                  Shop,
                  NotificationType::ShopNoti,
-                 {Events::Shop::UpdateNotiGacha, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",
@@ -74,7 +78,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::FreeReward,
                  FreeReward,
                  NotificationType::FreeReward,
-                 {Events::FreeRewards::WatchRewardSuccess, ResetDailyFeature, Events::Feature::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
                 {HomeSlot::Left,
                  "lucky_wheel_btn",
                  FeatureIcon(LuckyWheel),
@@ -82,7 +86,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Wheel,
                  LuckyWheel,
                  NotificationType::LuckyWheelAndPlayReward,
-                 {UpdateResource, Events::LuckySpin::SpinSuccess, Events::LuckySpin::PlayRewardAdsSuccess}},
+                 {UpdateResource}},
                 {HomeSlot::Left,
                  "idle_reward_btn",
                  FeatureIcon(IdleReward),
@@ -90,7 +94,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::IdleReward,
                  IdleReward,
                  NotificationType::IdleReward,
-                 {Events::Menu::IdleRewardIn1Minute, Events::Menu::ClaimIdleReward, Events::Feature::UnlockFeature}},
+                 {FeatureLock::UnlockFeature}},
 
                 {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
                  ModalKey::ScreenAdventureMode, AdventureMode},
@@ -102,7 +106,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::ScreenMail,
                  std::nullopt,
                  NotificationType::Mail,
-                 {Events::Mail::OpenMail, Events::Mail::ClaimRewardMail}},
+                 {Mail::OpenMail, Mail::ClaimRewardMail}},
                 {HomeSlot::FeatureBar,
                  "item_inventory",
                  FeatureIcon(ItemEquipment),
@@ -110,8 +114,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::ItemInventory,
                  ItemEquipment,
                  NotificationType::ItemInventory,
-                 {UpdateResource, Events::ItemInventory::UpgradeItemSuccess, Events::ItemInventory::EquipItemWeapon,
-                  Events::Feature::UnlockFeature},
+                 {UpdateResource, ItemInventory::UpgradeItemSuccess, ItemInventory::EquipItemWeapon,
+                  FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(ItemEquipment)},
                 {HomeSlot::FeatureBar,
                  "quest_btn",
@@ -120,8 +124,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Quest,
                  Quest,
                  NotificationType::AllQuest,
-                 {UpdateResource, Events::Quest::ClaimDailyQuestReward, Events::Quest::ClaimWeeklyQuestReward,
-                  Events::Quest::ClaimAchievement, Events::Quest::ClaimChest, Events::Feature::UnlockFeature},
+                 {UpdateResource, Quest::ClaimDailyQuestReward, Quest::ClaimWeeklyQuestReward, Quest::ClaimAchievement,
+                  Quest::ClaimChest, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(Quest)},
                 {HomeSlot::FeatureBar,
                  "building_research_btn",
@@ -130,7 +134,7 @@ HomeLayout TheHomeLayout() {
                  ModalKey::BuildingResearch,
                  BuildingResearch,
                  NotificationType::TabResearch,
-                 {Events::Ui::ResearchSuccess, Events::Feature::UnlockFeature},
+                 {BuildingResearchService::ResearchSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(BuildingResearch)},
             },
     };

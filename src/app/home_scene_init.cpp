@@ -9,12 +9,14 @@
 #include "core/time/delay_service.h"
 #include "engine/base/scope_exit.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/theme/theme.h"
 #include "ui/version/force_update_service.h"
+#include "ui/widgets/feature_lock.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -39,9 +41,7 @@ class HomeSceneInit final : public engine::Component {
             return;
 
         Run(Init());
-        AppBus().Listen(EventName::Time::ConnectTimeSuccess, this,
-                        [] { AppBus().Emit(EventName::Shop::ForceStartLimitedPack); });
-        AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
+        AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
         SoundManager::Play(MusicType::main);
     }
 
@@ -77,7 +77,7 @@ class HomeSceneInit final : public engine::Component {
         co_await DelayService::Delay(500);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
-        AppBus().Listen(EventName::Feature::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
+        AppBus().Listen(FeatureLock::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
     }
 };
 

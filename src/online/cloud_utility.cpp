@@ -45,7 +45,7 @@ engine::Task<> FetchRemoteConfig() {
                                     {"ios_review", &GameGlobalVariable::IsIOSReview}})
         if (const auto found = remoteValues.find(key); found != remoteValues.end())
             *flag = found->second == "true";
-    AppBus().Emit(EventName::RemoteConfig::InitRemoteConfig);
+    AppBus().Emit(RemoteConfig::InitRemoteConfig);
 }
 
 } // namespace

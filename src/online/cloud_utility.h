@@ -5,11 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/scene/routine.h"
 
 namespace platform {
 struct BackendReply;
 }
+
+namespace duskhold::RemoteConfig {
+/// On the application's bus once the remote configuration is in.
+inline constexpr engine::Event<> InitRemoteConfig = "InitRemoteConfig";
+} // namespace duskhold::RemoteConfig
 
 namespace duskhold::CloudUtility {
 

@@ -3,6 +3,7 @@
 
 #include "core/events/events.h"
 #include "core/player/data_player.h"
+#include "core/time/player_time.h"
 
 namespace duskhold {
 
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    void StartListening() override { AppBus().Listen(EventName::Time::ResetDailyFeature, this, &PlayerAds::Reset); }
+    void StartListening() override { AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerAds::Reset); }
     void Reset() { dataBase.adsInDay = 0; }
 };
 

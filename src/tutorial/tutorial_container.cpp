@@ -84,7 +84,7 @@ void UpdateTutorial() {
     for (const StepRule& rule : rules)
         isCompletedTut &= UpdateStatus(rule) == TutorialStatus::Passed;
     if (isCompletedTut)
-        AppBus().Emit(EventName::Tutorial::CompleteTutorial);
+        AppBus().Emit(TutorialContainer::CompleteTutorial);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ bool CheckTutorial(Location location, bool show) {
     askedLocation = location;
     const std::optional<TutorialStep> step = isCompletedTut ? std::nullopt : GetTutorial(location);
     if (step && show)
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, *step);
+        AppBus().Emit(TutorialContainer::ShowTutorial, *step);
     return step.has_value();
 }
 
@@ -148,7 +148,7 @@ void SetTutorialStatus(TutorialStep step, TutorialStatus status) {
         TrackingService::Send(AnalyticsEvent::tutorial,
                               {.step_id = std::to_string(static_cast<int>(step)), .step_name = engine::EnumName(step)});
     isRunning = false;
-    AppBus().Emit(EventName::Tutorial::CompleteATutorial);
+    AppBus().Emit(TutorialContainer::CompleteATutorial);
 }
 
 void SetTutorialDoneInLocation(Location location) {
@@ -172,7 +172,7 @@ void SkipAll() {
     Module().dataBase.isCompletedTut = true;
     Module().Save();
     isRunning = false;
-    AppBus().Emit(EventName::Tutorial::CompleteTutorial);
+    AppBus().Emit(TutorialContainer::CompleteTutorial);
 }
 
 } // namespace duskhold::TutorialContainer

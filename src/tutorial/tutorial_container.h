@@ -1,12 +1,19 @@
 /// Which tutorial steps are passed, and which one is open where. Screens ask about their location; a step that is to
-/// be shown goes out as `Tutorial::ShowTutorial`, with the `TutorialStep` as payload.
+/// be shown goes out as `ShowTutorial`, with the `TutorialStep` as payload.
 #pragma once
 
 #include <optional>
 
+#include "engine/base/event.h"
 #include "tutorial/tutorial_step.h"
 
 namespace duskhold::TutorialContainer {
+
+/// On the application's bus: a step is to be put on screen.
+inline constexpr engine::Event<TutorialStep> ShowTutorial = "ShowTutorial";
+/// On the application's bus when the tutorial is over or switched off, and each time a step is passed.
+inline constexpr engine::Event<> CompleteTutorial = "CompleteTutorial";
+inline constexpr engine::Event<> CompleteATutorial = "CompleteATutorial";
 
 /// A step has been started and is not passed yet.
 inline bool isRunning = false;

@@ -46,7 +46,7 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
         {[] {
              duskhold::AppBus().Listen("Ring", engine::Scene::Owner(),
                                        [] { throw std::runtime_error("a deaf listener"); });
-             duskhold::AppBus().Emit("Ring");
+             duskhold::AppBus().Emit(engine::Name("Ring"));
          },
          "a deaf listener"},
         {[] { duskhold::Localization::Get("Nowhere", "nothing"); }, "there is no text #Nowhere-nothing"},

@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/time_source.h"
 #include "support/game_test.h"
+#include "tutorial/tutorial_container.h"
 #include "tutorial/tutorial_step.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/back_key_manager.h"
@@ -61,8 +62,7 @@ TEST_F(StartUp, HomeShowsAWaitingTutorialAndLeavesItTheBackKey) {
     platform::Preferences::SetString("PlayerTutorial", record + "}");
     std::vector<TutorialStep> shown;
     const Lifetime listening;
-    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
-                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    AppBus().Listen(TutorialContainer::ShowTutorial, &listening, [&](TutorialStep step) { shown.push_back(step); });
     Game::Boot();
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
@@ -107,9 +107,9 @@ Task<> Preload(float seconds) {
 }
 
 TEST_F(SceneLoading, KeepsItsOrderAndItsWaitsOfWhichOnlyTheSettlingFollowsTheGameSpeed) {
-    for (const Name event :
-         {EventName::Scene::ShowLoading, EventName::Scene::LoadSceneStart, EventName::Scene::LoadSceneFinish})
-        AppBus().Listen(event, &listening, Note(std::string(event.Text())));
+    for (const Event<> event :
+         {SceneLoadAsync::ShowLoading, SceneLoadAsync::LoadSceneStart, SceneLoadAsync::LoadSceneFinish})
+        AppBus().Listen(event, &listening, Note(std::string(event.GetName().Text())));
     const auto battleTimer = ThreadService::TimerInBattle(1).Subscribe(Note("battle timer")).Start();
     Time::SetScale(0.25f);
 

@@ -62,9 +62,9 @@ std::string Visit(std::int64_t clock, std::string (*visit)()) {
 std::string Listen() {
     static std::string heard;
     static engine::Lifetime listening;
-    using namespace EventName::Time;
-    for (const auto& [event, name] :
-         {std::pair{ResetDailyFeature, "day "}, {ResetWeeklyFeature, "week "}, {ResetMonthlyFeature, "month "}})
+    for (const auto& [event, name] : {std::pair{PlayerTime::ResetDailyFeature, "day "},
+                                      {PlayerTime::ResetWeeklyFeature, "week "},
+                                      {PlayerTime::ResetMonthlyFeature, "month "}})
         AppBus().Listen(event, &listening, [name] { heard += name; });
     StayAtHome();
     const PlayerTime& time = DataPlayer::GetModule<PlayerTime>();

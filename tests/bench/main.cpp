@@ -4,7 +4,7 @@
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
@@ -27,6 +27,7 @@
 #include "meta/campaign/world_map_collection.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "battle/buildings/building_events.h"
 
 #include <time.h>
 #include <unistd.h>

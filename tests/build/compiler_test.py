@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 """Tests what the build asks of its compiler. Usage: compiler_test.py SOURCE CMAKE"""
+import os
 import shutil
 import subprocess
 import sys
@@ -20,6 +21,38 @@ class Compiler(unittest.TestCase):
         self.assertIn("g++ 12.", message)
         self.assertIn("miscompiles coroutines", message)
         self.assertIn("Build with clang 19", message)
+
+
+class Events(unittest.TestCase):
+    """A listener and its event agree on the payload's type, or the program does not compile."""
+
+    PROGRAM = """
+        #include "engine/base/bus.h"
+        struct Counter final : engine::Tracked {{ void Hear({parameter}) {{}} }};
+        constexpr engine::Event<int> Count = "Count";
+        void Wire(engine::Bus& bus, Counter& counter) {{ bus.Listen(Count, &counter, &Counter::Hear); }}
+    """
+
+    def compile(self, parameter):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "listener.cpp")
+            with open(program, "w") as file:
+                file.write(self.PROGRAM.format(parameter=parameter))
+            return subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                   program], capture_output=True, text=True, timeout=120)
+
+    def test_a_listener_takes_its_events_payload_or_nothing(self):
+        for parameter in ("", "int", "const int& count"):
+            with self.subTest(parameter=parameter):
+                result = self.compile(parameter)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_listener_of_another_type_does_not_compile(self):
+        for parameter in ("float", "const long& count", "std::string"):
+            with self.subTest(parameter=parameter):
+                result = self.compile(parameter)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("a listener takes its event's own payload type", result.stderr)
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
+#include "meta/mail/views/screen_mail.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -204,7 +205,7 @@ void LeaveMail(const Arguments& arguments) {
     const std::vector<duskhold::Reward> rewards = MoneyRewards(arguments);
     duskhold::MailService::AddMail("A gift from the keep", "For your defence of the realm.",
                                    duskhold::MailStatus::CanOpen, rewards);
-    duskhold::AppBus().Emit(duskhold::EventName::Mail::ClaimRewardMail);
+    duskhold::AppBus().Emit(duskhold::Mail::ClaimRewardMail);
 }
 
 void GiveItem(const Arguments& arguments) {

@@ -27,6 +27,7 @@ public:
     explicit Probe(std::string name, bool hidesItself = false) : name(std::move(name)), hidesItself(hidesItself) {}
 
     void Hear() { Say("hear"); }
+    void HearCount(const int& count) { story += name + ".count" + std::to_string(count) + " "; }
     Task<int> Slow() {
         const ScopeExit left([this] { Say("unwind"); });
         co_await WaitSeconds(1);
@@ -97,7 +98,7 @@ TEST(Scene, AnObjectThatHidesItselfKeepsItsListenersAndWaits) {
     Shy& shy = Scene::Create("shy").Add<Shy>();
     bus.Listen("Ring", &shy, &Shy::Hear);
     Steps(3);
-    bus.Emit("Ring");
+    bus.Emit(Name("Ring"));
     EXPECT_FALSE(shy.Owner().IsActive());
     EXPECT_EQ(TakeStory(), "woke heard ");
 }
@@ -203,7 +204,7 @@ TEST(Bus, AnEmissionRunsOverTheListenersAsTheyStood) {
     bus.Listen("Ring", &removed, &Probe::Hear);
     bus.Listen("Ring", &doomed, [] { story += "doomed "; });
 
-    bus.Emit("Ring");
+    bus.Emit(Name("Ring"));
     EXPECT_EQ(TakeStory(), "removed.hear ");
     bus.Emit(Name::Intern("Ring"));
     EXPECT_EQ(TakeStory(), "added.hear ");
@@ -236,6 +237,46 @@ TEST(Bus, ItsRulesDecideOnRepeatedListenersAndOlderPayloads) {
         bus.Set("Ring", true);
         EXPECT_EQ(bus.Get<float>("Ring"), unitRules ? 0.5f : 0);
     }
+}
+
+constexpr Event<> Bell = "Bell";
+constexpr Event<int> Count = "Count";
+constexpr Event<std::string> Word = "Word";
+
+TEST(Bus, ADeclaredEventHandsItsPayloadToMethodsCallbacksAndFunctions) {
+    static std::string heardByFunction;
+    Bus bus;
+    const Lifetime owner;
+    Probe& probe = MakeProbe("p");
+    bus.Listen(Count, &probe, &Probe::HearCount);
+    bus.Listen(Count, &probe, &Probe::Hear);
+    bus.Listen(Count, &owner, [](int count) { story += "cb" + std::to_string(count) + " "; });
+    bus.Listen(Count, &owner, [] { story += "bare "; });
+    bus.Listen(Word, +[](const std::string& word) { heardByFunction = word; });
+    bus.Listen(Bell, &probe, &Probe::Hear);
+
+    EXPECT_EQ(bus.Last(Count), nullptr) << "nothing is there before the first emission";
+    bus.Emit(Count, 3);
+    EXPECT_EQ(TakeStory(), "p.count3 p.hear cb3 bare ");
+    bus.Emit(Word, "north");
+    EXPECT_EQ(heardByFunction, "north");
+    bus.Emit(Bell);
+    EXPECT_EQ(TakeStory(), "p.hear ");
+
+    ASSERT_NE(bus.Last(Count), nullptr);
+    EXPECT_EQ(*bus.Last(Count), 3) << "the payload stays readable after its emission";
+    bus.Stop(Count, &probe, &Probe::HearCount);
+    bus.Emit(Count, 4);
+    EXPECT_EQ(TakeStory(), "p.hear cb4 bare ");
+    EXPECT_EQ(*bus.Last(Count), 4);
+}
+
+TEST(Bus, AnEventNamedAtRunTimeIsTheSameAsItsDeclaration) {
+    Bus bus;
+    const Lifetime owner;
+    bus.Listen(Count, &owner, [](int count) { story += std::to_string(count); });
+    bus.Emit(Event<int>(Name::Intern("Count")), 9);
+    EXPECT_EQ(TakeStory(), "9");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "core/time/player_time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "meta/quests/quest_service.h"
@@ -129,17 +130,17 @@ struct Held : Recorder {
     }
 };
 
-class RemoteConfig : public GameTest {
+class RemoteConfiguration : public GameTest {
 protected:
     void Announced() {
-        AppBus().Listen(EventName::RemoteConfig::InitRemoteConfig, &listening, [this] { ++heard; });
+        AppBus().Listen(RemoteConfig::InitRemoteConfig, &listening, [this] { ++heard; });
     }
 
     int heard = 0;
     engine::Lifetime listening;
 };
 
-TEST_F(RemoteConfig, TheSettingsFolderOverridesWhatShipsForThisBuild) {
+TEST_F(RemoteConfiguration, TheSettingsFolderOverridesWhatShipsForThisBuild) {
     platform::CurrentSettings().applicationId = GameConstant::PremiumPackageName;
     std::ofstream(platform::Paths::ConfigFolder() / "remote_config.json")
         << R"({"app_version_normal": "0.0.1", "app_version_premium": "0.0.2", "adventure_config": {"season": 3}})";
@@ -150,7 +151,7 @@ TEST_F(RemoteConfig, TheSettingsFolderOverridesWhatShipsForThisBuild) {
     EXPECT_EQ(CloudUtility::GetRemoteValue("no_such_key"), std::nullopt);
 }
 
-TEST_F(RemoteConfig, TheStartWaitsForTheBackendAndAFailedFetchChangesNothing) {
+TEST_F(RemoteConfiguration, TheStartWaitsForTheBackendAndAFailedFetchChangesNothing) {
     platform::ReplaceBackend(std::make_unique<Held>());
     Game::Boot();
     Game::SkipTutorials();
@@ -225,7 +226,7 @@ TEST_F(RewardedVideo, PaysOnceForAVideoWatchedToItsEnd) {
     Game::Wait(2);
     EXPECT_EQ(paid, 1);
 
-    AppBus().Emit(EventName::Time::ResetDailyFeature);
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
     EXPECT_EQ(DataPlayer::GetModule<PlayerAds>().dataBase.adsInDay, 0);
     EXPECT_EQ(Watched(), 1);
 }

@@ -29,6 +29,12 @@ protected:
     static void Kill(const duskhold::UnitPtr& unit);
 
     /// Counts the emissions of a battle event from now on.
+    template <class T>
+    const int& CountOf(engine::Event<T> event) {
+        const auto count = counts.emplace_back(std::make_shared<int>());
+        duskhold::BattleBus().Listen(event, &listening, [count] { ++*count; });
+        return *count;
+    }
     const int& CountOf(engine::Name event);
 
 private:

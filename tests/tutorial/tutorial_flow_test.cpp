@@ -4,7 +4,7 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "core/events/events.h"
@@ -22,6 +22,7 @@
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "ui/windows/back_key_manager.h"
+#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {
@@ -325,7 +326,7 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
         co_return true;
     });
     for (const int expected : {1, 2}) {
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, confirm_research);
+        AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
         Game::StepUntil([expected] { return tries == expected; }, 1);
         // Logged as the fault it is, and taken here so that the game plays on.
         EXPECT_EQ(engine::Log::TakeFaults().size(), 1u);

@@ -21,10 +21,9 @@ namespace Tutorial = TutorialContainer;
 class Heard {
 public:
     Heard() {
-        AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening, [this] {
-            events.push_back(engine::EnumName(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)));
-        });
-        AppBus().Listen(EventName::Tutorial::CompleteATutorial, &listening, [this] { events.push_back("passed"); });
+        AppBus().Listen(TutorialContainer::ShowTutorial, &listening,
+                        [this](TutorialStep step) { events.push_back(engine::EnumName(step)); });
+        AppBus().Listen(TutorialContainer::CompleteATutorial, &listening, [this] { events.push_back("passed"); });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 

@@ -4,6 +4,7 @@
 #include "support/game_test.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/links.h"
+#include "ui/widgets/feature_lock.h"
 
 namespace duskhold {
 namespace {
@@ -90,7 +91,7 @@ TEST_P(Home, EverySlotKeepsItsButtonsApartAndOnTheScreen) {
 TEST_P(Home, ALockedButtonSaysWhatOpensIt) {
     std::string condition = "Opens after stage 1-5.";
     UiLinks::Campaign().unlockCondition = [&](FeatureType) { return condition; };
-    AppBus().Emit(EventName::Feature::UnlockFeature);
+    AppBus().Emit(FeatureLock::UnlockFeature);
     Game::Step();
     EXPECT_TRUE(Game::IsPresent("crowd_0/lock"));
     Player::Tap("crowd_0");
@@ -99,7 +100,7 @@ TEST_P(Home, ALockedButtonSaysWhatOpensIt) {
     EXPECT_FALSE(Game::IsPresent(ModalKey::Setting));
 
     condition.clear();
-    AppBus().Emit(EventName::Feature::UnlockFeature);
+    AppBus().Emit(FeatureLock::UnlockFeature);
     Game::Step();
     EXPECT_FALSE(Game::IsPresent("crowd_0/lock"));
     Player::Tap("crowd_0");

@@ -99,7 +99,11 @@ TEST_F(SharedViews, ARowReusesItsCellsAndClearsTheirLabels) {
 
 TEST_F(SharedViews, TheRewardModalHandsBackItsTokenOnce) {
     int closings = 0;
-    AppBus().Listen(EventName::Ui::ToastRewardPopSuccess, &ears, [&] { ++closings; });
+    RewardToken handedBack;
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, &ears, [&](RewardToken source) {
+        ++closings;
+        handedBack = source;
+    });
     RewardsService::RecieveReward(Reward::From(Gold(77)), {.sourceObject = ears, .showPopup = true});
     const Ref<Button> collect = Scene::Find("collect_btn", Search::IncludeInactive)->Get<Button>();
     collect->Click();
@@ -111,7 +115,7 @@ TEST_F(SharedViews, TheRewardModalHandsBackItsTokenOnce) {
     collect->Click();
     Game::Wait(1);
     EXPECT_EQ(closings, 1);
-    EXPECT_TRUE(AppBus().Get<RewardToken>(EventName::Ui::ToastRewardPopSuccess) == RewardToken(ears));
+    EXPECT_TRUE(handedBack == RewardToken(ears));
 }
 
 TEST_F(SharedViews, BarsAndPricesFollowTheBalance) {
@@ -150,22 +154,23 @@ TEST_F(SharedViews, APackOffersOneWayToTakeIt) {
 }
 
 TEST_F(SharedViews, ADotLooksWhenShownAndTwoFramesAfterItsEvents) {
+    constexpr Event<> Changed = "Changed";
     bool waiting = true;
     NotificationFactory::Register(NotificationType::GrowthFundHardWorld2, [&] { return waiting; });
-    Widget& button =
-        page->AddChild("button").With<NotificationView>(NotificationType::AllGrowthFund, std::vector<Name>{"Changed"});
+    Widget& button = page->AddChild("button").With<NotificationView>(NotificationType::AllGrowthFund,
+                                                                     std::vector<AnyEvent>{Changed});
     const auto& dot = *button.Owner().Get<NotificationView>();
     EXPECT_TRUE(dot.IsLit());
     EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::GrowthFundWorld1));
 
     waiting = false;
-    AppBus().Emit("Changed");
+    AppBus().Emit(Changed);
     Game::Step();
     EXPECT_TRUE(dot.IsLit());
     Game::Step();
     EXPECT_FALSE(dot.IsLit());
 
-    AppBus().Emit("Changed");
+    AppBus().Emit(Changed);
     button.Owner().Destroy();
     Game::Step(3);
 }
@@ -246,9 +251,10 @@ TEST(TextStyles, ChangeOnlyTheCaseOfLetters) {
 
 TEST_F(SharedViews, TabsShowOnePageAndBuildEachOnce) {
     std::string log;
-    AppBus().Listen("Picked", &ears, [&] { log += std::to_string(AppBus().Get<int>("Picked")); });
+    constexpr Event<int> Picked = "Picked";
+    AppBus().Listen(Picked, &ears, [&](int pick) { log += std::to_string(pick); });
     Widget& window = page->AddChild("window").AsColumn().Hidden();
-    auto& bar = window.AddChild<ButtonContainer>("bar", Name("Picked"));
+    auto& bar = window.AddChild<ButtonContainer>("bar", Picked);
     bar.AddTab("tab_a", "A", window.AddChild("page_a"));
     bar.AddTab("tab_b", "B", window.AddChild("page_b"));
     auto& lazy = window.AddChild<TabHelper>("lazy", 1).SetContent(window);

@@ -8,6 +8,7 @@
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/go_to_service.h"
+#include "ui/windows/overlays.h"
 #include "ui/windows/screen_confirm.h"
 
 namespace duskhold {
@@ -16,9 +17,12 @@ namespace {
 using namespace engine;
 using namespace test;
 
+constexpr Event<> Closed = "Closed";
+constexpr Event<> CardTab = "CardTab";
+
 struct Announcing final : ModalCommon {
     void OnAttach() override {
-        eventId = "Closed";
+        eventId = Closed;
         container = Theme::Window(*this, "Announcing");
     }
 };
@@ -31,7 +35,7 @@ protected:
         UILoader::Register<Announcing>("announcing");
     }
 
-    void Hear(Bus& bus, Name event, std::string mark) {
+    void Hear(Bus& bus, AnyEvent event, std::string mark) {
         bus.Listen(event, &ears, [this, mark] { heard += mark; });
     }
     ConfirmProperty Question(std::string title) {
@@ -90,8 +94,8 @@ TEST_F(Windows, AQuestionIsAnsweredOnceAndOnlyWhenItHasClosed) {
 }
 
 TEST_F(Windows, APlainModalShowsLateAndAnnouncesItsClosingOnce) {
-    Hear(AppBus(), "Closed", "app ");
-    Hear(BattleBus(), "Closed", "battle ");
+    Hear(AppBus(), Closed, "app ");
+    Hear(BattleBus(), Closed, "battle ");
     Time::SetScale(0);
     UILoader::ShowModal("announcing");
     engine::Run(&ears, Top<Announcing>().OnPressPop());
@@ -141,7 +145,7 @@ TEST_F(Windows, ToastsRunOnRealTimeOverLaterModalsAndEndWithTheScene) {
 }
 
 TEST_F(Windows, TheWaitingOverlayBlocksUntilEitherEvent) {
-    for (const Name event : {Name("Waiting"), Name("LoginEvent_CloseWaiting")}) {
+    for (const Event<> event : {UILoader::CloseWaiting, ScreenWaiting::LoginCloseWaiting}) {
         UILoader::ShowWaitingScreenLogin();
         UILoader::ShowWaitingScreenLogin();
         EXPECT_TRUE(Input::Tappable().empty());
@@ -189,7 +193,7 @@ TEST_F(Windows, InBattleTheBackKeyClosesAPanelBeforeItPauses) {
     UILoader::Register<ScreenConfirm>(ModalKey::ScreenPaused);
     UiLinks::Campaign().abandonStage = [this] { heard += "abandoned "; };
     for (const std::string event : {"Paused", "PausedGame", "UnPaused", "UnPausedGame"})
-        Hear(BattleBus(), Name::Intern(event), event + " ");
+        Hear(BattleBus(), Event<>(Name::Intern(event)), event + " ");
     UILoader::RemoveAll();
     RunInApp(SceneLoadAsync::Load(SceneConstant::BattleHome));
     Settle();
@@ -214,11 +218,11 @@ TEST_F(Windows, InBattleTheBackKeyClosesAPanelBeforeItPauses) {
 TEST_F(Windows, AQuestsShortcutExplainsALockOrLeadsToItsTab) {
     struct Shop final : ModalCommon {
         void OnAttach() override {
-            AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit("CardTab"); });
+            AddChild<Button>("TabGachaSkill").OnClick([] { AppBus().Emit(CardTab); });
         }
     };
     UILoader::Register<Shop>(ModalKey::Shop);
-    Hear(AppBus(), "CardTab", "cards");
+    Hear(AppBus(), CardTab, "cards");
     UiLinks::Campaign().unlockCondition = [](FeatureType) { return "Win more"; };
     UILoader::ShowModal("announcing");
     Settle();

@@ -9,7 +9,9 @@
 #include "core/events/events.h"
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -55,7 +57,7 @@ engine::Task<> BuildingContainer::InitGame() {
 
     co_await engine::WaitRealSeconds(1);
     UILoader::HideLoading(true);
-    AppBus().Emit(EventName::Scene::ShowLoading);
+    AppBus().Emit(SceneLoadAsync::ShowLoading);
 }
 
 void BuildingContainer::LoadDataFromEditor() {

@@ -3,6 +3,7 @@
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "core/events/events.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

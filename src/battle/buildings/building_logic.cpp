@@ -10,6 +10,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/quests/publisher_service.h"
 #include "online/tracking_service.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -95,7 +96,7 @@ void IBuildingLogic::FinishHoldUpgrade() {
     const auto picked = [unit](int pick) {
         ResumePlay();
         unit->Observer().Emit(Own::Upgrade);
-        unit->Observer().EmitEventIntData(Own::PickStraitBuilding, pick);
+        unit->Observer().Emit(Own::PickStraitBuilding, pick);
         unit->Observer().Emit(Own::UpdateView);
     };
     const auto dismissed = [unit] {
@@ -127,8 +128,8 @@ void IBuildingLogic::Upgrade() {
                                      {static_cast<float>(level)});
 }
 
-void IBuildingLogic::PickStraitBuilding() {
-    container->buildingPack.straitDict[container->Level()] = container->Observer().GetIntData(Own::PickStraitBuilding);
+void IBuildingLogic::PickStraitBuilding(int pick) {
+    container->buildingPack.straitDict[container->Level()] = pick;
 }
 
 std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {

@@ -47,7 +47,7 @@ protected:
 private:
     void FinishHoldUpgrade();
     void Upgrade();
-    void PickStraitBuilding();
+    void PickStraitBuilding(int pick);
 };
 
 namespace BuildingService {

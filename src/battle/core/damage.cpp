@@ -36,15 +36,15 @@ bool Roll(float chance) {
 
 bool Cancelled(const DamagePtr& hit) {
     if (hit->isIgnoreAttack)
-        hit->defender->Observer().EmitEventTakeDamageData(IgnoreTakeDamage, hit);
+        hit->defender->Observer().Emit(IgnoreTakeDamage, hit);
     return hit->isIgnoreAttack;
 }
 
 void SubHp(const DamagePtr& hit) {
     UnitBattleInterface& defender = *hit->defender;
-    defender.Observer().EmitEventTakeDamageData(OnTakeDamage, hit);
+    defender.Observer().Emit(OnTakeDamage, hit);
     defender.HealthChange(-hit->finalDamage);
-    defender.Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange, defender.HealthFraction());
+    defender.Observer().Emit(UnitEventName::CharacterEvent::HealthChange, defender.HealthFraction());
 }
 
 void Count(float damage, const std::string& row, const std::string& icon, const char* category,
@@ -81,8 +81,8 @@ void Strike(const DamagePtr& hit, int weaponId, float dmgRate) {
     UnitObserver& attackerBus = attacker->Observer();
     UnitObserver& defenderBus = hit->defender->Observer();
 
-    defenderBus.EmitEventTakeDamageData(PreTakeDamage, hit);
-    attackerBus.EmitEventTakeDamageData(PreAttack, hit);
+    defenderBus.Emit(PreTakeDamage, hit);
+    attackerBus.Emit(PreAttack, hit);
     if (Cancelled(hit))
         return;
 
@@ -96,13 +96,13 @@ void Strike(const DamagePtr& hit, int weaponId, float dmgRate) {
     CountHit(*attacker, weaponId, hit->finalDamage);
     SubHp(hit);
 
-    defenderBus.EmitEventTakeDamageData(TakeDamageSuccess, hit);
-    defenderBus.EmitEventTakeDamageData(WasAttacked, hit);
-    attackerBus.EmitEventTakeDamageData(AttackTarget, hit);
+    defenderBus.Emit(TakeDamageSuccess, hit);
+    defenderBus.Emit(WasAttacked, hit);
+    attackerBus.Emit(AttackTarget, hit);
     if (hit->attackType == AttackType::BasicAttack)
-        attackerBus.EmitEventTakeDamageData(BasicAttackTrigger, hit);
+        attackerBus.Emit(BasicAttackTrigger, hit);
     else if (hit->attackType == AttackType::Active && weaponId != 0)
-        attackerBus.EmitEventTakeDamageData(UnitEventName::WeaponEvent::ActiveSkill, hit);
+        attackerBus.Emit(UnitEventName::WeaponEvent::ActiveSkill, hit);
 }
 
 /// A hit without an attacker, worked out but not yet dealt; null when it does not land.
@@ -117,7 +117,7 @@ DamagePtr PrepareRaw(float damageRaw, int defenderId, float critDmg, DamageType 
     hit->damageType = damageType;
     hit->baseDamage = damageRaw;
     hit->isCritical = isCrit;
-    defender->Observer().EmitEventTakeDamageData(PreTakeDamage, hit);
+    defender->Observer().Emit(PreTakeDamage, hit);
     if (Cancelled(hit))
         return nullptr;
     hit->finalDamage = armour.Against(*hit, critDmg, dmgRate);
@@ -202,13 +202,13 @@ void TakeDamageByBuilding(const UnitPtr& building, float damageRaw, int defender
         Count(hit->finalDamage, fmt::format("ally_{}", id), fmt::format("{}{}", PathResourceUtils::iconTroop, id),
               "unit", fmt::format("unit_{}", id));
     SubHp(hit);
-    source->Observer().EmitEventTakeDamageData(AttackTarget, hit);
+    source->Observer().Emit(AttackTarget, hit);
 }
 
 void TakeDamageByPerk(int defenderId, float damageRaw, float dmgRate) {
     if (const UnitPtr defender = GetUnitBattle(defenderId)) {
         defender->HealthChange(-std::max(0.f, damageRaw * dmgRate));
-        defender->Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange,
+        defender->Observer().Emit(UnitEventName::CharacterEvent::HealthChange,
                                                 defender->HealthFraction());
     }
 }

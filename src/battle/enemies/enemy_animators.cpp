@@ -4,6 +4,7 @@
 #include "battle/core/hits/auto_disable.h"
 #include "battle/enemies/enemy_move.h"
 #include "engine/anim/animator.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 
@@ -48,17 +49,13 @@ void Enemy11012Animator::IdleAnim() {
 
 void Enemy12003Animator::OnInit() {
     CharacterAnimator::OnInit();
-    ListenUnit(EnemyEvent::SetActiveMelee12003, [this] {
-        animator->SetFloat("melee", unit->Observer().GetBoolData(EnemyEvent::SetActiveMelee12003) ? 1 : 0);
-    });
+    ListenUnit(EnemyEvent::SetActiveMelee12003, [this](bool melee) { animator->SetFloat("melee", melee ? 1 : 0); });
 }
 
 void Enemy12005Animator::OnInit() {
     CharacterAnimator::OnInit();
-    ListenUnit(CharacterEvent::ChangeLayerWeight, [this] {
-        if (const auto* layer = unit->Observer().Find<SetLayerWeightDelivery>(CharacterEvent::ChangeLayerWeight))
-            animator->SetLayerWeight(layer->index, layer->weight);
-    });
+    ListenUnit(CharacterEvent::ChangeLayerWeight,
+               [this](const SetLayerWeightDelivery& layer) { animator->SetLayerWeight(layer.index, layer.weight); });
 }
 
 } // namespace duskhold

@@ -2,16 +2,11 @@
 #pragma once
 
 #include "battle/core/characters/character_animator.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 
 class Enemy11012Move;
-
-/// The payload of "ChangeLayerWeight".
-struct SetLayerWeightDelivery {
-    int index = 0;
-    float weight = 0;
-};
 
 /// The burrower digs in before it travels and comes up before it attacks, and can do nothing else meanwhile.
 class Enemy11009Animator final : public CharacterAnimator {

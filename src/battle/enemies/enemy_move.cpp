@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
 #include "engine/path/paths.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 namespace {
@@ -56,11 +57,11 @@ void EnemyMove::OnInit() {
 
     ListenUnit(CharacterEvent::Move, this, &EnemyMove::OnMovement);
     ListenUnit(CharacterEvent::Attack, this, &EnemyMove::OnAttack);
-    for (const engine::Name order : {CharacterEvent::Idle, CharacterEvent::Skill, CharacterEvent::Channeling})
+    for (const engine::Event<> order : {CharacterEvent::Idle, CharacterEvent::Skill, CharacterEvent::Channeling})
         ListenUnit(order, this, &EnemyMove::Stop);
-    for (const engine::Name start : {EffectEvent::Stun, EffectEvent::Freeze, CharacterEvent::Die})
+    for (const engine::Event<> start : {EffectEvent::Stun, EffectEvent::Freeze, CharacterEvent::Die})
         ListenUnit(start, [this] { SetLocked(true); });
-    for (const engine::Name end : {EffectEvent::RemoveStun, EffectEvent::RemoveFreeze})
+    for (const engine::Event<> end : {EffectEvent::RemoveStun, EffectEvent::RemoveFreeze})
         ListenUnit(end, [this] { SetLocked(unit->CurrentHealth() <= 0); });
 }
 
@@ -100,7 +101,7 @@ void EnemyMove::OnMovement() {
     isMove = true;
     barrier = nullptr;
     aiPath->SetSpeed(unit->GetStat(RPGStatType::MoveSpeed));
-    Aim(unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Move));
+    Aim(unit->Observer().Latest(CharacterEvent::Move));
     if (aiPath->HasDestination())
         Face(aiPath->NextPoint().x);
 }
@@ -136,7 +137,7 @@ void EnemyMove::OnAttack() {
     Stop();
     committedTo = nullptr;
     abandoned.clear();
-    if ((target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack)))
+    if ((target = unit->Observer().Latest(CharacterEvent::Attack)))
         Face(target->Position().x);
 }
 
@@ -144,7 +145,7 @@ void EnemyMove::Face(float x) {
     if (engine::Time::Now() < nextTurn)
         return;
     nextTurn = engine::Time::Now() + turnPause;
-    unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, Position().x > x);
+    unit->Observer().Emit(CharacterEvent::Rotate, Position().x > x);
 }
 
 void EnemyMove::GlideTowards(Vec2 goal) {
@@ -211,14 +212,14 @@ void EnemyFlyMove::OnInit() {
     isMove = false;
     ListenUnit(CharacterEvent::Move, [this] { Follow(CharacterEvent::Move, true); });
     ListenUnit(CharacterEvent::Attack, [this] { Follow(CharacterEvent::Attack, false); });
-    for (const engine::Name stop : {CharacterEvent::Idle, CharacterEvent::Die})
+    for (const engine::Event<> stop : {CharacterEvent::Idle, CharacterEvent::Die})
         ListenUnit(stop, [this] { isMove = false; });
 }
 
-void EnemyFlyMove::Follow(engine::Name order, bool moves) {
+void EnemyFlyMove::Follow(engine::Event<UnitPtr> order, bool moves) {
     isMove = moves;
-    if ((target = unit->Observer().GetUnitBattleInterfaceData(order)))
-        unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, Position().x > target->Position().x);
+    if ((target = unit->Observer().Latest(order)))
+        unit->Observer().Emit(CharacterEvent::Rotate, Position().x > target->Position().x);
 }
 
 void EnemyFlyMove::OnUpdate() {
@@ -301,10 +302,8 @@ void Enemy11012Move::OnInit() {
     controller->layer = FormationMembers;
     point = nullptr;
     SetRegroup(false);
-    ListenUnit(EnemyEvent::SetPoint11006,
-               [this] { point = unit->Observer().Get<engine::Ref<engine::Object>>(EnemyEvent::SetPoint11006); });
-    ListenUnit(EnemyEvent::SetActiveRegroup11006,
-               [this] { SetRegroup(unit->Observer().GetBoolData(EnemyEvent::SetActiveRegroup11006)); });
+    ListenUnit(EnemyEvent::SetPoint11006, [this](const engine::Ref<engine::Object>& slot) { point = slot; });
+    ListenUnit(EnemyEvent::SetActiveRegroup11006, [this](bool holds) { SetRegroup(holds); });
 }
 
 void Enemy11012Move::SetRegroup(bool holds) {

@@ -72,7 +72,7 @@ class EnemyFlyMove final : public ICharacterMove {
 private:
     void OnInit() override;
     void OnUpdate() override;
-    void Follow(engine::Name order, bool moves);
+    void Follow(engine::Event<UnitPtr> order, bool moves);
 
     UnitPtr target;
     bool isMove = false;

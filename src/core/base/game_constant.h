@@ -17,15 +17,9 @@ inline constexpr int TIME_INTERVAL_SAVE_TIME = 600;
 inline constexpr float RealX2 = 1.4f;
 inline constexpr float RealX3 = 1.8f;
 
-inline constexpr int DELAY_TIME = 1000;
-inline constexpr int LEVEL_UPGRADE = 2;
 inline constexpr float TIME_ENEMY_ROTATE = 0.5f;
-inline constexpr float SORT_TIME = 0.5f;
 inline constexpr int DAILY_QUEST_MAX = 12;
-inline constexpr int WEEKLY_QUEST_MAX = 8;
 inline constexpr int ITEM_INVENTORY_COLUMN = 5;
-inline constexpr int CARD_INVENTORY_COLUMN = 5;
-inline constexpr int LURE_INTERVAL_DEFAULT = 2;
 inline constexpr int SPECIAL_UPGRADE_ITEM = 5000;
 inline constexpr int WEAPON_DEFAULT = 1001;
 
@@ -33,18 +27,15 @@ inline constexpr int WEAPON_DEFAULT = 1001;
 inline constexpr int STAGE_DIFFICULTY_CONVERT = 1000000;
 inline constexpr int MODE_CONVERT = 100000;
 inline constexpr int MAP_CONVERT = 1000;
-inline constexpr int STAGE_CONVERT = 1;
 inline constexpr int MAPS_PER_WORLD = 12;
 
 inline constexpr int UNIT_TYPE_CONVERT = 10000;
 inline constexpr int UNIT_FACTION_CONVERT = 1000;
-inline constexpr int UNIT_ID_CONVERT = 1;
 
 /// Integer flags in the preference store.
 inline constexpr char PlayFirst[] = "PlayFirstTime";
 inline constexpr char PlayAdventureFirst[] = "PlayAdventureFirst";
 inline constexpr char AdventureFirst[] = "AdventureFirst";
-inline constexpr char DISCORD_KEY[] = "first_time_click_discord";
 
 inline constexpr char PremiumPackageName[] = "org.duskhold.game.premium";
 
@@ -54,7 +45,6 @@ inline constexpr std::array Building1x1List{33001, 33002, 33003, 34001, 35002, 3
 /// The faction digit of a building's id.
 namespace Faction::Building {
 inline constexpr int Castle = 1;
-inline constexpr int Barracks = 2;
 inline constexpr int Income = 3;
 inline constexpr int Tower = 4;
 inline constexpr int Wall = 5;
@@ -64,8 +54,6 @@ namespace Faction::Enemy {
 inline constexpr int Melee = 1;
 inline constexpr int Ranged = 2;
 inline constexpr int Fly = 3;
-inline constexpr int BaseDestroyed = 4;
-inline constexpr int BuildingDestroyed = 5;
 inline constexpr int Slayer = 6;
 inline constexpr int Tanker = 7;
 } // namespace Faction::Enemy

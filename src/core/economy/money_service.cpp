@@ -50,7 +50,7 @@ bool CountsForQuests(MoneyType id) {
 }
 
 void Announce() {
-    AppBus().Emit(EventName::Resources::UpdateResource);
+    AppBus().Emit(MoneyService::UpdateResource);
 }
 
 void SaveAndAnnounce() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -29,6 +30,11 @@ BOOST_DESCRIBE_STRUCT(StaminaConfigData, (), (maxStamina, timeInterval, staminaB
 enum class Shortfall { Silent, Tell };
 
 namespace MoneyService {
+
+/// On the application's bus after any balance has changed.
+inline constexpr engine::Event<> UpdateResource = "UpdateResource";
+/// What the stamina bar also listens for. Nothing sends it: the bar's number follows `UpdateResource`.
+inline constexpr engine::Event<> UpdateStamina = "UpdateStamina";
 
 Resource GetMoney(MoneyType id);
 inline float Balance(MoneyType id) {

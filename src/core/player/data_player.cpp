@@ -3,6 +3,7 @@
 #include <boost/core/demangle.hpp>
 
 #include "core/events/events.h"
+#include "core/time/time_manager.h"
 #include "engine/base/log.h"
 #include "platform/preferences.h"
 
@@ -103,8 +104,7 @@ void DataPlayerBase::SynchronizeData(const std::string& data) {
 }
 
 void DataPlayerBase::InitEvent() {
-    using namespace EventName::ApplicationStatus;
-    for (const engine::Name event : {Pause, Quit, Destroy})
+    for (const engine::Event<> event : {TimeManager::AppPause, TimeManager::AppQuit, TimeManager::AppDestroy})
         AppBus().Listen(event, this, &DataPlayerBase::Save);
     StartListening();
 }

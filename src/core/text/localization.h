@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/format.h"
+#include "engine/base/event.h"
 #include "engine/base/name.h"
 
 namespace duskhold {
@@ -27,7 +28,7 @@ std::string_view GetCultureInfoByLanguage(int language, std::string_view default
 namespace Localization {
 
 /// On the application's bus, after the culture has changed. Labels on screen do not change by themselves.
-inline constexpr engine::Name CultureInfoChanged = "CultureInfoChanged";
+inline constexpr engine::Event<> CultureInfoChanged = "CultureInfoChanged";
 
 const std::string& Culture();
 void SetCulture(std::string_view culture);

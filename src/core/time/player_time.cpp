@@ -48,13 +48,13 @@ void PlayerTime::SetLastTimeOnline(std::int64_t time) {
 
 void PlayerTime::ResetFeatures(std::int64_t time) {
     dataBase.timeStampOnlineADay = 0;
-    AppBus().Emit(EventName::Time::ResetDailyFeature);
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
     if (time >= dataBase.mileStoneResetWeeklyOnline) {
-        AppBus().Emit(EventName::Time::ResetWeeklyFeature);
+        AppBus().Emit(PlayerTime::ResetWeeklyFeature);
         Advance(dataBase.mileStoneResetWeeklyOnline, daysPerWeek, time);
     }
     if (time >= dataBase.mileStoneResetMonthlyOnline) {
-        AppBus().Emit(EventName::Time::ResetMonthlyFeature);
+        AppBus().Emit(PlayerTime::ResetMonthlyFeature);
         Advance(dataBase.mileStoneResetMonthlyOnline, daysPerMonth, time);
     }
     engine::RunInApp(ReportLogin());

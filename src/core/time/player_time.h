@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/player/data_player.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -31,6 +32,11 @@ struct PlayerTimeData {
 
 class PlayerTime final : public DataPlayerBaseGeneric<PlayerTimeData> {
 public:
+    /// On the application's bus when the first time online of a new day, week or month is recorded.
+    static constexpr engine::Event<> ResetDailyFeature = "ResetDailyFeature";
+    static constexpr engine::Event<> ResetWeeklyFeature = "ResetWeeklyFeature";
+    static constexpr engine::Event<> ResetMonthlyFeature = "ResetMonthlyFeature";
+
     PlayerTime() : DataPlayerBaseGeneric(DataPlayerType::PlayerTime) {}
 
     /// The game's clock, or the last time online while that is not synchronised.

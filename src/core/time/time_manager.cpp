@@ -63,7 +63,7 @@ engine::Task<> TimeManager::FetchLocalTime() {
     localTime = answer.unixSeconds + platform::Clock::UtcOffset(answer.unixSeconds);
     engine::Log::Info("ConnectTimeSuccess");
     SaveTime();
-    AppBus().Emit(EventName::Time::ConnectTimeSuccess);
+    AppBus().Emit(TimeManager::ConnectTimeSuccess);
     Player().SetRetenDay();
 }
 
@@ -110,19 +110,19 @@ void TimeManager::RecordLastSeen() {
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
-    AppBus().Emit(EventName::ApplicationStatus::Pause);
+    AppBus().Emit(TimeManager::AppPause);
     if (paused)
         RecordLastSeen();
 }
 
 void TimeManager::OnApplicationQuit() {
-    AppBus().Emit(EventName::ApplicationStatus::Quit);
+    AppBus().Emit(TimeManager::AppQuit);
     RecordLastSeen();
     platform::Preferences::Save();
 }
 
 void TimeManager::OnDestroy() {
-    AppBus().Emit(EventName::ApplicationStatus::Destroy);
+    AppBus().Emit(TimeManager::AppDestroy);
 }
 
 } // namespace duskhold

@@ -9,11 +9,19 @@
 
 #include "core/base/game_constant.h"
 #include "core/objects/singleton.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
 class TimeManager final : public SingletonBehaviour<TimeManager> {
 public:
+    /// On the application's bus once both clocks are in.
+    static constexpr engine::Event<> ConnectTimeSuccess = "ConnectTimeSuccess";
+    /// On the application's bus when the application goes to the background, quits or ends; the player data saves.
+    static constexpr engine::Event<> AppPause = "AppPause";
+    static constexpr engine::Event<> AppQuit = "AppQuit";
+    static constexpr engine::Event<> AppDestroy = "AppDestroy";
+
     /// Fetches both clocks and ends whatever the outcome; nothing retries. On success the time away is made up for:
     /// stamina is refilled and the resets that were missed are announced.
     engine::Task<> Synchronize();

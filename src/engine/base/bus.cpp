@@ -31,30 +31,26 @@ Bus::Bus() = default;
 Bus::Bus(Rules rules) : rules(rules) {}
 Bus::~Bus() = default;
 
-Bus::Listener Bus::ListenerFor(void (*function)()) {
-    Listener listener;
-    listener.owner = Life::Forever();
-    listener.key[0] = reinterpret_cast<std::uintptr_t>(function);
-    listener.call = [](const Listener& self) { reinterpret_cast<void (*)()>(self.key[0])(); };
-    return listener;
-}
-
 void Bus::Listen(Name event, void (*function)()) {
-    Add(event, ListenerFor(function));
+    Add(event, FunctionListener<void>(function));
 }
 
 Subscription Bus::Listen(Name event, const Tracked* owner, std::function<void()> callback) {
+    return Subscribe(event, owner, [callback = std::move(callback)](const void*) { callback(); });
+}
+
+Subscription Bus::Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback) {
     Listener listener;
     listener.owner = owner->GetLife();
     listener.key[0] = ++lastSubscription;
-    listener.callback = std::make_shared<std::function<void()>>(std::move(callback));
-    listener.call = [](const Listener& self) { (*self.callback)(); };
+    listener.callback = std::make_shared<std::function<void(const void*)>>(std::move(callback));
+    listener.call = [](const Listener& self, const void* payload) { (*self.callback)(payload); };
     Add(event, std::move(listener));
     return {event, lastSubscription};
 }
 
 void Bus::Stop(Name event, void (*function)()) {
-    Remove(event, ListenerFor(function));
+    Remove(event, FunctionListener<void>(function));
 }
 
 void Bus::Stop(Subscription subscription) {
@@ -73,13 +69,17 @@ void Bus::StopAll() {
 }
 
 void Bus::Emit(Name event) {
+    Send(event, nullptr);
+}
+
+void Bus::Send(Name event, const void* payload) {
     const Channel* channel = FindChannel(event);
     if (!channel)
         return;
     const auto listeners = channel->listeners;
     for (const Listener& listener : *listeners)
         if (listener.owner.Alive())
-            Log::Guarded(event.Text(), [&] { listener.call(listener); });
+            Log::Guarded(event.Text(), [&] { listener.call(listener, payload); });
 }
 
 void Bus::ForgetAll() {
@@ -98,11 +98,11 @@ void Bus::Remove(Name event, const Listener& listener) {
         channel->RemoveIf([&](const Listener& each) { return Channel::Same(each, listener); });
 }
 
-void Bus::Store(Name event, std::any payload) {
+std::any& Bus::Store(Name event, std::any payload) {
     std::vector<std::any>& payloads = OpenChannel(event).payloads;
     if (!rules.payloadPerType)
         payloads.clear();
-    payloads.push_back(std::move(payload));
+    return payloads.emplace_back(std::move(payload));
 }
 
 const std::vector<std::any>* Bus::Payloads(Name event) const {

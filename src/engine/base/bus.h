@@ -3,15 +3,22 @@
 /// An emission runs over the listeners as they stood when it began. One removed meanwhile still runs, unless its owner
 /// is gone, and an exception ends only the listener that threw it. A payload is stored under the event's name before
 /// the listeners run, and stays there for anyone to read.
+///
+/// An event is declared with the type of what it carries (`Event<T>`), and a listener is handed that payload, so the
+/// compiler checks that sender and listener agree. The untyped calls that take a bare `Name` are on their way out:
+/// every feature is moving to declared events, and they go once the last caller has.
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/name.h"
 #include "engine/base/ref.h"
 
@@ -38,44 +45,81 @@ public:
     Bus& operator=(const Bus&) = delete;
     ~Bus();
 
-    /// Listens until stopped, or until `object` is gone.
+    // Declared events.
+
+    /// Listens until stopped, or until `object` is gone. The method takes the payload (`void Hear(const T&)`, or by
+    /// value), or nothing when it has no use for it.
+    template <class T, class Class, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Listen(Event<T> event, Class* object, Method method) {
+        Add(event.GetName(), ListenerFor<T>(object, method));
+    }
+    /// For a service's own function, which lasts as long as the application.
+    template <class T, class Function>
+        requires std::is_function_v<std::remove_pointer_t<Function>>
+    void Listen(Event<T> event, Function* function) {
+        Add(event.GetName(), FunctionListener<T>(function));
+    }
+    /// Listens until stopped, or until `owner` is gone. The callback may capture its owner freely, and takes the
+    /// payload or nothing.
+    template <class T, class Callback>
+        requires(!std::is_member_function_pointer_v<Callback>)
+    Subscription Listen(Event<T> event, const Tracked* owner, Callback callback) {
+        return Subscribe(event.GetName(), owner, Wrap<T>(std::move(callback)));
+    }
+    /// Hears any event without its payload.
+    Subscription Listen(AnyEvent event, const Tracked* owner, std::function<void()> callback) {
+        return Subscribe(event.GetName(), owner, Wrap<void>(std::move(callback)));
+    }
+
+    template <class T, class Class, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Stop(Event<T> event, Class* object, Method method) {
+        Remove(event.GetName(), ListenerFor<T>(object, method));
+    }
+    template <class T, class Function>
+        requires std::is_function_v<std::remove_pointer_t<Function>>
+    void Stop(Event<T> event, Function* function) {
+        Remove(event.GetName(), FunctionListener<T>(function));
+    }
+
+    void Emit(Event<> event) { Send(event.GetName(), nullptr); }
+    template <class T, class Value>
+        requires(!std::is_void_v<T> && std::constructible_from<T, Value &&>)
+    void Emit(Event<T> event, Value&& payload) {
+        Send(event.GetName(), Keep(event.GetName(), T(std::forward<Value>(payload))));
+    }
+    /// The payload of the latest emission, or null before the first. Good until the event's next payload.
+    template <class T>
+        requires(!std::is_void_v<T>)
+    const T* Last(Event<T> event) const {
+        return Find<T>(event.GetName());
+    }
+
+    // Bare names, until every caller has moved to declared events.
+
     template <class Class, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Listen(Name event, Class* object, Method method) {
-        Add(event, ListenerFor(object, method));
+        Add(event, ListenerFor<void>(object, method));
     }
-    /// For a service's own function, which lasts as long as the application.
     void Listen(Name event, void (*function)());
-    /// Listens until stopped, or until `owner` is gone. The callback may capture its owner freely.
     Subscription Listen(Name event, const Tracked* owner, std::function<void()> callback);
-
     template <class Class, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Stop(Name event, Class* object, Method method) {
-        Remove(event, ListenerFor(object, method));
+        Remove(event, ListenerFor<void>(object, method));
     }
     void Stop(Name event, void (*function)());
-    void Stop(Subscription subscription);
-    /// Removes every listener of `owner`, whatever its event.
-    void StopAll(const Tracked* owner);
-    /// Removes every listener and keeps the payloads.
-    void StopAll();
-
     void Emit(Name event);
     /// The payload is read back by its exact type, so name the type where a conversion is meant: `Emit<float>(e, 1)`.
     template <class T>
     void Emit(Name event, T payload) {
-        Set(event, std::move(payload));
-        Emit(event);
+        Send(event, Keep(event, std::move(payload)));
     }
-
     template <class T>
     void Set(Name event, T payload) {
-        static_assert(!std::is_pointer_v<T>, "a payload outlives its emission: pass a value, a Ref or a shared_ptr");
-        if (T* stored = const_cast<T*>(Find<T>(event)))
-            *stored = std::move(payload);
-        else
-            Store(event, std::any(std::move(payload)));
+        Keep(event, std::move(payload));
     }
     /// Null when the event holds no `T`. Good until the event's next payload.
     template <class T>
@@ -92,6 +136,12 @@ public:
         const T* stored = Find<T>(event);
         return stored ? *stored : T{};
     }
+
+    void Stop(Subscription subscription);
+    /// Removes every listener of `owner`, whatever its event.
+    void StopAll(const Tracked* owner);
+    /// Removes every listener and keeps the payloads.
+    void StopAll();
     void ForgetAll();
 
 private:
@@ -100,36 +150,119 @@ private:
         /// A method pointer, a function pointer or a subscription's id. With the owner, the listener's identity.
         std::uint64_t key[2] = {};
         void* object = nullptr;
-        void (*call)(const Listener&) = nullptr;
-        std::shared_ptr<std::function<void()>> callback;
+        /// Runs the listener with the emission's payload, which is null for an event that carries none.
+        void (*call)(const Listener&, const void* payload) = nullptr;
+        std::shared_ptr<std::function<void(const void*)>> callback;
     };
     struct Channel;
+
+    /// What a listener takes: nothing (`void`), or one parameter, whose type without reference and const must be
+    /// its event's payload type. A parameter that merely converts would let sender and listener drift apart.
+    template <class Callback>
+    struct Takes : Takes<decltype(&Callback::operator())> {};
+    template <class Result, class Parameter>
+    struct Takes<Result(Parameter)> {
+        static_assert(std::is_void_v<Result>, "a listener answers nothing");
+        using Type = std::remove_cvref_t<Parameter>;
+    };
+    template <class Result>
+    struct Takes<Result()> {
+        static_assert(std::is_void_v<Result>, "a listener answers nothing");
+        using Type = void;
+    };
+    template <class Result, class Class, class... Parameter>
+    struct Takes<Result (Class::*)(Parameter...)> : Takes<Result(Parameter...)> {};
+    template <class Result, class Class, class... Parameter>
+    struct Takes<Result (Class::*)(Parameter...) const> : Takes<Result(Parameter...)> {};
+    template <class Result, class Class, class... Parameter>
+    struct Takes<Result (Class::*)(Parameter...) noexcept> : Takes<Result(Parameter...)> {};
+    template <class Result, class Class, class... Parameter>
+    struct Takes<Result (Class::*)(Parameter...) const noexcept> : Takes<Result(Parameter...)> {};
+    template <class Result, class... Parameter>
+    struct Takes<Result (*)(Parameter...)> : Takes<Result(Parameter...)> {};
+
+    template <class T, class Signature>
+    static constexpr bool TakesPayload() {
+        using Taken = typename Takes<Signature>::Type;
+        static_assert(std::is_void_v<Taken> || std::is_same_v<Taken, T>,
+                      "a listener takes its event's own payload type, or nothing");
+        return !std::is_void_v<Taken>;
+    }
+
+    /// The payload as a listener of `Event<T>` is handed it; none at all is a sender's fault.
+    template <class T>
+    static const T& PayloadOf(const void* payload) {
+        if (!payload)
+            throw std::logic_error("the event was sent without the payload that its listeners take");
+        return *static_cast<const T*>(payload);
+    }
 
     template <class Class, class Result, class Base>
     static Base* BaseOf(Class* object, Result Base::*) {
         return object;
     }
-    template <class Class, class Method>
+    template <class T, class Class, class Method>
     static Listener ListenerFor(Class* object, Method method) {
-        static_assert(std::is_void_v<std::invoke_result_t<Method, Class*>>, "a listener answers nothing");
         auto* base = BaseOf(object, method);
+        using Base = std::remove_pointer_t<decltype(base)>;
+        constexpr bool takesPayload = TakesPayload<T, Method>();
         Listener listener;
         listener.owner = object->GetLife();
         listener.object = base;
         static_assert(sizeof method == sizeof listener.key);
         std::memcpy(listener.key, &method, sizeof method);
-        listener.call = [](const Listener& self) {
+        listener.call = [](const Listener& self, const void* payload) {
             Method stored;
             std::memcpy(&stored, self.key, sizeof stored);
-            (static_cast<decltype(base)>(self.object)->*stored)();
+            Base* target = static_cast<Base*>(self.object);
+            if constexpr (takesPayload)
+                (target->*stored)(PayloadOf<T>(payload));
+            else
+                (target->*stored)();
         };
         return listener;
     }
-    static Listener ListenerFor(void (*function)());
+    template <class T, class Function>
+    static Listener FunctionListener(Function* function) {
+        constexpr bool takesPayload = TakesPayload<T, Function*>();
+        Listener listener;
+        listener.owner = Life::Forever();
+        listener.key[0] = reinterpret_cast<std::uintptr_t>(function);
+        listener.call = [](const Listener& self, const void* payload) {
+            auto* stored = reinterpret_cast<Function*>(self.key[0]);
+            if constexpr (takesPayload)
+                stored(PayloadOf<T>(payload));
+            else
+                stored();
+        };
+        return listener;
+    }
+    template <class T, class Callback>
+    static std::function<void(const void*)> Wrap(Callback callback) {
+        constexpr bool takesPayload = TakesPayload<T, Callback>();
+        return [callback = std::move(callback)](const void* payload) mutable {
+            if constexpr (takesPayload)
+                callback(PayloadOf<T>(payload));
+            else
+                callback();
+        };
+    }
 
+    template <class T>
+    const T* Keep(Name event, T payload) {
+        static_assert(!std::is_pointer_v<T>, "a payload outlives its emission: pass a value, a Ref or a shared_ptr");
+        if (T* stored = const_cast<T*>(Find<T>(event))) {
+            *stored = std::move(payload);
+            return stored;
+        }
+        return std::any_cast<T>(&Store(event, std::any(std::move(payload))));
+    }
+
+    Subscription Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback);
+    void Send(Name event, const void* payload);
     void Add(Name event, Listener listener);
     void Remove(Name event, const Listener& listener);
-    void Store(Name event, std::any payload);
+    std::any& Store(Name event, std::any payload);
     const std::vector<std::any>* Payloads(Name event) const;
     Channel* FindChannel(Name event) const;
     Channel& OpenChannel(Name event);

@@ -10,6 +10,7 @@
 #include "core/util/ids.h"
 #include "engine/base/scope_exit.h"
 #include "meta/campaign/player_feature.h"
+#include "ui/widgets/feature_lock.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold::FeatureService {
@@ -42,7 +43,7 @@ const std::vector<UnlockFeatureData>& UnlockTable() {
 
 void SaveAndAnnounce() {
     Module().Save();
-    AppBus().Emit(EventName::Feature::UnlockFeature);
+    AppBus().Emit(FeatureLock::UnlockFeature);
 }
 
 /// The rewards of the entries that ask for nothing beyond `flags`.

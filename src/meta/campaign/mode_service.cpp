@@ -64,7 +64,7 @@ public:
     void ResetInBattle() override { currentWave = 0; }
     void AddWave() override {
         AddWaveWithNoEvent();
-        BattleBus().Emit(EventName::GamePlay::NextWave, currentWave);
+        BattleBus().Emit(ModeService::NextWave, currentWave);
     }
     void AddWaveWithNoEvent() override { RecordWave(++currentWave); }
     void SetWave(int wave) override {

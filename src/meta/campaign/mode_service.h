@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 #include "meta/campaign/level_config.h"
 
 namespace duskhold {
@@ -69,6 +70,9 @@ public:
 };
 
 namespace ModeService {
+
+/// On the battle's bus as a wave begins, with its number from 1.
+inline constexpr engine::Event<int> NextWave = "NextWave";
 
 /// The campaign, until another is set. It stays across scenes; do not hold it.
 IModeGamePlay& ModeGamePlay();

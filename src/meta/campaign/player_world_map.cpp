@@ -44,10 +44,10 @@ void PlayerWorldMap::AddStageInfo(int stage, StageStatus status) {
     const int wins = entry.passedCount += won ? 1 : 0;
 
     if (won)
-        AppBus().Emit(EventName::WorldMap::PassedStage);
+        AppBus().Emit(PlayerWorldMap::PassedStage);
     if (wins == 1 && WorldMapService::IsPassedChapter(StageDifficultyOriginId(stage))) {
-        AppBus().Emit(EventName::WorldMap::PassedMapWithStage, stage);
-        AppBus().Emit(EventName::WorldMap::PassedMap, MapId(stage));
+        AppBus().Emit(PlayerWorldMap::PassedMapWithStage, stage);
+        AppBus().Emit(PlayerWorldMap::PassedMap, MapId(stage));
     }
     if (won)
         SetStageMax(stage);

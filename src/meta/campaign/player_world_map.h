@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/player/data_player.h"
+#include "engine/base/event.h"
 #include "meta/campaign/stage_id.h"
 
 namespace duskhold {
@@ -34,6 +35,13 @@ struct PlayerCampaignData {
 
 class PlayerWorldMap final : public DataPlayerBaseGeneric<PlayerCampaignData> {
 public:
+    /// On the application's bus at each won stage.
+    static constexpr engine::Event<> PassedStage = "PassedStage";
+    /// On the application's bus at the first win of the stage that completes its map: with that stage, then with the
+    /// map.
+    static constexpr engine::Event<int> PassedMapWithStage = "PassedMapWithStage";
+    static constexpr engine::Event<int> PassedMap = "PassedMap";
+
     PlayerWorldMap() : DataPlayerBaseGeneric(DataPlayerType::PlayerWorldMap) {}
 
     /// Refuses a locked stage. Saves.

@@ -51,7 +51,7 @@ void SetCurrentMap(int map) {
 
 void InitData() {
     Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
-    AppBus().Emit(EventName::WorldMap::InitData);
+    AppBus().Emit(WorldMap::InitData);
 }
 
 void SetStagePlaying(int stage) {

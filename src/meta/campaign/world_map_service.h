@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
+
+namespace duskhold::WorldMap {
+/// On the application's bus once the level table is read.
+inline constexpr engine::Event<> InitData = "InitData";
+} // namespace duskhold::WorldMap
 
 namespace duskhold::WorldMapService {
 

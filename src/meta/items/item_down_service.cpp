@@ -2,6 +2,7 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 
@@ -49,7 +50,7 @@ void OnGradeDown(int inventoryId) {
 
     std::vector<Reward> shown = RefundLevels(inventoryId, false);
     shown.insert(shown.begin(), stones);
-    AppBus().Emit(EventName::ItemInventory::GradeDownSuccess);
+    AppBus().Emit(ItemInventory::GradeDownSuccess);
     RewardsService::ShowToast(std::move(shown));
 }
 
@@ -69,7 +70,7 @@ void OnLevelDown(int inventoryId, bool isShowPopup) {
     if (!ItemService::GetItemResource(inventoryId))
         return;
     RefundLevels(inventoryId, isShowPopup);
-    AppBus().Emit(EventName::ItemInventory::LevelDownSuccess);
+    AppBus().Emit(ItemInventory::LevelDownSuccess);
 }
 
 std::vector<Reward> OnLevelDownForOldUser(int inventoryId) {

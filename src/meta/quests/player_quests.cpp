@@ -2,7 +2,9 @@
 
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/time/player_time.h"
 #include "engine/base/random.h"
+#include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"
 
 namespace duskhold {
@@ -54,8 +56,8 @@ void PlayerDailyQuest::InitData() {
 }
 
 void PlayerDailyQuest::StartListening() {
-    AppBus().Listen(EventName::Time::ResetDailyFeature, this, &PlayerDailyQuest::UpdateDailyQuest);
-    AppBus().Listen(EventName::WorldMap::PassedMap, this, &PlayerDailyQuest::UpdateDailyQuestBonus);
+    AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerDailyQuest::UpdateDailyQuest);
+    AppBus().Listen(PlayerWorldMap::PassedMap, this, &PlayerDailyQuest::UpdateDailyQuestBonus);
 }
 
 void PlayerDailyQuest::SyncQuest() {
@@ -98,7 +100,7 @@ bool PlayerDailyQuest::DrawFrom(const std::vector<int>& pools) {
 }
 
 void PlayerWeeklyQuest::StartListening() {
-    AppBus().Listen(EventName::Time::ResetWeeklyFeature, this, &PlayerWeeklyQuest::UpdateWeekly);
+    AppBus().Listen(PlayerTime::ResetWeeklyFeature, this, &PlayerWeeklyQuest::UpdateWeekly);
 }
 
 void PlayerWeeklyQuest::SyncQuest() {

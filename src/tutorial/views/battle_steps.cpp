@@ -5,12 +5,13 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -40,7 +41,7 @@ void Pass(TutorialStep step) {
 }
 
 void Announce(TutorialStep step) {
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
 void HideOverlays() {
@@ -135,7 +136,7 @@ Task<bool> TryJoystick() {
             view->OnCallBack();
     };
     stick->OnPointerUpAction.Add(end);
-    BattleBus().Listen(EventName::Tutorial::TutorialSeekHero, view.Get(), end);
+    BattleBus().Listen(BattleTutorial::TutorialSeekHero, view.Get(), end);
     view->SetOnBack([] {
         if (Tutorial::IsPassed(try_joystick))
             return;
@@ -153,11 +154,11 @@ Task<bool> TryJoystick() {
 
 Task<bool> TryNormalAttack() {
     UnPause();
-    BattleBus().Emit(EventName::Tutorial::UpdateRadius);
+    BattleBus().Emit(BattleTutorial::UpdateRadius);
     if (const auto manager = Manager(); manager && manager->step3)
         manager->step3->Execute();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_normal_attack);
-    BattleBus().Emit(EventName::Tutorial::CampaignTutorial);
+    BattleBus().Emit(BattleTutorial::CampaignTutorial);
     if (view) {
         co_await Tutorial::DelayFrame(1);
         view->Run();

@@ -130,7 +130,7 @@ constexpr ScreenCheck screenChecks[] = {
 
 Task<> AnnounceLater(TutorialStep step) {
     co_await DelayFrame(2);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
 void TutorialCheckHelper::OnUpdate() {

@@ -14,6 +14,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -64,7 +65,7 @@ void TutorialCampaignManager::OnCreate() {
     BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &TutorialCampaignManager::OnBuilt);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial);
     BattleBus().Listen(Battle::FinishNight, this, &TutorialCampaignManager::UpdateTutorial2);
-    AppBus().Listen(EventName::Tutorial::CompleteTutorial, this, &TutorialCampaignManager::RestoreAll);
+    AppBus().Listen(TutorialContainer::CompleteTutorial, this, &TutorialCampaignManager::RestoreAll);
 }
 
 void TutorialCampaignManager::OnFirstFrame() {
@@ -174,7 +175,7 @@ private:
         if (!hero || Distance(hero->Position(), Owner().Position()) > radius)
             return;
         Owner().SetActive(false);
-        BattleBus().Emit(EventName::Tutorial::TutorialSeekHero);
+        BattleBus().Emit(BattleTutorial::TutorialSeekHero);
     }
 
     const float radius;
@@ -183,13 +184,12 @@ private:
 /// Holds the hero back from the village until the first fight is over.
 class TutorialStep3Collision final : public Component {
     void OnCreate() override {
-        AppBus().Listen(EventName::Tutorial::ShowTutorial, this, &TutorialStep3Collision::UpdateView);
+        AppBus().Listen(TutorialContainer::ShowTutorial, this, &TutorialStep3Collision::UpdateView);
         Owner().SetActive(OpenValue(Location::Campaign1) != 0 &&
                           OpenValue(Location::Campaign1) <= static_cast<int>(try_normal_attack));
     }
-    void UpdateView() {
-        if (const auto* step = AppBus().Find<TutorialStep>(EventName::Tutorial::ShowTutorial))
-            Owner().SetActive(static_cast<int>(*step) < static_cast<int>(go_to_upgrade_castle));
+    void UpdateView(TutorialStep step) {
+        Owner().SetActive(static_cast<int>(step) < static_cast<int>(go_to_upgrade_castle));
     }
 };
 

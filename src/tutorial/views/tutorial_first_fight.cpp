@@ -4,10 +4,11 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/indicators.h"
 #include "core/events/events.h"
+#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_field.h"
 
@@ -36,7 +37,7 @@ void TutorialTryNormalAttack::Execute() {
         rangeStatModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, 4);
     BattleManager::BonusStats(hero, RPGStatType::Attack, statModifier);
     BattleManager::BonusStats(hero, RPGStatType::AttackRange, rangeStatModifier);
-    BattleBus().Emit(EventName::Tutorial::UpdateRadius);
+    BattleBus().Emit(BattleTutorial::UpdateRadius);
     if (const auto indicators = EnemyIndicatorManager::Instance())
         indicators->HideAll();
     Vec2 centre;
@@ -59,9 +60,9 @@ void TutorialTryNormalAttack::OnUpdate() {
         return;
     if (BattleManager::EnemyList().empty()) {
         isStart = false;
-        BattleBus().Emit(EventName::Tutorial::EndCampaignTutorial);
+        BattleBus().Emit(BattleTutorial::EndCampaignTutorial);
         Tutorial::SetTutorialStatus(try_normal_attack, TutorialStatus::Passed);
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, go_to_upgrade_castle);
+        AppBus().Emit(TutorialContainer::ShowTutorial, go_to_upgrade_castle);
         Step3HideTutorialNormalAttack();
         return;
     }
@@ -81,13 +82,13 @@ void TutorialTryNormalAttack::Step3HideTutorialNormalAttack() {
             BattleManager::RemoveStat(hero, RPGStatType::Attack, statModifier);
         if (rangeStatModifier)
             BattleManager::RemoveStat(hero, RPGStatType::AttackRange, rangeStatModifier);
-        BattleBus().Emit(EventName::Tutorial::UpdateRadius);
+        BattleBus().Emit(BattleTutorial::UpdateRadius);
     }
 }
 
 void TutorialTryNormalAttack::OnDestroy() {
     if (isStart)
-        BattleBus().Emit(EventName::Tutorial::EndCampaignTutorial);
+        BattleBus().Emit(BattleTutorial::EndCampaignTutorial);
 }
 
 } // namespace duskhold

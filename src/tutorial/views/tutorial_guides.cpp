@@ -98,7 +98,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
         // A game started again during the castle's step is led back to the castle, and the step comes again there.
         if (IsOpenStep(Location::Campaign1, try_to_upgrade_castle) && !Tutorial::isRunning) {
             HideArrow(arrow);
-            AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
+            AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle);
             return;
         }
         if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle)) {
@@ -109,7 +109,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
             indicators->ShowAll();
         HideArrow(arrow);
         Tutorial::SetTutorialStatus(go_to_upgrade_castle, TutorialStatus::Passed);
-        AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle);
+        AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle);
         return;
     }
     if (!IsOpenStep(Location::Campaign1, go_to_upgrade_castle_2)) {
@@ -121,7 +121,7 @@ void TutorialGotoUpgradeCastle::OnShowInfo() {
     isChecked = false;
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(go_to_upgrade_castle_2, TutorialStatus::Passed);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_upgrade_castle_2);
+    AppBus().Emit(TutorialContainer::ShowTutorial, try_to_upgrade_castle_2);
     ShowNightButton(true);
     Run(Release(buildSlots));
 }
@@ -212,7 +212,7 @@ Task<> TutorialBuildGuide::SetDoneTut() {
     const bool houses = IsIn(HouseList, unitId);
     HideArrow(arrow);
     Tutorial::SetTutorialStatus(houses ? try_to_upgrade_house : try_to_upgrade_tower, TutorialStatus::Passed);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, houses ? show_npc_content_house : show_npc_content_tower);
+    AppBus().Emit(TutorialContainer::ShowTutorial, houses ? show_npc_content_house : show_npc_content_tower);
     ShowNightButton(true);
     ClosePicker();
     co_await Release(buildSlots);
@@ -274,7 +274,7 @@ Task<> TutorialGotoBarrack::SetDoneTut() {
     Tutorial::SetTutorialStatus(try_to_upgrade_barrack, TutorialStatus::Passed);
     if (const auto manager = TutorialCampaignManager::Instance())
         ShowObject(manager->lureBtn, true);
-    AppBus().Emit(EventName::Tutorial::ShowTutorial, try_to_command_barrack);
+    AppBus().Emit(TutorialContainer::ShowTutorial, try_to_command_barrack);
     ClosePicker();
     ShowNightButton(true);
     co_await Release(buildSlots);

@@ -173,7 +173,7 @@ void OnClickInside() {
 void OnClickOutSide() {
     if (skipState.mode == SkipMode::Anywhere)
         return OnClickInside();
-    AppBus().Emit(EventName::Tutorial::ClickOutSide);
+    AppBus().Emit(TutorialLayer::ClickOutSide);
 }
 
 void OnSkipAll() {
@@ -258,8 +258,8 @@ void TutorialLayer::OnAttach() {
 }
 
 void TutorialLayer::OnCreate() {
-    AppBus().Listen(EventName::Tutorial::ShowTutorial, this, &TutorialLayer::OnShowTutorial);
-    AppBus().Listen(EventName::Tutorial::ClickOutSide, this, Pulse);
+    AppBus().Listen(TutorialContainer::ShowTutorial, this, &TutorialLayer::OnShowTutorial);
+    AppBus().Listen(TutorialLayer::ClickOutSide, this, Pulse);
 }
 
 void TutorialLayer::OnLateUpdate() {
@@ -267,11 +267,9 @@ void TutorialLayer::OnLateUpdate() {
     PlaceFinger();
 }
 
-void TutorialLayer::OnShowTutorial() {
-    if (TutorialContainer::IsCompleted())
-        return;
-    if (const auto* step = AppBus().Find<TutorialStep>(EventName::Tutorial::ShowTutorial))
-        RunInApp(StartStep(*step));
+void TutorialLayer::OnShowTutorial(TutorialStep step) {
+    if (!TutorialContainer::IsCompleted())
+        RunInApp(StartStep(step));
 }
 
 namespace TutorialContainer {
@@ -299,7 +297,7 @@ void ShowTutFocus(Ref<Widget> target, bool darken, float scale) {
     focusState.target = target;
     focusState.scale = scale;
     GlideTo(ScreenRectOf(target, scale));
-    AppBus().Emit(EventName::Tutorial::FocusTutorial, target);
+    AppBus().Emit(TutorialLayer::FocusTutorial, target);
 }
 
 void HideTutFocus() {

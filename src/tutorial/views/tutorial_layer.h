@@ -7,6 +7,7 @@
 /// `Tutorial::ShowTutorial`.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/ui/controls.h"
 #include "tutorial/tutorial_step.h"
 
@@ -26,6 +27,11 @@ using StepScript = engine::Task<bool> (*)();
 
 class TutorialLayer final : public engine::WidgetOf<TutorialLayer> {
 public:
+    /// On the application's bus at a tap beside the step's target.
+    static constexpr engine::Event<> ClickOutSide = "ClickOutSide";
+    /// On the application's bus when the light moves to a target, with that target.
+    static constexpr engine::Event<engine::Ref<engine::Widget>> FocusTutorial = "FocusTutorial";
+
     /// Null before the screen root is up.
     static engine::Ref<TutorialLayer> Instance();
 
@@ -33,7 +39,7 @@ private:
     void OnAttach() override;
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnShowTutorial();
+    void OnShowTutorial(TutorialStep step);
 };
 
 namespace TutorialContainer {

@@ -46,7 +46,7 @@ void MoneyBarView::OnAttach() {
 }
 
 void MoneyBarView::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &MoneyBarView::UpdateView);
+    AppBus().Listen(MoneyService::UpdateResource, this, &MoneyBarView::UpdateView);
     UpdateView();
 }
 
@@ -88,7 +88,7 @@ void StaminaView::OnAttach() {
 }
 
 void StaminaView::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateStamina, this, &StaminaView::UpdateNumber);
+    AppBus().Listen(MoneyService::UpdateStamina, this, &StaminaView::UpdateNumber);
     MoneyBarView::OnEnable();
 }
 
@@ -111,7 +111,7 @@ void MoneyBarRequireView::OnAttach() {
 
 void MoneyBarRequireView::OnEnable() {
     if (isShowWithCurrent) {
-        AppBus().Listen(EventName::Resources::UpdateResource, this, &MoneyBarRequireView::UpdateView);
+        AppBus().Listen(MoneyService::UpdateResource, this, &MoneyBarRequireView::UpdateView);
         UpdateView();
     }
 }

@@ -47,7 +47,7 @@ void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyActi
 
 StarRating::StarRating() {
     Size(Theme::IconSize::Large).SetActive(false);
-    Theme::Audible(*this).OnClick([this] { AppBus().Emit<int>("PickStar", Owner().SiblingIndex() + 1); });
+    Theme::Audible(*this).OnClick([this] { AppBus().Emit(PickStar, Owner().SiblingIndex() + 1); });
 }
 
 } // namespace duskhold

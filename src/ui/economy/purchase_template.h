@@ -1,6 +1,7 @@
 /// Faces that the shop and the rating prompt fill: the buy area of a pack, and one star of a rating.
 #pragma once
 
+#include "engine/base/event.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
 
@@ -42,9 +43,12 @@ private:
     float sale = 1;
 };
 
-/// A tap emits "PickStar" with its place among its siblings, from 1.
+/// One star of a rating.
 class StarRating final : public engine::WidgetOf<StarRating, engine::Button> {
 public:
+    /// On the application's bus at a tap, with the star's place among its siblings, from 1.
+    static constexpr engine::Event<int> PickStar = "PickStar";
+
     StarRating();
 
     void SetActive(bool lit) { SetPicture(Theme::Glyph(lit ? "star" : "star_empty")); }

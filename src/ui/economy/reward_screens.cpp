@@ -53,11 +53,11 @@ Task<> ScreenShowReward::OnPressPop() {
 }
 
 void ScreenShowReward::AnnounceClosing() const {
-    AppBus().Emit(EventName::Ui::ToastRewardPopSuccess, Property.source);
+    AppBus().Emit(ScreenShowReward::ToastRewardPopSuccess, Property.source);
 }
 
 void ScreenShowScrollToast::AnnounceClosing() const {
-    AppBus().Emit(EventName::Ui::ShowScrollRewardSuccess, Property.rewards);
+    AppBus().Emit(ScreenShowScrollToast::ShowScrollRewardSuccess, Property.rewards);
 }
 
 void ScreenResourceInfo::OnAttach() {

@@ -2,14 +2,18 @@
 #pragma once
 
 #include "core/economy/rewards_service.h"
+#include "engine/base/event.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/screen.h"
 
 namespace duskhold {
 
-/// What was just granted. Closing it emits `Ui::ToastRewardPopSuccess` with the property's `source`.
+/// What was just granted.
 class ScreenShowReward : public ModalGeneric<ToastRewardProperties> {
 public:
+    /// On the application's bus when it has closed, with the property's `source`.
+    static constexpr engine::Event<RewardToken> ToastRewardPopSuccess = "ToastRewardPopSuccess";
+
     engine::Task<> OnPressPop() override;
 
 private:
@@ -20,8 +24,12 @@ private:
     engine::Ref<RewardsView> rewardsView;
 };
 
-/// The same, but closing it emits `Ui::ShowScrollRewardSuccess` with the rewards.
+/// The same, but it announces its closing with the rewards.
 class ScreenShowScrollToast final : public ScreenShowReward {
+public:
+    static constexpr engine::Event<std::vector<Reward>> ShowScrollRewardSuccess = "ShowScrollRewardSuccess";
+
+private:
     void AnnounceClosing() const override;
 };
 

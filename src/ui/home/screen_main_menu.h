@@ -38,7 +38,7 @@ struct HomeButton {
     /// While the campaign has not opened it, the button is grey under a padlock and a tap says what opens it.
     std::optional<FeatureType> feature;
     NotificationType badge = NotificationType::None;
-    std::vector<engine::Name> badgeEvents;
+    std::vector<engine::AnyEvent> badgeEvents;
     /// Adds what else the button needs, such as its lock.
     std::function<void(Theme::IconButton&)> decorate;
 };

@@ -32,7 +32,7 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
     {
         const engine::ScopeExit reopenPools(PoolService::EnableReturnPool);
         U::NextSceneClear();
-        AppBus().Emit(EventName::Scene::LoadSceneStart);
+        AppBus().Emit(SceneLoadAsync::LoadSceneStart);
 
         co_await loaded;
         Call(callbackBefore);
@@ -42,13 +42,13 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
         co_await engine::WaitUntil([settled] { return engine::Time::Now() >= settled || engine::Time::Scale() == 0; });
         Call(callback);
     }
-    AppBus().Emit(EventName::Scene::LoadSceneFinish);
+    AppBus().Emit(SceneLoadAsync::LoadSceneFinish);
 }
 
 /// The overlay goes down however this ends: left up, it would lock the player out.
 engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneName, SceneLoadOptions options) {
     const engine::ScopeExit uncover([&] { hideOverlay(options.isFade); });
-    AppBus().Emit(EventName::Scene::ShowLoading);
+    AppBus().Emit(SceneLoadAsync::ShowLoading);
     co_await Delay(overlayLeadMilliseconds);
 
     co_await LoadYourAsyncScene(sceneName, options.callback, options.callbackBefore);
@@ -58,13 +58,13 @@ engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneNam
     Call(options.callbackAfterLoadSuccess);
 
     co_await Delay(overlayTailMilliseconds);
-    AppBus().Emit(EventName::Scene::HideLoading);
+    AppBus().Emit(SceneLoadAsync::HideLoading);
     if (options.waitTimeToHide > 0)
         co_await Delay(U::DelayTime(options.waitTimeToHide));
     engine::Log::Info(sceneName + " is ready");
 }
 
-void HideLoading(bool isFade) {
+void HideLoadingOverlay(bool isFade) {
     UILoader::HideLoading(isFade);
 }
 
@@ -83,7 +83,7 @@ engine::Task<> Load(std::string sceneName, std::function<void()> callback, std::
 
 engine::Task<> LoadAndShowLoading(std::string sceneName, SceneLoadOptions options) {
     UILoader::ShowLoading(true);
-    co_await engine::RunInApp(LoadBehind(HideLoading, sceneName, std::move(options))).Finished();
+    co_await engine::RunInApp(LoadBehind(HideLoadingOverlay, sceneName, std::move(options))).Finished();
 }
 
 engine::Task<> LoadAndShowSplash(std::string sceneName, SceneLoadOptions options) {

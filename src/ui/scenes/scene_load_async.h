@@ -5,6 +5,7 @@
 ///     engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene));
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/routine.h"
 
 #include <functional>
@@ -28,6 +29,13 @@ struct SceneLoadOptions {
 };
 
 namespace SceneLoadAsync {
+
+/// On the application's bus as the old scene is about to go, and once the new one stands.
+inline constexpr engine::Event<> LoadSceneStart = "LoadSceneStart";
+inline constexpr engine::Event<> LoadSceneFinish = "LoadSceneFinish";
+/// On the application's bus as the loading overlay rises and as it falls: one event, so that its listeners hear both.
+inline constexpr engine::Event<> ShowLoading = "ShowLoading";
+inline constexpr engine::Event<> HideLoading = ShowLoading;
 
 /// With no overlay and no fixed waits.
 engine::Task<> Load(std::string sceneName, std::function<void()> callback = {},

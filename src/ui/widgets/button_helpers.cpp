@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-ClickHandler EmitOn(Bus& bus, std::vector<Name> events) {
+ClickHandler EmitOn(Bus& bus, std::vector<Event<>> events) {
     return [&bus, events = std::move(events)] {
-        for (const Name event : events)
+        for (const Event<> event : events)
             if (event != NoEvent)
                 bus.Emit(event);
     };
@@ -19,11 +19,11 @@ ClickHandler EmitOn(Bus& bus, std::vector<Name> events) {
 
 } // namespace
 
-ClickHandler ButtonEmitEvent(std::vector<Name> eventIdList) {
+ClickHandler ButtonEmitEvent(std::vector<Event<>> eventIdList) {
     return EmitOn(AppBus(), std::move(eventIdList));
 }
 
-ClickHandler ButtonEmitEventGamePlay(std::vector<Name> eventIdList) {
+ClickHandler ButtonEmitEventGamePlay(std::vector<Event<>> eventIdList) {
     return EmitOn(BattleBus(), std::move(eventIdList));
 }
 
@@ -39,7 +39,7 @@ ClickHandler ButtonSoundHelper(SoundUI sound) {
     return [sound] { SoundManager::Play(sound); };
 }
 
-void UIEventButtonDownUpHelper(Button& button, Name eventDown, Name eventUp) {
+void UIEventButtonDownUpHelper(Button& button, Event<> eventDown, Event<> eventUp) {
     button.pressed.Add(ButtonEmitEventGamePlay({eventDown}));
     button.released.Add(ButtonEmitEventGamePlay({eventUp}));
 }

@@ -11,15 +11,15 @@ namespace duskhold {
 using ClickHandler = std::function<void()>;
 
 /// On the application's bus and on the battle's, in order and without payload.
-ClickHandler ButtonEmitEvent(std::vector<engine::Name> eventIdList);
-ClickHandler ButtonEmitEventGamePlay(std::vector<engine::Name> eventIdList);
+ClickHandler ButtonEmitEvent(std::vector<engine::Event<>> eventIdList);
+ClickHandler ButtonEmitEventGamePlay(std::vector<engine::Event<>> eventIdList);
 /// Shows a text as a toast.
 ClickHandler ButtonShortNotiHelper(std::string category, std::string key);
 ClickHandler ButtonShowScreenHelper(std::string screenKey, ScreenType screenType = ScreenType::Modal);
 ClickHandler ButtonSoundHelper(SoundUI sound = SoundUI::sfx_ui_select);
 
 /// Emits on the battle's bus when the button goes down and when it comes up.
-void UIEventButtonDownUpHelper(engine::Button& button, engine::Name eventDown, engine::Name eventUp = NoEvent);
+void UIEventButtonDownUpHelper(engine::Button& button, engine::Event<> eventDown, engine::Event<> eventUp = NoEvent);
 
 /// Scales the button of its object in place of the usual squash, and leaves it at scale 1 when it is hidden.
 class ButtonFeedback : public engine::Component {

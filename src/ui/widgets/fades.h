@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
+#include "engine/base/event.h"
 #include "engine/ui/views.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Animator;
 namespace duskhold {
 
 /// As the name of a component's event: none is sent.
-inline constexpr engine::Name NoEvent = "None";
+inline constexpr engine::Event<> NoEvent = "None";
 
 /// When a component starts by itself.
 enum class ApperTypes { AtCreation, AtEnable, Calling };
@@ -70,7 +71,7 @@ public:
         /// What becomes of the object at the end.
         StatusType status = StatusType::InActive;
         /// Ends it early, from the application's bus.
-        engine::Name eventId = NoEvent;
+        engine::Event<> eventId = NoEvent;
     };
 
     explicit FadeInOutTransition(Settings settings) : settings(settings) {}

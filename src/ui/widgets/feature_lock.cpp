@@ -25,7 +25,7 @@ void FeatureLock::OnAttach() {
 }
 
 void FeatureLock::OnEnable() {
-    AppBus().Listen(EventName::Feature::UnlockFeature, this, &FeatureLock::Refresh);
+    AppBus().Listen(FeatureLock::UnlockFeature, this, &FeatureLock::Refresh);
     Refresh();
 }
 

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "core/base/feature_type.h"
+#include "engine/base/event.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
 
 class FeatureLock final : public engine::Component {
 public:
+    /// On the application's bus whenever features have opened; the campaign's feature service sends it.
+    static constexpr engine::Event<> UnlockFeature = "UnlockFeature";
+
     /// `open` is the button's tone once the feature is open.
     FeatureLock(FeatureType feature, Theme::Tone open) : feature(feature), open(open) {}
 

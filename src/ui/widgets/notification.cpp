@@ -46,7 +46,7 @@ bool NotificationFactory::IsNotification(NotificationType type) {
     return std::ranges::any_of(MembersOf(type), IsNotification) || (test != Tests().end() && test->second());
 }
 
-NotificationView::NotificationView(NotificationType type, std::vector<Name> eventIdList, bool isAnim,
+NotificationView::NotificationView(NotificationType type, std::vector<AnyEvent> eventIdList, bool isAnim,
                                    std::vector<NotificationType> bonusNotifications)
     : types(std::move(bonusNotifications)), eventIdList(std::move(eventIdList)), isAnim(isAnim) {
     types.insert(types.begin(), type);
@@ -57,7 +57,7 @@ void NotificationView::OnAttach() {
 }
 
 void NotificationView::OnEnable() {
-    for (const Name event : eventIdList)
+    for (const AnyEvent event : eventIdList)
         AppBus().Listen(event, this, [this] { Run(Recheck()); });
     if (isAnim) {
         tween = Tweens::Value(this, 1, 120.f / 255, 0.35f, [this](float alpha) { notification->SetOpacity(alpha); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
+#include "engine/base/event.h"
 #include "engine/ui/views.h"
 
 namespace duskhold {
@@ -56,11 +57,11 @@ bool IsNotification(NotificationType type);
 } // namespace NotificationFactory
 
 /// Shows a dot on the corner of its widget while any of its types is lit:
-/// `button.With<NotificationView>(NotificationType::Mail, std::vector{EventName::Mail::OpenMail})`.
+/// `button.With<NotificationView>(NotificationType::Mail, std::vector<engine::AnyEvent>{Mail::OpenMail})`.
 class NotificationView final : public engine::Component {
 public:
     /// It looks when it is shown, and two frames after each of the events on the application's bus.
-    NotificationView(NotificationType type, std::vector<engine::Name> eventIdList, bool isAnim = false,
+    NotificationView(NotificationType type, std::vector<engine::AnyEvent> eventIdList, bool isAnim = false,
                      std::vector<NotificationType> bonusNotifications = {});
 
     bool IsLit() const { return notification->IsShown(); }
@@ -73,7 +74,7 @@ private:
     void UpdateView();
 
     std::vector<NotificationType> types;
-    std::vector<engine::Name> eventIdList;
+    std::vector<engine::AnyEvent> eventIdList;
     bool isAnim;
     engine::Ref<engine::Image> notification;
     engine::Tween tween;

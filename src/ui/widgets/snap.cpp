@@ -106,7 +106,7 @@ void Snap::OnLateUpdate() {
         if (callback)
             callback();
         UpdateArrows();
-        AppBus().Emit(EventName::WorldMap::ScrollMap, minIndex + 1);
+        AppBus().Emit(Snap::ScrollMap, minIndex + 1);
     }
 
     if (stepping > 0) {

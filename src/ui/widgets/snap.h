@@ -3,6 +3,7 @@
 /// as `WorldMap::ScrollMap` with its place counted from 1.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
@@ -11,6 +12,9 @@ namespace duskhold {
 
 class Snap final : public engine::Component {
 public:
+    /// On the application's bus when an item comes to the centre, with its place from 1.
+    static constexpr engine::Event<int> ScrollMap = "ScrollMap";
+
     /// Goes on the object of the scroll view whose children it snaps.
     explicit Snap(engine::Ref<engine::ScrollView> scrollContent) : scrollContent(scrollContent) {}
 

@@ -34,7 +34,7 @@ void TabButton::SetCurrent(bool current) {
     txt->SetColor(current ? Color{} : Theme::Colors::Muted);
 }
 
-ButtonContainer::ButtonContainer(Name eventName) : eventName(eventName) {
+ButtonContainer::ButtonContainer(std::optional<Event<int>> eventName) : eventName(eventName) {
     AsTabBar(*this);
 }
 
@@ -53,8 +53,8 @@ void ButtonContainer::OnCreate() {
 
 void ButtonContainer::UpdateView(int pick) {
     currentPick = pick;
-    if (eventName != NoEvent)
-        AppBus().Emit<int>(eventName, pick);
+    if (eventName)
+        AppBus().Emit(*eventName, pick);
     ShowPick();
     picked(pick);
 }

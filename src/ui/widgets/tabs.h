@@ -1,6 +1,8 @@
 /// Tab bars. Put one directly above a well or a list, in a column without a gap.
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/tween.h"
 #include "engine/ui/controls.h"
 #include "ui/widgets/fades.h"
@@ -28,7 +30,7 @@ private:
 class ButtonContainer : public engine::WidgetOf<ButtonContainer> {
 public:
     /// Every pick is emitted under `eventName` on the application's bus, with the tab's index.
-    explicit ButtonContainer(engine::Name eventName = NoEvent);
+    explicit ButtonContainer(std::optional<engine::Event<int>> eventName = {});
 
     TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
                       std::string iconPath = {});
@@ -45,7 +47,7 @@ private:
 
     std::vector<std::pair<engine::Ref<TabButton>, engine::Ref<engine::Widget>>> tabs;
     engine::Signal<int> picked;
-    engine::Name eventName;
+    std::optional<engine::Event<int>> eventName;
     int currentPick = 0;
 };
 

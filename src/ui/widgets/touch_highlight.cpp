@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/draw/painter.h"
 #include "engine/ui/input.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
@@ -39,7 +40,7 @@ void TouchHighlight::RegisterTemplate() {
 
 void TouchHighlight::OnCreate() {
     layer = Owner().Add<Canvas>(CanvasOrder::Notices + 1);
-    AppBus().Listen(EventName::Scene::LoadSceneStart, this, [this] { layer->RemoveChildren(); });
+    AppBus().Listen(SceneLoadAsync::LoadSceneStart, this, [this] { layer->RemoveChildren(); });
 }
 
 void TouchHighlight::OnUpdate() {

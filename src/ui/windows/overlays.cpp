@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
@@ -25,7 +26,7 @@ void UIUtilitiesBase::Return() {
 }
 
 void UIUtilitiesBase::OnEnable() {
-    AppBus().Listen(EventName::Scene::LoadSceneStart, this, &UIUtilitiesBase::LeaveContainer);
+    AppBus().Listen(SceneLoadAsync::LoadSceneStart, this, &UIUtilitiesBase::LeaveContainer);
 }
 
 void UIUtilitiesBase::OnDisable() {
@@ -46,8 +47,8 @@ void ScreenWaiting::OnAttach() {
 }
 
 void ScreenWaiting::OnPropertiesSet() {
-    AppBus().Listen(EventName::Ui::CloseWaiting, this, &ScreenWaiting::Return);
-    AppBus().Listen("LoginEvent_CloseWaiting", this, &ScreenWaiting::Return);
+    AppBus().Listen(UILoader::CloseWaiting, this, &ScreenWaiting::Return);
+    AppBus().Listen(LoginCloseWaiting, this, &ScreenWaiting::Return);
 }
 
 void ShortNotificationView::OnAttach() {

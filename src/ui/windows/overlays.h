@@ -3,6 +3,7 @@
 
 #include "core/economy/resource.h"
 #include "engine/anim/tween.h"
+#include "engine/base/event.h"
 #include "engine/ui/views.h"
 
 namespace duskhold {
@@ -57,6 +58,10 @@ void ShowOverlay(std::string_view key, typename View::Data data) {
 struct ScreenWaitingData {};
 
 class ScreenWaiting final : public UIUtilities<ScreenWaitingData> {
+public:
+    /// What the sign-in and cloud-save steps send to close it, as `UILoader::CloseWaiting` does.
+    static constexpr engine::Event<> LoginCloseWaiting = "LoginEvent_CloseWaiting";
+
 private:
     void OnAttach() override;
     void OnPropertiesSet() override;

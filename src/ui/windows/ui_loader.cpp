@@ -96,7 +96,7 @@ void ShowWaitingScreenLogin() {
 }
 
 void CloseWaitingScreenLogin() {
-    AppBus().Emit(EventName::Ui::CloseWaiting);
+    AppBus().Emit(UILoader::CloseWaiting);
 }
 
 void SetLoadingScene(Ref<ILoadingOverlay> loading) {

@@ -4,6 +4,7 @@
 /// One that is asked for while another is under way in the same container is refused.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/containers.h"
 #include "ui/windows/modal_key.h"
@@ -45,6 +46,9 @@ protected:
 };
 
 namespace UILoader {
+
+/// On the application's bus: every waiting overlay closes.
+inline constexpr engine::Event<> CloseWaiting = "Waiting";
 
 using OnPushed = std::function<void(engine::WindowBase&)>;
 

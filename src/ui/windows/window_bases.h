@@ -77,7 +77,7 @@ protected:
 
     float fadeDuration = FadeAnim::DefaultDuration;
     /// Emitted on both buses when it has closed.
-    engine::Name eventId = NoEvent;
+    engine::Event<> eventId = NoEvent;
 };
 
 class GameScreen : public engine::ScreenBase, public IPressPopHandler {
@@ -111,7 +111,7 @@ public:
 
 protected:
     /// Emitted on the application's bus when it has closed.
-    engine::Name eventId = NoEvent;
+    engine::Event<> eventId = NoEvent;
 };
 
 } // namespace duskhold

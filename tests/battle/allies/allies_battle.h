@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/core/damage.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "meta/items/item_service.h"
 #include "support/battle_test.h"
@@ -73,8 +73,7 @@ protected:
     std::vector<Blow>& BlowsOf(const duskhold::UnitPtr& attacker) {
         auto& blows = *ledgers.emplace_back(std::make_unique<std::vector<Blow>>());
         attacker->Observer().Listen(
-            duskhold::UnitEventName::Common::AttackTarget, &listening, [&blows, bus = &attacker->Observer()] {
-                const auto hit = bus->GetTakeDamageDeliveryData(duskhold::UnitEventName::Common::AttackTarget);
+            duskhold::UnitEventName::Common::AttackTarget, &listening, [&blows](const duskhold::DamagePtr& hit) {
                 blows.push_back(
                     {hit->defender->UniqueId(), hit->attackType, hit->baseDamage, hit->totalPercentDamageStatMod});
             });
@@ -82,7 +81,8 @@ protected:
     }
 
     /// Counts the emissions of an event on a unit's bus from now on.
-    const int& CountOn(duskhold::UnitObserver& bus, engine::Name event) {
+    template <class T>
+    const int& CountOn(duskhold::UnitObserver& bus, engine::Event<T> event) {
         int& count = *counts.emplace_back(std::make_unique<int>());
         bus.Listen(event, &listening, [&count] { ++count; });
         return count;

@@ -2,7 +2,6 @@
 
 #include "allies_battle.h"
 #include "battle/core/effects/effect.h"
-#include "battle/core/units/perk_event_name.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "engine/draw/screen.h"
 #include "engine/physics/body.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scene.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "allies_battle.h"
 #include "battle/allies/troops/special_troops.h"
-#include "battle/core/units/perk_event_name.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace test {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/data/record.h"
 #include "engine/scene/scene.h"
 #include "support/battle_test.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(BuildingLayoutInBattle, NumbersTheLayoutInItsOrderPutsTheHeroBesideTheCas
     // The scene loader announces the loading too; the layout's announcement is the one that comes once the hero
     // stands beside the castle.
     int afterTheHero = 0;
-    AppBus().Listen(EventName::Scene::ShowLoading, &ears, [&] {
+    AppBus().Listen(SceneLoadAsync::ShowLoading, &ears, [&] {
         const auto containers = Game::FindAll("buildings");
         const UnitPtr& hero = BattleManager::MainHero();
         if (!containers.empty() && hero) {

@@ -15,6 +15,7 @@
 #include "core/sources/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
+#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

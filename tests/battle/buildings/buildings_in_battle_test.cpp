@@ -25,6 +25,7 @@
 #include "online/cloud_utility.h"
 #include "platform/paths.h"
 #include "support/battle_test.h"
+#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {
@@ -129,8 +130,7 @@ public:
     static bool Hurts(const UnitPtr& source, const UnitPtr& foe, float seconds = 8) {
         bool struck = false;
         engine::Lifetime listening;
-        source->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&] {
-            const DamagePtr hit = source->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::AttackTarget);
+        source->Observer().Listen(UnitEventName::Common::AttackTarget, &listening, [&](const DamagePtr& hit) {
             struck = struck || (hit && hit->defender == foe && hit->finalDamage > 0);
         });
         return Game::StepUntil([&] { return struck; }, seconds);

@@ -79,6 +79,12 @@ protected:
     }
 
     /// Counts the emissions of an event from now on.
+    template <class T>
+    const int& Count(engine::Bus& bus, engine::Event<T> event) {
+        int& count = *counts.emplace_back(std::make_unique<int>());
+        bus.Listen(event, &listening, [&count] { ++count; });
+        return count;
+    }
     const int& Count(engine::Bus& bus, engine::Name event) {
         int& count = *counts.emplace_back(std::make_unique<int>());
         bus.Listen(event, &listening, [&count] { ++count; });

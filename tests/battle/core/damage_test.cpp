@@ -41,11 +41,17 @@ TEST_F(Damage, AHitTellsBothSidesInOrderAndAUnitDiesOnce) {
     const UnitPtr troop = Add({.unitId = 21001, .stats = {{MeleeDamage, 1000}}});
     const UnitPtr enemy = Add({});
     std::string told;
-    for (const UnitPtr& unit : {troop, enemy})
-        for (const engine::Name event :
-             {Common::PreTakeDamage, Common::PreAttack, Common::OnTakeDamage, Common::Die, CharacterEvent::HealthChange,
-              Common::TakeDamageSuccess, Common::WasAttacked, Common::AttackTarget, Common::BasicAttackTrigger})
-            unit->Observer().Listen(event, &listening, [&told, event] { told.append(event.Text()).append(" "); });
+    const auto tell = [&](const UnitPtr& unit, auto event) {
+        unit->Observer().Listen(event, &listening, [&told, event] { told.append(event.GetName().Text()).append(" "); });
+    };
+    for (const UnitPtr& unit : {troop, enemy}) {
+        for (const engine::Event<DamagePtr> hitStep :
+             {Common::PreTakeDamage, Common::PreAttack, Common::OnTakeDamage, Common::TakeDamageSuccess,
+              Common::WasAttacked, Common::AttackTarget, Common::BasicAttackTrigger})
+            tell(unit, hitStep);
+        tell(unit, Common::Die);
+        tell(unit, CharacterEvent::HealthChange);
+    }
 
     BattleManager::TakeDamage(troop->UniqueId(), enemy->UniqueId(), 1, AttackType::BasicAttack);
     enemy->HealthChange(-1);

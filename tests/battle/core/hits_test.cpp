@@ -175,7 +175,7 @@ TEST_F(Hits, RicochetsHopToTheNearestNotYetStruck) {
         Wait(2);
         EXPECT_EQ(std::exchange(struck, {}), Ids(row.begin(), row.begin() + each.strikes)) << each.type;
         EXPECT_EQ(ends, ++chains);
-        EXPECT_NEAR(owner->Observer().GetVector3Data(UnitEventName::Mechanic::LastRicochet).x, each.end, 1e-3f);
+        EXPECT_NEAR(owner->Observer().Last(UnitEventName::Mechanic::LastRicochet)->x, each.end, 1e-3f);
         EXPECT_FALSE(bullet);
     }
 }

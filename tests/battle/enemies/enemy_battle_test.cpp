@@ -7,6 +7,7 @@
 #include "driver/battlefield.h"
 #include "engine/path/paths.h"
 #include "support/game_test.h"
+#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/data/assets.h"
 #include "meta/campaign/world_map_collection.h"
 #include "siege.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace test {
 namespace {
@@ -32,11 +33,11 @@ struct Kind {
 
 namespace Sign {
 using namespace UnitEventName;
-constexpr engine::Name Cast = CharacterEvent::Skill;
-constexpr engine::Name Volley = CharacterEvent::DoAttack2;
-constexpr engine::Name Hunts = Detect::DetectHero;
-constexpr engine::Name Digs = EnemyEvent::Skill11009MoveDown;
-constexpr engine::Name Charges = EnemyEvent::Ability17003StartActive;
+constexpr engine::Name Cast = CharacterEvent::Skill.GetName();
+constexpr engine::Name Volley = CharacterEvent::DoAttack2.GetName();
+constexpr engine::Name Hunts = Detect::DetectHero.GetName();
+constexpr engine::Name Digs = EnemyEvent::Skill11009MoveDown.GetName();
+constexpr engine::Name Charges = EnemyEvent::Ability17003StartActive.GetName();
 } // namespace Sign
 
 // It comes from the east, past the hero, two troops, a tower and a house, to a castle within walls.
@@ -105,12 +106,12 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
         ASSERT_TRUE(enemy);
         BattleManager::SetSpawnEnemySuccess(true);
         const int& deaths = Count(enemy->Observer(), UnitEventName::CharacterEvent::Die);
-        const int& signs = Count(enemy->Observer(), kind.sign);
+        const int& signs = Count(enemy->Observer(), engine::Event<>(kind.sign));
         const float wounded = enemy->MaxHealth() * 0.1f;
         enemy->HealthChange(-wounded);
 
         ASSERT_TRUE(Until(60, [&] { return enemy->Status() == UnitStatus::Attack; }));
-        EXPECT_EQ(enemy->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack)->UnitId(),
+        EXPECT_EQ(enemy->Observer().Latest(UnitEventName::CharacterEvent::Attack)->UnitId(),
                   kind.prefers);
         Wait(18);
         EXPECT_GE(std::ranges::count_if(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.harms);
@@ -176,9 +177,9 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
         SCOPED_TRACE(id);
         const CharacterPtr enemy = EnemyService::SpawnEnemy(id, 1, {});
         const auto& animator = *ObjectOf(enemy).GetInChildren<engine::Animator>();
-        EXPECT_TRUE(Carries(animator.FindClip("Attack"), UnitEventName::CharacterEvent::DoAttack))
+        EXPECT_TRUE(Carries(animator.FindClip("Attack"), UnitEventName::CharacterEvent::DoAttack.GetName()))
             << "its rig wants an Attack clip with one DoAttack event";
-        EXPECT_TRUE(Carries(animator.FindClip("Die"), UnitEventName::CharacterEvent::DieEnd))
+        EXPECT_TRUE(Carries(animator.FindClip("Die"), UnitEventName::CharacterEvent::DieEnd.GetName()))
             << "its rig wants a Die clip with one DieEnd event";
         EXPECT_TRUE(animator.FindClip("Skill")) << "its rig wants a Skill clip";
         if (id == 18003)
@@ -187,7 +188,7 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
             // It stands out its descent of 10 s, and lands as that ends.
             const engine::Clip& attack = *animator.FindClip("Attack");
             const float strike =
-                std::ranges::find(attack.events, UnitEventName::CharacterEvent::DoAttack, &engine::ClipEvent::name)
+                std::ranges::find(attack.events, UnitEventName::CharacterEvent::DoAttack.GetName(), &engine::ClipEvent::name)
                     ->time;
             EXPECT_NEAR(strike / (attack.length * enemy->GetStat(RPGStatType::AttackSpeed)), 10, 0.25f);
         }

@@ -4,6 +4,7 @@
 #include "core/data/res_loader.h"
 #include "engine/physics/terrain.h"
 #include "siege.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace test {
 namespace {
@@ -312,7 +313,7 @@ TEST_F(Enemies, AreasAndVolleysReachSeveralDefenders) {
 TEST_F(Enemies, TheSkirmisherStabsOnlyAtCloseQuarters) {
     const CharacterPtr troop = Put(Troop, {3, 0});
     const CharacterPtr lizard = SpawnEnemy(12003, 1, {});
-    const auto stabs = [&] { return lizard->Observer().GetBoolData(UnitEventName::EnemyEvent::SetActiveMelee12003); };
+    const auto stabs = [&] { return lizard->Observer().Latest(UnitEventName::EnemyEvent::SetActiveMelee12003); };
     Wait(1);
     EXPECT_FALSE(stabs());
     ObjectOf(troop).SetPosition(lizard->Position() + Vec2{1, 0});

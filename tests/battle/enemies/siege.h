@@ -25,7 +25,7 @@ protected:
                 else if (EffectInGameService::IsChanneling(*enemy))
                     orders.Emit(Channeling);
                 else if (const UnitPtr way = enemy->GetDetectTarget(), prey = enemy->GetTargetToAttack(); prey || way)
-                    orders.EmitEventUnitBattleInterfaceData(prey ? Attack : Move, prey ? prey : way);
+                    orders.Emit(prey ? Attack : Move, prey ? prey : way);
                 else
                     orders.Emit(Idle);
             }

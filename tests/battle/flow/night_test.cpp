@@ -1,5 +1,5 @@
 #include "battle/core/effects/effect.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "engine/draw/camera.h"
@@ -81,8 +81,13 @@ TEST_F(Night, EnemiesAreOrderedByTheirStateAndNotAtAllInAPause) {
     enemy->ResetHealth();
     const engine::Lifetime listening;
     std::string order;
-    for (const engine::Name each : {Order::Idle, Order::Channeling, Order::Move, Order::Attack})
-        enemy->Observer().Listen(each, &listening, [&order, each] { order = each.Text(); });
+    const auto tell = [&](auto each) {
+        enemy->Observer().Listen(each, &listening, [&order, each] { order = each.GetName().Text(); });
+    };
+    tell(Order::Idle);
+    tell(Order::Channeling);
+    tell(Order::Move);
+    tell(Order::Attack);
     const auto nextOrder = [&] {
         order.clear();
         Game::Step();

@@ -17,6 +17,7 @@
 #include "support/battle_test.h"
 #include "support/scratch.h"
 #include "tutorial/tutorial_container.h"
+#include "ui/scenes/scene_load_async.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
@@ -233,10 +234,9 @@ TEST_F(Outcome, TheFirstBattlesTutorialIsAskedOnceForItsStep) {
     Game::Boot();
     std::vector<TutorialStep> shown;
     const engine::Lifetime listening;
-    AppBus().Listen(EventName::Tutorial::ShowTutorial, &listening,
-                    [&] { shown.push_back(AppBus().Get<TutorialStep>(EventName::Tutorial::ShowTutorial)); });
+    AppBus().Listen(TutorialContainer::ShowTutorial, &listening, [&](TutorialStep step) { shown.push_back(step); });
     Battlefield::Start(PlainStage);
-    AppBus().Emit(EventName::Scene::ShowLoading);
+    AppBus().Emit(SceneLoadAsync::ShowLoading);
     EXPECT_EQ(std::ranges::count(shown, TutorialStep::welcome_first), 1);
     EXPECT_EQ(TutorialContainer::CurrentLocation(), Location::Campaign1);
 }

@@ -22,7 +22,7 @@ TEST(Balances, AFreshPlayerHasAHundredGold) {
 TEST(Balances, ARefusedSpendIsNeitherTalliedNorAnnouncedAsSpent) {
     int updates = 0;
     const engine::Lifetime listening;
-    AppBus().Listen(EventName::Resources::UpdateResource, &listening, [&] { ++updates; });
+    AppBus().Listen(MoneyService::UpdateResource, &listening, [&] { ++updates; });
     MoneyService::SetOne(MoneyType::Gem, 3);
     EXPECT_FALSE(MoneyService::SubOne(MoneyType::Gem, 5, "shop", "pack"));
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 3);

@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
+#include "core/time/time_manager.h"
 #include "engine/base/log.h"
 #include "meta/campaign/research/player_building_research.h"
 #include "platform/preferences.h"
@@ -162,10 +163,9 @@ TEST(PlayerData, OnlyTheModulesOfTheLastBuildSaveWhenTheApplicationPauses) {
     DataPlayer::GetModule<PlayerRating>().dataBase.count = 9;
     Preferences::SetString("PlayerRating", "{}");
     writes = 0;
-    for (const engine::Name event : {EventName::ApplicationStatus::Pause, EventName::ApplicationStatus::Quit,
-                                     EventName::ApplicationStatus::Destroy}) {
+    for (const engine::Event<> event : {TimeManager::AppPause, TimeManager::AppQuit, TimeManager::AppDestroy}) {
         AppBus().Emit(event);
-        EXPECT_EQ(std::exchange(writes, 0), 1) << event.Text();
+        EXPECT_EQ(std::exchange(writes, 0), 1) << event.GetName().Text();
     }
     EXPECT_EQ(Stored(DataPlayerType::PlayerRating), R"({"0":9,"1":3})");
 }

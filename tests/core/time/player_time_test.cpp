@@ -30,9 +30,9 @@ constexpr std::int64_t DayEnd(int n) {
 class Resets : public testing::Test {
 protected:
     void SetUp() override {
-        using namespace EventName::Time;
-        for (const auto& [event, name] :
-             {std::pair{ResetDailyFeature, "day"}, {ResetWeeklyFeature, "week"}, {ResetMonthlyFeature, "month"}})
+        for (const auto& [event, name] : {std::pair{PlayerTime::ResetDailyFeature, "day"},
+                                          {PlayerTime::ResetWeeklyFeature, "week"},
+                                          {PlayerTime::ResetMonthlyFeature, "month"}})
             AppBus().Listen(event, &listening, [this, name] { heard.push_back(name); });
     }
 

@@ -24,7 +24,6 @@ using namespace duskhold::WorldMapService;
 using GameConstant::NULL_NUMBER;
 using testing::ElementsAre;
 using testing::HasSubstr;
-namespace Map = EventName::WorldMap;
 
 constexpr int Hard = 10;
 
@@ -63,12 +62,11 @@ PlayerCampaignData Reloaded() {
 class Heard {
 public:
     Heard() {
-        AppBus().Listen(Map::PassedStage, &listening, [this] { events.push_back("stage"); });
-        AppBus().Listen(Map::PassedMapWithStage, &listening, [this] {
-            events.push_back(Format("map with {0}", AppBus().Get<int>(Map::PassedMapWithStage)));
-        });
-        AppBus().Listen(Map::PassedMap, &listening,
-                        [this] { events.push_back(Format("map {0}", AppBus().Get<int>(Map::PassedMap))); });
+        AppBus().Listen(PlayerWorldMap::PassedStage, &listening, [this] { events.push_back("stage"); });
+        AppBus().Listen(PlayerWorldMap::PassedMapWithStage, &listening,
+                        [this](int stage) { events.push_back(Format("map with {0}", stage)); });
+        AppBus().Listen(PlayerWorldMap::PassedMap, &listening,
+                        [this](int map) { events.push_back(Format("map {0}", map)); });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
@@ -346,8 +344,7 @@ TEST(CampaignMode, CountsTheWavesOfTheBattle) {
     ModeService::SetModeGamePlay(ModeType::Campaign);
     const engine::Lifetime listening;
     std::vector<int> announced;
-    BattleBus().Listen(EventName::GamePlay::NextWave, &listening,
-                       [&] { announced.push_back(BattleBus().Get<int>(EventName::GamePlay::NextWave)); });
+    BattleBus().Listen(ModeService::NextWave, &listening, [&](int wave) { announced.push_back(wave); });
     ModeService::ResetInBattle();
     const float silver = EconomyInGameService::GetCoin();
     ModeService::AddSilverGame();

@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "support/game_test.h"
 #include "ui/screen.h"
+#include "ui/widgets/feature_lock.h"
 #include "ui/windows/screen_confirm.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +64,7 @@ TEST(FeatureUnlock, NeverLocksByAnUnlockAndAnnouncesEveryChange) {
     UseTable();
     int heard = 0;
     const engine::Lifetime listening;
-    AppBus().Listen(EventName::Feature::UnlockFeature, &listening, [&] { ++heard; });
+    AppBus().Listen(FeatureLock::UnlockFeature, &listening, [&] { ++heard; });
     EXPECT_FALSE(Features::IsUnlockFeature(Shop));
     EXPECT_THAT(DataPlayer::GetModule<PlayerFeature>().GetDataJson(), testing::HasSubstr(R"("Shop":false)"))
         << "asking adds the feature to the record, and saves it";

@@ -2,6 +2,7 @@
 #include "driver/player.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/player_feature.h"
+#include "meta/campaign/views/feature_views.h"
 #include "support/game_test.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/modal_key.h"
@@ -22,7 +23,7 @@ TEST_P(UnlockPopUp, ClosesOnceHoweverItClosesAndTakesTheLockAwayAtOnce) {
 
     engine::Lifetime ears;
     int closings = 0;
-    AppBus().Listen(EventName::Feature::PopUnlockFeature, &ears, [&closings] { ++closings; });
+    AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, &ears, [&closings] { ++closings; });
     FeatureService::SetUnlockFeature(FeatureType::BuildingResearch);
     Game::Until(ModalKey::NotiUnlockFeature);
     Player::WaitUntilReady();

@@ -49,9 +49,9 @@ TEST(Research, SellsEachLevelOnceAndOnlyWhenOpenAndAffordable) {
     UseTree(nodes);
     std::vector<std::string> heard;
     const engine::Lifetime listening;
-    const engine::Name upgraded = EventName::BuildingResearch::UpgradeSuccess;
-    AppBus().Listen(upgraded, &listening, [&] { heard.push_back(AppBus().Get<std::string>(upgraded)); });
-    AppBus().Listen(EventName::Ui::ResearchSuccess, &listening, [&] { heard.push_back("done"); });
+    AppBus().Listen(BuildingResearchService::UpgradeSuccess, &listening,
+                    [&](const std::string& node) { heard.push_back(node); });
+    AppBus().Listen(BuildingResearchService::ResearchSuccess, &listening, [&] { heard.push_back("done"); });
 
     MoneyService::SetOne(MoneyType::Gold, 299);
     EXPECT_FALSE(Research::IsNotificationCanUpgrade());

@@ -1,6 +1,7 @@
 #include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/campaign/player_world_map.h"
+#include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
@@ -38,7 +39,7 @@ TEST_F(WorldMapScreen, ShowsTheStagesOfTheWorldPickedWhateverWorldIsCurrent) {
     ASSERT_TRUE(Game::IsPresent("stage_101001"));
 
     ASSERT_EQ(WorldMapService::CurrenWorld(), 1);
-    AppBus().Emit(EventName::WorldMap::PickWorldMap, 2);
+    AppBus().Emit(WorldMap::PickWorldMap, 2);
     Game::Step(2);
     EXPECT_TRUE(Game::IsPresent("stage_201001"));
     EXPECT_FALSE(Game::IsPresent("stage_101001"));
@@ -49,7 +50,7 @@ using HomeMapPanel = GameTest;
 TEST_F(HomeMapPanel, KeepsShowingTheCurrentStageWhenAnotherIsRefused) {
     Game::BootToHome();
     ASSERT_TRUE(Player::Sees("Map 1, Stage 1"));
-    AppBus().Emit(EventName::WorldMap::EnterMap, 101003);
+    AppBus().Emit(WorldMap::EnterMap, 101003);
     Game::Step();
     EXPECT_EQ(WorldMapService::CurrentStage(), 101001) << "a locked stage is refused";
     EXPECT_TRUE(Player::Sees("Map 1, Stage 1"));
@@ -60,7 +61,7 @@ TEST_F(HomeMapPanel, NamesAHardOrNightmareStageByItsPlaceOnTheMap) {
     Game::BootToHome();
     for (const int stage : {1020031, 1020032}) {
         WorldMapService::AddStageInfo(stage, StageStatus::Open);
-        AppBus().Emit(EventName::WorldMap::EnterMap, stage);
+        AppBus().Emit(WorldMap::EnterMap, stage);
         Game::Step();
         ASSERT_EQ(WorldMapService::CurrentStage(), stage);
         EXPECT_THAT(Player::VisibleTexts(), testing::Contains("Map 2, Stage 3")) << stage;

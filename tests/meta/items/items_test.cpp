@@ -4,6 +4,7 @@
 #include "core/text/localization.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 #include "meta/quests/quest_service.h"
@@ -147,7 +148,7 @@ TEST(Refunds, AGradeRefundPaysTwoStonesForEachCountAndKeepsTheRarity) {
     ItemService::SetUpgradeRarity(artifact, Rarity::Unique, 1);
     int done = 0;
     const engine::Lifetime listening;
-    AppBus().Listen(EventName::ItemInventory::GradeDownSuccess, &listening, [&] { ++done; });
+    AppBus().Listen(ItemInventory::GradeDownSuccess, &listening, [&] { ++done; });
     const float gold = MoneyService::Balance(MoneyType::Gold);
 
     EXPECT_TRUE(ItemDownService::CanGradeDown(artifact));

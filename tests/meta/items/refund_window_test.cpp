@@ -1,10 +1,12 @@
 #include "core/events/events.h"
 #include "driver/player.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 #include "meta/items/views/screen_item_down.h"
 #include "meta/items/views/screen_item_upgrade.h"
 #include "support/game_test.h"
+#include "ui/economy/reward_screens.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/modal_key.h"
 
@@ -29,7 +31,7 @@ TEST_F(RefundWindow, ClosesAloneAndOnceWhenThePopUpOfItsOwnRefundIsDismissed) {
     Game::Until(ModalKey::GradeDown);
     Player::WaitUntilReady();
 
-    AppBus().Emit(EventName::Ui::ToastRewardPopSuccess);
+    AppBus().Emit(ScreenShowReward::ToastRewardPopSuccess, RewardToken{});
     Game::Wait(1);
     EXPECT_TRUE(Game::IsPresent(ModalKey::GradeDown)) << "another window's pop-up leaves it open";
 
@@ -51,7 +53,7 @@ TEST_F(RefundWindow, TheItemWindowCopesWithAnItemThatHasBeenFusedAway) {
     Game::Until(ModalKey::ItemUpgrade);
     Player::WaitUntilReady();
     DataPlayer::GetModule<PlayerItem>().RemoveItem(bow.inventoryId);
-    AppBus().Emit(EventName::ItemInventory::FusionItemSuccess);
+    AppBus().Emit(ItemInventory::FusionItemSuccess);
     Game::Step(3);
     EXPECT_TRUE(Player::Sees("That is not available."));
     EXPECT_FALSE(Game::IsPresent("upgrade_btn"));

@@ -1,5 +1,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/time/player_time.h"
+#include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/player_quests.h"
 #include "meta/quests/quest_service.h"
@@ -102,7 +104,7 @@ TEST(Quests, TheFirstDaysDrawComesFromTheFirstPoolAndGrowsWithTheCampaign) {
     EXPECT_THAT(first, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 
     WorldMapService::AddStageInfo(101004, StageStatus::Passed);
-    AppBus().Emit(EventName::WorldMap::PassedMap, 1);
+    AppBus().Emit(PlayerWorldMap::PassedMap, 1);
     const std::vector<int> grown = QuestService::GetListQuest();
     EXPECT_THAT(std::vector(grown.begin(), grown.begin() + 9), testing::ElementsAreArray(first));
     EXPECT_THAT(std::vector(grown.begin() + 9, grown.end()), testing::UnorderedElementsAre(10, 11, 12));
@@ -117,8 +119,8 @@ TEST(Quests, TheResetsStartTheDayAndTheWeekAfresh) {
     QuestService::SetChestState(DailyQuest, 1, ChestState::Claimed);
     WorldMapService::AddStageInfo(101005, StageStatus::Passed);
 
-    AppBus().Emit(EventName::Time::ResetDailyFeature);
-    AppBus().Emit(EventName::Time::ResetWeeklyFeature);
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    AppBus().Emit(PlayerTime::ResetWeeklyFeature);
     EXPECT_EQ(QuestService::GetListQuest().size(), 12u);
     EXPECT_EQ(QuestService::GetCurrentWeeklyGroup(), 2);
     EXPECT_EQ(State(DailyQuest, 1), QuestState::Doing);

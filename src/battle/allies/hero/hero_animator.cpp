@@ -30,7 +30,7 @@ engine::Task<> HeroAnimator::InitObject() {
 }
 
 engine::Vec2 HeroAnimator::Stick() const {
-    return unit->Observer().GetVector3Data(CharacterEvent::Joystick);
+    return unit->Observer().Latest(CharacterEvent::Joystick);
 }
 
 void HeroAnimator::RunAnimationWithName(engine::Name state, float speed) {
@@ -44,7 +44,7 @@ void HeroAnimator::AttackAnim() {
     const float attacksPerSecond = BattleManager::GetStat(unit->UniqueId(), RPGStatType::AttackSpeed);
     Swing(attacksPerSecond < 0 ? attackDuration / DaytimeAttackInterval : attackDuration * attacksPerSecond);
     // At a standstill he brings the mount round too, so as not to sit backwards for a whole fight.
-    const UnitPtr target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack);
+    const UnitPtr target = unit->Observer().Latest(CharacterEvent::Attack);
     if (target && Stick() == engine::Vec2{})
         Owner().SetLocalScale({std::copysign(scaleDefault.x, target->Position().x - Position().x), scaleDefault.y});
 }

@@ -7,6 +7,7 @@
 #include "core/events/events.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
+#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {
@@ -63,7 +64,7 @@ void HeroLure::OnTriggerEnter(engine::Collider& other) {
     if (!troop || !BattleManagerExtension::IsTroop(troop->UnitId()) || (BattleManager::IsNight() && troop->IsDie()))
         return;
     AddLure(troop);
-    troop->Observer().EmitEventUnitBattleInterfaceData(UnitEventName::TroopEvent::OnLure, unit);
+    troop->Observer().Emit(UnitEventName::TroopEvent::OnLure, unit);
 }
 
 void HeroLure::AddLure(const UnitPtr& troop) {

@@ -6,6 +6,7 @@
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
+#include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
@@ -34,8 +35,8 @@ void HeroMove::OnInit() {
     ListenBattle(Battle::StopFight, [this] { isStopFight = true; });
     ListenBattle(Battle::Paused, [this] { isPaused = true; });
     ListenBattle(Battle::UnPaused, [this] { isPaused = false; });
-    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
-    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::CampaignTutorial.GetName(), [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial.GetName(), [this] { isTutorial = false; });
 }
 
 void HeroMove::OnRemoveUnit() {
@@ -66,19 +67,22 @@ void HeroMove::HeroUpdate() {
     UnitObserver& bus = unit->Observer();
     const engine::Vec2 direction = StickDirection();
     if (direction.x != 0)
-        bus.EmitEventBoolData(CharacterEvent::Rotate, direction.x < 0);
+        bus.Emit(CharacterEvent::Rotate, direction.x < 0);
     const bool roaming = !dead && !attacking;
-    if (roaming)
-        bus.Emit(direction == engine::Vec2{} ? CharacterEvent::Idle : CharacterEvent::Move);
+    // He walks where the stick points, after no one.
+    if (roaming && direction == engine::Vec2{})
+        bus.Emit(CharacterEvent::Idle);
+    else if (roaming)
+        bus.Emit(CharacterEvent::Move, UnitPtr());
     PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? unit->GetStat(RPGStatType::AttackRange) : 0);
-    bus.EmitEventVector3Data(CharacterEvent::Joystick, direction);
+    bus.Emit(CharacterEvent::Joystick, direction);
     rigidbody->SetVelocity(direction.Normalized() * std::max(unit->GetStat(RPGStatType::MoveSpeed), 0.f));
 }
 
 bool HeroMove::Attack() {
     const UnitPtr target = unit->GetTargetToAttack();
     if (target)
-        unit->Observer().EmitEventUnitBattleInterfaceData(CharacterEvent::Attack, target);
+        unit->Observer().Emit(CharacterEvent::Attack, target);
     return target != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
+#include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
@@ -27,9 +28,9 @@ void HeroDetectToAttack::OnAttach() {
 void HeroDetectToAttack::OnInit() {
     sortInterval = engine::Random().Range(0.2f, 0.3f);
     ListenBattle(Battle::StartNight, [this] { RunBound(UpdateRadius()); });
-    ListenBattle(EventName::Tutorial::UpdateRadius, [this] { RunBound(UpdateRadius()); });
-    ListenBattle(EventName::Tutorial::CampaignTutorial, [this] { isTutorial = true; });
-    ListenBattle(EventName::Tutorial::EndCampaignTutorial, [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::UpdateRadius.GetName(), [this] { RunBound(UpdateRadius()); });
+    ListenBattle(BattleTutorial::CampaignTutorial.GetName(), [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial.GetName(), [this] { isTutorial = false; });
     ListenBattle(Battle::LoseInNight, this, &HeroDetectToAttack::LoseInNight);
 }
 

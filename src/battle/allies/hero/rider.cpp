@@ -53,7 +53,7 @@ void WeaponAnimator::OnAttach() {
         {.state = "Attack",
          .motion = look.motion,
          .length = length,
-         .events = {{CharacterEvent::DoAttack, length * look.strikeAt}}},
+         .events = {{CharacterEvent::DoAttack.GetName(), length * look.strikeAt}}},
     });
     Owner().SetLocalPosition(RiderLooks::Get().saddle);
     passivePoint = Owner().AddChild("muzzle");
@@ -64,7 +64,8 @@ void WeaponAnimator::SetAttribute(UnitPtr bearer, bool isRotate) {
     unit = std::move(bearer);
     attributeList = AttributeUnitFactory::Make(look.unitAttributeType, unit->GetUnit());
     animator->onEvent = [bearer = engine::Ref(&unit->GetUnit())](engine::Name event) {
-        bearer->Observer().Emit(event);
+        // A clip's events carry nothing.
+        bearer->Observer().Emit(engine::Event<>(event));
     };
     unit->View().BindingView(UnitView::PassivePoint, passivePoint);
     if (isRotate)
@@ -89,7 +90,7 @@ void WeaponAnimator::Idle() {
 }
 
 void WeaponAnimator::Rotate() {
-    const UnitPtr target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack);
+    const UnitPtr target = unit->Observer().Latest(CharacterEvent::Attack);
     if (!target || unit->IsDie())
         return;
     const engine::Vec2 way = target->View().Transform(UnitView::Torso).Position() - Position();

@@ -4,6 +4,8 @@
 #include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
 #include "engine/anim/rig_view.h"
+#include "battle/allies/weapons/weapon_events.h"
+#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 

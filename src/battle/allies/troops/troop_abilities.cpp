@@ -34,7 +34,7 @@ protected:
         });
     }
 
-    UnitPtr AttackTarget() const { return unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack); }
+    UnitPtr AttackTarget() const { return unit->Observer().Latest(CharacterEvent::Attack); }
 
     /// By battle id, so that what lands after this life has ended is not dealt by the next.
     Blow Hit(float rate = 1) const {
@@ -208,7 +208,7 @@ private:
         // It has no mover to turn it.
         ListenUnit(CharacterEvent::Attack, [this] {
             if (const UnitPtr target = AttackTarget())
-                unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, target->Position().x < Position().x);
+                unit->Observer().Emit(CharacterEvent::Rotate, target->Position().x < Position().x);
         });
     }
 

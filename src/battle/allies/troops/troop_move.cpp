@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
+#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {
@@ -58,32 +59,35 @@ void TroopMove::OnMovement() {
     if (order == Order::Dying)
         return;
     order = Order::Chase;
-    target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Move);
+    target = unit->Observer().Latest(CharacterEvent::Move);
 }
 
 void TroopMove::OnAttack() {
     Stand();
-    target = unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack);
+    target = unit->Observer().Latest(CharacterEvent::Attack);
     if (target)
         Face(target->Position());
 }
 
 void TroopMove::OnLure() {
     caughtUpAt.reset();
-    Announce(CharacterEvent::Move, Order::FollowLure);
+    Announce(true, Order::FollowLure);
 }
 
 void TroopMove::EndLure() {
     if (const auto lurePoint = BattleManager::State().lurePoint) {
         cachePosition = lurePoint->Position();
-        Announce(CharacterEvent::Move, Order::WalkBack);
+        Announce(true, Order::WalkBack);
     }
 }
 
-void TroopMove::Announce(engine::Name event, Order next) {
+void TroopMove::Announce(bool walks, Order next) {
     if (order == Order::Dying)
         return;
-    unit->Observer().EmitEventUnitBattleInterfaceData(event, BattleManager::MainHero());
+    if (walks)
+        unit->Observer().Emit(CharacterEvent::Move, BattleManager::MainHero());
+    else
+        unit->Observer().Emit(CharacterEvent::Idle);
     order = next;
 }
 
@@ -109,7 +113,7 @@ void TroopMove::FollowLure(engine::Vec2 point) {
     WalkTo(point);
     if (isNear || agent->HasArrived()) {
         caughtUpAt = point;
-        Announce(CharacterEvent::Idle, Order::FollowLure);
+        Announce(false, Order::FollowLure);
     }
 }
 
@@ -130,7 +134,7 @@ void TroopMove::Face(engine::Vec2 point) {
     if (rotateTime < ROTATE_TIME || point.x == Position().x)
         return;
     rotateTime = 0;
-    unit->Observer().EmitEventBoolData(CharacterEvent::Rotate, point.x < Position().x);
+    unit->Observer().Emit(CharacterEvent::Rotate, point.x < Position().x);
 }
 
 } // namespace duskhold

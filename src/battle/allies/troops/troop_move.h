@@ -29,7 +29,8 @@ private:
     void EndLure();
     void Stand();
     /// Has the animator walk or stand, as an order would, and then carries on with `next`.
-    void Announce(engine::Name event, Order next);
+    /// Tells the unit to walk after the hero, or to stand.
+    void Announce(bool walks, Order next);
     void FollowLure(engine::Vec2 point);
     void WalkBack();
     void WalkTo(engine::Vec2 point);

@@ -1,10 +1,11 @@
 #include "battle/allies/troops/troop_targeting.h"
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/units/perk_event_name.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "battle/allies/weapons/weapon_events.h"
+#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {
@@ -55,8 +56,8 @@ void TroopSpiderDetectTarget::SetupDefaultTarget() {
 
 void TroopSpiderDetectTarget::OnInit() {
     // Its own copy: the perk and the other spiders must not lose what this one drops.
-    ListenUnit(PerkEvent::Perk4006RareActive, [this] {
-        seekTargets = unit->Observer().Get<UnitList>(PerkEvent::Perk4006RareActive);
+    ListenUnit(PerkEvent::Perk4006RareActive, [this](const UnitList& targets) {
+        seekTargets = targets;
         SortTargets();
     });
 }

@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -43,8 +44,7 @@ private:
     void OnInitData() override {
         cooldown = eActive;
         statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, bActive, this);
-        ListenUnit(PerkEvent::Perk1004DivineActive,
-                   [this] { radiusDivine = PerkData(PerkEvent::Perk1004DivineActive).a; });
+        ListenUnit(PerkEvent::Perk1004DivineActive, [this](const PerkDataDelivery& perk) { radiusDivine = perk.a; });
     }
 
     void OnActive() override {

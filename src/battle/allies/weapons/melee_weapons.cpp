@@ -4,6 +4,7 @@
 #include "battle/core/hits/movers.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -157,9 +158,8 @@ private:
     void OnInitData() override {
         cooldown = dActive;
         stun->SetDuration(bActive, this);
-        ListenUnit(CharacterEvent::Joystick, [this] {
-            if (const engine::Vec2 stick = unit->Observer().GetVector3Data(CharacterEvent::Joystick);
-                stick != engine::Vec2{})
+        ListenUnit(CharacterEvent::Joystick, [this](engine::Vec2 stick) {
+            if (stick != engine::Vec2{})
                 lastDirection = stick;
         });
     }
@@ -191,8 +191,7 @@ public:
 
 private:
     void OnInitData() override {
-        ListenUnit(PerkEvent::Perk1013Rare, [this] {
-            const PerkDataDelivery perk = PerkData(PerkEvent::Perk1013Rare);
+        ListenUnit(PerkEvent::Perk1013Rare, [this](const PerkDataDelivery& perk) {
             chanceStunRare = perk.a;
             stun->SetDuration(perk.b, this);
         });

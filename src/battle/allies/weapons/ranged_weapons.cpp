@@ -4,6 +4,7 @@
 #include "battle/core/hits/movers.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -133,7 +134,7 @@ public:
 
 private:
     void OnInitData() override {
-        ListenUnit(PerkEvent::Perk1006UniqueSkill, [this] { trigger = PerkData(PerkEvent::Perk1006UniqueSkill).a; });
+        ListenUnit(PerkEvent::Perk1006UniqueSkill, [this](const PerkDataDelivery& perk) { trigger = perk.a; });
     }
 
     void Execute(const UnitPtr& target, Object& point) override {
@@ -151,7 +152,7 @@ public:
 
 private:
     void OnInitData() override {
-        ListenUnit(PerkEvent::Perk1007Unique, [this] { uniqueTrigger = PerkData(PerkEvent::Perk1007Unique).a; });
+        ListenUnit(PerkEvent::Perk1007Unique, [this](const PerkDataDelivery& perk) { uniqueTrigger = perk.a; });
     }
 
     void Execute(const UnitPtr& target, Object& point) override {

@@ -3,6 +3,7 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
 #include "core/events/events.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -23,7 +24,7 @@ private:
     /// To the passive, and to the perks, which are made in the same frame.
     engine::Task<> Announce() {
         co_await engine::WaitFrames(1);
-        unit->Observer().EmitEventPerkData(PerkEvent::Perk1009Active, {.a = aActive, .templateKey = templateKey});
+        unit->Observer().Emit(PerkEvent::Perk1009Active, PerkDataDelivery{.a = aActive, .templateKey = templateKey});
     }
 
     void OnActive() override { StartDuration(bActive); }
@@ -47,8 +48,7 @@ private:
 
     void OnInitData() override {
         ListenBattle(EventName::GamePlay::StartNight, [this] { StartBeam(); });
-        ListenUnit(PerkEvent::Perk1009Active, [this] {
-            const PerkDataDelivery skill = PerkData(PerkEvent::Perk1009Active);
+        ListenUnit(PerkEvent::Perk1009Active, [this](const PerkDataDelivery& skill) {
             bonusDamagePercent = skill.a;
             activeTemplateKey = skill.templateKey;
         });

@@ -5,6 +5,7 @@
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -53,10 +54,6 @@ void WeaponPart::Detach() {
         unit->Observer().StopAll(this);
 }
 
-void WeaponPart::ListenUnit(engine::Name event, std::function<void()> callback) {
-    unit->Observer().Listen(event, this, std::move(callback));
-}
-
 void WeaponPart::ListenBattle(engine::Name event, std::function<void()> callback) {
     BattleBus().Listen(event, this, std::move(callback));
 }
@@ -81,7 +78,7 @@ void ActiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarit
                {&aActive, &bActive, &cActive, &dActive, &eActive, &fActive});
     ListenUnit(UnitEventName::Common::Die, [this] { OnDie(); });
     ListenBattle(EventName::GamePlay::FinishNight, [this] { FinishNight(); });
-    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown, [this] { CoolDownReduction(); });
+    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown, [this](float seconds) { CoolDownReduction(seconds); });
     OnInitData();
 }
 
@@ -133,10 +130,9 @@ void ActiveWeaponBase::SkillFinish() {
     unit->Observer().Emit(Skill::ActiveSkillFinish);
 }
 
-void ActiveWeaponBase::CoolDownReduction() {
+void ActiveWeaponBase::CoolDownReduction(float seconds) {
     if (cooldownThread.IsRunning())
-        cooldownThread.SetDirtyChangeCoolDown(
-            unit->Observer().GetFloatData(UnitEventName::PerkEvent::ReductionActiveCooldown));
+        cooldownThread.SetDirtyChangeCoolDown(seconds);
 }
 
 void PassiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarity itemRarity) {
@@ -170,7 +166,7 @@ std::string PassiveWeaponBase::GetLocalizeDes() const {
 }
 
 void PassiveWeaponBase::Passive() {
-    if (const UnitPtr target = unit->Observer().GetUnitBattleInterfaceData(UnitEventName::CharacterEvent::Attack))
+    if (const UnitPtr target = unit->Observer().Latest(UnitEventName::CharacterEvent::Attack))
         Execute(target, Point(UnitView::PassivePoint));
 }
 

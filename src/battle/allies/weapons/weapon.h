@@ -6,11 +6,12 @@
 #pragma once
 
 #include "battle/core/damage.h"
-#include "battle/core/units/perk_event_name.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "core/events/events.h"
 #include "core/sources/source.h"
 #include "core/time/thread_service.h"
 #include "meta/items/item_config.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 
@@ -63,8 +64,15 @@ protected:
     /// A blow of `share` times that.
     WeaponHit Hit(float share) const { return {unit->UniqueId(), id, share * LastAttack(), damageType, attackType}; }
     engine::Object& Point(UnitView point) const { return unit->View().Transform(point); }
-    PerkDataDelivery PerkData(engine::Name event) const { return unit->Observer().GetPerkDataDeliveryData(event); }
-    void ListenUnit(engine::Name event, std::function<void()> callback);
+    /// The callback takes the event's payload, or nothing.
+    template <class T, class Callback>
+    void ListenUnit(engine::Event<T> event, Callback callback) {
+        unit->Observer().Listen(event, this, std::move(callback));
+    }
+    template <class T, class Callback>
+    void ListenBattle(engine::Event<T> event, Callback callback) {
+        BattleBus().Listen(event, this, std::move(callback));
+    }
     void ListenBattle(engine::Name event, std::function<void()> callback);
 
     /// Starts the template at `path` for the carrier. The handle goes stale when the effect ends.
@@ -128,7 +136,7 @@ private:
 
     void FinishDuration();
     void SkillFinish();
-    void CoolDownReduction();
+    void CoolDownReduction(float seconds);
 
     ProgressThread cooldownThread;
     bool wasCast = false;

@@ -8,6 +8,7 @@
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/sound/sound_manager.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -228,10 +229,10 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
     }
 }
 
-void BuildingBaseUnitView::PreviewShownTrait() {
+void BuildingBaseUnitView::PreviewShownTrait(Trait trait) {
     const auto& options = BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo;
     const auto shown =
-        std::ranges::find(options, building->Observer().Get<Trait>(Own::ShowInfoTrait), &StraitInfo::strait);
+        std::ranges::find(options, trait, &StraitInfo::strait);
     if (shown == options.end())
         return;
     preview.Stop();

@@ -4,6 +4,7 @@
 
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
+#include "battle/buildings/traits/trait.h"
 
 namespace duskhold {
 
@@ -74,7 +75,7 @@ private:
     void SeekHero();
     void NotSeekHero();
     engine::Task<> CycleOptions();
-    void PreviewShownTrait();
+    void PreviewShownTrait(Trait trait);
     void Preview(const StraitInfo& option);
     void ShowOpenBuildings();
 

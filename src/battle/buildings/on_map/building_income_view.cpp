@@ -5,6 +5,7 @@
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/ui/input.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

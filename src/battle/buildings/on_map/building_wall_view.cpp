@@ -3,6 +3,7 @@
 #include "battle/buildings/on_map/building_collision.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

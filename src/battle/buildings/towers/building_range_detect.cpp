@@ -2,9 +2,9 @@
 
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/units/perk_event_name.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {

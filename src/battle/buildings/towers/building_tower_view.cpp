@@ -6,6 +6,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "core/events/events.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -105,8 +106,7 @@ void BuildingTowerView::SwitchOff() {
     hotOilContainer->SetActive(false);
 }
 
-void BuildingTowerView::PreviewRangeTowerTrait() {
-    const Trait shown = building->Observer().Get<Trait>(Own::ShowInfoTrait);
+void BuildingTowerView::PreviewRangeTowerTrait(Trait shown) {
     for (const StraitInfo& option : BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo)
         if (option.strait == shown)
             PreviewRangeManager::Instance().SetTowerPreview(Position(), true,

@@ -34,7 +34,7 @@ private:
 
     void SwitchOff();
     void StartTowerTrait();
-    void PreviewRangeTowerTrait();
+    void PreviewRangeTowerTrait(Trait shown);
     engine::Task<> BuffPowerInTutorial();
 
     /// `None` has the plain arrows.

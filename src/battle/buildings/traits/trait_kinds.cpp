@@ -10,6 +10,7 @@
 #include "core/events/events.h"
 #include "core/registry/registry.h"
 #include "engine/base/random.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -78,9 +79,7 @@ private:
             hero->Observer().Listen(UnitEventName::Common::WasAttacked, this, &MagicArmorTrait::Reflect);
     }
 
-    void Reflect() {
-        const DamagePtr hit =
-            BattleManager::MainHero()->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::TakeDamageSuccess);
+    void Reflect(const DamagePtr& hit) {
         const UnitPtr attacker = hit ? hit->GetAttacker() : nullptr;
         if (!attacker)
             return;

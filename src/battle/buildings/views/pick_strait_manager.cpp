@@ -8,6 +8,7 @@
 #include "engine/draw/screen.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "ui/windows/ui_loader.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

@@ -13,7 +13,7 @@ void CharacterAnimator::OnAttach() {
         attackDuration = attack->length;
     animator->onEvent = [self = engine::Ref(this)](engine::Name event) {
         if (self && self->IsBound())
-            self->unit->Observer().Emit(event);
+            self->unit->Observer().Emit(engine::Event<>(event));
     };
 }
 
@@ -45,7 +45,7 @@ void CharacterAnimator::RunAnimationWithName(engine::Name state, float speed) {
 }
 
 void CharacterAnimator::Rotate() {
-    const bool faceLeft = unit->Observer().GetBoolData(CharacterEvent::Rotate);
+    const bool faceLeft = unit->Observer().Latest(CharacterEvent::Rotate);
     Owner().SetLocalScale({faceLeft ? -scaleDefault.x : scaleDefault.x, scaleDefault.y});
 }
 

@@ -30,8 +30,7 @@ void CharacterBaseView::HideHpBar() {
         hpBar->Owner().SetActive(false);
 }
 
-void CharacterBaseView::ShowHealth() {
-    const float fraction = unit->Observer().GetFloatData(CharacterEvent::HealthChange);
+void CharacterBaseView::ShowHealth(float fraction) {
     if (fraction < std::exchange(shownFraction, fraction) && rig)
         rig->Flash();
     if (!hpBar)

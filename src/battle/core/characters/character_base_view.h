@@ -30,7 +30,7 @@ protected:
     engine::Ref<engine::RigView> rig;
 
 private:
-    void ShowHealth();
+    void ShowHealth(float fraction);
 
     float shownFraction = 1;
 };

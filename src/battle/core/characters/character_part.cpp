@@ -21,10 +21,6 @@ void CharacterPart::RemoveUnit() {
     binding.Renew();
 }
 
-void CharacterPart::ListenUnit(engine::Name event, std::function<void()> callback) {
-    unit->Observer().Listen(event, &binding, std::move(callback));
-}
-
 void CharacterPart::ListenBattle(engine::Name event, std::function<void()> callback) {
     BattleBus().Listen(event, &binding, std::move(callback));
 }

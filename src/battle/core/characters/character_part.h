@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/core/units/unit_battle_interface.h"
+#include "core/events/events.h"
 
 namespace duskhold {
 
@@ -18,11 +19,23 @@ protected:
     virtual void OnInit() {}
     virtual void OnRemoveUnit() {}
 
-    void ListenUnit(engine::Name event, std::function<void()> callback);
+    /// The callback takes the event's payload, or nothing.
+    template <class T, class Callback>
+    void ListenUnit(engine::Event<T> event, Callback callback) {
+        unit->Observer().Listen(event, &binding, std::move(callback));
+    }
+    template <class T, class Callback>
+    void ListenBattle(engine::Event<T> event, Callback callback) {
+        BattleBus().Listen(event, &binding, std::move(callback));
+    }
     void ListenBattle(engine::Name event, std::function<void()> callback);
-    template <class Part, class Base>
-    void ListenUnit(engine::Name event, Part* self, void (Base::*method)()) {
-        ListenUnit(event, [self, method] { (self->*method)(); });
+    template <class T, class Part, class Base, class... Taken>
+    void ListenUnit(engine::Event<T> event, Part* self, void (Base::*method)(Taken...)) {
+        ListenUnit(event, [self, method](Taken... payload) { (self->*method)(payload...); });
+    }
+    template <class T, class Part, class Base, class... Taken>
+    void ListenBattle(engine::Event<T> event, Part* self, void (Base::*method)(Taken...)) {
+        ListenBattle(event, [self, method](Taken... payload) { (self->*method)(payload...); });
     }
     template <class Part, class Base>
     void ListenBattle(engine::Name event, Part* self, void (Base::*method)()) {

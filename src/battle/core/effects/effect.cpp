@@ -18,7 +18,7 @@ engine::Task<> RunOut(std::weak_ptr<EffectBase> weakEffect, std::weak_ptr<UnitBa
     if (finishDuration)
         finishDuration();
     if (effect && unit && unit->HasObject())
-        unit->Observer().EmitEventEffectData(UnitEventName::Common::RemoveEffect, effect);
+        unit->Observer().Emit(UnitEventName::Common::RemoveEffect, effect);
 }
 
 } // namespace

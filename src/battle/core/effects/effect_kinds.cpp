@@ -3,6 +3,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/effects/effect_delivery.h"
+#include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "engine/base/enum.h"
 #include "engine/scene/scene.h"
@@ -28,17 +29,17 @@ void Hide(const EffectBaseDelivery& delivery) {
 
 /// Calls `trigger` with the unit and the damage record at each `event`, while the effect is on the unit.
 template <class Trigger>
-void OnHit(engine::Name event, const UnitPtr& unit, const EffectBaseDelivery& delivery, Trigger trigger) {
-    unit->Observer().Listen(event, &delivery, [event, trigger, weakUnit = delivery.unit] {
+void OnHit(engine::Event<DamagePtr> event, const UnitPtr& unit, const EffectBaseDelivery& delivery, Trigger trigger) {
+    unit->Observer().Listen(event, &delivery, [trigger, weakUnit = delivery.unit](const DamagePtr& hit) {
         if (const UnitPtr carrier = weakUnit.lock())
-            trigger(carrier, *carrier->Observer().GetTakeDamageDeliveryData(event));
+            trigger(carrier, *hit);
     });
 }
 
 /// A stun or a freeze. The night loop gives its carrier no orders.
 class EffectCrowControl final : public EffectBase {
 public:
-    EffectCrowControl(EffectID kind, UnitView point, engine::Name begin, engine::Name end)
+    EffectCrowControl(EffectID kind, UnitView point, engine::Event<> begin, engine::Event<> end)
         : EffectBase(kind, EffectGroupID::CrowControl), point(point), begin(begin), end(end) {}
 
 private:
@@ -51,8 +52,8 @@ private:
     void OnRemove(const UnitPtr& unit, EffectBaseDelivery&) override { unit->Observer().Emit(end); }
 
     UnitView point;
-    engine::Name begin;
-    engine::Name end;
+    engine::Event<> begin;
+    engine::Event<> end;
 };
 
 class EffectBurning final : public EffectBase {
@@ -109,7 +110,7 @@ private:
         if (unit->IsDie())
             co_return;
         unit->Observer().Emit(EffectEvent::RemoveInvincibleShield);
-        unit->Observer().EmitEventEffectData(Common::RemoveEffect, effect);
+        unit->Observer().Emit(Common::RemoveEffect, effect);
     }
     void OnExecute(const UnitPtr& unit, EffectBaseDelivery& delivery) override {
         delivery.vfx = Attach(type, *unit, UnitView::EffectLeg);
@@ -156,7 +157,7 @@ private:
     }
     void OnRemove(const UnitPtr& unit, EffectBaseDelivery& delivery) override {
         Hide(delivery);
-        EmitBattleUnit(EffectEvent::RemoveShield, unit);
+        BattleBus().Emit(EffectEvent::RemoveShield, unit);
     }
 };
 

@@ -21,7 +21,8 @@ void EffectManager::AddEffect(const EffectPtr& effect, std::function<void()> fin
     if (unit.IsDie() || std::ranges::count(effects, effect) > 0)
         return;
     if (effects.empty())
-        unit.Observer().Listen(UnitEventName::Common::RemoveEffect, &listening, [this] { RemoveEffectListener(); });
+        unit.Observer().Listen(UnitEventName::Common::RemoveEffect, &listening,
+                               [this](const EffectPtr& effect) { RemoveEffectListener(effect); });
     effects.push_back(effect);
     Recount();
     effect->Execute(unit.shared_from_this(), std::move(finishDuration));
@@ -40,8 +41,8 @@ void EffectManager::RemoveAllEffect(std::optional<EffectGroupID> group) {
             RemoveEffect(effect);
 }
 
-void EffectManager::RemoveEffectListener() {
-    if (const EffectPtr effect = unit.Observer().GetEffectBaseData(UnitEventName::Common::RemoveEffect))
+void EffectManager::RemoveEffectListener(const EffectPtr& effect) {
+    if (effect)
         RemoveEffect(effect);
 }
 

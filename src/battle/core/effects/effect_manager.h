@@ -30,7 +30,7 @@ public:
     bool Has(EffectID kind) const { return (kinds >> static_cast<int>(kind) & 1) != 0; }
 
 private:
-    void RemoveEffectListener();
+    void RemoveEffectListener(const EffectPtr& effect);
     void Recount();
 
     UnitBattleInterface& unit;

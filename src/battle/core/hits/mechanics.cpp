@@ -212,7 +212,7 @@ protected:
 
     static void Finish(BattleComponent& bullet) {
         if (const Ref<Unit> attacker = bullet.Delivery().unit)
-            attacker->Observer().EmitEventVector3Data(UnitEventName::Mechanic::LastRicochet, bullet.Position());
+            attacker->Observer().Emit(UnitEventName::Mechanic::LastRicochet, bullet.Position());
         bullet.SwitchOff();
     }
 

@@ -93,14 +93,12 @@ void UnitAttributeBase::Remove() {
         unit->Observer().StopAll(this);
 }
 
-void UnitAttributeBase::ExecutePreAttack() {
-    const DamagePtr hit = unit->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::PreAttack);
+void UnitAttributeBase::ExecutePreAttack(const DamagePtr& hit) {
     if (hit && hit->GetAttacker())
         OnPreAttack(*hit);
 }
 
-void UnitAttributeBase::ExecutePreTakeDamage() {
-    const DamagePtr hit = unit->Observer().GetTakeDamageDeliveryData(UnitEventName::Common::PreTakeDamage);
+void UnitAttributeBase::ExecutePreTakeDamage(const DamagePtr& hit) {
     if (hit && hit->GetAttacker())
         OnPreTakeDamage(*hit);
 }

@@ -31,8 +31,8 @@ protected:
     engine::Ref<Unit> unit;
 
 private:
-    void ExecutePreAttack();
-    void ExecutePreTakeDamage();
+    void ExecutePreAttack(const DamagePtr& hit);
+    void ExecutePreTakeDamage(const DamagePtr& hit);
 
     virtual void OnInit() {}
     /// For the hits of units and weapons; a raw hit is never changed.

@@ -67,7 +67,7 @@ void UnitBattleInterface::ShowHealEffect() const {
 }
 
 void UnitBattleInterface::EmitHealthChange() const {
-    Observer().EmitEventFloatData(UnitEventName::CharacterEvent::HealthChange, HealthFraction());
+    Observer().Emit(UnitEventName::CharacterEvent::HealthChange, HealthFraction());
 }
 
 } // namespace duskhold

@@ -4,6 +4,7 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/targets/enemy_sensors.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 
@@ -37,7 +38,7 @@ void Enemy12003Ability::OnInit() {
     isMelee = false;
     nextStance = 0;
     ListenUnit(CharacterEvent::Die,
-               [this] { unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, false); });
+               [this] { unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, false); });
 }
 
 void Enemy12003Ability::OnUpdate() {
@@ -47,7 +48,7 @@ void Enemy12003Ability::OnUpdate() {
     isMelee = Distance(Position(), target->NearestPoint(Position())) <= Config().a;
     if (engine::Time::Now() >= nextStance) {
         nextStance = engine::Time::Now() + 0.5;
-        unit->Observer().EmitEventBoolData(EnemyEvent::SetActiveMelee12003, isMelee);
+        unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, isMelee);
     }
 }
 

@@ -41,7 +41,7 @@ int EnemyAbility::EnemyId() const {
 }
 
 UnitPtr EnemyAbility::Target() const {
-    return unit->Observer().GetUnitBattleInterfaceData(CharacterEvent::Attack);
+    return unit->Observer().Latest(CharacterEvent::Attack);
 }
 
 void EnemyAbility::Strike(const std::string& blow) const {

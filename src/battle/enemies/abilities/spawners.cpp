@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 namespace {
@@ -198,12 +199,12 @@ Task<> Enemy11006Ability::Form() {
         listUnits.push_back(member);
         EmitBattleUnit(EventName::GamePlay::EnemySpawn, member);
         member->Observer().Emit(EnemyEvent::SetPoint11006, point);
-        member->Observer().EmitEventBoolData(EnemyEvent::SetActiveRegroup11006, true);
+        member->Observer().Emit(EnemyEvent::SetActiveRegroup11006, true);
     }
     // Their sensors are bound a frame after them.
     co_await engine::WaitFrames(2);
     for (const UnitPtr& member : listUnits)
-        member->Observer().EmitEventUnitBattleInterfaceData(EnemyEvent::SetUnitParent11006, unit);
+        member->Observer().Emit(EnemyEvent::SetUnitParent11006, unit);
 }
 
 Task<> Enemy11006Ability::RegroupWhenIdle() {
@@ -217,7 +218,7 @@ Task<> Enemy11006Ability::RegroupWhenIdle() {
 void Enemy11006Ability::SendRegroup(bool holds) {
     for (const UnitPtr& member : listUnits)
         if (!member->IsDie())
-            member->Observer().EmitEventBoolData(EnemyEvent::SetActiveRegroup11006, holds);
+            member->Observer().Emit(EnemyEvent::SetActiveRegroup11006, holds);
     static_cast<CharacterDataContainer&>(*unit).physic->SetActiveCollider(holds);
 }
 

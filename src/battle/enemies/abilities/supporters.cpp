@@ -5,6 +5,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 

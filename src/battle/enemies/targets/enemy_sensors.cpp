@@ -4,6 +4,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "engine/base/random.h"
+#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 namespace {
@@ -31,13 +32,12 @@ void EnemySensor<Role>::OnInit() {
     const float tauntTime = this->unit->GetStat(RPGStatType::TauntTime);
     intervalMoveToHero = tauntTime > 0 ? tauntTime : DefaultTauntTime;
 
-    const auto hitOf = [this](engine::Name event) { return this->unit->Observer().GetTakeDamageDeliveryData(event); };
     if (rule.lock == TargetRule::Lock::Both)
-        this->ListenUnit(Common::WasAttacked, [=, this] { Lock(hitOf(Common::WasAttacked)->GetAttacker()); });
+        this->ListenUnit(Common::WasAttacked, [this](const DamagePtr& hit) { Lock(hit->GetAttacker()); });
     // What its archers or its splash hit farther off would draw it back and forth between them and its foe.
     if (rule.lock != TargetRule::Lock::None)
-        this->ListenUnit(Common::AttackTarget, [=, this] {
-            const UnitPtr defender = hitOf(Common::AttackTarget)->defender;
+        this->ListenUnit(Common::AttackTarget, [this](const DamagePtr& hit) {
+            const UnitPtr defender = hit->defender;
             if (defender && IsInReach(*this->unit, *defender))
                 Lock(defender);
         });
@@ -67,7 +67,7 @@ UnitPtr EnemySensor<Role>::LockTarget() const {
 template <class Role>
 bool EnemySensor<Role>::IsRegrouping() const {
     return rule.answer == Answer::FormationMember &&
-           this->unit->Observer().GetBoolData(EnemyEvent::SetActiveRegroup11006);
+           this->unit->Observer().Latest(EnemyEvent::SetActiveRegroup11006);
 }
 
 template <class Role>
@@ -111,8 +111,7 @@ void EnemyDetectTarget::OnInit() {
     EnemySensor::OnInit();
     parent.reset();
     if (rule.answer == Answer::FormationMember)
-        ListenUnit(EnemyEvent::SetUnitParent11006,
-                   [this] { parent = unit->Observer().GetUnitBattleInterfaceData(EnemyEvent::SetUnitParent11006); });
+        ListenUnit(EnemyEvent::SetUnitParent11006, [this](const UnitPtr& leader) { parent = leader; });
     CheckForTargets();
 }
 

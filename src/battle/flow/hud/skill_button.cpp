@@ -2,12 +2,13 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/flow/hud/active_skill_timers.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"
 #include "ui/theme/theme.h"
+#include "battle/allies/weapons/weapon_events.h"
 
 #include <fmt/format.h>
 
@@ -84,13 +85,9 @@ void SkillButton::OnCastSkill() {
         BattleManager::MainHero()->Observer().Emit(Skill::ActiveSkillStart);
 }
 
-void SkillButton::ActiveSkillSuccess() {
-    const auto* timers =
-        BattleManager::MainHero()->Observer().Find<ProgressThreadActiveSkill>(Skill::ActiveSkillSuccess);
-    if (!timers)
-        return ActiveSkillFail();
-    cooldownThread = timers->cooldownThread;
-    durationThread = timers->durationThread;
+void SkillButton::ActiveSkillSuccess(const ProgressThreadActiveSkill& timers) {
+    cooldownThread = timers.cooldownThread;
+    durationThread = timers.durationThread;
 }
 
 void SkillButton::ActiveSkillFail() {

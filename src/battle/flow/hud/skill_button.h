@@ -1,6 +1,7 @@
 /// The button of the hero's weapon skill, with the time that the skill has left to run or to recover.
 #pragma once
 
+#include "battle/flow/hud/active_skill_timers.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/controls.h"
 
@@ -16,7 +17,7 @@ private:
     engine::Task<> MeetHero();
     void LoadIconSkillInGame(int weaponId);
     void OnCastSkill();
-    void ActiveSkillSuccess();
+    void ActiveSkillSuccess(const ProgressThreadActiveSkill& timers);
     void ActiveSkillFail();
     void FinishDurationActiveSkill();
     void ActiveSkillFinish();

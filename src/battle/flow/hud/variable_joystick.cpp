@@ -3,11 +3,12 @@
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_part.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "core/events/events.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "ui/theme/theme.h"
+#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

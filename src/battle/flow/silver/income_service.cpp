@@ -2,8 +2,9 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "core/events/events.h"
+#include "battle/buildings/building_events.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "core/player/setting_service.h"
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"
+#include "ui/scenes/scene_load_async.h"
 
 namespace duskhold {
 namespace {
@@ -17,7 +18,7 @@ void RunSteps(const BattleWiring::Steps& steps) {
 
 void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
-    AppBus().Listen(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
+    AppBus().Listen(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
     BattleBus().Listen(EventName::GamePlay::PausedGame, this, [] { engine::Time::SetScale(0); });
     BattleBus().Listen(EventName::GamePlay::UnPausedGame, this,
                        [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
@@ -25,7 +26,7 @@ void BattleSceneInit::OnCreate() {
 
 void BattleSceneInit::CheckTutorial() {
     TutorialContainer::CheckTutorial(Location::Campaign1, true);
-    AppBus().Stop(EventName::Scene::ShowLoading, this, &BattleSceneInit::CheckTutorial);
+    AppBus().Stop(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
 }
 
 void BattleSceneInit::OnDisable() {

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect_manager.h"
-#include "battle/core/units/unit_event_name.h"
+#include "battle/core/units/unit_events.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/draw/camera.h"
@@ -14,12 +14,12 @@ namespace {
 namespace Battle = EventName::GamePlay;
 namespace Order = UnitEventName::CharacterEvent;
 
-void Give(const CharacterDataContainer& unit, engine::Name order) {
+void Give(const CharacterDataContainer& unit, engine::Event<> order) {
     unit.Observer().Emit(order);
 }
 
-void Give(const CharacterDataContainer& unit, engine::Name order, UnitPtr target) {
-    unit.Observer().EmitEventUnitBattleInterfaceData(order, std::move(target));
+void Give(const CharacterDataContainer& unit, engine::Event<UnitPtr> order, UnitPtr target) {
+    unit.Observer().Emit(order, std::move(target));
 }
 
 void OrderEnemy(CharacterDataContainer& enemy) {

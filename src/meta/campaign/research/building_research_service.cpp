@@ -107,14 +107,14 @@ bool StartResearch(int row, int column, bool showNoti) {
         return false;
     MoneyService::SubManyMoney(GetCostRequires(row, column), "research", Format("node_row_{0}column_{1}", row, column));
     OnResearchSuccess(row, column);
-    AppBus().Emit(EventName::Ui::ResearchSuccess);
+    AppBus().Emit(BuildingResearchService::ResearchSuccess);
     return true;
 }
 
 void OnResearchSuccess(int row, int column) {
     ++Module().dataBase.buildingResearchDict[NodeKey(row, column)].upgradeCount;
     Module().Save();
-    AppBus().Emit(EventName::BuildingResearch::UpgradeSuccess, NodeKey(row, column));
+    AppBus().Emit(BuildingResearchService::UpgradeSuccess, NodeKey(row, column));
 }
 
 const NodeStatContainer* GetNodeStatConfigs(int row, int column) {

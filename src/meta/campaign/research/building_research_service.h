@@ -4,9 +4,14 @@
 /// Nodes are named by their cell. An empty cell counts as locked, and has no levels and no price.
 #pragma once
 
+#include "engine/base/event.h"
 #include "meta/campaign/research/research_config.h"
 
 namespace duskhold::BuildingResearchService {
+
+/// On the application's bus once a level is bought: first this, then `UpgradeSuccess` with the node's key.
+inline constexpr engine::Event<> ResearchSuccess = "ResearchSuccess";
+inline constexpr engine::Event<std::string> UpgradeSuccess = "UpgradeSuccess";
 
 /// "15-0": the node's name in the saved record and in events.
 std::string NodeKey(int row, int column);

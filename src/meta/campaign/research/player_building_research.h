@@ -4,6 +4,7 @@
 #include "core/base/game_constant.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
+#include "core/time/player_time.h"
 
 namespace duskhold {
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void StartListening() override {
-        AppBus().Listen(EventName::Time::ResetDailyFeature, this, &PlayerBuildingResearch::Reset);
+        AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerBuildingResearch::Reset);
     }
     void Reset() {
         for (auto& [key, progress] : dataBase.buildingResearchDict)

@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/player_feature.h"
+#include "ui/widgets/feature_lock.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +29,8 @@ void Feature::OnCreate() {
 }
 
 void Feature::OnEnable() {
-    AppBus().Listen(EventName::Feature::UnlockFeature, this, &Feature::CheckUnlock);
-    AppBus().Listen(EventName::Feature::PopUnlockFeature, this, &Feature::CheckUnlock);
+    AppBus().Listen(FeatureLock::UnlockFeature, this, &Feature::CheckUnlock);
+    AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, this, &Feature::CheckUnlock);
     CheckUnlock();
 }
 
@@ -135,7 +136,7 @@ Task<> ScreenNotiUnlockFeature::OnPressPop() {
         co_return;
     closed = true;
     FeatureService::AddFeatureShowed(feature);
-    AppBus().Emit(EventName::Feature::PopUnlockFeature);
+    AppBus().Emit(ScreenNotiUnlockFeature::PopUnlockFeature);
 }
 
 void RegisterFeatureScreens() {

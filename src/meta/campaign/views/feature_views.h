@@ -51,6 +51,9 @@ private:
 /// The pop-up "screen_noti_unlock_feature". However it closes, the feature counts as shown and the queue moves on.
 class ScreenNotiUnlockFeature final : public ModalGeneric<NotiUnlockFeatureProperty> {
 public:
+    /// On the application's bus once it has closed.
+    static constexpr engine::Event<> PopUnlockFeature = "PopUnlockFeature";
+
     engine::Task<> OnPressPop() override;
 
 private:

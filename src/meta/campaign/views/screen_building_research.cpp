@@ -65,9 +65,9 @@ void NodeResearchView::OnAttach() {
 }
 
 void NodeResearchView::OnEnable() {
-    AppBus().Listen(EventName::Ui::ResearchSuccess, this, &NodeResearchView::UpdateView);
-    AppBus().Listen(EventName::BuildingResearch::UpgradeSuccess, this, &NodeResearchView::OnUpgradeSuccess);
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &NodeResearchView::UpdateView);
+    AppBus().Listen(BuildingResearchService::ResearchSuccess, this, &NodeResearchView::UpdateView);
+    AppBus().Listen(BuildingResearchService::UpgradeSuccess, this, &NodeResearchView::OnUpgradeSuccess);
+    AppBus().Listen(MoneyService::UpdateResource, this, &NodeResearchView::UpdateView);
     UpdateView();
 }
 
@@ -91,9 +91,8 @@ void NodeResearchView::UpdateView() {
     levelProgress->SetValue(Fraction(static_cast<float>(count), static_cast<float>(maxCount)));
 }
 
-void NodeResearchView::OnUpgradeSuccess() {
-    if (AppBus().Get<std::string>(EventName::BuildingResearch::UpgradeSuccess) ==
-        BuildingResearchService::NodeKey(row, column)) {
+void NodeResearchView::OnUpgradeSuccess(const std::string& node) {
+    if (node == BuildingResearchService::NodeKey(row, column)) {
         Tweens::Scale(&card->Owner(), 1.2f, 0.12f).SetLoops(2, LoopKind::Yoyo).RealTime();
         const BuildingResearchConfig* node = BuildingResearchService::GetBuildingResearchConfig(row, column);
         UILoader::ShowNotificationWithIcon(fmt::format("{} {}",
@@ -224,7 +223,7 @@ void ScreenBuildingResearchConfirm::OnAttach() {
 }
 
 void ScreenBuildingResearchConfirm::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &ScreenBuildingResearchConfirm::UpdateView);
+    AppBus().Listen(MoneyService::UpdateResource, this, &ScreenBuildingResearchConfirm::UpdateView);
 }
 
 void ScreenBuildingResearchConfirm::OnDisable() {

@@ -27,7 +27,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpgradeSuccess();
+    void OnUpgradeSuccess(const std::string& node);
     void OnUpgrade();
 
     int row;

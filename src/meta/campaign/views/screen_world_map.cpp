@@ -56,7 +56,7 @@ void WorldMapInMainMenu::OnAttach() {
 }
 
 void WorldMapInMainMenu::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::EnterMap, this, &WorldMapInMainMenu::OnEnterMap);
+    AppBus().Listen(WorldMap::EnterMap, this, &WorldMapInMainMenu::OnEnterMap);
     UpdateView(WorldMapService::CurrentStage());
 }
 
@@ -64,8 +64,8 @@ void WorldMapInMainMenu::OnDisable() {
     AppBus().StopAll(this);
 }
 
-void WorldMapInMainMenu::OnEnterMap() {
-    WorldMapService::SetStagePlaying(AppBus().Get<int>(EventName::WorldMap::EnterMap));
+void WorldMapInMainMenu::OnEnterMap(int stage) {
+    WorldMapService::SetStagePlaying(stage);
     // A locked stage is refused, and the panel stays on the one that is current.
     UpdateView(WorldMapService::CurrentStage());
 }
@@ -192,7 +192,7 @@ void ScreenWorldMap::OnAttach() {
 }
 
 void ScreenWorldMap::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::PickWorldMap, this, &ScreenWorldMap::OnPickWorldMap);
+    AppBus().Listen(WorldMap::PickWorldMap, this, &ScreenWorldMap::OnPickWorldMap);
 }
 
 void ScreenWorldMap::OnDisable() {
@@ -220,11 +220,10 @@ void ScreenWorldMap::SetupMap(int world) {
     RefreshUI();
 }
 
-void ScreenWorldMap::OnPickWorldMap() {
-    const int world = AppBus().Get<int>(EventName::WorldMap::PickWorldMap);
+void ScreenWorldMap::OnPickWorldMap(int world) {
     if (world != worldId)
         SetupMap(world);
-    AppBus().Emit(EventName::WorldMap::UILoadMapSuccess);
+    AppBus().Emit(WorldMap::UILoadMapSuccess);
 }
 
 void ScreenWorldMap::RefreshUI() {
@@ -240,7 +239,7 @@ Task<> ScreenWorldMap::Enter() {
     const int current = WorldMapService::CurrentStage();
     const int map = WorldMapService::CurrentMap();
     if (WorldMapService::MapId(current) != map)
-        AppBus().Emit(EventName::WorldMap::EnterMap,
+        AppBus().Emit(WorldMap::EnterMap,
                       WorldMapService::GetFirstStageWithMapId(WorldMapService::WorldId(current), map));
     co_await Close();
 }
@@ -268,7 +267,7 @@ void ScreenWorldMapCampaign::OnAttach() {
 }
 
 void ScreenWorldMapCampaign::OnEnable() {
-    AppBus().Listen(EventName::WorldMap::UILoadMapSuccess, this, &ScreenWorldMapCampaign::UILoadMapSuccess);
+    AppBus().Listen(WorldMap::UILoadMapSuccess, this, &ScreenWorldMapCampaign::UILoadMapSuccess);
 }
 
 void ScreenWorldMapCampaign::OnDisable() {
@@ -282,7 +281,7 @@ void ScreenWorldMapCampaign::PickBtn(int world) {
         return UILoader::ShowNotification(Localization::Get("world_map", "passed_world_before_to_open", world - 1));
     if (world != WorldMapService::CurrenWorld())
         WorldMapService::SetWorldId(world);
-    AppBus().Emit(EventName::WorldMap::PickWorldMap, world);
+    AppBus().Emit(WorldMap::PickWorldMap, world);
 }
 
 void ScreenWorldMapCampaign::UILoadMapSuccess() {

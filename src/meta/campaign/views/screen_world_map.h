@@ -2,11 +2,21 @@
 /// each map of a world and a button for each of its stages, and the list of worlds.
 #pragma once
 
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
 
 class Snap;
+
+namespace WorldMap {
+/// On the application's bus when the world map leaves for another map, with the stage to play there.
+inline constexpr engine::Event<int> EnterMap = "EnterMap";
+/// On the application's bus when a world is picked in the list, with the world.
+inline constexpr engine::Event<int> PickWorldMap = "PickWorldMap";
+/// On the application's bus once the world map shows the picked world.
+inline constexpr engine::Event<> UILoadMapSuccess = "UILoadMapSuccess";
+} // namespace WorldMap
 
 /// The maps of a world, whether the level table has them yet or not: each has its card and its picture.
 inline constexpr int MapsInWorld = 12;
@@ -19,7 +29,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnEnterMap();
+    void OnEnterMap(int stage);
     void UpdateView(int stage);
 
     engine::Ref<engine::Image> icon;
@@ -74,7 +84,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetupMap(int worldId);
-    void OnPickWorldMap();
+    void OnPickWorldMap(int world);
     /// The strip of the centred map.
     void RefreshUI();
     engine::Task<> Enter();

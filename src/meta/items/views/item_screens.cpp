@@ -1,7 +1,9 @@
 #include "meta/items/views/item_screens.h"
 
 #include "battle/allies/hero/hero_config.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/screen_item_down.h"
@@ -15,7 +17,6 @@
 namespace duskhold {
 
 using namespace engine;
-namespace Events = EventName::ItemInventory;
 
 std::string ItemScreens::ItemText(std::string_view key) {
     return Localization::Get("common", key);
@@ -25,9 +26,9 @@ std::string ItemScreens::RarityName(Rarity rarity) {
     return Localization::Get("rarity", fmt::format("rarity_{}", static_cast<int>(rarity)));
 }
 
-std::vector<Name> ItemScreens::ItemEvents() {
-    return {Events::EquipItemWeapon,   Events::UnEquipItemWeapon, Events::UpgradeItemSuccess,
-            Events::FusionItemSuccess, Events::MergeAllSuccess,   EventName::Resources::UpdateResource};
+std::vector<AnyEvent> ItemScreens::ItemEvents() {
+    return {ItemInventory::EquipItemWeapon,   ItemInventory::UnEquipItemWeapon, ItemInventory::UpgradeItemSuccess,
+            ItemInventory::FusionItemSuccess, ItemInventory::MergeAllSuccess,   MoneyService::UpdateResource};
 }
 
 HeroPower HeroShowStatOutGame() {

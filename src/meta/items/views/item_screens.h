@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/economy/resource.h"
-#include "engine/base/name.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -44,7 +44,7 @@ namespace ItemScreens {
 std::string ItemText(std::string_view key);
 std::string RarityName(Rarity rarity);
 /// What changes the inventory, on the application's bus.
-std::vector<engine::Name> ItemEvents();
+std::vector<engine::AnyEvent> ItemEvents();
 
 } // namespace ItemScreens
 

@@ -2,9 +2,11 @@
 
 #include "core/events/events.h"
 #include "meta/items/item_down_service.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "ui/economy/icon_view.h"
+#include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/widgets/tabs.h"
 
@@ -14,7 +16,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 void ScreenItemDown::OnAttach() {
     auto& window = Theme::Window(*this, ItemText("refund"), Theme::WindowWidth::Medium);
@@ -31,7 +32,6 @@ void ScreenItemDown::OnAttach() {
         Theme::Button(*downLevelContainer, "level_down_btn", ItemText("refund"), Theme::Tone::Gold).OnClick([this] {
             paid = true;
             ItemDownService::OnLevelDown(Property.itemDownGrade.inventoryId, true);
-            AppBus().Emit(Events::LevelDownSuccess);
             UpdateView();
         });
     gradeRefund = Theme::Row(*downGradeContainer, Theme::Gap::Large);
@@ -40,13 +40,12 @@ void ScreenItemDown::OnAttach() {
         Theme::Button(*downGradeContainer, "grade_down_btn", ItemText("refund"), Theme::Tone::Gold).OnClick([this] {
             paid = true;
             ItemDownService::OnGradeDown(Property.itemDownGrade.inventoryId);
-            AppBus().Emit(Events::GradeDownSuccess);
             UpdateView();
         });
 }
 
 void ScreenItemDown::OnEnable() {
-    AppBus().Listen(EventName::Ui::ToastRewardPopSuccess, this, &ScreenItemDown::OnRewardClosed);
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, &ScreenItemDown::OnRewardClosed);
 }
 
 void ScreenItemDown::OnDisable() {

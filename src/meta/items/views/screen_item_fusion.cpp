@@ -2,6 +2,7 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/views/item_screens.h"
 
@@ -11,7 +12,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 void ScreenItemFusion::OnAttach() {
     auto& window = Theme::Window(*this, ItemText("fusion"), Theme::WindowWidth::Large);
@@ -45,7 +45,7 @@ void ScreenItemFusion::UpdateFusionView() {
                 // Taking the main item out takes its foods with it.
                 if (index == 0)
                     ItemFusionService::ClearFusion();
-                AppBus().Emit(Events::UnEquipItemInFusion);
+                AppBus().Emit(ItemInventory::UnEquipItemInFusion);
                 UpdateFusionView();
             });
         } else {
@@ -89,7 +89,7 @@ void ScreenItemFusion::Pick(const ItemResource& item) {
     if (slot == GameConstant::NULL_NUMBER)
         return UILoader::ShowNotification(ItemText("equip_fail"));
     if (ItemFusionService::EquipFusion(slot, item.inventoryId))
-        AppBus().Emit(Events::EquipItemFusion);
+        AppBus().Emit(ItemInventory::EquipItemFusion);
     UpdateFusionView();
 }
 
@@ -98,7 +98,7 @@ void ScreenItemFusion::OnClickFusion() {
     if (!result)
         return;
     RewardsService::ShowToast({{ResourceType::Item, result->id, 1, result->rarity, result->level}});
-    AppBus().Emit(Events::FusionItemSuccess);
+    AppBus().Emit(ItemInventory::FusionItemSuccess);
     UpdateFusionView();
 }
 
@@ -109,7 +109,7 @@ void ScreenItemFusion::OnClickMergeAll() {
     const std::vector<Reward> rewards = ItemFusionService::MergeAll();
     if (!rewards.empty())
         RewardsService::ShowToast(rewards);
-    AppBus().Emit(Events::MergeAllSuccess);
+    AppBus().Emit(ItemInventory::MergeAllSuccess);
     UpdateFusionView();
 }
 

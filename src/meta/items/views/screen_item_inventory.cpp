@@ -3,6 +3,7 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "engine/anim/rig_view.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
@@ -19,7 +20,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 namespace {
 
@@ -71,8 +71,8 @@ void ScreenItemInventory::OnAttach() {
 }
 
 void ScreenItemInventory::OnEnable() {
-    for (const Name event : ItemEvents())
-        AppBus().Listen(event, this, &ScreenItemInventory::Refresh);
+    for (const AnyEvent event : ItemEvents())
+        AppBus().Listen(event, this, [this] { Refresh(); });
     Refresh();
 }
 
@@ -122,7 +122,7 @@ void ScreenItemInventory::MergeAll() {
                                             const std::vector<Reward> rewards = ItemFusionService::MergeAll();
                                             if (!rewards.empty())
                                                 RewardsService::ShowToast(rewards);
-                                            AppBus().Emit(Events::MergeAllSuccess);
+                                            AppBus().Emit(ItemInventory::MergeAllSuccess);
                                         }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
@@ -17,7 +18,6 @@ namespace duskhold {
 
 using namespace engine;
 using namespace ItemScreens;
-namespace Events = EventName::ItemInventory;
 
 namespace {
 /// Half the height of the level-up toast, with a little air around it.
@@ -51,8 +51,8 @@ void ScreenItemUpgrade::OnAttach() {
 }
 
 void ScreenItemUpgrade::OnEnable() {
-    for (const Name event : ItemEvents())
-        AppBus().Listen(event, this, &ScreenItemUpgrade::UpdateView);
+    for (const AnyEvent event : ItemEvents())
+        AppBus().Listen(event, this, [this] { UpdateView(); });
 }
 
 void ScreenItemUpgrade::OnDisable() {
@@ -105,7 +105,7 @@ void ScreenItemUpgrade::Equip() {
     if (const std::optional<ItemResource> current = ItemService::GetEquipped(static_cast<ItemType>(slot)))
         ItemService::UnEquip(slot, current->inventoryId);
     if (ItemService::Equip(slot, Property.inventoryId))
-        AppBus().Emit(Events::EquipItemWeapon);
+        AppBus().Emit(ItemInventory::EquipItemWeapon);
     UpdateView();
 }
 
@@ -118,7 +118,7 @@ void ScreenItemUpgrade::Upgrade() {
         return;
     MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
     if (ItemService::UpgradeItem(*item)) {
-        AppBus().Emit<int>(Events::UpgradeItemSuccess, item->inventoryId);
+        AppBus().Emit<int>(ItemInventory::UpgradeItemSuccess, item->inventoryId);
         // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
         // window leaves no room below it.
         const Rect screen = ScreenRect();

@@ -66,7 +66,7 @@ void MailView::OnClick() {
     if (mail->mailStatus == MailStatus::CanOpen) {
         MailService::OpenMail(id);
         UpdateView();
-        AppBus().Emit(EventName::Mail::OpenMail);
+        AppBus().Emit(Mail::OpenMail);
     }
     UILoader::ShowModal(ModalKey::ScreenOpenMail, MailOpenProperty{id, [self = Ref(this)] {
                                                                        if (self)
@@ -83,7 +83,7 @@ void ScreenMail::OnAttach() {
 }
 
 void ScreenMail::OnEnable() {
-    AppBus().Listen(EventName::Mail::ClaimRewardMail, this, &ScreenMail::UpdateRows);
+    AppBus().Listen(Mail::ClaimRewardMail, this, &ScreenMail::UpdateRows);
     UpdateRows();
 }
 
@@ -144,7 +144,7 @@ void ScreenMailOpen::Claim() {
     UpdateView();
     if (Property.claimedAction)
         Property.claimedAction();
-    AppBus().Emit(EventName::Mail::ClaimRewardMail);
+    AppBus().Emit(Mail::ClaimRewardMail);
 }
 
 void RegisterMailScreens() {

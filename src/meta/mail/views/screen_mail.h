@@ -3,12 +3,19 @@
 #pragma once
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
 
 class RewardsView;
 struct MailSubData;
+
+/// On the application's bus when a mail is opened, and when its rewards are claimed.
+namespace Mail {
+inline constexpr engine::Event<> OpenMail = "OpenMail";
+inline constexpr engine::Event<> ClaimRewardMail = "ClaimRewardMail";
+} // namespace Mail
 
 /// One row of the list. A tap opens the mail.
 class MailView final : public engine::WidgetOf<MailView> {

@@ -1,5 +1,6 @@
 #include "meta/quests/views/screen_quest.h"
 
+#include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "online/ads_service.h"
@@ -20,11 +21,11 @@ std::string QuestText(std::string_view key) {
     return Localization::Get("quest", key);
 }
 
-Name ClaimEvent(QuestLocation list) {
+Event<> ClaimEvent(QuestLocation list) {
     switch (list) {
-    case QuestLocation::DailyQuest: return EventName::Quest::ClaimDailyQuestReward;
-    case QuestLocation::WeeklyQuest: return EventName::Quest::ClaimWeeklyQuestReward;
-    default: return EventName::Quest::ClaimAchievement;
+    case QuestLocation::DailyQuest: return Quest::ClaimDailyQuestReward;
+    case QuestLocation::WeeklyQuest: return Quest::ClaimWeeklyQuestReward;
+    default: return Quest::ClaimAchievement;
     }
 }
 
@@ -151,7 +152,7 @@ void BaseChestTemplate::OnClick() {
         rewards,
         {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
     UpdateView();
-    AppBus().Emit(EventName::Quest::ClaimChest);
+    AppBus().Emit(Quest::ClaimChest);
 }
 
 void UIModuleBaseQuestScroller::OnAttach() {
@@ -173,12 +174,12 @@ void UIModuleBaseQuestScroller::OnAttach() {
     all.With<NotificationView>(quest == QuestLocation::DailyQuest    ? NotificationType::DailyQuestClaimAll
                                : quest == QuestLocation::WeeklyQuest ? NotificationType::WeeklyQuestClaimAll
                                                                      : NotificationType::Achievement,
-                               std::vector{EventName::Resources::UpdateResource, ClaimEvent(quest)});
+                               std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(quest)});
     scroller = Theme::ScrollList(*this).Gap(Theme::Gap::Small).Padding(Theme::Gap::Small).FillY();
 }
 
 void UIModuleBaseQuestScroller::OnEnable() {
-    AppBus().Listen(EventName::Resources::UpdateResource, this, &UIModuleBaseQuestScroller::UpdateChests);
+    AppBus().Listen(MoneyService::UpdateResource, this, &UIModuleBaseQuestScroller::UpdateChests);
     AppBus().Listen(ClaimEvent(quest), this, &UIModuleBaseQuestScroller::UpdateChests);
     ReloadData();
 }
@@ -238,8 +239,8 @@ void QuestWindow::OnAttach() {
                            Tab{QuestLocation::Achievement, "achievement", NotificationType::Achievement}}) {
         auto& page = window.AddChild<UIModuleBaseQuestScroller>(fmt::format("{}_page", tab.key), tab.list);
         tabs.AddTab(fmt::format("tab_{}", tab.key), QuestText(tab.key), page)
-            .With<NotificationView>(tab.badge, std::vector{EventName::Resources::UpdateResource, ClaimEvent(tab.list),
-                                                           EventName::Quest::ClaimChest});
+            .With<NotificationView>(tab.badge, std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(tab.list),
+                                                                     Quest::ClaimChest});
     }
 }
 

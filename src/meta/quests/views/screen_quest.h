@@ -2,12 +2,21 @@
 /// weekly tab carry their chest track above the quests.
 #pragma once
 
+#include "engine/base/event.h"
 #include "meta/quests/quest_chests.h"
 #include "ui/screen.h"
 
 namespace duskhold {
 
 class RewardsView;
+
+/// On the application's bus once a quest of a list, or a chest, has been claimed.
+namespace Quest {
+inline constexpr engine::Event<> ClaimDailyQuestReward = "ClaimDailyQuestReward";
+inline constexpr engine::Event<> ClaimWeeklyQuestReward = "ClaimWeeklyQuestReward";
+inline constexpr engine::Event<> ClaimAchievement = "ClaimAchievement";
+inline constexpr engine::Event<> ClaimChest = "ClaimChest";
+} // namespace Quest
 
 /// One quest: what to do, how far it is, what it pays, and the button that fits its state.
 class BaseQuestView final : public engine::WidgetOf<BaseQuestView> {
