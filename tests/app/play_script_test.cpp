@@ -61,12 +61,11 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
 // The campaign's figures are played with this gear; a level bought twice or past the last would flatter them.
 TEST_F(PlayScript, GearPaysForEachResearchOnceAndStopsAtTheLastLevel) {
     namespace Research = duskhold::BuildingResearchService;
-    namespace Event = duskhold::EventName;
     Game::BootToHome();
     int levels = 0, paid = 0;
     const engine::Lifetime listening;
-    duskhold::AppBus().Listen(Event::BuildingResearch::UpgradeSuccess, &listening, [&] { ++levels; });
-    duskhold::AppBus().Listen(Event::Ui::ResearchSuccess, &listening, [&] { ++paid; });
+    duskhold::AppBus().Listen(Research::UpgradeSuccess, &listening, [&] { ++levels; });
+    duskhold::AppBus().Listen(Research::ResearchSuccess, &listening, [&] { ++paid; });
     RunScript("gear earned 212001");
     EXPECT_GT(paid, 10);
     EXPECT_EQ(levels, paid);
