@@ -245,8 +245,8 @@ void CheckNoneAboveMaximum() {
         const int count = BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
         const int most = BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
         if (count > most)
-            over.push_back(fmt::format("node {} at {}/{}", BuildingResearchService::NodeKey(node.row, node.column),
-                                       count, most));
+            over.push_back(
+                fmt::format("node {} at {}/{}", BuildingResearchService::NodeKey(node.row, node.column), count, most));
     }
     for (const ItemResource& item : ItemService::GetAllItemEquips()) {
         // Item levels count from 0 and the table gives how many there are.
@@ -299,8 +299,7 @@ void Outfit(Gear gear, int stageId) {
                 !BuildingResearchService::IsUpgradeMax(node.row, node.column))
                 open.push_back(BuildingResearchService::NodeKey(node.row, node.column));
         }
-        fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels,
-                   fmt::join(open, " "));
+        fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels, fmt::join(open, " "));
     }
     if (gear == Gear::Maxed) {
         // Each node up to its last level and no further: the cheat panel's action adds a level to every node
