@@ -1,5 +1,12 @@
 #include "app/features.h"
 
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/battle_scene.h"
 #include "app/battle_services.h"
 #include "app/home_layout.h"
@@ -7,8 +14,12 @@
 #include "app/start_up.h"
 #include "app/ui_links.h"
 #include "battle/flow/views/flow_templates.h"
+#include "core/economy/resource.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/scenes/scene_constant.h"
+#include "engine/base/enum.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/items/item_service.h"
@@ -22,19 +33,51 @@
 #include "tutorial/views/home_steps.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_view.h"
+#include "ui/links.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
 
 namespace duskhold {
+namespace {
+
+/// What the windows ask of features that the game does not have yet: the information window of an item, the cards and
+/// the relics. A card or a relic that were granted would be lost, which must not pass unseen.
+void ConnectFeaturesToCome() {
+    UiLinks::Items().showInfo = [](const ItemResource&) {};
+    UiLinks::Cards().borderPath = [](int) { return std::string(); };
+    UiLinks::Cards().showInfo = [](int) {};
+    for (const ResourceType kind : {ResourceType::Card, ResourceType::Relic}) {
+        CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
+        keeper.grant = [kind](const Reward&) {
+            engine::Log::Fault("nothing keeps a " + engine::EnumName(kind) + " yet, and one was granted");
+        };
+        keeper.name = keeper.description = [](int id) { return std::to_string(id); };
+    }
+}
+
+} // namespace
 
 void ConnectFeatures() {
     TrackingService::ConnectCore();
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     ConnectUiLinks();
+    ConnectFeaturesToCome();
     AppBus().Listen(
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     ConnectBattleServices();
+}
+
+void CheckLinks() {
+    std::vector<std::string> unconnected = CoreLinks::Unconnected();
+    std::ranges::move(UiLinks::Unconnected(), std::back_inserter(unconnected));
+    if (unconnected.empty())
+        return;
+    const std::string message = fmt::format("links that nothing connects: {}", fmt::join(unconnected, ", "));
+    engine::Log::Fault(message);
+#ifndef NDEBUG
+    throw std::logic_error(message);
+#endif
 }
 
 void RegisterTemplates() {

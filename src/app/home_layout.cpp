@@ -1,17 +1,22 @@
 #include "app/home_layout.h"
 
+#include "battle/flow/stage/stage_map.h"
 #include "battle/flow/views/screen_pre_battle.h"
 #include "core/data/paths.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
-#include "engine/anim/rig_view.h"
+#include "engine/data/assets.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/items/item_events.h"
+#include "meta/items/views/equipped_rider.h"
 #include "meta/mail/views/screen_mail.h"
 #include "meta/quests/views/screen_quest.h"
+#include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/widgets/feature_lock.h"
 
@@ -23,9 +28,7 @@ void AddLogo(engine::Widget& slot) {
 }
 
 void AddHero(engine::Widget& slot) {
-    auto& rider = AddPedestal(slot).Stage().Add<engine::RigView>("Graphics/Rigs/mount_3000");
-    rider.Attach("saddle", "Graphics/Rigs/hero_4000");
-    rider.Attach("hand", "Graphics/Rigs/weapon_1000");
+    AddPedestal(slot).Stage().Add<EquippedRider>();
 }
 
 std::string FeatureIcon(FeatureType feature) {
@@ -36,11 +39,24 @@ std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
     return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
 }
 
+} // namespace
+
+std::string HomeBackdrop() {
+    // The stage after the last won is where the campaign stands, and after the last stage of all, that one.
+    const int won = WorldMapService::GetStageMaxReached();
+    const int next = DataManager::WorldMaps().GetNextStage(won);
+    const int reached = next == GameConstant::NULL_NUMBER ? won : next;
+    std::string path = "Graphics/Backdrops/home_" + StageMap::LandOf(reached);
+    return engine::Assets::Exists(LivingScene::LifePath(path)) ? path : "Graphics/Backdrops/home_meadow";
+}
+
+namespace {
+
 HomeLayout TheHomeLayout() {
     using enum FeatureType;
     using MoneyService::UpdateResource;
     return {
-        .backdropPath = "Graphics/Backdrops/home",
+        .backdropPath = HomeBackdrop(),
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
         .panels =
             {

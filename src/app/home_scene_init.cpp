@@ -1,5 +1,7 @@
 #include "app/home_scene_init.h"
 
+#include "app/home_layout.h"
+
 #include <algorithm>
 
 #include "core/base/game_constant.h"
@@ -7,7 +9,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
-#include "engine/base/scope_exit.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
@@ -71,10 +73,9 @@ class HomeSceneInit final : public engine::Component {
         // While a tutorial waits, it and not the back key decides what closes.
         if (const auto backKey = BackKeyManager::Instance())
             backKey->HaveTutorial = CheckTutorials(false);
-        U::TurnOffEventSystem();
-        const engine::ScopeExit inputBackOn(U::TurnOnEventSystem);
+        const engine::InputHold noInput;
         co_await UILoader::ShowScreen("screen_main_menu");
-        co_await DelayService::Delay(500);
+        co_await engine::WaitRealSeconds(0.5f);
         FeatureService::CheckUnlockFeature2(WorldMapService::GetStageMaxReached(), BestResult());
         ShowNextUnlockOrTutorial();
         AppBus().Listen(FeatureLock::UnlockFeature, this, &HomeSceneInit::ShowNextUnlock);
@@ -85,7 +86,7 @@ class HomeSceneInit final : public engine::Component {
 
 void BuildHomeScene(engine::Object& scene) {
     // What is seen while there is no menu: between two of them, and behind the forced update.
-    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), "Graphics/Backdrops/home");
+    Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), HomeBackdrop());
     scene.Add<HomeSceneInit>();
 }
 

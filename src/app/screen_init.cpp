@@ -20,8 +20,6 @@
 namespace duskhold {
 namespace {
 
-using DelayService::DelayFrame;
-
 class ScreenInit final : public engine::Component {
     void OnAttach() override {
         Owner().Add<BackKeyManager>();
@@ -43,7 +41,7 @@ class ScreenInit final : public engine::Component {
         co_await engine::WaitUntil([] { return CloudUtility::IsBackendInited; });
         if (!SceneConstant::IsInSceneSplash())
             co_return;
-        co_await DelayFrame(10);
+        co_await engine::WaitFrames(10);
         co_await TimeManager::Instance().Synchronize();
         if (!TutorialContainer::IsPassed(TutorialStep::welcome_first))
             PublisherService::NotifyListener(SubjectType::Login);

@@ -33,8 +33,6 @@
 namespace duskhold {
 namespace {
 
-using DelayService::DelayFrame;
-
 /// The root that outlives every scene, and takes the static services down when the application quits.
 class DontDestroy final : public SingletonBehaviour<DontDestroy> {
     void OnApplicationQuit() override {
@@ -47,30 +45,30 @@ class DontDestroy final : public SingletonBehaviour<DontDestroy> {
 
 /// The services come up in groups, a frame or two apart, so that the splash keeps moving.
 engine::Task<> InitAfterSceneLoad() {
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
     DontDestroy::Instance();
     CreateScreenInit();
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
     TouchHighlight::Instance();
     TimeManager::Instance();
     WorldMapService::InitData();
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
 
-    co_await DelayFrame(2);
+    co_await engine::WaitFrames(2);
     SoundManager::Initialize();
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
 
-    co_await DelayFrame(2);
+    co_await engine::WaitFrames(2);
     TutorialContainer::Init();
     engine::Application::SetTargetFrameRate(120);
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
     platform::Window::KeepScreenAwake();
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
     engine::Application::SetRunInBackground(true);
 }
 
@@ -89,12 +87,12 @@ engine::Task<> StartLogic() {
     AdsService::Init(MakeInterludeNetwork());
     MoneyService::IsInitData = true;
 
-    co_await DelayFrame(5);
+    co_await engine::WaitFrames(5);
     engine::RunInApp(InitAfterSceneLoad());
     QuestService::SyncQuest();
     SendLevelRefund(ItemService::Init());
 
-    co_await DelayFrame(1);
+    co_await engine::WaitFrames(1);
     MoneyService::StartThread();
     U::InitLocalization();
     TimeManager::Instance().AddStaminaOffline();
@@ -102,7 +100,7 @@ engine::Task<> StartLogic() {
 
 engine::Task<> InitializeGame() {
     engine::Log::SetEnabled(false);
-    co_await DelayService::Delay(GameConstant::PREPARE_TIME_INIT);
+    co_await engine::WaitRealSeconds(U::Seconds(GameConstant::PREPARE_TIME_INIT));
     co_await StartLogic();
 }
 
@@ -112,6 +110,7 @@ void StartGame() {
     engine::Assets::SetRoot(platform::Paths::ShippedData());
     ConnectFeatures();
     RegisterTemplates();
+    CheckLinks();
     RegisterScenes();
     LoadPlayerModules();
     engine::Scene::Load(SceneConstant::LoaderScene);

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "core/link_check.h"
+#include "engine/base/enum.h"
+
 namespace duskhold::CoreLinks {
 namespace {
 
@@ -11,6 +14,11 @@ QuestLinks quests;
 AnalyticsLinks analytics;
 
 } // namespace
+
+BOOST_DESCRIBE_STRUCT(WindowLinks, (), (showNotification, showRewards))
+BOOST_DESCRIBE_STRUCT(ResourceLinks, (), (grant, name, description))
+BOOST_DESCRIBE_STRUCT(QuestLinks, (), (loggedIn, earned, spent))
+BOOST_DESCRIBE_STRUCT(AnalyticsLinks, (), (resourceFlow, balance, firstOnline, onlineTime))
 
 WindowLinks& Windows() {
     return windows;
@@ -26,6 +34,17 @@ QuestLinks& Quests() {
 
 AnalyticsLinks& Analytics() {
     return analytics;
+}
+
+std::vector<std::string> Unconnected() {
+    std::vector<std::string> unconnected;
+    CollectUnconnected(windows, "CoreLinks::Windows()", unconnected);
+    for (const auto& [type, name] : engine::Enumerators<ResourceType>)
+        if (type != ResourceType::MoneyType)
+            CollectUnconnected(Keeper(type), "CoreLinks::Keeper(" + std::string(name) + ")", unconnected);
+    CollectUnconnected(quests, "CoreLinks::Quests()", unconnected);
+    CollectUnconnected(analytics, "CoreLinks::Analytics()", unconnected);
+    return unconnected;
 }
 
 } // namespace duskhold::CoreLinks

@@ -1,10 +1,11 @@
-/// What the core needs from the windows and the features above it. `app/` connects each link once, at start-up; one
-/// that is not connected does nothing.
+/// What the core needs from the windows and the features above it. `app/` connects each link once, at start-up, and
+/// then checks that none is left unconnected: start-up fails on one, naming it, and so does every test that boots.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/enums.h"
 #include "core/economy/money_type.h"
@@ -14,7 +15,7 @@ namespace duskhold {
 struct Reward;
 struct ToastRewardProperties;
 
-/// A callback that may be called while empty, and then answers a default.
+/// A callback that `app/` connects. Empty, as in a test that does not start the game, it answers a default.
 template <class Signature>
 struct Link;
 
@@ -72,9 +73,13 @@ struct AnalyticsLinks {
 };
 
 WindowLinks& Windows();
+/// Every kind but money has one.
 ResourceLinks& Keeper(ResourceType type);
 QuestLinks& Quests();
 AnalyticsLinks& Analytics();
+
+/// The links of this header that nothing has connected, by name, such as "CoreLinks::Quests().earned".
+std::vector<std::string> Unconnected();
 
 } // namespace CoreLinks
 } // namespace duskhold

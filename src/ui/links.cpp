@@ -1,6 +1,13 @@
 #include "ui/links.h"
 
+#include "core/link_check.h"
+
 namespace duskhold::UiLinks {
+
+BOOST_DESCRIBE_STRUCT(ItemLinks, (), (isGradeS, isSpecialUpgradeItem, showInfo))
+BOOST_DESCRIBE_STRUCT(CardLinks, (), (borderPath, showInfo))
+BOOST_DESCRIBE_STRUCT(CampaignLinks, (), (unlockCondition, pickNextStage, abandonStage))
+BOOST_DESCRIBE_STRUCT(TutorialLinks, (), (isRunning))
 
 ItemLinks& Items() {
     static ItemLinks links;
@@ -20,6 +27,15 @@ CampaignLinks& Campaign() {
 TutorialLinks& Tutorial() {
     static TutorialLinks links;
     return links;
+}
+
+std::vector<std::string> Unconnected() {
+    std::vector<std::string> unconnected;
+    CollectUnconnected(Items(), "UiLinks::Items()", unconnected);
+    CollectUnconnected(Cards(), "UiLinks::Cards()", unconnected);
+    CollectUnconnected(Campaign(), "UiLinks::Campaign()", unconnected);
+    CollectUnconnected(Tutorial(), "UiLinks::Tutorial()", unconnected);
+    return unconnected;
 }
 
 } // namespace duskhold::UiLinks

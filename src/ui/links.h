@@ -1,5 +1,5 @@
 /// What the shared windows and widgets need from the features above them. `app/` connects each link once, at
-/// start-up; one that is not connected does nothing.
+/// start-up, which fails on one left unconnected.
 #pragma once
 
 #include "core/base/feature_type.h"
@@ -37,5 +37,8 @@ ItemLinks& Items();
 CardLinks& Cards();
 CampaignLinks& Campaign();
 TutorialLinks& Tutorial();
+
+/// The links of this header that nothing has connected, by name, such as "UiLinks::Cards().showInfo".
+std::vector<std::string> Unconnected();
 
 } // namespace duskhold::UiLinks

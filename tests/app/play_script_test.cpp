@@ -44,9 +44,10 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
     const std::pair<std::function<void()>, const char*> faults[] = {
         {[] { engine::RunInApp(ThrowLater()); }, "mishap"},
         {[] {
-             duskhold::AppBus().Listen("Ring", engine::Scene::Owner(),
+             constexpr engine::Event<> Ring = "Ring";
+             duskhold::AppBus().Listen(Ring, engine::Scene::Owner(),
                                        [] { throw std::runtime_error("a deaf listener"); });
-             duskhold::AppBus().Emit(engine::Name("Ring"));
+             duskhold::AppBus().Emit(Ring);
          },
          "a deaf listener"},
         {[] { duskhold::Localization::Get("Nowhere", "nothing"); }, "there is no text #Nowhere-nothing"},

@@ -1,5 +1,7 @@
+#include "app/features.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/input.h"
@@ -11,6 +13,7 @@
 #include "support/game_test.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/tutorial_step.h"
+#include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
@@ -22,7 +25,8 @@ namespace {
 
 using namespace engine;
 using namespace test;
-using testing::DoubleNear, testing::ElementsAre, testing::Pair;
+using testing::AllOf, testing::Contains, testing::DoubleNear, testing::ElementsAre, testing::HasSubstr,
+    testing::IsEmpty, testing::Pair, testing::ThrowsMessage;
 
 using StartUp = GameTest;
 
@@ -31,6 +35,22 @@ TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
         [](auto) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
     Game::BootToHome();
     EXPECT_FALSE(Game::IsPresent("screen_splash"));
+}
+
+TEST_F(StartUp, FailsOnALinkThatNothingConnects) {
+    EXPECT_THAT(CoreLinks::Unconnected(), Contains("CoreLinks::Quests().earned"));
+    EXPECT_THAT(UiLinks::Unconnected(), Contains("UiLinks::Cards().showInfo"));
+    Game::BootToHome();
+    EXPECT_THAT(CoreLinks::Unconnected(), IsEmpty());
+    EXPECT_THAT(UiLinks::Unconnected(), IsEmpty());
+
+    // Unconnected, these answered a default and did nothing, and no test saw it.
+    CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
+    UiLinks::Campaign().abandonStage = nullptr;
+    EXPECT_THAT([] { CheckLinks(); },
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"), HasSubstr("UiLinks::Campaign().abandonStage"))));
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("UiLinks::Campaign().abandonStage")));
 }
 
 TEST_F(StartUp, HomeFillsStaminaOnceAndResetsTheGameSpeed) {

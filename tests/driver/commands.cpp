@@ -7,6 +7,7 @@
 #include "driver/bot.h"
 #include "driver/follower.h"
 #include "driver/game.h"
+#include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/anim/rig_view.h"
@@ -428,6 +429,10 @@ void RestartGame(const Arguments&) {
     throw Restart();
 }
 
+void Tidy(const Arguments& arguments) {
+    Layout::ExpectTidy({.parts = arguments.words});
+}
+
 void HasQuit(const Arguments&) {
     Require(Game::StepUntil(engine::Application::IsQuitting, 5), "the game goes on");
 }
@@ -450,6 +455,10 @@ constexpr Command commands[] = {
      "it, makes N random inputs and goes home",
      MonkeyRounds},
     {"look", "", "prints what can be tapped and the visible texts", Look},
+    {"tidy", "[PART]...",
+     "no two parts of the interface overlap, none is cut by the screen's edge and no text is drawn under 18 px; the "
+     "named objects count as parts with all that is in them",
+     Tidy},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",

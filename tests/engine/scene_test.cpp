@@ -30,7 +30,7 @@ public:
     void HearCount(const int& count) { story += name + ".count" + std::to_string(count) + " "; }
     Task<int> Slow() {
         const ScopeExit left([this] { Say("unwind"); });
-        co_await WaitSeconds(1);
+        co_await WaitGameSeconds(1);
         Say("woke");
         co_return 7;
     }
@@ -121,7 +121,7 @@ TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
     const Ref<Object> kept = Scene::Create("kept");
     kept->MakePersistent();
     Probe& lost = MakeProbe("lost");
-    const Routine sceneWork = RunInScene([]() -> Task<> { co_await WaitSeconds(9); }());
+    const Routine sceneWork = RunInScene([]() -> Task<> { co_await WaitGameSeconds(9); }());
     lost.Run(lost.Slow());
 
     Scene::Register("Next", [](Object& scene) { scene.Add<Probe>("new"); });
@@ -133,7 +133,7 @@ TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
     EXPECT_EQ(Scene::ActiveName(), "Next");
 }
 
-TEST(Routine, WaitsCountFramesScaledTimeAndRealTime) {
+TEST(Routine, EachClockHasItsWait) {
     const auto framesOf = [](Wait wait) {
         const Routine routine = RunInApp([](Wait what) -> Task<> { co_await what; }(std::move(wait)));
         int frames = 0;
@@ -143,13 +143,14 @@ TEST(Routine, WaitsCountFramesScaledTimeAndRealTime) {
     };
     EXPECT_EQ(framesOf(WaitFrames(0)), 0);
     EXPECT_EQ(framesOf(WaitFrames(3)), 3);
-    EXPECT_EQ(framesOf(WaitSeconds(0)), 1);
-    EXPECT_EQ(framesOf(WaitSeconds(1.1f)), 132);
+    EXPECT_EQ(framesOf(WaitGameSeconds(0)), 1);
+    EXPECT_EQ(framesOf(WaitGameSeconds(1.1f)), 132);
     Time::SetScale(2);
-    EXPECT_EQ(framesOf(WaitSeconds(1)), 60);
+    EXPECT_EQ(framesOf(WaitGameSeconds(1)), 60);
+    EXPECT_EQ(framesOf(WaitRealSeconds(1)), 120);
     Time::SetScale(0);
     EXPECT_EQ(framesOf(WaitRealSeconds(1)), 120);
-    EXPECT_EQ(framesOf(WaitSeconds(0.1f)), 1000);
+    EXPECT_EQ(framesOf(WaitGameSeconds(0.1f)), 1000);
 }
 
 TEST(Routine, AMethodEndsWithItsObjectAndItsCallerGoesOn) {
@@ -277,6 +278,18 @@ TEST(Bus, AnEventNamedAtRunTimeIsTheSameAsItsDeclaration) {
     bus.Listen(Count, &owner, [](int count) { story += std::to_string(count); });
     bus.Emit(Event<int>(Name::Intern("Count")), 9);
     EXPECT_EQ(TakeStory(), "9");
+}
+
+TEST(Bus, AListOfEventsOfAnyPayloadIsHeardWithoutIt) {
+    Bus bus;
+    const Lifetime owner;
+    for (const AnyEvent event : std::vector<AnyEvent>{Bell, Count, Word})
+        bus.Listen(event, &owner, [] { story += "looked "; });
+    bus.Emit(Bell);
+    bus.Emit(Count, 1);
+    bus.Emit(Word, "west");
+    EXPECT_EQ(TakeStory(), "looked looked looked ");
+    EXPECT_EQ(*bus.Last(Word), "west") << "the payload is kept for those who read it";
 }
 
 } // namespace

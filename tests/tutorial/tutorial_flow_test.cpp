@@ -11,6 +11,7 @@
 #include "driver/battlefield.h"
 #include "driver/follower.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/stage_id.h"
@@ -21,6 +22,7 @@
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
 #include "battle/buildings/building_events.h"
 
@@ -337,6 +339,71 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
         EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
     }
 }
+
+/// The guide, the skip button, the light and the window's title and close button, each apart from the others, and
+/// the light around the whole of the label of `labelled`, the control it falls on.
+void ExpectInSight(std::string_view where, const char* labelled = nullptr) {
+    SCOPED_TRACE(where);
+    Game::Wait(1);
+    const engine::Rect hole = Tutorial::FocusHole();
+    ASSERT_GT(hole.width, 4) << "nothing is lit";
+    const auto rectOf = [](std::string_view name) {
+        const auto found = Game::FindAll(name);
+        return found.empty() ? engine::Rect{} : found.back()->Get<engine::Widget>()->ScreenRect();
+    };
+    const engine::Rect guide = rectOf("speech"), skip = rectOf("skip_all");
+    ASSERT_GT(guide.width, 0);
+    ASSERT_GT(skip.width, 0);
+    std::vector<std::pair<std::string, engine::Rect>> inSight = {{"the light", hole}};
+    for (const auto& window : engine::Scene::FindAll<Theme::WindowFrame>()) {
+        inSight.emplace_back("the title of " + window->Owner().GetName(), window->title->ParentWidget()->ScreenRect());
+        if (window->closeButton)
+            inSight.emplace_back("the close button", window->closeButton->ScreenRect());
+    }
+    EXPECT_FALSE(guide.Overlaps(skip)) << "the skip button covers the guide";
+    for (const auto& [what, rect] : inSight) {
+        EXPECT_FALSE(guide.Overlaps(rect)) << "the guide covers " << what;
+        EXPECT_FALSE(skip.Overlaps(rect)) << "the skip button covers " << what;
+    }
+    if (labelled) {
+        const auto control = Game::FindAll(labelled);
+        ASSERT_FALSE(control.empty());
+        const engine::Rect label = control.front()->Find("caption")->Get<engine::Widget>()->ScreenRect();
+        EXPECT_TRUE(hole.Contains(label.Min()) && hole.Contains(label.Max() - engine::Vec2{1, 1}))
+            << "the light cuts the label of " << labelled;
+    }
+}
+
+class TutorialPlacementSlow : public GameTest, public testing::WithParamInterface<platform::Window::Size> {};
+
+TEST_P(TutorialPlacementSlow, TheGuideAndTheSkipButtonLeaveTheControlItsLabelAndTheWindowInSight) {
+    Game::Boot({.size = GetParam()});
+    RunScript("until BattleScene\nfollow try_to_upgrade_castle");
+    ExpectInSight("the castle's card");
+    RunScript("follow try_go_to_night");
+    ExpectInSight("the night", "button_go_night");
+    RunScript("follow 1\ndefend\nfollow try_to_upgrade_house\nfollow 1\ntap button_go_night\ndefend\n"
+              "follow try_to_upgrade_tower\nfollow 1\ntap button_go_night\ndefend\nfollow try_to_upgrade_castle_2\n"
+              "follow 1\ntap button_pause\ntap home_btn\nuntil screen_noti_unlock_feature\ntap confirm_btn\n"
+              "follow go_to_building_research");
+    ExpectInSight("the way to research", "building_research_btn");
+    RunScript("follow confirm_research");
+    ExpectInSight("the research's confirmation");
+    RunScript("follow 1\ntap screen_building_research_confirm/close_btn\ngone screen_building_research_confirm\n"
+              "tap screen_building_research/close_btn\nfollow go_to_battle");
+    ExpectInSight("the way to battle");
+    RunScript("follow confirm_battle");
+    ExpectInSight("the pre-battle window");
+}
+
+std::string SizeName(const testing::TestParamInfo<platform::Window::Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtThreeShapes, TutorialPlacementSlow,
+                         testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
+                                         platform::Window::Size{2560, 1080}),
+                         SizeName);
 
 std::string NameOf(const testing::TestParamInfo<TutorialStep>& info) {
     return engine::EnumName(info.param);

@@ -17,7 +17,7 @@ constexpr char CrowdedHome[] = "screen_crowded_home";
 /// A home screen with as many buttons as the features to come may want.
 HomeLayout Crowded() {
     HomeLayout layout{
-        .backdropPath = "Graphics/Backdrops/home",
+        .backdropPath = "Graphics/Backdrops/home_meadow",
         .moneyBars = {MoneyType::Stamina, MoneyType::Gold, MoneyType::Gem},
         .panels = {{HomeSlot::Hero, [](Widget& slot) { AddPedestal(slot); }}, {HomeSlot::Battle, AddPreBattleButton}}};
     // The captions are those of the features, as long as they come.

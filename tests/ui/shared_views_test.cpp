@@ -6,6 +6,7 @@
 #include "ui/economy/purchase_template.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/links.h"
+#include "ui/theme/theme.h"
 #include "ui/widgets/button_helpers.h"
 #include "ui/widgets/notification.h"
 #include "ui/widgets/progress_view.h"
@@ -124,9 +125,12 @@ TEST_F(SharedViews, BarsAndPricesFollowTheBalance) {
     MoneyBarView& stamina = AddMoneyBar(*page, MoneyType::Stamina);
     auto& price = page->AddChild<MoneyBarRequireView>("price", true);
     price.SetData(Gold(50));
-    EXPECT_EQ(TextOf(price), "<color=#CB1000>49/50</color>");
+    const auto colour = [&price] { return price.Owner().GetInChildren<Label>()->Style().color; };
+    EXPECT_EQ(TextOf(price), "49/50");
+    EXPECT_EQ(colour(), Theme::Colors::Bad);
     MoneyService::AddOne(MoneyType::Gold, 1);
-    EXPECT_EQ(TextOf(price), "<color=#78DB5C>50/50</color>");
+    EXPECT_EQ(TextOf(price), "50/50");
+    EXPECT_EQ(colour(), Theme::Colors::Good);
     EXPECT_EQ(TextOf(gold), "50");
     price.SetData(std::nullopt);
     EXPECT_FALSE(price.IsShown());

@@ -167,9 +167,10 @@ TEST_F(Windows, TheBackKeySurvivesAFailingHandlerAndHeedsItsSwitches) {
     PressBack();
     EXPECT_THROW(Settle(), PlayError);
 
-    U::TurnOffEventSystem();
-    PressBack();
-    U::TurnOnEventSystem();
+    {
+        const InputHold noInput;
+        PressBack();
+    }
     BackKeyManager::Instance()->HaveTutorial = true;
     PressBack();
     BackKeyManager::Instance()->HaveTutorial = false;

@@ -111,8 +111,11 @@ def castle(sketch, level, option):
             spire = radius * (2.9 if option == ASSASSIN else 2.3)
             sketch.cone(u, v, z + height, radius + 6, spire, roof, MAGIC if option == ARMOUR else gilt)
             if (level == 5 or option in (ROYAL, ASSASSIN)) and z == 0 and u != v:
-                pennant = tattered_flag(cloth, 22) if option == ASSASSIN else flag(cloth, 20)
-                sketch.put(u, v, z + height + spire, pennant, height=26)
+                if option == ASSASSIN:
+                    sketch.put(u, v, z + height + spire, tattered_flag(cloth, 22), height=26)
+                else:
+                    sketch.alive("flag", u, v, z + height + spire, flag(cloth, 20), height=26, colour=cloth,
+                                 tall=20)
 
     sketch.shadow(120)
     sketch.box(0, 0, 0, half, half, wall, stone, bricks)

@@ -35,6 +35,8 @@ class Sketch:
         self.muzzle = self.hub = (0, 0)
         self.sails = ""
         self.chance = random.Random(7)
+        # Where a scene brings flags and lookouts to life, it collects them here instead: (kind, x, y, details).
+        self.lively = None
 
     def svg(self):
         return "".join(self.parts)
@@ -65,6 +67,14 @@ class Sketch:
         x, y = self.at(u, v, z)
         self.reach(x, y - height * scale)
         self.add(group(*parts, x=x, y=y, scale=scale))
+
+    def alive(self, kind, u, v, z, drawing, height=0, **details):
+        """Stands what may move, such as a flag, as `put` does; or only notes its place in `lively`."""
+        if self.lively is None:
+            return self.put(u, v, z, drawing, height=height)
+        x, y = self.at(u, v, z)
+        self.reach(x, y - height)
+        self.lively.append((kind, x, y, details))
 
     def on_lit(self, u, v, z, *parts, slope=0.5):
         """Hangs a flat drawing on a lit face."""

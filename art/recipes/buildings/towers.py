@@ -9,11 +9,19 @@ from .sketch import (CURSE, DARK, EMBER, FLAME, FLAT, GLASS, IRON, MARBLE, PLANK
 BRICK = Material("#d08a68", "#9c5f58", "#f0b890")
 
 
-def archer(helmet=BLUE.base):
-    return (path("M-7 0v-13q7 -5 14 0V0z", BLUE.base, **THIN) + circle(0, -23, 9.5, SKIN.base, **THIN) +
+def archer_parts(helmet=BLUE.base):
+    """The lookout's body, his head about the neck and his bow about the hand, each drawn in place."""
+    body = path("M-7 0v-13q7 -5 14 0V0z", BLUE.base, **THIN)
+    head = (circle(0, -23, 9.5, SKIN.base, **THIN) +
             path("M-10.5 -23a10.5 11.5 0 0 1 21 -2q-12 -3 -15 0l-2 6z", helmet, **THIN) +
-            circle(2, -21.5, 1.4, INK, **FLAT) + circle(6.5, -21.5, 1.4, INK, **FLAT) + line("M13 -27V-1", INK, 1) +
-            rod("M13 -27q11 13 0 26", PLANK.base, 2, 1.5) + circle(14, -12, 2.8, SKIN.base, stroke_width=1.5))
+            circle(2, -21.5, 1.4, INK, **FLAT) + circle(6.5, -21.5, 1.4, INK, **FLAT))
+    bow = (line("M13 -27V-1", INK, 1) + rod("M13 -27q11 13 0 26", PLANK.base, 2, 1.5) +
+           circle(14, -12, 2.8, SKIN.base, stroke_width=1.5))
+    return body, head, bow
+
+
+def archer(helmet=BLUE.base):
+    return "".join(archer_parts(helmet))
 
 
 def pot(boiling):
@@ -60,9 +68,10 @@ def fortress(sketch, height, grand):
     for v in (-9, 9):
         sketch.on_shaded(20, v, height - 38, slit(6))
     sketch.on_shaded(20, 0, 36, shield())
-    sketch.put(-16, -16, deck, flag(GOLD.base if grand else BLUE.base, 46), height=50)
+    cloth, helmet = (GOLD.base, GOLD.base) if grand else (BLUE.base, STEEL.base)
+    sketch.alive("flag", -16, -16, deck, flag(cloth, 46), height=50, colour=cloth, tall=46)
     for u, v in ((-11, 9), (9, -11)) + ((9, 9),) * grand:
-        sketch.put(u, v, deck, archer(GOLD.base if grand else STEEL.base))
+        sketch.alive("archer", u, v, deck, archer(helmet), helmet=helmet)
     sketch.battlements(0, 0, deck, 29, 29, DUSK_STONE, True)
     for along in (-14, 14) if grand else ():
         sketch.on_lit(along, 29, deck - 6, group(shield(), scale=0.7))

@@ -1,4 +1,4 @@
-"""The full-screen scenes (home, splash and loading) and the worlds' banners, peopled from the game's own drawings."""
+"""The full-screen scenes (splash and loading) and the worlds' banners, peopled from the game's own drawings."""
 import random
 import re
 from functools import cache
@@ -18,10 +18,14 @@ EVENING, NIGHTFALL = (1.0, 0.92, 0.88), (0.74, 0.68, 0.92)
 LAMPLIGHT = "#ffb04a"
 
 
-def building(kind, level, option=0, light=None):
-    """Under a `light` other than the day's, its windows are lit."""
-    sketch = buildings.sketched(buildings.KINDS[kind].look, level, option)
-    drawing = buildings.whole(sketch)
+def building(kind, level, option=0, light=None, sketch=None):
+    """Under a `light` other than the day's, its windows are lit. A `sketch` given is drawn in, without its sails."""
+    if sketch is None:
+        sketch = buildings.sketched(buildings.KINDS[kind].look, level, option)
+        drawing = buildings.whole(sketch)
+    else:
+        buildings.KINDS[kind].look(sketch, level, option)
+        drawing = sketch.svg()
     if not light:
         return drawing
     # Several buildings share one picture here, so each needs a stencil and a glow under names of its own.
@@ -68,43 +72,6 @@ def boughs(leaves):
     """Dark trees at the corners, close to the eye."""
     return [stand(side * x, y, size, pine(leaves)) for side in (-1, 1)
             for x, y, size in ((830, 440, 3.3), (710, 510, 2.6), (590, 590, 1.9), (800, 580, 2.4))]
-
-
-def home():
-    far, near, mound = swell(25, 22, 190, 1), swell(62, 20, 240, 3.4), swell(122, 62, 300, 0)
-    distance = (sky(30, "#3d4fb0", "#6f7fdc", "#d99ad0", "#ffb98e", "#ffe6a0") + stars(50, -230)
-                + sunbeams(-330, -70, "#fff0b0") + glow(-330, -70, 380, "#fff0b0", 0.85)
-                + dot(-330, -78, 56, "#fffbe0")
-                + "".join(group(cloud(seed, "#ffe3d0", "#eaa6c0"), x=x, y=y, scale=size, opacity=0.85)
-                          for seed, x, y, size in ((1, -640, -130, 1), (2, 330, -150, 0.8), (3, 700, -190, 1.2)))
-                + mountains(30, 190, "#c79ad0", "#9a7cc4", 5, "#ffe9e0")
-                + fade("M-840-70H840V56H-840z", "#ffd9a8", "#ffd9a8", opacities=(0, 0.8))
-                + treeline(far, "#7fa8a4", 34, 1) + hill(far, "#96bfa0", "#5f9f88")
-                + treeline(near, "#4f9580", 46, 2) + hill(near, "#8cc47c", "#4f9f60") + birds(-220, -215, "#5a4390"))
-    lake = "M330 262C360 214 520 206 660 216S900 250 880 300S640 340 520 326S306 304 330 262z"
-    ground = (hill(mound, "#b4dc68", "#58ad55", "#dcf08c")
-              + meadow(190, "#4c9c48", (WHITE, GOLD.base, "#ffb0c8"), 3, 220)
-              + road("M-78 128C-190 170-170 214-70 250S-60 380-190 490H130C210 380 170 270 30 226S-90 170-30 146z",
-                     "#f2d9a0", "#d9b878") + flat(oval(0, 112, 200, 66), "#f2d9a0")
-              + road(lake, "#58c1e6", "#e6c88c") + within(lake, fade(lake, "#ffd9b0", "#7cc8ec", "#4aa8e0"))
-              + line("M420 262h60M540 244h80M520 292h70M660 276h60", WHITE, 3, opacity=0.7))
-    village = [stand(x, y, size, building(kind, level, light=EVENING)) for x, y, size, kind, level in (
-        (0, 105, 1.42, buildings.CASTLE, 5), (-262, 122, 1, buildings.TOWER, 3), (262, 122, 1, buildings.TOWER, 3),
-        (-440, 165, 1.15, buildings.WINDMILL, 2), (-300, 222, 1.1, buildings.HOUSE, 2),
-        (385, 176, 0.95, buildings.HOUSE, 3),
-        (232, 216, 1.05, buildings.HOUSE, 1), (-470, 248, 1.25, buildings.FARM, 2),
-        (-385, 292, 1.3, buildings.FARM, 2),
-        (500, 178, 0.85, buildings.BARRACK, 1))]
-    folk = [stand(-168, 214, 1.05, figure(21002)),
-            stand(84, 226, 1.05, figure(21001), flip=True), stand(262, 312, 1.15, figure(22001))]
-    trees = woods(7, ((-850, 150, -560, 330, 24), (580, 150, 850, 205, 14), (-560, 122, -500, 150, 3),
-                      (320, 100, 470, 128, 4)),
-                  "#e8d8a0", ((pine, LEAF), (pine, LEAF), (oak, GREEN), (oak, ORANGE)))
-    stones = [stand(x, y, size, rock(STONE)) for x, y,
-              size in ((350, 318, 1), (-230, 350, 1.1), (-200, 358, 0.6), (420, 420, 1.4))]
-    return (distance + ground + by_depth(village + folk + trees + stones
-                                         + boughs(Material("#2a8058", "#1d5a50", "#4fa868")))
-            + vignette(0.3))
 
 
 def full_moon(x, y, radius):
@@ -197,7 +164,7 @@ def world_banner(colours, peaks, land, leaves, keep):
 
 
 def draw(folio):
-    for name, scene in (("home", home), ("splash", splash), ("loading", loading)):
+    for name, scene in (("splash", splash), ("loading", loading)):
         folio.picture(f"Graphics/Backdrops/{name}", scene(), BACKDROP, scale=1.5)
     worlds = (
         world_banner(("#3f8fe8", "#7cc4f6", "#fff3d6"), ("#a6bfe8", "#7f96d4"), ("#a8dc68", "#3fa45c"), LEAF,

@@ -207,6 +207,12 @@ MOTIONS.update({
     "mole_surface": {"digger": {"scaleY": keys(0, 0, .2, 0, .5, 1.15, .8, 1), "scaleX": keys(0, 0, .2, 0, .35, 1),
                                 "y": keys(0, 0, .25, 0, .55, -16, .8, 0)},
                      "mound": {"scaleY": keys(0, 1, .2, 1.3, .6, .3)}},
+    # What lives on the buildings of the home screen: a flag in the wind, and a lookout who keeps watch.
+    "flag_wave": {"cloth": {"scaleX": loop(1, .82, .96, .86), "scaleY": loop(1, 1.1, .98, 1.06),
+                            "rotation": loop(0, 5, -3, 4)}},
+    "lookout_watch": {"head": turn(keys(0, 0, .2, -9, .45, -9, .6, 7, .85, 7, 1, 0)),
+                      "bow": turn(keys(0, 0, .5, 0, .6, -14, .75, -14, .85, 0, 1, 0)),
+                      "body": {"scaleY": loop(1, .97)}},
 })
 
 

@@ -144,7 +144,7 @@ void TakeOff(const UnitBattleInterface& record, RPGStatType type, const Modifier
 
 engine::Task<> EndBonus(UnitPtr record, RPGStatType type, ModifierPtr statMod, float duration, bool update,
                         std::function<void()> onComplete) {
-    co_await engine::WaitSeconds(duration);
+    co_await engine::WaitGameSeconds(duration);
     TakeOff(*record, type, statMod, update);
     if (onComplete)
         onComplete();

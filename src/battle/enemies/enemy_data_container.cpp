@@ -42,7 +42,7 @@ engine::Task<> EnemyDataContainer::FinishInit() {
 
     const float regeneration = GetStat(RPGStatType::HealthRegen);
     while (regeneration != 0 && currentHp > 0) {
-        co_await engine::WaitSeconds(1);
+        co_await engine::WaitGameSeconds(1);
         if (currentHp <= 0 || !HasObject())
             break;
         // Wasting away is a death, but nobody's kill.

@@ -259,7 +259,7 @@ void AddMaxStamina() {
 
 void StartThread() {
     const auto seconds = static_cast<float>(GetStaminaConfig().timeInterval);
-    staminaThread = ThreadService::Interval(seconds, "stamina_thread", ThreadType::IgnoreTimeScale)
+    staminaThread = ThreadService::Interval(seconds, ThreadType::IgnoreTimeScale, "stamina_thread")
                         .Subscribe(AddStaminaPerTimeInterval)
                         .Start();
 }

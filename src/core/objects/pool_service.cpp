@@ -94,13 +94,14 @@ void Place(Object& object, const SpawnPlace& place) {
         place.prepare(object);
 }
 
-engine::Task<> DespawnLater(Ref<Object> object, engine::Wait wait, std::function<void()> callback, bool isBackParent) {
-    const Ref<Object> use = PoolService::Hold(object);
+/// `handle` was good when the despawn was asked for, and may be one to that use only.
+engine::Task<> DespawnLater(Ref<Object> handle, engine::Wait wait, std::function<void()> callback, bool isBackParent) {
+    const Ref<Object> use = PoolService::Hold(handle);
+    const Ref<Object> object(handle.Get());
     co_await wait;
     if (!object)
         co_return;
     if (use) {
-        // The caller's handle may be one to this use, which goes stale on the way.
         Object& leaving = *object;
         // Below a hidden parent no hook would tell the pool.
         const bool hidden = !leaving.IsActive();
@@ -116,7 +117,7 @@ engine::Task<> DespawnLater(Ref<Object> object, engine::Wait wait, std::function
 
 } // namespace
 
-Ref<Object> PoolService::Spawn(std::string_view path, const SpawnPlace& place) {
+Ref<Object> PoolService::SpawnLasting(std::string_view path, const SpawnPlace& place) {
     const Ref<Object> parent = place.parent ? place.parent : Ref<Object>(Spawner());
     if (const Ref<PoolingComponent> instance = TakeFree(path)) {
         Object& object = instance->Owner();
@@ -144,7 +145,7 @@ Ref<Object> PoolService::SpawnEffect(std::string_view path, int unitId, const Sp
 
 void PoolService::Despawn(Ref<Object> object, float delay, std::function<void()> callback, bool isBackParent) {
     if (object)
-        engine::RunInScene(DespawnLater(object, delay > 0 ? engine::WaitSeconds(delay) : engine::WaitFrames(),
+        engine::RunInScene(DespawnLater(object, delay > 0 ? engine::WaitGameSeconds(delay) : engine::WaitFrames(),
                                         std::move(callback), isBackParent));
 }
 
@@ -190,7 +191,7 @@ Ref<Object> PoolService::Tutorial::Get(std::string_view stepName, Ref<Object> pa
 
 void PoolService::Tutorial::Return(Ref<Object> effect, float seconds) {
     if (effect)
-        engine::RunInApp(DespawnLater(effect, engine::WaitSeconds(seconds), {}, false));
+        engine::RunInApp(DespawnLater(effect, engine::WaitGameSeconds(seconds), {}, false));
 }
 
 float ScaleVfxService::GetScale(int unitId) {

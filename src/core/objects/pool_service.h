@@ -24,36 +24,12 @@ struct SpawnPlace {
 
 namespace PoolService {
 
-/// A missing template is a fault and answers null.
-engine::Ref<engine::Object> Spawn(std::string_view path, const SpawnPlace& place = {});
-
-template <class T>
-engine::Ref<T> Spawn(std::string_view path, const SpawnPlace& place = {}) {
-    const engine::Ref<engine::Object> object = Spawn(path, place);
-    return object ? object->Get<T>() : nullptr;
-}
-
-/// Spawns an effect at the size that suits the unit.
-engine::Ref<engine::Object> SpawnEffect(std::string_view path, int unitId, const SpawnPlace& place = {});
-
-template <class T>
-engine::Ref<T> SpawnEffect(std::string_view path, int unitId, const SpawnPlace& place = {}) {
-    const engine::Ref<engine::Object> object = SpawnEffect(path, unitId, place);
-    return object ? object->Get<T>() : nullptr;
-}
-
-/// Deactivates the object after `delay` seconds of game time, and never before the next frame; `isBackParent` also
-/// moves it under the spawner. An object that has gone back meanwhile is left to its next user. `callback` runs
-/// afterwards, unless the object is destroyed.
-void Despawn(engine::Ref<engine::Object> object, float delay = 0, std::function<void()> callback = {},
-             bool isBackParent = false);
-
 /// The present use of a pooled object, as the owner of routines and listeners that must end when it goes back:
 /// `engine::Run(PoolService::UseOf(object), Fly())`. Of any other object, the object itself.
 const engine::Tracked* UseOf(const engine::Object& object);
 
-/// A handle to keep across frames: it goes stale when the object goes back to its pool. It equals no other kind of
-/// handle to the same thing.
+/// A handle to the present use of an object: it goes stale when the object goes back to its pool, and so never
+/// reaches the object's next user. It equals no other kind of handle to the same thing.
 template <class T>
 engine::Ref<T> Hold(engine::Ref<T> spawned) {
     if (!spawned)
@@ -64,6 +40,43 @@ engine::Ref<T> Hold(engine::Ref<T> spawned) {
         return {spawned.Get(), UseOf(spawned->Owner())->GetLife()};
 }
 
+/// A handle to the object itself, which outlives its uses. Only what is known by identity from one use to the next
+/// wants it, such as a unit; anything else keeps the handle that `Spawn` gives. A missing template is a fault and
+/// answers null.
+engine::Ref<engine::Object> SpawnLasting(std::string_view path, const SpawnPlace& place = {});
+
+template <class T>
+engine::Ref<T> SpawnLasting(std::string_view path, const SpawnPlace& place = {}) {
+    const engine::Ref<engine::Object> object = SpawnLasting(path, place);
+    return object ? object->Get<T>() : nullptr;
+}
+
+/// Spawns for one use: the handle goes stale when the object goes back to its pool (`Hold`). A missing template is
+/// a fault and answers null.
+inline engine::Ref<engine::Object> Spawn(std::string_view path, const SpawnPlace& place = {}) {
+    return Hold(SpawnLasting(path, place));
+}
+
+template <class T>
+engine::Ref<T> Spawn(std::string_view path, const SpawnPlace& place = {}) {
+    return Hold(SpawnLasting<T>(path, place));
+}
+
+/// Spawns an effect for one use, at the size that suits the unit.
+engine::Ref<engine::Object> SpawnEffect(std::string_view path, int unitId, const SpawnPlace& place = {});
+
+template <class T>
+engine::Ref<T> SpawnEffect(std::string_view path, int unitId, const SpawnPlace& place = {}) {
+    const engine::Ref<engine::Object> object = SpawnEffect(path, unitId, place);
+    return object ? Hold(object->Get<T>()) : nullptr;
+}
+
+/// Deactivates the object after `delay` seconds of game time, and never before the next frame; `isBackParent` also
+/// moves it under the spawner. An object that has gone back meanwhile is left to its next user, and so is one whose
+/// handle was to a use that has already ended. `callback` runs afterwards, unless the object is destroyed.
+void Despawn(engine::Ref<engine::Object> object, float delay = 0, std::function<void()> callback = {},
+             bool isBackParent = false);
+
 /// Makes resting instances ahead of their need.
 void PreInit(std::string_view path, int number);
 
@@ -71,14 +84,14 @@ void PreInit(std::string_view path, int number);
 void ClearCache();
 void EnableReturnPool();
 
-/// Overlays, from "Prefabs/" and their key. The caller moves them under their container.
+/// Overlays for one use, from "Prefabs/" and their key. The caller moves them under their container.
 namespace UI {
 engine::Ref<engine::Object> Get(std::string_view key);
 /// After `seconds` of real time.
 void Return(engine::Ref<engine::Object> overlay, float seconds);
 } // namespace UI
 
-/// The views of tutorial steps, from "Tutorial/tutorial_" and the step's name.
+/// The views of tutorial steps for one use, from "Tutorial/tutorial_" and the step's name.
 namespace Tutorial {
 engine::Ref<engine::Object> Get(std::string_view stepName, engine::Ref<engine::Object> parent);
 /// After `seconds` of game time.

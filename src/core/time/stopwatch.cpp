@@ -18,7 +18,8 @@ private:
 } // namespace
 
 Stopwatch::Stopwatch(Events events) : id(++ThreadSpawner::Instance().counter), events(std::move(events)) {
-    frames = ThreadService::Timer(0, "Stopwatch").SubscribePerFrame([this] { Tick(); }).Start();
+    frames =
+        ThreadService::Timer(0, ThreadType::ChangeTimeScale, "Stopwatch").SubscribePerFrame([this] { Tick(); }).Start();
 }
 
 Stopwatch& Stopwatch::SetDuration(float seconds) {

@@ -297,11 +297,11 @@ std::shared_ptr<Progress> ProgressThread::Adapter() const {
     return claim ? claim->state->progress : nullptr;
 }
 
-ProgressThread ThreadService::Timer(float seconds, std::string source, ThreadType type, TimeRange range) {
+ProgressThread ThreadService::Timer(float seconds, ThreadType type, std::string source, TimeRange range) {
     return General(MakeTimer(seconds, std::move(source), Repeat::Once), type, range);
 }
 
-ProgressThread ThreadService::Interval(float seconds, std::string source, ThreadType type, TimeRange range) {
+ProgressThread ThreadService::Interval(float seconds, ThreadType type, std::string source, TimeRange range) {
     return General(MakeTimer(seconds, std::move(source), Repeat::Always), type, range);
 }
 

@@ -85,13 +85,12 @@ private:
 /// Each of these answers a timer that has not been started.
 namespace ThreadService {
 
-/// Completes once. It outlasts scene loads.
-[[nodiscard]] ProgressThread Timer(float seconds, std::string source = {},
-                                   ThreadType type = ThreadType::ChangeTimeScale, TimeRange range = {});
-[[nodiscard]] ProgressThread Interval(float seconds, std::string source = {},
-                                      ThreadType type = ThreadType::ChangeTimeScale, TimeRange range = {});
+/// Completes once. It outlasts scene loads. Its clock is named, `ChangeTimeScale` for game time and `IgnoreTimeScale`
+/// for real time, since neither is the obvious one.
+[[nodiscard]] ProgressThread Timer(float seconds, ThreadType type, std::string source = {}, TimeRange range = {});
+[[nodiscard]] ProgressThread Interval(float seconds, ThreadType type, std::string source = {}, TimeRange range = {});
 
-/// Always follows the game speed, and ends with the scene.
+/// Always on game time, which follows the game speed, and ends with the scene.
 [[nodiscard]] ProgressThread TimerInBattle(float seconds, std::string source = {});
 [[nodiscard]] ProgressThread IntervalInBattle(float seconds, std::string source = {});
 

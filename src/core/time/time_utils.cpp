@@ -49,7 +49,7 @@ engine::Task<> TimeCountDown(std::function<void(const std::string&)> show, std::
     if (seconds < 0)
         co_return;
     while (seconds > 0) {
-        co_await engine::WaitSeconds(1);
+        co_await engine::WaitGameSeconds(1);
         show(ToTimeSpanString(--seconds));
     }
     if (onEnd)

@@ -53,6 +53,15 @@ struct RigView::Pose {
 RigView::RigView(std::string_view path, Ref<Animator> animator)
     : Drawable(DrawLayer::Standing), body{{}, Rig::Find(path), animator} {}
 
+std::string_view RigView::RigPath(Name socket) const {
+    if (socket.Empty())
+        return body.rig ? std::string_view(body.rig->path) : std::string_view();
+    for (const Part& part : attached)
+        if (part.socket == socket && part.rig)
+            return part.rig->path;
+    return {};
+}
+
 void RigView::SetRig(std::string_view path) {
     body.rig = Rig::Find(path);
 }

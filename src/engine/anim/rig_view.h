@@ -28,6 +28,8 @@ public:
 
     /// In world units, without what is attached.
     float Height() const;
+    /// Of the rig shown, and of what is attached at a socket; empty for none.
+    std::string_view RigPath(Name socket = {}) const;
 
     float grey = 0;
 

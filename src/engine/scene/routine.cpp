@@ -94,6 +94,13 @@ Wait NextFrame() {
     return wait;
 }
 
+Wait WaitOn(TimeBase base, float seconds) {
+    Wait wait = NextFrame();
+    wait.time = Time::Now(base) + seconds;
+    wait.base = base;
+    return wait;
+}
+
 } // namespace
 
 Wait WaitFrames(int frames) {
@@ -103,15 +110,12 @@ Wait WaitFrames(int frames) {
     return wait;
 }
 
-Wait WaitSeconds(float seconds, TimeBase base) {
-    Wait wait = NextFrame();
-    wait.time = Time::Now(base) + seconds;
-    wait.base = base;
-    return wait;
+Wait WaitGameSeconds(float seconds) {
+    return WaitOn(TimeBase::Scaled, seconds);
 }
 
 Wait WaitRealSeconds(float seconds) {
-    return WaitSeconds(seconds, TimeBase::Real);
+    return WaitOn(TimeBase::Real, seconds);
 }
 
 Wait WaitUntil(std::function<bool()> condition) {

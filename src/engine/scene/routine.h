@@ -1,7 +1,7 @@
 /// Routines: work that waits for frames or time, written as coroutines that answer a `Task`.
 ///
 ///     engine::Task<> Gate::Swing() {
-///         co_await engine::WaitSeconds(0.5f);
+///         co_await engine::WaitGameSeconds(0.5f);
 ///         Open();
 ///     }
 ///     Run(Swing());
@@ -42,9 +42,11 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-/// Goes straight on for 0 frames.
+/// One way to wait on each clock, and none without one. Frames are the logic's own steps of 1/120 s; game time follows
+/// the game speed and stands still while time is stopped; real time goes on through both, as a player's does. A wait
+/// of 0 frames goes straight on; one of seconds always lasts into the next frame.
 [[nodiscard]] Wait WaitFrames(int frames = 1);
-[[nodiscard]] Wait WaitSeconds(float seconds, TimeBase base = TimeBase::Scaled);
+[[nodiscard]] Wait WaitGameSeconds(float seconds);
 [[nodiscard]] Wait WaitRealSeconds(float seconds);
 /// Tests at once, and then in every frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);

@@ -1,6 +1,7 @@
 #include "engine/ui/input.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
@@ -21,7 +22,8 @@ struct Press {
 };
 
 struct State {
-    bool enabled = true;
+    /// The input holds that stand; input is on while there are none.
+    int holds = 0;
     std::map<int, Press> presses;
     std::map<platform::Key, bool> held;
     bool backPending = false;
@@ -52,7 +54,7 @@ struct Presses {
         State& state = TheState();
         End(id, point, true);
         state.pendingPresses.push_back(point);
-        if (!state.enabled)
+        if (state.holds > 0)
             return;
         Press press{{.id = id, .position = point, .start = point}, Input::WidgetAt(point), Input::TargetAt(point)};
         // A widget follows one finger, and swallows any other.
@@ -147,7 +149,7 @@ void Feed(const platform::InputEvent& event) {
         else
             Presses::End(pointer->id, point, pointer->phase == Phase::Cancel);
     } else if (const auto* wheel = std::get_if<platform::WheelEvent>(&event)) {
-        if (state.enabled)
+        if (state.holds == 0)
             Presses::Wheel(ToScreen(wheel->x, wheel->y), wheel->notches);
     } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
         state.held[key->key] = key->down;
@@ -163,14 +165,8 @@ void Step() {
     Joystick::FollowKeys();
 }
 
-void SetEnabled(bool enabled) {
-    TheState().enabled = enabled;
-    if (!enabled)
-        Presses::CancelIf([](const Press&) { return true; });
-}
-
 bool IsEnabled() {
-    return TheState().enabled;
+    return TheState().holds == 0;
 }
 
 bool BackPressed() {
@@ -238,4 +234,24 @@ std::vector<Ref<Object>> Tappable() {
 }
 
 } // namespace Input
+InputHold::InputHold() : held(true) {
+    if (TheState().holds++ == 0)
+        Presses::CancelIf([](const Press&) { return true; });
+}
+
+InputHold::InputHold(InputHold&& other) noexcept : held(std::exchange(other.held, false)) {}
+
+InputHold& InputHold::operator=(InputHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        held = std::exchange(other.held, false);
+    }
+    return *this;
+}
+
+void InputHold::Release() {
+    if (std::exchange(held, false))
+        --TheState().holds;
+}
+
 } // namespace engine

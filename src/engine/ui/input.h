@@ -30,11 +30,10 @@ void Feed(const platform::InputEvent& event);
 /// Begins a frame; only the frame loop calls it.
 void Step();
 
-/// The global switch. Off, it cancels the presses under way and drops new presses, the wheel and the directions.
-void SetEnabled(bool enabled);
+/// Whether no `InputHold` stands. While one does, new presses, the wheel and the directions are dropped.
 bool IsEnabled();
 
-/// Whether the back key went down for this frame, whatever the switch says.
+/// Whether the back key went down for this frame, held or not.
 bool BackPressed();
 /// Where presses began for this frame, whoever took them.
 const std::vector<Vec2>& NewPresses();
@@ -45,10 +44,32 @@ Vec2 KeyAxes();
 Ref<Widget> WidgetAt(Vec2 point);
 /// The world object that a tap there would go to.
 Ref<TapTarget> TargetAt(Vec2 point);
-/// The object of either, and null while the switch is off.
+/// The object of either, and null while input is held.
 Ref<Object> TakerAt(Vec2 point);
 /// The objects that would answer a tap at their centre just now.
 std::vector<Ref<Object>> Tappable();
 
 } // namespace Input
+
+/// Keeps all input off for as long as it lives: the first hold cancels the presses under way, and input comes back
+/// when the last one is released. A hold is owned like anything else, by a routine's frame or a component, so it lets
+/// go however its owner ends, and holders that overlap never turn input on under each other.
+///
+///     const engine::InputHold noInput;   // until the end of the routine, even one that throws or is stopped
+class [[nodiscard("input comes back as soon as the hold is dropped")]] InputHold {
+public:
+    InputHold();
+    ~InputHold() { Release(); }
+    InputHold(InputHold&& other) noexcept;
+    InputHold& operator=(InputHold&& other) noexcept;
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+    /// Lets go before the owner ends; a second call does nothing.
+    void Release();
+
+private:
+    bool held = false;
+};
+
 } // namespace engine

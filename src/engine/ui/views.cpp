@@ -121,6 +121,11 @@ bool Label::Overflows() {
     return !text.Fits(TextBox().Size());
 }
 
+float Label::DrawnSize() {
+    LaidOutSize();
+    return text.SizeIn(TextBox().Size());
+}
+
 WidgetCore::Extent Label::MeasureContent(Axis axis) {
     // However long a text is, it never pushes its neighbours out of their window: it overflows where that is noticed.
     constexpr float LeastWrapped = 80;

@@ -64,6 +64,8 @@ public:
 
     /// Whether the text spills out of the widget even at its smallest.
     bool Overflows();
+    /// The size at which it is drawn in its box, before the scale of its objects.
+    float DrawnSize();
 
 private:
     Extent MeasureContent(Axis axis) override;

@@ -10,13 +10,13 @@
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/mode_service.h"
 #include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
-#include "ui/windows/back_key_manager.h"
 
 namespace duskhold {
 namespace {
@@ -26,7 +26,6 @@ using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 void Pause() {
     BattleBus().Emit(Battle::Paused);
@@ -107,7 +106,7 @@ Task<bool> WelcomeFirst() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([] {
         UnPause();
@@ -130,7 +129,7 @@ Task<bool> TryJoystick() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_joystick);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     const auto end = [view] {
         if (view && view->IsShown() && view->Step() == try_joystick)
             view->OnCallBack();
@@ -160,7 +159,7 @@ Task<bool> TryNormalAttack() {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_normal_attack);
     BattleBus().Emit(BattleTutorial::CampaignTutorial);
     if (view) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return true;
@@ -174,31 +173,30 @@ Task<bool> GoToUpgradeCastle() {
 }
 
 Task<> AfterCastleBuilt() {
-    U::TurnOffEventSystem();
+    const InputHold noInput;
     Pass(try_to_upgrade_castle);
     HideOverlays();
     Pause();
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
     StopHero();
     if (Tutorial::GetTutorial(Location::Campaign1) == try_go_to_night) {
         ShowNight(true);
-        co_await DelayFrame(5);
+        co_await WaitFrames(5);
         StopHero();
         SetCastleColliders(false);
         Announce(try_go_to_night);
     } else {
         UnPause();
     }
-    U::TurnOnEventSystem();
 }
 
 Task<bool> TryToUpgradeCastle() {
-    U::TurnOffEventSystem();
+    InputHold noInput;
     StopHero();
     const Ref<PickStraitInfo> card = CastleCard();
     const Ref<TutorialBaseView> view = card ? Tutorial::GetTutorialView(try_to_upgrade_castle) : nullptr;
     if (!view) {
-        U::TurnOnEventSystem();
+        noInput.Release();
         // Away from the castle, as after a restart, the arrow leads back to it.
         if (const auto manager = Manager(); manager && manager->step4 && CastleLevel() == 0)
             manager->step4->Execute();
@@ -218,12 +216,11 @@ Task<bool> TryToUpgradeCastle() {
         view->OnCallBack();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
     }
-    U::TurnOnEventSystem();
     co_return true;
 }
 
@@ -237,7 +234,7 @@ Task<bool> TryGoToNight() {
     if (!view)
         co_return false;
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetCallBack([button] {
         if (button)
             button->Click();
@@ -274,7 +271,7 @@ Task<bool> Talk(TutorialStep step, bool showNight) {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
         co_return false;
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     Pause();
     view->SetOnBack([step] {
         UnPause();
@@ -301,7 +298,7 @@ Task<bool> TryToUpgradeTower() {
     if (WavesWon() <= 1)
         co_return false;
     ShowNight(false);
-    co_await DelayFrame(3);
+    co_await WaitFrames(3);
     const auto [built, unbuilt] = BuiltAndUnbuilt(TowerList);
     if (built) {
         Pass(try_to_upgrade_tower);
@@ -332,7 +329,7 @@ Task<bool> GoToUpgradeCastle2() {
     if (const auto manager = Manager(); manager && manager->step11)
         manager->step11->Execute();
     if (const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(go_to_upgrade_castle_2)) {
-        co_await Tutorial::DelayFrame(1);
+        co_await WaitFrames(1);
         view->Run();
     }
     co_return true;
@@ -365,7 +362,7 @@ Task<bool> TryToUpgradeCastle2() {
         ClosePicker();
     });
     view->Run();
-    co_await Tutorial::Delay(300);
+    co_await WaitGameSeconds(0.3f);
     if (card) {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
@@ -377,7 +374,7 @@ Task<bool> TryToUpgradeBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->Owner().IsActive())
         co_return false;
-    co_await DelayFrame(4);
+    co_await WaitFrames(4);
     const auto [built, unbuilt] = BuiltAndUnbuilt(Barrack);
     if (built) {
         // The barrack stands already: on to commanding it.
@@ -398,9 +395,6 @@ Task<bool> TryToUpgradeBarrack() {
     co_return true;
 }
 
-/// How much wider than a round button the light is, so that the name under it is not left in the dark.
-constexpr float RoundCaptionFocus = 1.3f;
-
 Task<bool> TryToCommandBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->lureBtn || !manager->lureBtn->IsActive())
@@ -411,7 +405,7 @@ Task<bool> TryToCommandBarrack() {
         co_return false;
     StopHero();
     Pause();
-    co_await Tutorial::DelayFrame(1);
+    co_await WaitFrames(1);
     view->SetOnBack([] {
         Pass(try_to_command_barrack);
         HideOverlays();
@@ -420,8 +414,7 @@ Task<bool> TryToCommandBarrack() {
     });
     view->Run();
     ClosePicker();
-    // The button's name hangs below its rim; the light takes it in too.
-    Tutorial::ShowTutFocus(lure, true, RoundCaptionFocus);
+    Tutorial::ShowTutFocus(lure);
     Tutorial::ShowFinger(lure);
     co_return true;
 }

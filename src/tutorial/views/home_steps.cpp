@@ -5,13 +5,13 @@
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/input.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/views/screen_building_research.h"
 #include "meta/campaign/world_map_service.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
-#include "ui/windows/back_key_manager.h"
 
 namespace duskhold {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 using namespace engine;
 using enum TutorialStep;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 /// An active button of that name, at or under `root`.
 Ref<Button> FindButton(const Object& root, std::string_view name) {
@@ -72,8 +71,8 @@ Task<bool> GoToBuildingResearch() {
 }
 
 Task<bool> UpgradeInBuildingResearch() {
-    co_await DelayFrame(5);
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
+    co_await WaitFrames(5);
     const Ref<ScreenBuildingResearch> tree = Scene::Find<ScreenBuildingResearch>();
     const Ref<NodeResearchView> first = tree ? tree->FirstNode() : nullptr;
     const Ref<Button> cell = first ? first->Owner().GetInChildren<Button>() : nullptr;
@@ -81,14 +80,14 @@ Task<bool> UpgradeInBuildingResearch() {
 }
 
 Task<bool> ConfirmResearch() {
-    co_await DelayFrame(7);
+    co_await WaitFrames(7);
     const Ref<Object> screen = Scene::Find("screen_building_research_confirm");
     co_return co_await PointAt(confirm_research, screen ? FindButton(*screen, "yes_btn") : nullptr, false, 1);
 }
 
 Task<bool> GoToBattle() {
-    co_await DelayFrame(5);
-    co_await DelayFrame(7);
+    co_await WaitFrames(5);
+    co_await WaitFrames(7);
     if (WorldMapService::GetStageStatus(FirstStage) == StageStatus::Passed) {
         Tutorial::SetTutorialStatus(go_to_battle, TutorialStatus::Passed);
         co_return true;
@@ -98,7 +97,7 @@ Task<bool> GoToBattle() {
 }
 
 Task<bool> ConfirmBattle() {
-    co_await DelayFrame(7);
+    co_await WaitFrames(7);
     co_return co_await PointAt(confirm_battle, FindButton("button_pre_battle"), true, 1);
 }
 
@@ -129,7 +128,7 @@ constexpr ScreenCheck screenChecks[] = {
 } // namespace
 
 Task<> AnnounceLater(TutorialStep step) {
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
 
@@ -150,9 +149,10 @@ void TutorialCheckHelper::OnUpdate() {
 }
 
 Task<> TutorialCheckHelper::Ask(Location location, float delay) {
-    U::TurnOffEventSystem();
-    co_await DelayService::Delay(static_cast<int>(delay * 1000));
-    U::TurnOnEventSystem();
+    {
+        const InputHold noInput;
+        co_await WaitRealSeconds(U::Seconds(static_cast<int>(delay * 1000)));
+    }
     TutorialContainer::CheckTutorial(location, true);
 }
 

@@ -31,7 +31,6 @@ using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 namespace {
 
@@ -74,14 +73,14 @@ void TutorialCampaignManager::OnFirstFrame() {
 }
 
 Task<> TutorialCampaignManager::UpdateView() {
-    co_await DelayFrame(1);
+    co_await WaitFrames(1);
     ShowObject(holdBtn, OpenValue(Location::Campaign1) > 3 || OpenValue(Location::Campaign2) != 0);
     ShowObject(lureBtn, OpenValue(Location::Campaign2) > 13 || Tutorial::IsPassed(try_to_upgrade_barrack));
 }
 
 Task<> TutorialCampaignManager::AskOnceVisible() {
     co_await WaitUntilFieldShows();
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     // The battle itself may have asked already.
     if (!Tutorial::isRunning && !Tutorial::IsShowing())
         UpdateTutorial();
@@ -99,7 +98,7 @@ void TutorialCampaignManager::OnBuilt() {
 }
 
 Task<> TutorialCampaignManager::AskLater() {
-    co_await DelayFrame(5);
+    co_await WaitFrames(5);
     UpdateTutorial();
 }
 
@@ -154,7 +153,7 @@ class HeroSpawnTutorial final : public Component {
     }
 
     Task<> Place() {
-        co_await DelayFrame(1);
+        co_await WaitFrames(1);
         const int open = OpenValue(Location::Campaign1);
         if (open == 0 || open > static_cast<int>(try_normal_attack))
             co_return;

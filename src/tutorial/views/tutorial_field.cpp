@@ -11,7 +11,6 @@ namespace duskhold {
 
 using namespace engine;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 namespace {
 
@@ -79,7 +78,7 @@ std::vector<Ref<BuildSlot>> TutorialField::AllSlots() {
 }
 
 Task<> TutorialField::Release(std::vector<Ref<BuildSlot>> slots) {
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     for (const Ref<BuildSlot>& slot : slots)
         if (slot && slot->Building())
             slot->SetActive();

@@ -22,7 +22,6 @@ using enum TutorialStep;
 using BattleManager::CastleList, BattleManager::HouseList;
 namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
-using DelayService::DelayFrame;
 
 namespace {
 
@@ -49,14 +48,14 @@ bool CanAfford(const BuildingPtr& building) {
 
 /// Leaves only the slots that `keep` accepts usable, and lets play go on.
 Task<> Narrow(std::vector<Ref<BuildSlot>> slots, std::function<bool(const BuildingPtr&)> keep) {
-    co_await DelayFrame(2);
+    co_await WaitFrames(2);
     ClosePicker();
     for (const Ref<BuildSlot>& slot : slots)
         if (slot && slot->Building() && keep(slot->Building()))
             slot->SetActive();
         else if (slot)
             slot->SetDeActive();
-    co_await DelayFrame(1);
+    co_await WaitFrames(1);
     BattleBus().Emit(Battle::UnPaused);
 }
 
@@ -198,7 +197,7 @@ Task<> TutorialBuildGuide::AfterBuilt(bool wanted) {
     if (wanted && ++count >= limit)
         co_return co_await SetDoneTut();
     HideArrow(arrow);
-    co_await DelayService::Delay(200);
+    co_await WaitRealSeconds(0.2f);
     const Ref<Unit> next = FindNext();
     const BuildingPtr building = next ? BuildingService::GetBuilding(next->uniqueId) : nullptr;
     if (!building || !CanAfford(building))
@@ -259,7 +258,7 @@ void TutorialGotoBarrack::OnBuilt() {
 
 Task<> TutorialGotoBarrack::AfterBuilt(bool wanted) {
     if (!wanted) {
-        co_await DelayFrame(1);
+        co_await WaitFrames(1);
         const BuildingPtr building = target ? BuildingService::GetBuilding(target->uniqueId) : nullptr;
         if (building && CanAfford(building))
             co_return;

@@ -8,7 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/joystick.h"
 #include "tutorial/tutorial_container.h"
+#include "tutorial/views/clear_spot.h"
 #include "tutorial/views/tutorial_view.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
@@ -80,10 +83,27 @@ struct SkipState {
     const void* owner = nullptr;
     /// Grows with every new action, so that an old guard does not open a newer panel early.
     int serial = 0;
+    /// The skip button's spot, kept while no other is clearer.
+    int spot = -1;
 } skipState;
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+/// A control's label belongs to it: a caption under a round button hangs half below its rim.
+Rect WithLabels(Ref<Widget> target) {
+    Rect rect = target->ScreenRect();
+    for (const Object* child : target->Owner().Children())
+        if (const Ref<Label> label = child->ActiveSelf() ? child->Get<Label>() : Ref<Label>{};
+            label && !label->GetText().empty())
+            rect = Union(rect, label->ScreenRect());
+    return rect;
+}
+
 Rect ScreenRectOf(Ref<Widget> target, float scale) {
-    const Rect rect = target->ScreenRect();
+    const Rect rect = WithLabels(target);
     if (rect.width <= 0 || rect.height <= 0)
         return Rect::Around(rect.Centre(), DefaultSizeDelta);
     return Rect::Around(rect.Centre(), rect.Size() * scale);
@@ -160,6 +180,78 @@ void Pulse() {
                                              Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, 0.2f),
                                              Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, 0.1f)})
             .RealTime();
+}
+
+bool InLayer(const Object& object) {
+    return static_cast<bool>(object.GetInParent<TutorialLayer>());
+}
+
+/// What the guide and the skip button leave in sight: the hole and the label of what it lights, and the title and
+/// close button of every window and page; rather also the topmost window's controls and words, or with no window up
+/// the screen's controls, and the counters.
+ClearSpot::Sight InSight() {
+    ClearSpot::Sight sight;
+    if (parts.focus && parts.focus->IsShown() && focusState.goal.width > 4 && focusState.goal.height > 4)
+        sight.must.push_back(focusState.goal.Grown(12));
+    Ref<Widget> topWindow;
+    for (const Ref<Theme::WindowFrame>& window : Scene::FindAll<Theme::WindowFrame>()) {
+        if (window->title)
+            sight.must.push_back(window->title->ParentWidget()->ScreenRect());
+        if (window->closeButton && window->closeButton->IsShown())
+            sight.must.push_back(window->closeButton->ScreenRect());
+        topWindow = window;
+    }
+    for (const Ref<Theme::PageBody>& page : Scene::FindAll<Theme::PageBody>()) {
+        if (!page->title)
+            continue;
+        sight.must.push_back(page->title->ScreenRect());
+        if (const Ref<Object> back = page->title->Owner().Parent()->Find("close_btn"))
+            if (const Ref<Widget> button = back->Get<Widget>())
+                sight.must.push_back(button->ScreenRect());
+    }
+    const Object& around = topWindow ? topWindow->Owner() : Scene::Root();
+    for (const Ref<Button>& button : around.GetAllInChildren<Button>())
+        if (!InLayer(button->Owner()))
+            sight.rather.push_back(button->ScreenRect());
+    // A window's words are what the player reads in it; its pictures may go under the guide for a while.
+    if (topWindow)
+        for (const Ref<Label>& label : around.GetAllInChildren<Label>())
+            sight.rather.push_back(label->ScreenRect());
+    for (const Ref<Joystick>& stick : Scene::FindAll<Joystick>())
+        sight.rather.push_back(stick->ScreenRect());
+    for (const Ref<Image>& image : Scene::FindAll<Image>())
+        if (image->Owner().GetName() == "pill" && !InLayer(image->Owner()))
+            sight.rather.push_back(image->ScreenRect());
+    return sight;
+}
+
+/// The guide of each view that is up, then the skip button, each clear of what the player must see and of the other.
+void PlaceGuideAndSkip() {
+    const bool skipShown = parts.skip && parts.skip->IsShown() && parts.skipAll;
+    std::vector<Ref<TutorialBaseView>> views = parts.layer->Owner().GetAllInChildren<TutorialBaseView>();
+    if (!skipShown && views.empty())
+        return;
+    // Looking round the whole screen ten times a second is often enough for what moves under the layer.
+    static ClearSpot::Sight seen;
+    static float sinceSeen = 1;
+    if ((sinceSeen += Time::Delta(TimeBase::Real)) >= 0.1f)
+        seen = InSight(), sinceSeen = 0;
+    ClearSpot::Sight sight = seen;
+    for (const Ref<TutorialBaseView>& view : views)
+        sight.must.push_back(view->StandClear(sight));
+    if (!skipShown)
+        return;
+    const Vec2 size = parts.skipAll->ScreenRect().Size();
+    const Vec2 screen = Screen::Size();
+    constexpr float EdgeGap = 24, UnderTopBar = 96;
+    const float right = screen.x - size.x - EdgeGap, foot = screen.y - size.y - EdgeGap;
+    const Vec2 corners[] = {{right, UnderTopBar}, {right, foot},        {EdgeGap, UnderTopBar},
+                            {EdgeGap, foot},      {right, EdgeGap / 2}, {EdgeGap, EdgeGap / 2}};
+    std::vector<Rect> spots;
+    for (const Vec2 corner : corners)
+        spots.push_back({corner.x, corner.y, size.x, size.y});
+    skipState.spot = ClearSpot::Pick(spots, sight, skipState.spot);
+    parts.skipAll->At(Anchor::TopLeft, spots[skipState.spot].Min());
 }
 
 void OnClickInside() {
@@ -265,6 +357,7 @@ void TutorialLayer::OnCreate() {
 void TutorialLayer::OnLateUpdate() {
     PlaceFocus();
     PlaceFinger();
+    PlaceGuideAndSkip();
 }
 
 void TutorialLayer::OnShowTutorial(TutorialStep step) {
@@ -360,6 +453,7 @@ void SetSkipAction(std::function<void()> action, SkipMode mode, const void* owne
     skipState.action = std::move(action);
     skipState.mode = mode;
     skipState.owner = owner;
+    skipState.spot = -1;
     parts.clickOutSide->Show(mode != SkipMode::Through);
     parts.nextStepInSide->Show(mode != SkipMode::Through);
     ++skipState.serial;
@@ -404,14 +498,6 @@ Ref<TutorialBaseView> GetTutorialView(TutorialStep step) {
     spawned->BringToFront();
     spawned->SetLocalScale(1);
     return spawned->Get<TutorialBaseView>();
-}
-
-Task<> Delay(int milliseconds) {
-    co_await DelayService::Delay(milliseconds, TimeBase::Scaled);
-}
-
-Task<> DelayFrame(int frames) {
-    co_await DelayService::DelayFrame(frames);
 }
 
 } // namespace TutorialContainer

@@ -50,8 +50,9 @@ void RegisterStep(TutorialStep step, StepScript script);
 /// The spare rectangle that a step places where there is no control of its own to aim at.
 engine::Ref<engine::Widget> FakeRect();
 
-/// Darkens the screen (when `darken`) around a hole over the target, `scale` times its size, which follows the target
-/// as it moves. A target without a size gets a hole of 200 x 130.
+/// Darkens the screen (when `darken`) around a hole over the target and the labels it holds, such as the name under a
+/// round button, `scale` times their size; the hole follows the target as it moves. A target without a size gets a
+/// hole of 200 x 130.
 void ShowTutFocus(engine::Ref<engine::Widget> target, bool darken = true, float scale = 1);
 /// Also hides the skip panel.
 void HideTutFocus();
@@ -82,10 +83,6 @@ void HideAll();
 
 /// The step's guide view from its template, on top of the layer; null when there is none.
 engine::Ref<TutorialBaseView> GetTutorialView(TutorialStep step);
-
-/// Milliseconds of game time, and frames.
-engine::Task<> Delay(int milliseconds);
-engine::Task<> DelayFrame(int frames);
 
 } // namespace TutorialContainer
 } // namespace duskhold

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float PortraitSize = 168;
 constexpr float SpeechWidth = 560;
+/// From the screen's edge, and from its top to below the top bar.
+constexpr float EdgeGap = 24, UnderTopBar = 100;
 
 /// A step's view: whether it waits for the player, and how long a timed one stays.
 struct ViewRow {
@@ -23,9 +25,6 @@ struct ViewRow {
     bool isInteract;
     float timeRemain = 2;
     bool letsPlayOn = false;
-    /// The step points into a window, whose ribbon sits where the guide would stand: the guide climbs over the
-    /// top bar instead, which the window has put out of use.
-    bool overWindow = false;
 };
 
 using enum TutorialStep;
@@ -43,7 +42,7 @@ constexpr ViewRow views[] = {
     {try_to_command_barrack, true},
     {go_to_building_research, true},
     {upgrade_in_building_research, true},
-    {confirm_research, true, 2, false, true},
+    {confirm_research, true},
     {go_to_battle, true},
     {confirm_battle, true},
 };
@@ -52,7 +51,8 @@ constexpr ViewRow views[] = {
 
 void TutorialBaseView::OnAttach() {
     Cover().IgnorePresses();
-    Widget& speech = AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {24, 100}).IgnorePresses();
+    Widget& speech =
+        AddChild("speech").AsRow(Theme::Gap::Medium).At(Anchor::TopLeft, {EdgeGap, UnderTopBar}).IgnorePresses();
     this->speech = speech;
     speech.AddChild<Image>("guide", "Graphics/Tutorial/guide").Size(PortraitSize);
     Image& bubble = Theme::Bubble(speech).Width(SpeechWidth);
@@ -67,6 +67,7 @@ void TutorialBaseView::OnEnable() {
     BattleBus().StopAll(this);
     isLeaving = false;
     age = 0;
+    spot = -1;
     callBack = onBack = {};
     SetOpacity(0);
 }
@@ -88,11 +89,24 @@ void TutorialBaseView::OnLateUpdate() {
     age += Time::Delta(TimeBase::Real);
     if (!isLeaving)
         SetOpacity(std::min(1.f, age / TimeIn));
-    // The guide stands clear of what the step points at.
-    const Rect hole = TutorialContainer::FocusHole();
-    const bool below = hole.width > 0 && hole.Centre().y < Screen::Size().y * 0.45f;
-    // Under the top bar's left corner, or at the foot of the screen clear of the stick.
-    speech->At(below ? Anchor::Bottom : Anchor::TopLeft, below ? Vec2{0, -24} : Vec2{24, overWindow ? 0.f : 100.f});
+}
+
+Rect TutorialBaseView::StandClear(const ClearSpot::Sight& sight) {
+    const Vec2 size = speech->ScreenRect().Size();
+    const Vec2 screen = Screen::Size();
+    const float right = screen.x - size.x - EdgeGap, foot = screen.y - size.y - EdgeGap;
+    const float middle = (screen.x - size.x) / 2;
+    // Under the top bar's left corner first, where the eye starts; over the top bar last.
+    const float half = (screen.y - size.y) / 2;
+    const Vec2 corners[] = {{EdgeGap, UnderTopBar}, {middle, foot},      {right, UnderTopBar}, {EdgeGap, foot},
+                            {right, foot},          {EdgeGap, half},     {right, half},        {middle, UnderTopBar},
+                            {EdgeGap, EdgeGap / 2}, {right, EdgeGap / 2}};
+    std::vector<Rect> spots;
+    for (const Vec2 corner : corners)
+        spots.push_back({std::max(0.f, corner.x), std::max(0.f, corner.y), size.x, size.y});
+    spot = ClearSpot::Pick(spots, sight, spot);
+    speech->At(Anchor::TopLeft, spots[spot].Min());
+    return spots[spot];
 }
 
 void TutorialBaseView::OnCallBack() {
@@ -131,7 +145,7 @@ void TutorialBaseView::Back() {
 void RegisterTutorialViews() {
     for (const ViewRow& row : views)
         Templates::Register("Tutorial/tutorial_" + EnumName(row.step), [row](Object& root) {
-            root.Add<TutorialBaseView>(row.step, row.isInteract, row.timeRemain, row.letsPlayOn, row.overWindow);
+            root.Add<TutorialBaseView>(row.step, row.isInteract, row.timeRemain, row.letsPlayOn);
         });
 }
 

@@ -124,8 +124,10 @@ void MoneyBarRequireView::UpdateView() {
     if (!resource)
         return;
     const float balance = MoneyService::Balance(static_cast<MoneyType>(resource->id));
-    value->SetText(ColorUtils::GetStringWithColor(balance >= resource->number ? ColorUtils::Color3 : ColorUtils::Color5,
-                                                  Exact(balance) + "/" + Exact(resource->number)));
+    // The light shades of the theme, which read in an ink outline on parchment and on night blue alike.
+    engine::TextStyle style = value->Style();
+    style.color = balance >= resource->number ? Theme::Colors::Good : Theme::Colors::Bad;
+    value->SetStyle(style).SetText(Exact(balance) + "/" + Exact(resource->number));
 }
 
 void MoneyBarRequireView::SetData(const std::optional<Resource>& required) {

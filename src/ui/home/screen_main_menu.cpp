@@ -1,6 +1,7 @@
 #include "ui/home/screen_main_menu.h"
 
 #include "ui/economy/money_bar.h"
+#include "ui/home/living_scene.h"
 #include "ui/widgets/button_helpers.h"
 #include "ui/widgets/feature_lock.h"
 
@@ -58,9 +59,10 @@ void ScreenMainMenu::OnAttach() {
 }
 
 void ScreenMainMenu::AddSky() {
-    Theme::Backdrop(*this, layout.backdropPath);
+    Image& backdrop = Theme::Backdrop(*this, layout.backdropPath);
     for (int number = 0; number < 4; ++number)
         AddChild<Cloud>("cloud", number);
+    AddChild("scene").Cover().Owner().Add<LivingScene>(backdrop, layout.backdropPath);
     Image& shade = AddChild<Image>("shade", Theme::PartPath("shade")).SetScaling(Image::Scaling::Stretch);
     shade.At(Anchor::Bottom).FillX().Height(BottomRowHeight * 1.4f).SetOpacity(0.6f);
 }

@@ -12,8 +12,6 @@
 namespace duskhold::SceneLoadAsync {
 namespace {
 
-using DelayService::Delay;
-
 constexpr int overlayLeadMilliseconds = 1600;
 constexpr int overlayTailMilliseconds = 500;
 /// On top of the tail: the main menu takes this long to build itself.
@@ -49,18 +47,18 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
 engine::Task<> LoadBehind(void (*hideOverlay)(bool isFade), std::string sceneName, SceneLoadOptions options) {
     const engine::ScopeExit uncover([&] { hideOverlay(options.isFade); });
     AppBus().Emit(SceneLoadAsync::ShowLoading);
-    co_await Delay(overlayLeadMilliseconds);
+    co_await engine::WaitRealSeconds(U::Seconds(overlayLeadMilliseconds));
 
     co_await LoadYourAsyncScene(sceneName, options.callback, options.callbackBefore);
     co_await options.preloadSomething;
     if (sceneName == SceneConstant::HomeScene)
-        co_await Delay(homeTailMilliseconds);
+        co_await engine::WaitRealSeconds(U::Seconds(homeTailMilliseconds));
     Call(options.callbackAfterLoadSuccess);
 
-    co_await Delay(overlayTailMilliseconds);
+    co_await engine::WaitRealSeconds(U::Seconds(overlayTailMilliseconds));
     AppBus().Emit(SceneLoadAsync::HideLoading);
     if (options.waitTimeToHide > 0)
-        co_await Delay(U::DelayTime(options.waitTimeToHide));
+        co_await engine::WaitRealSeconds(U::Seconds(U::DelayTime(options.waitTimeToHide)));
     engine::Log::Info(sceneName + " is ready");
 }
 

@@ -163,7 +163,7 @@ Image& Pill(Parent parent) {
 
 Image& Tag(Parent parent, std::string text, Tone tone) {
     Image& tag = parent.AddChild<Image>("tag", FillPath(tone)).Padding({8, 0, 8, 1});
-    Value(tag, std::move(text)).SetStyle({.size = SmallestText, .minSize = 14});
+    Value(tag, std::move(text)).SetStyle(Outlined(SmallestText));
     return tag;
 }
 
@@ -207,7 +207,8 @@ Image& Dot(Parent parent) {
     return parent.AddChild<Image>("dot", PartPath("badge")).At(Anchor::TopRight, {4, -4});
 }
 
-TextButton::TextButton(std::string text, Tone tone) : WidgetOf(Toned("button_", tone)), firstText(std::move(text)) {
+TextButton::TextButton(std::string text, Tone tone)
+    : WidgetOf(Toned("button_", tone)), firstText(std::move(text)), tone(tone) {
     AsRow(8).Padding({24, 2, 24, 10}).MinSize(190, 68);
     Audible(*this);
 }
@@ -224,7 +225,8 @@ TextButton& TextButton::SetText(std::string_view text) {
     return *this;
 }
 
-TextButton& TextButton::SetTone(Tone tone) {
+TextButton& TextButton::SetTone(Tone newTone) {
+    tone = newTone;
     SetPicture(Toned("button_", tone));
     return *this;
 }

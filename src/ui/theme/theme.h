@@ -107,6 +107,7 @@ public:
     engine::Label& Caption() const { return *caption; }
     TextButton& SetText(std::string_view text);
     TextButton& SetTone(Tone tone);
+    Tone GetTone() const { return tone; }
     /// In front of the text.
     TextButton& SetIcon(std::string_view path);
     /// For the one main action of a screen, and for a button inside a card.
@@ -119,6 +120,7 @@ protected:
 
 private:
     std::string firstText;
+    Tone tone;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> caption;
 };

@@ -110,7 +110,7 @@ void FadeInOutForAElementTransition::OnEnable() {
 }
 
 Task<> ObjectAutoHide::Expire() {
-    co_await WaitSeconds(delayTime, base);
+    co_await (base == TimeBase::Real ? WaitRealSeconds(delayTime) : WaitGameSeconds(delayTime));
     if (end == End::Destroy)
         Owner().Destroy();
     else

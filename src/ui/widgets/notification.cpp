@@ -74,7 +74,7 @@ void NotificationView::OnDisable() {
 }
 
 Task<> NotificationView::Recheck() {
-    co_await DelayService::DelayFrame(2);
+    co_await WaitFrames(2);
     UpdateView();
 }
 

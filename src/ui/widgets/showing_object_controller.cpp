@@ -63,15 +63,19 @@ void ShowingObjectController::RefreshChildObject() {
 }
 
 Task<> ShowingObjectController::StartAction(bool isRevese) {
-    const TimeBase base = settings.isRealTime ? TimeBase::Real : TimeBase::Scaled;
-    co_await DelayService::Delay(U::ToMiliseconds(settings.delayTimeStart), base);
+    // The settings' seconds count to the nearest millisecond.
+    const auto pause = [realTime = settings.isRealTime](float seconds) {
+        const float rounded = U::Seconds(U::ToMiliseconds(seconds));
+        return realTime ? WaitRealSeconds(rounded) : WaitGameSeconds(rounded);
+    };
+    co_await pause(settings.delayTimeStart);
     if (settings.isRefreshChildBeforeActive)
         RefreshChildObject();
     for (std::size_t index = 0; index < objects.size() && objects[index]; ++index) {
         const Tween tween = tweens.emplace_back(Animate(index, isRevese).SetEase(settings.tweenType));
         if (settings.isRealTime)
             tween.RealTime();
-        co_await DelayService::Delay(U::ToMiliseconds(settings.delayTimeBetween), base);
+        co_await pause(settings.delayTimeBetween);
     }
 }
 

@@ -100,7 +100,7 @@ TabContainer& TabHelper::AddTab(std::string name, std::string text, TabContainer
 }
 
 Task<> TabHelper::ShowDefault() {
-    co_await DelayService::DelayFrame(5);
+    co_await WaitFrames(5);
     if (current < 0 && defaultTab >= 0 && defaultTab < static_cast<int>(container.size()))
         UpdateView(defaultTab);
 }
@@ -138,7 +138,13 @@ void UI_TabExtensions::OnEnable() {
 }
 
 void UI_TabExtensions::SetTabIndex(int index) {
-    DelayMethod(*this, 0.01f, [this, index] { tabs.at(index).toggle->SetOn(true); });
+    if (Owner().IsActive())
+        Run(TurnOnLater(index));
+}
+
+Task<> UI_TabExtensions::TurnOnLater(int index) {
+    co_await WaitGameSeconds(0.01f);
+    tabs.at(index).toggle->SetOn(true);
 }
 
 } // namespace duskhold

@@ -116,6 +116,9 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { StopRoutines(); }
+    /// A moment of game time later, once the toggles have settled; lost if the tabs are hidden meanwhile.
+    engine::Task<> TurnOnLater(int index);
 
     std::vector<Tab> tabs;
     int indexOnOpen;

@@ -90,12 +90,4 @@ void BackKeyManager::BackHome() {
     instance->Run(instance->WhileBusy(SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene)));
 }
 
-void U::TurnOffEventSystem() {
-    Input::SetEnabled(false);
-}
-
-void U::TurnOnEventSystem() {
-    Input::SetEnabled(true);
-}
-
 } // namespace duskhold

@@ -14,7 +14,7 @@ public:
     /// Pauses the battle and asks whether to go home, as the key does when there is nothing to close.
     static engine::Task<> AskToGoHome();
 
-    /// While either is set, or the input is switched off, the key does nothing.
+    /// While either is set, or input is held, the key does nothing.
     bool StopBackey = false;
     bool HaveTutorial = false;
 
@@ -29,12 +29,4 @@ private:
 
     int busy = 0;
 };
-
-namespace U {
-
-/// The switch of all input, the back key included.
-void TurnOffEventSystem();
-void TurnOnEventSystem();
-
-} // namespace U
 } // namespace duskhold

@@ -38,7 +38,7 @@ constexpr Route Routes[] = {
 Task<> OpenShop(GoToType target) {
     if (!co_await UILoader::ShowModal(ModalKey::Shop) || target == GoToType::Shop)
         co_return;
-    co_await DelayService::DelayFrame(5);
+    co_await WaitFrames(5);
     if (const Ref<Object> tab = Scene::Find(target == GoToType::GachaItem ? "TabGachaItem" : "TabGachaSkill"))
         if (const Ref<Button> button = tab->Get<Button>())
             button->Click();

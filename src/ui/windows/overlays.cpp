@@ -17,7 +17,7 @@ Ref<UIUtilitiesBase> UIUtilitiesBase::Take(std::string_view key) {
     if (!object)
         return {};
     object->SetParent(UILoader::Modals()->Owner(), Keep::LocalPlace);
-    return object->Get<UIUtilitiesBase>();
+    return PoolService::Hold(object->Get<UIUtilitiesBase>());
 }
 
 void UIUtilitiesBase::Return() {
@@ -73,7 +73,7 @@ constexpr float ShortClimb = 60;
 } // namespace
 
 Task<> ShortNotificationView::Play() {
-    co_await DelayService::Delay(course.delayMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.delayMilliseconds));
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
@@ -85,11 +85,11 @@ Task<> ShortNotificationView::Play() {
     container->Show();
     Tweens::MoveLocal(container->Owner(), rest, 1.5f).RealTime();
 
-    co_await DelayService::Delay(course.holdMilliseconds);
+    co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
     const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });
     if (course.fadeBase == TimeBase::Real)
         fade.RealTime();
-    co_await DelayService::Delay(1000);
+    co_await WaitRealSeconds(1);
     Return();
 }
 

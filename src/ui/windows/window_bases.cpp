@@ -66,7 +66,7 @@ Task<> ModalCommon::RunAnimation() {
     if (!container)
         co_return;
     container->Hide();
-    co_await DelayService::Delay(400);
+    co_await WaitRealSeconds(0.4f);
     FadeInContainer(fadeDuration);
 }
 

@@ -185,7 +185,7 @@ protected:
     void SetUp() override {
         Hits::SetUp();
         Define("missile", "{}");
-        missile = PoolService::Spawn("missile");
+        missile = PoolService::SpawnLasting("missile");
         target = Add({.position = {10, 0}});
     }
     FlightCallback Note(const char* what) {
@@ -232,7 +232,7 @@ TEST_F(Flights, LetGoOfAMissileThatThePoolHasHandedOn) {
     MoveToPosition::Execute(missile, {10, 0}, 5, Note("hit "), Note("miss "));
     Wait(0.5f);
     missile->SetActive(false);
-    ASSERT_EQ(PoolService::Spawn("missile"), missile);
+    ASSERT_EQ(PoolService::Spawn("missile").Get(), missile.Get());
     Wait(3);
     EXPECT_EQ(missile->Position(), Vec2{});
     EXPECT_EQ(outcome, "");

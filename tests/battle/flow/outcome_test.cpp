@@ -53,7 +53,9 @@ TEST_F(Outcome, AVictoryIsDecidedOnceAndRecordsTheStageThatWasPlayed) {
     EXPECT_FALSE(Game::IsPresent("screen_lose"));
     EXPECT_FALSE(Game::IsPresent("enemy_indicator"));
     EXPECT_TRUE(Player::Sees("Wave 1/1"));
-    EXPECT_TRUE(Player::Sees("First win") && Player::Sees("Bonus"));
+    // The rewards stand under their headings, and no tag on a tile says it again.
+    EXPECT_TRUE(Player::Sees("The spoils of a first victory") && Player::Sees("Wave bonus"));
+    EXPECT_FALSE(Player::Sees("First win") || Player::Sees("Bonus"));
     EXPECT_GE(MoneyService::Balance(MoneyType::Gold), gold);
 
     Player::Tap("screen_victory/home_btn");
@@ -62,6 +64,23 @@ TEST_F(Outcome, AVictoryIsDecidedOnceAndRecordsTheStageThatWasPlayed) {
     EXPECT_EQ(WorldMapService::CurrentStage(), PlainStage + 1);
     EXPECT_TRUE(WorldMapService::IsMetEnemy(11001));
     EXPECT_FALSE(WorldMapService::IsMetEnemy(19004));
+}
+
+TEST_F(Outcome, AVictoryLeadsOnToTheStageThatItOpenedForItsStamina) {
+    StartBattle(PlainStage, {OneGoblin});
+    BeginNight();
+    WinNight();
+    Game::Until("screen_victory", 3);
+    Game::Wait(1);
+    EXPECT_TRUE(Player::Sees("Next"));
+    const float stamina = MoneyService::Balance(MoneyType::Stamina);
+    const std::string wonBattle = BattleManager::BattleId();
+    Player::Tap("screen_victory/replay_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return BattleManager::BattleId() != wonBattle; }));
+    Player::WaitUntilReady();
+    EXPECT_EQ(ModeService::CurrentStage(), PlainStage + 1);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), stamina - MoneyService::GetCampaignStamina());
+    EXPECT_EQ(WorldMapService::GetStageStatus(PlainStage), StageStatus::Passed);
 }
 
 TEST_F(Outcome, AVictoryBehindThePauseWindowTakesItsPlace) {
@@ -110,7 +129,7 @@ TEST_F(Outcome, AWaveBonusIsStoredAsTakenAtOnceAndNeverPaidTwice) {
         EXPECT_THAT(platform::Preferences::GetString("PlayerWorldMap"),
                     testing::HasSubstr(R"("wavePassedReceivedDict":{"1":true})"));
         Game::Wait(2);
-        EXPECT_EQ(Player::Sees("Bonus"), isFirstDefeat);
+        EXPECT_EQ(Player::Sees("Wave bonus"), isFirstDefeat);
         if (isFirstDefeat) {
             const std::string lostBattle = BattleManager::BattleId();
             Player::Tap("replay_btn");

@@ -51,7 +51,8 @@ protected:
 
 TEST_F(Timers, AnIntervalCompletesAFrameLateAndDropsItsOvershoot) {
     HalfSecondFrames();
-    const auto interval = ThreadService::Interval(1.2f).Subscribe([this] { ++fired; }).Start();
+    const auto interval =
+        ThreadService::Interval(1.2f, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
     // It sees 1.5 s in the fourth frame, and then every third frame: every 1.5 s, not every 1.2 s.
     EXPECT_THAT(FramesOf(10, fired), ElementsAre(4, 7, 10));
     EXPECT_TRUE(interval.IsRunning());
@@ -59,7 +60,7 @@ TEST_F(Timers, AnIntervalCompletesAFrameLateAndDropsItsOvershoot) {
 
 TEST_F(Timers, ATimerCompletesOnceAtItsLengthAndStops) {
     HalfSecondFrames();
-    const auto timer = ThreadService::Timer(2).Subscribe([this] { ++fired; }).Start();
+    const auto timer = ThreadService::Timer(2, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
     EXPECT_THAT(FramesOf(8, fired), ElementsAre(5));
     EXPECT_FALSE(timer.IsRunning());
     EXPECT_GE(timer.CooldownCurrent(), 2);
@@ -71,8 +72,8 @@ TEST_F(Timers, ATimerCompletesOnceAtItsLengthAndStops) {
 TEST_F(Timers, FollowTheGameSpeedOrRealTimeAsAsked) {
     Time::SetScale(2);
     int scaled = 0, real = 0, battle = 0;
-    const auto a = ThreadService::Interval(2).Subscribe([&] { ++scaled; }).Start();
-    const auto b = ThreadService::Interval(2, "", ThreadType::IgnoreTimeScale).Subscribe([&] { ++real; }).Start();
+    const auto a = ThreadService::Interval(2, ThreadType::ChangeTimeScale).Subscribe([&] { ++scaled; }).Start();
+    const auto b = ThreadService::Interval(2, ThreadType::IgnoreTimeScale).Subscribe([&] { ++real; }).Start();
     Steps(Time::FramesPerSecond + 2);
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(real, 0);
@@ -95,7 +96,10 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
     Object& owner = Scene::Create("owner");
     Marker& part = owner.Add<Marker>();
     int lost = 0;
-    const auto timer = ThreadService::Timer(1).Subscribe([this] { ++fired; }).AddTo(&part, [&] { ++lost; }).Start();
+    const auto timer = ThreadService::Timer(1, ThreadType::ChangeTimeScale)
+                           .Subscribe([this] { ++fired; })
+                           .AddTo(&part, [&] { ++lost; })
+                           .Start();
     Steps(1);
     owner.Destroy(); // at the end of the next frame, before the timer sees its length
     Steps(4);
@@ -104,7 +108,10 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
 
     // One whose owner is only switched off in its last frame still completes, and is then gone.
     Object& other = Scene::Create("other");
-    const auto second = ThreadService::Timer(1).Subscribe([this] { ++fired; }).AddTo(Ref<Object>(other)).Start();
+    const auto second = ThreadService::Timer(1, ThreadType::ChangeTimeScale)
+                            .Subscribe([this] { ++fired; })
+                            .AddTo(Ref<Object>(other))
+                            .Start();
     Steps(2);
     other.SetActive(false);
     Steps(2);
@@ -115,7 +122,7 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
 TEST_F(Timers, OfTheBattleEndWithTheSceneWhileTheOthersGoOn) {
     int general = 0;
     const auto battle = ThreadService::IntervalInBattle(0.1f).Subscribe([this] { ++fired; }).Start();
-    const auto other = ThreadService::Interval(0.1f).Subscribe([&] { ++general; }).Start();
+    const auto other = ThreadService::Interval(0.1f, ThreadType::ChangeTimeScale).Subscribe([&] { ++general; }).Start();
     Steps(30);
     ASSERT_GT(fired, 0);
     Scene::Load("Field");
@@ -129,13 +136,13 @@ TEST_F(Timers, OfTheBattleEndWithTheSceneWhileTheOthersGoOn) {
 }
 
 TEST_F(Timers, ANegativeLengthNeverStartsAndAJumpWaitsForTheTimerToRun) {
-    const auto disabled = ThreadService::Timer(-1).Subscribe([this] { ++fired; }).Start();
+    const auto disabled = ThreadService::Timer(-1, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
     Steps(10);
     EXPECT_FALSE(disabled.IsRunning());
     EXPECT_EQ(fired, 0);
 
     HalfSecondFrames();
-    const auto timer = ThreadService::Timer(10).Subscribe([this] { ++fired; });
+    const auto timer = ThreadService::Timer(10, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; });
     timer.SetDirtyChangeCoolDown(5);
     Steps(3);
     EXPECT_EQ(timer.CooldownCurrent(), 0);
@@ -146,17 +153,20 @@ TEST_F(Timers, ANegativeLengthNeverStartsAndAJumpWaitsForTheTimerToRun) {
 
 TEST_F(Timers, ACallbackMayDisposeOrReplaceItsOwnTimer) {
     ProgressThread held;
-    held = ThreadService::Interval(0.05f)
+    held = ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale)
                .Subscribe([&] {
                    if (++fired == 2)
-                       held = ThreadService::Timer(0.05f).Subscribe([this] { fired += 10; }).Start();
+                       held = ThreadService::Timer(0.05f, ThreadType::ChangeTimeScale)
+                                  .Subscribe([this] { fired += 10; })
+                                  .Start();
                })
                .Start();
     Steps(40);
     EXPECT_EQ(fired, 12);
     EXPECT_FALSE(held.IsRunning());
 
-    ProgressThread dropping = ThreadService::Interval(0.05f).Subscribe([&] { dropping.Dispose(); }).Start();
+    ProgressThread dropping =
+        ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale).Subscribe([&] { dropping.Dispose(); }).Start();
     Steps(40);
     EXPECT_FALSE(dropping);
 }
@@ -168,7 +178,7 @@ TEST_F(Timers, AFailingCallbackIsLoggedWithItsSourceAndStopsItsTimer) {
         if (level >= Log::Level::Error)
             errors.emplace_back(text);
     });
-    const auto timer = ThreadService::Interval(0.05f, "Bellows")
+    const auto timer = ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale, "Bellows")
                            .Subscribe([this] {
                                ++fired;
                                throw std::runtime_error("jammed");

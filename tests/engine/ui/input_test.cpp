@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/joystick.h"
@@ -29,13 +30,14 @@ TEST_F(WidgetInput, TheTopMostTakesThePress) {
     Button& under = AddButton(canvas, 'u');
     Widget& cover = canvas.AddChild("cover").Cover().BlockPresses();
 
+    std::optional<InputHold> hold;
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[] {}, "t"},
         {[&] { top.SetInteractable(false); }, ""},
         {[&] { above.IgnorePresses(); }, ""},
         {[&] { cover.Hide(); }, "u"},
-        {[] { Input::SetEnabled(false); }, ""},
-        {[&] { Input::SetEnabled(true), under.Owner().SetLocalScale(0); }, "w"},
+        {[&] { hold.emplace(); }, ""},
+        {[&] { hold.reset(), under.Owner().SetLocalScale(0); }, "w"},
     };
     for (int step = 0; const auto& [change, expected] : steps) {
         change();
@@ -51,7 +53,7 @@ TEST_F(WidgetInput, APressThatIsInterruptedNeverClicksButAlwaysReleases) {
     const std::function<void()> interruptions[] = {
         [] { Touch(Phase::Up, {0, 0}); },
         [] { Touch(Phase::Cancel, Middle); },
-        [] { Input::SetEnabled(false), Input::SetEnabled(true); },
+        [] { const InputHold briefly; },
         [&] { button.Hide(), Step(), button.Show(); },
         [&] { cover.Show(); },
     };
@@ -61,6 +63,48 @@ TEST_F(WidgetInput, APressThatIsInterruptedNeverClicksButAlwaysReleases) {
         Touch(Phase::Up, Middle);
         EXPECT_EQ(Heard(), "r");
     }
+}
+
+/// Holds input for a while, as a tutorial step does, and fails at the end if asked to.
+Task<> HoldInput(int frames, bool fails) {
+    const InputHold noInput;
+    co_await WaitFrames(frames);
+    if (fails)
+        throw std::runtime_error("on purpose");
+}
+
+TEST_F(WidgetInput, InputComesBackWhenTheLastHoldEndsHoweverItsRoutineEnds) {
+    AddButton(canvas, 'b');
+    const auto tapped = [this] { return Tap(Middle), Heard() == "b"; };
+
+    struct Ending {
+        const char* how;
+        bool fails;
+        std::function<void(Object& owner, const Routine&)> end;
+    };
+    const Ending endings[] = {
+        {"runs out", false, [](Object&, const Routine&) { Step(600); }},
+        {"throws", true, [](Object&, const Routine&) { Step(600), Log::TakeFaults(); }},
+        {"is stopped", false, [](Object&, const Routine& routine) { routine.Stop(), Step(); }},
+        {"loses its owner", false, [](Object& owner, const Routine&) { owner.Destroy(), Step(); }},
+    };
+    for (const auto& [how, fails, end] : endings) {
+        Object& owner = Scene::Create("owner");
+        const Routine routine = engine::Run(&owner, HoldInput(500, fails));
+        Step();
+        EXPECT_FALSE(tapped()) << how;
+        end(owner, routine);
+        EXPECT_TRUE(tapped()) << "input stays off after a routine that " << how;
+    }
+
+    // Of two holders that overlap, the first to end leaves input off for the other.
+    std::optional<InputHold> first(std::in_place);
+    RunInApp(HoldInput(3, false));
+    first.reset();
+    EXPECT_FALSE(tapped());
+    EXPECT_FALSE(Input::TakerAt(Middle));
+    Step(5);
+    EXPECT_TRUE(tapped());
 }
 
 TEST_F(WidgetInput, FingersWorkSideBySideButNotOnOneButton) {

@@ -1,7 +1,9 @@
 #include "core/economy/money_service.h"
 #include "driver/player.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/screen_item_upgrade.h"
 #include "support/game_test.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
@@ -62,6 +64,35 @@ TEST_F(EquipmentWindow, AWornItemCarriesARedDotWhileItsNextLevelIsPaidFor) {
     Game::Step(2);
     EXPECT_TRUE(Game::FindAll("noti").empty()) << "the upgrade spent the gold";
     EXPECT_EQ(Game::FindAll(fmt::format("slot_1/item_{}", worn.inventoryId)).size(), 1u) << "the slot was redrawn";
+}
+
+TEST_F(EquipmentWindow, TheUpgradeButtonIsGreenOnlyWhileThePriceIsPaidFor) {
+    Game::BootToHome();
+    ItemService::EquipDefault();
+    const ItemResource worn = *ItemService::GetEquipped(ItemType::Weapon);
+    const std::vector<Resource> prices = ItemService::GetResourceUpgrade(worn.id, ItemService::Level(worn));
+    ASSERT_FALSE(prices.empty());
+    for (const Resource& price : prices)
+        MoneyService::SetOne(static_cast<MoneyType>(price.id), price.number);
+    const auto tone = [] { return Game::FindAll("upgrade_btn").front()->Get<Theme::TextButton>()->GetTone(); };
+
+    UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{worn.id, worn.inventoryId});
+    Game::Until(ModalKey::ItemUpgrade);
+    Player::WaitUntilReady();
+    EXPECT_EQ(tone(), Theme::Tone::Green) << "every price is paid for";
+    for (const Resource& price : prices) {
+        SCOPED_TRACE(price.id);
+        MoneyService::SetOne(static_cast<MoneyType>(price.id), price.number - 1);
+        Game::Step(2);
+        EXPECT_EQ(tone(), Theme::Tone::Grey) << "one short";
+        Player::Tap("upgrade_btn");
+        Game::Step(2);
+        EXPECT_EQ(ItemService::Level(*ItemService::GetItemResource(worn.inventoryId)), 0)
+            << "a grey button levels nothing";
+        MoneyService::SetOne(static_cast<MoneyType>(price.id), price.number);
+        Game::Step(2);
+        EXPECT_EQ(tone(), Theme::Tone::Green) << "paid for again";
+    }
 }
 
 } // namespace

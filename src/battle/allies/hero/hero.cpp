@@ -26,6 +26,10 @@ constexpr float RegenShare = 0.01f;
 /// Narrower than his hit box, so that he slips through the gaps that look wide enough.
 constexpr float BodyRadius = 0.35f;
 constexpr float LanternRadius = 5;
+/// World units: a little wider than the mount's shadow.
+constexpr engine::Vec2 HeroMarkRadii{0.95f, 0.48f};
+constexpr engine::Color HeroMarkFill = engine::Color::Rgb(0xffd34d, 0.3f);
+constexpr engine::Color HeroMarkLine = engine::Color::Rgb(0xffd34d, 0.95f);
 
 class HeroView final : public CharacterBaseView {
     void FinishNight() override { HideHpBar(); }
@@ -131,6 +135,10 @@ void BuildHero(engine::Object& root) {
     engine::Object& body = BuildCharacterFrame(root, RiderLooks::Get().rider, GameLayers::Hero, "Hero");
     root.Add<engine::Body>(BodyRadius, engine::MaskOf(GameLayers::Building));
     root.Add<engine::Light>(LanternRadius);
+    // A gold ring on the ground tells him from his troops in a crowd.
+    auto& mark = root.AddChild("hero_mark").Add<engine::Ellipse>(HeroMarkRadii, HeroMarkFill, HeroMarkLine);
+    mark.lineWidth = 0.16f;
+    mark.order = 10;
     body.Add<HeroAnimator>();
     root.Add<HeroView>();
     root.Add<ICharacterPhysic>();

@@ -35,8 +35,8 @@ void HeroMove::OnInit() {
     ListenBattle(Battle::StopFight, [this] { isStopFight = true; });
     ListenBattle(Battle::Paused, [this] { isPaused = true; });
     ListenBattle(Battle::UnPaused, [this] { isPaused = false; });
-    ListenBattle(BattleTutorial::CampaignTutorial.GetName(), [this] { isTutorial = true; });
-    ListenBattle(BattleTutorial::EndCampaignTutorial.GetName(), [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial, [this] { isTutorial = false; });
 }
 
 void HeroMove::OnRemoveUnit() {

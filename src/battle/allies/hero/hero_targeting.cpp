@@ -28,9 +28,9 @@ void HeroDetectToAttack::OnAttach() {
 void HeroDetectToAttack::OnInit() {
     sortInterval = engine::Random().Range(0.2f, 0.3f);
     ListenBattle(Battle::StartNight, [this] { RunBound(UpdateRadius()); });
-    ListenBattle(BattleTutorial::UpdateRadius.GetName(), [this] { RunBound(UpdateRadius()); });
-    ListenBattle(BattleTutorial::CampaignTutorial.GetName(), [this] { isTutorial = true; });
-    ListenBattle(BattleTutorial::EndCampaignTutorial.GetName(), [this] { isTutorial = false; });
+    ListenBattle(BattleTutorial::UpdateRadius, [this] { RunBound(UpdateRadius()); });
+    ListenBattle(BattleTutorial::CampaignTutorial, [this] { isTutorial = true; });
+    ListenBattle(BattleTutorial::EndCampaignTutorial, [this] { isTutorial = false; });
     ListenBattle(Battle::LoseInNight, this, &HeroDetectToAttack::LoseInNight);
 }
 

@@ -114,7 +114,10 @@ private:
                                        .OnEndTriggerAction = [this](const UnitPtr& enemy) { Release(enemy); }});
         if (aura)
             aura->RideOn(Point(UnitView::EffectLeg));
-        thread = ThreadService::Interval(config->b).Subscribe([this] { Pulse(); }).AddTo(this).Start();
+        thread = ThreadService::Interval(config->b, ThreadType::ChangeTimeScale)
+                     .Subscribe([this] { Pulse(); })
+                     .AddTo(this)
+                     .Start();
     }
 
     void EndAura() {

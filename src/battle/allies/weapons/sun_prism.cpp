@@ -58,7 +58,9 @@ private:
     }
 
     void StartBeam() {
-        beamThread = ThreadService::Interval(TickSeconds, "WeaponPassive1009").Subscribe([this] { Tick(); }).Start();
+        beamThread = ThreadService::Interval(TickSeconds, ThreadType::ChangeTimeScale, "WeaponPassive1009")
+                         .Subscribe([this] { Tick(); })
+                         .Start();
     }
 
     void Tick() {

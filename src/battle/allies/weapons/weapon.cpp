@@ -116,7 +116,8 @@ void ActiveWeaponBase::Execute() {
 
 void ActiveWeaponBase::StartDuration(float seconds) {
     durationThread.Dispose();
-    durationThread = ThreadService::Timer(seconds).Subscribe([this] { FinishDuration(); }).Start();
+    durationThread =
+        ThreadService::Timer(seconds, ThreadType::ChangeTimeScale).Subscribe([this] { FinishDuration(); }).Start();
 }
 
 void ActiveWeaponBase::FinishDuration() {

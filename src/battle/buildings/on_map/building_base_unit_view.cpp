@@ -174,7 +174,7 @@ void BuildingBaseUnitView::UpgradeOrPickType() {
 engine::Task<> BuildingBaseUnitView::RestSlots() {
     isSettling = true;
     buildSlot->SetColliders(false);
-    co_await engine::WaitSeconds(SlotRest);
+    co_await engine::WaitGameSeconds(SlotRest);
     buildSlot->SetColliders(true);
     // A hero who has not moved is noticed again in these frames.
     co_await engine::WaitFrames(4);
@@ -225,7 +225,7 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
         Preview(*offered[turn % offered.size()]);
         if (offered.size() == 1)
             break;
-        co_await engine::WaitSeconds(PreviewTurn);
+        co_await engine::WaitGameSeconds(PreviewTurn);
     }
 }
 
@@ -249,8 +249,7 @@ void BuildingBaseUnitView::ShowOpenBuildings() {
     for (const UnitConditionOpenContainer& link : openBuildings)
         for (const engine::Ref<Unit>& unit : link.buildings)
             if (link.level == Level() + 1 && unit && BuildingService::GetLevelMaxBuilding(unit->unitId) > 0)
-                fakeOpenBuildings.push_back(
-                    PoolService::Hold(PoolService::Spawn(marker, {.position = unit->Position()})));
+                fakeOpenBuildings.push_back(PoolService::Spawn(marker, {.position = unit->Position()}));
 }
 
 } // namespace duskhold

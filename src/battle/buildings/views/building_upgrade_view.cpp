@@ -59,7 +59,7 @@ engine::Task<> BuildingUpgradeView::Hold(int count, std::function<void()> callba
         if (EconomyInGameService::GetCoin() < 1)
             co_return;
         engine::Tweens::Scale(FillOf(*views[index]), 1, perCell);
-        co_await engine::WaitSeconds(perCell);
+        co_await engine::WaitGameSeconds(perCell);
         filled.push_back(views[index]->Position());
         EconomyInGameService::SubCoin(1);
     }

@@ -35,7 +35,8 @@ void CharacterBaseView::ShowHealth(float fraction) {
         rig->Flash();
     if (!hpBar)
         return;
-    hpBar->Owner().SetActive(fraction > 0);
+    // Only the hurt carry a bar, so that a crowd shows at a glance who is wounded.
+    hpBar->Owner().SetActive(fraction > 0 && fraction < 1);
     if (fraction > 0) {
         hpBar->UpdateValue(fraction);
         OnHealthChange();

@@ -67,7 +67,7 @@ engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& l
     AddPoint(root, UnitView::ChattingPoint, {0, height + 0.5f});
 
     const bool isFoe = layer == GameLayers::Enemy || layer == GameLayers::Fly;
-    BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.4f, 0.75f, 1.8f),
+    BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.6f, 1.2f, 2.0f),
                isFoe);
     return body;
 }

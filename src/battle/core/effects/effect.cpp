@@ -12,7 +12,7 @@ namespace {
 
 engine::Task<> RunOut(std::weak_ptr<EffectBase> weakEffect, std::weak_ptr<UnitBattleInterface> weakUnit, float duration,
                       std::function<void()> finishDuration) {
-    co_await engine::WaitSeconds(duration);
+    co_await engine::WaitGameSeconds(duration);
     const EffectPtr effect = weakEffect.lock();
     const UnitPtr unit = weakUnit.lock();
     if (finishDuration)

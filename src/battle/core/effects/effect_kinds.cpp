@@ -19,7 +19,7 @@ engine::Ref<AutoDisable> Attach(EffectID kind, const UnitBattleInterface& unit, 
     const engine::Ref<AutoDisable> look = ShowEffect(engine::EnumName(kind), anchor.Position());
     if (look)
         look->Owner().SetParent(anchor);
-    return PoolService::Hold(look);
+    return look;
 }
 
 void Hide(const EffectBaseDelivery& delivery) {
@@ -63,7 +63,7 @@ public:
 private:
     static engine::Task<> Burn(int battleId, float damage) {
         for (;;) {
-            co_await engine::WaitSeconds(1);
+            co_await engine::WaitGameSeconds(1);
             BattleManager::TakeDamageRaw(damage, battleId);
         }
     }

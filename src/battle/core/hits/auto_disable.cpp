@@ -48,7 +48,7 @@ void AutoDisable::DisableAfter(float seconds) {
 }
 
 engine::Task<> AutoDisable::Countdown() {
-    co_await engine::WaitSeconds(timer);
+    co_await engine::WaitGameSeconds(timer);
     if (const auto callback = onDisable)
         callback();
     Owner().SetActive(false);

@@ -96,13 +96,13 @@ engine::Task<> BattleComponent::Pulse() {
     const int count = timing.countIntervalOnOffCollider;
     const float interval = timing.intervalOnOffCollider;
     const float pause = count > 0 ? interval : interval - 0.1f > 0 ? interval - 0.1f : 0.1f;
-    const auto moment = [count] { return count > 0 ? engine::WaitFrames() : engine::WaitSeconds(0.05f); };
+    const auto moment = [count] { return count > 0 ? engine::WaitFrames() : engine::WaitGameSeconds(0.05f); };
     for (int pulse = 0; count <= 0 || pulse < count; ++pulse) {
         co_await moment();
         SwitchCollider(true);
         co_await moment();
         SwitchCollider(false);
-        co_await engine::WaitSeconds(pause);
+        co_await engine::WaitGameSeconds(pause);
     }
 }
 
@@ -189,8 +189,7 @@ void BattleExtension::StartLogic(Ref<BattleComponent> component, BattleDelivery 
 }
 
 Ref<BattleComponent> BattleExtension::Spawn(std::string_view path, engine::Vec2 position, BattleDelivery delivery) {
-    const Ref<BattleComponent> component =
-        PoolService::Hold(PoolService::Spawn<BattleComponent>(path, {.position = position}));
+    const Ref<BattleComponent> component = PoolService::Spawn<BattleComponent>(path, {.position = position});
     StartLogic(component, std::move(delivery));
     return component;
 }

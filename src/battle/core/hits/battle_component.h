@@ -3,8 +3,8 @@
 ///
 ///     BattleExtension::Spawn("GamePlay/Enemy/blast", Position(), {.OnTriggerAction = [](const UnitPtr& hit) { ... }});
 ///
-/// Its templates are rows of "GamePlay/Hits/", see hit_template.h. It goes back to the pool when it is switched off, so
-/// keep one across frames only through `PoolService::Hold`.
+/// Its templates are rows of "GamePlay/Hits/", see hit_template.h. It goes back to the pool when it is switched off,
+/// and the handle that a spawn gives goes stale with it.
 #pragma once
 
 #include <boost/describe/class.hpp>

@@ -15,7 +15,7 @@ void HandleVfxMultiStatus::OnAttach() {
 
 engine::Task<> HandleVfxMultiStatus::ShowLooks() {
     ShowEnd(false);
-    co_await engine::WaitSeconds(effect.timer - offsetTimeEnd);
+    co_await engine::WaitGameSeconds(effect.timer - offsetTimeEnd);
     ShowEnd(effect.IsCountingDown());
 }
 

@@ -92,12 +92,12 @@ private:
         // A burst throws each orb out to three radii on the far side, and settles it on the opposite slot.
         const float period = property.spinCooldownMove < 1 ? 3 : property.spinCooldownMove;
         const float out = std::min(2.f, period);
-        co_await engine::WaitSeconds(period - Unfolding);
+        co_await engine::WaitGameSeconds(period - Unfolding);
         for (float side = -1;; side = -side) {
             sendAll(3 * side, 1);
-            co_await engine::WaitSeconds(out);
+            co_await engine::WaitGameSeconds(out);
             sendAll(side, 1);
-            co_await engine::WaitSeconds(period - out);
+            co_await engine::WaitGameSeconds(period - out);
         }
     }
 

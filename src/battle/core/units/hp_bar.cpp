@@ -7,7 +7,8 @@ namespace {
 
 /// The share of the trail that goes in a second.
 constexpr float LerpSpeed = 3;
-constexpr float Thickness = 0.2f;
+/// World units: 12 design pixels at the camera's usual zoom, readable in a crowd.
+constexpr float Thickness = 0.3f;
 
 } // namespace
 

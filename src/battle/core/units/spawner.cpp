@@ -16,7 +16,8 @@ std::string UnitTemplate(int unitId) {
 engine::Ref<Unit> SpawnUnit(int unitId, engine::Vec2 position) {
     const std::string path = UnitTemplate(unitId);
     if (engine::Templates::Exists(path))
-        return PoolService::Spawn<Unit>(path, {.position = position});
+        // A unit is known by its handle from one life to the next: the battle's lists and records hold it.
+        return PoolService::SpawnLasting<Unit>(path, {.position = position});
     engine::Log::Error("there is no template " + path);
     return nullptr;
 }

@@ -17,7 +17,7 @@ void Enemy11008Ability::OnInit() {
 
 engine::Task<> Enemy11008Ability::Pulse() {
     while (true) {
-        co_await engine::WaitSeconds(Config().a);
+        co_await engine::WaitGameSeconds(Config().a);
         if (const auto pulse = Blast(templates.effect, Config().b * unit->GetStat(RPGStatType::Attack), Config().c))
             pulse->RideOn(Point(UnitView::EffectLeg));
     }

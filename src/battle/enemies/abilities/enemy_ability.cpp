@@ -21,7 +21,7 @@ constexpr float MissileSpeed = 10;
 constexpr float BlowReach = 0.8f;
 
 engine::Task<> SpawnLater(float seconds, int enemyId, int level, Vec2 position) {
-    co_await engine::WaitSeconds(seconds);
+    co_await engine::WaitGameSeconds(seconds);
     EnemyService::SpawnMinion(enemyId, level, position);
 }
 

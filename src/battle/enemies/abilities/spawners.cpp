@@ -52,7 +52,7 @@ void SummonerAbility::OnInit() {
 Task<> SummonerAbility::SummonNowAndThen() {
     const engine::Life wave = EnemyService::WaveOwner()->GetLife();
     while (true) {
-        co_await engine::WaitSeconds(Config().a);
+        co_await engine::WaitGameSeconds(Config().a);
         if (IsDead() || !wave.Alive())
             co_return;
         Cast(1);
@@ -209,7 +209,7 @@ Task<> Enemy11006Ability::Form() {
 
 Task<> Enemy11006Ability::RegroupWhenIdle() {
     while (true) {
-        co_await engine::WaitSeconds(2);
+        co_await engine::WaitGameSeconds(2);
         if (std::ranges::count(listUnits, UnitStatus::Attack, &UnitBattleInterface::Status) == 0)
             SendRegroup(true);
     }

@@ -35,7 +35,7 @@ void Enemy17003Ability::OnInit() {
 }
 
 engine::Task<> Enemy17003Ability::Charge() {
-    co_await engine::WaitSeconds(Config().a);
+    co_await engine::WaitGameSeconds(Config().a);
     if (IsDead())
         co_return;
     unit->Observer().Emit(EnemyEvent::Ability17003StartActive);
@@ -53,7 +53,7 @@ void Enemy19003Ability::OnInit() {
 }
 
 engine::Task<> Enemy19003Ability::StartDrumming() {
-    co_await engine::WaitSeconds(2);
+    co_await engine::WaitGameSeconds(2);
     if (!IsDead() && BattleManager::IsNight())
         CastAura(Config().a, Config().b, 0);
 }
@@ -65,7 +65,7 @@ void Enemy19002Ability::OnInit() {
 
 engine::Task<> Enemy19002Ability::Healing() {
     while (true) {
-        co_await engine::WaitSeconds(2);
+        co_await engine::WaitGameSeconds(2);
         const std::vector<CharacterPtr>& enemies = BattleManager::EnemyList();
         const auto patient = std::ranges::min_element(enemies, {}, &UnitBattleInterface::HealthFraction);
         if (patient == enemies.end())

@@ -45,7 +45,11 @@ Widget& AddSilver(Canvas& canvas) {
 Widget& AddTitles(Canvas& canvas) {
     Widget& titles = canvas.AddChild("titles").AsColumn().At(Anchor::Top, {0, Inset.y}).IgnorePresses();
     titles.AddChild<WaveText>("wave");
-    Theme::Caption(titles, ModeService::GetFullLocalize(ModeService::CurrentStage())).Named("map_stage_text");
+    // The stage's name has a backing of its own, since it stands over the world.
+    Image& backing = Theme::Pill(titles).Padding({16, 1}).Margin({0, 2, 0, 0}).Named("map_stage");
+    Theme::Caption(backing, ModeService::GetFullLocalize(ModeService::CurrentStage()))
+        .SetFontSize(20)
+        .Named("map_stage_text");
     return titles;
 }
 
@@ -65,8 +69,9 @@ Widget& AddGameControls(Canvas& canvas) {
 
 void BuildBattleScreen(Object& root) {
     Canvas& canvas = root.Add<Canvas>(CanvasOrder::Scene);
-    canvas.AddChild<VariableJoystick>("variable_joystick").Cover();
+    auto& joystick = canvas.AddChild<VariableJoystick>("variable_joystick").Cover();
     auto& indicators = canvas.AddChild<EnemyIndicatorManager>("indicators").Cover().IgnorePresses();
+    indicators.KeepClearOf(joystick.Background());
     canvas.AddChild<HoldContainer>("hold_container", indicators).Cover();
     indicators.KeepClearOf(AddSilver(canvas));
     indicators.KeepClearOf(AddTitles(canvas));

@@ -44,6 +44,7 @@ void HoldContainer::OnAttach() {
     button.SetCaption(Localization::Get("battle", "go_night")).OnClick([this] { GoNight(); });
     goNight = button.At(Anchor::BottomRight, {-34, -192}).Hidden();
     Image& pay = Theme::Pill(button).Padding({10, 2, 14, 2}).At(Anchor::Top, {0, -6}).Pivot(Anchor::Centre);
+    payPill = pay;
     Theme::Icon(pay, SilverIcon, 28);
     silverBonus = Theme::Value(pay);
     indicators->KeepClearOf(button);
@@ -96,7 +97,10 @@ void HoldContainer::ShowGoNight() {
 
 void HoldContainer::SetupMoneyRequire() {
     const float silver = ModeService::GetSpawnDataByWave().silverDropMax;
-    silverBonus->SetText("+" + ToText(silver * EconomyInGameService::GetLastBonusWavePercent()));
+    const float bonus = silver * EconomyInGameService::GetLastBonusWavePercent();
+    silverBonus->SetText("+" + ToText(bonus));
+    // A night that pays nothing, such as the last one, promises nothing.
+    payPill->Show(bonus > 0);
 }
 
 Task<> HoldContainer::CountDownToRevival() {

@@ -42,6 +42,7 @@ private:
     engine::Ref<EnemyIndicatorManager> indicators;
     engine::Ref<engine::Button> goNight;
     engine::Ref<engine::Label> silverBonus;
+    engine::Ref<engine::Image> payPill;
     engine::Ref<ShowTextToNight> textToRevive;
     /// From the press of go-night until the next day.
     bool isNight = false;

@@ -1,11 +1,15 @@
 #include "battle/flow/hud/indicators.h"
 
+#include "battle/buildings/on_map/build_slot.h"
+#include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
+#include "engine/draw/sprites.h"
+#include "engine/scene/scene.h"
 #include "ui/theme/theme.h"
 
 #include <fmt/format.h>
@@ -18,9 +22,13 @@ namespace {
 
 namespace Battle = EventName::GamePlay;
 
-constexpr std::size_t MostKinds = 6;
+/// Kinds shown on one marker; the rest are counted in a "+N".
+constexpr std::size_t MostKinds = 4;
+constexpr float DiscSize = 56;
 /// The room that an indicator needs around itself for its arrow.
 constexpr float ArrowRoom = 36;
+/// A control whose top is this close to the screen's top belongs to the top bar, below which the markers stay.
+constexpr float TopBarReach = 40;
 
 Ref<EnemyIndicatorManager> instance;
 
@@ -32,8 +40,8 @@ Vec2 Confined(Vec2 point, const Rect& area) {
     return {std::max(area.x, std::min(point.x, area.Max().x)), std::max(area.y, std::min(point.y, area.Max().y))};
 }
 
-Image& AddDisc(WidgetCore& parent) {
-    return parent.AddChild<Image>("disc", Theme::PartPath("edge_disc")).Size(72);
+Image& AddDisc(WidgetCore& parent, float size = 72) {
+    return parent.AddChild<Image>("disc", Theme::PartPath("edge_disc")).Size(size);
 }
 
 Image& AddArrow(WidgetCore& parent) {
@@ -46,9 +54,9 @@ void Aim(Image& arrow, Vec2 size, Vec2 towards) {
     arrow.Owner().SetLocalRotation(towards.Angle());
 }
 
-/// The point nearest to `wanted` at which a box of `size` is on the screen and touches none of `taken`.
-Vec2 FreeSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {
-    const Rect room = Rect::Between(size / 2, Screen::Size() - size / 2).Grown(-ArrowRoom);
+/// The point nearest to `wanted` at which a box of `size` lies inside `frame` and touches none of `taken`.
+Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
+    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
     wanted = Confined(wanted, room);
     // The best spot is the wanted one, or has a side against something.
     std::vector<float> xs{wanted.x};
@@ -71,7 +79,62 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {
     return best.value_or(wanted);
 }
 
+float ScaleOf(const Affine& place) {
+    return std::min(place.xAxis.Length(), place.yAxis.Length());
+}
+
+/// Where a picture in the world lies on the screen.
+std::optional<Rect> OnScreen(const Camera& camera, const Sprite& sprite) {
+    const Vec2 own = sprite.picture.Size();
+    if (!sprite.picture || own.x <= 0 || own.y <= 0)
+        return std::nullopt;
+    const Vec2 drawn = sprite.size == Vec2{} ? own : sprite.size * PixelsPerUnit;
+    const Vec2 pivot = sprite.picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
+    const float scale = ScaleOf(camera.Projection()) / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
+    const Vec2 at = camera.WorldToScreen(sprite.Owner().Position());
+    return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
+}
+
+/// The pictures of the player's standing buildings and of the plots and pads that are offered.
+void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
+    const auto addAll = [&](const Object& object) {
+        for (const auto& sprite : object.GetAllInChildren<Sprite>())
+            if (sprite->IsRunning())
+                if (const auto rect = OnScreen(camera, *sprite))
+                    taken.push_back(*rect);
+    };
+    for (const auto& view : Scene::FindAll<BuildingBaseUnitView>()) {
+        const BuildingPtr& building = view->Building();
+        if (building && building->Level() > 0)
+            addAll(view->Owner());
+    }
+    for (const auto& slot : Scene::FindAll<BuildSlot>())
+        addAll(slot->Owner());
+}
+
+/// The screen less the top bar: the frame that the markers keep to.
+Rect SafeFrame(const std::vector<Rect>& controls) {
+    float top = 0;
+    for (const Rect& control : controls)
+        if (control.y < TopBarReach)
+            top = std::max(top, control.Max().y);
+    return Rect::Between({0, top}, Screen::Size()).Grown(-ArrowRoom / 2);
+}
+
 } // namespace
+
+std::vector<EnemyIndicator::Kind> EnemyIndicator::KindsOf(const std::vector<EnemyData>& enemyDatas) {
+    std::vector<Kind> kinds;
+    for (const EnemyData& entry : enemyDatas) {
+        const int number = entry.SpawnNumber(EnemyService::PercentReduceEnemySpawn());
+        const auto same = std::ranges::find(kinds, entry.enemyId, &Kind::enemyId);
+        if (same == kinds.end())
+            kinds.push_back({entry.enemyId, number});
+        else
+            same->count += number;
+    }
+    return kinds;
+}
 
 void EnemyIndicator::OnCreate() {
     BattleBus().Listen(Battle::IndicatorFinish, this, [this] {
@@ -85,17 +148,18 @@ void EnemyIndicator::SetData(int spawnPointId, const std::vector<EnemyData>& ene
     index = spawnPointId;
     onSeen = std::move(sawEnemy);
     RemoveChildren();
-    arrow = AddArrow(*this);
-    const std::size_t kinds = std::min(enemyDatas.size(), MostKinds);
-    AsGrid(static_cast<int>(kinds > 4 ? 3 : std::clamp<std::size_t>(kinds, 1, 2)), 2);
-    for (std::size_t i = 0; i < kinds; ++i) {
-        const EnemyData& entry = enemyDatas[i];
-        Image& disc = AddDisc(*this);
-        Theme::Icon(disc, {}, 54).SetPicture(Picture::Find(fmt::format("Graphics/IconEnemy/unit_{}", entry.enemyId)));
-        Theme::Value(disc, std::to_string(entry.SpawnNumber(EnemyService::PercentReduceEnemySpawn())))
-            .At(Anchor::BottomRight, {-6, -2});
+    const std::vector<Kind> kinds = KindsOf(enemyDatas);
+    Widget& row = Theme::Pill(*this).AsRow(2).Padding({4, 3});
+    for (std::size_t i = 0; i < std::min(kinds.size(), MostKinds); ++i) {
+        Image& disc = AddDisc(row, DiscSize).Named("kind");
+        Theme::Icon(disc, {}, DiscSize * 0.76f)
+            .SetPicture(Picture::Find(fmt::format("Graphics/IconEnemy/unit_{}", kinds[i].enemyId)));
+        Theme::Value(disc, std::to_string(kinds[i].count)).SetFontSize(22).At(Anchor::BottomRight, {-2, 2});
     }
-    Show(kinds > 0);
+    if (kinds.size() > MostKinds)
+        Theme::Value(row, fmt::format("+{}", kinds.size() - MostKinds)).Padding({4, 0, 8, 0});
+    arrow = AddArrow(*this);
+    Show(!kinds.empty());
 }
 
 void EnemyIndicator::Stand(Vec2 at, Vec2 flag) {
@@ -147,13 +211,15 @@ void EnemyIndicatorManager::OnEndOfFrame() {
     for (const auto& control : controls)
         if (control && control->IsRunning())
             taken.push_back(control->ScreenRect().Grown(ArrowRoom / 2));
+    const Rect frame = SafeFrame(taken);
+    AddPlayersBuildings(*camera, taken);
     // A callback may add indicators.
     for (const auto& indicator : std::vector(indicators)) {
         if (!indicator->IsShown())
             continue;
         const Vec2 flag = camera->WorldToScreen(indicator->position);
         const Vec2 size = indicator->LaidOutSize();
-        const Vec2 spot = FreeSpot(flag, size, taken);
+        const Vec2 spot = FreeSpot(flag, size, frame, taken);
         taken.push_back(Rect::Around(spot, size).Grown(ArrowRoom / 2));
         indicator->Stand(spot, flag);
     }

@@ -7,10 +7,19 @@
 
 namespace duskhold {
 
-/// The enemies that will come from one spawn point. It hides itself when they start to come, or when the night ends.
+/// The enemies that will come from one spawn point, each kind once with its number. It hides itself when they start to
+/// come, or when the night ends.
 class EnemyIndicator final : public engine::WidgetOf<EnemyIndicator> {
 public:
+    struct Kind {
+        int enemyId = 0;
+        int count = 0;
+    };
+
     explicit EnemyIndicator(engine::Vec2 position) : position(position) {}
+
+    /// A wave may send one kind from one point in several entries: they are added up, in the order they come.
+    static std::vector<Kind> KindsOf(const std::vector<EnemyData>& enemyDatas);
 
     /// `sawEnemy` runs in every frame in which the place is in view.
     void SetData(int spawnPointId, const std::vector<EnemyData>& enemyDatas, std::function<void()> sawEnemy = {});
@@ -28,7 +37,8 @@ private:
     engine::Ref<engine::Image> arrow;
 };
 
-/// The layer of the battle screen that holds the indicators, and keeps them off each other and off the controls.
+/// The layer of the battle screen that holds the indicators. It keeps them below the top bar, and off each other, the
+/// controls and the player's buildings and plots.
 class EnemyIndicatorManager final : public engine::WidgetOf<EnemyIndicatorManager> {
 public:
     /// Null outside a battle.

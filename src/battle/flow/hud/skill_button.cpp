@@ -41,6 +41,8 @@ void SkillButton::OnAttach() {
     cooldownView = AddChild<Image>("off").SetFilling(Image::Filling::Clockwise).Size(Diameter);
     durationView = AddChild<Image>("on").SetFilling(Image::Filling::Clockwise).Size(Diameter);
     secondsLeft = Theme::Title(*this);
+    // By day the skill waits for the night, which the moon says; a grey face would read as locked.
+    byDay = Theme::Icon(*this, Theme::Glyph("moon"), 52).At(Anchor::TopRight, {6, -4});
     LoadIconSkillInGame(GameConstant::WEAPON_DEFAULT);
     OnClick([this] { OnCastSkill(); });
 }
@@ -70,11 +72,14 @@ void SkillButton::LoadIconSkillInGame(int weaponId) {
 
 void SkillButton::OnUpdate() {
     const bool fighting = HeroIsFighting();
+    const bool night = BattleManager::IsNight();
     const bool running = fighting && durationThread;
     const bool recovering = fighting && !running && cooldownThread;
     skillHighLight->Show(fighting && !isCastSkill);
+    byDay->Show(!night);
     durationView->SetFillAmount(running ? ShareLeft(durationThread) : 0);
-    cooldownView->SetFillAmount(!fighting ? 1 : recovering ? ShareLeft(cooldownThread) : 0);
+    // Grey only while the hero is down at night.
+    cooldownView->SetFillAmount(!fighting ? (night ? 1 : 0) : recovering ? ShareLeft(cooldownThread) : 0);
     secondsLeft->Show(recovering);
     if (recovering)
         secondsLeft->SetText(std::to_string(CeilToInt(cooldownThread.GetTimeRemaining())));

@@ -25,10 +25,12 @@ private:
 
     engine::Ref<engine::Image> skillHighLight;
     engine::Ref<engine::Image> normal;
-    /// These two cover the plain face, and draw back as their time passes. The grey one also covers it by day.
+    /// These two cover the plain face, and draw back as their time passes. The grey one also covers it while the hero
+    /// is down at night.
     engine::Ref<engine::Image> cooldownView;
     engine::Ref<engine::Image> durationView;
     engine::Ref<engine::Label> secondsLeft;
+    engine::Ref<engine::Image> byDay;
 
     /// A cast has been asked for, and is not over.
     bool isCastSkill = false;

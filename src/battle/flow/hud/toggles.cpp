@@ -75,7 +75,8 @@ void PlayerRunningController::ChangeRunning(bool running) {
         BattleManager::RemoveStat(hero, RPGStatType::MoveSpeed, modifier);
 }
 
-ShowHideUpgradeGamePlayContainer::ShowHideUpgradeGamePlayContainer() : RoundToggle("upgrade", 60, {}, true) {}
+ShowHideUpgradeGamePlayContainer::ShowHideUpgradeGamePlayContainer()
+    : RoundToggle("upgrade", 64, Localization::Get("battle", "prices"), true) {}
 
 void ShowHideUpgradeGamePlayContainer::OnCreate() {
     OnChange([](bool shown) { BattleBus().Emit(shown ? Battle::OnShowUpgrade : Battle::OnHideUpgrade); });

@@ -93,14 +93,14 @@ engine::Task<> NightAndDayManager::OnNight() {
     isStartNight = true;
     SoundManager::Play(MusicType::music_go_night, false);
     FadeTo(1, Duration);
-    co_await engine::WaitSeconds(Duration);
+    co_await engine::WaitGameSeconds(Duration);
     BattleBus().Emit(Battle::StartNight);
     isNight = true;
 }
 
 engine::Task<> NightAndDayManager::OnDay() {
     FadeTo(0, Duration);
-    co_await engine::WaitSeconds(Duration);
+    co_await engine::WaitGameSeconds(Duration);
     BeginDay();
 }
 

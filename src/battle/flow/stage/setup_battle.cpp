@@ -66,25 +66,25 @@ void SetupBattle::Abandon() {
 }
 
 engine::Task<> SetupBattle::AddStartingSilver() {
-    co_await DelayService::DelayFrame(5);
+    co_await engine::WaitFrames(5);
     ModeService::AddSilverGame();
 }
 
 engine::Task<> SetupBattle::InitMap() {
     BattleBus().Emit(Battle::InitGamePlay);
     const bool hasMap = StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage));
-    co_await DelayService::DelayFrame(3);
+    co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::StartDay);
-    co_await DelayService::DelayFrame(3);
+    co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::AfterInitGamePlay);
     // It is the layout that lifts the overlay, once its buildings stand.
     if (!hasMap)
         UILoader::HideLoading(true);
 
-    co_await DelayService::Delay(1000);
+    co_await engine::WaitRealSeconds(1);
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
     PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
-    co_await DelayService::Delay(2000);
+    co_await engine::WaitRealSeconds(2);
     BattleBus().Emit(Battle::AfterInitGamePlayDelaySecond);
 }
 

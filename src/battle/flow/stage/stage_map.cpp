@@ -103,6 +103,11 @@ void LevelDesignMapEditor::OnAttach() {
     }
 }
 
+std::string StageMap::LandOf(int originId) {
+    const std::string path = PathResourceUtils::pathDecorMap + fmt::format("map_{}", originId);
+    return Assets::Exists(path) ? Assets::Load<MapDecor>(path).land : std::string();
+}
+
 bool StageMap::Load(Object& parent, int originId) {
     const std::string fileName = fmt::format("map_{}", originId);
     LoadGrid(parent, fileName);

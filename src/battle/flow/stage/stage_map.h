@@ -51,6 +51,8 @@ namespace StageMap {
 /// Builds the map of a normal stage id under `parent`, and keeps the camera within it. Without a template it logs the
 /// error, leaves open ground and answers false.
 bool Load(engine::Object& parent, int originId);
+/// The land that the map of a normal stage id is drawn in, such as "meadow"; empty for a stage without a map.
+std::string LandOf(int originId);
 
 } // namespace StageMap
 } // namespace duskhold

@@ -34,10 +34,11 @@ void PopIn(Object& object, float delay) {
 } // namespace
 
 ScreenBattleResult::ScreenBattleResult()
-    : currentStage(ModeService::CurrentStage()), currentWave(ModeService::CurrentWave()) {}
+    : currentStage(ModeService::CurrentStage()), currentWave(ModeService::CurrentWave()),
+      nights(ModeService::GetMaxWave()) {}
 
 Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, Theme::Tone ribbon,
-                                                    std::string_view emblem) {
+                                                    std::string_view emblem, int wavesHeld, bool fellOn) {
     auto& window = Theme::Window(*this, Localization::Get("battle", titleKey), Theme::WindowWidth::Medium,
                                  {.ribbon = ribbon, .closeButton = false});
     container = window.Gap(Theme::Gap::Medium);
@@ -51,29 +52,51 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
         Theme::Heading(names, std::move(map));
     Theme::Heading(names, ModeService::GetStageBattleResult(U::GetStageId(origin)));
 
-    rewardsWell = Theme::Well(window).Gap(Theme::Gap::Medium);
-    bonusText = Theme::Text(*rewardsWell);
-    viewBonus = rewardsWell->AddChild<RewardsView>("rewards");
+    // The result at a glance: a moon for each night held, a skull where the castle fell, and grey for the rest.
+    Widget& held = Theme::Row(window, Theme::Gap::Small);
+    held.Owner().SetName("nights_held");
+    for (int night = 0; night < nights; ++night) {
+        const bool fell = fellOn && night == wavesHeld;
+        Image& pip = Theme::Icon(held, Theme::Glyph(fell ? "skull" : "moon"), Theme::IconSize::Small);
+        pip.SetGrey(night > wavesHeld || (night == wavesHeld && !fell));
+        PopIn(pip.Owner(), 0.4f + 0.05f * static_cast<float>(night));
+    }
+
+    rewardsWell = Theme::Well(window).AsRow(Theme::Gap::Large);
     return window;
 }
 
-Widget& ScreenBattleResult::AddButtons(Theme::Parent window, Theme::Tone homeTone) {
+Widget& ScreenBattleResult::AddButtons(Theme::Parent window, std::string_view replayKey) {
     Widget& buttons = Theme::Row(window);
-    Theme::Button(buttons, "home_btn", Localization::Get("battle", "home"), homeTone)
+    Theme::Button(buttons, "home_btn", Localization::Get("battle", "home"), Theme::Tone::Blue)
         .SetIcon(Theme::Glyph("home"))
         .OnClick([this] { Run(OnPressPop()); });
     adsBtn = Theme::Button(buttons, "ads_btn", Localization::Get("battle", "double_rewards"), Theme::Tone::Gold)
                  .SetIcon(Theme::Glyph("video"))
                  .OnClick([this] { OnClickAds(); });
+    const Resource require = ModeService::GetRequireCost();
+    // The tutorial's battle is played once, on its own map: a replay would start the first stage without it.
+    auto& replay = buttons.AddChild<PriceButton>("replay_btn", Localization::Get("battle", replayKey));
+    replay.SetPrice(require.number > 0 ? std::optional(require) : std::nullopt)
+        .OnClick([require] { ModeService::Replay(require); })
+        .Show(!TutorialCampaignManager::Instance());
+    replayBtn = replay;
+    AddMoneyBar(*this, static_cast<MoneyType>(require.id))
+        .At(Anchor::TopRight, {-Theme::Gap::Large, Theme::Gap::Medium});
     return buttons;
 }
 
-std::vector<Reward> ScreenBattleResult::Pay(std::vector<Reward> rewards, RewardShowType label) {
+std::vector<Reward> ScreenBattleResult::Pay(std::vector<Reward> rewards, std::string heading) {
     const std::vector<Reward> granted = RewardsService::RecieveManyRewards(
         RewardsService::FixDuplicateRewards(WithCoinMultiplier(std::move(rewards))),
         {.source = LocationTracking::BattleResult, .sourceId = std::to_string(currentStage)});
-    for (const Reward& reward : granted)
-        shown.push_back({reward, label});
+    if (!granted.empty()) {
+        // Side by side, the groups share the well's width, and a long one wraps within its share.
+        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX();
+        group.Owner().SetName("reward_group");
+        Theme::Text(group, std::move(heading)).Wrap();
+        group.AddChild<RewardsView>("rewards").InitOrUpdateView(granted);
+    }
     return granted;
 }
 
@@ -81,10 +104,11 @@ void ScreenBattleResult::ShowRewards(std::vector<Reward> doubled) {
     rewardsCache = std::move(doubled);
     std::erase_if(rewardsCache, [](const Reward& reward) { return reward.Is(MoneyType::CampaignStar); });
     adsBtn->Show(!rewardsCache.empty());
-    rewardsWell->Show(!shown.empty());
-    viewBonus->InitOrUpdateViewWithType(shown);
-    for (float delay = 0.7f; const auto& cell : viewBonus->iconViews.All())
-        PopIn(cell->Owner(), delay += 0.08f);
+    rewardsWell->Show(!rewardsWell->Owner().Children().empty());
+    float delay = 0.7f;
+    for (const Ref<RewardsView>& view : rewardsWell->Owner().GetAllInChildren<RewardsView>())
+        for (const auto& cell : view->iconViews.All())
+            PopIn(cell->Owner(), delay += 0.08f);
 }
 
 void ScreenBattleResult::OnClickAds() {
@@ -117,7 +141,7 @@ Task<> ScreenBattleResult::LeaveFor(std::string scene) {
 }
 
 void ScreenVictory::OnAttach() {
-    AddButtons(BuildWindow("victory", Theme::Tone::Red, "trophy"), Theme::Tone::Green);
+    AddButtons(BuildWindow("victory", Theme::Tone::Red, "trophy", nights, false), "next");
     Theme::Rays(*emblemAnchor, Theme::IconSize::Huge * 1.7f);
 }
 
@@ -126,39 +150,31 @@ void ScreenVictory::Initialize() {
     TutorialContainer::SetTutorialDoneInLocation(Location::Campaign2);
     PublisherService::NotifyListener(SubjectType::CampaignWin, 1, QuestLocation::All);
     ModeService::SetStagePlayingAfterWinning(currentStage);
+    // After the last stage there is no next one to lead to.
+    if (ModeService::CurrentStage() == currentStage)
+        replayBtn->Hide();
     const int clearTime = ModeService::ClearTime(currentStage);
-    const std::vector<Reward> spoils = Pay(ModeService::GetMapBonusReward(currentStage),
-                                           clearTime == 1 ? RewardShowType::first_clear : RewardShowType::none);
-    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), RewardShowType::bonus);
-
     const std::string key = fmt::format("bonus_reward_win_{}", clearTime);
-    bonusText->SetText(Localization::Get("common", Localization::Has("common", key) ? key : "rewards"))
-        .Show(!spoils.empty());
+    const std::vector<Reward> spoils =
+        Pay(ModeService::GetMapBonusReward(currentStage),
+            Localization::Get("common", Localization::Has("common", key) ? key : "rewards"));
+    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), Localization::Get("battle", "wave_rewards"));
     ShowRewards(spoils);
     SoundManager::Play(SoundUI::sfx_ui_claim);
 }
 
 void ScreenLose::OnAttach() {
-    auto& window = BuildWindow("defeat", Theme::Tone::Violet, "skull");
-    bonusText->SetText(Localization::Get("common", "rewards"));
+    auto& window = BuildWindow("defeat", Theme::Tone::Violet, "skull", currentWave, true);
     Theme::Text(window, Localization::Get("battle", "defeat_des", currentWave + 1));
-
-    const Resource require = ModeService::GetRequireCost();
-    // The tutorial's battle is played once, on its own map: a replay would start the first stage without it.
-    AddButtons(window, Theme::Tone::Blue)
-        .AddChild<PriceButton>("replay_btn", Localization::Get("battle", "replay"))
-        .SetPrice(require.number > 0 ? std::optional(require) : std::nullopt)
-        .OnClick([require] { ModeService::Replay(require); })
-        .Show(!TutorialCampaignManager::Instance());
-    AddMoneyBar(*this, static_cast<MoneyType>(require.id))
-        .At(Anchor::TopRight, {-Theme::Gap::Large, Theme::Gap::Medium});
+    AddButtons(window, "replay");
 }
 
 void ScreenLose::Initialize() {
     ModalCommon::Initialize();
     ModeService::SetStagePlayingAfterLost(currentStage);
-    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), RewardShowType::bonus);
-    ShowRewards(Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave), RewardShowType::none));
+    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), Localization::Get("battle", "wave_rewards"));
+    ShowRewards(
+        Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave), Localization::Get("common", "rewards")));
 }
 
 void ScreenLose::Retry() {

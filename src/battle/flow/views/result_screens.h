@@ -14,12 +14,15 @@ public:
 protected:
     ScreenBattleResult();
 
-    /// The window, with the stage's name under the emblem and an empty well for the rewards.
-    Theme::WindowFrame& BuildWindow(std::string_view titleKey, Theme::Tone ribbon, std::string_view emblem);
-    /// The row of buttons, with the one that leads home.
-    engine::Widget& AddButtons(Theme::Parent window, Theme::Tone homeTone);
-    /// Pays them, the gold multiplied by the player's coin packs, and adds them to what the screen shows.
-    std::vector<Reward> Pay(std::vector<Reward> rewards, RewardShowType label);
+    /// The window, with the stage's name under the emblem, the nights held, and an empty well for the rewards.
+    /// `wavesHeld` of the stage's nights were won; with `fellOn`, the castle fell on the next.
+    Theme::WindowFrame& BuildWindow(std::string_view titleKey, Theme::Tone ribbon, std::string_view emblem,
+                                    int wavesHeld, bool fellOn);
+    /// The row of buttons, with the one that leads home, which looks the same on both screens, and the replay: the
+    /// stage that is current now, for its stamina.
+    engine::Widget& AddButtons(Theme::Parent window, std::string_view replayKey);
+    /// Pays them, the gold multiplied by the player's coin packs, and shows what was paid under its heading.
+    std::vector<Reward> Pay(std::vector<Reward> rewards, std::string heading);
     /// After `ModalCommon::Initialize`, which hides the window and would take the labels off the rewards with it.
     /// `doubled` is what a video pays once more, campaign stars apart.
     void ShowRewards(std::vector<Reward> doubled);
@@ -28,18 +31,18 @@ protected:
     const int currentStage;
     /// The waves won.
     const int currentWave;
+    /// Of the stage played, read before a win makes the next one current.
+    const int nights;
     engine::Ref<engine::Widget> emblemAnchor;
-    engine::Ref<engine::Label> bonusText;
+    engine::Ref<engine::Widget> replayBtn;
 
 private:
     void OnClickAds();
     void PayAgain();
 
-    std::vector<LabelledReward> shown;
     std::vector<Reward> rewardsCache;
     engine::Ref<engine::Button> adsBtn;
     engine::Ref<engine::Widget> rewardsWell;
-    engine::Ref<RewardsView> viewBonus;
 };
 
 class ScreenVictory final : public ScreenBattleResult {

@@ -44,7 +44,7 @@ Task<> Say(const ChattingData* data, Ref<Object> speaker, float timer, float del
     const Ref<Object> dialog = MakeBubble(*speaker, Localization::Get("chatting", data->contents[pick]));
     if (timer <= 0)
         co_return;
-    co_await WaitSeconds(timer);
+    co_await WaitGameSeconds(timer);
     dialog->Destroy();
 }
 

@@ -1,6 +1,5 @@
 #include "battle/flow/world/damage_text.h"
 
-#include "core/time/delay_service.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
 
@@ -22,10 +21,16 @@ void DmgTextController::OnAttach() {
 }
 
 void DmgTextController::OnEnable() {
-    DelayMethod(*this, LifeSpan, [this] { Owner().SetActive(false); });
+    Run(HideLater());
+}
+
+Task<> DmgTextController::HideLater() {
+    co_await WaitGameSeconds(LifeSpan);
+    Owner().SetActive(false);
 }
 
 void DmgTextController::OnDisable() {
+    StopRoutines();
     Tweens::KillAll(&Owner());
     Owner().SetLocalScale(0);
 }

@@ -20,6 +20,8 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A text goes back to its pool after its life span of game time, unless it went back sooner.
+    engine::Task<> HideLater();
     void Show(std::string_view words, HealChangeTypes kind, float rise);
 
     engine::Ref<engine::WorldText> text;

@@ -4,6 +4,7 @@
 #include "engine/draw/text.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <ft2build.h>
 #include <hb.h>
@@ -20,6 +21,9 @@ struct Face {
     int index;
     /// Evens out how large the fonts look beside each other.
     float scale;
+    /// Thickens the strokes by this part of the size, for a face whose boldest weight is still lighter than the
+    /// Latin one beside it.
+    float embolden = 0;
 
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 0;
@@ -30,7 +34,7 @@ enum FaceId { Latin, Thai, Japanese, Korean, Simplified, Traditional };
 
 Face faces[] = {
     {"/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf", 0, 1},
-    {"/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", 0, 1.08f},
+    {"/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", 0, 1.08f, 0.05f},
     {cjkFile, 0, 1},
     {cjkFile, 1, 1},
     {cjkFile, 2, 1},
@@ -112,7 +116,10 @@ void Rasterise(Image& image, const Glyph& glyph, float pixels, float outline) {
     image.blank = (!face.outlines && FT_New_Face(library, face.file, face.index, &face.outlines)) ||
                   FT_Set_Char_Size(face.outlines, 0, RoundToInt(pixels * face.scale * 64), 72, 72) ||
                   FT_Load_Glyph(face.outlines, glyph.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-                  face.outlines->glyph->outline.n_points == 0 || FT_Get_Glyph(face.outlines->glyph, &shape);
+                  face.outlines->glyph->outline.n_points == 0 ||
+                  (face.embolden > 0 &&
+                   FT_Outline_Embolden(&face.outlines->glyph->outline, RoundToInt(face.embolden * pixels * 64))) ||
+                  FT_Get_Glyph(face.outlines->glyph, &shape);
     if (!image.blank && outline > 0) {
         FT_Stroker_Set(stroker, RoundToInt(outline * pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                        0);

@@ -79,7 +79,7 @@ void NewEnemyInfoButton::OnEnable() {
 }
 
 Task<> NewEnemyInfoButton::Appear() {
-    co_await DelayService::Delay(1000);
+    co_await WaitRealSeconds(1);
     // The first battle's tutorial introduces the foes itself.
     if (TutorialContainer::GetTutorial(Location::Campaign1))
         co_return;

@@ -187,7 +187,7 @@ Task<> ScreenBuildingResearch::OnPressPop() {
 }
 
 Task<> OfferTutorial(Location location, int afterMs) {
-    co_await DelayService::Delay(afterMs);
+    co_await WaitRealSeconds(U::Seconds(afterMs));
     TutorialContainer::CheckTutorial(location, true);
 }
 
@@ -198,7 +198,7 @@ Task<> ScreenBuildingResearch::SpawnNodes() {
         cell->Owner().SetLocalScale(0.4f);
         cell->Show();
         Tweens::Scale(&cell->Owner(), 1, 0.18f).SetEase(Ease::OutBack).RealTime();
-        co_await DelayService::Delay(static_cast<int>(SpawnStepMs));
+        co_await WaitRealSeconds(U::Seconds(static_cast<int>(SpawnStepMs)));
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
-#include "engine/anim/rig_view.h"
 #include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
+#include "meta/items/views/equipped_rider.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/items/views/screen_item_upgrade.h"
 #include "ui/economy/money_bar.h"
@@ -43,7 +43,7 @@ void ScreenItemInventory::OnAttach() {
     Widget& hero = Theme::Column(page, Theme::Gap::Small).Width(460).FillY();
     slots = Theme::Grid(hero, 4, Theme::Gap::Small);
     Widget& figure = hero.AddChild("figure").Fill();
-    heroPreview = AddPedestal(figure);
+    AddPedestal(figure).Stage().Add<EquippedRider>();
     Widget& numbers = Theme::Row(hero, Theme::Gap::Large);
     healthTxt =
         Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_6", Localization::Get("stats", "stat_6"));
@@ -91,15 +91,6 @@ void ScreenItemInventory::Refresh() {
                         fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64)
                 .At(Anchor::Centre);
     }
-
-    for (Object* old : std::vector(heroPreview->Stage().Children()))
-        old->Destroy();
-    const int mount = ItemService::GetHorsePick(), hero = ItemService::GetHeroPick();
-    const int weapon = ItemService::GetCurrentWeaponPick();
-    auto& rider = heroPreview->Stage().AddChild("rider").Add<RigView>(
-        fmt::format("Graphics/Rigs/mount_{}", mount == GameConstant::NULL_NUMBER ? 3000 : mount));
-    rider.Attach("saddle", fmt::format("Graphics/Rigs/hero_{}", hero == GameConstant::NULL_NUMBER ? 4000 : hero));
-    rider.Attach("hand", fmt::format("Graphics/Rigs/weapon_{}", weapon == GameConstant::NULL_NUMBER ? 1000 : weapon));
 
     const HeroPower power = HeroShowStatOutGame();
     healthTxt->SetText(U::FormatNumber(power.health));

@@ -16,7 +16,6 @@ private:
     void MergeAll();
 
     int itemFilter = 0;
-    engine::Ref<engine::DioramaView> heroPreview;
     engine::Ref<engine::Widget> slots;
     engine::Ref<engine::Label> healthTxt;
     engine::Ref<engine::Label> damageTxt;

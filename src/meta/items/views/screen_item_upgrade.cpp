@@ -97,6 +97,9 @@ void ScreenItemUpgrade::UpdateView() {
     }
     requireContainer->Show(canLevel);
     upgradeBtn->Show(canLevel);
+    // Grey while the price is out of reach; a tap then says what is missing.
+    upgradeBtn->SetTone(MoneyService::IsEnoughManyMoney(costs, Shortfall::Silent) ? Theme::Tone::Green
+                                                                                  : Theme::Tone::Grey);
     maxLevel->Show(max);
 }
 
@@ -118,7 +121,7 @@ void ScreenItemUpgrade::Upgrade() {
         return;
     MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
     if (ItemService::UpgradeItem(*item)) {
-        AppBus().Emit<int>(ItemInventory::UpgradeItemSuccess, item->inventoryId);
+        AppBus().Emit(ItemInventory::UpgradeItemSuccess, item->inventoryId);
         // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
         // window leaves no room below it.
         const Rect screen = ScreenRect();

@@ -171,6 +171,7 @@ void UIModuleBaseQuestScroller::OnAttach() {
     }
     auto& all = Theme::Button(head, "claim_all_btn", QuestText("claim_all"), Theme::Tone::Gold).Small();
     all.OnClick([this] { ClaimAll(); });
+    claimAll = all;
     all.With<NotificationView>(quest == QuestLocation::DailyQuest    ? NotificationType::DailyQuestClaimAll
                                : quest == QuestLocation::WeeklyQuest ? NotificationType::WeeklyQuestClaimAll
                                                                      : NotificationType::Achievement,
@@ -189,6 +190,8 @@ void UIModuleBaseQuestScroller::OnDisable() {
 }
 
 void UIModuleBaseQuestScroller::UpdateChests() {
+    // Gold claims; with nothing to collect it is grey, and a tap says so.
+    claimAll->SetTone(QuestService::CanClaim(quest) ? Theme::Tone::Gold : Theme::Tone::Grey);
     if (!slider)
         return;
     const int points = QuestService::ChestPoint(quest);

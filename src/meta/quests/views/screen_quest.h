@@ -83,6 +83,7 @@ private:
     engine::Ref<engine::Label> progressTxt;
     std::vector<engine::Ref<BaseChestTemplate>> chests;
     engine::Ref<engine::ScrollView> scroller;
+    engine::Ref<Theme::TextButton> claimAll;
 };
 
 class QuestWindow final : public ModalCommon {

@@ -1,0 +1,80 @@
+#include "app/home_layout.h"
+#include "core/events/events.h"
+#include "engine/anim/rig_view.h"
+#include "engine/scene/scene.h"
+#include "meta/campaign/world_map_collection.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/items/item_events.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/equipped_rider.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+namespace {
+
+using namespace engine;
+using namespace test;
+
+using HomeScene = GameTest;
+
+/// Wins every normal stage of the campaign in order, up to and including `last`.
+void WinThrough(int last) {
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups)
+        if (WorldMapService::GetDifficulty(level.stageId) == Difficulty::Easy && level.stageId <= last)
+            WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+}
+
+TEST_F(HomeScene, StandsInTheLandOfTheStageThatTheCampaignHasReached) {
+    Game::BootToHome();
+    // Each row wins on from the last, so the campaign only ever moves forward.
+    const std::pair<int, std::string_view> rows[] = {
+        {0, "meadow"},                           // a new game
+        {103005, "meadow"},                      // the last meadow map still to play
+        {104005, "autumn"},                      // its last stage won opens the first autumn map
+        {112005, "desert"},                      // the first world done: the second world's first land
+        {205004, "snow"},   {212005, "ashland"}, // everything won: the last stage's land stays
+    };
+    for (const auto& [last, land] : rows) {
+        WinThrough(last);
+        EXPECT_EQ(HomeBackdrop(), fmt::format("Graphics/Backdrops/home_{}", land)) << "won through " << last;
+    }
+}
+
+TEST_F(HomeScene, ShowsTheEquippedRiderAndTheSceneComesToLife) {
+    Game::BootToHome();
+    const ItemResource mount = ItemService::AddNewItem(3002);
+    if (const std::optional<ItemResource> worn = ItemService::GetEquipped(ItemType::Mount))
+        ItemService::UnEquip(static_cast<int>(ItemType::Mount), worn->inventoryId);
+    ItemService::Equip(static_cast<int>(ItemType::Mount), mount.inventoryId);
+    // As the item's window does when the player equips it there, over the home screen.
+    AppBus().Emit(ItemInventory::EquipItemWeapon);
+    Game::Wait(0.2);
+
+    const Ref<Object> home = Scene::Find("screen_main_menu");
+    ASSERT_TRUE(home);
+    const Ref<RigView> rider = home->Find("pedestal")->GetInChildren<RigView>();
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(rider->RigPath(), "Graphics/Rigs/mount_3002");
+    EXPECT_EQ(rider->RigPath("saddle"), EquippedRiderRigs().hero);
+
+    // The sails turn and the walkers walk; the lookouts and flags stay where they stand, moving only their limbs.
+    const Ref<Object> sails = home->Find("spinner");
+    ASSERT_TRUE(sails);
+    std::vector<Vec2> before;
+    const auto figures = home->Find("scene")->GetAllInChildren<RigView>();
+    ASSERT_GE(figures.size(), 8u);
+    for (const Ref<RigView>& figure : figures)
+        before.push_back(figure->Owner().LocalPosition());
+    const float turn = sails->LocalRotation();
+    Game::Wait(1);
+    EXPECT_NE(sails->LocalRotation(), turn);
+    int walked = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        walked += figures[i]->Owner().LocalPosition() != before[i];
+    EXPECT_EQ(walked, 2);
+}
+
+} // namespace
+} // namespace duskhold

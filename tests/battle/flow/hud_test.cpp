@@ -1,0 +1,151 @@
+#include "battle/buildings/on_map/build_slot.h"
+#include "battle/flow/hud/indicators.h"
+#include "driver/layout_check.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprites.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/views.h"
+#include "support/battle_test.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+using engine::Rect;
+
+/// The battle screen as a player sees it at 1280 x 720, with the markers and the stick's base as parts of it.
+const Layout::Options Hud{.parts = {"enemy_indicator", "joystick_bg"}};
+
+class BattleHud : public BattleTest {
+protected:
+    /// Starts a stage at that size, with its last wave in place of the first.
+    static void StartLastNight(int stageId, platform::Window::Size size) {
+        EditLevel(stageId, [](WorldMapConfig& level) {
+            SpawnDataConfig last = level.dataRounds.back();
+            last.waveNumber = 0;
+            level.dataRounds = {last};
+        });
+        Game::Boot({.size = size});
+        Game::SkipTutorials();
+        Battlefield::Start(stageId);
+        Game::Wait(0.5f);
+    }
+
+    static std::vector<engine::Ref<engine::Widget>> Markers() {
+        std::vector<engine::Ref<engine::Widget>> shown;
+        for (const auto& object : Game::FindAll("enemy_indicator"))
+            shown.push_back(object->Get<engine::Widget>());
+        return shown;
+    }
+
+    static std::vector<std::string> TextsOn(engine::Object& object) {
+        std::vector<std::string> texts;
+        for (const auto& label : object.GetAllInChildren<engine::Label>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
+};
+
+TEST_F(BattleHud, OneSpawnPointsEntriesOfAKindAreOneFaceWithTheirNumbersAddedUp) {
+    EditLevel(PlainStage, [](WorldMapConfig& level) {
+        const int from = level.dataRounds.at(0).enemies.at(0).spawnLocation;
+        const auto entry = [&](int enemyId, int number) {
+            return EnemyData{.enemyId = enemyId,
+                             .enemyLevel = 1,
+                             .spawnNumber = number,
+                             .spawnLocation = from,
+                             .indicatorTime = 3600};
+        };
+        level.dataRounds = {{.enemies = {entry(11001, 2), entry(12001, 1), entry(11001, 3), entry(11000, 4),
+                                         entry(12001, 2), entry(11002, 1), entry(13001, 1)}}};
+    });
+    Game::Boot();
+    Game::SkipTutorials();
+    Battlefield::Start(PlainStage);
+    Game::Wait(0.5f);
+    ASSERT_EQ(Markers().size(), 1u);
+    std::vector<std::string> numbers;
+    for (const auto& face : Game::FindAll("enemy_indicator/kind"))
+        numbers.push_back(TextsOn(*face).at(0));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"5", "3", "4", "1"}));
+    // The fifth kind is counted, not shown.
+    EXPECT_TRUE(Player::Sees("+1"));
+}
+
+class MarkersAtEachShape : public BattleHud, public testing::WithParamInterface<platform::Window::Size> {};
+
+TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsAndThePlayersBuildings) {
+    StartLastNight(101001, GetParam());
+    // Flags on the castle, under the stick and under the wave's pill, whatever the stage's own are.
+    const auto camera = engine::Camera::Main();
+    const auto under = [&](const char* name) {
+        return camera->ScreenToWorld(Game::FindAll(name).at(0)->Get<engine::Widget>()->ScreenPosition());
+    };
+    const std::vector<EnemyData> wave = {{.enemyId = 11001, .spawnNumber = 3}, {.enemyId = 12001, .spawnNumber = 2}};
+    const auto indicators = EnemyIndicatorManager::Instance();
+    for (const engine::Vec2 flag :
+         {BattleManager::MainBuilding()->Position(), under("joystick_bg"), under("titles/wave")})
+        indicators->AddIndicator(flag).SetData(90, wave);
+    Game::Step(2);
+    const auto markers = Markers();
+    ASSERT_GE(markers.size(), 3u);
+
+    float topBar = 0;
+    for (const char* name : {"silver", "titles", "game_controls"})
+        topBar = std::max(topBar, Game::FindAll(name).at(0)->Get<engine::Widget>()->ScreenRect().Max().y);
+    std::vector<engine::Vec2> buildings{camera->WorldToScreen(BattleManager::MainBuilding()->Position())};
+    for (const auto& slot : engine::Scene::FindAll<BuildSlot>())
+        buildings.push_back(camera->WorldToScreen(slot->Owner().Position()));
+
+    const Rect screen = Rect::Between({}, engine::Screen::Size());
+    for (const auto& marker : markers) {
+        const Rect rect = marker->ScreenRect();
+        EXPECT_GE(rect.y, topBar);
+        EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - engine::Vec2{1, 1}));
+        for (const engine::Vec2 building : buildings)
+            EXPECT_FALSE(rect.Contains(building))
+                << "a marker stands on a plot or a building at " << building.x << ", " << building.y;
+    }
+    Layout::ExpectTidy(Hud);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MarkersAtEachShape,
+                         testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
+                                         platform::Window::Size{2560, 1080}));
+
+TEST_F(BattleHud, OnlyTheHurtCarryABarAndItReadsInACrowd) {
+    StartBattle(PlainStage, {QuietWave()});
+    BeginNight();
+    const CharacterPtr troop =
+        BattleManager::SpawnAlly(21001, BattleManager::MainHero()->Position() + engine::Vec2{3, 0});
+    Game::Step();
+    const auto bar = troop->GetUnit().Owner().GetInChildren<engine::Bar>(engine::Search::IncludeInactive);
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->Owner().IsActive());
+
+    troop->HealthChange(-troop->MaxHealth() / 2);
+    Game::Step();
+    EXPECT_TRUE(bar->Owner().IsActive());
+    const float perUnit = engine::Camera::Main()->Projection().xAxis.Length();
+    EXPECT_GE(bar->size.x * perUnit, 48);
+    EXPECT_GE(bar->size.y * perUnit, 10);
+
+    troop->HealthChange(troop->MaxHealth());
+    Game::Step();
+    EXPECT_FALSE(bar->Owner().IsActive());
+}
+
+TEST_F(BattleHud, TheScreenIsTidyThroughADayANightAndADawn) {
+    StartBattle(101003);
+    Layout::ExpectTidy(Hud);
+    BeginNight();
+    Game::Wait(1);
+    Layout::ExpectTidy(Hud);
+    WinNight();
+    Game::Wait(1);
+    Layout::ExpectTidy(Hud);
+}
+
+} // namespace
+} // namespace test

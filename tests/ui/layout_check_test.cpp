@@ -1,0 +1,91 @@
+#include "driver/layout_check.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/views.h"
+#include "support/game_test.h"
+#include "ui/windows/ui_loader.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LayoutCheck : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        page = Scene::Create("tidy_page").Add<Canvas>(duskhold::CanvasOrder::Notices + 1);
+    }
+
+    static std::vector<std::string> Faults() { return Layout::Faults({.within = {"tidy_page"}}); }
+
+    Button& AddButton(std::string name, Vec2 at) {
+        return page->AddChild<Button>(std::move(name)).Size(100, 60).At(Anchor::TopLeft, at);
+    }
+
+    static Label& AddText(Widget& parent, std::string name, float size) {
+        return parent.AddChild<Label>(std::move(name), "Wave 1/5", TextStyle{.size = size});
+    }
+
+    Ref<Widget> page;
+};
+
+TEST_F(LayoutCheck, ControlsThatMeetAreFaultsAndWhatIsInsideOneIsItsOwn) {
+    AddText(AddButton("go", {100, 100}), "caption", 24);
+    AddText(AddButton("stop", {300, 100}), "caption", 24);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    AddButton("pause", {180, 150});
+    EXPECT_THAT(Faults(), ElementsAre("tidy_page/go and tidy_page/pause overlap by 20 x 10 px"));
+    // Touching, or sharing a pixel or two, goes unnoticed.
+    Game::FindAll("tidy_page/pause").at(0)->Get<Button>()->At(Anchor::TopLeft, {198, 158});
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
+    Widget& holder = page->AddChild("holder").AsColumn().At(Anchor::Centre);
+    AddText(holder, "big", 18);
+    AddText(holder, "small", 16);
+    // Shrunk to fit its box, and scaled down by its object.
+    Label& squeezed = AddText(holder, "squeezed", 30).Width(40);
+    TextStyle style = squeezed.Style();
+    style.minSize = 10;
+    squeezed.SetStyle(style);
+    AddText(holder, "scaled", 24).Owner().SetLocalScale(0.5f);
+
+    const auto faults = Faults();
+    ASSERT_EQ(faults.size(), 3u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0], "the text \"Wave 1/5\" of holder/small is drawn at 16.0 px");
+    EXPECT_THAT(faults[1], HasSubstr("holder/squeezed is drawn at 1"));
+    EXPECT_EQ(faults[2], "the text \"Wave 1/5\" of holder/scaled is drawn at 12.0 px");
+}
+
+TEST_F(LayoutCheck, APartCutByTheScreensEdgeIsAFaultButWhatAListHidesIsNot) {
+    AddButton("cut", {-30, 300});
+    auto& list = page->AddChild<ScrollView>("list").Size(200, 100).At(Anchor::TopLeft, {600, 100});
+    Widget& column = list.AddChild("column").AsColumn();
+    for (int i = 0; i < 4; ++i)
+        column.AddChild<Button>("row").Size(200, 60);
+    // Below the list, where its last rows would lie unclipped.
+    AddButton("below", {600, 220});
+    EXPECT_THAT(Faults(), ElementsAre("tidy_page/cut is cut by the screen's edge"));
+}
+
+TEST_F(LayoutCheck, NamedPartsTakeInTheirPictures) {
+    Widget& marker = page->AddChild("marker").At(Anchor::TopLeft, {100, 400});
+    marker.AddChild<Image>("disc").Size(72);
+    AddButton("night", {150, 420});
+    EXPECT_THAT(Faults(), IsEmpty());
+    EXPECT_THAT(Layout::Faults({.parts = {"tidy_page/marker"}, .within = {"tidy_page"}}),
+                ElementsAre("tidy_page/marker and tidy_page/night overlap by 22 x 52 px"));
+}
+
+} // namespace
+} // namespace test
