@@ -1,6 +1,7 @@
 // The benchmark: plays scenes of the real game without a window and prints what they cost, as "name value" rows.
 // `./dev bench` runs each scene a few times on one core and prints the medians.
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
@@ -27,7 +28,6 @@
 #include "meta/campaign/world_map_collection.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
-#include "battle/buildings/building_events.h"
 
 #include <time.h>
 #include <unistd.h>

@@ -87,7 +87,8 @@ bool IsUnderAny(const Object& object, const std::vector<Ref<Object>>& among) {
     return std::ranges::any_of(among, [&](const Ref<Object>& each) { return each && object.IsWithin(*each); });
 }
 
-void CheckWorldTexts(std::vector<std::string>& faults) {
+/// Texts over the map must be whole on the screen and stay out from under the interface, like its own.
+void CheckWorldTexts(const std::vector<Part>& parts, std::vector<std::string>& faults) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
@@ -100,11 +101,24 @@ void CheckWorldTexts(std::vector<std::string>& faults) {
         const Vec2 at = camera->WorldToScreen(label->Owner().Position());
         if (!screen.Contains(at))
             continue;
-        const float size =
-            text.SizeIn(label->box * PixelsPerUnit) * perPixel * ScaleOf(label->Owner().WorldTransform());
+        const float scale = perPixel * ScaleOf(label->Owner().WorldTransform());
+        const float size = text.SizeIn(label->box * PixelsPerUnit) * scale;
+        const std::string name = fmt::format("the world's text {} of {}", Quoted(text.Get()), NameOf(label->Owner()));
         if (size < SmallestText - 0.05f)
-            faults.push_back(fmt::format("the world's text {} of {} is drawn at {:.1f} px", Quoted(text.Get()),
-                                         NameOf(label->Owner()), size));
+            faults.push_back(fmt::format("{} is drawn at {:.1f} px", name, size));
+        const Rect rect = Rect::Around(at, text.Measure() * (size / std::max(text.Style().size, 1.f)));
+        if (rect.x < -Slack || rect.y < -Slack || rect.Max().x > screen.Max().x + Slack ||
+            rect.Max().y > screen.Max().y + Slack)
+            faults.push_back(fmt::format("{} is cut by the screen's edge", name));
+        // A window may cover the map; the screen's own controls and counters may not.
+        for (const Part& part : parts) {
+            if (part.window)
+                continue;
+            const float wide = std::min(rect.Max().x, part.rect.Max().x) - std::max(rect.x, part.rect.x);
+            const float high = std::min(rect.Max().y, part.rect.Max().y) - std::max(rect.y, part.rect.y);
+            if (wide > Slack && high > Slack)
+                faults.push_back(fmt::format("{} lies under {}", name, NameOf(part.widget->Owner())));
+        }
     }
 }
 
@@ -118,6 +132,7 @@ std::vector<std::string> Faults(const Options& options) {
     const std::vector<Ref<Object>> within = Named(options.within);
 
     std::vector<Part> parts;
+    bool backdrop = false;
     for (const Ref<Widget>& widget : Interface::VisibleWidgets()) {
         Object& object = widget->Owner();
         if (!within.empty() && !IsUnderAny(object, within))
@@ -132,6 +147,8 @@ std::vector<std::string> Faults(const Options& options) {
         }
         const Rect rect = Clipped(object, widget->ScreenRect());
         const bool isPart = IsAmong(object, partRoots) || hasText || IsControl(widget);
+        if (widget.As<Button>() && rect.width * rect.height >= layerArea)
+            backdrop = true;
         if (!isPart || rect.width * rect.height >= layerArea || rect.width < 1 || rect.height < 1)
             continue;
         // What lies inside a part belongs to it.
@@ -160,8 +177,9 @@ std::vector<std::string> Faults(const Options& options) {
                                              NameOf(b.widget->Owner()), wide, high));
         }
     }
+    // Behind a backdrop that catches every press, such as a picker's, the map is put out of play on purpose.
     if (options.worldTexts)
-        CheckWorldTexts(faults);
+        CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, faults);
     return faults;
 }
 

@@ -1,5 +1,6 @@
 /// Looks over the screen as it stands for what a player would stumble on: parts of the interface that lie over each
-/// other or are cut by the screen's edge, and texts drawn too small to read. Any screen that a test or a script has
+/// other or are cut by the screen's edge, texts drawn too small to read, and texts over the map that the interface or
+/// the screen's edge cuts. Any screen that a test or a script has
 /// opened can be looked over, best at 1280 x 720, where design pixels are the screen's own.
 ///
 /// A part is a button or other control, with all that is drawn inside it, or a text that stands alone; a widget as
@@ -21,7 +22,8 @@ struct Options {
     std::vector<std::string> parts;
     /// Only what lies under these objects is looked at; everything when empty. Texts in the world are always looked at.
     std::vector<std::string> within;
-    /// Also looks at the texts drawn in the world, such as prices over plots.
+    /// Also looks at the texts drawn in the world, such as prices over plots: those whose place is on the screen must
+    /// be whole on it, large enough and clear of every part outside a window.
     bool worldTexts = true;
 };
 

@@ -1,11 +1,11 @@
 #include "support/battle_test.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_events.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 

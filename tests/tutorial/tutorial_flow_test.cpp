@@ -1,4 +1,5 @@
 // A player who stops at any step, by closing the game or by skipping the tutorial, can play on.
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "battle/buildings/views/pick_strait_manager.h"
@@ -24,7 +25,6 @@
 #include "tutorial/views/tutorial_layer.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/base/game_global_variable.h"
+#include "engine/ui/views.h"
 #include "platform/device.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -6,6 +7,7 @@
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "ui/version/force_update_service.h"
+#include "ui/version/version_txt.h"
 
 #include <fstream>
 
@@ -22,11 +24,14 @@ struct FakeDevice final : platform::Device {
     bool IsNetworkReachable() override { return online; }
     bool OpenLink(const std::string& link) override { return links.push_back(link), true; }
     std::string ApplicationId() override { return applicationId; }
+    std::string UniqueId() override { return "ee4369069213b2ac566663987f52a3c5"; }
+    void CopyToClipboard(const std::string& text) override { clipboard = text; }
 
     std::string version = DUSKHOLD_VERSION;
     std::string applicationId = "org.duskhold.game";
     bool online = true;
     std::vector<std::string> links;
+    std::string clipboard;
 };
 
 class Notices : public GameTest {
@@ -47,6 +52,20 @@ TEST_F(Notices, VersionsCompareByTheirNumbers) {
         device->version = installed;
         EXPECT_EQ(ForceUpdateService::CheckVersion(remote), outdated) << installed << " against " << remote;
     }
+}
+
+TEST_F(Notices, TheSettingsShowTheDeviceIdShortAndCopyItWhole) {
+    Game::BootToHome();
+    RunScript(R"(ready
+                 tap setting_btn
+                 wait 0.5
+                 tap copy_btn)");
+    const auto labels = Game::FindAll("device_id");
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->Get<engine::Label>()->GetText(), "ee4369069...");
+    EXPECT_EQ(device->clipboard, "ee4369069213b2ac566663987f52a3c5");
+    for (const auto& [id, shown] : {std::pair{"0123456789", "0123456789"}, {"0123456789a", "012345678..."}, {"", ""}})
+        EXPECT_EQ(VersionTxt::ShortId(id), shown);
 }
 
 TEST_F(Notices, TheForcedUpdateStandsInForTheMenuOpensOnceAndCannotBeClosed) {

@@ -84,7 +84,9 @@ def panels(folio):
     for name, stuff in (("", RED), ("_blue", SKY), ("_gold", AMBER), ("_grey", GREY), ("_violet", DUSK)):
         part(folio, f"ribbon{name}", ribbon(stuff), 320, 84, (80, 0, 80, 0))
     part(folio, "well", sunken(box(0, 0, 64, 64, 14), WELL, "#d5b77d"), 64, 64, 20)
-    part(folio, "well_dark", flat(box(0, 0, 64, 64, 14), INK, opacity=0.55), 64, 64, 20)
+    # Opaque enough that a backdrop's banners and shields do not read as what the well holds.
+    part(folio, "well_dark", path(box(2, 2, 60, 60, 14), NIGHT.shade, fill_opacity=0.85)
+         + line(box(5.5, 5.5, 53, 53, 11), NIGHT.light, 2), 64, 64, 20)
     part(folio, "panel_dark", path(box(2, 2, 76, 76, 16), NIGHT.shade, fill_opacity=0.94)
          + line(box(5.5, 5.5, 69, 69, 12.5), NIGHT.light, 2), 80, 80, 22)
     part(folio, "card", card(Material("#fffcf0", WELL, WHITE), WOOD.base), 96, 80, 22)

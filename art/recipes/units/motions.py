@@ -123,9 +123,13 @@ MOTIONS = {
                    "farHindLeg": turn(held(16)), "foreLeg": turn(keys(0, 0, .3, -70, .5, -25, .7, -70, 1, 0)),
                    "farForeLeg": turn(keys(0, 0, .3, -30, .5, -75, .7, -30, 1, 0)), "tail": turn(held(25))},
     "beast_brace": {"trunk": {"x": blow(-1, 2)}, "neck": turn(blow(-4, 7)), "tail": turn(blow(-5, 12))},
-    "beast_die": {"root": {"alpha": FADE}, "trunk": turn(keys(0, 0, .2, -16, .5, 7), y=keys(0, 0, .2, -7, .5, 11)),
-                  "neck": turn(keys(0, 0, .2, -25, .6, 32)), "body": turn(keys(0, 0, .5, -60)), **NO_SHADOW,
-                  **{leg: turn(keys(0, 0, .2, 0, .5, angle)) for leg, angle in
+    # A jolt at once, so that the first moments already read as a hit, then the legs give and it sinks to the ground
+    # with its head down.
+    "beast_die": {"root": {"alpha": FADE},
+                  "trunk": turn(keys(0, 0, .07, -15, .3, 8, .4, 6), y=keys(0, 0, .07, -7, .3, 16, .4, 14)),
+                  "neck": turn(keys(0, 0, .07, -30, .35, 40)), "tail": turn(keys(0, 0, .07, 25, .35, -20)),
+                  "body": turn(keys(0, 0, .3, -60)), **NO_SHADOW,
+                  **{leg: turn(keys(0, 0, .07, angle * -.15, .3, angle)) for leg, angle in
                      (("foreLeg", -80), ("farForeLeg", -70), ("hindLeg", 70), ("farHindLeg", 60))}},
 
     # A yelp and a leap, a roll onto the back, and a bounce with the legs stiff in the air.

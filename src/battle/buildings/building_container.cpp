@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/building_templates.h"
 #include "battle/buildings/on_map/build_slot.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/ui_loader.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/buildings/building_data_container.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "core/events/events.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

@@ -1,5 +1,6 @@
 #include "battle/buildings/building_logic.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -10,7 +11,6 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/quests/publisher_service.h"
 #include "online/tracking_service.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

@@ -208,8 +208,7 @@ void TakeDamageByBuilding(const UnitPtr& building, float damageRaw, int defender
 void TakeDamageByPerk(int defenderId, float damageRaw, float dmgRate) {
     if (const UnitPtr defender = GetUnitBattle(defenderId)) {
         defender->HealthChange(-std::max(0.f, damageRaw * dmgRate));
-        defender->Observer().Emit(UnitEventName::CharacterEvent::HealthChange,
-                                                defender->HealthFraction());
+        defender->Observer().Emit(UnitEventName::CharacterEvent::HealthChange, defender->HealthFraction());
     }
 }
 

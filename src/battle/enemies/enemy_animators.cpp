@@ -2,9 +2,9 @@
 
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/auto_disable.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_move.h"
 #include "engine/anim/animator.h"
-#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 

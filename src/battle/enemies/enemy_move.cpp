@@ -3,10 +3,10 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_data_container.h"
+#include "battle/enemies/enemy_events.h"
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
 #include "engine/path/paths.h"
-#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 namespace {

@@ -104,6 +104,16 @@ std::vector<Resource> GetListMoneyReal() {
     return balances;
 }
 
+std::vector<Resource> GetListMoneyMet() {
+    std::vector<Resource> met;
+    for (const Resource& balance : GetListMoneyReal()) {
+        const auto id = static_cast<MoneyType>(balance.id);
+        if (id == MoneyType::Gold || id == MoneyType::Gem || id == MoneyType::Stamina || balance.number > 0)
+            met.push_back(balance);
+    }
+    return met;
+}
+
 Rarity GetRarity(MoneyType id) {
     if (const auto* collection = ResLoader::Find<MoneyRarityCollection>(PathUtils::currencyRarityConfig))
         for (const MoneyRarityConfig& row : collection->dataGroups)

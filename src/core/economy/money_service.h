@@ -42,6 +42,9 @@ inline float Balance(MoneyType id) {
 }
 /// The balances of `moneyTypeShowList`.
 std::vector<Resource> GetListMoneyReal();
+/// Those of `GetListMoneyReal` that the player has met: gold, gems and stamina, which the home screen always shows,
+/// and any other while there is some of it, so that a currency of a feature not reached yet stays out of the treasury.
+std::vector<Resource> GetListMoneyMet();
 Rarity GetRarity(MoneyType id);
 /// 2 or 3 with one of the coin packs, 5 with both, else 1.
 float CoinMultiplier();

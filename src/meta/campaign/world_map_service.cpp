@@ -110,6 +110,15 @@ std::string GetLengthMap(int map) {
     return Format("{0} {1}", Localization::Get("world_map", "map_length"), LevelsOf(CurrenWorld(), map).size());
 }
 
+MapProgress GetMapProgress(int world, int map) {
+    MapProgress progress;
+    for (const WorldMapConfig* level : LevelsOf(world, map)) {
+        ++progress.battles;
+        progress.won += GetStageStatus(level->stageId) == StageStatus::Passed ? 1 : 0;
+    }
+    return progress;
+}
+
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map) {
     return GetStageIgnoreDifficultyList(CurrenWorld(), map);
 }

@@ -45,6 +45,12 @@ std::string GetPercentWorldPassed(int world);
 std::vector<int> GetDataList();
 bool CanPickMap(int map);
 std::string GetLengthMap(int map);
+/// The levels of a map, of every difficulty, and how many of them are passed.
+struct MapProgress {
+    int won = 0;
+    int battles = 0;
+};
+MapProgress GetMapProgress(int world, int map);
 /// The map's normal levels.
 std::vector<const WorldMapConfig*> GetStageIgnoreDifficultyList(int map);
 /// The same for a map of any world.

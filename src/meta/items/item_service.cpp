@@ -140,6 +140,15 @@ int GetHeroPick() {
     return PickOf(ItemType::Hero);
 }
 
+int StarterPick(ItemType type) {
+    switch (type) {
+    case ItemType::Weapon: return GameConstant::WEAPON_DEFAULT;
+    case ItemType::Mount: return 3000;
+    case ItemType::Hero: return 4000;
+    default: return NULL_NUMBER;
+    }
+}
+
 int GetItemTypeEquip(int slot) {
     return Inventory().dataBase.itemEquips.contains(slot) ? NULL_NUMBER : slot;
 }

@@ -42,6 +42,8 @@ std::optional<ItemResource> GetEquipped(ItemType type);
 int GetCurrentWeaponPick();
 int GetHorsePick();
 int GetHeroPick();
+/// What the hero wears in a slot with nothing equipped, and what a new player owns of it; `NULL_NUMBER` for none.
+int StarterPick(ItemType type);
 /// The slot itself while it is free.
 int GetItemTypeEquip(int slot);
 /// The slot that holds the item.

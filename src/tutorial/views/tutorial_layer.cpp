@@ -1,5 +1,6 @@
 #include "tutorial/views/tutorial_layer.h"
 
+#include "battle/flow/hud/indicators.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/text/localization.h"
@@ -217,6 +218,10 @@ ClearSpot::Sight InSight() {
     if (topWindow)
         for (const Ref<Label>& label : around.GetAllInChildren<Label>())
             sight.rather.push_back(label->ScreenRect());
+    // The arrow that leads the player is what the step is about.
+    for (const Ref<ObjectIndicator>& arrow : Scene::FindAll<ObjectIndicator>())
+        if (arrow->Covers().width > 0)
+            sight.must.push_back(arrow->Covers());
     for (const Ref<Joystick>& stick : Scene::FindAll<Joystick>())
         sight.rather.push_back(stick->ScreenRect());
     for (const Ref<Image>& image : Scene::FindAll<Image>())

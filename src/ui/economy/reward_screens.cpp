@@ -79,7 +79,7 @@ void ScreenListResource::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "treasury"), Theme::WindowWidth::Large);
     auto& list =
         Theme::ScrollList(window).AddChild<AutoListGeneric<MoneyCellView>>("resources").AsGrid(3, Theme::Gap::Small);
-    list.InitOrUpdateView(MoneyService::GetListMoneyReal());
+    list.InitOrUpdateView(MoneyService::GetListMoneyMet());
 }
 
 } // namespace duskhold

@@ -139,6 +139,9 @@ engine::Button& CardButton(Parent parent, std::string name, CardKind kind) {
 
 void SetCardKind(Image& card, CardKind kind) {
     card.SetPicture(CardPath(kind));
+    // A card is always light, whatever it lies on, so its texts are brown.
+    if (!card.Owner().Get<Ground>())
+        card.Owner().Add<Ground>(true);
 }
 
 engine::ScrollView& ScrollList(Parent parent) {

@@ -9,6 +9,9 @@ class VersionTxt final : public engine::WidgetOf<VersionTxt> {
 public:
     /// The version as the player reads it.
     static std::string Version();
+    /// An id as short as the player reads it: its first nine characters and "..." when it is longer than ten. The copy
+    /// button copies it whole.
+    static std::string ShortId(std::string_view id);
 
 private:
     void OnAttach() override;

@@ -72,11 +72,11 @@ protected:
     /// Writes down every blow that `attacker` lands from now on.
     std::vector<Blow>& BlowsOf(const duskhold::UnitPtr& attacker) {
         auto& blows = *ledgers.emplace_back(std::make_unique<std::vector<Blow>>());
-        attacker->Observer().Listen(
-            duskhold::UnitEventName::Common::AttackTarget, &listening, [&blows](const duskhold::DamagePtr& hit) {
-                blows.push_back(
-                    {hit->defender->UniqueId(), hit->attackType, hit->baseDamage, hit->totalPercentDamageStatMod});
-            });
+        attacker->Observer().Listen(duskhold::UnitEventName::Common::AttackTarget, &listening,
+                                    [&blows](const duskhold::DamagePtr& hit) {
+                                        blows.push_back({hit->defender->UniqueId(), hit->attackType, hit->baseDamage,
+                                                         hit->totalPercentDamageStatMod});
+                                    });
         return blows;
     }
 

@@ -1,8 +1,8 @@
 #include "allies_battle.h"
 #include "battle/allies/weapons/weapon.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
 #include "battle/core/effects/effect_manager.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace test {
 namespace {

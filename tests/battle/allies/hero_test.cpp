@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "allies_battle.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/effects/effect.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "engine/draw/screen.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scene.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace test {
 namespace {

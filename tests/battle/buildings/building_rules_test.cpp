@@ -2,6 +2,7 @@
 // things go other than planned.
 #include <set>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
@@ -15,7 +16,6 @@
 #include "core/sources/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
@@ -25,7 +26,6 @@
 #include "online/cloud_utility.h"
 #include "platform/paths.h"
 #include "support/battle_test.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

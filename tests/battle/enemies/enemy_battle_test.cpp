@@ -1,4 +1,5 @@
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/enemies/enemy_service.h"
@@ -7,7 +8,6 @@
 #include "driver/battlefield.h"
 #include "engine/path/paths.h"
 #include "support/game_test.h"
-#include "battle/buildings/building_events.h"
 
 namespace test {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/units/unit_ability_service.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "engine/anim/animator.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/world_map_collection.h"
 #include "siege.h"
-#include "battle/enemies/enemy_events.h"
 
 namespace test {
 namespace {
@@ -111,8 +111,7 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
         enemy->HealthChange(-wounded);
 
         ASSERT_TRUE(Until(60, [&] { return enemy->Status() == UnitStatus::Attack; }));
-        EXPECT_EQ(enemy->Observer().Latest(UnitEventName::CharacterEvent::Attack)->UnitId(),
-                  kind.prefers);
+        EXPECT_EQ(enemy->Observer().Latest(UnitEventName::CharacterEvent::Attack)->UnitId(), kind.prefers);
         Wait(18);
         EXPECT_GE(std::ranges::count_if(base, [](const UnitPtr& unit) { return Lost(unit) > 0; }), kind.harms);
         if (kind.harms == 0)
@@ -187,9 +186,9 @@ TEST_F(EnemyClips, StrikeAndEndOnTheirEventsAndReleaseInTime) {
         if (id == 11005) {
             // It stands out its descent of 10 s, and lands as that ends.
             const engine::Clip& attack = *animator.FindClip("Attack");
-            const float strike =
-                std::ranges::find(attack.events, UnitEventName::CharacterEvent::DoAttack.GetName(), &engine::ClipEvent::name)
-                    ->time;
+            const float strike = std::ranges::find(attack.events, UnitEventName::CharacterEvent::DoAttack.GetName(),
+                                                   &engine::ClipEvent::name)
+                                     ->time;
             EXPECT_NEAR(strike / (attack.length * enemy->GetStat(RPGStatType::AttackSpeed)), 10, 0.25f);
         }
         enemy->ResetAll();

@@ -1,10 +1,10 @@
 #include "battle/core/effects/effect.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/physics/terrain.h"
 #include "siege.h"
-#include "battle/enemies/enemy_events.h"
 
 namespace test {
 namespace {

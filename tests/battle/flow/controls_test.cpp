@@ -1,8 +1,8 @@
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/units/unit_events.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/controls.h"
 #include "support/battle_test.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace test {
 namespace {

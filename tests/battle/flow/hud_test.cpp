@@ -1,4 +1,5 @@
 #include "battle/buildings/on_map/build_slot.h"
+#include "battle/buildings/on_map/silver_tag.h"
 #include "battle/flow/hud/indicators.h"
 #include "driver/layout_check.h"
 #include "engine/draw/camera.h"
@@ -111,6 +112,81 @@ TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsAndThePlayersBuild
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MarkersAtEachShape,
+                         testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
+                                         platform::Window::Size{2560, 1080}));
+
+/// The bottom of the top bar, in screen points.
+float TopBarFoot() {
+    float foot = 0;
+    for (const char* name : {"silver", "titles", "game_controls"})
+        foot = std::max(foot, Game::FindAll(name).at(0)->Get<engine::Widget>()->ScreenRect().Max().y);
+    return foot;
+}
+
+engine::Vec2 ScreenPointOf(const char* name) {
+    return Game::FindAll(name).at(0)->Get<engine::Widget>()->ScreenPosition();
+}
+
+class HudAtEachShape : public BattleHud, public testing::WithParamInterface<platform::Window::Size> {};
+
+TEST_P(HudAtEachShape, AnArrowToAPlaceUnderTheTopBarStandsBelowItClearOfThePricesAndAimsThere) {
+    StartLastNight(101003, GetParam());
+    const auto camera = engine::Camera::Main();
+    // Where the castle lies at dawn once the hero has ridden off: under the silver counter, or under the wave's pill.
+    std::vector<engine::Ref<ObjectIndicator>> arrows;
+    for (const auto& [name, under] :
+         {std::pair{"arrow_to_silver", "silver/coin"}, {"arrow_to_titles", "titles/wave"}}) {
+        auto& arrow = EnemyIndicatorManager::Instance()->AddChild<ObjectIndicator>(name);
+        arrow.SetData(camera->ScreenToWorld(ScreenPointOf(under)));
+        arrows.push_back(arrow);
+    }
+    Game::Step(2);
+    for (const auto& arrow : arrows) {
+        EXPECT_GE(arrow->Covers().y, TopBarFoot()) << arrow->Owner().GetName();
+        EXPECT_FALSE(arrow->Owner().Find("beacon")->ActiveSelf()) << "a beacon under the top bar";
+    }
+    // Named as parts, the arrows may lie over no control and no price.
+    Layout::ExpectTidy({.parts = {"arrow_to_silver", "arrow_to_titles", "enemy_indicator", "joystick_bg"}});
+}
+
+TEST_P(HudAtEachShape, ALabelOverTheMapSlidesOutFromUnderTheTopBarTheControlsAndTheEdge) {
+    StartLastNight(101003, GetParam());
+    const auto camera = engine::Camera::Main();
+    engine::Ref<SilverTag> tag;
+    for (const auto& each : engine::Scene::FindAll<SilverTag>())
+        if (!each->Amount().empty())
+            tag = each;
+    ASSERT_TRUE(tag);
+    const engine::Vec2 screen = engine::Screen::Size();
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"under the wave's pill", ScreenPointOf("titles/wave")},
+        {"under the silver counter", ScreenPointOf("silver/coin")},
+        {"half over the top edge", {screen.x * 0.3f, 4}},
+        {"half over the left edge", {4, screen.y * 0.5f}},
+        {"under the stick", ScreenPointOf("joystick_bg")},
+        {"under the skill button", ScreenPointOf("button_action")},
+    };
+    for (const Case& each : cases) {
+        tag->Owner().SetPosition(camera->ScreenToWorld(each.at));
+        Game::Step(2);
+        const engine::Vec2 drawn = camera->WorldToScreen(tag->Owner().Find("face")->Position());
+        EXPECT_GE(drawn.y, TopBarFoot()) << each.where;
+        // It slides only as far as it must.
+        EXPECT_LT(Distance(drawn, each.at), screen.y * 0.4f) << each.where;
+        EXPECT_EQ(Layout::Faults(Hud), std::vector<std::string>{}) << each.where;
+    }
+    // A label whose place is wholly off the screen stays there.
+    const engine::Vec2 away = camera->ScreenToWorld({screen.x * 0.5f, -200});
+    tag->Owner().SetPosition(away);
+    Game::Step(2);
+    EXPECT_LT(Distance(tag->Owner().Find("face")->Position(), away), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudAtEachShape,
                          testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
                                          platform::Window::Size{2560, 1080}));
 

@@ -72,6 +72,23 @@ TEST(Balances, TheFirstOfTwoStoredEntriesIsTheBalance) {
 }
 
 /// The stamina steps of 180 s that lie between two times, counted from the clock's zero.
+TEST(Balances, TheTreasuryListsTheHomeBarsAndWhatThePlayerHolds) {
+    const auto listed = [] {
+        std::vector<MoneyType> ids;
+        for (const Resource& balance : MoneyService::GetListMoneyMet())
+            ids.push_back(static_cast<MoneyType>(balance.id));
+        return ids;
+    };
+    // Asking for a balance makes an entry at 0, which is not meeting the currency.
+    MoneyService::GetMoney(MoneyType::Chip);
+    EXPECT_THAT(listed(), testing::ElementsAre(MoneyType::Gold, MoneyType::Gem, MoneyType::Stamina));
+    MoneyService::AddOne(MoneyType::HeroScroll, 2);
+    MoneyService::AddOne(MoneyType::WeaponScroll, 1);
+    MoneyService::AddOne(MoneyType::Silver, 5);
+    EXPECT_THAT(listed(), testing::ElementsAre(MoneyType::Gold, MoneyType::Gem, MoneyType::Stamina,
+                                               MoneyType::WeaponScroll, MoneyType::HeroScroll));
+}
+
 class StaminaAway : public testing::Test {
 protected:
     void SetUp() override {

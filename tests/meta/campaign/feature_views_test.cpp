@@ -1,3 +1,5 @@
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "driver/player.h"
 #include "meta/campaign/feature_service.h"
@@ -51,6 +53,20 @@ TEST_P(UnlockPopUp, ClosesOnceHoweverItClosesAndTakesTheLockAwayAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnlockPopUp,
                          testing::Values(Closing::BackKeyTwice, Closing::CloseButton, Closing::Confirm));
+
+TEST(UnlockPopUpTexts, EveryFeatureTheCampaignOpensSaysWhatItDoes) {
+    const auto& table = ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
+    int features = 0;
+    for (const UnlockFeatureData& stage : table)
+        for (const ConditionData& condition : stage.datas)
+            for (const FeatureUnlockReward& reward : condition.unlockRewards) {
+                ++features;
+                const std::string line = FeatureDescription(reward.featureType);
+                EXPECT_FALSE(line.empty() || line.starts_with('#')) << engine::EnumName(reward.featureType);
+                EXPECT_NE(line, FeatureName(reward.featureType));
+            }
+    EXPECT_GT(features, 0);
+}
 
 } // namespace
 } // namespace duskhold

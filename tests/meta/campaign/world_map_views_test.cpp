@@ -45,6 +45,23 @@ TEST_F(WorldMapScreen, ShowsTheStagesOfTheWorldPickedWhateverWorldIsCurrent) {
     EXPECT_FALSE(Game::IsPresent("stage_101001"));
 }
 
+TEST_F(WorldMapScreen, TellsHowManyBattlesOfTheCentredMapAreWon) {
+    Game::BootToHome();
+    auto& record = DataPlayer::GetModule<PlayerWorldMap>();
+    // Two stages of the first map, one of them also on its hard level, and one of the second map.
+    for (const int stage : {101001, 101002, 1010012, 102001})
+        record.AddStageInfo(stage, StageStatus::Passed);
+    const WorldMapService::MapProgress first = WorldMapService::GetMapProgress(1, 1);
+    EXPECT_EQ(first.won, 3);
+    EXPECT_EQ(first.battles, 15);
+    EXPECT_EQ(WorldMapService::GetMapProgress(1, 2).won, 1);
+
+    UILoader::ShowModal(ModalKey::WorldMap);
+    Game::Until(ModalKey::WorldMap);
+    Player::WaitUntilReady();
+    RunScript("text " + Localization::Get("world_map", "battles_won", 3, 15));
+}
+
 using HomeMapPanel = GameTest;
 
 TEST_F(HomeMapPanel, KeepsShowingTheCurrentStageWhenAnotherIsRefused) {

@@ -28,8 +28,7 @@ constexpr float BodyRadius = 0.35f;
 constexpr float LanternRadius = 5;
 /// World units: a little wider than the mount's shadow.
 constexpr engine::Vec2 HeroMarkRadii{0.95f, 0.48f};
-constexpr engine::Color HeroMarkFill = engine::Color::Rgb(0xffd34d, 0.3f);
-constexpr engine::Color HeroMarkLine = engine::Color::Rgb(0xffd34d, 0.95f);
+constexpr engine::Color HeroMarkColor = engine::Color::Rgb(0xffd34d);
 
 class HeroView final : public CharacterBaseView {
     void FinishNight() override { HideHpBar(); }
@@ -136,9 +135,7 @@ void BuildHero(engine::Object& root) {
     root.Add<engine::Body>(BodyRadius, engine::MaskOf(GameLayers::Building));
     root.Add<engine::Light>(LanternRadius);
     // A gold ring on the ground tells him from his troops in a crowd.
-    auto& mark = root.AddChild("hero_mark").Add<engine::Ellipse>(HeroMarkRadii, HeroMarkFill, HeroMarkLine);
-    mark.lineWidth = 0.16f;
-    mark.order = 10;
+    AddGroundMark(root, "hero_mark", HeroMarkRadii, HeroMarkColor);
     body.Add<HeroAnimator>();
     root.Add<HeroView>();
     root.Add<ICharacterPhysic>();

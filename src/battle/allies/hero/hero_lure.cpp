@@ -1,5 +1,6 @@
 #include "battle/allies/hero/hero_lure.h"
 
+#include "battle/allies/troops/troop_events.h"
 #include "battle/buildings/traits/trait.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
@@ -7,7 +8,6 @@
 #include "core/events/events.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
-#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/allies/troops/troop_move.h"
 
+#include "battle/allies/troops/troop_events.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
-#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,11 +1,11 @@
 #include "battle/allies/troops/troop_targeting.h"
 
+#include "battle/allies/troops/troop_events.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "battle/allies/weapons/weapon_events.h"
-#include "battle/allies/troops/troop_events.h"
 
 namespace duskhold {
 namespace {

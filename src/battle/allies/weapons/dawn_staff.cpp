@@ -1,10 +1,10 @@
 #include "battle/allies/missiles.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {

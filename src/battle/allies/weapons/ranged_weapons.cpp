@@ -1,10 +1,10 @@
 #include "battle/allies/missiles.h"
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,9 +1,9 @@
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
 #include "core/events/events.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,11 +1,11 @@
 #include "battle/allies/weapons/weapon.h"
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/flow/hud/active_skill_timers.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {
@@ -78,7 +78,8 @@ void ActiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarit
                {&aActive, &bActive, &cActive, &dActive, &eActive, &fActive});
     ListenUnit(UnitEventName::Common::Die, [this] { OnDie(); });
     ListenBattle(EventName::GamePlay::FinishNight, [this] { FinishNight(); });
-    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown, [this](float seconds) { CoolDownReduction(seconds); });
+    ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown,
+               [this](float seconds) { CoolDownReduction(seconds); });
     OnInitData();
 }
 

@@ -5,13 +5,13 @@
 /// answer, "FinishDurationActiveSkill" ends a lasting effect, and "ActiveSkillFinish" says that it is ready again.
 #pragma once
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
 #include "core/time/thread_service.h"
 #include "meta/items/item_config.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 

@@ -1,5 +1,6 @@
 #include "battle/buildings/on_map/building_base_unit_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_collision.h"
@@ -8,7 +9,6 @@
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/sound/sound_manager.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {
@@ -231,8 +231,7 @@ engine::Task<> BuildingBaseUnitView::CycleOptions() {
 
 void BuildingBaseUnitView::PreviewShownTrait(Trait trait) {
     const auto& options = BuildingService::GetBuildingStatConfig(building->UnitId(), Level() + 1).straitInfo;
-    const auto shown =
-        std::ranges::find(options, trait, &StraitInfo::strait);
+    const auto shown = std::ranges::find(options, trait, &StraitInfo::strait);
     if (shown == options.end())
         return;
     preview.Stop();

@@ -1,11 +1,11 @@
 #include "battle/buildings/on_map/building_income_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/ui/input.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

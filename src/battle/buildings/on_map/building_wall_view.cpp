@@ -1,9 +1,9 @@
 #include "battle/buildings/on_map/building_wall_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/building_collision.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

@@ -1,6 +1,8 @@
 #include "battle/buildings/on_map/silver_tag.h"
 
+#include "battle/flow/hud/indicators.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "ui/theme/theme.h"
 
@@ -16,11 +18,26 @@ constexpr float PillMargin = 0.2f;
 } // namespace
 
 void SilverTag::OnAttach() {
-    pill = Owner().Add<engine::Sprite>(kind == Kind::Price ? Theme::PartPath("pill") : "", engine::DrawLayer::Overlay);
-    coin = Owner().AddChild("coin").Add<engine::Sprite>(SilverIcon, engine::DrawLayer::Overlay);
+    face = Owner().AddChild("face");
+    pill = face->Add<engine::Sprite>(kind == Kind::Price ? Theme::PartPath("pill") : "", engine::DrawLayer::Overlay);
+    coin = face->AddChild("coin").Add<engine::Sprite>(SilverIcon, engine::DrawLayer::Overlay);
     coin->size = {CoinSize, CoinSize};
-    label = Owner().AddChild("amount").Add<engine::WorldText>("", engine::TextStyle{.size = 21});
+    label = face->AddChild("amount").Add<engine::WorldText>("", engine::TextStyle{.size = 21});
     coin->order = label->order = 1;
+}
+
+void SilverTag::OnEndOfFrame() {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera)
+        return;
+    const engine::Affine place = Owner().WorldTransform();
+    const float perUnit = camera->Projection().xAxis.Length() * std::abs(place.xAxis.Length());
+    const engine::Vec2 size = engine::Vec2{pill->size.x, PillHeight} * perUnit;
+    const engine::Vec2 home = camera->WorldToScreen(place.origin);
+    const engine::Rect screen = engine::Rect::Between({}, engine::Screen::Size());
+    const engine::Vec2 at =
+        screen.Overlaps(engine::Rect::Around(home, size)) ? EnemyIndicatorManager::ClearSpot(home, size) : home;
+    face->SetPosition(at == home ? place.origin : camera->ScreenToWorld(at));
 }
 
 void SilverTag::Set(std::string_view amount, bool isBad) {

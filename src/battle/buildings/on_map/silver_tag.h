@@ -1,4 +1,5 @@
-/// A coin and an amount, floating over the map: the price on a slot, the income over a house.
+/// A coin and an amount, floating over the map: the price on a slot, the income over a house. A tag that the screen's
+/// edge, the top bar or a control would cut slides clear, as long as part of its place is on the screen.
 #pragma once
 
 #include "engine/draw/sprites.h"
@@ -18,8 +19,11 @@ public:
 
 private:
     void OnAttach() override;
+    void OnEndOfFrame() override;
 
     const Kind kind;
+    /// What slides: the pill, the coin and the amount.
+    engine::Ref<engine::Object> face;
     engine::Ref<engine::Sprite> pill;
     engine::Ref<engine::Sprite> coin;
     engine::Ref<engine::WorldText> label;

@@ -1,10 +1,10 @@
 #include "battle/buildings/towers/building_range_detect.h"
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 namespace duskhold {
 namespace {

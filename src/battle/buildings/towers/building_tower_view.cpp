@@ -1,12 +1,12 @@
 #include "battle/buildings/towers/building_tower_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/towers/tower_attacks.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "core/events/events.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

@@ -1,5 +1,6 @@
 #include "battle/buildings/traits/trait_base.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
@@ -10,7 +11,6 @@
 #include "core/events/events.h"
 #include "core/registry/registry.h"
 #include "engine/base/random.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

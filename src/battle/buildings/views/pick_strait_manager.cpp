@@ -1,5 +1,6 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
@@ -8,7 +9,6 @@
 #include "engine/draw/screen.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "ui/windows/ui_loader.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 namespace {

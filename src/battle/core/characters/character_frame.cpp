@@ -2,6 +2,7 @@
 
 #include "battle/core/units/hp_bar.h"
 #include "engine/anim/rig_view.h"
+#include "engine/draw/sprites.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {
@@ -10,6 +11,15 @@ namespace {
 /// By `UnitView`.
 constexpr const char* PointNames[] = {"passive_point", "active_point",   "cast_point", "torso",   "effect_head",
                                       "effect_body",   "chatting_point", "effect_leg", "b_hp_bar"};
+
+/// Troops stand on a blue ring, so that they stand out from the foes in a crowd.
+constexpr engine::Color TroopMarkColor = engine::Color::Rgb(0x5cb8ff);
+/// Of a troop's ring, by the radius of its hit box.
+constexpr engine::Vec2 TroopMarkSpread{2.3f, 1.15f};
+/// World units.
+constexpr float MarkLine = 0.12f;
+constexpr float MarkBand = 0.26f;
+constexpr engine::Color MarkBandColor = engine::Color::Rgb(0x2b2440, 0.55f);
 
 engine::Object& AddPoint(engine::Object& parent, UnitView point, engine::Vec2 position) {
     engine::Object& object = parent.AddChild(PointNames[static_cast<int>(point)]);
@@ -66,10 +76,25 @@ engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& l
     AddPoint(root, UnitView::EffectHead, {0, height});
     AddPoint(root, UnitView::ChattingPoint, {0, height + 0.5f});
 
+    if (layer == GameLayers::Ally)
+        AddGroundMark(root, "troop_mark", TroopMarkSpread * look.radius, TroopMarkColor);
     const bool isFoe = layer == GameLayers::Enemy || layer == GameLayers::Fly;
     BuildHpBar(AddPoint(root, UnitView::HpBarPoint, {0, height + 0.2f}), std::clamp(look.radius * 2.6f, 1.2f, 2.0f),
                isFoe);
     return body;
+}
+
+engine::Object& AddGroundMark(engine::Object& root, std::string name, engine::Vec2 radii, engine::Color color) {
+    engine::Object& mark = root.AddChild(std::move(name));
+    auto& band = mark.Add<engine::Ellipse>(radii, engine::Color{0, 0, 0, 0}, MarkBandColor);
+    band.lineWidth = MarkBand;
+    band.order = 10;
+    engine::Color fill = color;
+    fill.a *= 0.25f;
+    auto& ring = mark.AddChild("ring").Add<engine::Ellipse>(radii, fill, color);
+    ring.lineWidth = MarkLine;
+    ring.order = 11;
+    return mark;
 }
 
 void BindPoints(Unit& unit, std::initializer_list<UnitView> points) {

@@ -46,6 +46,10 @@ std::vector<engine::Clip> ClipsOf(const CharacterLook& look);
 engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& look, GameLayers layer, engine::Name tag,
                                     engine::Name aimTag = {});
 
+/// A ring on the ground about a character's feet, telling which side it is on. A dark band under the colour keeps it
+/// readable on lit and on shaded ground, by day and by night. `radii` are world units.
+engine::Object& AddGroundMark(engine::Object& root, std::string name, engine::Vec2 radii, engine::Color color);
+
 /// Binds those of `points` that the unit's frame has.
 void BindPoints(Unit& unit, std::initializer_list<UnitView> points);
 

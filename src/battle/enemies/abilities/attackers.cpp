@@ -3,8 +3,8 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_animators.h"
-#include "battle/enemies/targets/enemy_sensors.h"
 #include "battle/enemies/enemy_events.h"
+#include "battle/enemies/targets/enemy_sensors.h"
 
 namespace duskhold {
 
@@ -37,8 +37,7 @@ void Enemy12003Ability::OnInit() {
     EnemyRangeAbility::OnInit();
     isMelee = false;
     nextStance = 0;
-    ListenUnit(CharacterEvent::Die,
-               [this] { unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, false); });
+    ListenUnit(CharacterEvent::Die, [this] { unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, false); });
 }
 
 void Enemy12003Ability::OnUpdate() {

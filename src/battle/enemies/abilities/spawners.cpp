@@ -6,10 +6,10 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
+#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
-#include "battle/enemies/enemy_events.h"
 
 namespace duskhold {
 namespace {

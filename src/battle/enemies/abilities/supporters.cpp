@@ -4,8 +4,8 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
-#include "battle/enemies/enemy_service.h"
 #include "battle/enemies/enemy_events.h"
+#include "battle/enemies/enemy_service.h"
 
 namespace duskhold {
 

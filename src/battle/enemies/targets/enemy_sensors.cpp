@@ -3,8 +3,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
-#include "engine/base/random.h"
 #include "battle/enemies/enemy_events.h"
+#include "engine/base/random.h"
 
 namespace duskhold {
 namespace {
@@ -66,8 +66,7 @@ UnitPtr EnemySensor<Role>::LockTarget() const {
 
 template <class Role>
 bool EnemySensor<Role>::IsRegrouping() const {
-    return rule.answer == Answer::FormationMember &&
-           this->unit->Observer().Latest(EnemyEvent::SetActiveRegroup11006);
+    return rule.answer == Answer::FormationMember && this->unit->Observer().Latest(EnemyEvent::SetActiveRegroup11006);
 }
 
 template <class Role>

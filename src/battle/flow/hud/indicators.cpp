@@ -29,6 +29,12 @@ constexpr float DiscSize = 56;
 constexpr float ArrowRoom = 36;
 /// A control whose top is this close to the screen's top belongs to the top bar, below which the markers stay.
 constexpr float TopBarReach = 40;
+/// Between the top bar and what keeps below it.
+constexpr float TopBarGap = 4;
+/// The beacon's pointer over a place in view: its size, how far above the place it stands and how far it bobs.
+constexpr float BeaconSize = 64;
+constexpr float BeaconRise = 56;
+constexpr float BeaconBob = 20;
 
 Ref<EnemyIndicatorManager> instance;
 
@@ -112,13 +118,27 @@ void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
         addAll(slot->Owner());
 }
 
-/// The screen less the top bar: the frame that the markers keep to.
-Rect SafeFrame(const std::vector<Rect>& controls) {
+/// The screen less the top bar.
+Rect BelowTopBar(const std::vector<Ref<Widget>>& controls) {
     float top = 0;
-    for (const Rect& control : controls)
-        if (control.y < TopBarReach)
-            top = std::max(top, control.Max().y);
-    return Rect::Between({0, top}, Screen::Size()).Grown(-ArrowRoom / 2);
+    for (const auto& control : controls) {
+        if (!control || !control->IsRunning())
+            continue;
+        const Rect rect = control->ScreenRect();
+        if (rect.y < TopBarReach)
+            top = std::max(top, rect.Max().y + TopBarGap);
+    }
+    return Rect::Between({0, top}, Screen::Size());
+}
+
+/// Where the beacon over a place in view bobs, in screen points.
+Rect BeaconAt(Vec2 place) {
+    return Rect::Between(place - Vec2{BeaconSize / 2, BeaconRise + BeaconBob + BeaconSize / 2},
+                         place + Vec2{BeaconSize / 2, BeaconSize / 2 - BeaconRise});
+}
+
+bool Holds(const Rect& frame, const Rect& box) {
+    return box.x >= frame.x && box.y >= frame.y && box.Max().x <= frame.Max().x && box.Max().y <= frame.Max().y;
 }
 
 } // namespace
@@ -203,16 +223,31 @@ void EnemyIndicatorManager::FinishNight() {
         indicator->Hidden().Owner().Destroy();
 }
 
+Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size) {
+    if (!instance)
+        return wanted;
+    std::vector<Rect> taken;
+    for (const auto& control : instance->controls)
+        if (control && control->IsRunning())
+            taken.push_back(control->ScreenRect().Grown(TopBarGap));
+    return FreeSpot(wanted, size, BelowTopBar(instance->controls), taken);
+}
+
 void EnemyIndicatorManager::OnEndOfFrame() {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); }))
+    const auto arrows = Owner().GetAllInChildren<ObjectIndicator>();
+    if (!camera ||
+        (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
     std::vector<Rect> taken;
     for (const auto& control : controls)
         if (control && control->IsRunning())
             taken.push_back(control->ScreenRect().Grown(ArrowRoom / 2));
-    const Rect frame = SafeFrame(taken);
+    const Rect frame = BelowTopBar(controls).Grown(-ArrowRoom / 2);
     AddPlayersBuildings(*camera, taken);
+    // The tutorial's arrows lead the way, so the markers make room for them.
+    for (const auto& arrow : arrows)
+        arrow->Stand(*camera, frame, taken);
     // A callback may add indicators.
     for (const auto& indicator : std::vector(indicators)) {
         if (!indicator->IsShown())
@@ -231,8 +266,9 @@ void ObjectIndicator::OnAttach() {
     icon = Theme::Icon(*panel, Theme::Glyph("flag"), 46);
     arrow = AddArrow(*panel);
     vfx = AddChild("beacon").At(Anchor::Centre);
-    Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), 64).At(Anchor::Centre, {0, -56});
-    Tweens::MoveLocal(pointer.Owner(), {0, -20}, 0.45f)
+    // The indicator stands over the place while it points down at it, so that it covers what it shows.
+    Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), BeaconSize).At(Anchor::Centre, {0, BeaconBob / 2});
+    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, 0.45f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Forever, LoopKind::Yoyo)
         .RealTime();
@@ -245,20 +281,26 @@ void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::functi
         icon->SetPicture(iconPath);
 }
 
-void ObjectIndicator::OnEndOfFrame() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return;
-    const Vec2 place = camera->WorldToScreen(target);
-    const bool inView = WholeScreen().Contains(place);
-    const Vec2 spot = inView ? place : Confined(place, Rect::Between(Screen::Size() * 0.1f, Screen::Size() * 0.9f));
-    SetScreenPosition(spot);
+void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector<Rect>& taken) {
+    const Vec2 place = camera.WorldToScreen(target);
+    // A place under the top bar, or too near it for the beacon, counts as out of view.
+    const bool inView = Holds(frame, BeaconAt(place));
     vfx->Show(inView);
     panel->Show(!inView);
-    if (!inView)
-        Aim(*arrow, LaidOutSize(), place - spot);
-    else if (onSeen)
-        onSeen();
+    if (inView) {
+        covers = BeaconAt(place);
+        SetScreenPosition(covers.Centre());
+        taken.push_back(covers);
+        if (onSeen)
+            onSeen();
+        return;
+    }
+    const Vec2 size = LaidOutSize();
+    const Vec2 spot = FreeSpot(place, size, frame, taken);
+    covers = Rect::Around(spot, size).Grown(ArrowRoom / 2);
+    taken.push_back(covers);
+    SetScreenPosition(spot);
+    Aim(*arrow, size, place - spot);
 }
 
 } // namespace duskhold

@@ -5,6 +5,10 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/level_config.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace duskhold {
 
 /// The enemies that will come from one spawn point, each kind once with its number. It hides itself when they start to
@@ -51,6 +55,10 @@ public:
 
     void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
 
+    /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
+    /// top bar and off the controls; `wanted` itself outside a battle.
+    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size);
+
 private:
     void OnCreate() override;
     void OnEndOfFrame() override;
@@ -61,18 +69,25 @@ private:
     std::vector<engine::Ref<engine::Widget>> controls;
 };
 
-/// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view.
-/// Add it to the `EnemyIndicatorManager`.
+/// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view. Add it to the
+/// `EnemyIndicatorManager`, which stands it below the top bar and off the controls, the markers and the player's
+/// buildings and plots.
 class ObjectIndicator final : public engine::WidgetOf<ObjectIndicator> {
 public:
     /// An empty path keeps the icon. `sawEnemy` runs in every frame in which the place is in view.
     void SetData(engine::Vec2 place, std::string_view iconPath = {}, std::function<void()> sawEnemy = {});
+    /// What it covers on the screen, with its arrow or its beacon, as it last stood.
+    const engine::Rect& Covers() const { return covers; }
 
 private:
+    friend class EnemyIndicatorManager;
+
     void OnAttach() override;
-    void OnEndOfFrame() override;
+    /// Adds what it covers to `taken`; all are screen rectangles.
+    void Stand(const engine::Camera& camera, const engine::Rect& frame, std::vector<engine::Rect>& taken);
 
     engine::Vec2 target;
+    engine::Rect covers;
     std::function<void()> onSeen;
     engine::Ref<engine::Image> panel;
     engine::Ref<engine::Image> icon;

@@ -1,5 +1,6 @@
 #include "battle/flow/hud/skill_button.h"
 
+#include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
@@ -8,7 +9,6 @@
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"
 #include "ui/theme/theme.h"
-#include "battle/allies/weapons/weapon_events.h"
 
 #include <fmt/format.h>
 

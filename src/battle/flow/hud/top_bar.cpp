@@ -51,7 +51,9 @@ void CoinInGamePlay::UpdateCoin() {
 }
 
 void WaveSilverGainText::OnAttach() {
-    text = Theme::Title(*this).SetColor(Theme::Colors::Good).Hidden();
+    // It pops up over the map, so it has a backing of its own.
+    pill = Theme::Pill(*this).Padding({14, 0}).Margin({0, 5}).MinSize(0, 46).Hidden();
+    text = Theme::Title(*pill).SetColor(Theme::Colors::Good);
 }
 
 void WaveSilverGainText::OnCreate() {
@@ -59,17 +61,18 @@ void WaveSilverGainText::OnCreate() {
         if (!std::exchange(isFirstDay, false))
             Run(UpdateText());
     });
-    BattleBus().Listen(Battle::StartNight, this, [this] { text->Hide(); });
+    BattleBus().Listen(Battle::StartNight, this, [this] { pill->Hide(); });
 }
 
 Task<> WaveSilverGainText::UpdateText() {
     // The buildings pay in the first frames of the day.
     co_await WaitFrames(7);
-    text->SetText(fmt::format("+{}", FloorToInt(EconomyInGameService::CoinPerWaveGain()))).Show();
-    text->Owner().SetLocalScale(0);
-    Tweens::Scale(text->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    text->SetText(fmt::format("+{}", FloorToInt(EconomyInGameService::CoinPerWaveGain())));
+    pill->Show();
+    pill->Owner().SetLocalScale(0);
+    Tweens::Scale(pill->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
     co_await WaitRealSeconds(3);
-    text->Hide();
+    pill->Hide();
 }
 
 void WaveText::OnAttach() {

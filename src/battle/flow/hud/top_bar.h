@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     engine::Task<> UpdateText();
 
+    engine::Ref<engine::Image> pill;
     engine::Ref<engine::Label> text;
     bool isFirstDay = true;
 };

@@ -1,5 +1,6 @@
 #include "battle/flow/hud/variable_joystick.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_part.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "ui/theme/theme.h"
-#include "battle/buildings/building_events.h"
 
 namespace duskhold {
 

@@ -1,10 +1,10 @@
 #include "battle/flow/silver/income_service.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_events.h"
 #include "core/events/events.h"
-#include "battle/buildings/building_events.h"
 
 #include <algorithm>
 

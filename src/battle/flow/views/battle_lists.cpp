@@ -100,9 +100,9 @@ void ScrollerDealDamageInGame::OnAttach() {
 void ScreenAllSourceOwn::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("battle", "sources"), Theme::WindowWidth::Large,
                                  {.ribbon = Theme::Tone::Blue});
-    window.FillY().MaxHeight(660).Gap(0);
+    window.MaxHeight(660).Gap(0);
     auto& tabs = window.AddChild<ButtonContainer>("tabs");
-    list = Theme::ScrollList(window).FillY();
+    list = Theme::ScrollList(window);
     for (const SourceTab& tab : SourceTabs)
         tabs.AddTab(fmt::format("tab_{}", tab.name), Localization::Get("battle", tab.name), {},
                     StatisticIcon(tab.name));

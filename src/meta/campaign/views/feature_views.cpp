@@ -13,10 +13,22 @@ namespace duskhold {
 
 using namespace engine;
 
-std::string FeatureName(FeatureType feature) {
+namespace {
+
+std::string FeatureKey(FeatureType feature) {
     std::string key = engine::EnumName(feature);
     std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return Localization::Get("common", key);
+    return key;
+}
+
+} // namespace
+
+std::string FeatureName(FeatureType feature) {
+    return Localization::Get("common", FeatureKey(feature));
+}
+
+std::string FeatureDescription(FeatureType feature) {
+    return Localization::Get("common", FeatureKey(feature) + "_des");
 }
 
 std::string FeatureIconPath(FeatureType feature) {
@@ -92,6 +104,7 @@ void ScreenNotiUnlockFeature::OnAttach() {
     Theme::Rays(stage, Theme::IconSize::Huge * 1.8f);
     iconFeature = Theme::Icon(stage, {}, Theme::IconSize::Huge);
     Theme::Heading(window, Localization::Get("common", "new_feature"));
+    description = Theme::Text(window);
     confirmButton = Theme::Button(window, "confirm_btn", Localization::Get("common", "ok"), Theme::Tone::Gold)
                         .Large()
                         .OnClick([this] { Run(DoAnimation()); });
@@ -100,6 +113,7 @@ void ScreenNotiUnlockFeature::OnAttach() {
 void ScreenNotiUnlockFeature::OnPropertySet() {
     static_cast<Theme::WindowFrame&>(*container).title->SetText(FeatureName(Property.feature));
     iconFeature->SetPicture(FeatureIconPath(Property.feature));
+    description->SetText(FeatureDescription(Property.feature));
     const std::string targetName = FeatureService::GetTargetNameForUnlockFeature(Property.feature);
     target = nullptr;
     if (!targetName.empty())

@@ -35,6 +35,8 @@ private:
 void AddFeatureGate(engine::Widget& control, FeatureType featureType);
 
 std::string FeatureName(FeatureType feature);
+/// A line that tells a new player what the feature is for: the key of its name with "_des".
+std::string FeatureDescription(FeatureType feature);
 std::string FeatureIconPath(FeatureType feature);
 
 /// What a win of a stage opens that is still shut: a line of features with their icons. Hidden when there is none.
@@ -62,6 +64,7 @@ private:
     engine::Task<> DoAnimation();
 
     engine::Ref<engine::Image> iconFeature;
+    engine::Ref<engine::Label> description;
     engine::Ref<engine::Widget> confirmButton;
     engine::Ref<engine::Widget> target;
     bool closed = false;

@@ -129,7 +129,7 @@ void WorldMapInMiniMap::OnClick() {
 WorldMapContainer::WorldMapContainer(int worldId, int mapId) : worldId(worldId), mapId(mapId) {}
 
 void WorldMapContainer::OnAttach() {
-    SetPicture(Theme::PartPath("card"));
+    Theme::SetCardKind(*this, Theme::CardKind::Plain);
     Width(460).FillY().AsColumn(Theme::Gap::Small).Padding({16, 12, 16, 16});
     mapTxt = Theme::Heading(*this);
     Widget& island = AddChild("island").Fill();
@@ -163,6 +163,11 @@ bool WorldMapContainer::UpdateView() {
     return true;
 }
 
+void WorldMapContainer::SetCentred(bool centred) {
+    SetOpacity(centred ? 1 : 0.55f);
+    mapTxt->SetOpacity(centred ? 1 : 0);
+}
+
 void ScreenWorldMap::OnAttach() {
     auto& page = Theme::Page(*this, "", "Graphics/Backdrops/sea");
     title = page.title;
@@ -176,12 +181,15 @@ void ScreenWorldMap::OnAttach() {
     carousel = Theme::ScrollRow(middle).Fill();
     auto& right = Theme::RoundButton(middle, "right_btn", Theme::Glyph("arrow_right"));
     snap = carousel->Owner().Add<Snap>(carousel);
+    // Shrunk, a neighbour's texts would be too small to read; it is faded instead.
+    snap->scaleSnap = false;
     snap->SetArrows(left, right);
 
     Image& strip = Theme::Card(page);
-    Widget& about = Theme::Column(strip, 0);
+    Widget& about = Theme::Column(strip, 4).Align(Anchor::Left);
     nameTxt = Theme::Heading(about).AlignLeft();
-    mapLength = Theme::Caption(about).AlignLeft();
+    progress = Theme::ProgressBar(about, Theme::Tone::Gold).Width(360);
+    mapLength = Theme::Value(*progress);
     lockObj = Theme::Pill(strip);
     Theme::Icon(*lockObj, Theme::Glyph("lock"), Theme::IconSize::Small);
     Theme::Value(*lockObj, Localization::Get("common", "locked"));
@@ -229,7 +237,12 @@ void ScreenWorldMap::OnPickWorldMap(int world) {
 void ScreenWorldMap::RefreshUI() {
     const int map = WorldMapService::CurrentMap();
     nameTxt->SetText(fmt::format("{} {} - {}", WorldMapText("map"), map, MapName(worldId, map)));
-    mapLength->SetText(WorldMapService::GetLengthMap(map));
+    const WorldMapService::MapProgress won = WorldMapService::GetMapProgress(worldId, map);
+    mapLength->SetText(Localization::Get("world_map", "battles_won", won.won, won.battles));
+    progress->SetValue(won.battles > 0 ? static_cast<float>(won.won) / static_cast<float>(won.battles) : 0);
+    for (const Ref<WorldMapContainer>& card : mapViews)
+        if (card)
+            card->SetCentred(card->MapId() == map);
     const bool open = WorldMapService::CanPickMap(map);
     lockObj->Show(!open);
     enterBtn->Show(open);

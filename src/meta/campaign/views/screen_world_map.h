@@ -64,6 +64,8 @@ public:
     /// Answers whether the map has stages.
     bool UpdateView();
     int MapId() const { return mapId; }
+    /// A neighbour of the centred card is faint and keeps its name to itself, since the carousel cuts it.
+    void SetCentred(bool centred);
 
 private:
     void OnAttach() override;
@@ -96,6 +98,7 @@ private:
     std::vector<engine::Ref<WorldMapContainer>> mapViews;
     engine::Ref<engine::Label> nameTxt;
     engine::Ref<engine::Label> mapLength;
+    engine::Ref<engine::Slider> progress;
     engine::Ref<engine::Widget> enterBtn;
     engine::Ref<engine::Widget> lockObj;
 };

@@ -14,15 +14,17 @@ using namespace engine;
 
 namespace {
 
-std::string RigOf(std::string_view kind, int pick, int fallback) {
-    return fmt::format("Graphics/Rigs/{}_{}", kind, pick == GameConstant::NULL_NUMBER ? fallback : pick);
+std::string RigOf(std::string_view kind, int pick, ItemType type) {
+    return fmt::format("Graphics/Rigs/{}_{}", kind,
+                       pick == GameConstant::NULL_NUMBER ? ItemService::StarterPick(type) : pick);
 }
 
 } // namespace
 
 RiderRigs EquippedRiderRigs() {
-    return {RigOf("mount", ItemService::GetHorsePick(), 3000), RigOf("hero", ItemService::GetHeroPick(), 4000),
-            RigOf("weapon", ItemService::GetCurrentWeaponPick(), 1000)};
+    return {RigOf("mount", ItemService::GetHorsePick(), ItemType::Mount),
+            RigOf("hero", ItemService::GetHeroPick(), ItemType::Hero),
+            RigOf("weapon", ItemService::GetCurrentWeaponPick(), ItemType::Weapon)};
 }
 
 void EquippedRider::OnEnable() {

@@ -14,8 +14,8 @@ using namespace engine;
 using namespace ItemScreens;
 
 void ScreenItemFusion::OnAttach() {
-    auto& window = Theme::Window(*this, ItemText("fusion"), Theme::WindowWidth::Large);
-    window.FillY().MaxHeight(680);
+    auto& window = Theme::Window(*this, ItemText("fusion"), Theme::WindowWidth::Medium);
+    window.MaxHeight(680);
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     slotRow = Theme::Row(top, Theme::Gap::Medium).FillX(0);
     Widget& right = Theme::Column(top, Theme::Gap::Small);
@@ -26,8 +26,8 @@ void ScreenItemFusion::OnAttach() {
     Theme::Button(buttons, "merge_all_btn", ItemText("merge_all"), Theme::Tone::Violet).Small().OnClick([this] {
         OnClickMergeAll();
     });
-    candidates = Theme::ScrollList(window).Fill();
-    candidates->AsGrid(7, Theme::Gap::Small).Align(Anchor::TopLeft);
+    candidates = Theme::ScrollList(window);
+    candidates->AsGrid(7, Theme::Gap::Small).CentreLastLine().Align(Anchor::Top);
     UpdateFusionView();
 }
 

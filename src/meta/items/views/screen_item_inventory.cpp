@@ -32,6 +32,17 @@ void OpenItem(const ItemResource& item) {
     UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{item.id, item.inventoryId});
 }
 
+/// The hero still wears the starting piece in a slot with nothing equipped, so the slot shows it, faintly, over the
+/// slot's sign; a slot with no starting piece shows the sign alone.
+void EmptySlot(Widget& slot, ItemType type) {
+    Image& card = Theme::Icon(slot, Theme::PartPath("card_grey"), 92);
+    const int starter = ItemService::StarterPick(type);
+    if (starter == GameConstant::NULL_NUMBER)
+        Theme::Icon(card, fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64).At(Anchor::Centre);
+    else
+        Theme::Icon(card, ItemService::GetIconResourcePath(starter), 72).At(Anchor::Centre).SetOpacity(0.6f);
+}
+
 } // namespace
 
 void ScreenItemInventory::OnAttach() {
@@ -50,7 +61,7 @@ void ScreenItemInventory::OnAttach() {
     damageTxt =
         Theme::StatRow(Theme::Pill(numbers), "Graphics/IconStat/iconStat_0", Localization::Get("stats", "stat_0"));
 
-    Widget& list = Theme::Column(page, Theme::Gap::Small).Fill();
+    Widget& list = Theme::Column(page, Theme::Gap::Small).Fill().Align(Anchor::Top);
     auto& tabs = list.AddChild<ButtonContainer>("filters");
     const char* names[FilterCount] = {"all", "item_type_1", "item_type_2", "item_type_3", "item_type_4"};
     for (int filter = 0; filter < FilterCount; ++filter)
@@ -60,9 +71,10 @@ void ScreenItemInventory::OnAttach() {
         itemFilter = pick;
         Refresh();
     });
-    loopList = Theme::ScrollList(list).Fill();
-    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::TopLeft);
+    loopList = Theme::ScrollList(list);
+    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::Top);
     empty = Theme::Text(list, ItemText("inventory_empty"));
+    Theme::Spacer(list);
     Widget& actions = Theme::Row(list, Theme::Gap::Medium);
     Theme::Button(actions, "merge_all_btn", ItemText("merge_all"), Theme::Tone::Violet).OnClick([this] { MergeAll(); });
     Theme::Button(actions, "fusion_btn", ItemText("fusion"), Theme::Tone::Blue)
@@ -87,9 +99,7 @@ void ScreenItemInventory::Refresh() {
         if (const std::optional<ItemResource> item = ItemService::GetEquipped(type))
             slot.AddChild<ItemHeroView>("equipped", *item, [item = *item] { OpenItem(item); }, 92.f, UpgradeDot::With);
         else
-            Theme::Icon(Theme::Icon(slot, Theme::PartPath("card_grey"), 92),
-                        fmt::format("Graphics/IconItemType/slot_{}", static_cast<int>(type)), 64)
-                .At(Anchor::Centre);
+            EmptySlot(slot, type);
     }
 
     const HeroPower power = HeroShowStatOutGame();

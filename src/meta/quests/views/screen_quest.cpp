@@ -159,7 +159,8 @@ void UIModuleBaseQuestScroller::OnAttach() {
     AsColumn(Theme::Gap::Small).Fill();
     Widget& head = Theme::Row(*this, Theme::Gap::Medium);
     if (quest != QuestLocation::Achievement) {
-        Image& track = Theme::Well(head).AsRow(Theme::Gap::Medium).Padding({16, 6});
+        // The chests' points hang below them, and need the room at the foot.
+        Image& track = Theme::Well(head).AsRow(Theme::Gap::Medium).Padding({16, 6, 16, 22});
         Widget& points = Theme::Column(track, 0).Width(150);
         Theme::Caption(points, QuestText("chest_points"));
         slider = Theme::ProgressBar(points, Theme::Tone::Gold).FillX();
