@@ -72,7 +72,10 @@ def main():
     picture_sources = {name: path for name, path in sources.items() if name.startswith(PICTURE_SOURCES)}
     picture_sources.update({f"data/{name}": ROOT / "data" / name for name in RECIPE_DATA})
     render(ART / "build.py", picture_sources, pictures)
-    render(ART / "audio.py", {name: sources[name] for name in sources.keys() - picture_sources.keys()}, audio)
+    # The sounds are written as music notation under data/Audio, so a new or changed one renders again too.
+    audio_sources = {name: sources[name] for name in sources.keys() - picture_sources.keys()}
+    audio_sources.update({f"data/Audio/{name}": path for name, path in files_under(ROOT / "data" / "Audio").items()})
+    render(ART / "audio.py", audio_sources, audio)
     mirror([ROOT / "data", pictures, audio], build / "data")
 
 

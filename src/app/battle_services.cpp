@@ -17,6 +17,8 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_battle.h"
+#include "meta/perks/perk_service.h"
 #include "meta/quests/publisher_service.h"
 
 namespace duskhold {
@@ -33,7 +35,9 @@ void ConnectBattleServices() {
     // clang-format off
     wiring.start = {
         EffectInGameService::InitEffect,
+        CardService::InitCard,
         BuildingResearchInGameService::InitBuildingResearch,
+        PerkInGamePlayService::InitPerks,
         WeaponServiceInGame::InitWeapon,
         ChallengeService::Init,
         StatisticInGameService::Reset,
@@ -41,8 +45,11 @@ void ConnectBattleServices() {
     };
     wiring.equipHero = {WeaponServiceInGame::ReInitStat};
     wiring.stop = {
+        CardService::TrackingCards,
+        CardService::RemoveCards,
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
+        PerkInGamePlayService::RemovePerks,
         SourceService::OnDestroy,
         StatisticInGameService::Reset,
         IncomeService::Reset,

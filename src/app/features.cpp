@@ -22,6 +22,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
+#include "meta/cards/card_service.h"
+#include "meta/cards/views/card_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/mail/views/screen_mail.h"
@@ -40,13 +42,11 @@
 namespace duskhold {
 namespace {
 
-/// What the windows ask of features that the game does not have yet: the information window of an item, the cards and
-/// the relics. A card or a relic that were granted would be lost, which must not pass unseen.
+/// What the windows ask of features that the game does not have yet: the information window of an item and the relics.
+/// A relic that was granted would be lost, which must not pass unseen.
 void ConnectFeaturesToCome() {
     UiLinks::Items().showInfo = [](const ItemResource&) {};
-    UiLinks::Cards().borderPath = [](int) { return std::string(); };
-    UiLinks::Cards().showInfo = [](int) {};
-    for (const ResourceType kind : {ResourceType::Card, ResourceType::Relic}) {
+    for (const ResourceType kind : {ResourceType::Relic}) {
         CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
         keeper.grant = [kind](const Reward&) {
             engine::Log::Fault("nothing keeps a " + engine::EnumName(kind) + " yet, and one was granted");
@@ -61,6 +61,7 @@ void ConnectFeatures() {
     TrackingService::ConnectCore();
     QuestService::ConnectCore();
     ItemService::ConnectCore();
+    CardService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
     AppBus().Listen(
@@ -88,6 +89,7 @@ void RegisterTemplates() {
     RegisterMailScreens();
     RegisterQuestScreens();
     RegisterItemScreens();
+    RegisterCardScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

@@ -12,6 +12,7 @@
 #include "meta/campaign/views/screen_world_map.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_events.h"
 #include "meta/items/item_events.h"
 #include "meta/items/views/equipped_rider.h"
 #include "meta/mail/views/screen_mail.h"
@@ -77,7 +78,9 @@ HomeLayout TheHomeLayout() {
                  ModalKey::CardInventory,
                  CardEquipment,
                  NotificationType::CardInventory,
-                 {UpdateResource, FeatureLock::UnlockFeature}},
+                 {UpdateResource, CardInventory::EquipCard, CardInventory::UnEquipCard, CardInventory::UpgradeCardSuccess,
+                  CardInventory::AddSlotCard, FeatureLock::UnlockFeature},
+                 AnnouncedOnUnlock(CardEquipment)},
                 {HomeSlot::FeatureBar,
                  "shop_btn",
                  FeatureIcon(Shop),

@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
 #include "engine/ui/input.h"
+#include "meta/cards/card_service.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
@@ -53,6 +54,7 @@ class HomeSceneInit final : public engine::Component {
             MoneyService::AddMaxStamina();
         }
         FeatureService::CheckUnlockFeature(WorldMapService::GetStageMaxReached(), BestResult());
+        CardService::CheckOpenSlots();
     }
 
     static Condition BestResult() {

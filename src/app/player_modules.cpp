@@ -6,8 +6,12 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/cards/player_card.h"
+#include "meta/free_reward/free_reward_service.h"
+#include "meta/idle/player_idle_reward.h"
 #include "meta/items/player_item.h"
 #include "meta/mail/player_mail.h"
+#include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
@@ -30,8 +34,13 @@ void LoadPlayerModules() {
         Module<PlayerAchievement>,
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
+        Module<PlayerCard>,
         Module<PlayerAds>,
         Module<PlayerMail>,
+        Module<PlayerIdleRewardMode>,
+        Module<PlayerLuckyWheel>,
+        Module<PlayerPlayReward>,
+        Module<PlayerFreeRewards>,
     });
 }
 

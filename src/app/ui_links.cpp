@@ -4,6 +4,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/quests/quest_chests.h"
@@ -17,6 +18,8 @@ void ConnectUiLinks() {
     UiLinks::Items().isGradeS = [](int itemId) { return ItemService::ItemGrade(itemId) == Grade::S; };
     UiLinks::Items().isSpecialUpgradeItem = ItemService::IsSpecialUpgradeItem;
 
+    UiLinks::Cards().borderPath = CardService::GetIconBorderPath;
+
     UiLinks::Campaign().unlockCondition = [](FeatureType feature) {
         return FeatureService::IsUnlockFeature(feature) ? "" : FeatureService::GetUnlockCondition({feature});
     };
@@ -29,6 +32,7 @@ void ConnectUiLinks() {
 
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
+    NotificationFactory::Register(NotificationType::CardInventory, CardService::IsNotification);
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
     NotificationFactory::Register(NotificationType::DailyQuest, QuestService::CanClaimDailyQuest);
     NotificationFactory::Register(NotificationType::WeeklyQuest, QuestService::CanClaimWeeklyQuest);

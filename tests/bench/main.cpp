@@ -26,6 +26,7 @@
 #include "engine/scene/time.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/items/item_service.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 
@@ -335,7 +336,9 @@ std::vector<EnemyData> LateNightEnemies() {
 /// stage's layout gains tower and bastion plots on free ground around the castle, in a copy of the shipped data, since
 /// no stage has room for 30; they are built as the map's own plots are. The fallen are replaced between frames, and the
 /// castle and the defences are healed, so that the night never ends and every tower keeps fighting.
-void Night(int enemies, std::string_view prefix) {
+/// With `perks`, the hero carries a Divine weapon and artifact whose perks fire the most: an aura on his target, and
+/// meteors that leave zones.
+void Night(int enemies, std::string_view prefix, bool perks = false) {
     const int stage = LargestMapStage();
     const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
     const std::filesystem::path data = platform::Paths::DataFolder() / "shipped";
@@ -352,6 +355,13 @@ void Night(int enemies, std::string_view prefix) {
     test::Game::BootToHome();
     engine::Assets::SetRoot(data.string()); // the game has just set the shipped folder
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
+    if (perks)
+        for (const int itemId : {1009, 2012}) {
+            const ItemType type = ItemService::ItemTypeEnum(itemId);
+            if (const auto worn = ItemService::GetEquipped(type))
+                ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);
+            ItemService::Equip(static_cast<int>(type), ItemService::AddNewItem(itemId, 0, Rarity::Divine).inventoryId);
+        }
     test::Battlefield::Start(stage);
     BuildCastle();
     // A player builds the towers and the gates; the pieces of a gate's wall rise with it.
@@ -421,9 +431,9 @@ void Night(int enemies, std::string_view prefix) {
         sum += time;
     std::ranges::sort(times);
     Row(fmt::format("{}_mean_ms", prefix), sum / static_cast<double>(times.size()));
-    if (enemies == 300)
+    if (enemies == 300 && !perks)
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
-    if (enemies == 300)
+    if (enemies == 300 && !perks)
         Draw();
     fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell\n",
                prefix, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
@@ -438,6 +448,7 @@ const std::map<std::string, std::function<void()>, std::less<>> Scenes{
     {"headless", Headless},
     {"growth", Growth},
     {"night_300", [] { Night(300, "night_300"); }},
+    {"night_300_perks", [] { Night(300, "night_300_perks", true); }},
     {"night_1000", [] { Night(1000, "night_1000"); }},
 };
 

@@ -217,6 +217,13 @@ void GiveItem(const Arguments& arguments) {
         duskhold::ItemService::AddNewItem(static_cast<int>(arguments.Number(0)), 0, *rarity);
 }
 
+/// As a reward pays it, so that it goes the whole way a card from a chest or a first clear goes.
+void GiveCard(const Arguments& arguments) {
+    const duskhold::Reward fragments{duskhold::ResourceType::Card, static_cast<int>(arguments.Number(0)),
+                                     static_cast<float>(arguments.Number(1))};
+    duskhold::RewardsService::RecieveManyRewards({fragments}, {.source = "play_test"});
+}
+
 void Silver(const Arguments& arguments) {
     duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
 }
@@ -471,6 +478,7 @@ constexpr Command commands[] = {
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
     {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
+    {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},

@@ -59,7 +59,9 @@ TEST_F(Notices, TheSettingsShowTheDeviceIdShortAndCopyItWhole) {
     RunScript(R"(ready
                  tap setting_btn
                  wait 0.5
-                 tap copy_btn)");
+                 tap copy_btn
+                 wait 0.3
+                 text Device ID copied)");
     const auto labels = Game::FindAll("device_id");
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0]->Get<engine::Label>()->GetText(), "ee4369069...");

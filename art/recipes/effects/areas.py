@@ -74,6 +74,8 @@ AREAS = {
                    + debris("dot", 14, 65, colors=OIL[:2], size=1.3) + motes("flame", 9, 30, 0.6, 30, over=0.5)
                    + motes("puff", 5, 26, 0.6, size=0.7, over=0.5, alpha=0.6) + flash(FIRE, 35, 0.6)),
     "heal_pulse": healing(HEAL),
+    # The ring of the card that mends whoever stands nearest the hero by night: it stays, and breathes slowly.
+    "aura_mending": circle(HEAL, 0.22) + ripple(HEAL, 1.8) + rising("plus", 4, 34, colors=HEAL.light, life=1.2, rise=26),
     "heal_pulse_foe": healing(VIOLET),
     "war_cry": (pulse(BLOOD, 0.6) + wave(BLOOD.base, AREA, 0.5, start=0.15) + wave(BLOOD.light, AREA, 0.5, start=0.3)
                 + motes("chevron", 10, 34, 0.5, 70, colors=BLOOD.base)),

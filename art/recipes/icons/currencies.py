@@ -66,7 +66,8 @@ def currencies():
 def draw(folio):
     icons = currencies()
     families = {500: lettering("?", 0, 32, 92, outline=12),
-                **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)}}
+                **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)},
+                600: group(solid(box(-22, -30, 44, 60, 7), SNOW), at(0, 0, 0.55, things.star()), rotate=-10)}
     for first, emblem in families.items():
         for rarity, stuff in enumerate(RARITIES):
             icons[first + rarity] = gift(stuff, dot(0, 0, 48, INK, opacity=0.25) + emblem)

@@ -66,6 +66,7 @@ def statistics():
         "income": things.coin_stack(STEEL), "hero": things.helmet(), "troops": squad(), "enemies": horde(),
         "buildings": things.castle(), "effects": things.flask(PURPLE), "traits": things.crown(),
         "challenges": things.ogre(), "research": things.book(TEAL, at(5, -9, 0.5, things.gear(GOLD))),
+        "perks": badged(things.sword(), things.star()),
     }
 
 

@@ -253,6 +253,17 @@ def copy_of(ordinal):
     return {"resType": "Item", "resId": ITEMS[ordinal - 1], "resNumber": 1, "resRarity": rarity}
 
 
+# The cards whose fragments the first clears pay, from the stage that opens the cards on: the card of the card lesson
+# first, then the rest from the commonest up, so that the rarer ones come with the later maps.
+CARD_ORDER = (50005, 50001, 50002, 50003, 50004, 50015, 50016, 50017, 50006, 50007, 50008, 50009, 50018, 50019, 50023, 50010, 50011, 50012, 50013, 50021, 50022, 50024, 50025, 50026, 50039, 50014, 50020, 50028, 50030, 50032, 50033, 50027, 50029, 50031, 50035, 50038, 50040, 50034, 50036, 50037, 50041)
+CARDS_FROM_STAGE = 3
+
+
+def card_of(ordinal, stage, difficulty):
+    place = (ordinal - 1) * STAGES + stage - CARDS_FROM_STAGE + 41 * difficulty // 3
+    return {"resType": "Card", "resId": CARD_ORDER[place % len(CARD_ORDER)], "resNumber": 3 + 2 * difficulty}
+
+
 def first_clear(ordinal, stage, difficulty):
     scale = (1, 2, 3)[difficulty]
     rewards = [gold(GOLD, (150 + 40 * ordinal + 30 * stage) * scale), gold(GEMS, (5 + 5 * (stage == STAGES)) * scale),
@@ -261,6 +272,8 @@ def first_clear(ordinal, stage, difficulty):
         rewards.append(copy_of(ordinal))
     if stage == STAGES:
         rewards.append(gold(SCROLLS[ordinal % len(SCROLLS)], 2 * scale))
+    if ordinal > 1 or stage >= CARDS_FROM_STAGE:
+        rewards.append(card_of(ordinal, stage, difficulty))
     return rewards
 
 

@@ -57,13 +57,18 @@ std::string ItemIcon(int itemId) {
 }
 
 /// Only the player's side is counted. `weaponId` is 0 for a unit's own hit.
-void CountHit(const UnitBattleInterface& attacker, int weaponId, float damage) {
+void CountHit(const UnitBattleInterface& attacker, int weaponId, AttackType attackType, float damage) {
     const UnitType type = attacker.GetUnit().unitType;
     if (type != UnitType::Hero && type != UnitType::Ally)
         return;
     const char* side = type == UnitType::Hero ? "hero_" : "ally_";
     const int id = attacker.UnitId();
-    if (weaponId != 0) {
+    // A weapon's own blows are basic or active; the other kinds come from its item's perks.
+    const bool isPerk = attackType == AttackType::Other || attackType == AttackType::Perk41001Rare;
+    if (weaponId != 0 && isPerk) {
+        Count(damage, fmt::format("{}perk_{}", side, weaponId), ItemIcon(weaponId), "item",
+              fmt::format("item_perk_{}", weaponId));
+    } else if (weaponId != 0) {
         Count(damage, fmt::format("{}weapon_{}", side, weaponId), ItemIcon(weaponId), "item",
               fmt::format("item_name_{}", weaponId));
     } else if (type == UnitType::Hero) {
@@ -93,7 +98,7 @@ void Strike(const DamagePtr& hit, int weaponId, float dmgRate) {
         critDamage = attacker->GetStat(RPGStatType::CritDamage) + hit->criticalDamageBonus;
     }
     hit->finalDamage = Armour(*hit->defender, hit->GetDamageType()).Against(*hit, critDamage, dmgRate);
-    CountHit(*attacker, weaponId, hit->finalDamage);
+    CountHit(*attacker, weaponId, hit->attackType, hit->finalDamage);
     SubHp(hit);
 
     defenderBus.Emit(TakeDamageSuccess, hit);

@@ -15,6 +15,8 @@ enum class SoundUI {
     none = -1,
     sfx_ui_back,
     sfx_ui_buy,
+    sfx_ui_card_equip,
+    sfx_ui_card_upgrade,
     sfx_ui_claim,
     sfx_ui_confirm,
     sfx_ui_popup_close,
@@ -22,7 +24,7 @@ enum class SoundUI {
     sfx_ui_select,
     wheel_reward,
 };
-BOOST_DESCRIBE_ENUM(SoundUI, none, sfx_ui_back, sfx_ui_buy, sfx_ui_claim, sfx_ui_confirm, sfx_ui_popup_close,
+BOOST_DESCRIBE_ENUM(SoundUI, none, sfx_ui_back, sfx_ui_buy, sfx_ui_card_equip, sfx_ui_card_upgrade, sfx_ui_claim, sfx_ui_confirm, sfx_ui_popup_close,
                     sfx_ui_popup_open, sfx_ui_select, wheel_reward)
 
 /// The moments at which a battle asks for a sound.

@@ -276,9 +276,11 @@ void Layout::ArrangeGrid(WidgetCore& widget, Axis axis, float start, float room)
         starts.push_back(starts.back() + track + rules.gap);
     start += (room - starts.back() + rules.gap) * Along(rules.align, axis);
 
-    // The columns are all as wide, so a short last line moves by whole columns.
-    const int shortBy = count % columns == 0 ? 0 : columns - count % columns;
-    const float lastLineShift = axis == Axis::X && rules.centresLastLine && count > columns
+    // The columns are all as wide, so a short last line moves by whole columns. A grid of a set number of columns
+    // keeps them all even when its only line is short, and that line moves too.
+    const int lastLine = count % columns == 0 ? columns : count % columns;
+    const int shortBy = std::max(0, static_cast<int>(tracks.size()) - lastLine);
+    const float lastLineShift = axis == Axis::X && rules.centresLastLine && count > 0
                                     ? static_cast<float>(shortBy) * (tracks[0] + rules.gap) / 2
                                     : 0;
     for (int index = 0; index < count; ++index) {

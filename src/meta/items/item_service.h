@@ -102,7 +102,7 @@ std::string GetLocalizeActive(int itemId);
 std::string GetLocalizePassive(int itemId);
 /// Its stat, after its active skill if it is a weapon.
 std::string GetLocalizeStatItem(const ItemResource& item);
-/// A line for each perk tier that it has reached.
+/// A line for each of its perk tiers, greyed where its rarity has not reached the tier.
 std::string GetPerkItem(const ItemResource& item);
 
 std::string GetIconResourcePath(int itemId);

@@ -67,19 +67,20 @@ std::string GetPerkItem(const ItemResource& item) {
     const ItemConfig* config = RequireConfig(item.id);
     if (!config)
         return "";
-    std::string text;
-    std::size_t lines = 0;
+    std::vector<std::string> lines;
     for (const ItemPerkConfig& tier : config->perkConfigs) {
         const Rarity rarity = tier.rarityUnlock;
-        if (rarity == Rarity::Common || rarity > item.rarity)
+        if (rarity == Rarity::Common)
             continue;
         const std::string name = Localization::Get("rarity", Format("rarity_{0}", static_cast<int>(rarity)));
         const std::string perk = tier.GetLocalize(item.id);
-        text += ColorUtils::GetStringWithRarity(rarity, name) + ": ";
-        text += rarity < item.rarity ? ColorUtils::GetStringWithColor(ColorUtils::Grey, perk) : perk;
-        if (++lines < config->perkConfigs.size())
-            text += '\n';
+        // A tier that the item has yet to reach is shown greyed, so that a player sees what a fusion would bring.
+        lines.push_back(ColorUtils::GetStringWithRarity(rarity, name) + ": " +
+                        (rarity > item.rarity ? ColorUtils::GetStringWithColor(ColorUtils::Grey, perk) : perk));
     }
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 

@@ -1,7 +1,7 @@
 #include "meta/items/player_item.h"
 
-#include "core/links.h"
 #include "core/text/format.h"
+#include "engine/base/log.h"
 #include "meta/items/item_service.h"
 
 namespace duskhold {
@@ -45,7 +45,8 @@ ItemResource PlayerItem::AddNewItem(ItemResource item) {
 bool PlayerItem::RemoveItemWithoutSave(int inventoryId) {
     if (std::erase_if(dataBase.dataList, [&](const ItemResource& item) { return item.inventoryId == inventoryId; }) > 0)
         return true;
-    CoreLinks::Windows().showNotification(Format("remove fail: {0}", inventoryId));
+    // Nothing the player can do about it: it tells of a fault in the caller.
+    engine::Log::Warning(Format("There is no item {0} to remove", inventoryId));
     return false;
 }
 

@@ -178,7 +178,12 @@ Image& Bubble(Parent parent) {
 Label& Ribbon(Parent parent, std::string text, Tone tone) {
     const bool plain = tone == Tone::Red || tone == Tone::Green;
     Image& ribbon = parent.AddChild<Image>("ribbon", plain ? PartPath("ribbon") : Toned("ribbon_", tone));
-    return Title(ribbon.Height(84).MinSize(380, 0).Padding({76, 6, 76, 20}), std::move(text));
+    Label& title = Title(ribbon.Height(84).MinSize(380, 0).Padding({76, 6, 76, 20}), std::move(text));
+    // A title too long for one line at a readable size takes two, set closer than prose.
+    TextStyle style = title.Style();
+    style.wrap = true;
+    style.lineHeight = 1.1f;
+    return title.SetStyle(style).FillY();
 }
 
 Image& Icon(Parent parent, std::string_view path, float size) {

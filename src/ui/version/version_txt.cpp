@@ -22,7 +22,7 @@ void VersionTxt::OnAttach() {
 
 void VersionTxt::CopyToClipboard() {
     platform::CurrentDevice().CopyToClipboard(platform::CurrentDevice().UniqueId());
-    UILoader::ShowNotification("Copied Device ID!");
+    UILoader::ShowNotification(Localization::Get("common", "device_id_copied"));
 }
 
 } // namespace duskhold

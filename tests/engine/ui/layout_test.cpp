@@ -52,6 +52,16 @@ TEST_F(WidgetLayout, AGridWrapsToItsWidth) {
     EXPECT_EQ(last->ScreenRect(), (Rect{85, 120, 160, 50}));
     grid.CentreLastLine(false);
     EXPECT_EQ(last->ScreenRect(), (Rect{0, 120, 160, 50}));
+
+    // With columns set, a grid whose only line is short keeps its columns, and the line moves to their middle.
+    Widget& fixed = canvas.AddChild("fixed").At(Anchor::TopLeft).AsGrid(4, 10).Width(430).Align(Anchor::TopLeft);
+    const Ref<Widget> first = fixed.AddChild("cell").Size(100, 50);
+    const Ref<Widget> second = fixed.AddChild("cell").Size(100, 50);
+    fixed.CentreLastLine();
+    EXPECT_EQ(first->ScreenRect().x, 110);
+    EXPECT_EQ(second->ScreenRect().x, 220);
+    fixed.CentreLastLine(false);
+    EXPECT_EQ(first->ScreenRect().x, 0);
 }
 
 TEST_F(WidgetLayout, TextWrapsOrShrinksAndSaysWhenItCannot) {

@@ -6,6 +6,7 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
 #include "engine/anim/rig_view.h"
+#include "meta/perks/perk_service.h"
 
 namespace duskhold {
 
@@ -63,6 +64,7 @@ void ArmedTroopAnimator::ReInitStat(const Kit& kit) {
 }
 
 void ArmedTroopAnimator::OnRemoveUnit() {
+    PerkInGamePlayService::RemovePerk(unit);
     if (const auto weapon = std::move(CurrentWeapon))
         weapon->Remove();
     RiderAnimator::OnRemoveUnit();
@@ -94,6 +96,17 @@ ArmedTroopAnimator::Kit SpecialTroopAnimator::GetKit() const {
 }
 
 void SpecialTroopAnimator::OnArmed() {
+    // The champion wears what its story gives it, at the highest rarity, with all the perks of that.
+    std::vector<ItemResource> equips;
+    for (const int itemId : {GetKit().outfit.weapon, GetKit().outfit.mount, GetKit().outfit.hero}) {
+        ItemResource& item = equips.emplace_back();
+        item.type = ResourceType::Item;
+        item.id = itemId;
+        item.number = 1;
+        item.level = 1;
+        item.rarity = Rarity::Divine;
+    }
+    PerkInGamePlayService::AddPerk(unit, equips);
     ListenUnit(CharacterEvent::DoAttack, [this] {
         if (CurrentWeapon->CastFirstTime())
             CastActive();

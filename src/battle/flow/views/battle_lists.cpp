@@ -25,6 +25,8 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Trait, "traits"},
     {SourceType::BuildingResearch, "research"},
     {SourceType::Item, "hero"},
+    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},
     {SourceType::Challenge, "challenges"},
 };
 

@@ -3,6 +3,7 @@
 #include "battle/flow/stage/setup_battle.h"
 #include "battle/flow/views/battle_lists.h"
 #include "engine/scene/scene.h"
+#include "meta/cards/views/card_screens.h"
 #include "ui/settings/screen_setting.h"
 
 namespace duskhold {
@@ -19,6 +20,8 @@ void ScreenPaused::OnAttach() {
     Widget& tabs = Theme::Row(Theme::Well(question));
     AddTab(tabs, "deal_damage_btn", "stats", Localization::Get("battle", "statistics"),
            window.AddChild<ScrollerDealDamageInGame>("deal_damage"));
+    AddTab(tabs, "card_btn", "star", Localization::Get("battle", "cards"),
+           Theme::Well(window).AddChild<ScrollerCardIngame>("cards"));
     Widget& settings = Theme::Well(window);
     MusicButton(settings);
     SoundButton(settings);

@@ -1,0 +1,160 @@
+/// The cards that are stat bonuses: each turns its star's values into modifiers, one for each of its deliveries, and
+/// gives them to a family of units as the battle goes. The bases below decide which units and when; a card names only
+/// its deliveries.
+///
+/// The modifiers are made once and shared by every unit that gets them; a unit never holds one twice, so giving it
+/// again changes nothing. They stay on the units until the battle ends.
+#pragma once
+
+#include <optional>
+
+#include "battle/core/stats/stat.h"
+#include "battle/core/units/troop_buff.h"
+#include "battle/core/units/unit_fwd.h"
+#include "meta/cards/card_battle.h"
+
+namespace duskhold {
+
+class BuildingDataContainer;
+
+/// Delivery k takes the star's value a, b, c or d for k = 0 to 3.
+struct CardBuffDelivery {
+    RPGStatModType statModType = RPGStatModType::BasePercent;
+    RPGStatType rpgStatType = RPGStatType::None;
+    /// The unit ids that qualify: none means every unit of the family, an empty list none at all.
+    std::optional<std::vector<int>> unitList;
+
+    bool Reaches(int unitId) const;
+};
+
+template <std::size_t N>
+std::vector<int> IdsOf(const std::array<int, N>& ids) {
+    return {ids.begin(), ids.end()};
+}
+
+class CardBuffBase : public CardBase {
+public:
+    using CardBase::CardBase;
+
+    /// Null for a delivery without a value.
+    const ModifierPtr& Modifier(std::size_t index) const { return statModifiers.at(index); }
+
+protected:
+    /// Fills `cardBuffs`.
+    virtual void InitCardDelivery() = 0;
+    /// Gives delivery `index` to the units present.
+    virtual void ApplyBuffFirst(std::size_t index) = 0;
+    /// Gives every delivery that names the unit to it.
+    virtual void ApplyBuffListener(const UnitPtr& unit);
+
+    void OnInit() override;
+    void OnExecute() override;
+    void BonusStat(const UnitPtr& unit, std::size_t index);
+    /// The same delivery on every building, by its unit list.
+    void ApplyToBuildings(std::size_t index);
+    /// Takes delivery `index` off again.
+    void RemoveStat(const UnitPtr& unit, std::size_t index);
+
+    std::vector<CardBuffDelivery> cardBuffs;
+    std::vector<ModifierPtr> statModifiers;
+
+private:
+    /// A tower's rate is its interval: on a building, attack speed shortens it by the same share.
+    std::vector<ModifierPtr> intervalModifiers;
+};
+
+/// The main hero.
+class CardBuffHero : public CardBuffBase {
+public:
+    using CardBuffBase::CardBuffBase;
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void OnStartNight() override;
+};
+
+class CardBuffForTroop : public CardBuffBase {
+public:
+    using CardBuffBase::CardBuffBase;
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void ApplyBuffListener(const UnitPtr& unit) override;
+    void InitEvent() override;
+    void RemoveEvent() override;
+    void OnStartNight() override;
+
+    TroopBuff troopBuff = TroopBuff::AllTroop;
+
+private:
+    void TroopsSpawn();
+};
+
+class CardBuffBuilding : public CardBuffBase {
+public:
+    using CardBuffBase::CardBuffBase;
+
+    /// From now on this card passes the building by.
+    void BuildingIgnoreAdd(const BuildingDataContainer& container);
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void OnInit() override;
+    void OnStartDay() override { OnExecute(); }
+    void OnRemoveCard() override;
+
+    std::vector<int> buildingContainerIgnoreAddList;
+
+private:
+    void AfterInitGamePlayDelaySecond() { OnExecute(); }
+};
+
+/// Reaches the enemies that carry one of `tagList`'s kinds ("Fly", "Ranged", "Melee"), or every enemy without a list.
+class CardBuffForEenmy : public CardBuffBase {
+public:
+    using CardBuffBase::CardBuffBase;
+
+protected:
+    void ApplyBuffFirst(std::size_t) override {}
+    void ApplyBuffListener(const UnitPtr& unit) override;
+    void InitEvent() override;
+    void RemoveEvent() override;
+    void OnStartNight() override;
+
+    std::optional<std::vector<std::string>> tagList;
+
+private:
+    void EnemySpawn();
+};
+
+class CardBuffForTroopAndHero : public CardBuffForTroop {
+public:
+    using CardBuffForTroop::CardBuffForTroop;
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void ApplyBuffListener(const UnitPtr& unit) override;
+    void OnStartNight() override;
+};
+
+class CardBuffForTroopAndBuilding : public CardBuffForTroop {
+public:
+    using CardBuffForTroop::CardBuffForTroop;
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void ApplyBuffListener(const UnitPtr& unit) override;
+    void OnStartNight() override {}
+    void OnStartDay() override;
+};
+
+class CardBuffForTroopAndHeroAndBuilding : public CardBuffForTroopAndHero {
+public:
+    using CardBuffForTroopAndHero::CardBuffForTroopAndHero;
+
+protected:
+    void ApplyBuffFirst(std::size_t index) override;
+    void OnStartDay() override;
+};
+
+} // namespace duskhold

@@ -1,0 +1,225 @@
+#include "meta/online_reward/lucky_wheel_service.h"
+
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/text/localization.h"
+#include "engine/base/random.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/online_reward/player_online_reward.h"
+#include "online/location_tracking.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold {
+
+namespace {
+
+constexpr int DefaultSlots = 8;
+
+PlayerLuckyWheel& Wheel() {
+    return DataPlayer::GetModule<PlayerLuckyWheel>();
+}
+
+/// The map of the world, from 1 before the first win to 12.
+float MapOfWorld() {
+    return static_cast<float>(WorldMapService::GetStageMaxReached() % 100000 / 1000);
+}
+
+std::optional<LuckyWheelService::Spin> spinning;
+
+} // namespace
+
+int LuckyWheelSubConfig::GetLastRate() const {
+    const float counter = static_cast<float>(Wheel().GetBonusCount(id));
+    return static_cast<int>(baseRate + bonusRate * counter);
+}
+
+Reward LuckyWheelSubConfig::GetReward() const {
+    if (rewards.empty())
+        return {};
+    return RewardWithBonus{rewards.front(), valueBonus}.GetReward(MapOfWorld());
+}
+
+void PlayerLuckyWheel::InitData() {
+    for (int slot = 0; slot < LuckyWheelService::GetWheelMaxSlots(); ++slot)
+        dataBase.bonusRateDict[slot] = 0;
+}
+
+void PlayerLuckyWheel::AddSpins(int spins) {
+    dataBase.spinCount += spins;
+    for (int slot = 0; slot < LuckyWheelService::GetWheelMaxSlots(); ++slot)
+        dataBase.bonusRateDict[slot] += spins;
+    Save();
+}
+
+namespace LuckyWheelService {
+namespace {
+
+const std::vector<LuckyWheelSubConfig>& Slots() {
+    static const std::vector<LuckyWheelSubConfig> none;
+    const LuckyWheelConfig* wheel = GetLuckyWheelConfigs();
+    return wheel ? wheel->luckyWheelConfigs : none;
+}
+
+void Refuse(std::string_view table, std::string_view key) {
+    UILoader::ShowNotification(Localization::Get(table, key));
+}
+
+bool RefuseWhileSpinning() {
+    if (!IsSpinning())
+        return false;
+    Refuse("lucky_wheel", "spinning");
+    return true;
+}
+
+/// A hit slot's counter starts again.
+int DrawAndReset() {
+    const int slot = GetIndexTarget();
+    if (slot >= 0)
+        ResetBonusRate(slot);
+    return slot;
+}
+
+} // namespace
+
+const LuckyWheelConfig* GetLuckyWheelConfigs() {
+    const auto* collection = ResLoader::Find<LuckyWheelCollection>(wheelConfigPath);
+    return collection && !collection->dataGroups.empty() ? &collection->dataGroups.front() : nullptr;
+}
+
+int GetWheelMaxSlots() {
+    const LuckyWheelConfig* wheel = GetLuckyWheelConfigs();
+    return wheel ? static_cast<int>(wheel->luckyWheelConfigs.size()) : DefaultSlots;
+}
+
+int GetBonusRateCount(int index) {
+    return Wheel().GetBonusCount(index);
+}
+void ResetBonusRate(int index) {
+    Wheel().ResetBonusCount(index);
+}
+void AddSpinCount() {
+    Wheel().AddSpinCount();
+}
+void AddSpin10Count() {
+    Wheel().AddSpin10Count();
+}
+int GetFreeCount() {
+    return Wheel().GetFreeCount();
+}
+void SetFreeCount(int count) {
+    Wheel().SetFreeCount(count);
+}
+int GetSpinCount() {
+    return Wheel().GetSpinCount();
+}
+bool IsFreeSpin() {
+    return GetFreeCount() > 0;
+}
+
+bool IsEnoughSpin(const Resource& resource) {
+    if (!MoneyService::IsEnoughMoney(resource))
+        return false;
+    return MoneyService::SubOne(resource, LocationTracking::LuckyWheel, std::string(LocationTracking::LuckyWheel) + "_spin");
+}
+
+bool IsEnoughSpin10(const Resource& resource) {
+    const auto money = static_cast<MoneyType>(resource.id);
+    if (!MoneyService::IsEnoughMoney(money, 10))
+        return false;
+    return MoneyService::SubOne(money, 10, LocationTracking::LuckyWheel,
+                                std::string(LocationTracking::LuckyWheel) + "_spin_10");
+}
+
+int GetIndexTarget() {
+    const std::vector<LuckyWheelSubConfig>& slots = Slots();
+    int sum = 0;
+    for (const LuckyWheelSubConfig& slot : slots)
+        sum += slot.GetLastRate();
+    if (sum <= 0)
+        return -1;
+    int draw = engine::Random().Range(1, sum + 1);
+    for (int index = 0; index < std::ssize(slots); ++index) {
+        const int weight = slots[index].GetLastRate();
+        if (weight >= draw)
+            return index;
+        draw -= weight;
+    }
+    return -1;
+}
+
+bool LuckyWheelIsNotification() {
+    return MoneyService::Balance(MoneyType::Chip) > 0;
+}
+
+Resource SpinPrice() {
+    return Resource::Money(MoneyType::Chip, 1);
+}
+
+bool IsSpinning() {
+    return spinning.has_value();
+}
+
+std::optional<Spin> StartSpin() {
+    if (IsSpinning()) {
+        UILoader::ShowNotification(Localization::Get("lucky_wheel", "spinning"));
+        return std::nullopt;
+    }
+    // The draw comes first, so that a wheel that cannot turn costs nothing.
+    const int target = GetIndexTarget();
+    if (target < 0) {
+        Refuse("common", "not_available");
+        return std::nullopt;
+    }
+    if (!IsEnoughSpin(SpinPrice())) {
+        Refuse("lucky_wheel", "not_enough_chip");
+        return std::nullopt;
+    }
+    AddSpinCount();
+    ResetBonusRate(target);
+    spinning = Spin{{target}, false};
+    return spinning;
+}
+
+std::optional<Spin> StartSpin10() {
+    if (RefuseWhileSpinning())
+        return std::nullopt;
+    const int target = GetIndexTarget();
+    if (target < 0) {
+        Refuse("common", "not_available");
+        return std::nullopt;
+    }
+    if (!IsEnoughSpin10(SpinPrice())) {
+        Refuse("lucky_wheel", "not_enough_chip");
+        return std::nullopt;
+    }
+    AddSpin10Count();
+    ResetBonusRate(target);
+    Spin spin{{target}, true};
+    for (int draw = 1; draw < 10; ++draw)
+        if (const int slot = DrawAndReset(); slot >= 0)
+            spin.slots.push_back(slot);
+    spinning = spin;
+    return spinning;
+}
+
+std::vector<Reward> FinishSpin(RewardToken source, bool showPopup) {
+    if (!spinning)
+        return {};
+    const Spin spin = *std::exchange(spinning, std::nullopt);
+    const std::vector<LuckyWheelSubConfig>& slots = Slots();
+    std::vector<Reward> rewards;
+    for (const int slot : spin.slots)
+        if (slot < std::ssize(slots))
+            rewards.push_back(slots[slot].GetReward());
+    rewards = RewardsService::FixDuplicateRewards(rewards);
+    if (!rewards.empty())
+        RewardsService::RecieveManyRewards(rewards, {.type = PurchaseType::Currency,
+                                                     .source = LocationTracking::LuckyWheel,
+                                                     .sourceId = LocationTracking::LuckyWheel,
+                                                     .sourceObject = source,
+                                                     .showPopup = showPopup});
+    return rewards;
+}
+
+} // namespace LuckyWheelService
+} // namespace duskhold

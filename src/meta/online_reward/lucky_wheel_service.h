@@ -1,0 +1,89 @@
+/// The lucky wheel, which turns chips into rewards, and beside it the play-time rewards, which pay for minutes online
+/// today. The two share this namespace and nothing else.
+///
+/// A wheel's slot grows likelier with every spin that misses it and falls back to its base when hit. A spin is drawn
+/// and paid for when it is pressed, and granted when the wheel stops, or at once when the wheel cannot finish: its
+/// window gone, or the game quitting.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/economy/rewards_service.h"
+#include "engine/base/event.h"
+#include "meta/online_reward/online_reward_configs.h"
+
+namespace duskhold::LuckyWheelService {
+
+inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
+inline constexpr char playRewardConfigPath[] = "Collection/online_reward/play_reward_config";
+
+/// On the application's bus: the panel tells the wheel to turn, and the wheel tells where it stopped.
+inline constexpr engine::Event<> PreSpin = "PreSpin";
+inline constexpr engine::Event<> PreSpin10 = "PreSpin10";
+inline constexpr engine::Event<int> SpinSuccess = "SpinSuccess";
+inline constexpr engine::Event<int> Spin10Success = "Spin10Success";
+/// On the application's bus after any play-time claim.
+inline constexpr engine::Event<> PlayRewardAdsSuccess = "PlayRewardAdsSuccess";
+
+// The wheel.
+
+/// Null without a wheel in the table.
+const LuckyWheelConfig* GetLuckyWheelConfigs();
+/// 8 without a wheel.
+int GetWheelMaxSlots();
+int GetBonusRateCount(int index);
+void ResetBonusRate(int index);
+void AddSpinCount();
+void AddSpin10Count();
+int GetFreeCount();
+void SetFreeCount(int count);
+int GetSpinCount();
+bool IsFreeSpin();
+/// Spend the price of one spin, or of ten, when it is there to spend.
+bool IsEnoughSpin(const Resource& resource);
+bool IsEnoughSpin10(const Resource& resource);
+/// A slot by weight, from the counters as they are; -1 when none can be drawn.
+int GetIndexTarget();
+/// The player holds a chip.
+bool LuckyWheelIsNotification();
+/// One chip.
+Resource SpinPrice();
+
+/// The slots drawn by a spin under way: its first is where the wheel stops.
+struct Spin {
+    std::vector<int> slots;
+    bool ten = false;
+};
+/// From the press until the grant.
+bool IsSpinning();
+/// Each checks, draws and charges, shows its refusal and answers nothing when it cannot; then the wheel is to turn.
+std::optional<Spin> StartSpin();
+std::optional<Spin> StartSpin10();
+/// Grants the spin under way, once, merged; answers what it paid.
+std::vector<Reward> FinishSpin(RewardToken source, bool showPopup);
+
+// The play-time rewards.
+
+const std::vector<PlayRewardConfig>& GetPlayRewardConfig();
+PackData& GetPlayerRewardClaimCount(int id, PurchaseType type);
+void SetClaimPlayReward(int id, PurchaseType type);
+/// Whole minutes online today.
+std::int64_t GetCurrencyPlayRewardProgressPoint();
+bool PlayRewardIsNotification();
+bool PlayRewardAdsIsNotification();
+
+bool HasClaimsLeft(const RowBaseRewardConfig& row);
+/// Minutes online today over the milestone; 1 for a row without one.
+float RowProgress(const RowBaseRewardConfig& row);
+/// The rows in the order the list shows them, fixed by the minutes of now.
+std::vector<RowBaseRewardConfig> DisplayOrder();
+/// Shows its refusal and answers false when the row cannot be claimed. A row of the video kind pays once the video
+/// has been watched, and then calls `paid`.
+bool ClaimRow(int id, RewardToken source = {}, std::function<void()> paid = {});
+/// One claim of every reached free row; answers what it paid, merged.
+std::vector<Reward> ClaimAll(RewardToken source = {});
+
+} // namespace duskhold::LuckyWheelService

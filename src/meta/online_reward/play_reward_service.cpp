@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <tuple>
+
+#include "core/data/res_loader.h"
+#include "core/text/localization.h"
+#include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/online_reward/player_online_reward.h"
+#include "online/ads_service.h"
+#include "online/location_tracking.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold::LuckyWheelService {
+namespace {
+
+constexpr std::int64_t SecondsInMinute = 60;
+
+PlayerPlayReward& Module() {
+    return DataPlayer::GetModule<PlayerPlayReward>();
+}
+
+const RowBaseRewardConfig* Find(int id) {
+    for (const PlayRewardConfig& row : GetPlayRewardConfig())
+        if (row.config.id == id)
+            return &row.config;
+    return nullptr;
+}
+
+bool IsReached(const RowBaseRewardConfig& row) {
+    return row.mileStone > 0 && GetCurrencyPlayRewardProgressPoint() / row.mileStone >= 1;
+}
+
+void Pay(const RowBaseRewardConfig& row, PurchaseType type, RewardToken source) {
+    RewardsService::RecieveManyRewards(row.rewards, {.type = type,
+                                                     .source = LocationTracking::PlayReward,
+                                                     .sourceId = std::string(LocationTracking::PlayReward) + "_" +
+                                                                 std::to_string(row.id),
+                                                     .sourceObject = source,
+                                                     .showPopup = true});
+    SetClaimPlayReward(row.id, row.packData.purchaseType);
+    AppBus().Emit(PlayRewardAdsSuccess);
+}
+
+} // namespace
+
+const std::vector<PlayRewardConfig>& GetPlayRewardConfig() {
+    return ResLoader::Load<PlayRewardCollection>(playRewardConfigPath).dataGroups;
+}
+
+PackData& GetPlayerRewardClaimCount(int id, PurchaseType type) {
+    return Module().GetPackData(id, type);
+}
+
+void SetClaimPlayReward(int id, PurchaseType type) {
+    Module().ClaimReward(id, type);
+}
+
+std::int64_t GetCurrencyPlayRewardProgressPoint() {
+    return DataPlayer::GetModule<PlayerTime>().dataBase.timeStampOnlineADay / SecondsInMinute;
+}
+
+bool HasClaimsLeft(const RowBaseRewardConfig& row) {
+    return GetPlayerRewardClaimCount(row.id, row.packData.purchaseType).purchaseCount < row.packData.purchaseCount;
+}
+
+bool PlayRewardIsNotification() {
+    for (const PlayRewardConfig& entry : GetPlayRewardConfig()) {
+        const RowBaseRewardConfig& row = entry.config;
+        if (!HasClaimsLeft(row))
+            continue;
+        if (row.packData.purchaseType == PurchaseType::Ads)
+            return true;
+        if (row.packData.purchaseType == PurchaseType::Free)
+            return GetCurrencyPlayRewardProgressPoint() >= row.mileStone;
+    }
+    return false;
+}
+
+bool PlayRewardAdsIsNotification() {
+    return std::ranges::any_of(GetPlayRewardConfig(), [](const PlayRewardConfig& entry) {
+        return entry.config.packData.purchaseType == PurchaseType::Ads && HasClaimsLeft(entry.config);
+    });
+}
+
+float RowProgress(const RowBaseRewardConfig& row) {
+    if (row.mileStone <= 0)
+        return 1;
+    return static_cast<float>(GetCurrencyPlayRewardProgressPoint()) / static_cast<float>(row.mileStone);
+}
+
+std::vector<RowBaseRewardConfig> DisplayOrder() {
+    const std::int64_t minutes = GetCurrencyPlayRewardProgressPoint();
+    // Rows without a milestone first; then those with claims left, the video kind first; among those with claims
+    // left, a row reached within its own milestone once comes first.
+    auto key = [minutes](const RowBaseRewardConfig& row) {
+        if (row.mileStone == 0)
+            return std::tuple{0, 0, 0, 0};
+        const bool left = HasClaimsLeft(row);
+        const bool ads = row.packData.purchaseType == PurchaseType::Ads;
+        const bool due = left && minutes / row.mileStone == 1;
+        return std::tuple{1, left ? 0 : 1, ads ? 0 : 1, due ? 0 : 1};
+    };
+    std::vector<RowBaseRewardConfig> rows;
+    for (const PlayRewardConfig& entry : GetPlayRewardConfig())
+        rows.push_back(entry.config);
+    std::ranges::stable_sort(rows, {}, key);
+    return rows;
+}
+
+bool ClaimRow(int id, RewardToken source, std::function<void()> paid) {
+    const RowBaseRewardConfig* row = Find(id);
+    if (!row)
+        return false;
+    if (!HasClaimsLeft(*row)) {
+        UILoader::ShowNotification(Localization::Get("common", "claimed"));
+        return false;
+    }
+    if (!IsReached(*row)) {
+        UILoader::ShowNotification(Localization::Get("common", "not_enough_condition"));
+        return false;
+    }
+    if (row->packData.purchaseType == PurchaseType::Ads) {
+        AdsService::ShowRewardedVideo(LocationTracking::PlayReward, [id, source, paid = std::move(paid)] {
+            // The day may have turned while the video ran.
+            const RowBaseRewardConfig* row = Find(id);
+            if (!row || !HasClaimsLeft(*row))
+                return;
+            Pay(*row, PurchaseType::Ads, source);
+            if (paid)
+                paid();
+        });
+        return true;
+    }
+    Pay(*row, PurchaseType::Free, source);
+    if (paid)
+        paid();
+    return true;
+}
+
+std::vector<Reward> ClaimAll(RewardToken source) {
+    std::vector<Reward> rewards;
+    for (const RowBaseRewardConfig& row : DisplayOrder()) {
+        if (row.packData.purchaseType == PurchaseType::Ads || !HasClaimsLeft(row) || !IsReached(row))
+            continue;
+        SetClaimPlayReward(row.id, row.packData.purchaseType);
+        rewards.insert(rewards.end(), row.rewards.begin(), row.rewards.end());
+    }
+    if (rewards.empty()) {
+        UILoader::ShowNotification(Localization::Get("shop", "nothing_to_claim"));
+        return {};
+    }
+    rewards = RewardsService::FixDuplicateRewards(rewards);
+    RewardsService::RecieveManyRewards(rewards, {.type = PurchaseType::Currency,
+                                                 .source = LocationTracking::PlayReward,
+                                                 .sourceId = LocationTracking::PlayReward,
+                                                 .sourceObject = source,
+                                                 .showPopup = true});
+    AppBus().Emit(PlayRewardAdsSuccess);
+    return rewards;
+}
+
+} // namespace duskhold::LuckyWheelService

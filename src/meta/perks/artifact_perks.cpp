@@ -1,0 +1,813 @@
+// The perks of the artifacts, which the hero carries. Epic and Legendary raise Health, see perk_catalogue.cpp.
+#include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_data_container.h"
+#include "battle/core/effects/effect.h"
+#include "battle/core/hits/movers.h"
+#include "core/objects/pool_service.h"
+#include "core/time/delay_service.h"
+#include "core/time/thread_service.h"
+#include "core/util/chance.h"
+#include "engine/base/random.h"
+#include "engine/scene/scene.h"
+#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_lists.h"
+
+namespace duskhold {
+namespace {
+
+using namespace UnitEventName;
+namespace Battle = EventName::GamePlay;
+using Hit = DamagePtr;
+
+bool IsAlive(const UnitPtr& unit) {
+    return unit && !BattleManager::IsDie(unit->UniqueId());
+}
+
+engine::Vec2 Feet(const UnitBattleInterface& unit) {
+    return unit.View().Transform(UnitView::EffectLeg).Position();
+}
+
+/// A random enemy of the battle, or null.
+UnitPtr AnyEnemy() {
+    const auto& enemies = BattleManager::EnemyList();
+    if (enemies.empty())
+        return nullptr;
+    return enemies[engine::Random().Range(0, static_cast<int>(enemies.size()))];
+}
+
+// 2001: a heal for those around a fallen troop, more for the badly hurt with the Divine tier, and a pulse of attack
+// speed around the hero.
+
+class PerkRare2001 final : public PerkRareLogic {
+    float Distance() const { return a; }
+    float Healing() const { return b; }
+
+    void OnInit() override {
+        ListenBattle(Battle::TroopsDie, [this] { Execute(); });
+        ListenUnit(PerkEvent::Perk2001DivineActive, [this](const PerkDataDelivery& divine) {
+            healingUpPercent = divine.a;
+            hpPercentToCompare = divine.b;
+            isHasDivine = true;
+        });
+    }
+
+    float GetLastHealing(float percentCurrentHp) const {
+        const bool hurt = isHasDivine && percentCurrentHp <= hpPercentToCompare;
+        return hurt ? Healing() + Healing() * healingUpPercent : Healing();
+    }
+
+    void Execute() override {
+        const UnitPtr fallen = GetBattleUnit(Battle::TroopsDie);
+        if (!fallen || !BattleManagerExtension::IsTroop(fallen->UnitId()) || !unit)
+            return;
+        SpawnTemplate(fallen->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                                               target->HealthChange(GetLastHealing(target->HealthFraction()), true);
+                                           }),
+                                           .radius = Distance()});
+    }
+
+    float healingUpPercent = 0;
+    float hpPercentToCompare = 0;
+    bool isHasDivine = false;
+};
+
+class PerkUnique2001 final : public PerkUniqueLogic {
+    float Cooldown() const { return a; }
+    float Distance() const { return b; }
+    float AttackSpeedPercent() const { return c; }
+    float Duration() const { return d; }
+
+    void OnStartNight() override {
+        if (!statModifier)
+            statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackSpeedPercent(), this);
+        Execute();
+    }
+    void Execute() override {
+        cooldownThread = ThreadService::TimerInBattle(Cooldown()).Subscribe(Guard([this] { BuffAtk(); })).Start();
+    }
+    void BuffAtk() {
+        SpawnTemplate(unit->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                                             BattleManager::BonusStats(target, RPGStatType::AttackSpeed, statModifier,
+                                                                       Duration());
+                                         }),
+                                         .radius = Distance()});
+        durationThread = ThreadService::TimerInBattle(Duration()).Subscribe(Guard([this] { Execute(); })).Start();
+    }
+    void OnFinishNight() override {
+        cooldownThread.Dispose();
+        durationThread.Dispose();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    ProgressThread cooldownThread;
+    ProgressThread durationThread;
+    ModifierPtr statModifier;
+};
+
+class PerkDivine2001 final : public PerkDivineLogic {
+    void OnInit() override { Bus().Emit(PerkEvent::Perk2001DivineActive, PerkDataDelivery{.a = a, .b = b}); }
+};
+
+// 2002: a shield for the hero at intervals by night, for those beside him too with the Divine tier, and a stun around
+// any unit whose shield ends.
+
+class PerkRare2002 final : public PerkRareLogic {
+    float Interval() const { return a; }
+    float ShieldValue() const { return b; }
+    float DurationShield() const { return c; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk2002DivineActive, [this] { isDivineActive = true; });
+        effect = EffectFactory::Get(EffectID::Shield);
+        effect->SetData(RPGStatType::None, RPGStatModType::BaseAdd, ShieldValue(), DurationShield(), this);
+    }
+    void OnStartNight() override {
+        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Execute(); })).Start();
+    }
+    void Execute() override {
+        if (BattleManager::IsDie(unit->UniqueId()))
+            return;
+        if (isDivineActive) {
+            PutAway();
+            battleComponent = SpawnTemplate(unit->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                                                                   EffectInGameService::AddEffect(effect, target);
+                                                               })});
+            if (battleComponent)
+                battleComponent->RideOn(unit->UnitTransform());
+        }
+        EffectInGameService::AddEffect(effect, unit);
+    }
+    void PutAway() {
+        if (battleComponent)
+            battleComponent->SwitchOff();
+        battleComponent = nullptr;
+    }
+    void OnFinishNight() override {
+        thread.Dispose();
+        PutAway();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    EffectPtr effect;
+    engine::Ref<BattleComponent> battleComponent;
+    bool isDivineActive = false;
+    ProgressThread thread;
+};
+
+class PerkUnique2002 final : public PerkUniqueLogic {
+    float StunDuration() const { return a; }
+
+    void OnInit() override {
+        stun = EffectFactory::Get(EffectID::Stun);
+        stun->SetDuration(StunDuration(), this);
+        BattleBus().Listen(EffectEvent::RemoveShield, Life(), [this](const UnitPtr& bare) {
+            if (!bare || !bare->HasObject())
+                return;
+            SpawnTemplate(bare->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                                                 EffectInGameService::AddEffect(stun, target);
+                                             })});
+        });
+    }
+
+    EffectPtr stun;
+};
+
+class PerkDivine2002 final : public PerkDivineLogic {
+    void OnInit() override { Bus().Emit(PerkEvent::Perk2002DivineActive); }
+};
+
+// 2003: an Attack aura around the hero, reach as well with the Divine tier, and hits that grow with the distance.
+
+class PerkRare2003 final : public PerkRareLogic {
+    float AttackPercent() const { return a; }
+    float Radius() const { return b; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk2003DivineActive, [this](const PerkDataDelivery& divine) {
+            addFromDivine = divine.action1;
+            removeFromDivine = divine.action2;
+        });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        PutAway();
+        engine::Object& feet = Point(UnitView::EffectLeg);
+        vfx = SpawnTemplate(feet.Position(), {.target = &feet,
+                                              .OnTriggerAction = Guard([this](const UnitPtr& t) { AddAura(t); }),
+                                              .OnEndTriggerAction = Guard([this](const UnitPtr& t) { RemoveAura(t); }),
+                                              .radius = Radius()});
+        if (vfx)
+            vfx->RideOn(feet);
+    }
+    void AddAura(const UnitPtr& target) {
+        if (!statModifier)
+            statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackPercent(), this);
+        BattleManager::BonusStats(target, RPGStatType::Attack, statModifier);
+        if (addFromDivine)
+            addFromDivine(target);
+    }
+    void RemoveAura(const UnitPtr& target) {
+        BattleManager::RemoveStat(target, RPGStatType::Attack, statModifier);
+        if (removeFromDivine)
+            removeFromDivine(target);
+    }
+    void PutAway() {
+        if (vfx)
+            vfx->SwitchOff();
+        vfx = nullptr;
+    }
+    void OnFinishNight() override { PutAway(); }
+    void OnRemove() override { PutAway(); }
+
+    ModifierPtr statModifier;
+    engine::Ref<BattleComponent> vfx;
+    std::function<void(const UnitPtr&)> addFromDivine;
+    std::function<void(const UnitPtr&)> removeFromDivine;
+};
+
+class PerkUnique2003 final : public PerkUniqueLogic {
+    float DamageMeter() const { return a; }
+
+    void OnInit() override {
+        ListenUnit(Common::PreAttack, [this](const Hit& hit) {
+            if (hit->defender && hit->defender->HasObject())
+                hit->totalFlatDamageStatMod +=
+                    DamageMeter() * DistanceSquared(hit->defender->Position(), unit->Position());
+        });
+    }
+};
+
+class PerkDivine2003 final : public PerkDivineLogic {
+    float AttackRangePercent() const { return a; }
+
+    void OnStartNight() override {
+        Execute();
+        deli.action1 = Guard([this](const UnitPtr& target) { AddBuffAura(target); });
+        deli.action2 = Guard([this](const UnitPtr& target) { RemoveBuffAura(target); });
+        Bus().Emit(PerkEvent::Perk2003DivineActive, deli);
+    }
+    void Execute() override {
+        PutAway();
+        vfx = SpawnTemplate(unit->Position(), {.target = &unit->UnitTransform()});
+        if (vfx)
+            vfx->RideOn(unit->UnitTransform());
+    }
+    void AddBuffAura(const UnitPtr& target) {
+        if (!statModifier)
+            statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackRangePercent(), this);
+        BattleManager::BonusStats(target, RPGStatType::AttackRange, statModifier);
+    }
+    void RemoveBuffAura(const UnitPtr& target) {
+        BattleManager::RemoveStat(target, RPGStatType::AttackRange, statModifier);
+    }
+    void PutAway() {
+        if (vfx)
+            vfx->SwitchOff();
+        vfx = nullptr;
+    }
+    void OnFinishNight() override { PutAway(); }
+    void OnRemove() override { PutAway(); }
+
+    ModifierPtr statModifier;
+    PerkDataDelivery deli;
+    engine::Ref<BattleComponent> vfx;
+};
+
+// 2004: a slow on the hero's targets, a freeze for whoever strikes him, and harder hits on the slowed and frozen.
+
+class PerkRare2004 final : public PerkRareLogic {
+    void OnInit() override {
+        slow = EffectFactory::Get(EffectID::Slow);
+        slow->SetData(RPGStatType::Slow, RPGStatModType::BasePercent, b, c, this);
+        ListenUnit(Common::AttackTarget, [this](const Hit& hit) {
+            if (U::IsTrigger(a) && IsAlive(hit->defender))
+                EffectInGameService::AddEffect(slow, hit->defender);
+        });
+    }
+
+    EffectPtr slow;
+};
+
+class PerkUnique2004 final : public PerkUniqueLogic {
+    void OnInit() override {
+        ListenUnit(Common::TakeDamageSuccess, [this](const Hit& hit) {
+            if (!U::IsTrigger(a))
+                return;
+            if (!freeze) {
+                freeze = EffectFactory::Get(EffectID::Freeze);
+                freeze->SetDuration(b, this);
+            }
+            if (const UnitPtr attacker = hit->GetAttacker())
+                EffectInGameService::AddEffect(freeze, attacker);
+        });
+    }
+
+    EffectPtr freeze;
+};
+
+class PerkDivine2004 final : public PerkDivineLogic {
+    void OnInit() override {
+        ListenUnit(Common::PreAttack, [this](const Hit& hit) {
+            UnitBattleInterface& defender = *hit->defender;
+            if (EffectInGameService::IsFreeze(defender) || EffectInGameService::IsSlow(defender))
+                hit->totalPercentDamageStatMod += a;
+        });
+    }
+};
+
+// 2005: a shorter cooldown by night, Attack for a while after each cast, and a chance that the skill is ready again
+// as soon as its effect ends.
+
+class PerkRare2005 final : public PerkRareLogic {
+    void OnInit() override { statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, a, this); }
+    void OnStartNight() override { Execute(); }
+    void Execute() override { BattleManager::BonusStats(unit, RPGStatType::ReductionActiveCooldown, statModifier); }
+    void OnFinishNight() override {
+        BattleManager::RemoveStat(unit, RPGStatType::ReductionActiveCooldown, statModifier);
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    ModifierPtr statModifier;
+};
+
+class PerkUnique2005 final : public PerkUniqueLogic {
+    float BuffAttackPercent() const { return a; }
+    float Duration() const { return b; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, BuffAttackPercent(), this);
+        ListenUnit(ActiveSkill::ActiveSkillStart, [this] { Execute(); });
+    }
+    void Execute() override {
+        thread = ThreadService::TimerInBattle(Duration()).Subscribe(Guard([this] { HideVfx(); })).Start();
+        if (!vfx) {
+            engine::Object& feet = Point(UnitView::EffectLeg);
+            vfx = SpawnTemplate(feet.Position(), {});
+            if (vfx)
+                vfx->RideOn(feet);
+        }
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier, Duration());
+    }
+    void HideVfx() {
+        if (vfx)
+            vfx->SwitchOff();
+        vfx = nullptr;
+    }
+    void OnFinishNight() override {
+        HideVfx();
+        thread.Dispose();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    ModifierPtr statModifier;
+    engine::Ref<BattleComponent> vfx;
+    ProgressThread thread;
+};
+
+class PerkDivine2005 final : public PerkDivineLogic {
+    void OnInit() override {
+        ListenUnit(ActiveSkill::FinishDurationActiveSkill, [this] {
+            if (U::IsTrigger(a))
+                Bus().Emit(PerkEvent::ReductionActiveCooldown, 9999.f);
+        });
+    }
+};
+
+// 2006: lightning on a random enemy at intervals by night, a stun for the struck, and with the Divine tier now and
+// then several bolts in a row.
+
+class PerkRare2006 final : public PerkRareLogic {
+    float Interval() const { return a; }
+    float MeleeDamageValue() const { return b; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk2006DivineActive, [this](const PerkDataDelivery& divine) {
+            chanceSummonThreeBoltLightning = divine.a;
+            numberBoltLightning = engine::Truncate(divine.b);
+            delaySummon = divine.c;
+        });
+    }
+    void OnStartNight() override {
+        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(Strike()); })).Start();
+    }
+    engine::Task<> Strike() {
+        int count = 1;
+        if (chanceSummonThreeBoltLightning > 0 && U::IsTrigger(chanceSummonThreeBoltLightning))
+            count = numberBoltLightning;
+        for (int bolt = 0; bolt < count; ++bolt) {
+            Run(SummonBoltLightning());
+            co_await engine::WaitRealSeconds(U::Seconds(U::ToMiliseconds(delaySummon)));
+        }
+    }
+    engine::Task<> SummonBoltLightning() {
+        const UnitPtr target = AnyEnemy();
+        if (!target)
+            co_return;
+        co_await engine::WaitFrames(1);
+        if (!target->HasObject())
+            co_return;
+        SpawnTemplate(target->Position(), {});
+        DealRaw(target, LastAttack(), MeleeDamageValue());
+        Bus().Emit(PerkEvent::Perk2006RareActive, target);
+    }
+    void OnFinishNight() override { thread.Dispose(); }
+    void OnRemove() override { thread.Dispose(); }
+
+    float chanceSummonThreeBoltLightning = 0;
+    int numberBoltLightning = 0;
+    float delaySummon = 0;
+    ProgressThread thread;
+};
+
+class PerkUnique2006 final : public PerkUniqueLogic {
+    void OnInit() override {
+        stun = EffectFactory::Get(EffectID::Stun);
+        stun->SetDuration(a, this);
+        ListenUnit(PerkEvent::Perk2006RareActive,
+                   [this](const UnitPtr& struck) { EffectInGameService::AddEffect(stun, struck); });
+    }
+
+    EffectPtr stun;
+};
+
+class PerkDivine2006 final : public PerkDivineLogic {
+    void OnInit() override { SendAfter(5, PerkEvent::Perk2006DivineActive, {.a = a, .b = b, .c = c}); }
+};
+
+// 2007: a heal when hit, the same heal for the nearest troop, and more of it with the Divine tier.
+
+class PerkRare2007 final : public PerkRareLogic {
+    float LastPercentHealing() const { return a + percentHealingDivine; }
+
+    void OnInit() override {
+        ListenUnit(Common::TakeDamageSuccess, [this] { Execute(); });
+        ListenUnit(PerkEvent::Perk2007DivineActive,
+                   [this](const PerkDataDelivery& divine) { percentHealingDivine = divine.a; });
+    }
+    void Execute() override {
+        if (!U::IsTrigger(b))
+            return;
+        const float heal = LastPercentHealing() * unit->GetStat(RPGStatType::Health);
+        unit->HealthChange(heal, true);
+        Bus().Emit(PerkEvent::Perk2007RareActive, heal);
+    }
+
+    float percentHealingDivine = 0;
+};
+
+class PerkUnique2007 final : public PerkUniqueLogic {
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk2007RareActive, [this](float heal) {
+            if (const UnitPtr troop = GetClosestTarget())
+                troop->HealthChange(heal, true);
+        });
+    }
+    /// The first of equals in the ally list.
+    UnitPtr GetClosestTarget() const {
+        UnitPtr closest;
+        float best = 0;
+        for (const CharacterPtr& troop : BattleManager::AllyList()) {
+            const float distance = DistanceSquared(troop->Position(), unit->Position());
+            if (!closest || distance < best) {
+                closest = troop;
+                best = distance;
+            }
+        }
+        return closest;
+    }
+};
+
+class PerkDivine2007 final : public PerkDivineLogic {
+    void OnInit() override { SendAfter(5, PerkEvent::Perk2007DivineActive, {.a = a}); }
+};
+
+// 2008: regeneration while the hero's health is low, Attack while it is high, and with the Divine tier speed and life
+// steal while it is low.
+
+class PerkRare2008 final : public PerkRareLogic {
+    float PercentHpLostTrigger() const { return a; }
+    float PercentRegenHpLostHealing() const { return b; }
+
+    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void Execute() override {
+        if (unit->HealthFraction() > PercentHpLostTrigger()) {
+            hpRegen.Dispose();
+            return;
+        }
+        if (hpRegen && hpRegen.IsRunning())
+            return;
+        hpRegen = ThreadService::IntervalInBattle(1).Subscribe(Guard([this] { Tick(); })).Start();
+    }
+    void Tick() {
+        if (unit->CurrentHealth() <= 0)
+            return hpRegen.Dispose();
+        unit->HealthChange((1 - unit->HealthFraction()) * unit->MaxHealth() * PercentRegenHpLostHealing(), true);
+    }
+    void OnFinishNight() override { hpRegen.Dispose(); }
+    void OnRemove() override { hpRegen.Dispose(); }
+
+    ProgressThread hpRegen;
+};
+
+/// A bonus that holds while the unit's health is on one side of a threshold, with a look at its feet.
+class HealthBonus {
+protected:
+    void PutAway() {
+        if (vfx)
+            vfx->Owner().SetActive(false);
+        vfx = nullptr;
+    }
+    engine::Ref<AutoDisable> vfx;
+};
+
+class PerkUnique2008 final : public PerkUniqueLogic, HealthBonus {
+    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        if (unit->HealthFraction() >= a)
+            AddBuff();
+        else
+            RemoveBuff();
+    }
+    void AddBuff() {
+        if (!statModifier)
+            statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, b, this);
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+        PutAway();
+        engine::Object& feet = Point(UnitView::EffectLeg);
+        vfx = ShowEffect("tough", feet.Position());
+        if (vfx)
+            vfx->Owner().SetParent(feet);
+    }
+    void RemoveBuff() {
+        BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier);
+        PutAway();
+    }
+    void OnFinishNight() override { RemoveBuff(); }
+    void OnRemove() override { RemoveBuff(); }
+
+    ModifierPtr statModifier;
+};
+
+class PerkDivine2008 final : public PerkDivineLogic, HealthBonus {
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+        // While the bonus holds each basic hit heals the hero by its share of the damage dealt.
+        ListenUnit(Common::BasicAttackTrigger, [this](const Hit& hit) {
+            if (holding && hit->finalDamage > 0)
+                unit->HealthChange(hit->finalDamage * c);
+        });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        if (unit->HealthFraction() <= a)
+            AddBuff();
+        else
+            RemoveBuff();
+    }
+    void AddBuff() {
+        if (!statModifierMoveSpeed) {
+            statModifierMoveSpeed = U::GetRpgStatModifier(RPGStatModType::BasePercent, b, this);
+            statModifierLifeSteal = U::GetRpgStatModifier(RPGStatModType::BaseAdd, c, this);
+        }
+        BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, statModifierMoveSpeed);
+        BattleManager::BonusStats(unit, RPGStatType::LifeSteal, statModifierLifeSteal);
+        holding = true;
+        PutAway();
+        vfx = ShowEffect("Haste", Feet(*unit));
+    }
+    void RemoveBuff() {
+        BattleManager::RemoveStat(unit, RPGStatType::MoveSpeed, statModifierMoveSpeed);
+        BattleManager::RemoveStat(unit, RPGStatType::LifeSteal, statModifierLifeSteal);
+        holding = false;
+        PutAway();
+    }
+    void OnFinishNight() override { RemoveBuff(); }
+    void OnRemove() override { RemoveBuff(); }
+
+    ModifierPtr statModifierMoveSpeed;
+    ModifierPtr statModifierLifeSteal;
+    bool holding = false;
+};
+
+// 2012: meteors on random enemies by night, a slowing and burning zone where each lands, and now and then a volley
+// with the Divine tier.
+
+class PerkRare2012 final : public PerkRareLogic {
+    float Interval() const { return a; }
+    float AttackPercent() const { return b; }
+    float Radius() const { return c; }
+    float Speed() const { return d; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk2012DivineActive, [this](const PerkDataDelivery& divine) {
+            chanceDivine = divine.a;
+            numberDivine = divine.b;
+            delay = divine.c;
+        });
+    }
+    void OnStartNight() override {
+        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
+    }
+    engine::Task<> CalculateSpawn() {
+        if (!U::IsTrigger(chanceDivine)) {
+            CreateMeteor();
+            co_return;
+        }
+        // A volley of 2.5 is three meteors.
+        for (int i = 0; numberDivine > static_cast<float>(i); ++i) {
+            CreateMeteor();
+            co_await engine::WaitRealSeconds(U::Seconds(U::ToMiliseconds(delay)));
+        }
+    }
+    void CreateMeteor() {
+        const UnitPtr target = AnyEnemy();
+        if (!target)
+            return;
+        const engine::Vec2 landing = target->Position();
+        const float damage = LastAttack() * AttackPercent();
+        // From above the screen's top left, as far as the camera sees.
+        const engine::Vec2 start = landing + engine::Vec2{-16, 18};
+        const engine::Ref<BattleComponent> meteor =
+            SpawnTemplate(start, {.target = &Point(UnitView::EffectLeg),
+                                  .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
+                                  .radius = Radius()});
+        if (!meteor)
+            return;
+        MoveToPosition::Execute(meteor->Owner(), landing, Speed(), Guard([this, meteor, landing] {
+                                    Bus().Emit(PerkEvent::Perk2012RareActive, landing);
+                                    if (meteor)
+                                        meteor->SwitchOff();
+                                }),
+                                {}, true, 0);
+    }
+    void OnFinishNight() override { thread.Dispose(); }
+    void OnRemove() override { thread.Dispose(); }
+
+    float chanceDivine = 0;
+    float numberDivine = 0;
+    float delay = 0;
+    ProgressThread thread;
+};
+
+class PerkUnique2012 final : public PerkUniqueLogic {
+    float AttackPercent() const { return a; }
+    float Interval() const { return b; }
+    float SlowPercent() const { return c; }
+    float Radius() const { return d; }
+    float Duration() const { return e; }
+
+    void OnInit() override {
+        slow = EffectFactory::Get(EffectID::Slow);
+        slow->SetData(RPGStatType::Slow, RPGStatModType::BasePercent, SlowPercent(), Duration(), this);
+        ListenUnit(PerkEvent::Perk2012RareActive, [this](engine::Vec2 landing) { Zone(landing); });
+    }
+    void Zone(engine::Vec2 landing) {
+        const engine::Ref<BattleComponent> zone =
+            SpawnTemplate(landing, {.OnTriggerAction = Guard([this](const UnitPtr& t) { OnTrigger(t); }),
+                                    .OnEndTriggerAction = Guard([this](const UnitPtr& t) { OnEndTrigger(t); }),
+                                    .radius = Radius(),
+                                    .existTime = Duration()});
+        if (!zone)
+            return;
+        zone->SetActionDisable(Guard([this, zone] { std::erase(listVfx, zone); }));
+        listVfx.push_back(zone);
+    }
+    void OnTrigger(const UnitPtr& target) {
+        if (std::ranges::find(listUnit, target) != listUnit.end())
+            return;
+        listUnit.push_back(target);
+        EffectInGameService::AddEffect(slow, target);
+    }
+    void OnEndTrigger(const UnitPtr& target) {
+        if (std::erase(listUnit, target) > 0)
+            EffectInGameService::RemoveEffect(slow, target);
+    }
+    void OnStartNight() override {
+        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { DealDamage(); })).Start();
+    }
+    void DealDamage() {
+        const float damage = LastAttack() * AttackPercent();
+        for (const UnitPtr& target : UnitList(listUnit))
+            DealRaw(target, damage);
+    }
+    void Dispose() {
+        for (const UnitPtr& target : std::exchange(listUnit, {}))
+            EffectInGameService::RemoveEffect(slow, target);
+        thread.Dispose();
+        for (const engine::Ref<BattleComponent>& zone : std::exchange(listVfx, {}))
+            if (zone)
+                zone->SwitchOff();
+    }
+    void OnFinishNight() override { Dispose(); }
+    void OnRemove() override { Dispose(); }
+
+    ProgressThread thread;
+    UnitList listUnit;
+    std::vector<engine::Ref<BattleComponent>> listVfx;
+    EffectPtr slow;
+};
+
+class PerkDivine2012 final : public PerkDivineLogic {
+    void OnStartNight() override { Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c}); }
+};
+
+// 2013: burning hits from a cast until the skill is ready again, a heal for a while after the cast, and Attack and
+// attack speed during that heal with the Divine tier.
+
+class PerkRare2013 final : public PerkRareLogic {
+    void OnInit() override {
+        burning = EffectFactory::Get(EffectID::Burning);
+        ListenUnit(ActiveSkill::ActiveSkillStart, [this] { canApply = true; });
+        ListenUnit(ActiveSkill::ActiveSkillFinish, [this] { canApply = false; });
+        ListenUnit(Common::PreAttack, [this](const Hit& hit) {
+            if (!canApply || (hit->attackType != AttackType::BasicAttack && hit->attackType != AttackType::Active))
+                return;
+            burning->SetData(RPGStatType::None, RPGStatModType::BaseAdd, a * LastAttack(), b, this);
+            EffectInGameService::AddEffect(burning, hit->defender);
+        });
+    }
+    void OnFinishNight() override { canApply = false; }
+    void OnRemove() override { canApply = false; }
+
+    bool canApply = false;
+    EffectPtr burning;
+};
+
+class PerkUnique2013 final : public PerkUniqueLogic {
+    void OnInit() override {
+        ListenUnit(ActiveSkill::ActiveSkillStart, [this] { Execute(); });
+        ListenUnit(ActiveSkill::ActiveSkillFinish, [this] { Dispose(); });
+    }
+    void Execute() override {
+        thread = ThreadService::IntervalInBattle(0.5f).Subscribe(Guard([this] { Healing(); })).Start();
+        threadDuration = ThreadService::TimerInBattle(b).Subscribe(Guard([this] { Dispose(); })).Start();
+        if (vfx)
+            vfx->SwitchOff();
+        engine::Object& feet = Point(UnitView::EffectLeg);
+        vfx = SpawnTemplate(feet.Position(), {});
+        if (vfx)
+            vfx->RideOn(feet);
+        Bus().Emit(PerkEvent::Perk2013UniqueActive);
+    }
+    void Healing() const { unit->HealthChange(LastAttack() * a, true); }
+    void Dispose() {
+        thread.Dispose();
+        threadDuration.Dispose();
+        if (vfx)
+            vfx->SwitchOff();
+        vfx = nullptr;
+        Bus().Emit(PerkEvent::Perk2013UniqueFinishDuration);
+    }
+    void OnFinishNight() override { Dispose(); }
+    void OnRemove() override { Dispose(); }
+
+    ProgressThread thread;
+    ProgressThread threadDuration;
+    engine::Ref<BattleComponent> vfx;
+};
+
+class PerkDivine2013 final : public PerkDivineLogic {
+    void OnInit() override {
+        statAttackModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, a, this);
+        statAttackSpeedModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, b, this);
+        ListenUnit(PerkEvent::Perk2013UniqueActive, [this] { Execute(); });
+        ListenUnit(PerkEvent::Perk2013UniqueFinishDuration, [this] { Dispose(); });
+    }
+    void Execute() override {
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statAttackModifier);
+        BattleManager::BonusStats(unit, RPGStatType::AttackSpeed, statAttackSpeedModifier);
+    }
+    void Dispose() const {
+        BattleManager::RemoveStat(unit, RPGStatType::Attack, statAttackModifier);
+        BattleManager::RemoveStat(unit, RPGStatType::AttackSpeed, statAttackSpeedModifier);
+    }
+    void OnFinishNight() override { Dispose(); }
+    void OnRemove() override { Dispose(); }
+
+    ModifierPtr statAttackModifier;
+    ModifierPtr statAttackSpeedModifier;
+};
+
+} // namespace
+
+PerkLists::Family PerkLists::Artifacts() {
+    return {
+        .rares = {Rares::Of<PerkRare2001>(2001), Rares::Of<PerkRare2002>(2002), Rares::Of<PerkRare2003>(2003),
+                  Rares::Of<PerkRare2004>(2004), Rares::Of<PerkRare2005>(2005), Rares::Of<PerkRare2006>(2006),
+                  Rares::Of<PerkRare2007>(2007), Rares::Of<PerkRare2008>(2008), Rares::Of<PerkRare2012>(2012),
+                  Rares::Of<PerkRare2013>(2013)},
+        .uniques = {Uniques::Of<PerkUnique2001>(2001), Uniques::Of<PerkUnique2002>(2002),
+                    Uniques::Of<PerkUnique2003>(2003), Uniques::Of<PerkUnique2004>(2004),
+                    Uniques::Of<PerkUnique2005>(2005), Uniques::Of<PerkUnique2006>(2006),
+                    Uniques::Of<PerkUnique2007>(2007), Uniques::Of<PerkUnique2008>(2008),
+                    Uniques::Of<PerkUnique2012>(2012), Uniques::Of<PerkUnique2013>(2013)},
+        .divines = {Divines::Of<PerkDivine2001>(2001), Divines::Of<PerkDivine2002>(2002),
+                    Divines::Of<PerkDivine2003>(2003), Divines::Of<PerkDivine2004>(2004),
+                    Divines::Of<PerkDivine2005>(2005), Divines::Of<PerkDivine2006>(2006),
+                    Divines::Of<PerkDivine2007>(2007), Divines::Of<PerkDivine2008>(2008),
+                    Divines::Of<PerkDivine2012>(2012), Divines::Of<PerkDivine2013>(2013)},
+    };
+}
+
+} // namespace duskhold

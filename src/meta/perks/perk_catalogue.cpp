@@ -1,0 +1,95 @@
+// The registries of perk managers and tiers. Mounts and heroes have no perks yet: their ids answer null.
+#include "meta/perks/perk_lists.h"
+#include "meta/perks/perk_service.h"
+
+namespace duskhold {
+namespace {
+
+constexpr int WeaponIds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013};
+constexpr int ArtifactIds[] = {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
+
+/// The stat that the Epic and Legendary tiers of an item family raise.
+struct StatBonus {
+    RPGStatType epicStat;
+    RPGStatModType epicKind;
+    RPGStatType legendaryStat;
+    RPGStatModType legendaryKind;
+};
+
+constexpr StatBonus WeaponBonus{RPGStatType::Attack, RPGStatModType::BasePercent, RPGStatType::Attack,
+                                RPGStatModType::BasePercent};
+constexpr StatBonus ArtifactBonus{RPGStatType::Health, RPGStatModType::BasePercent, RPGStatType::Health,
+                                  RPGStatModType::BasePercent};
+
+const FactoryNormal<PerkManagerBase>& Managers() {
+    using Factory = FactoryNormal<PerkManagerBase>;
+    static const Factory factory = [] {
+        std::vector<Factory::Member> list;
+        for (const auto ids : {std::span<const int>(WeaponIds), std::span<const int>(ArtifactIds)})
+            for (const int id : ids)
+                list.push_back(Factory::Of<PerkManagerBase>(id));
+        return Factory("PerkManagerBase", std::move(list));
+    }();
+    return factory;
+}
+
+template <class Tier>
+FactoryNormal<Tier> StatBonuses(bool isEpic) {
+    using Factory = FactoryNormal<Tier>;
+    std::vector<typename Factory::Member> list;
+    for (const auto& [ids, bonus] : {std::pair(std::span<const int>(WeaponIds), WeaponBonus),
+                                     std::pair(std::span<const int>(ArtifactIds), ArtifactBonus)})
+        for (const int id : ids)
+            list.push_back(isEpic ? Factory::template Of<Tier>(id, bonus.epicStat, bonus.epicKind)
+                                  : Factory::template Of<Tier>(id, bonus.legendaryStat, bonus.legendaryKind));
+    return Factory(isEpic ? "PerkEpicLogic" : "PerkLegendaryLogic", std::move(list));
+}
+
+template <class Members>
+Members Joined(Members first, const Members& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+struct Registries {
+    PerkLists::Rares rares;
+    FactoryNormal<PerkEpicLogic> epics;
+    PerkLists::Uniques uniques;
+    FactoryNormal<PerkLegendaryLogic> legendaries;
+    PerkLists::Divines divines;
+};
+
+const Registries& Tiers() {
+    static const Registries registries = [] {
+        const PerkLists::Family weapons = PerkLists::Weapons();
+        const PerkLists::Family artifacts = PerkLists::Artifacts();
+        return Registries{
+            PerkLists::Rares("PerkRareLogic", Joined(weapons.rares, artifacts.rares)),
+            StatBonuses<PerkEpicLogic>(true),
+            PerkLists::Uniques("PerkUniqueLogic", Joined(weapons.uniques, artifacts.uniques)),
+            StatBonuses<PerkLegendaryLogic>(false),
+            PerkLists::Divines("PerkDivineLogic", Joined(weapons.divines, artifacts.divines)),
+        };
+    }();
+    return registries;
+}
+
+} // namespace
+
+std::unique_ptr<PerkManagerBase> PerkCatalogue::Manager(int itemId) {
+    return Managers().Get(itemId);
+}
+
+std::unique_ptr<PerkRarityLogicBase> PerkCatalogue::Tier(int itemId, Rarity rarity) {
+    const Registries& tiers = Tiers();
+    switch (rarity) {
+    case Rarity::Rare: return tiers.rares.Get(itemId);
+    case Rarity::Epic: return tiers.epics.Get(itemId);
+    case Rarity::Unique: return tiers.uniques.Get(itemId);
+    case Rarity::Legendary: return tiers.legendaries.Get(itemId);
+    case Rarity::Divine: return tiers.divines.Get(itemId);
+    default: return nullptr;
+    }
+}
+
+} // namespace duskhold

@@ -1,0 +1,34 @@
+/// The events by which the tiers of one item hand each other their values on their unit's bus. Those that a weapon
+/// also hears are declared with the weapons.
+#pragma once
+
+#include "battle/allies/weapons/weapon_events.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+inline constexpr engine::Event<PerkDataDelivery> Perk1000DivineActive = "Perk1000DivineActive";
+inline constexpr engine::Event<> Perk1000RareTriggerDivine = "Perk1000RareTriggerDivine";
+inline constexpr engine::Event<> Perk1000RareActive = "Perk1000RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk1002DivineActive = "Perk1002DivineActive";
+/// Where a frozen unit stood when its freeze ended.
+inline constexpr engine::Event<engine::Vec2> Perk1006PassiveSkill = "Perk1006PassiveSkill";
+inline constexpr engine::Event<PerkDataDelivery> Perk1006Divine = "Perk1006Divine";
+inline constexpr engine::Event<PerkDataDelivery> Perk1007Divine = "Perk1007Divine";
+inline constexpr engine::Event<PerkDataDelivery> Perk1009Unique = "Perk1009Unique";
+inline constexpr engine::Event<PerkDataDelivery> Perk1009Divine = "Perk1009Divine";
+inline constexpr engine::Event<PerkDataDelivery> Perk2001DivineActive = "Perk2001DivineActive";
+inline constexpr engine::Event<> Perk2002DivineActive = "Perk2002DivineActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk2003DivineActive = "Perk2003DivineActive";
+/// The enemy that a bolt struck.
+inline constexpr engine::Event<UnitPtr> Perk2006RareActive = "Perk2006RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk2006DivineActive = "Perk2006DivineActive";
+/// The heal just given, before the unit's own heal bonus.
+inline constexpr engine::Event<float> Perk2007RareActive = "Perk2007RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk2007DivineActive = "Perk2007DivineActive";
+/// Where a meteor landed.
+inline constexpr engine::Event<engine::Vec2> Perk2012RareActive = "Perk2012RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk2012DivineActive = "Perk2012DivineActive";
+inline constexpr engine::Event<> Perk2013UniqueActive = "Perk2013UniqueActive";
+inline constexpr engine::Event<> Perk2013UniqueFinishDuration = "Perk2013UniqueFinishDuration";
+
+} // namespace duskhold::UnitEventName::PerkEvent

@@ -1,0 +1,89 @@
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/online_reward/player_online_reward.h"
+
+#include <gtest/gtest.h>
+
+namespace duskhold {
+namespace {
+
+using namespace LuckyWheelService;
+
+PlayRewardConfig Row(int id, int minutes, PurchaseType type = PurchaseType::Free, int limit = 1, float gold = 100) {
+    return {{id, minutes, {Reward::Money(MoneyType::Gold, gold)}, {type, limit}}};
+}
+
+void UseRows(std::vector<PlayRewardConfig> rows) {
+    ResLoader::Replace(playRewardConfigPath, PlayRewardCollection{std::move(rows)});
+}
+
+void Online(std::int64_t minutes) {
+    DataPlayer::GetModule<PlayerTime>().dataBase.timeStampOnlineADay = minutes * 60;
+}
+
+std::vector<int> Ids(const std::vector<RowBaseRewardConfig>& rows) {
+    std::vector<int> ids;
+    for (const RowBaseRewardConfig& row : rows)
+        ids.push_back(row.id);
+    return ids;
+}
+
+TEST(PlayReward, ARowIsClaimedOnceItsMinutesHavePassed) {
+    UseRows({Row(0, 60)});
+    MoneyService::SetOne(MoneyType::Gold, 0);
+    Online(59);
+    EXPECT_FLOAT_EQ(RowProgress(GetPlayRewardConfig()[0].config), 59.f / 60);
+    EXPECT_FALSE(PlayRewardIsNotification());
+    EXPECT_FALSE(ClaimRow(0));
+    EXPECT_TRUE(ClaimAll().empty());
+    Online(60);
+    EXPECT_TRUE(PlayRewardIsNotification());
+    EXPECT_TRUE(ClaimRow(0));
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 100);
+    EXPECT_FALSE(ClaimRow(0)) << "claimed";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 100);
+    EXPECT_FALSE(PlayRewardIsNotification());
+}
+
+TEST(PlayReward, ClaimAllTakesOneClaimOfEveryReachedFreeRowAndMergesThem) {
+    UseRows({Row(0, 10, PurchaseType::Free, 2), Row(1, 20), Row(2, 5, PurchaseType::Ads), Row(3, 0), Row(4, 90)});
+    MoneyService::SetOne(MoneyType::Gold, 0);
+    Online(30);
+    const std::vector<Reward> paid = ClaimAll();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_FLOAT_EQ(paid.front().resNumber, 200) << "rows 0 and 1; not the video, the milestone 0 or 90 minutes";
+    EXPECT_EQ(ClaimAll().size(), 1u) << "row 0 has a second claim";
+    EXPECT_TRUE(ClaimAll().empty());
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 300);
+    EXPECT_TRUE(PlayRewardAdsIsNotification()) << "the video row waits";
+
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    EXPECT_TRUE(HasClaimsLeft(GetPlayRewardConfig()[1].config)) << "a new day";
+}
+
+TEST(PlayReward, ShowsRowsWithoutAMilestoneFirstThenThoseLeftVideosFirst) {
+    UseRows({Row(0, 10), Row(1, 0), Row(2, 15, PurchaseType::Ads), Row(3, 0), Row(4, 25), Row(5, 5)});
+    Online(12);
+    SetClaimPlayReward(5, PurchaseType::Free);
+    // 0 is within its own milestone once (12 / 10 = 1), 4 is not yet; 5 is done.
+    EXPECT_EQ(Ids(DisplayOrder()), (std::vector<int>{1, 3, 2, 0, 4, 5}));
+    EXPECT_FLOAT_EQ(RowProgress(GetPlayRewardConfig()[1].config), 1) << "a row without a milestone is full";
+}
+
+TEST(PlayReward, TheShippedRowsAreFreeOrVideoInRisingMinutes) {
+    int last = 0;
+    for (const PlayRewardConfig& entry : GetPlayRewardConfig()) {
+        const RowBaseRewardConfig& row = entry.config;
+        EXPECT_GT(row.mileStone, last) << row.id;
+        last = row.mileStone;
+        EXPECT_TRUE(row.packData.purchaseType == PurchaseType::Free || row.packData.purchaseType == PurchaseType::Ads);
+        EXPECT_GT(row.packData.purchaseCount, 0);
+        EXPECT_FALSE(row.rewards.empty());
+    }
+    EXPECT_GT(last, 0);
+}
+
+} // namespace
+} // namespace duskhold
