@@ -5,14 +5,15 @@
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
-#include "core/events/event_name.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
 #include "driver/battlefield.h"
@@ -34,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -165,7 +167,7 @@ void Growth() {
     for (int battle = 1; battle <= 50; ++battle) {
         test::Battlefield::Start(101002);
         BuildCastle();
-        BattleBus().Emit(EventName::GamePlay::FinishDay);
+        BattleBus().Emit(Battle::FinishDay);
         if (!test::Game::StepUntil(BattleManager::IsNight))
             throw std::runtime_error("the night does not come");
         test::Battlefield::BringEnemies(EnemyKinds);
@@ -330,6 +332,30 @@ std::vector<EnemyData> LateNightEnemies() {
     return enemies;
 }
 
+/// A digest of where every fighter stands and how much health it has left, so that a change meant only to speed the
+/// night up can show that the night still ends in the same state.
+std::uint64_t StateDigest() {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&digest](std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte, value >>= 8)
+            digest = (digest ^ (value & 0xff)) * 1099511628211ull;
+    };
+    const auto add = [&](const UnitBattleInterface& unit) {
+        mix(static_cast<std::uint64_t>(unit.UnitId()));
+        mix(static_cast<std::uint64_t>(unit.UniqueId()));
+        mix(std::bit_cast<std::uint32_t>(unit.CurrentHealth()));
+        mix(std::bit_cast<std::uint32_t>(unit.Position().x));
+        mix(std::bit_cast<std::uint32_t>(unit.Position().y));
+    };
+    for (const CharacterPtr& enemy : BattleManager::EnemyList())
+        add(*enemy);
+    for (const CharacterPtr& ally : BattleManager::AllyList())
+        add(*ally);
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        add(*building);
+    return digest;
+}
+
 /// A late night on the largest map, fought through the game's own battle loop: `enemies` living enemies of the kinds
 /// and levels of the campaign's last stage (walkers, archers, flyers, summoners, siege towers and golems), 60 troops of
 /// every barracks kind and the hero, against the castle, 30 towers and bastions, and the map's gates and walls. The
@@ -371,7 +397,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         }
     test::Game::Wait(0.5f);
-    BattleBus().Emit(EventName::GamePlay::FinishDay);
+    BattleBus().Emit(Battle::FinishDay);
     if (!test::Game::StepUntil(BattleManager::IsNight))
         throw std::runtime_error("the night does not come");
     // What the enemies strike: a tower's own record, and for a gate or a piece of wall the segment that holds the
@@ -400,7 +426,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
             const EnemyData& kind = roster[spawned++ % roster.size()];
             const CharacterPtr spawn = EnemyService::SpawnEnemy(kind.enemyId, kind.enemyLevel, around(5, 14));
             if (spawn)
-                EmitBattleUnit(EventName::GamePlay::EnemySpawn, spawn);
+                BattleBus().Emit(Battle::EnemySpawn, spawn);
         }
         // Summoners bring minions of their own; the newest beyond the count fall at once.
         const std::vector<CharacterPtr> living = BattleManager::EnemyList();
@@ -413,7 +439,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
     // Any building may fall: a defence to one frame's blows, a barracks or a house as in a game.
     int falls = 0;
     engine::Lifetime counting;
-    BattleBus().Listen(EventName::GamePlay::BuildingDie, &counting, [&] { ++falls; });
+    BattleBus().Listen(Battle::BuildingDie, &counting, [&] { ++falls; });
     topUp();
     for (int frame = 0; frame < 240; ++frame) { // let them meet
         test::Game::Step();
@@ -435,10 +461,12 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
     if (enemies == 300 && !perks)
         Draw();
-    fmt::print(stderr, "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell\n",
+    fmt::print(stderr,
+               "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell, "
+               "state {:016x}\n",
                prefix, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
                std::ranges::count_if(defences, [](const UnitPtr& defence) { return !defence->IsDie(); }),
-               defences.size(), falls);
+               defences.size(), falls, StateDigest());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{

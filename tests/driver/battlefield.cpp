@@ -2,11 +2,11 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
-#include "core/events/event_name.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/draw/screen.h"
@@ -348,7 +348,7 @@ void BringEnemies(const std::vector<int>& enemyIds) {
         const CharacterPtr enemy = EnemyService::SpawnEnemy(enemyIds[i], 1, place);
         if (!enemy)
             throw PlayError(fmt::format("there is no enemy {}", enemyIds[i]));
-        EmitBattleUnit(EventName::GamePlay::EnemySpawn, enemy);
+        BattleBus().Emit(Battle::EnemySpawn, enemy);
     }
     Game::Step();
 }

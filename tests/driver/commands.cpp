@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "battle/core/statistic_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
@@ -27,6 +30,7 @@
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
+#include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
@@ -217,11 +221,56 @@ void GiveItem(const Arguments& arguments) {
         duskhold::ItemService::AddNewItem(static_cast<int>(arguments.Number(0)), 0, *rarity);
 }
 
+/// A new copy, worn in its slot in place of what was there, as the equip button leaves it.
+void EquipItem(const Arguments& arguments) {
+    using namespace duskhold;
+    const int itemId = static_cast<int>(arguments.Number(0));
+    const auto rarity = arguments.Has(1) ? engine::ParseEnum<Rarity>(arguments[1]) : Rarity::Common;
+    Require(rarity.has_value(), "that is no rarity, such as Common or Divine");
+    Require(ItemService::GetItemConfig(itemId) != nullptr, "there is no such item");
+    const ItemType type = ItemService::ItemTypeEnum(itemId);
+    const int slot = static_cast<int>(type);
+    if (const auto worn = ItemService::GetEquipped(type))
+        ItemService::UnEquip(slot, worn->inventoryId);
+    Require(ItemService::Equip(slot, ItemService::AddNewItem(itemId, 0, *rarity).inventoryId), "it cannot be worn");
+}
+
+/// The battle's statistics, as the pause shows them: the row has dealt damage.
+void DealtDamage(const Arguments& arguments) {
+    const std::string key = arguments[0];
+    for (const duskhold::DealDamageStatistic& row : duskhold::StatisticInGameService::GetDealDamageStatisticList())
+        if (row.id == key) {
+            fmt::print("{} {}\n", key, row.dealDamage);
+            Require(row.dealDamage > 0, "it has dealt no damage");
+            return;
+        }
+    throw PlayError("the battle has no such row");
+}
+
 /// As a reward pays it, so that it goes the whole way a card from a chest or a first clear goes.
 void GiveCard(const Arguments& arguments) {
     const duskhold::Reward fragments{duskhold::ResourceType::Card, static_cast<int>(arguments.Number(0)),
                                      static_cast<float>(arguments.Number(1))};
     duskhold::RewardsService::RecieveManyRewards({fragments}, {.source = "play_test"});
+}
+
+/// Opens the reveal of a draw with one result of that rarity: an item, or a card of the rarity.
+void Reveal(const Arguments& arguments) {
+    using namespace duskhold;
+    const bool card = arguments[0] == "card";
+    Require(card || arguments[0] == "item", "say item or card");
+    const auto rarity = engine::ParseEnum<Rarity>(arguments[1]);
+    Require(rarity.has_value(), "that is no rarity, such as Common or Epic");
+    Reward shown{ResourceType::Item, 1001, 1, *rarity};
+    if (card)
+        for (const CardInfoConfig& row : DataManager::Cards().dataGroups)
+            if (row.rarity == *rarity) {
+                shown = {ResourceType::Card, row.id, 3, *rarity};
+                break;
+            }
+    Player::WaitUntilReady();
+    UILoader::ShowModal(ModalKey::Gacha,
+                        GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item, GachaType::Premium});
 }
 
 void Silver(const Arguments& arguments) {
@@ -478,7 +527,10 @@ constexpr Command commands[] = {
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
     {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
+    {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
+    {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
+    {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},

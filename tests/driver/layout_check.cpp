@@ -88,12 +88,14 @@ bool IsUnderAny(const Object& object, const std::vector<Ref<Object>>& among) {
 }
 
 /// Texts over the map must be whole on the screen and stay out from under the interface, like its own.
-void CheckWorldTexts(const std::vector<Part>& parts, std::vector<std::string>& faults) {
+void CheckWorldTexts(const std::vector<Part>& parts, const std::vector<Ref<Object>>& labels,
+                     std::vector<std::string>& faults) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
     const Rect screen = Rect::Between({}, Screen::Size());
     const float perPixel = ScaleOf(camera->Projection()) / PixelsPerUnit;
+    std::vector<std::pair<std::string, Rect>> drawn;
     for (const Ref<WorldText>& label : Scene::FindAll<WorldText>()) {
         const Text& text = label->text;
         if (text.Get().empty() || text.Style().color.a == 0 || label->color.a == 0)
@@ -110,6 +112,16 @@ void CheckWorldTexts(const std::vector<Part>& parts, std::vector<std::string>& f
         if (rect.x < -Slack || rect.y < -Slack || rect.Max().x > screen.Max().x + Slack ||
             rect.Max().y > screen.Max().y + Slack)
             faults.push_back(fmt::format("{} is cut by the screen's edge", name));
+        // Two labels of places must not hide each other.
+        if (IsUnderAny(label->Owner(), labels)) {
+            for (const auto& [other, otherRect] : drawn) {
+                const float wide = std::min(rect.Max().x, otherRect.Max().x) - std::max(rect.x, otherRect.x);
+                const float high = std::min(rect.Max().y, otherRect.Max().y) - std::max(rect.y, otherRect.y);
+                if (wide > Slack && high > Slack)
+                    faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", name, other, wide, high));
+            }
+            drawn.emplace_back(name, rect);
+        }
         // A window may cover the map; the screen's own controls and counters may not.
         for (const Part& part : parts) {
             if (part.window)
@@ -179,7 +191,7 @@ std::vector<std::string> Faults(const Options& options) {
     }
     // Behind a backdrop that catches every press, such as a picker's, the map is put out of play on purpose.
     if (options.worldTexts)
-        CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, faults);
+        CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, Named(options.labels), faults);
     return faults;
 }
 

@@ -23,8 +23,11 @@ struct Options {
     /// Only what lies under these objects is looked at; everything when empty. Texts in the world are always looked at.
     std::vector<std::string> within;
     /// Also looks at the texts drawn in the world, such as prices over plots: those whose place is on the screen must
-    /// be whole on it, large enough and clear of every part outside a window.
+    /// be whole on it, large enough, and clear of every part outside a window.
     bool worldTexts = true;
+    /// Objects whose texts in the world label a place, such as the prices and the incomes, and so must not overlap
+    /// each other. Fleeting texts, such as the damage that a hit deals, may.
+    std::vector<std::string> labels{"amount"};
 };
 
 /// One line for each fault, naming the parts by their objects.

@@ -94,11 +94,12 @@ TEST(Scene, AnObjectThatHidesItselfKeepsItsListenersAndWaits) {
         }
         void Hear() { story += "heard "; }
     };
+    constexpr Event<> Ring = "Ring";
     Bus bus;
     Shy& shy = Scene::Create("shy").Add<Shy>();
-    bus.Listen("Ring", &shy, &Shy::Hear);
+    bus.Listen(Ring, &shy, &Shy::Hear);
     Steps(3);
-    bus.Emit(Name("Ring"));
+    bus.Emit(Ring);
     EXPECT_FALSE(shy.Owner().IsActive());
     EXPECT_EQ(TakeStory(), "woke heard ");
 }
@@ -190,59 +191,91 @@ TEST(Routine, AnExceptionOrAStopEndsThatRoutineAlone) {
     EXPECT_EQ(Routines::Count(), 0u);
 }
 
+constexpr Event<> Bell = "Bell";
+constexpr Event<int> Count = "Count";
+constexpr Event<std::string> Word = "Word";
+
 TEST(Bus, AnEmissionRunsOverTheListenersAsTheyStood) {
     Bus bus;
     const Lifetime owner;
     Lifetime doomed;
     Probe& removed = MakeProbe("removed");
     Probe& added = MakeProbe("added");
-    bus.Listen("Ring", &owner, [&] {
-        bus.Stop("Ring", &removed, &Probe::Hear);
-        bus.Listen("Ring", &added, &Probe::Hear);
+    bus.Listen(Bell, &owner, [&] {
+        bus.Stop(Bell, &removed, &Probe::Hear);
+        bus.Listen(Bell, &added, &Probe::Hear);
         doomed.Renew();
         throw std::runtime_error("only this listener ends");
     });
-    bus.Listen("Ring", &removed, &Probe::Hear);
-    bus.Listen("Ring", &doomed, [] { story += "doomed "; });
+    bus.Listen(Bell, &removed, &Probe::Hear);
+    bus.Listen(Bell, &doomed, [] { story += "doomed "; });
 
-    bus.Emit(Name("Ring"));
+    bus.Emit(Bell);
     EXPECT_EQ(TakeStory(), "removed.hear ");
-    bus.Emit(Name::Intern("Ring"));
+    bus.Emit(Event<>(Name::Intern("Bell")));
     EXPECT_EQ(TakeStory(), "added.hear ");
     EXPECT_EQ(Log::TakeFaults().size(), 2u);
+}
+
+TEST(Bus, ListenersRunInTheOrderOfSubscriptionAndAStoppedOneIsGone) {
+    Bus bus;
+    const Lifetime owner;
+    Probe& probe = MakeProbe("p");
+    const Subscription second = bus.Listen(Bell, &owner, [] { story += "second "; });
+    bus.Listen(Bell, &probe, &Probe::Hear);
+    bus.Listen(Bell, &owner, [] { story += "last "; });
+    bus.Emit(Bell);
+    EXPECT_EQ(TakeStory(), "second p.hear last ");
+    bus.Stop(second);
+    bus.StopAll(&probe);
+    bus.Emit(Bell);
+    EXPECT_EQ(TakeStory(), "last ");
 }
 
 TEST(Bus, AListenerMayEmitAgainFromWithin) {
     Bus bus;
     const Lifetime owner;
     int depth = 0;
-    bus.Listen("Ring", &owner, [&] {
-        story += "a" + std::to_string(depth) + " ";
+    bus.Listen(Count, &owner, [&](int count) {
+        story += "a" + std::to_string(count) + " ";
         if (depth++ == 0)
-            bus.Emit("Ring", 2);
+            bus.Emit(Count, 2);
     });
-    bus.Listen("Ring", &owner, [&] { story += "b" + std::to_string(bus.Get<int>("Ring")) + " "; });
-    bus.Emit("Ring", 1);
-    EXPECT_EQ(TakeStory(), "a0 a1 b2 b2 ") << "the inner emission runs whole, and its payload is the one left";
+    bus.Listen(Count, &owner, [&](const int& count) { story += "b" + std::to_string(count) + " "; });
+    bus.Emit(Count, 1);
+    EXPECT_EQ(TakeStory(), "a1 a2 b2 b2 ") << "the inner emission runs whole, and its payload is the one left";
+    EXPECT_EQ(*bus.Last(Count), 2);
 }
 
-TEST(Bus, ItsRulesDecideOnRepeatedListenersAndOlderPayloads) {
+TEST(Bus, ItsRulesDecideOnRepeatedListeners) {
     Probe& probe = MakeProbe("p");
     for (const bool unitRules : {false, true}) {
-        Bus bus({.repeatListeners = unitRules, .payloadPerType = unitRules});
-        bus.Listen("Ring", &probe, &Probe::Hear);
-        bus.Listen("Ring", &probe, &Probe::Hear);
-        bus.Emit("Ring", 0.5f);
-        EXPECT_EQ(TakeStory(), unitRules ? "p.hear p.hear " : "p.hear ");
-        EXPECT_EQ(bus.Get<int>("Ring"), 0);
-        bus.Set("Ring", true);
-        EXPECT_EQ(bus.Get<float>("Ring"), unitRules ? 0.5f : 0);
+        Bus bus({.repeatListeners = unitRules});
+        bus.Listen(Count, &probe, &Probe::Hear);
+        bus.Listen(Count, &probe, &Probe::HearCount);
+        bus.Listen(Count, &probe, &Probe::Hear);
+        bus.Emit(Count, 5);
+        EXPECT_EQ(TakeStory(), unitRules ? "p.hear p.count5 p.hear " : "p.count5 p.hear ")
+            << "otherwise the second takes the first one's place, last";
     }
 }
 
-constexpr Event<> Bell = "Bell";
-constexpr Event<int> Count = "Count";
-constexpr Event<std::string> Word = "Word";
+TEST(Bus, ManyChannelsAndOwnersKeepTheirOwnListeners) {
+    Bus bus;
+    std::vector<std::unique_ptr<Lifetime>> owners;
+    std::vector<int> heard(200);
+    for (int i = 0; i < 200; ++i) {
+        owners.push_back(std::make_unique<Lifetime>());
+        bus.Listen(Event<int>(Name::Intern("Channel" + std::to_string(i % 50))), owners.back().get(),
+                   [&heard, i](int count) { heard[i] += count; });
+    }
+    for (int i = 0; i < 200; i += 2)
+        bus.StopAll(owners[i].get());
+    for (int channel = 0; channel < 50; ++channel)
+        bus.Emit(Event<int>(Name::Intern("Channel" + std::to_string(channel))), channel + 1);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(heard[i], i % 2 ? i % 50 + 1 : 0) << i;
+}
 
 TEST(Bus, ADeclaredEventHandsItsPayloadToMethodsCallbacksAndFunctions) {
     static std::string heardByFunction;

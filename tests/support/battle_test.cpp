@@ -3,6 +3,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
@@ -39,7 +40,7 @@ void BattleTest::BeginNight() {
         castle->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         Game::Wait(0.1f);
     }
-    BattleBus().Emit(EventName::GamePlay::FinishDay);
+    BattleBus().Emit(Battle::FinishDay);
     ASSERT_TRUE(Game::StepUntil(BattleManager::IsNight));
 }
 
@@ -55,12 +56,6 @@ void BattleTest::WinNight() {
 
 void BattleTest::Kill(const UnitPtr& unit) {
     BattleManager::TakeDamageByPerk(unit->UniqueId(), 1e9f);
-}
-
-const int& BattleTest::CountOf(engine::Name event) {
-    const auto count = counts.emplace_back(std::make_shared<int>());
-    BattleBus().Listen(event, &listening, [count] { ++*count; });
-    return *count;
 }
 
 } // namespace test

@@ -35,7 +35,6 @@ protected:
         duskhold::BattleBus().Listen(event, &listening, [count] { ++*count; });
         return *count;
     }
-    const int& CountOf(engine::Name event);
 
 private:
     std::vector<std::shared_ptr<int>> counts;

@@ -6,6 +6,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/feature_type.h"
 #include "core/events/events.h"
@@ -229,7 +230,7 @@ TEST_F(TutorialSteps, ALostFirstBattleOffersNoReplay) {
     Game::Until("BattleScene");
     Player::WaitUntilReady();
     ASSERT_TRUE(TutorialCampaignManager::Instance());
-    BattleBus().Emit(EventName::GamePlay::LoseInNight);
+    BattleBus().Emit(Battle::LoseInNight);
     Game::Until("screen_lose", 5);
     Game::Wait(2);
     EXPECT_TRUE(Game::IsPresent("home_btn"));
@@ -286,7 +287,7 @@ TEST_F(TutorialSteps, WithTooLittleSilverForAHouseTheHousesStepPassesAndTheNight
     ASSERT_TRUE(Tutorial::IsPassed(try_go_to_night));
     // The silver is spent as the night is won, before the dawn asks for houses.
     engine::Lifetime listening;
-    BattleBus().Listen(EventName::GamePlay::WinWave, &listening,
+    BattleBus().Listen(Battle::WinWave, &listening,
                        [] { EconomyInGameService::SubCoin(EconomyInGameService::GetCoin()); });
     ASSERT_TRUE(Battlefield::Defend());
     Game::StepUntil([] { return !BattleManager::IsNight(); });
@@ -322,10 +323,10 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
     static int tries = 0;
-    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<bool> {
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<StepRun> {
         ++tries;
         throw std::runtime_error("its screen went away");
-        co_return true;
+        co_return StepRun::Shown;
     });
     for (const int expected : {1, 2}) {
         AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
@@ -336,6 +337,28 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
         EXPECT_EQ(tries, expected);
         EXPECT_FALSE(Tutorial::isRunning);
         EXPECT_EQ(Tutorial::currentStep, welcome_first);
+        EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
+    }
+}
+
+// A step whose moment has not come waits quietly to be asked for again; one that finds its view or control missing is
+// a fault, as the test runner should see.
+TEST_F(TutorialSteps, AStepThatCannotRunNowWaitsAndOneThatFindsItsControlMissingIsAFault) {
+    ArriveAt(confirm_research);
+    Game::Boot();
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    static StepRun answer;
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<StepRun> { co_return answer; });
+    for (const auto [run, faults] : {std::pair(StepRun::NotNow, 0u), {StepRun::Missing, 1u}}) {
+        answer = run;
+        AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
+        const std::vector<std::string> logged = engine::Log::TakeFaults();
+        Game::Step(2);
+        EXPECT_EQ(logged.size(), faults);
+        if (!logged.empty())
+            EXPECT_EQ(logged.front(), "########## Error tutorial: confirm_research");
+        EXPECT_FALSE(Tutorial::isRunning);
         EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
     }
 }

@@ -297,7 +297,7 @@ TEST_F(SharedViews, ObjectsAppearInTurnAndAnewAtEachShowing) {
 TEST_F(SharedViews, TimedPartsKeepTheirTimes) {
     Widget& blinker = page->AddChild("blinker").With<FadeInOutTransition>(
         FadeInOutTransition::Settings{.fadeDuration = 1, .loopCount = 2});
-    Widget& hint = page->AddChild("hint").With<ObjectAutoHide>(2.f);
+    Widget& hint = page->AddChild("hint").With<ObjectAutoHide>(2.f, TimeBase::Scaled);
     Button& button = page->AddChild<Button>("button").With<ButtonScaleHelper>();
     Game::Wait(1);
     hint.Hide();

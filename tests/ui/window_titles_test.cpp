@@ -35,12 +35,13 @@ using Theme::WindowWidth::Small;
 const Titles Shown[] = {
     {"common", "no_network_title|force_update_title|title_quit_game|confirm", Small},
     {"unit", R"(unit_\d+)", Small},
+    // Cards are named in the items' table.
+    {"item", R"(item_name_\d+)", Small},
     {"common", "rewards|fusion|refund", Medium},
     {"ads", "title", Medium},
     {"world_map", R"(worlds|world_\d+)", Medium},
     {"building_research", "name_.*", Medium},
     {"mail", "mailbox|.*_title", Medium},
-    {"item", R"(item_name_\d+)", Medium},
     {"battle", "victory|defeat", Medium},
     {"common", "treasury|settings|language", Large},
     {"quest", "quests", Large},
@@ -117,7 +118,8 @@ TEST_F(WindowTitles, FitTheirRibbonsAtAReadableSizeInEveryLanguage) {
             titles.emplace_back("common/" + key, Small);
     }
     std::vector<std::string> places = KeysOf("world_map");
-    std::erase_if(places, [](const std::string& key) { return !std::regex_match(key, std::regex(R"(world_\d+_map_\d+)")); });
+    std::erase_if(places,
+                  [](const std::string& key) { return !std::regex_match(key, std::regex(R"(world_\d+_map_\d+)")); });
     ASSERT_GT(titles.size(), 100);
     ASSERT_FALSE(places.empty());
     ASSERT_EQ(Cultures().size(), 11);
@@ -133,8 +135,8 @@ TEST_F(WindowTitles, FitTheirRibbonsAtAReadableSizeInEveryLanguage) {
         }
         // The briefing's title names the map and its place.
         for (const std::string& place : places) {
-            const std::string briefing = fmt::format("{} 12 - {}", Localization::Get("world_map", "map"),
-                                                     Localization::Get("world_map", place));
+            const std::string briefing =
+                fmt::format("{} 12 - {}", Localization::Get("world_map", "map"), Localization::Get("world_map", place));
             if (const auto fault = Fault(briefing, Large))
                 faults.push_back(fmt::format("{} briefing of {}: {}", culture, place, *fault));
         }

@@ -3,6 +3,8 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
+#include "battle/core/roster_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -78,15 +80,15 @@ void BuildingDataContainer::ResetHealth() {
 void BuildingDataContainer::CheckLose() {
     if (std::exchange(buildingPack.isDie, true))
         return;
-    EmitBattleUnit(EventName::GamePlay::BuildingDie, shared_from_this());
+    BattleBus().Emit(Battle::BuildingDie, shared_from_this());
     if (buildingPack.isMain) {
-        BattleBus().Emit(EventName::GamePlay::StopFight);
-        BattleBus().Emit(EventName::GamePlay::LoseInNight);
+        BattleBus().Emit(Battle::StopFight);
+        BattleBus().Emit(Battle::LoseInNight);
     }
 }
 
-BuildingPtr GetBattleBuilding(engine::Name event) {
-    return std::dynamic_pointer_cast<BuildingDataContainer>(GetBattleUnit(event));
+BuildingPtr AsBuilding(const UnitPtr& unit) {
+    return std::dynamic_pointer_cast<BuildingDataContainer>(unit);
 }
 
 } // namespace duskhold

@@ -1,8 +1,11 @@
-/// The events on a building's own bus: its upgrades, its income and the traits offered with a level.
+/// The events of buildings: on a building's own bus its upgrades, its income and the traits offered with a level, and
+/// on the battle bus what the rest of the battle hears of them.
 #pragma once
 
 #include "battle/buildings/traits/trait.h"
-#include "engine/base/bus.h"
+#include "battle/core/battle_manager.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "engine/base/event.h"
 
 namespace duskhold::UnitEventName::BuildingEvent {
 
@@ -20,3 +23,48 @@ inline constexpr engine::Event<Trait> PickTraitSuccess = "PickTraitSuccess";
 inline constexpr engine::Event<Trait> ShowInfoTrait = "ShowInfoTrait";
 
 } // namespace duskhold::UnitEventName::BuildingEvent
+
+namespace duskhold::Battle::Building {
+
+/// The silver that a building pays out at dawn flies to the purse coin by coin.
+inline constexpr engine::Event<CoinFlyDelivery> FarmBuildIncome = "FarmBuildIncome";
+inline constexpr engine::Event<CoinFlyDelivery> HouseBuildIncome = "HouseBuildIncome";
+inline constexpr engine::Event<CoinFlyDelivery> CastleIncome = "CastleIncome";
+/// The silver paid back for a hold let go before the build.
+inline constexpr engine::Event<CoinFlyDelivery> CancelUpgradeBuilding = "CancelUpgradeBuilding";
+/// The whole of a building's payout, once the coins have flown.
+inline constexpr engine::Event<float> TotalFarmBuildIncome = "TotalFarmBuildIncome";
+inline constexpr engine::Event<float> TotalHouseBuildIncome = "TotalHouseBuildIncome";
+/// The battle id of the barracks.
+inline constexpr engine::Event<int> TroopsBuildingUpgradeSuccess = "TroopsBuildingUpgradeSuccess";
+inline constexpr engine::Event<> HoldSuccess = "HoldSuccess";
+inline constexpr engine::Event<UnitPtr> BuildOrUpgradeSuccess = "BuildOrUpgradeSuccess";
+inline constexpr engine::Event<UnitPtr> IsBuildSuccess = "IsBuildSuccess";
+inline constexpr engine::Event<UnitPtr> IsUpgradeSuccess = "IsUpgradeSuccess";
+inline constexpr engine::Event<> BuildOrUpgradeFail = "BuildOrUpgradeFail";
+
+} // namespace duskhold::Battle::Building
+
+namespace duskhold::Battle::Trait {
+
+inline constexpr engine::Event<CommanderDelivery> StartCommanderTrait = "StartCommanderTrait";
+inline constexpr engine::Event<TowerTraitDelivery> StartTowerTrait = "StartTowerTrait";
+/// The battle id of the windmill.
+inline constexpr engine::Event<int> StartScareRowTrait = "StartScareRowTrait";
+
+} // namespace duskhold::Battle::Trait
+
+namespace duskhold::Battle {
+
+/// The castle has fallen.
+inline constexpr engine::Event<> BuildingMainDie = "BuildingMainDie";
+/// The building that the hero has come to, or left.
+inline constexpr engine::Event<UnitPtr> BuildingSeekHero = "BuildingSeekHero";
+inline constexpr engine::Event<UnitPtr> BuildingNotSeekHero = "BuildingNotSeekHero";
+/// The trait whose card is shown, and the building that would gain it.
+inline constexpr engine::Event<duskhold::Trait> PickStraitShowInfo = "PickStraitShowInfo";
+inline constexpr engine::Event<engine::Ref<Unit>> BuildingPickStraitShowInfo = "BuildingPickStraitShowInfo";
+inline constexpr engine::Event<duskhold::Trait> PickStraitSuccess = "PickStraitSuccess";
+inline constexpr engine::Event<duskhold::Trait> PickStraitFail = "PickStraitFail";
+
+} // namespace duskhold::Battle

@@ -3,6 +3,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/events/events.h"
@@ -11,11 +12,11 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/quests/publisher_service.h"
 #include "online/tracking_service.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 
 void ResumePlay() {
@@ -30,8 +31,8 @@ public:
     struct Payout {
         int delayFrames;
         /// For each coin that is seen to fly, and for the sum.
-        engine::Name coin;
-        engine::Name total;
+        engine::Event<CoinFlyDelivery> coin;
+        engine::Event<float> total;
     };
 
     explicit LogicIncomeBuilding(Payout payout) : payout(payout) {}
@@ -115,10 +116,10 @@ void IBuildingLogic::Upgrade() {
     const int price = BuildingService::GetUpgradeCost(container->UniqueId());
     const int level = ++container->buildingPack.level;
     const UnitPtr building = container->shared_from_this();
-    EmitBattleUnit(Battle::Building::BuildOrUpgradeSuccess, building);
+    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, building);
     if (level > 1)
         PublisherService::NotifyListener(SubjectType::UpgradeBuilding);
-    EmitBattleUnit(level > 1 ? Battle::Building::IsUpgradeSuccess : Battle::Building::IsBuildSuccess, building);
+    BattleBus().Emit(level > 1 ? Battle::Building::IsUpgradeSuccess : Battle::Building::IsBuildSuccess, building);
     TrackingService::Send(AnalyticsEvent::upgrade_battle, {.item_name = Format("unit_{0}", container->UnitId()),
                                                            .value = static_cast<double>(price),
                                                            .battle_id = BattleManager::BattleId(),

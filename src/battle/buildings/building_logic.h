@@ -24,11 +24,9 @@ struct PickStraitProperty {
 
 /// On the battle bus, from the buildings to their panels.
 namespace BuildingRequest {
-/// With a `PickStraitProperty`.
-inline constexpr engine::Name ShowStrait = "ShowStrait";
-inline constexpr engine::Name CancelHold = "CancelHold";
-/// With the building.
-inline constexpr engine::Name ShowIncomeDetail = "ShowIncomeDetail";
+inline constexpr engine::Event<PickStraitProperty> ShowStrait = "ShowStrait";
+inline constexpr engine::Event<> CancelHold = "CancelHold";
+inline constexpr engine::Event<UnitPtr> ShowIncomeDetail = "ShowIncomeDetail";
 } // namespace BuildingRequest
 
 class IBuildingLogic : public engine::Tracked {

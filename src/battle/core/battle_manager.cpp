@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/spawner.h"
+#include "battle/flow/battle_events.h"
 #include "core/base/game_constant.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
@@ -12,8 +14,6 @@
 
 namespace duskhold::BattleManager {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// Real seconds between the last enemy's death and the won wave, in which a minion may still appear.
 constexpr float WinWaveDelay = 1.1f;
@@ -139,7 +139,7 @@ CharacterPtr SendOutTroop(const SpawnUnitInBuildingDelivery& order) {
     if (!troop)
         return nullptr;
     AddAlly(troop);
-    EmitBattleUnit(Battle::TroopsSpawn, troop);
+    BattleBus().Emit(Battle::TroopsSpawn, troop);
     // By day it waits, and registers itself at nightfall.
     if (battle.isNight) {
         AddUnitBattle(troop);
@@ -148,13 +148,12 @@ CharacterPtr SendOutTroop(const SpawnUnitInBuildingDelivery& order) {
     return troop;
 }
 
-void SpawnAllyForBuilding() {
-    SendOutTroop(BattleBus().Get<SpawnUnitInBuildingDelivery>(Battle::SpawnUnitInBuilding));
+void SpawnAllyForBuilding(const SpawnUnitInBuildingDelivery& request) {
+    SendOutTroop(request);
 }
 
-void SpawnScareRow() {
-    if (const CharacterPtr scarecrow =
-            Place(BattleBus().Get<SpawnUnitInBuildingDelivery>(Battle::Trait::SpawnScareRow))) {
+void SpawnScareRow(const SpawnUnitInBuildingDelivery& request) {
+    if (const CharacterPtr scarecrow = Place(request)) {
         AddScareRow(scarecrow);
         if (battle.isNight)
             AddUnitBattle(scarecrow);
@@ -269,12 +268,12 @@ int TakeBuildingUniqueId() {
 void AddUnitBattle(const UnitPtr& record) {
     record->SetUniqueId(++battle.uniqueId);
     Register(record);
-    EmitBattleUnit(Battle::AddUnit, record);
+    BattleBus().Emit(Battle::AddUnit, record);
 }
 
 void RemoveUnitBattle(const UnitPtr& record) {
     const UnitPtr leaving = record;
-    EmitBattleUnit(Battle::RemoveUnit, leaving);
+    BattleBus().Emit(Battle::RemoveUnit, leaving);
     if (Find(leaving->UniqueId()) == leaving.get())
         battle.battleUnits[leaving->UniqueId()] = nullptr;
 }
@@ -363,7 +362,7 @@ void LinkerStats(const UnitPtr& record, RPGStatType statLinking, RPGStatType was
     if (taker && giver)
         taker->AddLinker(U::GetRpgStatLinking(*giver, ratio, source));
     else
-        engine::Log::Info(fmt::format("unit: {}", record->UnitId()));
+        engine::Log::Fault(fmt::format("unit: {}", record->UnitId()));
 }
 
 UnitPtr GetEnemyHighestAttack(const UnitBattleInterface& record) {

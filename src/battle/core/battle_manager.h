@@ -10,6 +10,7 @@
 
 #include "battle/core/stats/stat.h"
 #include "battle/core/units/unit_fwd.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -31,6 +32,14 @@ struct SpawnUnitInBuildingDelivery {
     int level = 1;
     engine::Vec2 posSpawn;
 };
+
+namespace Battle {
+/// A barracks sends out a troop.
+inline constexpr engine::Event<SpawnUnitInBuildingDelivery> SpawnUnitInBuilding = "SpawnUnitInBuilding";
+namespace Trait {
+inline constexpr engine::Event<SpawnUnitInBuildingDelivery> SpawnScareRow = "SpawnScareRow";
+} // namespace Trait
+} // namespace Battle
 
 /// What the registry starts, stops and asks of the features around it. The application fills it in.
 struct BattleWiring {

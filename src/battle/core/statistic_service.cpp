@@ -19,7 +19,10 @@ DealDamageStatistic& GetDealDamageStatistic(const std::string& id, std::string_v
                                             std::string_view key) {
     if (DealDamageStatistic* row = rows.Find(id))
         return *row;
-    return rows[id] = {std::string(iconPath), std::string(category), std::string(key)};
+    return rows[id] = {.iconPath = std::string(iconPath),
+                       .categoryDes = std::string(category),
+                       .keyDes = std::string(key),
+                       .id = id};
 }
 
 std::vector<DealDamageStatistic> GetDealDamageStatisticList() {

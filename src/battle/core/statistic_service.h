@@ -15,6 +15,8 @@ struct DealDamageStatistic {
     float dealDamage = 0;
     /// Filled in by the view that shows the list.
     float percentTotalDamage = 0;
+    /// The row's own key, such as "hero_perk_1003".
+    std::string id;
 };
 
 namespace StatisticInGameService {

@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy_data_container.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/statistic_service.h"
 #include "battle/enemies/enemy_move.h"
 #include "battle/enemies/enemy_service.h"
@@ -73,7 +74,7 @@ UnitPtr EnemyDataContainer::GetTargetToAttack() {
 }
 
 void EnemyDataContainer::OnKilled() {
-    EmitBattleUnit(EventName::GamePlay::EnemyDie, shared_from_this());
+    BattleBus().Emit(Battle::EnemyDie, shared_from_this());
     QuestService::AddQuestCache(SubjectType::KillEnemyTotal);
     QuestService::AddQuestEnemyDieCache(UnitId());
 }

@@ -33,7 +33,6 @@ inline constexpr engine::Event<bool> SetActiveMelee12003 = "SetActiveMelee12003"
 inline constexpr engine::Event<engine::Ref<engine::Object>> SetPoint11006 = "SetPoint11006";
 /// The formation's leader.
 inline constexpr engine::Event<UnitPtr> SetUnitParent11006 = "SetUnitParent11006";
-inline constexpr engine::Event<> ChangeFormation11006 = "ChangeFormation11006";
 } // namespace EnemyEvent
 
 } // namespace duskhold::UnitEventName

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "battle/core/battle_manager.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/spawner.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_stat_config.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"
@@ -49,9 +51,9 @@ CharacterPtr Spawn(int enemyId, engine::Vec2 position, Arguments... arguments) {
 
 void Init() {
     OnDestroy();
-    using namespace EventName::GamePlay;
+    using namespace Battle;
     BattleBus().Listen(StartNight, &listening, [] { state.isWaveOver = false; });
-    for (const engine::Name end : {WinWave, FinishNight, LoseInNight, Win})
+    for (const engine::Event<> end : {WinWave, FinishNight, LoseInNight, Win})
         BattleBus().Listen(end, &listening, EndWave);
 }
 
@@ -128,7 +130,7 @@ void SpawnMinion(int enemyId, int level, engine::Vec2 position) {
     if (state.isWaveOver)
         return;
     if (const CharacterPtr minion = SpawnEnemy(enemyId, level, position))
-        EmitBattleUnit(EventName::GamePlay::EnemySpawn, minion);
+        BattleBus().Emit(Battle::EnemySpawn, minion);
 }
 
 const engine::Tracked* WaveOwner() {

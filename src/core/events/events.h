@@ -1,7 +1,6 @@
 /// The two buses that carry the traffic between features.
 #pragma once
 
-#include "core/events/event_name.h"
 #include "engine/base/bus.h"
 
 namespace duskhold {

@@ -24,8 +24,8 @@ enum class SoundUI {
     sfx_ui_select,
     wheel_reward,
 };
-BOOST_DESCRIBE_ENUM(SoundUI, none, sfx_ui_back, sfx_ui_buy, sfx_ui_card_equip, sfx_ui_card_upgrade, sfx_ui_claim, sfx_ui_confirm, sfx_ui_popup_close,
-                    sfx_ui_popup_open, sfx_ui_select, wheel_reward)
+BOOST_DESCRIBE_ENUM(SoundUI, none, sfx_ui_back, sfx_ui_buy, sfx_ui_card_equip, sfx_ui_card_upgrade, sfx_ui_claim,
+                    sfx_ui_confirm, sfx_ui_popup_close, sfx_ui_popup_open, sfx_ui_select, wheel_reward)
 
 /// The moments at which a battle asks for a sound.
 BOOST_DEFINE_ENUM_CLASS(SoundGamePlay, arrow_shoot_1, bite_16001, building_destroyed, click, coin_generate,

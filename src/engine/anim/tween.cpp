@@ -21,7 +21,7 @@ struct Tween::State final : Tracked {
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopKind loopKind = LoopKind::Restart;
-    TimeBase base = TimeBase::Scaled;
+    TimeBase base{};
     /// Takes the eased progress.
     std::function<void(float)> apply;
     std::function<void()> onComplete;
@@ -90,10 +90,11 @@ struct TweenList {
         return all;
     }
 
-    static Tween::State& Add(Life owner, float seconds) {
+    static Tween::State& Add(Life owner, TimeSpan time) {
         Tween::State& state = *All().emplace_back(std::make_unique<Tween::State>());
         state.owner = owner;
-        state.seconds = seconds > 0 ? seconds : 0;
+        state.seconds = time.seconds > 0 ? time.seconds : 0;
+        state.base = time.base;
         return state;
     }
 
@@ -107,8 +108,8 @@ namespace {
 
 /// From whatever `get` answers at the first step.
 template <class Value, class Get, class Set>
-Tween Glide(Life owner, Value to, float seconds, Get get, Set set) {
-    Tween::State& state = TweenList::Add(owner, seconds);
+Tween Glide(Life owner, Value to, TimeSpan time, Get get, Set set) {
+    Tween::State& state = TweenList::Add(owner, time);
     state.apply = [=, from = std::optional<Value>()](float progress) mutable {
         if (!from)
             from = get();
@@ -121,15 +122,15 @@ Tween Glide(Life owner, Value to, float seconds, Get get, Set set) {
 }
 
 template <class Value>
-Tween GlideField(const Tracked* owner, Value* field, Value to, float seconds) {
-    return Glide(owner->GetLife(), to, seconds, [=] { return *field; }, [=](Value value) { *field = value; });
+Tween GlideField(const Tracked* owner, Value* field, Value to, TimeSpan time) {
+    return Glide(owner->GetLife(), to, time, [=] { return *field; }, [=](Value value) { *field = value; });
 }
 
 template <class Value>
-Tween GlideObject(Ref<Object> object, Value to, float seconds, Value (Object::*get)() const,
+Tween GlideObject(Ref<Object> object, Value to, TimeSpan time, Value (Object::*get)() const,
                   void (Object::*set)(Value)) {
     return Glide(
-        object.GetLife(), to, seconds, [=] { return (*object.*get)(); }, [=](Value value) { (*object.*set)(value); });
+        object.GetLife(), to, time, [=] { return (*object.*get)(); }, [=](Value value) { (*object.*set)(value); });
 }
 
 float Bounce(float t) {
@@ -186,12 +187,6 @@ Tween Tween::SetLoops(int count, LoopKind kind) const {
     return *this;
 }
 
-Tween Tween::RealTime() const {
-    if (state)
-        state->base = TimeBase::Real;
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     if (state)
         state->onComplete = std::move(callback);
@@ -220,51 +215,56 @@ Wait Tween::Finished() const {
 
 namespace Tweens {
 
-Tween Value(const Tracked* owner, float from, float to, float seconds, std::function<void(float)> apply) {
-    return Glide(owner->GetLife(), to, seconds, [=] { return from; }, std::move(apply));
+Tween Value(const Tracked* owner, float from, float to, TimeSpan time, std::function<void(float)> apply) {
+    return Glide(owner->GetLife(), to, time, [=] { return from; }, std::move(apply));
 }
 
-Tween To(const Tracked* owner, float& field, float to, float seconds) {
-    return GlideField(owner, &field, to, seconds);
+Tween To(const Tracked* owner, float& field, float to, TimeSpan time) {
+    return GlideField(owner, &field, to, time);
 }
 
-Tween To(const Tracked* owner, Vec2& field, Vec2 to, float seconds) {
-    return GlideField(owner, &field, to, seconds);
+Tween To(const Tracked* owner, Vec2& field, Vec2 to, TimeSpan time) {
+    return GlideField(owner, &field, to, time);
 }
 
-Tween To(const Tracked* owner, Color& field, Color to, float seconds) {
-    return GlideField(owner, &field, to, seconds);
+Tween To(const Tracked* owner, Color& field, Color to, TimeSpan time) {
+    return GlideField(owner, &field, to, time);
 }
 
-Tween Move(Ref<Object> object, Vec2 to, float seconds) {
-    return GlideObject(object, to, seconds, &Object::Position, &Object::SetPosition);
+Tween Move(Ref<Object> object, Vec2 to, TimeSpan time) {
+    return GlideObject(object, to, time, &Object::Position, &Object::SetPosition);
 }
 
-Tween MoveLocal(Ref<Object> object, Vec2 to, float seconds) {
-    return GlideObject(object, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+Tween MoveLocal(Ref<Object> object, Vec2 to, TimeSpan time) {
+    return GlideObject(object, to, time, &Object::LocalPosition, &Object::SetLocalPosition);
 }
 
-Tween Scale(Ref<Object> object, Vec2 to, float seconds) {
-    return GlideObject<Vec2>(object, to, seconds, &Object::LocalScale, &Object::SetLocalScale);
+Tween Scale(Ref<Object> object, Vec2 to, TimeSpan time) {
+    return GlideObject<Vec2>(object, to, time, &Object::LocalScale, &Object::SetLocalScale);
 }
 
-Tween Scale(Ref<Object> object, float to, float seconds) {
-    return Scale(object, {to, to}, seconds);
+Tween Scale(Ref<Object> object, float to, TimeSpan time) {
+    return Scale(object, {to, to}, time);
 }
 
-Tween Rotate(Ref<Object> object, float toDegrees, float seconds) {
-    return GlideObject(object, toDegrees, seconds, &Object::LocalRotation, &Object::SetLocalRotation);
+Tween Rotate(Ref<Object> object, float toDegrees, TimeSpan time) {
+    return GlideObject(object, toDegrees, time, &Object::LocalRotation, &Object::SetLocalRotation);
 }
 
-Tween Pause(const Tracked* owner, float seconds) {
-    return Tween(TweenList::Add(owner->GetLife(), seconds));
+Tween Pause(const Tracked* owner, TimeSpan time) {
+    return Tween(TweenList::Add(owner->GetLife(), time));
 }
 
 Tween Sequence(const Tracked* owner, std::initializer_list<Tween> steps) {
-    Tween::State& sequence = TweenList::Add(owner->GetLife(), 0);
+    // An empty one ends at its first step on either clock.
+    Tween::State& sequence = TweenList::Add(owner->GetLife(), RealSeconds(0));
     sequence.ease = Ease::Linear;
     for (const Tween& each : steps) {
         if (auto step = TweenList::Take(each)) {
+            if (sequence.steps.empty())
+                sequence.base = step->base;
+            else if (step->base != sequence.base)
+                Log::Fault("A sequence of tweens has steps on two clocks; all follow the first step's");
             step->isStep = true;
             step->loops = std::max(step->loops, 1);
             sequence.seconds += static_cast<float>(step->Length());

@@ -2,6 +2,9 @@
 
 #include "engine/base/log.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -12,7 +15,12 @@ std::uint64_t lastSubscription = 0;
 struct Bus::Channel {
     /// Shared with the emissions under way, so a change during one works on a copy.
     std::shared_ptr<std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
-    std::vector<std::any> payloads;
+    /// The latest payload.
+    std::unique_ptr<Stored> payload;
+    /// A subscription is added without a search, since its id is its own; the listeners whose owner is gone are
+    /// dropped once the list has doubled since they last were.
+    std::size_t pruneAt = 16;
+    std::uint64_t hash = 0;
 
     /// Also drops the listeners whose owner is gone.
     template <class Test>
@@ -27,56 +35,91 @@ struct Bus::Channel {
     }
 };
 
-Bus::Bus() = default;
-Bus::Bus(Rules rules) : rules(rules) {}
+struct Bus::Owners {
+    struct Entry {
+        Life life;
+        std::vector<Channel*> channels;
+    };
+    std::unordered_map<std::uint64_t, Entry> entries;
+    /// Those whose owner is gone are dropped once the map has doubled since they last were.
+    std::size_t pruneAt = 64;
+
+    static std::uint64_t Key(Life life) {
+        static_assert(sizeof life == sizeof(std::uint64_t) && std::is_trivially_copyable_v<Life>);
+        std::uint64_t key;
+        std::memcpy(&key, &life, sizeof key);
+        return key;
+    }
+};
+
+Bus::Bus() : Bus(Rules{}) {}
+Bus::Bus(Rules rules) : rules(rules), owners(std::make_unique<Owners>()) {}
 Bus::~Bus() = default;
 
-void Bus::Listen(Name event, void (*function)()) {
-    Add(event, FunctionListener<void>(function));
-}
-
-Subscription Bus::Listen(Name event, const Tracked* owner, std::function<void()> callback) {
-    return Subscribe(event, owner, [callback = std::move(callback)](const void*) { callback(); });
+void Bus::Note(Life owner, Channel& channel) {
+    if (owner == Life::Forever())
+        return;
+    if (owners->entries.size() >= owners->pruneAt) {
+        std::erase_if(owners->entries, [](const auto& each) { return !each.second.life.Alive(); });
+        owners->pruneAt = std::max<std::size_t>(64, 2 * owners->entries.size());
+    }
+    Owners::Entry& entry = owners->entries[Owners::Key(owner)];
+    entry.life = owner;
+    if (entry.channels.empty() || entry.channels.back() != &channel)
+        entry.channels.push_back(&channel);
 }
 
 Subscription Bus::Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback) {
     Listener listener;
-    listener.owner = owner->GetLife();
-    listener.key[0] = ++lastSubscription;
     listener.callback = std::make_shared<std::function<void(const void*)>>(std::move(callback));
     listener.call = [](const Listener& self, const void* payload) { (*self.callback)(payload); };
-    Add(event, std::move(listener));
-    return {event, lastSubscription};
+    return Subscribe(event, owner, std::move(listener));
 }
 
-void Bus::Stop(Name event, void (*function)()) {
-    Remove(event, FunctionListener<void>(function));
+Subscription Bus::Subscribe(Name event, const Tracked* owner, Listener listener) {
+    listener.owner = owner->GetLife();
+    listener.key[0] = ++lastSubscription;
+    listener.subscribed = true;
+    Channel& channel = OpenChannel(event);
+    if (channel.listeners->size() >= channel.pruneAt) {
+        channel.RemoveIf([](const Listener&) { return false; });
+        channel.pruneAt = std::max<std::size_t>(16, 2 * channel.listeners->size());
+    }
+    if (channel.listeners.use_count() > 1)
+        channel.listeners = std::make_shared<std::vector<Listener>>(*channel.listeners);
+    Note(listener.owner, channel);
+    channel.listeners->push_back(std::move(listener));
+    return {event, lastSubscription};
 }
 
 void Bus::Stop(Subscription subscription) {
     if (Channel* channel = FindChannel(subscription.event))
-        channel->RemoveIf([&](const Listener& each) { return each.callback && each.key[0] == subscription.id; });
+        channel->RemoveIf([&](const Listener& each) { return each.subscribed && each.key[0] == subscription.id; });
 }
 
 void Bus::StopAll(const Tracked* owner) {
-    for (const auto& channel : channels)
-        channel->RemoveIf([life = owner->GetLife()](const Listener& each) { return each.owner == life; });
+    const Life life = owner->GetLife();
+    const auto found = owners->entries.find(Owners::Key(life));
+    if (found == owners->entries.end())
+        return;
+    for (Channel* channel : found->second.channels)
+        channel->RemoveIf([life](const Listener& each) { return each.owner == life; });
+    owners->entries.erase(found);
 }
 
 void Bus::StopAll() {
     for (const auto& channel : channels)
         channel->RemoveIf([](const Listener&) { return true; });
-}
-
-void Bus::Emit(Name event) {
-    Send(event, nullptr);
+    owners->entries.clear();
 }
 
 void Bus::Send(Name event, const void* payload) {
-    const Channel* channel = FindChannel(event);
-    if (!channel)
-        return;
-    const auto listeners = channel->listeners;
+    if (const Channel* channel = FindChannel(event))
+        SendOn(*channel, event, payload);
+}
+
+void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
+    const auto listeners = channel.listeners;
     for (const Listener& listener : *listeners)
         if (listener.owner.Alive())
             Log::Guarded(event.Text(), [&] { listener.call(listener, payload); });
@@ -84,12 +127,13 @@ void Bus::Send(Name event, const void* payload) {
 
 void Bus::ForgetAll() {
     for (const auto& channel : channels)
-        channel->payloads.clear();
+        channel->payload.reset();
 }
 
 void Bus::Add(Name event, Listener listener) {
     Channel& channel = OpenChannel(event);
     channel.RemoveIf([&](const Listener& each) { return !rules.repeatListeners && Channel::Same(each, listener); });
+    Note(listener.owner, channel);
     channel.listeners->push_back(std::move(listener));
 }
 
@@ -98,30 +142,62 @@ void Bus::Remove(Name event, const Listener& listener) {
         channel->RemoveIf([&](const Listener& each) { return Channel::Same(each, listener); });
 }
 
-std::any& Bus::Store(Name event, std::any payload) {
-    std::vector<std::any>& payloads = OpenChannel(event).payloads;
-    if (!rules.payloadPerType)
-        payloads.clear();
-    return payloads.emplace_back(std::move(payload));
+Bus::Stored* Bus::FindIn(Channel& channel, const void* type) {
+    return channel.payload && channel.payload->type == type ? channel.payload.get() : nullptr;
 }
 
-const std::vector<std::any>* Bus::Payloads(Name event) const {
-    const Channel* channel = FindChannel(event);
-    return channel ? &channel->payloads : nullptr;
+void Bus::StoreIn(Channel& channel, std::unique_ptr<Stored> payload) {
+    channel.payload = std::move(payload);
 }
+
+const Bus::Stored* Bus::Payload(Name event) const {
+    const Channel* channel = FindChannel(event);
+    return channel ? channel->payload.get() : nullptr;
+}
+
+namespace {
+
+/// Where a hash starts its probe in a table of `mask + 1` slots.
+std::size_t Home(std::uint64_t hash, std::size_t mask) {
+    return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+}
+
+} // namespace
 
 Bus::Channel* Bus::FindChannel(Name event) const {
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == event.Hash())
-            return channels[i].get();
-    return nullptr;
+    if (table.empty())
+        return nullptr;
+    const std::uint64_t hash = event.Hash();
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = Home(hash, mask);; i = (i + 1) & mask) {
+        const Slot& slot = table[i];
+        if (!slot.channel)
+            return nullptr;
+        if (slot.hash == hash)
+            return slot.channel;
+    }
 }
 
 Bus::Channel& Bus::OpenChannel(Name event) {
     if (Channel* channel = FindChannel(event))
         return *channel;
-    names.push_back(event.Hash());
-    return *channels.emplace_back(std::make_unique<Channel>());
+    Channel& opened = *channels.emplace_back(std::make_unique<Channel>());
+    opened.hash = event.Hash();
+    const auto place = [this](Channel& channel) {
+        const std::size_t mask = table.size() - 1;
+        std::size_t i = Home(channel.hash, mask);
+        while (table[i].channel)
+            i = (i + 1) & mask;
+        table[i] = {channel.hash, &channel};
+    };
+    if (2 * channels.size() > table.size()) {
+        table.assign(std::max<std::size_t>(16, 2 * table.size()), Slot{});
+        for (const auto& channel : channels)
+            place(*channel);
+    } else {
+        place(opened);
+    }
+    return opened;
 }
 
 } // namespace engine

@@ -4,16 +4,19 @@
 /// is gone, and an exception ends only the listener that threw it. A payload is stored under the event's name before
 /// the listeners run, and stays there for anyone to read.
 ///
+/// A unit's bus is emitted on many times a frame for every unit, so the channels are found by hash, payloads are kept
+/// in place with their type, and a small callback is stored in its listener rather than on the heap.
+///
 /// An event is declared with the type of what it carries (`Event<T>`), and a listener is handed that payload, so the
-/// compiler checks that sender and listener agree. The untyped calls that take a bare `Name` are on their way out:
-/// every feature is moving to declared events, and they go once the last caller has.
+/// compiler checks that sender and listener agree.
 #pragma once
 
-#include <any>
 #include <concepts>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -35,8 +38,6 @@ public:
     struct Rules {
         /// Whether a listener that is added twice runs twice. Otherwise the second takes the first one's place, last.
         bool repeatListeners = false;
-        /// Whether a name keeps one payload of each type. Otherwise it keeps only the latest.
-        bool payloadPerType = false;
     };
 
     Bus();
@@ -65,7 +66,22 @@ public:
     template <class T, class Callback>
         requires(!std::is_member_function_pointer_v<Callback>)
     Subscription Listen(Event<T> event, const Tracked* owner, Callback callback) {
-        return Subscribe(event.GetName(), owner, Wrap<T>(std::move(callback)));
+        if constexpr (std::is_trivially_copyable_v<Callback> && sizeof(Callback) <= sizeof(Listener::inlined) &&
+                      alignof(Callback) <= alignof(void*)) {
+            constexpr bool takesPayload = TakesPayload<T, Callback>();
+            Listener listener;
+            std::memcpy(listener.inlined, &callback, sizeof callback);
+            listener.call = [](const Listener& self, const void* payload) {
+                Callback stored = *std::launder(reinterpret_cast<const Callback*>(self.inlined));
+                if constexpr (takesPayload)
+                    stored(PayloadOf<T>(payload));
+                else
+                    stored();
+            };
+            return Subscribe(event.GetName(), owner, std::move(listener));
+        } else {
+            return Subscribe(event.GetName(), owner, Wrap<T>(std::move(callback)));
+        }
     }
     /// Hears any event without its payload.
     Subscription Listen(AnyEvent event, const Tracked* owner, std::function<void()> callback) {
@@ -87,54 +103,14 @@ public:
     template <class T, class Value>
         requires(!std::is_void_v<T> && std::constructible_from<T, Value &&>)
     void Emit(Event<T> event, Value&& payload) {
-        Send(event.GetName(), Keep(event.GetName(), T(std::forward<Value>(payload))));
+        Channel& channel = OpenChannel(event.GetName());
+        SendOn(channel, event.GetName(), KeepIn(channel, T(std::forward<Value>(payload))));
     }
     /// The payload of the latest emission, or null before the first. Good until the event's next payload.
     template <class T>
         requires(!std::is_void_v<T>)
     const T* Last(Event<T> event) const {
         return Find<T>(event.GetName());
-    }
-
-    // Bare names, until every caller has moved to declared events.
-
-    template <class Class, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Listen(Name event, Class* object, Method method) {
-        Add(event, ListenerFor<void>(object, method));
-    }
-    void Listen(Name event, void (*function)());
-    Subscription Listen(Name event, const Tracked* owner, std::function<void()> callback);
-    template <class Class, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Stop(Name event, Class* object, Method method) {
-        Remove(event, ListenerFor<void>(object, method));
-    }
-    void Stop(Name event, void (*function)());
-    void Emit(Name event);
-    /// The payload is read back by its exact type, so name the type where a conversion is meant: `Emit<float>(e, 1)`.
-    template <class T>
-    void Emit(Name event, T payload) {
-        Send(event, Keep(event, std::move(payload)));
-    }
-    template <class T>
-    void Set(Name event, T payload) {
-        Keep(event, std::move(payload));
-    }
-    /// Null when the event holds no `T`. Good until the event's next payload.
-    template <class T>
-    const T* Find(Name event) const {
-        if (const std::vector<std::any>* payloads = Payloads(event))
-            for (const std::any& payload : *payloads)
-                if (const T* stored = std::any_cast<T>(&payload))
-                    return stored;
-        return nullptr;
-    }
-    /// A default `T` when the event holds none.
-    template <class T>
-    T Get(Name event) const {
-        const T* stored = Find<T>(event);
-        return stored ? *stored : T{};
     }
 
     void Stop(Subscription subscription);
@@ -145,6 +121,12 @@ public:
     void ForgetAll();
 
 private:
+    template <class T>
+    const T* Find(Name event) const {
+        const Stored* payload = Payload(event);
+        return payload && payload->type == TypeOf<T>() ? &static_cast<const Box<T>&>(*payload).value : nullptr;
+    }
+
     struct Listener {
         Life owner;
         /// A method pointer, a function pointer or a subscription's id. With the owner, the listener's identity.
@@ -152,9 +134,29 @@ private:
         void* object = nullptr;
         /// Runs the listener with the emission's payload, which is null for an event that carries none.
         void (*call)(const Listener&, const void* payload) = nullptr;
+        /// A subscription's callback: in `inlined` when it is small and trivially copied, else here.
         std::shared_ptr<std::function<void(const void*)>> callback;
+        alignas(void*) unsigned char inlined[3 * sizeof(void*)];
+        bool subscribed = false;
     };
     struct Channel;
+    /// A payload with the type that it was stored under.
+    struct Stored {
+        explicit Stored(const void* type) : type(type) {}
+        virtual ~Stored() = default;
+        const void* type;
+    };
+    template <class T>
+    struct Box final : Stored {
+        explicit Box(T value) : Stored(TypeOf<T>()), value(std::move(value)) {}
+        T value;
+    };
+    /// One address per type, which is cheaper to compare than the type's name.
+    template <class T>
+    static const void* TypeOf() {
+        static constexpr char tag = 0;
+        return &tag;
+    }
 
     /// What a listener takes: nothing (`void`), or one parameter, whose type without reference and const must be
     /// its event's payload type. A parameter that merely converts would let sender and listener drift apart.
@@ -249,27 +251,47 @@ private:
     }
 
     template <class T>
-    const T* Keep(Name event, T payload) {
+    const T* KeepIn(Channel& channel, T payload) {
         static_assert(!std::is_pointer_v<T>, "a payload outlives its emission: pass a value, a Ref or a shared_ptr");
-        if (T* stored = const_cast<T*>(Find<T>(event))) {
-            *stored = std::move(payload);
-            return stored;
+        if (Stored* stored = FindIn(channel, TypeOf<T>())) {
+            T& value = static_cast<Box<T>&>(*stored).value;
+            value = std::move(payload);
+            return &value;
         }
-        return std::any_cast<T>(&Store(event, std::any(std::move(payload))));
+        auto box = std::make_unique<Box<T>>(std::move(payload));
+        T* stored = &box->value;
+        StoreIn(channel, std::move(box));
+        return stored;
     }
 
     Subscription Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback);
+    /// `listener` brings its own call.
+    Subscription Subscribe(Name event, const Tracked* owner, Listener listener);
     void Send(Name event, const void* payload);
+    void SendOn(const Channel& channel, Name event, const void* payload);
+    static Stored* FindIn(Channel& channel, const void* type);
+    void StoreIn(Channel& channel, std::unique_ptr<Stored> payload);
     void Add(Name event, Listener listener);
     void Remove(Name event, const Listener& listener);
-    std::any& Store(Name event, std::any payload);
-    const std::vector<std::any>* Payloads(Name event) const;
+    const Stored* Payload(Name event) const;
     Channel* FindChannel(Name event) const;
     Channel& OpenChannel(Name event);
 
+    /// The channels where each owner has listened, so that `StopAll(owner)` on the battle's bus, with a listener or
+    /// more for every unit, does not go through all of them each time a unit falls.
+    struct Owners;
+    void Note(Life owner, Channel& channel);
+
     Rules rules;
-    std::vector<std::uint64_t> names;
+    std::unique_ptr<Owners> owners;
+    /// In the order opened.
     std::vector<std::unique_ptr<Channel>> channels;
+    /// The channels by the hash of their name, open addressed; its size is a power of two, at least twice theirs.
+    struct Slot {
+        std::uint64_t hash = 0;
+        Channel* channel = nullptr;
+    };
+    std::vector<Slot> table;
 };
 
 } // namespace engine

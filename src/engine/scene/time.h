@@ -7,6 +7,23 @@ namespace engine {
 
 enum class TimeBase { Scaled, Real };
 
+/// A length of time on a named clock, for what plays on one, such as a tween. `GameSeconds` and `RealSeconds` make
+/// one, and there is no way to make one without its clock.
+struct TimeSpan {
+    constexpr TimeSpan(float seconds, TimeBase base) : seconds(seconds), base(base) {}
+
+    float seconds;
+    TimeBase base;
+};
+
+/// Game time follows the game speed and stands still while the game is stopped; real time goes on through both.
+constexpr TimeSpan GameSeconds(float seconds) {
+    return {seconds, TimeBase::Scaled};
+}
+constexpr TimeSpan RealSeconds(float seconds) {
+    return {seconds, TimeBase::Real};
+}
+
 namespace Time {
 
 inline constexpr int FramesPerSecond = 120;

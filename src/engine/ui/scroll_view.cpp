@@ -56,7 +56,7 @@ void ScrollView::GlideTo(Vec2 offset, float seconds) {
     LaidOutSize();
     velocity = {};
     glide.Kill();
-    glide = Tweens::To(this, contentShift, -Clamped(offset), seconds).RealTime();
+    glide = Tweens::To(this, contentShift, -Clamped(offset), RealSeconds(seconds));
 }
 
 void ScrollView::OnUpdate() {

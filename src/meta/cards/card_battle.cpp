@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/enum.h"
 #include "meta/cards/card_service.h"
@@ -10,8 +11,6 @@
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr int FramesBeforeEffect = 6;
 constexpr char DescriptionColour[] = "43A926";

@@ -6,16 +6,16 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_attribute.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_observer.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/util/ids.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 bool IsBuilding(const UnitPtr& unit) {
     return U::IsUnitType(unit->UnitId(), UnitType::Build);
@@ -117,8 +117,7 @@ void CardBuffForTroop::RemoveEvent() {
     BattleBus().Stop(Battle::TroopsSpawn, this, &CardBuffForTroop::TroopsSpawn);
 }
 
-void CardBuffForTroop::TroopsSpawn() {
-    const UnitPtr troop = GetBattleUnit(Battle::TroopsSpawn);
+void CardBuffForTroop::TroopsSpawn(const UnitPtr& troop) {
     if (troop && U::IsUnitType(troop->UnitId(), UnitType::Ally))
         ApplyBuffListener(troop);
 }
@@ -173,8 +172,7 @@ void CardBuffForEenmy::RemoveEvent() {
     BattleBus().Stop(Battle::EnemySpawn, this, &CardBuffForEenmy::EnemySpawn);
 }
 
-void CardBuffForEenmy::EnemySpawn() {
-    const UnitPtr enemy = GetBattleUnit(Battle::EnemySpawn);
+void CardBuffForEenmy::EnemySpawn(const UnitPtr& enemy) {
     if (enemy && U::IsUnitType(enemy->UnitId(), UnitType::Enemy))
         ApplyBuffListener(enemy);
 }

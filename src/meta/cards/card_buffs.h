@@ -87,7 +87,7 @@ protected:
     TroopBuff troopBuff = TroopBuff::AllTroop;
 
 private:
-    void TroopsSpawn();
+    void TroopsSpawn(const UnitPtr& troop);
 };
 
 class CardBuffBuilding : public CardBuffBase {
@@ -124,7 +124,7 @@ protected:
     std::optional<std::vector<std::string>> tagList;
 
 private:
-    void EnemySpawn();
+    void EnemySpawn(const UnitPtr& enemy);
 };
 
 class CardBuffForTroopAndHero : public CardBuffForTroop {

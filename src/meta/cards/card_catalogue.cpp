@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/world/damage_text.h"
@@ -27,7 +30,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 using enum RPGStatModType;
 using enum RPGStatType;
 using BM = std::optional<std::vector<int>>;
@@ -46,8 +48,8 @@ const std::vector<int> ArcheryRanges = IdsOf(BattleManager::AcheryRange);
 const std::vector<int> Houses = IdsOf(BattleManager::HouseList);
 const std::vector<int> FarmsAndMills = Joined({IdsOf(BattleManager::FarmList), IdsOf(BattleManager::WindMillList)});
 
-float PayloadOf(engine::Name event) {
-    const float* payload = BattleBus().Find<float>(event);
+float PayloadOf(engine::Event<float> event) {
+    const float* payload = BattleBus().Last(event);
     return payload ? *payload : 0;
 }
 
@@ -161,7 +163,7 @@ private:
 /// A bonus of `a` silver for every whole `b` that the buildings of its kind pay.
 class IncomeStepCard final : public CardBase {
 public:
-    IncomeStepCard(CardId id, engine::Name payout) : CardBase(id), payout(payout) {}
+    IncomeStepCard(CardId id, engine::Event<float> payout) : CardBase(id), payout(payout) {}
 
 private:
     void InitEvent() override {
@@ -174,11 +176,11 @@ private:
         CardBase::RemoveEvent();
         BattleBus().Stop(payout, this, &IncomeStepCard::OnPayout);
     }
-    void OnPayout() {
+    void OnPayout(float silver) {
         const int step = static_cast<int>(cardContainer.b);
         if (cardContainer.b <= 0 || step <= 0)
             return;
-        count += static_cast<int>(PayloadOf(payout));
+        count += static_cast<int>(silver);
         const int steps = count / step;
         if (steps < 1)
             return;
@@ -187,7 +189,7 @@ private:
         count %= step;
     }
 
-    const engine::Name payout;
+    const engine::Event<float> payout;
     int count = 0;
 };
 
@@ -396,8 +398,8 @@ protected:
     const std::vector<int> kinds;
 
 private:
-    void Built() {
-        if (const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess))
+    void Built(const UnitPtr& built) {
+        if (const BuildingPtr building = AsBuilding(built))
             OnBuilt(building);
     }
 };
@@ -430,8 +432,7 @@ private:
 class Card50032 final : public CostCard {
 public:
     Card50032()
-        : CostCard(CardId::EarlyOutposts,
-                   Joined({Towers, Barracks, IdsOf(BattleManager::WallList), ArcheryRanges})) {}
+        : CostCard(CardId::EarlyOutposts, Joined({Towers, Barracks, IdsOf(BattleManager::WallList), ArcheryRanges})) {}
 
 private:
     void OnExecute() override {
@@ -577,10 +578,8 @@ private:
                                       .isShowImpact = true});
         if (!vfx)
             return;
-        thread = ThreadService::IntervalInBattle(1, "Card50041")
-                     .Subscribe([this] { Heal(); })
-                     .AddTo(&vfx->Owner())
-                     .Start();
+        thread =
+            ThreadService::IntervalInBattle(1, "Card50041").Subscribe([this] { Heal(); }).AddTo(&vfx->Owner()).Start();
     }
     void Follow() {
         const UnitPtr hero = BattleManager::MainHero();
@@ -610,8 +609,8 @@ private:
             return;
         const float amount = nearest->MaxHealth() * cardContainer.a;
         nearest->HealthChange(amount, true);
-        if (const auto text = PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt,
-                                                                    {.position = nearest->Position()}))
+        if (const auto text =
+                PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt, {.position = nearest->Position()}))
             text->InitData(amount, HealChangeTypes::Regend);
     }
     void Clear() {
@@ -657,10 +656,8 @@ std::unique_ptr<CardBase> CardFactory::Get(CardId id) {
             return MakeBuffCard(card);
     switch (id) {
     case CardId::Inheritance: return std::make_unique<Card50015>();
-    case CardId::PropertyTax:
-        return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalHouseBuildIncome);
-    case CardId::HarvestFestival:
-        return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalFarmBuildIncome);
+    case CardId::PropertyTax: return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalHouseBuildIncome);
+    case CardId::HarvestFestival: return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalFarmBuildIncome);
     case CardId::EliteCitizens:
         return std::make_unique<IncomeBuildingCard>(id, std::vector{IncomeType::House}, Houses, true);
     case CardId::BerryFields:

@@ -59,7 +59,9 @@ const CardSlotConfig* SlotRow(int index) {
 
 void ConnectCore() {
     CoreLinks::ResourceLinks& links = CoreLinks::Keeper(ResourceType::Card);
-    links.grant = [](const Reward& reward) { AddCard(reward.resId, static_cast<float>(static_cast<int>(reward.resNumber))); };
+    links.grant = [](const Reward& reward) {
+        AddCard(reward.resId, static_cast<float>(static_cast<int>(reward.resNumber)));
+    };
     links.name = GetNameLocalize;
     links.description = [](int id) { return GetStatDesTxt(id); };
 }

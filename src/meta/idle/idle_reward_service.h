@@ -1,6 +1,6 @@
 /// The idle camp: every whole hour away from the last collection is one step, up to the cap of the table, and each
-/// step is worth as many units as the player has passed maps. Quick earning pays a fixed block of it at once, for a skip
-/// ticket or once a day for a video, and leaves the count alone.
+/// step is worth as many units as the player has passed maps. Quick earning pays a fixed block of it at once, for a
+/// skip ticket or once a day for a video, and leaves the count alone.
 #pragma once
 
 #include <cstdint>

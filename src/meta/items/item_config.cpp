@@ -35,7 +35,7 @@ std::string ItemPerkConfig::GetLocalize(int itemId) const {
     std::vector<FormatArgument> values;
     if (statConfigs.size() <= mostValues)
         for (const PerkStatConfig& stat : statConfigs)
-            values.emplace_back(U::GetValueLocalize(stat.GetLocalizeValue()));
+            values.emplace_back(stat.GetLocalizeValue());
     return FormatList(Localization::Get("item", key), values);
 }
 

@@ -119,7 +119,8 @@ bool IsFreeSpin() {
 bool IsEnoughSpin(const Resource& resource) {
     if (!MoneyService::IsEnoughMoney(resource))
         return false;
-    return MoneyService::SubOne(resource, LocationTracking::LuckyWheel, std::string(LocationTracking::LuckyWheel) + "_spin");
+    return MoneyService::SubOne(resource, LocationTracking::LuckyWheel,
+                                std::string(LocationTracking::LuckyWheel) + "_spin");
 }
 
 bool IsEnoughSpin10(const Resource& resource) {

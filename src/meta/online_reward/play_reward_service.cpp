@@ -30,12 +30,12 @@ bool IsReached(const RowBaseRewardConfig& row) {
 }
 
 void Pay(const RowBaseRewardConfig& row, PurchaseType type, RewardToken source) {
-    RewardsService::RecieveManyRewards(row.rewards, {.type = type,
-                                                     .source = LocationTracking::PlayReward,
-                                                     .sourceId = std::string(LocationTracking::PlayReward) + "_" +
-                                                                 std::to_string(row.id),
-                                                     .sourceObject = source,
-                                                     .showPopup = true});
+    RewardsService::RecieveManyRewards(
+        row.rewards, {.type = type,
+                      .source = LocationTracking::PlayReward,
+                      .sourceId = std::string(LocationTracking::PlayReward) + "_" + std::to_string(row.id),
+                      .sourceObject = source,
+                      .showPopup = true});
     SetClaimPlayReward(row.id, row.packData.purchaseType);
     AppBus().Emit(PlayRewardAdsSuccess);
 }

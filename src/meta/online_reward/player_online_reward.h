@@ -43,7 +43,9 @@ public:
 
 private:
     void InitData() override;
-    void StartListening() override { AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerLuckyWheel::ResetFeature); }
+    void StartListening() override {
+        AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerLuckyWheel::ResetFeature);
+    }
     void ResetFeature() {
         dataBase.freeCount = 1;
         dataBase.spinCount = 0;
@@ -75,7 +77,9 @@ public:
     }
 
 private:
-    void StartListening() override { AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerPlayReward::ResetFeature); }
+    void StartListening() override {
+        AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerPlayReward::ResetFeature);
+    }
     void ResetFeature() {
         dataBase.claimDict.clear();
         Save();

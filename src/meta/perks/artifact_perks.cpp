@@ -3,6 +3,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/movers.h"
+#include "battle/core/roster_events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
@@ -16,7 +17,6 @@ namespace duskhold {
 namespace {
 
 using namespace UnitEventName;
-namespace Battle = EventName::GamePlay;
 using Hit = DamagePtr;
 
 bool IsAlive(const UnitPtr& unit) {
@@ -57,7 +57,8 @@ class PerkRare2001 final : public PerkRareLogic {
     }
 
     void Execute() override {
-        const UnitPtr fallen = GetBattleUnit(Battle::TroopsDie);
+        const UnitPtr* last = BattleBus().Last(Battle::TroopsDie);
+        const UnitPtr fallen = last ? *last : nullptr;
         if (!fallen || !BattleManagerExtension::IsTroop(fallen->UnitId()) || !unit)
             return;
         SpawnTemplate(fallen->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
@@ -488,7 +489,9 @@ class PerkRare2008 final : public PerkRareLogic {
     float PercentHpLostTrigger() const { return a; }
     float PercentRegenHpLostHealing() const { return b; }
 
-    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+    }
     void Execute() override {
         if (unit->HealthFraction() > PercentHpLostTrigger()) {
             hpRegen.Dispose();
@@ -521,7 +524,9 @@ protected:
 };
 
 class PerkUnique2008 final : public PerkUniqueLogic, HealthBonus {
-    void OnInit() override { ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+    }
     void OnStartNight() override { Execute(); }
     void Execute() override {
         if (unit->HealthFraction() >= a)
@@ -607,7 +612,8 @@ class PerkRare2012 final : public PerkRareLogic {
         });
     }
     void OnStartNight() override {
-        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
+        thread =
+            ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
     }
     engine::Task<> CalculateSpawn() {
         if (!U::IsTrigger(chanceDivine)) {
@@ -628,10 +634,10 @@ class PerkRare2012 final : public PerkRareLogic {
         const float damage = LastAttack() * AttackPercent();
         // From above the screen's top left, as far as the camera sees.
         const engine::Vec2 start = landing + engine::Vec2{-16, 18};
-        const engine::Ref<BattleComponent> meteor =
-            SpawnTemplate(start, {.target = &Point(UnitView::EffectLeg),
-                                  .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
-                                  .radius = Radius()});
+        const engine::Ref<BattleComponent> meteor = SpawnTemplate(
+            start, {.target = &Point(UnitView::EffectLeg),
+                    .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
+                    .radius = Radius()});
         if (!meteor)
             return;
         MoveToPosition::Execute(meteor->Owner(), landing, Speed(), Guard([this, meteor, landing] {
@@ -709,7 +715,9 @@ class PerkUnique2012 final : public PerkUniqueLogic {
 };
 
 class PerkDivine2012 final : public PerkDivineLogic {
-    void OnStartNight() override { Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c}); }
+    void OnStartNight() override {
+        Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c});
+    }
 };
 
 // 2013: burning hits from a cast until the skill is ready again, a heal for a while after the cast, and Attack and

@@ -32,7 +32,8 @@ void Store(const UnitPtr& unit, Managers managers) {
     Drop(replaced);
 }
 
-Managers StartManagers(const UnitPtr& unit, const std::vector<std::pair<int, std::vector<const ItemPerkConfig*>>>& items) {
+Managers StartManagers(const UnitPtr& unit,
+                       const std::vector<std::pair<int, std::vector<const ItemPerkConfig*>>>& items) {
     Managers managers;
     for (const auto& [itemId, tiers] : items) {
         std::unique_ptr<PerkManagerBase> manager = PerkCatalogue::Manager(itemId);

@@ -2,14 +2,13 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/statistic_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "meta/items/item_service.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// What a perk takes off a defender's health without a weapon counts for the battle's figures under its item.
 class CountLoss {
@@ -73,8 +72,7 @@ engine::Task<> PerkRarityLogicBase::AfterFrames(void (PerkRarityLogicBase::*hook
     (this->*hook)();
 }
 
-void PerkRarityLogicBase::SendAfter(int frames, engine::Event<PerkDataDelivery> event,
-                                    PerkDataDelivery record) const {
+void PerkRarityLogicBase::SendAfter(int frames, engine::Event<PerkDataDelivery> event, PerkDataDelivery record) const {
     Run(Announce(frames, event, std::move(record)));
 }
 
@@ -131,7 +129,7 @@ void PerkRarityLogicBase::DealRaw(const UnitPtr& target, float raw, float rate) 
 }
 
 engine::Ref<BattleComponent> PerkRarityLogicBase::SpawnTemplate(engine::Vec2 position, BattleDelivery delivery,
-                                                                 std::string_view path) const {
+                                                                std::string_view path) const {
     if (!delivery.unit && unit && unit->HasObject())
         delivery.unit = &unit->GetUnit();
     return BattleExtension::Spawn(path.empty() ? std::string_view(prefabKey) : path, position, std::move(delivery));

@@ -62,9 +62,9 @@ protected:
     void ListenUnit(engine::Event<T> event, Callback callback) {
         Bus().Listen(event, &life, std::move(callback));
     }
-    template <class Callback>
-    void ListenBattle(engine::Name event, Callback callback) {
-        BattleBus().Listen(event, &life, std::function<void()>(std::move(callback)));
+    template <class T, class Callback>
+    void ListenBattle(engine::Event<T> event, Callback callback) {
+        BattleBus().Listen(event, &life, std::move(callback));
     }
     /// For a template, a flight or a timer that may outlast the tier: once it is removed the callback does nothing.
     template <class Callback>
@@ -147,8 +147,7 @@ private:
 
 class PerkEpicLogic final : public PerkStatBonusLogic {
 public:
-    PerkEpicLogic(RPGStatType statType, RPGStatModType modType)
-        : PerkStatBonusLogic(Rarity::Epic, statType, modType) {}
+    PerkEpicLogic(RPGStatType statType, RPGStatModType modType) : PerkStatBonusLogic(Rarity::Epic, statType, modType) {}
 };
 class PerkLegendaryLogic final : public PerkStatBonusLogic {
 public:

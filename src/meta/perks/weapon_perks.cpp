@@ -4,6 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/mechanics.h"
+#include "battle/core/roster_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
 #include "meta/perks/perk_events.h"
@@ -62,12 +63,13 @@ class PerkRare1000 final : public PerkRareLogic {
     }
 
     void Burst(const PerkDataDelivery& burst) {
-        SpawnTemplate(unit->Position(), {.target = &unit->UnitTransform(),
-                                         .OnTriggerAction = Guard([this](const UnitPtr& reached) {
-                                             Strike(reached, {});
-                                             Bus().Emit(PerkEvent::Perk1000RareTriggerDivine);
-                                         }),
-                                         .radius = burst.a},
+        SpawnTemplate(unit->Position(),
+                      {.target = &unit->UnitTransform(),
+                       .OnTriggerAction = Guard([this](const UnitPtr& reached) {
+                           Strike(reached, {});
+                           Bus().Emit(PerkEvent::Perk1000RareTriggerDivine);
+                       }),
+                       .radius = burst.a},
                       burst.templateKey);
     }
 };
@@ -123,13 +125,12 @@ class PerkRare1001 final : public PerkRareLogic {
     void Splash(const Hit& hit) {
         if (!hit || !hit->defender)
             return;
-        SpawnTemplate(hit->defender->Position(),
-                      {.target = &hit->defender->UnitTransform(),
-                       .OnTriggerAction = Guard([this](const UnitPtr& reached) {
-                           DealWeapon(reached, DamagePercent() * LastAttack(), DamageType::MeleeDamage,
-                                      AttackType::Perk41001Rare);
-                       }),
-                       .radius = Radius()});
+        SpawnTemplate(hit->defender->Position(), {.target = &hit->defender->UnitTransform(),
+                                                  .OnTriggerAction = Guard([this](const UnitPtr& reached) {
+                                                      DealWeapon(reached, DamagePercent() * LastAttack(),
+                                                                 DamageType::MeleeDamage, AttackType::Perk41001Rare);
+                                                  }),
+                                                  .radius = Radius()});
     }
 
     bool isTrigger = false;
@@ -138,7 +139,9 @@ class PerkRare1001 final : public PerkRareLogic {
 class PerkUnique1001 final : public PerkUniqueLogic {
     float CooldownReduction() const { return a; }
 
-    void OnInit() override { ListenUnit(Common::BasicAttackTrigger, [this] { Execute(); }); }
+    void OnInit() override {
+        ListenUnit(Common::BasicAttackTrigger, [this] { Execute(); });
+    }
     void Execute() override { Bus().Emit(PerkEvent::ReductionActiveCooldown, CooldownReduction()); }
 };
 
@@ -297,10 +300,9 @@ class PerkDivine1003 final : public PerkDivineLogic {
     void OnInit() override {
         ListenUnit(Mechanic::LastRicochet, [this](engine::Vec2 where) {
             const float damage = RangeDamagePercent() * LastAttack();
-            SpawnTemplate(where, {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) {
-                                      DealStraight(hit, damage);
-                                  }),
-                                  .radius = Radius()});
+            SpawnTemplate(where,
+                          {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
+                           .radius = Radius()});
         });
     }
 };
@@ -360,10 +362,8 @@ class PerkRare1005 final : public PerkRareLogic {
     float HpPercent() const { return a; }
 
     void OnInit() override {
-        ListenBattle(EventName::GamePlay::TroopsDie,
-                     [this] { HealFrom(GetBattleUnit(EventName::GamePlay::TroopsDie), UnitType::Ally); });
-        ListenBattle(EventName::GamePlay::EnemyDie,
-                     [this] { HealFrom(GetBattleUnit(EventName::GamePlay::EnemyDie), UnitType::Enemy); });
+        ListenBattle(Battle::TroopsDie, [this](const UnitPtr& fallen) { HealFrom(fallen, UnitType::Ally); });
+        ListenBattle(Battle::EnemyDie, [this](const UnitPtr& fallen) { HealFrom(fallen, UnitType::Enemy); });
     }
 
     /// Within twice the unit's attack range.
@@ -439,8 +439,9 @@ class PerkRare1006 final : public PerkRareLogic {
 
     void Explode(engine::Vec2 where) {
         const float damage = LastAttack() * RangedDamagePercent();
-        SpawnTemplate(where, {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
-                              .radius = Radius()});
+        SpawnTemplate(where,
+                      {.OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealStraight(hit, damage); }),
+                       .radius = Radius()});
     }
 
     float durationBonusFromDivine = 0;
@@ -616,7 +617,7 @@ class PerkUnique1013 final : public PerkUniqueLogic {
     void OnInit() override {
         statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackSpeedPercent(), this);
         ListenUnit(ActiveSkill::ActiveSkillStart, [this] { Execute(); });
-        ListenBattle(EventName::GamePlay::EnemyDie,
+        ListenBattle(Battle::EnemyDie,
                      [this] { Bus().Emit(PerkEvent::ReductionActiveCooldown, ReductionCooldownActiveSkill()); });
     }
     void Execute() override { BattleManager::BonusStats(unit, RPGStatType::AttackSpeed, statModifier); }

@@ -1,9 +1,11 @@
 #include "tutorial/views/tutorial_campaign.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_queries.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "engine/data/assets.h"
@@ -29,7 +31,6 @@ using namespace engine;
 using namespace TutorialField;
 using enum TutorialStep;
 using BattleManager::Barrack, BattleManager::CastleList, BattleManager::HouseList, BattleManager::TowerList;
-namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
 
 namespace {
@@ -86,9 +87,9 @@ Task<> TutorialCampaignManager::AskOnceVisible() {
         UpdateTutorial();
 }
 
-void TutorialCampaignManager::OnBuilt() {
+void TutorialCampaignManager::OnBuilt(const UnitPtr& built) {
     // A castle built while its step was not on screen, as after a restart, passes the step all the same.
-    const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess);
+    const BuildingPtr building = AsBuilding(built);
     if (!building || !IsIn(CastleList, building->UnitId()) || building->Level() != 1 || Tutorial::isRunning)
         return;
     if (IsOpenStep(Location::Campaign1, try_to_upgrade_castle))

@@ -52,7 +52,7 @@ private:
     engine::Task<> UpdateView();
     /// The first step shows as soon as the battle can be seen.
     engine::Task<> AskOnceVisible();
-    void OnBuilt();
+    void OnBuilt(const UnitPtr& built);
     engine::Task<> AskLater();
     /// Gives back what the steps held back, when the player skips them all.
     void RestoreAll();

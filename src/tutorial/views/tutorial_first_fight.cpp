@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
@@ -17,7 +18,6 @@ namespace duskhold {
 using namespace engine;
 using namespace TutorialField;
 using enum TutorialStep;
-namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
 
 namespace {
@@ -48,7 +48,7 @@ void TutorialTryNormalAttack::Execute() {
     PointAt(objectIndicator, centre);
     for (const Vec2 place : enemySpawns)
         if (const CharacterPtr enemy = EnemyService::SpawnEnemy(FirstFoe, 1, place))
-            EmitBattleUnit(Battle::EnemySpawn, enemy);
+            BattleBus().Emit(Battle::EnemySpawn, enemy);
     // He joins the battle's registry only at nightfall, and his blows count only from then on.
     BattleManager::AddUnitBattle(hero);
     isStart = true;

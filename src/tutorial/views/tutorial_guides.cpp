@@ -1,5 +1,6 @@
 #include "tutorial/views/tutorial_guides.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
@@ -13,6 +14,7 @@
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_field.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 
@@ -20,7 +22,6 @@ using namespace engine;
 using namespace TutorialField;
 using enum TutorialStep;
 using BattleManager::CastleList, BattleManager::HouseList;
-namespace Battle = EventName::GamePlay;
 namespace Tutorial = TutorialContainer;
 
 namespace {
@@ -89,9 +90,8 @@ void TutorialGotoUpgradeCastle::Execute() {
             PointAt(arrow, *place);
 }
 
-void TutorialGotoUpgradeCastle::OnShowInfo() {
-    const auto* unit = BattleBus().Find<Ref<Unit>>(Battle::BuildingPickStraitShowInfo);
-    if (!unit || !*unit || !IsIn(CastleList, (*unit)->unitId))
+void TutorialGotoUpgradeCastle::OnShowInfo(const Ref<Unit>& unit) {
+    if (!unit || !IsIn(CastleList, unit->unitId))
         return;
     if (!isSecond) {
         // A game started again during the castle's step is led back to the castle, and the step comes again there.
@@ -185,9 +185,9 @@ Ref<Unit> TutorialBuildGuide::FindNext() const {
     return found;
 }
 
-void TutorialBuildGuide::OnBuilt() {
+void TutorialBuildGuide::OnBuilt(const UnitPtr& built) {
     const TutorialStep step = IsIn(HouseList, unitId) ? try_to_upgrade_house : try_to_upgrade_tower;
-    const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess);
+    const BuildingPtr building = AsBuilding(built);
     if (isDone || !building || !IsOpenStep(Location::Campaign1, step))
         return;
     Run(AfterBuilt(building->UnitId() == unitId));
@@ -244,8 +244,8 @@ void TutorialGotoBarrack::Execute(Ref<Unit> barrack) {
                [barrack](const BuildingPtr& building) { return barrack && &building->GetUnit() == barrack.Get(); }));
 }
 
-void TutorialGotoBarrack::OnBuilt() {
-    const BuildingPtr building = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess);
+void TutorialGotoBarrack::OnBuilt(const UnitPtr& built) {
+    const BuildingPtr building = AsBuilding(built);
     if (!building)
         return;
     // Building up the castle in the barrack's battle asks for the barrack's step.

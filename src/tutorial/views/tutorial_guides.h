@@ -2,6 +2,7 @@
 /// the castle, the houses, a tower and the barrack. While one leads, only the slots it is about can be used.
 #pragma once
 
+#include "battle/core/units/unit_fwd.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -21,7 +22,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnShowInfo();
+    void OnShowInfo(const engine::Ref<Unit>& unit);
 
     const bool isSecond;
     engine::Ref<ObjectIndicator> arrow;
@@ -40,7 +41,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnBuilt();
+    void OnBuilt(const UnitPtr& built);
     engine::Task<> AfterBuilt(bool wanted);
     engine::Task<> SetDoneTut();
     bool PointAtNext();
@@ -63,7 +64,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnBuilt();
+    void OnBuilt(const UnitPtr& built);
     engine::Task<> AfterBuilt(bool wanted);
     engine::Task<> SetDoneTut();
 

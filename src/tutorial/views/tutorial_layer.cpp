@@ -16,6 +16,7 @@
 #include "tutorial/views/tutorial_view.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
+#include "ui/windows/battle_pause.h"
 
 #include <unordered_map>
 
@@ -177,10 +178,9 @@ void Pulse() {
         return;
     focusState.pulseTween.Kill();
     focusState.pulseTween =
-        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, 0.05f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, 0.2f),
-                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, 0.1f)})
-            .RealTime();
+        Tweens::Sequence(parts.focus.Get(), {Tweens::To(parts.focus.Get(), focusState.pulse, 1.05f, RealSeconds(0.05f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 0.95f, RealSeconds(0.2f)),
+                                             Tweens::To(parts.focus.Get(), focusState.pulse, 1.f, RealSeconds(0.1f))});
 }
 
 bool InLayer(const Object& object) {
@@ -280,7 +280,7 @@ void OnSkipAll() {
         backKey->HaveTutorial = false;
     TutorialContainer::HideFinger();
     TutorialContainer::HideAll();
-    BattleBus().Emit(EventName::GamePlay::UnPaused);
+    BattleBus().Emit(Battle::UnPaused);
 }
 
 Task<> OpenSkipButtonsLater(int serial) {
@@ -302,15 +302,17 @@ Task<> StartStep(TutorialStep step) {
         co_return;
     Tutorial::isRunning = true;
     Tutorial::currentStep = step;
-    bool onScreen = false;
+    // One that throws is a fault already.
+    StepRun run = StepRun::NotNow;
     try {
-        onScreen = co_await script->second();
+        run = co_await script->second();
     } catch (...) {
         Log::CurrentException("tutorial step " + EnumName(step));
     }
-    if (onScreen)
+    if (run == StepRun::Shown)
         co_return;
-    Log::Info("########## Error tutorial: " + EnumName(step));
+    if (run == StepRun::Missing)
+        Log::Fault("########## Error tutorial: " + EnumName(step));
     Tutorial::SeekExceptionAndHideTutorial();
     // Another step may have started meanwhile; only this one's own marks are undone.
     if (Tutorial::currentStep == step) {

@@ -73,7 +73,7 @@ void MoneyBarView::UpdateNumber() {
 
 void MoneyBarView::ScaleIcon() {
     Tweens::KillAll(this);
-    Tweens::Value(this, 1, 1.4f, 0.1f, [this](float scale) {
+    Tweens::Value(this, 1, 1.4f, GameSeconds(0.1f), [this](float scale) {
         icon->Owner().SetLocalScale(scale);
     }).SetLoops(2, LoopKind::Yoyo);
 }

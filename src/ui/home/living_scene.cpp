@@ -42,7 +42,7 @@ void LivingScene::OnCreate() {
         sails.SetLocalPosition(OnStage(spinner.place));
         sails.SetLocalScale(spinner.scale);
         // Clockwise, as the sails of the battle's windmills turn.
-        Tweens::Rotate(sails, -360, spinner.secondsPerTurn).SetEase(Ease::Linear).SetLoops(Tween::Forever).RealTime();
+        Tweens::Rotate(sails, -360, RealSeconds(spinner.secondsPerTurn)).SetEase(Ease::Linear).SetLoops(Tween::Forever);
     }
     for (const HomeFigure& figure : life.figures) {
         Object& placed = stage.AddChild("figure");
@@ -68,9 +68,9 @@ Task<> LivingScene::Stroll(Ref<Object> walker, HomeFigure figure) {
     const bool outLeft = figure.walk.x < 0;
     for (;;) {
         Face(*walker, figure.scale, outLeft);
-        co_await Tweens::MoveLocal(walker, away, figure.walkSeconds).SetEase(Ease::Linear).RealTime().Finished();
+        co_await Tweens::MoveLocal(walker, away, RealSeconds(figure.walkSeconds)).SetEase(Ease::Linear).Finished();
         Face(*walker, figure.scale, !outLeft);
-        co_await Tweens::MoveLocal(walker, home, figure.walkSeconds).SetEase(Ease::Linear).RealTime().Finished();
+        co_await Tweens::MoveLocal(walker, home, RealSeconds(figure.walkSeconds)).SetEase(Ease::Linear).Finished();
     }
 }
 

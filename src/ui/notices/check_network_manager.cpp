@@ -63,8 +63,8 @@ void CheckNetworkManager::ShowTxt() {
 
     Object& hint = showTxt->Owner();
     hint.SetLocalScale(0);
-    Tweens::Scale(hint, 1.f, hintGrowSeconds);
-    Tweens::MoveLocal(hint, hintTravel, hintFloatSeconds).RealTime().OnComplete([&hint] { hint.Destroy(); });
+    Tweens::Scale(hint, 1.f, GameSeconds(hintGrowSeconds));
+    Tweens::MoveLocal(hint, hintTravel, RealSeconds(hintFloatSeconds)).OnComplete([&hint] { hint.Destroy(); });
 }
 
 } // namespace duskhold

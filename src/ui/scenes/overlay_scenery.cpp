@@ -57,8 +57,10 @@ constexpr Runner chase[] = {
 void Logo(Widget& screen) {
     Object& logo = screen.AddChild<Image>("logo", "Graphics/Brand/logo").At(Anchor::Centre, {0, -205}).Owner();
     logo.SetLocalScale(0);
-    Tweens::Scale(logo, 1.f, 0.7f).SetDelay(0.3f).SetEase(Ease::OutBack).RealTime();
-    Tweens::MoveLocal(logo, {0, 10}, 1.8f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopKind::Yoyo).RealTime();
+    Tweens::Scale(logo, 1.f, RealSeconds(0.7f)).SetDelay(0.3f).SetEase(Ease::OutBack);
+    Tweens::MoveLocal(logo, {0, 10}, RealSeconds(1.8f))
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopKind::Yoyo);
 }
 
 void Motes(Widget& screen, Color color) {
@@ -74,10 +76,9 @@ void Chase(Widget& screen) {
         figure.Add<RigView>(runner.rig).Loop("move", runner.strideSeconds);
         figure.SetLocalScale({runner.direction, 1});
         figure.SetLocalPosition({-edge * runner.direction, 0});
-        Tweens::MoveLocal(figure, {edge * runner.direction, 0}, crossingSeconds)
+        Tweens::MoveLocal(figure, {edge * runner.direction, 0}, RealSeconds(crossingSeconds))
             .SetDelay(runner.startSeconds)
             .SetEase(Ease::Linear)
-            .RealTime()
             .OnComplete([&figure] { figure.Destroy(); });
     }
 }

@@ -89,7 +89,7 @@ void ScreenSplash::OnAttach() {
 
     constexpr float approachSeconds = 11;
     backdrop->Owner().SetLocalScale(1.08f);
-    Tweens::Scale(backdrop->Owner(), 1.f, approachSeconds).RealTime();
+    Tweens::Scale(backdrop->Owner(), 1.f, RealSeconds(approachSeconds));
 }
 
 void ScreenSplash::Show(bool isFade) {
@@ -126,8 +126,8 @@ void ScreenLoading::Show(bool isFade) {
 
     filling.Kill();
     SetProgress(0);
-    filling = Tweens::Value(this, 0, 1, loadingSeconds, [this](float value) { SetProgress(value); });
-    filling.SetEase(Ease::InOutSine).RealTime();
+    filling = Tweens::Value(this, 0, 1, RealSeconds(loadingSeconds), [this](float value) { SetProgress(value); });
+    filling.SetEase(Ease::InOutSine);
     SetEnable(isFade);
 }
 

@@ -200,10 +200,9 @@ Image& Backdrop(Parent parent, std::string_view path) {
 
 Image& Rays(Parent parent, float size) {
     Image& rays = parent.AddChild<Image>("rays", PartPath("rays")).SetColor(Colors::Gold).At(Anchor::Centre).Size(size);
-    engine::Tweens::Rotate(rays.Owner(), 360, 24)
+    engine::Tweens::Rotate(rays.Owner(), 360, engine::RealSeconds(24))
         .SetEase(engine::Ease::Linear)
-        .SetLoops(engine::Tween::Forever)
-        .RealTime();
+        .SetLoops(engine::Tween::Forever);
     return rays;
 }
 

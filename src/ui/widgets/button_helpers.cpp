@@ -52,7 +52,7 @@ void ButtonFeedback::ScaleThrough(std::vector<float> scales, float secondsEach, 
     tween.Kill();
     if (scales.empty() || !IsRunning())
         return;
-    tween = Tweens::Scale(Owner(), scales.front(), secondsEach).SetEase(ease).RealTime();
+    tween = Tweens::Scale(Owner(), scales.front(), RealSeconds(secondsEach)).SetEase(ease);
     scales.erase(scales.begin());
     tween.OnComplete([=, this] { ScaleThrough(scales, secondsEach, ease); });
 }

@@ -103,10 +103,8 @@ void FadeInOutTransition::FinishDuration() {
 
 void FadeInOutForAElementTransition::OnEnable() {
     const Ref<Widget> widget = Owner().Get<Widget>();
-    tween = Tweens::Value(this, 1, 0, time, [widget](float opacity) { widget->SetOpacity(opacity); });
+    tween = Tweens::Value(this, 1, 0, TimeSpan(time, base), [widget](float opacity) { widget->SetOpacity(opacity); });
     tween.SetEase(Ease::InQuad).SetLoops(Tween::Forever, LoopKind::Yoyo);
-    if (base == TimeBase::Real)
-        tween.RealTime();
 }
 
 Task<> ObjectAutoHide::Expire() {

@@ -96,8 +96,7 @@ private:
 /// Makes its widget, usually a "tap to continue", fade away and back for as long as it is shown.
 class FadeInOutForAElementTransition final : public engine::Component {
 public:
-    explicit FadeInOutForAElementTransition(float time = 0.5f, engine::TimeBase base = engine::TimeBase::Scaled)
-        : time(time), base(base) {}
+    explicit FadeInOutForAElementTransition(float time, engine::TimeBase base) : time(time), base(base) {}
 
 private:
     void OnEnable() override;
@@ -113,7 +112,7 @@ class ObjectAutoHide : public engine::Component {
 public:
     enum class End { Hide, Destroy };
 
-    explicit ObjectAutoHide(float delayTime, engine::TimeBase base = engine::TimeBase::Scaled, End end = End::Hide)
+    explicit ObjectAutoHide(float delayTime, engine::TimeBase base, End end = End::Hide)
         : delayTime(delayTime), base(base), end(end) {}
 
 private:

@@ -60,7 +60,8 @@ void NotificationView::OnEnable() {
     for (const AnyEvent event : eventIdList)
         AppBus().Listen(event, this, [this] { Run(Recheck()); });
     if (isAnim) {
-        tween = Tweens::Value(this, 1, 120.f / 255, 0.35f, [this](float alpha) { notification->SetOpacity(alpha); });
+        tween = Tweens::Value(this, 1, 120.f / 255, GameSeconds(0.35f),
+                              [this](float alpha) { notification->SetOpacity(alpha); });
         tween.SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopKind::Yoyo);
     }
     UpdateView();

@@ -72,21 +72,20 @@ Task<> ShowingObjectController::StartAction(bool isRevese) {
     if (settings.isRefreshChildBeforeActive)
         RefreshChildObject();
     for (std::size_t index = 0; index < objects.size() && objects[index]; ++index) {
-        const Tween tween = tweens.emplace_back(Animate(index, isRevese).SetEase(settings.tweenType));
-        if (settings.isRealTime)
-            tween.RealTime();
+        tweens.emplace_back(Animate(index, isRevese).SetEase(settings.tweenType));
         co_await pause(settings.delayTimeBetween);
     }
 }
 
 Tween ShowingObjectController::Animate(std::size_t index, bool isRevese) {
     Object& object = *objects[index];
+    const TimeSpan duration(settings.duration, settings.isRealTime ? TimeBase::Real : TimeBase::Scaled);
     const auto moveTo = [&](Vec2 goal) {
         object.SetLocalPosition(fromPosCached[index]);
-        return Tweens::MoveLocal(object, goal, settings.duration);
+        return Tweens::MoveLocal(object, goal, duration);
     };
     switch (settings.animType) {
-    case AnimTypes::Scale: return Tweens::Scale(object, settings.toScale, settings.duration);
+    case AnimTypes::Scale: return Tweens::Scale(object, settings.toScale, duration);
     case AnimTypes::MovePos: return moveTo(settings.toPos.at(index));
     case AnimTypes::MoveToHorizontal: return moveTo(fromPosCached[index] + Vec2{settings.movePixel.at(index), 0});
     case AnimTypes::MoveToVertical: return moveTo(fromPosCached[index] + Vec2{0, settings.movePixel.at(index)});
@@ -94,7 +93,7 @@ Tween ShowingObjectController::Animate(std::size_t index, bool isRevese) {
     }
     Widget* widget = &*object.Get<Widget>();
     widget->SetOpacity(isRevese ? settings.fadeMax : settings.fadeMin);
-    return Tweens::Value(widget, widget->Opacity(), isRevese ? settings.fadeMin : settings.fadeMax, settings.duration,
+    return Tweens::Value(widget, widget->Opacity(), isRevese ? settings.fadeMin : settings.fadeMax, duration,
                          [widget](float opacity) { widget->SetOpacity(opacity); });
 }
 

@@ -74,7 +74,7 @@ TabContainer::TabContainer(std::string text, std::string iconPath, PageBuilder p
 void TabContainer::UpdateView(bool isCurrent, Widget& content) {
     if (isScale) {
         growth.Kill();
-        growth = Tweens::Scale(Owner(), isCurrent ? 1.2f : 1, 0.3f).RealTime();
+        growth = Tweens::Scale(Owner(), isCurrent ? 1.2f : 1, RealSeconds(0.3f));
     }
     txt->Show(!txt->GetText().empty() && (isCurrent || !hasIcon));
     if (!subScene && prefab) {

@@ -7,6 +7,7 @@
 #include "engine/ui/input.h"
 #include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/windows/battle_pause.h"
 #include "ui/windows/screen_confirm.h"
 
 namespace duskhold {
@@ -23,8 +24,8 @@ Ref<IPressPopHandler> LastHandlerUnder(const Object& root) {
 }
 
 void Resume() {
-    BattleBus().Emit(EventName::GamePlay::UnPaused);
-    BattleBus().Emit(EventName::GamePlay::UnPausedGame);
+    BattleBus().Emit(Battle::UnPaused);
+    BattleBus().Emit(Battle::UnPausedGame);
 }
 
 } // namespace
@@ -75,8 +76,8 @@ Task<> BackKeyManager::PopInBattleScene() {
 }
 
 Task<> BackKeyManager::AskToGoHome() {
-    BattleBus().Emit(EventName::GamePlay::Paused);
-    BattleBus().Emit(EventName::GamePlay::PausedGame);
+    BattleBus().Emit(Battle::Paused);
+    BattleBus().Emit(Battle::PausedGame);
     const ConfirmProperty question{Localization::Get("common", "title_back_home"),
                                    Localization::Get("common", "back_home_des"), BackHome, Resume};
     // Without the question there would be no way to go on.

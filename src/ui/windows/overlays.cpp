@@ -43,7 +43,7 @@ void ScreenWaiting::OnAttach() {
     BlockPresses();
     AddChild<Image>("shade", Theme::PartPath("white")).SetColor(InkColor.WithAlpha(0.5f)).Cover();
     Image& spinner = Theme::Icon(*this, Theme::Glyph("spinner"), Theme::IconSize::Cell);
-    Tweens::Rotate(spinner.Owner(), 360, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever).RealTime();
+    Tweens::Rotate(spinner.Owner(), 360, RealSeconds(1)).SetEase(Ease::Linear).SetLoops(Tween::Forever);
 }
 
 void ScreenWaiting::OnPropertiesSet() {
@@ -83,12 +83,10 @@ Task<> ShortNotificationView::Play() {
                                                : Vec2{};
     container->Owner().SetLocalPosition(start);
     container->Show();
-    Tweens::MoveLocal(container->Owner(), rest, 1.5f).RealTime();
+    Tweens::MoveLocal(container->Owner(), rest, RealSeconds(1.5f));
 
     co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
-    const Tween fade = Tweens::Value(this, 1, 0, 1, [this](float opacity) { SetOpacity(opacity); });
-    if (course.fadeBase == TimeBase::Real)
-        fade.RealTime();
+    Tweens::Value(this, 1, 0, TimeSpan(1, course.fadeBase), [this](float opacity) { SetOpacity(opacity); });
     co_await WaitRealSeconds(1);
     Return();
 }

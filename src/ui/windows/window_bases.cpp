@@ -44,7 +44,7 @@ void GameModal::FadeInContainer(float seconds) {
     container->Show();
     if (container == panel) {
         panel->Owner().SetLocalScale(0.85f);
-        Tweens::Scale(panel->Owner(), 1, 0.25f).SetEase(Ease::OutBack).RealTime();
+        Tweens::Scale(panel->Owner(), 1, RealSeconds(0.25f)).SetEase(Ease::OutBack);
     }
     if (!stepping)
         Run(StepFade());

@@ -2,6 +2,7 @@
 #include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
+#include "battle/buildings/building_events.h"
 #include "battle/core/effects/effect_manager.h"
 
 namespace test {
@@ -272,7 +273,7 @@ TEST_P(TroopInBattle, DealsItsDamageAndShowsItsKind) {
         at - engine::Vec2{BattleManagerExtension::IsTroop(kind.id) && kind.id < 22000 ? 1.2f : 2.5f, 0};
     CharacterPtr troop;
     if (kind.id == 51001) {
-        BattleBus().Emit(EventName::GamePlay::Trait::SpawnScareRow,
+        BattleBus().Emit(Battle::Trait::SpawnScareRow,
                          SpawnUnitInBuildingDelivery{.idAlly = kind.id, .posSpawn = post});
         troop = BattleManager::ScareRowList().at(0);
     } else {

@@ -3,6 +3,7 @@
 #include "allies_battle.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/effects/effect.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "engine/draw/screen.h"
 #include "engine/physics/body.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scene.h"
+#include "ui/windows/battle_pause.h"
 
 namespace test {
 namespace {
@@ -169,13 +171,13 @@ TEST_F(Hero, StandsStillWhilePausedStoppedOrStunned) {
     Game::Step(2);
     ASSERT_NE(body->Velocity(), engine::Vec2{});
 
-    BattleBus().Emit(EventName::GamePlay::Paused);
+    BattleBus().Emit(Battle::Paused);
     Game::Step(1);
     EXPECT_EQ(body->Velocity(), engine::Vec2{});
     const engine::Vec2 paused = HeroAt();
     Game::Wait(0.5f);
     EXPECT_EQ(HeroAt(), paused);
-    BattleBus().Emit(EventName::GamePlay::UnPaused);
+    BattleBus().Emit(Battle::UnPaused);
     Game::Step(2);
     EXPECT_NE(HeroAt(), paused);
 
@@ -190,7 +192,7 @@ TEST_F(Hero, StandsStillWhilePausedStoppedOrStunned) {
     Game::Wait(0.6f);
     EXPECT_NE(HeroAt(), stunned);
 
-    BattleBus().Emit(EventName::GamePlay::StopFight);
+    BattleBus().Emit(Battle::StopFight);
     Game::Step(1);
     EXPECT_EQ(body->Velocity(), engine::Vec2{});
 }
@@ -305,6 +307,27 @@ TEST_F(Hero, RidesOnAsASoulThatNeitherFightsNorHeals) {
     EXPECT_EQ(attacks, before);
     hero->HealthChange(50);
     EXPECT_EQ(hero->CurrentHealth(), 0);
+}
+
+TEST_F(Hero, ShowsHisReachWhileHeRidesFreeByNight) {
+    StartArmed();
+    Game::Step(2);
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "by day";
+    BeginNight();
+    Game::Wait(0.3f);
+    ASSERT_TRUE(Game::IsPresent("hero_range"));
+    const UnitPtr hero = BattleManager::MainHero();
+    EXPECT_NEAR(Game::FindAll("hero_range").at(0)->LocalScale().x, hero->GetStat(RPGStatType::AttackRange), 0.01f);
+
+    Foe(HeroAt() + engine::Vec2{1.5f, 0});
+    Game::Step(2);
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "while he fights";
+    Kill(hero);
+    {
+        const Thumb thumb({0, -1});
+        Game::Wait(1);
+    }
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "while he is a soul, though he rides away from the foe";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "allies_battle.h"
 #include "battle/allies/troops/special_troops.h"
 #include "battle/allies/weapons/weapon_events.h"
+#include "battle/flow/battle_events.h"
 
 namespace test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(Troops, TheStaffShootsPastTheFallenAndListsEachOnce) {
     EXPECT_EQ(Struck(blows), 1u);
     EXPECT_EQ(blows.front().defenderId, foes[0]->UniqueId());
     // A new night draws the circle anew, and those in it are not listed twice.
-    BattleBus().Emit(EventName::GamePlay::StartNight);
+    BattleBus().Emit(Battle::StartNight);
     Kill(foes[0]);
     const std::size_t start = blows.size();
     Game::Wait(2);

@@ -4,7 +4,6 @@
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/stage/stage_map.h"
-#include "core/events/event_name.h"
 #include "driver/battlefield.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"

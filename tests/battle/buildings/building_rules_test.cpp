@@ -9,6 +9,8 @@
 #include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/buildings/views/building_upgrade_view.h"
 #include "battle/buildings/views/pick_strait_manager.h"
+#include "battle/core/roster_events.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/data/paths.h"
@@ -16,12 +18,12 @@
 #include "core/sources/source.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "support/battle_test.h"
+#include "ui/windows/battle_pause.h"
 
 namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 using Stat = BuildingStatTypeInCsv;
 
@@ -199,7 +201,7 @@ TEST_F(BuildingByDay, AHoldGivesBackWhatItTookOnceWhetherCancelledOrFollowedByAF
     done = false;
     hold.Show(2, [&done] { done = true; });
     ASSERT_TRUE(Game::StepUntil([&] { return done; }));
-    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess);
+    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, UnitPtr());
     BattleBus().Emit(Battle::Building::BuildOrUpgradeFail);
     EXPECT_EQ(EconomyInGameService::GetCoin(), 8);
 }
@@ -302,7 +304,7 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
                              std::make_shared<IncomeSourceContainer>(IncomeSourceContainer{
                                  .value = 3, .type = IncomeSourceContainer::Kind::Flat, .source = &hearth}));
     Game::Wait(0.2f);
-    EmitBattleUnit(BuildingRequest::ShowIncomeDetail, house);
+    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, house);
     Game::Wait(0.5f);
     EXPECT_TRUE(Player::Sees("+2"));
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";

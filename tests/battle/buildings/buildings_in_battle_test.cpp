@@ -31,7 +31,6 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 using Stat = BuildingStatTypeInCsv;
 
@@ -176,13 +175,13 @@ void SendsItsTroops(BuildingsInBattle&, const BuildingPtr& building) {
 }
 
 void Pays(BuildingsInBattle&, const BuildingPtr& building) {
-    const engine::Name total = building->UnitId() == BuildingId::House ? Battle::Building::TotalHouseBuildIncome
-                                                                       : Battle::Building::TotalFarmBuildIncome;
+    const engine::Event<float> total = building->UnitId() == BuildingId::House ? Battle::Building::TotalHouseBuildIncome
+                                                                               : Battle::Building::TotalFarmBuildIncome;
     const float income = building->Option()->GetStat(Stat::Income);
     ASSERT_GT(income, 0);
     bool paid = false;
     engine::Lifetime listening;
-    BattleBus().Listen(total, &listening, [&] { paid = paid || BattleBus().Get<float>(total) == income; });
+    BattleBus().Listen(total, &listening, [&](float silver) { paid = paid || silver == income; });
     BuildingsInBattle::BeginNight();
     BuildingsInBattle::WinNight();
     EXPECT_TRUE(Game::StepUntil([&] { return paid; })) << building->UnitId() << " did not pay " << income;
@@ -333,9 +332,9 @@ const Case cases[] = {
     {BuildingId::Bastion, 0,
      [](BuildingsInBattle& test, const BuildingPtr& bastion) {
          // The troops that follow the hero march faster.
-         const auto orders = BattleBus().Get<CommanderDelivery>(Battle::Trait::StartCommanderTrait);
-         ASSERT_TRUE(orders.moveSpeed);
-         EXPECT_EQ(orders.moveSpeed->Value(), bastion->Option()->GetStat(Stat::MoveSpeedPercent));
+         const CommanderDelivery* orders = BattleBus().Last(Battle::Trait::StartCommanderTrait);
+         ASSERT_TRUE(orders && orders->moveSpeed);
+         EXPECT_EQ(orders->moveSpeed->Value(), bastion->Option()->GetStat(Stat::MoveSpeedPercent));
          Shoots(test, bastion);
      }},
     {BuildingId::Bastion, 1,

@@ -5,6 +5,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/auto_disable.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"
@@ -45,7 +46,7 @@ protected:
             engine::Templates::Register(EffectTemplate(look), [](engine::Object& root) { root.Add<AutoDisable>(); });
         EffectInGameService::InitEffect();
         BattleManager::Init();
-        BattleBus().Emit(EventName::GamePlay::StartNight);
+        BattleBus().Emit(Battle::StartNight);
         Wait(0.1f);
     }
     void TearDown() override {
@@ -81,11 +82,6 @@ protected:
     /// Counts the emissions of an event from now on.
     template <class T>
     const int& Count(engine::Bus& bus, engine::Event<T> event) {
-        int& count = *counts.emplace_back(std::make_unique<int>());
-        bus.Listen(event, &listening, [&count] { ++count; });
-        return count;
-    }
-    const int& Count(engine::Bus& bus, engine::Name event) {
         int& count = *counts.emplace_back(std::make_unique<int>());
         bus.Listen(event, &listening, [&count] { ++count; });
         return count;

@@ -1,6 +1,7 @@
 #include "arena.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/statistic_service.h"
+#include "battle/flow/battle_events.h"
 
 namespace test {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(StatusEffect, EndsWithTheNightAndIsNotTakenByTheDead) {
     EffectInGameService::AddEffect(slow, unit);
     EffectInGameService::RemoveEffectAllDebuff(unit);
     EXPECT_EQ(unit->GetStat(MoveSpeed), 1);
-    BattleBus().Emit(EventName::GamePlay::FinishNight);
+    BattleBus().Emit(Battle::FinishNight);
     EXPECT_EQ(unit->GetStat(MoveSpeed), 2);
 
     unit->HealthChange(-1000);

@@ -1,9 +1,9 @@
 #include "arena.h"
+#include "battle/flow/battle_events.h"
 
 namespace test {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 using Registry = ArenaTest;
 using Sensor = ArenaTest;
 

@@ -4,6 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/enemies/enemy_templates.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "driver/battlefield.h"
 #include "engine/path/paths.h"
@@ -28,7 +29,7 @@ TEST_F(EnemiesInBattleSlow, AllKindsTogetherBreakTheGateAndTakeTheCastleAndLeave
         }
         Game::Wait(1);
     }
-    BattleBus().Emit(EventName::GamePlay::FinishDay);
+    BattleBus().Emit(Battle::FinishDay);
     ASSERT_TRUE(Game::StepUntil([] { return !BattleManager::EnemyList().empty(); }));
 
     const engine::Vec2 outside = BuildingService::GetBuildings(35002).at(0)->Position() + engine::Vec2{7, -3};

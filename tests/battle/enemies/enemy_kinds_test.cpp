@@ -7,6 +7,7 @@
 #include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
+#include "battle/flow/battle_events.h"
 #include "engine/anim/animator.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/world_map_collection.h"
@@ -89,7 +90,7 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
     UnitList base = PutRing();
     base.insert(base.end(), {Put(Castle, {}), Put(House, {8, 9}), Put(Tower, {15, -5}), Put(Troop, {20, -4}),
                              Put(Troop, {20.6f, -4.3f}), Put(Hero, {23, 4})});
-    const int& wins = Count(BattleBus(), EventName::GamePlay::WinWave);
+    const int& wins = Count(BattleBus(), Battle::WinWave);
 
     // The second life is that of the same pooled object.
     for (int life = 1; life <= 2; ++life) {
@@ -97,7 +98,7 @@ TEST_P(EnemyKindTest, ReachesItsPreyDoesItsWorkDiesOnceAndLetsTheNightEnd) {
         minions.clear();
         for (const UnitPtr& unit : base)
             unit->ResetHealth();
-        BattleBus().Emit(EventName::GamePlay::StartNight);
+        BattleBus().Emit(Battle::StartNight);
         for (const UnitPtr& unit : base)
             if (unit->IsDie())
                 BattleManager::AddUnitBattle(unit);

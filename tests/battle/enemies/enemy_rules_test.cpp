@@ -1,6 +1,8 @@
 #include "battle/core/effects/effect.h"
+#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
+#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/physics/terrain.h"
@@ -57,6 +59,24 @@ TEST_F(Enemies, NeverStrikeAtNoAttackSpeedAndFlyAtFiveTimesTheirMoveSpeed) {
     EXPECT_EQ(raider->Status(), UnitStatus::Attack);
     EXPECT_EQ(Lost(troop), 0);
     EXPECT_NEAR(Distance(start, bat->Position()), 10, 0.1f);
+}
+
+// Straight above the castle, a bat faces left while it flies down to it, and right once it strikes.
+TEST_F(Enemies, AFlyerRightAboveItsGoalFacesOneWayOnItsFlightAndTheOtherAsItStrikes) {
+    Put(Castle, {});
+    const CharacterPtr bat = SpawnEnemy(13001, 1, {0, 20});
+    const engine::Lifetime listening;
+    std::vector<bool> facings;
+    bat->Observer().Listen(UnitEventName::CharacterEvent::Rotate, &listening,
+                           [&](bool faceLeft) { facings.push_back(faceLeft); });
+    for (int tenth = 0; tenth < 100 && bat->Status() != UnitStatus::Attack; ++tenth)
+        Wait(0.1f);
+    Wait(0.1f);
+    ASSERT_EQ(bat->Status(), UnitStatus::Attack);
+    ASSERT_EQ(bat->Position().x, 0);
+    ASSERT_FALSE(facings.empty());
+    EXPECT_TRUE(facings.front()) << "on its way, as to a goal on its left";
+    EXPECT_FALSE(facings.back()) << "as it strikes";
 }
 
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
@@ -131,7 +151,7 @@ TEST_F(Enemies, StandWhileStunnedAndOnceTheBattleIsDecided) {
     Wait(1.05f);
     EXPECT_NEAR(stunnedAt.x - raider->Position().x, 1.6f, 0.1f);
 
-    BattleBus().Emit(EventName::GamePlay::LoseInNight);
+    BattleBus().Emit(Battle::LoseInNight);
     const Vec2 last = raider->Position();
     Wait(1);
     EXPECT_EQ(raider->Position(), last);
@@ -139,7 +159,7 @@ TEST_F(Enemies, StandWhileStunnedAndOnceTheBattleIsDecided) {
     // Gone before the defeat is taken back, it comes again in the next night as a fresh raider.
     raider->HealthChange(Lethal);
     Wait(1);
-    BattleBus().Emit(EventName::GamePlay::RevertData);
+    BattleBus().Emit(Battle::RevertData);
     const CharacterPtr next = SpawnEnemy(11001, 1, {20, 0});
     ASSERT_EQ(&ObjectOf(next), &ObjectOf(raider));
     Wait(1.5f);
@@ -228,7 +248,7 @@ TEST_F(Enemies, TheCaptainBearsHisLegionsWoundsAndItFallsWithHim) {
     EXPECT_EQ(Lost(captain), 30);
     EXPECT_EQ(Lost(member), 0);
 
-    const int& deaths = Count(BattleBus(), EventName::GamePlay::EnemyDie);
+    const int& deaths = Count(BattleBus(), Battle::EnemyDie);
     BattleManager::TakeDamageByPerk(member->UniqueId(), 1e4f);
     Wait(1);
     EXPECT_EQ(deaths, 13);
@@ -258,7 +278,7 @@ TEST_F(Enemies, ADelayedMinionAppearsWhereItWasPromisedUnlessTheWaveIsOver) {
 
     successor->HealthChange(Lethal);
     SpawnEnemy(11103, 1, {});
-    BattleBus().Emit(EventName::GamePlay::WinWave);
+    BattleBus().Emit(Battle::WinWave);
     Wait(12);
     EXPECT_EQ(minions.size(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include "../core/arena.h"
 #include "battle/core/hits/hit_template.h"
+#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/enemies/enemy_templates.h"
@@ -39,8 +40,8 @@ protected:
         RegisterEnemyTemplates();
         EnemyService::Init();
         engine::Scene::Create("night").Add<NightLoop>();
-        BattleBus().Listen(EventName::GamePlay::EnemySpawn, &listening,
-                           [this] { minions.push_back(GetBattleUnit(EventName::GamePlay::EnemySpawn)->UnitId()); });
+        BattleBus().Listen(Battle::EnemySpawn, &listening,
+                           [this](const UnitPtr& minion) { minions.push_back(minion->UnitId()); });
     }
 
     static engine::Shape FootprintOf(int unitId) {

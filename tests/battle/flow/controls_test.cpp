@@ -1,5 +1,6 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/controls.h"
 #include "support/battle_test.h"
@@ -8,7 +9,6 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 
 using Controls = BattleTest;
 
@@ -80,6 +80,24 @@ TEST_F(Controls, AFallenHeroIsBackAfterHisCooldownOrAtDawn) {
     Game::Step(2);
     EXPECT_EQ(revivals, 2);
     EXPECT_FALSE(Game::IsPresent("revive_bar"));
+}
+
+// The countdown is the battle's: the controls only show it.
+TEST_F(Controls, AFallenHeroIsBackInTimeThoughTheControlsAreGone) {
+    StartBattle(PlainStage, {QuietWave()});
+    const int& revivals = CountOf(Battle::HeroRevive);
+    BeginNight();
+    const UnitPtr hero = BattleManager::MainHero();
+    const float cooldown = hero->GetStat(RPGStatType::RespawnCooldown);
+    Kill(hero);
+    Game::Step();
+    ASSERT_TRUE(Game::IsPresent("revive_bar"));
+    Game::FindAll("hold_container").at(0)->Destroy();
+    Game::Wait(cooldown - 0.2f);
+    EXPECT_EQ(revivals, 0);
+    Game::Wait(0.4f);
+    EXPECT_EQ(revivals, 1);
+    EXPECT_FALSE(hero->IsDie());
 }
 
 TEST_F(Controls, IndicatorsStayOnScreenAndOffEachOtherAndTheButtons) {

@@ -190,6 +190,41 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HudAtEachShape,
                          testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
                                          platform::Window::Size{2560, 1080}));
 
+TEST_F(BattleHud, TwoLabelsOverTheMapStandApartAndTheCheckSeesThemOverlap) {
+    StartBattle(101003);
+    std::vector<engine::Ref<SilverTag>> tags;
+    for (const auto& each : engine::Scene::FindAll<SilverTag>())
+        if (!each->Amount().empty() && each->Owner().IsActive())
+            tags.push_back(each);
+    ASSERT_FALSE(tags.empty());
+    // A house's income beside the price of a plot, as near as a crowded town puts them.
+    auto& income = engine::Scene::Create("income").Add<SilverTag>(SilverTag::Kind::Income);
+    income.Set("+1", false);
+    income.Owner().SetPosition(tags[0]->Owner().Position() + engine::Vec2{0.3f, 0.2f});
+    tags.resize(1);
+    tags.push_back(income);
+    const auto camera = engine::Camera::Main();
+    const auto faceOf = [&](const SilverTag& tag) {
+        return camera->WorldToScreen(tag.Owner().Find("face")->Position());
+    };
+    Game::Step(2);
+    EXPECT_EQ(Layout::Faults(Hud), std::vector<std::string>{});
+    const engine::Vec2 apart = faceOf(*tags[1]) - faceOf(*tags[0]);
+    EXPECT_TRUE(std::abs(apart.x) >= 40 || std::abs(apart.y) >= 28) << apart.x << ", " << apart.y;
+    Game::Step(5);
+    EXPECT_LT(Distance(faceOf(*tags[1]) - faceOf(*tags[0]), apart), 0.5f) << "they settle instead of taking turns";
+
+    // A label that stays where it is put shows the check what an overlap looks like.
+    engine::Object& stray = engine::Scene::Create("amount");
+    stray.Add<engine::WorldText>("+88", engine::TextStyle{.size = 21});
+    stray.SetPosition(camera->ScreenToWorld(faceOf(*tags[0])));
+    Game::Step();
+    const std::vector<std::string> faults = Layout::Faults(Hud);
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+        return fault.find("\"+88\"") != std::string::npos && fault.find("overlap") != std::string::npos;
+    })) << testing::PrintToString(faults);
+}
+
 TEST_F(BattleHud, OnlyTheHurtCarryABarAndItReadsInACrowd) {
     StartBattle(PlainStage, {QuietWave()});
     BeginNight();

@@ -1,4 +1,5 @@
 #include "battle/core/effects/effect.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -7,12 +8,12 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"
 #include "support/battle_test.h"
+#include "ui/windows/battle_pause.h"
 
 namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 namespace Order = UnitEventName::CharacterEvent;
 
 using Night = BattleTest;

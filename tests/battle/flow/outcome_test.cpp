@@ -1,3 +1,4 @@
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "core/data/paths.h"
@@ -28,7 +29,6 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-namespace Battle = EventName::GamePlay;
 
 using Outcome = BattleTest;
 
@@ -279,6 +279,24 @@ TEST_F(Outcome, TheWindowBeforeABattleOffersTheHardestDifficultyAndNeedsTheStami
     RunScript("tap tab_easy\n tap button_pre_battle\n wait 2\n expect HomeScene");
     EXPECT_EQ(WorldMapService::CurrentStage(), FirstStage);
     EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), cost - 1);
+}
+
+// The campaign starts its battles and takes their stamina, not the window that asks: a second start while the first
+// is under way pays nothing.
+TEST_F(Outcome, TheCampaignTakesTheStaminaOfABattleOnceWhoeverAsksForItTwice) {
+    Game::BootToHome();
+    WorldMapService::AddStageInfo(FirstStage, StageStatus::Passed);
+    WorldMapService::AddStageInfo(FirstStage + 1, StageStatus::Open);
+    WorldMapService::SetStagePlaying(FirstStage + 1);
+    RunScript("open screen_pre_battle");
+    const float stamina = MoneyService::Balance(MoneyType::Stamina);
+    ModeService::StartCampaignBattle();
+    ModeService::StartCampaignBattle();
+    RunScript("until BattleScene");
+    Player::WaitUntilReady();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), stamina - MoneyService::GetCampaignStamina());
+    EXPECT_EQ(ModeService::GetModeType(), ModeType::Campaign);
+    EXPECT_EQ(ModeService::CurrentStage(), FirstStage + 1);
 }
 
 TEST_F(Outcome, TheWaveListBeforeABattleShowsTheFurthestWaveOfEachDifficultyAsItIsPicked) {

@@ -1,4 +1,5 @@
 #include "battle/core/arena.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/views/battle_lists.h"
@@ -34,7 +35,7 @@ TEST_F(Silver, OverspendingEmptiesThePurseAndNightfallClearsOnlyTheNightsGain) {
     Economy::Init();
     Economy::AddCoin(30);
     Economy::SubCoin(50);
-    BattleBus().Emit(EventName::GamePlay::StartNight);
+    BattleBus().Emit(Battle::StartNight);
     EXPECT_EQ(Economy::GetCoin(), 0);
     EXPECT_EQ(Economy::CoinSpent(), 50);
     EXPECT_EQ(Economy::CoinPerWaveGain(), 0);

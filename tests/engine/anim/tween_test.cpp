@@ -24,7 +24,9 @@ TEST(Tween, StartsFromTheValueAfterItsDelayAndEndsExactly) {
     Object& object = Scene::Create("object");
     int completions = 0;
     const Tween tween =
-        Tweens::Move(object, {0.3f, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completions; });
+        Tweens::Move(object, {0.3f, 0}, GameSeconds(1)).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+            ++completions;
+        });
     Pass(0.25f);
     object.SetPosition({10.3f, 0});
     Pass(0.75f);
@@ -36,21 +38,46 @@ TEST(Tween, StartsFromTheValueAfterItsDelayAndEndsExactly) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST(Tween, OnlyRealTimeGoesOnWhileTheGameStands) {
+TEST(Tween, KeepsTheClockOfItsLengthAndASequenceThatOfItsSteps) {
+    struct Case {
+        TimeSpan (*length)(float);
+        float speed;
+        float single, sequence;
+    };
+    // After a second of real time: a half-second glide from 0 to 1 after a quarter-second delay, and a sequence that
+    // reaches 1 in half a second and then 3 in one.
+    for (const Case& each : {Case{GameSeconds, 0, 0, 0}, Case{GameSeconds, 0.5f, 0.5f, 1}, Case{GameSeconds, 2, 1, 3},
+                             Case{RealSeconds, 0, 1, 2}, Case{RealSeconds, 0.5f, 1, 2}, Case{RealSeconds, 2, 1, 2}}) {
+        Lifetime owner;
+        float single = 0, sequence = 0;
+        Time::SetScale(each.speed);
+        Tweens::To(&owner, single, 1, each.length(0.5f)).SetDelay(0.25f).SetEase(Ease::Linear);
+        Tweens::Sequence(&owner, {Tweens::To(&owner, sequence, 1, each.length(0.5f)).SetEase(Ease::Linear),
+                                  Tweens::To(&owner, sequence, 3, each.length(1)).SetEase(Ease::Linear)});
+        Pass(1);
+        Time::SetScale(1);
+        EXPECT_NEAR(single, each.single, 1e-2f) << each.speed;
+        EXPECT_NEAR(sequence, each.sequence, 1e-2f) << each.speed;
+    }
+    EXPECT_TRUE(Log::TakeFaults().empty());
+}
+
+TEST(Tween, ASequenceOnTwoClocksIsAFaultAndFollowsItsFirstStep) {
     Lifetime owner;
-    float scaled = 0, real = 0;
+    float value = 0;
     Time::SetScale(0);
-    Tweens::To(&owner, scaled, 1, 0.1f);
-    Tweens::To(&owner, real, 1, 0.1f).RealTime();
-    Pass(0.2f);
-    EXPECT_EQ(scaled, 0);
-    EXPECT_EQ(real, 1);
+    Tweens::Sequence(
+        &owner, {Tweens::To(&owner, value, 1, RealSeconds(0.5f)), Tweens::To(&owner, value, 2, GameSeconds(0.5f))});
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    Pass(1.1f);
+    Time::SetScale(1);
+    EXPECT_EQ(value, 2);
 }
 
 TEST(Tween, AYoyoComesBack) {
     Lifetime owner;
     float value = 2;
-    const Tween tween = Tweens::To(&owner, value, 4, 1).SetEase(Ease::Linear).SetLoops(2, LoopKind::Yoyo);
+    const Tween tween = Tweens::To(&owner, value, 4, GameSeconds(1)).SetEase(Ease::Linear).SetLoops(2, LoopKind::Yoyo);
     Pass(1.25f);
     EXPECT_NEAR(value, 3.5f, 1e-3f);
     Pass(0.75f);
@@ -62,11 +89,12 @@ TEST(Tween, ASequencePlaysItsStepsInTurnRoundAfterRound) {
     Lifetime owner;
     float value = 0;
     int pauses = 0;
-    const Tween sequence = Tweens::Sequence(&owner, {Tweens::To(&owner, value, 10, 1).SetEase(Ease::Linear),
-                                                     Tweens::Pause(&owner, 1).OnComplete([&] { ++pauses; }),
-                                                     Tweens::To(&owner, value, 30, 1).SetEase(Ease::Linear),
-                                                     Tweens::Pause(&owner, 0).OnComplete([&] { ++pauses; })})
-                               .SetLoops(2);
+    const Tween sequence =
+        Tweens::Sequence(&owner, {Tweens::To(&owner, value, 10, GameSeconds(1)).SetEase(Ease::Linear),
+                                  Tweens::Pause(&owner, GameSeconds(1)).OnComplete([&] { ++pauses; }),
+                                  Tweens::To(&owner, value, 30, GameSeconds(1)).SetEase(Ease::Linear),
+                                  Tweens::Pause(&owner, GameSeconds(0)).OnComplete([&] { ++pauses; })})
+            .SetLoops(2);
     Pass(0.5f);
     for (const float expected : {5, 10, 20, 5, 10, 20}) {
         EXPECT_NEAR(value, expected, 1e-2f);
@@ -85,7 +113,7 @@ Task<> Await(Tween tween, bool* resumed) {
 TEST(Tween, EndsSilentlyWithItsTargetAndReleasesWhoeverWaits) {
     Object& object = Scene::Create("object");
     bool completed = false, resumed = false;
-    RunInApp(Await(Tweens::Scale(object, 2, 1).OnComplete([&] { completed = true; }), &resumed));
+    RunInApp(Await(Tweens::Scale(object, 2, GameSeconds(1)).OnComplete([&] { completed = true; }), &resumed));
     Pass(0.5f);
     EXPECT_FALSE(resumed);
     object.Destroy();
@@ -99,10 +127,10 @@ TEST(Tween, CallbacksMayKillStartAndThrow) {
     Lifetime owner;
     float later = 0;
     int calls = 0;
-    Tweens::Value(&owner, 0, 1, 1, [&](float) {
+    Tweens::Value(&owner, 0, 1, GameSeconds(1), [&](float) {
         ++calls;
         Tweens::KillAll(&owner);
-        Tweens::To(&owner, later, 1, 0.1f).OnComplete([] { throw std::runtime_error("oops"); });
+        Tweens::To(&owner, later, 1, GameSeconds(0.1f)).OnComplete([] { throw std::runtime_error("oops"); });
     });
     Pass(0.5f);
     EXPECT_EQ(calls, 1);

@@ -1,8 +1,8 @@
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/player/data_player.h"
-#include "core/data/res_loader.h"
 #include "core/text/format.h"
 #include "core/text/localization.h"
 #include "engine/data/json.h"
@@ -39,8 +39,10 @@ protected:
     void SetUp() override {
         CardInfoConfig card{.id = Card, .rarity = Rarity::Epic};
         for (const int need : {10, 20, 40, 0})
-            card.data.push_back({.star = static_cast<int>(card.data.size()), .fragmentStar = need,
-                                 .a = 0.1f * static_cast<float>(card.data.size() + 1), .aType = "%"});
+            card.data.push_back({.star = static_cast<int>(card.data.size()),
+                                 .fragmentStar = need,
+                                 .a = 0.1f * static_cast<float>(card.data.size() + 1),
+                                 .aType = "%"});
         CardInfoConfig other{.id = Other, .rarity = Rarity::Common, .data = {{.star = 0}, {.star = 1}}};
         ResLoader::Replace("Collection/card/card_info_config", CardCollection{.dataGroups = {card, other}});
         ResLoader::Replace("Collection/card/card_slot_config",

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_observer.h"
@@ -68,7 +69,19 @@ std::optional<float> CardBonus(const UnitPtr& unit, RPGStatType stat) {
 }
 
 enum class Target {
-    Hero, Melee, Ranged, Tower, Castle, House, Farm, Barrack, ArcheryRange, Enemy, FlyingEnemy, RangedEnemy, MeleeEnemy
+    Hero,
+    Melee,
+    Ranged,
+    Tower,
+    Castle,
+    House,
+    Farm,
+    Barrack,
+    ArcheryRange,
+    Enemy,
+    FlyingEnemy,
+    RangedEnemy,
+    MeleeEnemy
 };
 
 struct Bonus {
@@ -147,8 +160,8 @@ protected:
     void SetUp() override {
         EquipAtStar(GetParam().id);
         ASSERT_FALSE(HasFatalFailure());
-        const SpawnDataConfig wave{.enemies = {WaveOf(Goblin).enemies[0], WaveOf(Flyer).enemies[0],
-                                               WaveOf(Archer).enemies[0]}};
+        const SpawnDataConfig wave{
+            .enemies = {WaveOf(Goblin).enemies[0], WaveOf(Flyer).enemies[0], WaveOf(Archer).enemies[0]}};
         StartBattle(EveryKindStage, {wave, wave, wave});
         Game::Wait(1.6f);
     }
@@ -163,14 +176,14 @@ void PaysSilverAtTheStart(CardId id) {
 }
 
 /// Payouts of 4 silver: the bonus of `a` comes once they reach `b`.
-std::function<void(CardId)> PaysForEachStepOf(engine::Name payout) {
+std::function<void(CardId)> PaysForEachStepOf(engine::Event<float> payout) {
     return [payout](CardId id) {
         const int payouts = static_cast<int>(Value(id, 1)) / 4 + 1;
         const float before = EconomyInGameService::GetCoin();
         for (int left = payouts; left > 1; --left)
-            BattleBus().Emit<float>(payout, 4);
+            BattleBus().Emit(payout, 4.f);
         EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin(), before) << "nothing before a whole step";
-        BattleBus().Emit<float>(payout, 4);
+        BattleBus().Emit(payout, 4.f);
         EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin() - before, Value(id, 0));
     };
 }
@@ -191,8 +204,8 @@ std::function<void(CardId)> RaisesIncome(Target target, bool costs) {
 
 void DoublesEarlyIncome(CardId) {
     const float before = EconomyInGameService::GetCoin();
-    BattleBus().Emit<float>(EventName::GamePlay::Building::TotalHouseBuildIncome, 5);
-    BattleBus().Emit<float>(EventName::GamePlay::Building::TotalFarmBuildIncome, 7);
+    BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 5);
+    BattleBus().Emit(Battle::Building::TotalFarmBuildIncome, 7);
     EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin() - before, 12) << "each payout counts twice on the first night";
 }
 
@@ -227,7 +240,7 @@ void DiscountsUpgradesAfterTheFirstBuild(CardId id) {
     const BuildingPtr tower = BuildingService::GetBuildings(BattleManager::TowerList[0]).front();
     EXPECT_FALSE(CardBonus(tower, BuildingCost)) << "the first build pays in full";
     tower->buildingPack.level = 1;
-    EmitBattleUnit(EventName::GamePlay::Building::BuildOrUpgradeSuccess, tower);
+    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, tower);
     EXPECT_EQ(CardBonus(tower, BuildingCost), Value(id, 0));
     const UnitPtr house = EveryCard::FindFor(Target::House);
     EXPECT_FALSE(CardBonus(house, BuildingCost));
@@ -293,8 +306,8 @@ const std::vector<Case> cases = {
     {CardId::CombatTraining, Target::Hero, {{Attack, 0}, {Health, 1}}},
     {CardId::ArcherySkills, Target::Ranged, {{Attack, 0}, {AttackRange, 1}}, {}, Target::Melee},
     {CardId::CloseCombat, Target::Melee, {{MoveSpeed, 0}, {Health, 1}}, {}, Target::Ranged},
-    {CardId::PropertyTax, {}, {}, PaysForEachStepOf(EventName::GamePlay::Building::TotalHouseBuildIncome)},
-    {CardId::HarvestFestival, {}, {}, PaysForEachStepOf(EventName::GamePlay::Building::TotalFarmBuildIncome)},
+    {CardId::PropertyTax, {}, {}, PaysForEachStepOf(Battle::Building::TotalHouseBuildIncome)},
+    {CardId::HarvestFestival, {}, {}, PaysForEachStepOf(Battle::Building::TotalFarmBuildIncome)},
     {CardId::WarSpirit, Target::Melee, {{Attack, 0}}},
     {CardId::HeavyArrows, Target::Castle, {{Attack, 0}}},
     {CardId::FatalBlows, Target::Melee, {{CritChance, 0}}},
@@ -325,7 +338,10 @@ const std::vector<Case> cases = {
      {},
      Target::Tower},
     {CardId::HighCommander, {}, {}, CommandsByTroops},
-    {CardId::ArcaneTowers, Target::Tower, {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}}, {},
+    {CardId::ArcaneTowers,
+     Target::Tower,
+     {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}},
+     {},
      Target::Castle},
     {CardId::RoyalVineyards, {}, {}, RaisesIncome(Target::Farm, false)},
     {CardId::FatefulBolts, Target::Ranged, {{AttackRange, 0}, {Attack, 1}, {AttackSpeed, 2}}, {}, Target::Melee},
@@ -355,7 +371,8 @@ TEST_P(EveryCard, DoesWhatItSaysToWhatItNames) {
         EXPECT_EQ(CardBonus(unit, bonus.stat), value) << engine::EnumName(bonus.stat);
     }
     if (row.untouched)
-        EXPECT_FALSE(CardBonus(FindFor(*row.untouched), row.bonuses.front().stat)) << "it passes by what it does not name";
+        EXPECT_FALSE(CardBonus(FindFor(*row.untouched), row.bonuses.front().stat))
+            << "it passes by what it does not name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryCard, testing::ValuesIn(cases), NameOf);

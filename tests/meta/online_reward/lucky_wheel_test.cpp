@@ -14,8 +14,8 @@ namespace {
 
 using namespace LuckyWheelService;
 
-LuckyWheelSubConfig Slot(int id, float baseRate, float bonusRate = 0, Reward reward = Reward::Money(MoneyType::Gold, 100),
-                         float valueBonus = 0) {
+LuckyWheelSubConfig Slot(int id, float baseRate, float bonusRate = 0,
+                         Reward reward = Reward::Money(MoneyType::Gold, 100), float valueBonus = 0) {
     return {id, {reward}, valueBonus, baseRate, bonusRate};
 }
 

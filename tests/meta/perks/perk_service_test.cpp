@@ -16,7 +16,7 @@ std::vector<Rarity> RaritiesOf(const std::vector<const PerkRarityLogicBase*>& ti
 TEST_F(PerkRunner, AnItemGetsTheTiersOfItsRarityAndBelowInOrder) {
     StartWearing({{1000, Rarity::Unique}, {2001, Rarity::Divine}});
     EXPECT_EQ(RaritiesOf(HeroTiers()), (std::vector{Rarity::Rare, Rarity::Epic, Rarity::Unique, Rarity::Rare,
-                                                     Rarity::Epic, Rarity::Unique, Rarity::Legendary, Rarity::Divine}));
+                                                    Rarity::Epic, Rarity::Unique, Rarity::Legendary, Rarity::Divine}));
     EXPECT_EQ(PerkSources(), 8u);
     // Each names its item and says what it does, with its own numbers.
     const PerkRarityLogicBase& rare = *HeroTiers()[0];

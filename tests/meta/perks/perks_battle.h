@@ -10,7 +10,11 @@ namespace test {
 
 class PerksBattle : public AlliesBattle {
 public:
+    using AlliesBattle::BeginNight;
+    using AlliesBattle::BlowsOf;
+    using AlliesBattle::CountOn;
     using AlliesBattle::Foe;
+    using AlliesBattle::Lost;
 
     struct Worn {
         int itemId;

@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/auto_disable.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/world/chatting.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
@@ -26,7 +27,7 @@ engine::Task<> HeroAnimator::InitObject() {
     Wear(outfit, true);
     co_await engine::WaitFrames(1);
     CharacterAnimator::OnInit();
-    ListenBattle(EventName::GamePlay::HeroRevive, this, &HeroAnimator::HeroRevive);
+    ListenBattle(Battle::HeroRevive, this, &HeroAnimator::HeroRevive);
 }
 
 engine::Vec2 HeroAnimator::Stick() const {

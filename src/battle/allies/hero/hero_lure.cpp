@@ -1,18 +1,18 @@
 #include "battle/allies/hero/hero_lure.h"
 
 #include "battle/allies/troops/troop_events.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/traits/trait.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_queries.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/draw/effect_view.h"
 #include "engine/scene/scene.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr float LureRadius = 3.5f;
 
@@ -35,9 +35,8 @@ void HeroLure::OnInit() {
     ListenBattle(Battle::EndLure, this, &HeroLure::OnDisableLure);
 }
 
-void HeroLure::StartCommanderTrait() {
-    if (const auto* delivery = BattleBus().Find<CommanderDelivery>(Battle::Trait::StartCommanderTrait))
-        commanderSpeed = delivery->moveSpeed;
+void HeroLure::StartCommanderTrait(const CommanderDelivery& delivery) {
+    commanderSpeed = delivery.moveSpeed;
 }
 
 void HeroLure::OnEnableLure() {

@@ -2,6 +2,7 @@
 /// when it ends they gather where he left it.
 #pragma once
 
+#include "battle/buildings/traits/trait.h"
 #include "battle/core/characters/character_part.h"
 #include "engine/physics/collider.h"
 
@@ -16,7 +17,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider&) override { RecheckList(); }
 
-    void StartCommanderTrait();
+    void StartCommanderTrait(const CommanderDelivery& delivery);
     void OnEnableLure();
     void OnDisableLure();
     void AddLure(const UnitPtr& troop);

@@ -1,14 +1,13 @@
 #include "battle/allies/hero/hero_targeting.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "tutorial/battle_tutorial.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr float LeastReach = 2;
 /// How many of a sweep's finds the wide sensor keeps when the next one begins.

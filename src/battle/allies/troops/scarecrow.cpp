@@ -3,6 +3,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -25,8 +26,7 @@ void ScareRowDataContainer::Init() {
     }
     Observer().Listen(CharacterEvent::Die, this, &ScareRowDataContainer::OnDie);
     Observer().Listen(CharacterEvent::DieEnd, this, &ScareRowDataContainer::ResetAll);
-    BattleBus().Listen(EventName::GamePlay::StartNight, this,
-                       [this] { BattleManager::AddUnitBattle(shared_from_this()); });
+    BattleBus().Listen(Battle::StartNight, this, [this] { BattleManager::AddUnitBattle(shared_from_this()); });
 }
 
 void ScareRowDataContainer::HealthChange(float health, bool /*isShowVfx*/) {

@@ -2,7 +2,9 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "meta/quests/publisher_service.h"
 
@@ -35,7 +37,7 @@ void TroopsDataContainer::Init() {
     Observer().Listen(EffectEvent::AddBuffHp, this, &TroopsDataContainer::BuffHp);
     Observer().Listen(CharacterEvent::Die, this, &TroopsDataContainer::OnDie);
     Observer().Listen(CharacterEvent::DieEnd, this, &TroopsDataContainer::DespawnUnit);
-    BattleBus().Listen(EventName::GamePlay::StartNight, this, &TroopsDataContainer::RegisterWithBattle);
+    BattleBus().Listen(Battle::StartNight, this, &TroopsDataContainer::RegisterWithBattle);
 }
 
 void TroopsDataContainer::ReInitStats() {
@@ -96,7 +98,7 @@ void TroopsDataContainer::DespawnUnit() {
     const UnitPtr self = shared_from_this();
     StopRegen();
     UnbindAll();
-    EmitBattleUnit(EventName::GamePlay::TroopsDie, self);
+    BattleBus().Emit(Battle::TroopsDie, self);
     GetUnit().Owner().SetActive(false);
 }
 

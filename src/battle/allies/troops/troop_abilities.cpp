@@ -7,6 +7,7 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
 #include "battle/core/units/unit_ability_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/time/thread_service.h"
 
@@ -98,8 +99,8 @@ private:
         if (!config)
             return;
         slowRpg = U::GetRpgStatModifier(RPGStatModType::BasePercent, config->c);
-        ListenBattle(EventName::GamePlay::StartNight, this, &TroopFrostGiantAbility::StartAura);
-        ListenBattle(EventName::GamePlay::FinishNight, this, &TroopFrostGiantAbility::EndAura);
+        ListenBattle(Battle::StartNight, this, &TroopFrostGiantAbility::StartAura);
+        ListenBattle(Battle::FinishNight, this, &TroopFrostGiantAbility::EndAura);
         ListenUnit(CharacterEvent::Die, this, &TroopFrostGiantAbility::EndAura);
         if (BattleManager::IsNight())
             StartAura();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 
 namespace duskhold::UnitEventName::TroopEvent {
 

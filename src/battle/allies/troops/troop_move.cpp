@@ -2,6 +2,7 @@
 
 #include "battle/allies/troops/troop_events.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
@@ -38,7 +39,7 @@ void TroopMove::OnInit() {
         Stand();
         order = Order::Dying;
     });
-    ListenBattle(EventName::GamePlay::FinishNight, [this] {
+    ListenBattle(Battle::FinishNight, [this] {
         Stand();
         agent->SetCanMove(false);
     });

@@ -3,6 +3,7 @@
 #include "battle/allies/troops/troop_events.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
@@ -97,7 +98,7 @@ void TroopDetectToAttack::UpdateTargets() {
 void TroopSpecialDetectToAttack::OnInit() {
     TroopSensor::OnInit();
     UpdateRadius();
-    ListenBattle(EventName::GamePlay::StartNight, this, &TroopSpecialDetectToAttack::UpdateRadius);
+    ListenBattle(Battle::StartNight, this, &TroopSpecialDetectToAttack::UpdateRadius);
     ListenUnit(TroopEvent::UpdateRadius, this, &TroopSpecialDetectToAttack::UpdateRadius);
 }
 

@@ -2,6 +2,7 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
@@ -109,7 +110,7 @@ private:
         statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, cPassive, this);
         ShowCircle();
         // A circle reports only the living, and those who stood in it by day were not registered as they came.
-        ListenBattle(EventName::GamePlay::StartNight, [this] { ShowCircle(); });
+        ListenBattle(Battle::StartNight, [this] { ShowCircle(); });
         ListenUnit(PerkEvent::Perk1004DivineActive, [this] { canShootAllBullet = true; });
         ListenUnit(PerkEvent::Perk1004UniqueActive,
                    [this] { numberShootNormal += engine::Truncate(unit->GetStat(RPGStatType::BuildingTargetCount)); });

@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -47,7 +48,7 @@ private:
     static constexpr float TickSeconds = 0.1f;
 
     void OnInitData() override {
-        ListenBattle(EventName::GamePlay::StartNight, [this] { StartBeam(); });
+        ListenBattle(Battle::StartNight, [this] { StartBeam(); });
         ListenUnit(PerkEvent::Perk1009Active, [this](const PerkDataDelivery& skill) {
             bonusDamagePercent = skill.a;
             activeTemplateKey = skill.templateKey;

@@ -2,7 +2,7 @@
 
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
-#include "battle/flow/hud/active_skill_timers.h"
+#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"
@@ -54,10 +54,6 @@ void WeaponPart::Detach() {
         unit->Observer().StopAll(this);
 }
 
-void WeaponPart::ListenBattle(engine::Name event, std::function<void()> callback) {
-    BattleBus().Listen(event, this, std::move(callback));
-}
-
 engine::Ref<BattleComponent> WeaponPart::Spawn(std::string_view path, engine::Vec2 position,
                                                BattleDelivery delivery) const {
     delivery.unit = unit->GetUnit();
@@ -77,7 +73,7 @@ void ActiveWeaponBase::InitData(const ItemConfig& config, UnitPtr carrier, Rarit
     ReadValues(config.activeStatConfigs, &ActiveStatConfig::activeValue,
                {&aActive, &bActive, &cActive, &dActive, &eActive, &fActive});
     ListenUnit(UnitEventName::Common::Die, [this] { OnDie(); });
-    ListenBattle(EventName::GamePlay::FinishNight, [this] { FinishNight(); });
+    ListenBattle(Battle::FinishNight, [this] { FinishNight(); });
     ListenUnit(UnitEventName::PerkEvent::ReductionActiveCooldown,
                [this](float seconds) { CoolDownReduction(seconds); });
     OnInitData();
@@ -183,7 +179,7 @@ void WeaponBase::Init(int itemLevel, Rarity itemRarity, const ItemConfig& itemCo
     rarity = itemRarity;
     config = &itemConfig;
     unit = std::move(carrier);
-    BattleBus().Listen(EventName::GamePlay::FinishNight, this, &WeaponBase::FinishNight);
+    BattleBus().Listen(Battle::FinishNight, this, &WeaponBase::FinishNight);
     unit->Observer().Listen(Skill::ActiveSkillStart, this, &WeaponBase::Active);
     passive->InitData(itemConfig, unit, rarity);
     active->InitData(itemConfig, unit, rarity);

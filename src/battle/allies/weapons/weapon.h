@@ -73,7 +73,6 @@ protected:
     void ListenBattle(engine::Event<T> event, Callback callback) {
         BattleBus().Listen(event, this, std::move(callback));
     }
-    void ListenBattle(engine::Name event, std::function<void()> callback);
 
     /// Starts the template at `path` for the carrier. The handle goes stale when the effect ends.
     engine::Ref<BattleComponent> Spawn(std::string_view path, engine::Vec2 position, BattleDelivery delivery) const;

@@ -5,6 +5,7 @@
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_queries.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
@@ -47,8 +48,8 @@ void BuildSlot::OnAttach() {
     tag.SetLocalPosition({0, -halfWidth / 2 - 0.25f});
     price = tag.Add<SilverTag>(SilverTag::Kind::Price);
     if (!isPlot) {
-        BattleBus().Listen(EventName::GamePlay::OnShowUpgrade, this, [this] { price->Owner().SetActive(true); });
-        BattleBus().Listen(EventName::GamePlay::OnHideUpgrade, this, [this] { price->Owner().SetActive(false); });
+        BattleBus().Listen(Battle::OnShowUpgrade, this, [this] { price->Owner().SetActive(true); });
+        BattleBus().Listen(Battle::OnHideUpgrade, this, [this] { price->Owner().SetActive(false); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_collision.h"
 #include "battle/core/units/hp_bar.h"
+#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
@@ -13,7 +14,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 
 /// Seconds for which each option of a choice is previewed.
@@ -58,8 +58,8 @@ engine::Task<> BuildingBaseUnitView::Bind() {
     BattleBus().Listen(Battle::StartNight, this, &View::StartNight);
     BattleBus().Listen(Battle::FinishNight, this, &View::FinishNight);
     // Every level of the castle lets all the others rise by one, whether it opened their plots or not.
-    BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, [this] {
-        if (const BuildingPtr risen = GetBattleBuilding(Battle::Building::BuildOrUpgradeSuccess))
+    BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, [this](const UnitPtr& unit) {
+        if (const BuildingPtr risen = AsBuilding(unit))
             if (risen->buildingPack.isMain)
                 RefreshSlots();
     });
@@ -82,6 +82,11 @@ void BuildingBaseUnitView::RemoveUnit() {
 
 engine::Vec2 BuildingBaseUnitView::NearestPoint(engine::Vec2 from) const {
     return collision->NearestPoint(from);
+}
+
+void BuildingBaseUnitView::NameSlots(const std::string& name) {
+    for (const auto& slot : Owner().GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
+        slot->Owner().SetName(name);
 }
 
 void BuildingBaseUnitView::UpdateView() {
@@ -201,7 +206,7 @@ void BuildingBaseUnitView::SeekHero() {
     preview.Stop();
     preview = Run(CycleOptions());
     ShowOpenBuildings();
-    EmitBattleUnit(Battle::BuildingSeekHero, building);
+    BattleBus().Emit(Battle::BuildingSeekHero, building);
 }
 
 void BuildingBaseUnitView::NotSeekHero() {
@@ -211,7 +216,7 @@ void BuildingBaseUnitView::NotSeekHero() {
     for (const engine::Ref<engine::Object>& marker : std::exchange(fakeOpenBuildings, {}))
         if (marker)
             PoolService::Despawn(marker);
-    EmitBattleUnit(Battle::BuildingNotSeekHero, building);
+    BattleBus().Emit(Battle::BuildingNotSeekHero, building);
 }
 
 engine::Task<> BuildingBaseUnitView::CycleOptions() {

@@ -4,13 +4,12 @@
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/ui/input.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr int Scarecrow = 51001;
 /// From the windmill.
@@ -32,7 +31,7 @@ void BuildingIncomeView::OnAfterInit() {
 }
 
 void BuildingIncomeView::ShowIncomeView() const {
-    EmitBattleUnit(BuildingRequest::ShowIncomeDetail, building);
+    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, building);
 }
 
 void BuildingIncomeView::OnUpdateView() {
@@ -77,9 +76,8 @@ void BuildingWindmillView::OnAfterInit() {
     BattleBus().Listen(Battle::Trait::StartScareRowTrait, this, &BuildingWindmillView::SpawnScareRow);
 }
 
-void BuildingWindmillView::SpawnScareRow() {
-    const int* windmill = BattleBus().Find<int>(Battle::Trait::StartScareRowTrait);
-    if (windmill && *windmill == building->UniqueId())
+void BuildingWindmillView::SpawnScareRow(int windmill) {
+    if (windmill == building->UniqueId())
         BattleBus().Emit(Battle::Trait::SpawnScareRow,
                          SpawnUnitInBuildingDelivery{building->UniqueId(), building->UnitId(), Scarecrow, Level() + 1,
                                                      Position() + ScareRowPoint});

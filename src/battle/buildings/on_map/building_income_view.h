@@ -33,7 +33,7 @@ private:
 class BuildingWindmillView final : public BuildingIncomeView {
 private:
     void OnAfterInit() override;
-    void SpawnScareRow();
+    void SpawnScareRow(int windmill);
 };
 
 } // namespace duskhold

@@ -115,7 +115,8 @@ void BuildingLevelView::SetLights(bool on) {
     light->SetEnabled(static_cast<bool>(windows->picture));
     if (windows->picture) {
         windows->color.a = light->color.a = 0;
-        engine::Tweens::Value(this, 0, 1, 0.3f, [this](float alpha) { windows->color.a = light->color.a = alpha; });
+        engine::Tweens::Value(this, 0, 1, engine::GameSeconds(0.3f),
+                              [this](float alpha) { windows->color.a = light->color.a = alpha; });
     }
 }
 
@@ -137,12 +138,13 @@ void BuildingLevelView::Respawn() {
 void BuildingLevelView::Spring(engine::Vec2 from, float seconds) {
     spring.Kill();
     Owner().SetLocalScale(from);
-    spring = engine::Tweens::Scale(Owner(), 1, seconds).SetEase(engine::Ease::OutBack);
+    spring = engine::Tweens::Scale(Owner(), 1, engine::GameSeconds(seconds)).SetEase(engine::Ease::OutBack);
 }
 
 void BuildingLevelView::Flash() {
     if (!flash.IsRunning())
-        flash = engine::Tweens::Value(this, 0.35f, 0, 0.25f, [this](float amount) { body->flash = amount; });
+        flash = engine::Tweens::Value(this, 0.35f, 0, engine::GameSeconds(0.25f),
+                                      [this](float amount) { body->flash = amount; });
 }
 
 bool BuildingLevelView::IsFlippedGate() const {

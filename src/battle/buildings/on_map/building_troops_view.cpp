@@ -1,15 +1,15 @@
 #include "battle/buildings/on_map/building_troops_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/roster_events.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// Ranks of five in front of the building, each filled from its middle outwards.
 engine::Vec2 PlaceInRanks(int index) {
@@ -77,8 +77,7 @@ void BuildingTroopsView::SendOut(TroopsContainer& place) {
                                                  1, place.sprite->Position()});
 }
 
-void BuildingTroopsView::UnitDieListener() {
-    const UnitPtr troop = GetBattleUnit(Battle::TroopsDie);
+void BuildingTroopsView::UnitDieListener(const UnitPtr& troop) {
     if (!isDefending || !troop || troop->BuildingSpawnUniqueId() != building->UniqueId() || numberSpawner == 0)
         return;
     stackInGame = std::min(numberSpawner, stackInGame + 1);

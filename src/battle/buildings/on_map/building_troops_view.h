@@ -33,7 +33,7 @@ private:
 
     engine::Task<> FillNewPlaces();
     void SendOut(TroopsContainer& place);
-    void UnitDieListener();
+    void UnitDieListener(const UnitPtr& troop);
     void Respawn();
     /// Forgets the fallen who wait to be replaced.
     void Reset();

@@ -3,6 +3,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/building_collision.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/roster_events.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -94,7 +95,7 @@ void BuildingWallView::ChangeSharedHealth(float change, UnitPtr struck) {
         segment->piece->ShowRuin();
         segment->Observer().Emit(UnitEventName::Common::Die);
     }
-    EmitBattleUnit(EventName::GamePlay::BuildingDie, std::move(struck));
+    BattleBus().Emit(Battle::BuildingDie, std::move(struck));
 }
 
 } // namespace duskhold

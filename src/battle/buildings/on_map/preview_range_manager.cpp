@@ -1,7 +1,9 @@
 #include "battle/buildings/on_map/preview_range_manager.h"
 
+#include "battle/allies/hero/hero_move.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
@@ -22,7 +24,8 @@ void PopIn(engine::Object& circle, float scale, float growth, float settling) {
     KillAll(&circle);
     circle.SetLocalScale(0);
     circle.SetActive(true);
-    Sequence(&circle, {Scale(circle, 1.1f * scale, growth), Scale(circle, scale, settling)});
+    Sequence(&circle, {Scale(circle, 1.1f * scale, engine::GameSeconds(growth)),
+                       Scale(circle, scale, engine::GameSeconds(settling))});
 }
 
 } // namespace
@@ -31,8 +34,8 @@ void PreviewRangeManager::OnAttach() {
     range = AddCircle(Owner(), "tower_range", 1);
     previewRangeHero = AddCircle(Owner(), "hero_range", 0.45f);
     isNight = BattleManager::IsNight();
-    BattleBus().Listen(EventName::GamePlay::StartNight, this, [this] { SetNight(true); });
-    BattleBus().Listen(EventName::GamePlay::FinishNight, this, [this] { SetNight(false); });
+    BattleBus().Listen(Battle::StartNight, this, [this] { SetNight(true); });
+    BattleBus().Listen(Battle::FinishNight, this, [this] { SetNight(false); });
 }
 
 void PreviewRangeManager::SetNight(bool night) {
@@ -60,6 +63,15 @@ void PreviewRangeManager::SetHeroPreview(bool isEnable, float scale) {
         previewRangeHero->SetLocalPosition({});
         PopIn(*previewRangeHero, scale, 0.1f, 0.1f);
     }
+}
+
+void HeroRangeView::OnUpdate() {
+    const engine::Ref<HeroMove> move = Owner().Get<HeroMove>();
+    const UnitPtr& hero = BattleManager::MainHero();
+    if (!move || !move->IsBound() || !hero)
+        return;
+    const bool roaming = move->IsRoaming();
+    PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? hero->GetStat(RPGStatType::AttackRange) : 0);
 }
 
 } // namespace duskhold

@@ -35,9 +35,25 @@ void SilverTag::OnEndOfFrame() {
     const engine::Vec2 size = engine::Vec2{pill->size.x, PillHeight} * perUnit;
     const engine::Vec2 home = camera->WorldToScreen(place.origin);
     const engine::Rect screen = engine::Rect::Between({}, engine::Screen::Size());
-    const engine::Vec2 at =
-        screen.Overlaps(engine::Rect::Around(home, size)) ? EnemyIndicatorManager::ClearSpot(home, size) : home;
+    if (!screen.Overlaps(engine::Rect::Around(home, size)) || label->text.Get().empty()) {
+        shown.reset();
+        face->SetPosition(place.origin);
+        return;
+    }
+    // The tags that went before in this frame stand where they will be drawn, the others where they were drawn last.
+    std::vector<engine::Rect> others;
+    engine::Roster<SilverTag>::Get().ForEach([&](SilverTag& other) {
+        if (&other != this && other.shown)
+            others.push_back(*other.shown);
+    });
+    const engine::Vec2 at = EnemyIndicatorManager::ClearSpot(home, size, others);
+    shown = engine::Rect::Around(at, size);
     face->SetPosition(at == home ? place.origin : camera->ScreenToWorld(at));
+}
+
+void SilverTag::OnDisable() {
+    engine::Roster<SilverTag>::Get().Leave(*this);
+    shown.reset();
 }
 
 void SilverTag::Set(std::string_view amount, bool isBad) {

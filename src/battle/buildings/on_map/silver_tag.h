@@ -1,8 +1,11 @@
 /// A coin and an amount, floating over the map: the price on a slot, the income over a house. A tag that the screen's
-/// edge, the top bar or a control would cut slides clear, as long as part of its place is on the screen.
+/// edge, the top bar, a control or another tag would cut slides clear, as long as part of its place is on the screen.
 #pragma once
 
+#include "engine/base/roster.h"
 #include "engine/draw/sprites.h"
+
+#include <optional>
 
 namespace duskhold {
 
@@ -18,7 +21,11 @@ public:
     const std::string& Amount() const { return label->text.Get(); }
 
 private:
+    friend class engine::Roster<SilverTag>;
+
     void OnAttach() override;
+    void OnEnable() override { engine::Roster<SilverTag>::Get().Join(*this); }
+    void OnDisable() override;
     void OnEndOfFrame() override;
 
     const Kind kind;
@@ -27,6 +34,9 @@ private:
     engine::Ref<engine::Sprite> pill;
     engine::Ref<engine::Sprite> coin;
     engine::Ref<engine::WorldText> label;
+    /// Where it stood at the end of the last frame, in screen points, while it was on the screen.
+    std::optional<engine::Rect> shown;
+    int rosterSlot = -1;
 };
 
 } // namespace duskhold

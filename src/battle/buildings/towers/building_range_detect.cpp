@@ -3,6 +3,7 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 
@@ -21,7 +22,7 @@ BuildingRangeDetect::BuildingRangeDetect(engine::LayerMask sees) : TargetSensor(
 }
 
 void BuildingRangeDetect::OnInit() {
-    ListenBattle(EventName::GamePlay::FinishNight, this, &BuildingRangeDetect::StopAttack);
+    ListenBattle(Battle::FinishNight, this, &BuildingRangeDetect::StopAttack);
     ListenUnit(UnitEventName::PerkEvent::Perk3006RareActive, [this] {
         if (IsRunning() && BattleManager::IsNight())
             SetBattle();

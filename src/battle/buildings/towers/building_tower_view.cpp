@@ -11,7 +11,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 
 /// On a child that stays off until the attack is armed.
@@ -83,8 +82,7 @@ void BuildingTowerView::OnAfterInit() {
                                 [] { PreviewRangeManager::Instance().SetTowerPreview({}, false); });
 }
 
-void BuildingTowerView::StartTowerTrait() {
-    const auto delivery = BattleBus().Get<TowerTraitDelivery>(Battle::Trait::StartTowerTrait);
+void BuildingTowerView::StartTowerTrait(const TowerTraitDelivery& delivery) {
     if (delivery.uId == building->UniqueId() && attacks.contains(delivery.trait))
         trait = delivery.trait;
 }

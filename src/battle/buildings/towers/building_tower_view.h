@@ -33,7 +33,7 @@ private:
     void OnDie() override { SwitchOff(); }
 
     void SwitchOff();
-    void StartTowerTrait();
+    void StartTowerTrait(const TowerTraitDelivery& delivery);
     void PreviewRangeTowerTrait(Trait shown);
     engine::Task<> BuffPowerInTutorial();
 

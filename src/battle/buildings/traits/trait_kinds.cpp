@@ -15,7 +15,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 using Stat = BuildingStatTypeInCsv;
 
 /// Raises the hero's stats. Those are built anew at dusk and at dawn, so the bonuses are laid on again after each.
@@ -115,8 +114,7 @@ class CastleUpTrait final : public TraitBase {
                 BattleManager::BonusStats(each, RPGStatType::BuildingCost, stackStats.back());
     }
 
-    void UseUpDiscount() {
-        const UnitPtr upgraded = GetBattleUnit(Battle::Building::BuildOrUpgradeSuccess);
+    void UseUpDiscount(const UnitPtr& upgraded) {
         for (const ModifierPtr& discount : stackStats)
             BattleManager::RemoveStat(upgraded, RPGStatType::BuildingCost, discount);
     }

@@ -1,13 +1,12 @@
 #include "battle/buildings/traits/trait_service.h"
 
 #include "battle/buildings/traits/trait_base.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 std::vector<std::unique_ptr<TraitBase>> traits;
 

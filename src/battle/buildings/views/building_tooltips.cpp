@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/data/paths.h"
@@ -13,8 +15,6 @@
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr float PanelWidth = 500;
 
@@ -30,14 +30,14 @@ void BuildingTooptip::OnAttach() {
 
     BattleBus().Listen(Battle::BuildingSeekHero, this, &BuildingTooptip::SeekHero);
     BattleBus().Listen(Battle::StopPlayer, this, [this] { Hide(); });
-    BattleBus().Listen(Battle::BuildingNotSeekHero, this, [this] {
-        if (const UnitPtr left = GetBattleUnit(Battle::BuildingNotSeekHero); left && left->UniqueId() == shownId)
+    BattleBus().Listen(Battle::BuildingNotSeekHero, this, [this](const UnitPtr& left) {
+        if (left && left->UniqueId() == shownId)
             Hide();
     });
 }
 
-void BuildingTooptip::SeekHero() {
-    const BuildingPtr building = GetBattleBuilding(Battle::BuildingSeekHero);
+void BuildingTooptip::SeekHero(const UnitPtr& unit) {
+    const BuildingPtr building = AsBuilding(unit);
     if (!building)
         return;
     const int id = building->UnitId();
@@ -62,8 +62,8 @@ void IncomeDetailStatView::OnAttach() {
     BattleBus().Listen(Battle::StopPlayer, this, [this] { Hide(); });
 }
 
-void IncomeDetailStatView::SetData() {
-    const BuildingPtr building = GetBattleBuilding(BuildingRequest::ShowIncomeDetail);
+void IncomeDetailStatView::SetData(const UnitPtr& unit) {
+    const BuildingPtr building = AsBuilding(unit);
     const StraitInfo* option = building ? building->Option() : nullptr;
     if (!option || BattleManager::State().isPickingTrait)
         return;

@@ -2,6 +2,7 @@
 /// where its income comes from, when its label is tapped.
 #pragma once
 
+#include "battle/core/units/unit_fwd.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -9,7 +10,7 @@ namespace duskhold {
 class BuildingTooptip final : public engine::WidgetOf<BuildingTooptip> {
 private:
     void OnAttach() override;
-    void SeekHero();
+    void SeekHero(const UnitPtr& unit);
 
     /// The battle id of the building that it tells of.
     int shownId = -1;
@@ -24,7 +25,7 @@ public:
 
 private:
     void OnAttach() override;
-    void SetData();
+    void SetData(const UnitPtr& unit);
 
     engine::Ref<engine::Label> nameTxt;
     engine::Ref<engine::Widget> rows;

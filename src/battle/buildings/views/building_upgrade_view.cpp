@@ -1,5 +1,6 @@
 #include "battle/buildings/views/building_upgrade_view.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
@@ -9,7 +10,7 @@
 namespace duskhold {
 namespace {
 
-namespace Building = EventName::GamePlay::Building;
+namespace Building = Battle::Building;
 
 constexpr int MaxElementInRow = 3;
 constexpr float CellSize = 0.7f;
@@ -58,7 +59,7 @@ engine::Task<> BuildingUpgradeView::Hold(int count, std::function<void()> callba
     for (int index = 0; index < count; ++index) {
         if (EconomyInGameService::GetCoin() < 1)
             co_return;
-        engine::Tweens::Scale(FillOf(*views[index]), 1, perCell);
+        engine::Tweens::Scale(FillOf(*views[index]), 1, engine::GameSeconds(perCell));
         co_await engine::WaitGameSeconds(perCell);
         filled.push_back(views[index]->Position());
         EconomyInGameService::SubCoin(1);

@@ -1,5 +1,6 @@
 #include "battle/buildings/views/pick_strait_info.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
@@ -134,7 +135,7 @@ bool PickStraitInfo::OnBuildTut() {
 
 engine::Task<> PickStraitInfo::OnPressPop() {
     Hide();
-    BattleBus().Emit(EventName::GamePlay::PickStraitFail, strait);
+    BattleBus().Emit(Battle::PickStraitFail, strait);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/traits/trait_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/anim/tween.h"
@@ -13,7 +14,6 @@
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Own = UnitEventName::BuildingEvent;
 
 constexpr float RingRadius = 150;
@@ -76,8 +76,7 @@ void PickStraitManager::OnAttach() {
         AddOptionView(index);
     info = content->AddChild<PickStraitInfo>("pick_info", [this] { OnPressPop(); }).At(engine::Anchor::Centre).Hidden();
 
-    BattleBus().Listen(BuildingRequest::ShowStrait, this,
-                       [this] { ShowStrait(BattleBus().Get<PickStraitProperty>(BuildingRequest::ShowStrait)); });
+    BattleBus().Listen(BuildingRequest::ShowStrait, this, &PickStraitManager::ShowStrait);
     BattleBus().Listen(Battle::PickStraitFail, this, [this] { Highlight(-1); });
     BattleBus().Listen(Battle::FinishDay, this, &PickStraitManager::OnPressPop);
 }
@@ -116,7 +115,7 @@ void PickStraitManager::ShowStrait(PickStraitProperty request) {
     }
     Highlight(-1);
     ring->Owner().SetLocalScale(0.5f);
-    engine::Tweens::Scale(ring->Owner(), 1, 0.2f).SetEase(engine::Ease::OutBack).RealTime();
+    engine::Tweens::Scale(ring->Owner(), 1, engine::RealSeconds(0.2f)).SetEase(engine::Ease::OutBack);
     Run(ShowFirstInfo());
 }
 

@@ -4,7 +4,7 @@
 #include "battle/core/characters/character_frame.h"
 #include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/hp_bar.h"
-#include "core/events/event_name.h"
+#include "battle/flow/battle_events.h"
 #include "engine/anim/rig_view.h"
 
 namespace duskhold {
@@ -21,8 +21,8 @@ void CharacterBaseView::OnInit() {
     BindPoints(unit->GetUnit(), {ChattingPoint, Torso, EffectBody, EffectHead, EffectLeg, HpBarPoint});
     ListenUnit(CharacterEvent::Die, this, &CharacterBaseView::OnDie);
     ListenUnit(CharacterEvent::HealthChange, this, &CharacterBaseView::ShowHealth);
-    ListenBattle(EventName::GamePlay::FinishNight, this, &CharacterBaseView::FinishNight);
-    ListenBattle(EventName::GamePlay::StartNight, this, &CharacterBaseView::UpdateView);
+    ListenBattle(Battle::FinishNight, this, &CharacterBaseView::FinishNight);
+    ListenBattle(Battle::StartNight, this, &CharacterBaseView::UpdateView);
 }
 
 void CharacterBaseView::HideHpBar() {

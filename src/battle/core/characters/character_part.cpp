@@ -1,6 +1,7 @@
 #include "battle/core/characters/character_part.h"
 
 #include "battle/core/characters/character_frame.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/physics/collider.h"
 
@@ -21,14 +22,10 @@ void CharacterPart::RemoveUnit() {
     binding.Renew();
 }
 
-void CharacterPart::ListenBattle(engine::Name event, std::function<void()> callback) {
-    BattleBus().Listen(event, &binding, std::move(callback));
-}
-
 void ICharacterMove::OnBind() {
-    ListenBattle(EventName::GamePlay::RevertData, [this] { isFinishGame = false; });
-    ListenBattle(EventName::GamePlay::LoseInNight, this, &ICharacterMove::OnFinishGame);
-    ListenBattle(EventName::GamePlay::Win, this, &ICharacterMove::OnFinishGame);
+    ListenBattle(Battle::RevertData, [this] { isFinishGame = false; });
+    ListenBattle(Battle::LoseInNight, this, &ICharacterMove::OnFinishGame);
+    ListenBattle(Battle::Win, this, &ICharacterMove::OnFinishGame);
 }
 
 void ICharacterAbility::OnBind() {

@@ -28,7 +28,6 @@ protected:
     void ListenBattle(engine::Event<T> event, Callback callback) {
         BattleBus().Listen(event, &binding, std::move(callback));
     }
-    void ListenBattle(engine::Name event, std::function<void()> callback);
     template <class T, class Part, class Base, class... Taken>
     void ListenUnit(engine::Event<T> event, Part* self, void (Base::*method)(Taken...)) {
         ListenUnit(event, [self, method](Taken... payload) { (self->*method)(payload...); });
@@ -36,10 +35,6 @@ protected:
     template <class T, class Part, class Base, class... Taken>
     void ListenBattle(engine::Event<T> event, Part* self, void (Base::*method)(Taken...)) {
         ListenBattle(event, [self, method](Taken... payload) { (self->*method)(payload...); });
-    }
-    template <class Part, class Base>
-    void ListenBattle(engine::Name event, Part* self, void (Base::*method)()) {
-        ListenBattle(event, [self, method] { (self->*method)(); });
     }
     engine::Routine RunBound(engine::Task<> task) { return engine::Run(&binding, std::move(task)); }
     /// For anything else that is to end with this life.

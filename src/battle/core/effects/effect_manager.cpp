@@ -2,7 +2,9 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -11,8 +13,8 @@ namespace {
 /// The units that have had an effect this night, in that order.
 UnitList affected;
 
-void RemoveUnitEffectManager() {
-    EffectInGameService::RemoveUnitEffect(GetBattleUnit(EventName::GamePlay::RemoveUnit));
+void RemoveUnitEffectManager(const UnitPtr& unit) {
+    EffectInGameService::RemoveUnitEffect(unit);
 }
 
 } // namespace
@@ -56,8 +58,8 @@ void EffectManager::Recount() {
 
 void EffectInGameService::InitEffect() {
     ResetAll();
-    BattleBus().Listen(EventName::GamePlay::FinishNight, ResetAll);
-    BattleBus().Listen(EventName::GamePlay::RemoveUnit, RemoveUnitEffectManager);
+    BattleBus().Listen(Battle::FinishNight, ResetAll);
+    BattleBus().Listen(Battle::RemoveUnit, RemoveUnitEffectManager);
 }
 
 void EffectInGameService::ResetAll() {

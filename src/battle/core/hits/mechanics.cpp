@@ -72,7 +72,7 @@ private:
         const auto sendAll = [&](float radii, float seconds) {
             for (std::size_t orb = 0; orb < orbs.size(); ++orb) {
                 engine::Tweens::KillAll(orbs[orb]);
-                engine::Tweens::MoveLocal(orbs[orb], slotOf(orb) * radii, seconds);
+                engine::Tweens::MoveLocal(orbs[orb], slotOf(orb) * radii, engine::GameSeconds(seconds));
             }
         };
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
-#include "engine/base/bus.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace duskhold::UnitEventName {

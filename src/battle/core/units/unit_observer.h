@@ -23,8 +23,4 @@ public:
     }
 };
 
-/// A record travels on the battle bus as a `UnitPtr`, whatever its class.
-void EmitBattleUnit(engine::Name event, UnitPtr unit);
-UnitPtr GetBattleUnit(engine::Name event);
-
 } // namespace duskhold

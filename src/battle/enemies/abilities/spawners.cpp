@@ -4,6 +4,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_events.h"
@@ -197,7 +198,7 @@ Task<> Enemy11006Ability::Form() {
         if (!member)
             co_return;
         listUnits.push_back(member);
-        EmitBattleUnit(EventName::GamePlay::EnemySpawn, member);
+        BattleBus().Emit(Battle::EnemySpawn, member);
         member->Observer().Emit(EnemyEvent::SetPoint11006, point);
         member->Observer().Emit(EnemyEvent::SetActiveRegroup11006, true);
     }

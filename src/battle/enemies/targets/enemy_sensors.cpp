@@ -53,10 +53,10 @@ void EnemySensor<Role>::Reset() {
 
 template <class Role>
 void EnemySensor<Role>::Lock(UnitPtr target) {
-    if (!target || engine::Time::Now() < lockedUntil)
+    if (!target || engine::Time::Now(engine::TimeBase::Scaled) < lockedUntil)
         return;
     targetWasInteract = std::move(target);
-    lockedUntil = engine::Time::Now() + intervalMoveToHero;
+    lockedUntil = engine::Time::Now(engine::TimeBase::Scaled) + intervalMoveToHero;
 }
 
 template <class Role>

@@ -1,6 +1,7 @@
 #include "battle/flow/hud/battle_screen.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/hold_container.h"
 #include "battle/flow/hud/indicators.h"
 #include "battle/flow/hud/toggles.h"
@@ -61,7 +62,7 @@ Widget& AddGameControls(Canvas& canvas) {
         UILoader::ShowModal(ModalKey::ScreenAllSourceOwn);
     });
     Theme::RoundButton(corner, "button_pause", Theme::Glyph("pause")).OnClick(Pause).With<PauseWhenAway>();
-    BattleBus().Listen(EventName::GamePlay::StopFight, &corner, [&corner] { corner.Hide(); });
+    BattleBus().Listen(Battle::StopFight, &corner, [&corner] { corner.Hide(); });
     return corner;
 }
 

@@ -1,7 +1,10 @@
 #include "battle/flow/hud/hold_container.h"
 
+#include "battle/allies/hero/hero_revive_service.h"
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/hud/indicators.h"
 #include "battle/flow/hud/skill_button.h"
 #include "battle/flow/hud/toggles.h"
@@ -16,8 +19,6 @@
 namespace duskhold {
 
 using namespace engine;
-
-namespace Battle = EventName::GamePlay;
 
 void ShowTextToNight::OnAttach() {
     Image& panel = Theme::Panel(*this).Width(340);
@@ -59,7 +60,6 @@ void HoldContainer::OnCreate() {
     bus.Listen(Battle::FinishNight, this, &HoldContainer::ShowGoNight);
     bus.Listen(Battle::StartDay, this, &HoldContainer::StartDay);
     bus.Listen(Battle::StartNight, this, &HoldContainer::StartNight);
-    bus.Listen(Battle::HeroDie, this, [this] { Run(CountDownToRevival()); });
     bus.Listen(Battle::Building::BuildOrUpgradeSuccess, this, &HoldContainer::BuildOrUpgradeSuccess);
     // Once the battle is decided there is nothing left to command.
     bus.Listen(Battle::Win, this, [this] { Hide(); });
@@ -83,8 +83,7 @@ void HoldContainer::StartNight() {
     goNight->Hide();
 }
 
-void HoldContainer::BuildOrUpgradeSuccess() {
-    const UnitPtr building = GetBattleUnit(Battle::Building::BuildOrUpgradeSuccess);
+void HoldContainer::BuildOrUpgradeSuccess(const UnitPtr& building) {
     if (building && building == BattleManager::MainBuilding() && building->Level() == 1)
         ShowGoNight();
 }
@@ -92,7 +91,7 @@ void HoldContainer::BuildOrUpgradeSuccess() {
 void HoldContainer::ShowGoNight() {
     goNight->Show();
     goNight->Owner().SetLocalScale(0.5f);
-    Tweens::Scale(goNight->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(goNight->Owner(), 1, RealSeconds(0.3f)).SetEase(Ease::OutBack);
 }
 
 void HoldContainer::SetupMoneyRequire() {
@@ -103,15 +102,16 @@ void HoldContainer::SetupMoneyRequire() {
     payPill->Show(bonus > 0);
 }
 
-Task<> HoldContainer::CountDownToRevival() {
-    const float interval = BattleManager::MainHero()->GetStat(RPGStatType::RespawnCooldown);
-    for (float remaining = interval; remaining > 0 && isNight; remaining -= Time::Delta()) {
-        const std::string seconds = U::FormatNumber(remaining, RoundingType::NotRounding, 1);
-        textToRevive->SetText(Localization::Get("battle", "revive_in", seconds), 1 - remaining / interval);
-        co_await WaitFrames();
+void HoldContainer::OnLateUpdate() {
+    const std::optional<HeroReviveService::Countdown> countdown = HeroReviveService::Current();
+    if (!countdown) {
+        if (textToRevive->IsShown())
+            textToRevive->HideText();
+        return;
     }
-    textToRevive->HideText();
-    BattleBus().Emit(Battle::HeroRevive);
+    const std::string seconds = U::FormatNumber(countdown->remaining, RoundingType::NotRounding, 1);
+    textToRevive->SetText(Localization::Get("battle", "revive_in", seconds),
+                          1 - Fraction(countdown->remaining, countdown->interval));
 }
 
 } // namespace duskhold

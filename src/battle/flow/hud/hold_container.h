@@ -1,7 +1,8 @@
 /// The controls under the player's right thumb (go-night, skill, lure and run), and the countdown to a fallen hero's
-/// return.
+/// return, which it shows as the hero's rules keep it.
 #pragma once
 
+#include "battle/core/units/unit_fwd.h"
 #include "engine/ui/controls.h"
 
 namespace duskhold {
@@ -29,15 +30,16 @@ public:
 private:
     void OnAttach() override;
     void OnCreate() override;
+    /// After the routines, so that the countdown shows as it stands in this frame.
+    void OnLateUpdate() override;
 
     void GoNight();
     void StartDay();
     void StartNight();
-    void BuildOrUpgradeSuccess();
+    void BuildOrUpgradeSuccess(const UnitPtr& building);
     void ShowGoNight();
     /// Writes what the coming wave pays.
     void SetupMoneyRequire();
-    engine::Task<> CountDownToRevival();
 
     engine::Ref<EnemyIndicatorManager> indicators;
     engine::Ref<engine::Button> goNight;

@@ -3,6 +3,7 @@
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
@@ -19,8 +20,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// Kinds shown on one marker; the rest are counted in a "+N".
 constexpr std::size_t MostKinds = 4;
@@ -157,8 +156,8 @@ std::vector<EnemyIndicator::Kind> EnemyIndicator::KindsOf(const std::vector<Enem
 }
 
 void EnemyIndicator::OnCreate() {
-    BattleBus().Listen(Battle::IndicatorFinish, this, [this] {
-        if (BattleBus().Get<int>(Battle::IndicatorFinish) == index)
+    BattleBus().Listen(Battle::IndicatorFinish, this, [this](int finished) {
+        if (finished == index)
             Hide();
     });
 }
@@ -212,10 +211,9 @@ void EnemyIndicatorManager::ShowAll(bool shown) {
         indicator->Show(shown);
 }
 
-void EnemyIndicatorManager::IndicatorShow() {
-    const auto* delivery = BattleBus().Find<IndicatorDelivery>(Battle::IndicatorShow);
-    if (delivery && !delivery->enemyDatas.empty())
-        AddIndicator(delivery->flagPosition).SetData(delivery->id, delivery->enemyDatas);
+void EnemyIndicatorManager::IndicatorShow(const IndicatorDelivery& delivery) {
+    if (!delivery.enemyDatas.empty())
+        AddIndicator(delivery.flagPosition).SetData(delivery.id, delivery.enemyDatas);
 }
 
 void EnemyIndicatorManager::FinishNight() {
@@ -223,10 +221,10 @@ void EnemyIndicatorManager::FinishNight() {
         indicator->Hidden().Owner().Destroy();
 }
 
-Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size) {
+Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
-    std::vector<Rect> taken;
+    std::vector<Rect> taken = others;
     for (const auto& control : instance->controls)
         if (control && control->IsRunning())
             taken.push_back(control->ScreenRect().Grown(TopBarGap));
@@ -268,10 +266,9 @@ void ObjectIndicator::OnAttach() {
     vfx = AddChild("beacon").At(Anchor::Centre);
     // The indicator stands over the place while it points down at it, so that it covers what it shows.
     Image& pointer = Theme::Icon(*vfx, Theme::Glyph("arrow_down"), BeaconSize).At(Anchor::Centre, {0, BeaconBob / 2});
-    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, 0.45f)
+    Tweens::MoveLocal(pointer.Owner(), {0, -BeaconBob / 2}, RealSeconds(0.45f))
         .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopKind::Yoyo)
-        .RealTime();
+        .SetLoops(Tween::Forever, LoopKind::Yoyo);
 }
 
 void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::function<void()> sawEnemy) {

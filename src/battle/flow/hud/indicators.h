@@ -2,6 +2,7 @@
 /// screen with an arrow towards it.
 #pragma once
 
+#include "battle/flow/stage/spawn_points.h"
 #include "engine/ui/views.h"
 #include "meta/campaign/level_config.h"
 
@@ -56,13 +57,13 @@ public:
     void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
 
     /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
-    /// top bar and off the controls; `wanted` itself outside a battle.
-    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size);
+    /// top bar and off the controls and the `others`; `wanted` itself outside a battle.
+    static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size, const std::vector<engine::Rect>& others = {});
 
 private:
     void OnCreate() override;
     void OnEndOfFrame() override;
-    void IndicatorShow();
+    void IndicatorShow(const IndicatorDelivery& delivery);
     void FinishNight();
 
     std::vector<engine::Ref<EnemyIndicator>> indicators;

@@ -4,7 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
-#include "battle/flow/hud/active_skill_timers.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"
@@ -48,7 +48,7 @@ void SkillButton::OnAttach() {
 }
 
 void SkillButton::OnCreate() {
-    BattleBus().Listen(EventName::GamePlay::StartDay, this, &SkillButton::StartDay);
+    BattleBus().Listen(Battle::StartDay, this, &SkillButton::StartDay);
     Run(MeetHero());
 }
 

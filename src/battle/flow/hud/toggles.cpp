@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "meta/campaign/world_map_service.h"
@@ -12,8 +13,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr float RunBonus = 10;
 /// Real seconds of a new day in which the fresh troops cannot be lured yet.

@@ -1,5 +1,6 @@
 #include "battle/flow/hud/top_bar.h"
 
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "core/player/setting_service.h"
@@ -15,8 +16,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 constexpr int SlowestSpeed = 1;
 constexpr int FastestSpeed = 3;
@@ -47,7 +46,8 @@ void CoinInGamePlay::UpdateCoin() {
     coinTxt->SetText(U::FormatNumber(std::floor(EconomyInGameService::GetCoin())));
     pulse.Kill();
     Object& icon = iconCoin->Owner();
-    pulse = Tweens::Sequence(this, {Tweens::Scale(icon, 1.3f, 0.1f), Tweens::Scale(icon, 1, 0.1f)});
+    pulse = Tweens::Sequence(this,
+                             {Tweens::Scale(icon, 1.3f, GameSeconds(0.1f)), Tweens::Scale(icon, 1, GameSeconds(0.1f))});
 }
 
 void WaveSilverGainText::OnAttach() {
@@ -70,7 +70,7 @@ Task<> WaveSilverGainText::UpdateText() {
     text->SetText(fmt::format("+{}", FloorToInt(EconomyInGameService::CoinPerWaveGain())));
     pill->Show();
     pill->Owner().SetLocalScale(0);
-    Tweens::Scale(pill->Owner(), 1, 0.3f).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(pill->Owner(), 1, RealSeconds(0.3f)).SetEase(Ease::OutBack);
     co_await WaitRealSeconds(3);
     pill->Hide();
 }

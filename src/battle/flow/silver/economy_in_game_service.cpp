@@ -1,11 +1,10 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 namespace duskhold::EconomyInGameService {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 struct Purse {
     WaveTerms terms;

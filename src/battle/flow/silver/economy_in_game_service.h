@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/base/game_constant.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
-#include "engine/base/name.h"
 
 #include <vector>
 
@@ -23,8 +23,8 @@ struct CoinFlyDelivery {
 
 namespace EconomyInGameService {
 
-/// On the battle bus after every change, with the silver now held as a float.
-inline constexpr engine::Name OnUpdateCoin = "OnUpdateCoin";
+/// On the battle bus after every change, with the silver now held.
+inline constexpr engine::Event<float> OnUpdateCoin = "OnUpdateCoin";
 
 /// What challenges and stories do to the silver of a won wave. Both start afresh with each battle.
 struct WaveTerms {

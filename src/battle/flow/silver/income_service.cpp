@@ -4,6 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void Add(IncomeType type, const IncomeSourcePtr& container) {
 void Remove(IncomeType type, const IncomeSourcePtr& container) {
     if (IncomeSources* pool = PoolOf(type)) {
         pool->Remove(container);
-        BattleBus().Emit(EventName::GamePlay::IncomeChanged);
+        BattleBus().Emit(Battle::IncomeChanged);
     }
 }
 

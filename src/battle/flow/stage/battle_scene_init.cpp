@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
@@ -19,9 +20,8 @@ void RunSteps(const BattleWiring::Steps& steps) {
 void BattleSceneInit::OnCreate() {
     RunSteps(startUp);
     AppBus().Listen(SceneLoadAsync::ShowLoading, this, &BattleSceneInit::CheckTutorial);
-    BattleBus().Listen(EventName::GamePlay::PausedGame, this, [] { engine::Time::SetScale(0); });
-    BattleBus().Listen(EventName::GamePlay::UnPausedGame, this,
-                       [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
+    BattleBus().Listen(Battle::PausedGame, this, [] { engine::Time::SetScale(0); });
+    BattleBus().Listen(Battle::UnPausedGame, this, [] { engine::Time::SetScale(SettingService::GetRealSpeed()); });
 }
 
 void BattleSceneInit::CheckTutorial() {

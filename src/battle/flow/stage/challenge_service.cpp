@@ -1,7 +1,9 @@
 #include "battle/flow/stage/challenge_service.h"
 
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_observer.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
@@ -15,8 +17,6 @@
 
 namespace duskhold::ChallengeService {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 struct ChallengeInfoConfig {
     ChallengeId challengeId = ChallengeId::None;
@@ -61,8 +61,8 @@ public:
     }
 
 private:
-    void EnemySpawn() {
-        if (const UnitPtr enemy = GetBattleUnit(Battle::EnemySpawn))
+    void EnemySpawn(const UnitPtr& enemy) {
+        if (enemy)
             BattleManager::BonusStats(enemy, statType, statModifier);
     }
 

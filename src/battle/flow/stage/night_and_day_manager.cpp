@@ -1,17 +1,19 @@
 #include "battle/flow/stage/night_and_day_manager.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/units/unit_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/draw/camera.h"
+#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 namespace {
 
-namespace Battle = EventName::GamePlay;
 namespace Order = UnitEventName::CharacterEvent;
 
 void Give(const CharacterDataContainer& unit, engine::Event<> order) {
@@ -128,7 +130,8 @@ void NightAndDayManager::FadeTo(float darkness, float seconds) {
     if (!camera)
         return;
     if (seconds > 0)
-        fade = engine::Tweens::To(camera.Get(), camera->night, darkness, seconds).SetEase(engine::Ease::InOutSine);
+        fade = engine::Tweens::To(camera.Get(), camera->night, darkness, engine::GameSeconds(seconds))
+                   .SetEase(engine::Ease::InOutSine);
     else
         camera->night = darkness;
 }

@@ -1,6 +1,7 @@
 #include "battle/flow/stage/setup_battle.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
 #include "battle/flow/stage/stage_map.h"
@@ -10,13 +11,12 @@
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/publisher_service.h"
+#include "ui/windows/battle_pause.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// A wave can be won behind the pause window. The result takes that window's place.
 engine::Task<> ShowResult(std::string key) {

@@ -2,7 +2,9 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_service.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
 
@@ -10,8 +12,6 @@
 
 namespace duskhold {
 namespace {
-
-namespace Battle = EventName::GamePlay;
 
 /// After the cards' reduction and the hero's, and at least 1.
 int GetSpawnNumber(const EnemyData& entry) {
@@ -66,7 +66,7 @@ void SpawnPoint::Spawn(SpawnPointThread& thread) {
         // One that cannot be made still counts, or the night would never end.
         ++thread.count;
         if (const CharacterPtr enemy = EnemyService::SpawnEnemy(entry.enemyId, entry.enemyLevel, Position()))
-            EmitBattleUnit(Battle::EnemySpawn, enemy);
+            BattleBus().Emit(Battle::EnemySpawn, enemy);
         if (thread.count < number)
             return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/time/thread_service.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "meta/campaign/level_config.h"
 
@@ -17,6 +18,13 @@ struct IndicatorDelivery {
     std::vector<EnemyData> enemyDatas;
     engine::Vec2 flagPosition;
 };
+
+namespace Battle {
+/// By day, what a spawn point will send out at night.
+inline constexpr engine::Event<IndicatorDelivery> IndicatorShow = "IndicatorShow";
+/// The spawn point's id, once its enemies have come.
+inline constexpr engine::Event<int> IndicatorFinish = "IndicatorFinish";
+} // namespace Battle
 
 class SpawnPoint final : public engine::Component {
 public:

@@ -1,9 +1,11 @@
 #include "battle/flow/views/battle_lists.h"
 
+#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "core/text/number_text.h"
 #include "ui/widgets/tabs.h"
+#include "ui/windows/battle_pause.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-namespace Battle = EventName::GamePlay;
-
 struct SourceTab {
     SourceType sourceType;
     /// Of its text, and with "icon_" before it of its picture.
@@ -22,12 +22,9 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"},
-    {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},
-    {SourceType::Perk, "perks"},
-    {SourceType::Card, "cards"},
-    {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},   {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {
@@ -51,6 +48,7 @@ void AddEmptyMarker(Theme::Parent list, std::string_view textKey) {
 
 void AddDealDamageView(Theme::Parent list, const DealDamageStatistic& row) {
     Image& card = Theme::Card(list);
+    card.Named(row.id);
     Theme::Icon(card, row.iconPath);
     Theme::Text(card, Localization::Get(row.categoryDes, row.keyDes)).AlignLeft();
     Theme::Value(card, Decimal(row.dealDamage));
@@ -115,8 +113,7 @@ void ScreenAllSourceOwn::OnCreate() {
     BattleBus().Emit(Battle::Paused);
     BattleBus().Emit(Battle::PausedGame);
     ShowKind(SourceTabs[0].sourceType);
-    BattleBus().Listen(Battle::UpdateSourceType, this,
-                       [this] { ShowKind(BattleBus().Get<SourceType>(Battle::UpdateSourceType)); });
+    BattleBus().Listen(Battle::UpdateSourceType, this, [this](SourceType kind) { ShowKind(kind); });
 }
 
 void ScreenAllSourceOwn::OnDestroy() {

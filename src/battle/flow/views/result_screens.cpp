@@ -28,7 +28,7 @@ namespace {
 /// Springs from nothing to its size, after `delay` real seconds.
 void PopIn(Object& object, float delay) {
     object.SetLocalScale(0);
-    Tweens::Scale(object, 1, 0.35f).SetDelay(delay).SetEase(Ease::OutBack).RealTime();
+    Tweens::Scale(object, 1, RealSeconds(0.35f)).SetDelay(delay).SetEase(Ease::OutBack);
 }
 
 } // namespace

@@ -3,10 +3,16 @@
 #pragma once
 
 #include "core/base/enums.h"
+#include "engine/base/event.h"
 #include "meta/campaign/world_map_service.h"
 #include "ui/screen.h"
 
 namespace duskhold {
+
+namespace PreBattle {
+/// On the application's bus, with the difficulty picked for the coming battle.
+inline constexpr engine::Event<Difficulty> PickDifficulty = "PickDifficulty";
+} // namespace PreBattle
 
 class RewardsView;
 class ScreenUnlockFeature;
@@ -53,7 +59,6 @@ private:
     void AddDifficultyTabs(Theme::Parent parent);
     void PickDifficulty(Difficulty difficulty);
     void UpdateView();
-    void Battle();
 
     /// Without the difficulty's digit.
     int currentStageOriginal = 0;

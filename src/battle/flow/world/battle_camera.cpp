@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/draw/camera.h"
 
@@ -31,7 +32,7 @@ void CameraStory::OnAttach() {
 
 void CameraStory::OnCreate() {
     instance = this;
-    BattleBus().Listen(EventName::GamePlay::SetHeroPositionDone, this, &CameraStory::JumpToHero);
+    BattleBus().Listen(Battle::SetHeroPositionDone, this, &CameraStory::JumpToHero);
 }
 
 void CameraStory::OnUpdate() {

@@ -33,7 +33,7 @@ Object& MakeBubble(Object& speaker, std::string line) {
         bubble.AddChild<Image>("tail", Theme::PartPath("bubble_tail")).At(Anchor::Bottom, {0, TailLength});
         Theme::Caption(bubble, std::move(line)).MaxWidth(LineWidth);
         bubble.Owner().SetLocalScale(0);
-        Tweens::Scale(bubble.Owner(), 1, 0.25f).SetEase(Ease::OutBack).RealTime();
+        Tweens::Scale(bubble.Owner(), 1, RealSeconds(0.25f)).SetEase(Ease::OutBack);
     });
 }
 

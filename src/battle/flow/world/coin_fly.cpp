@@ -1,5 +1,6 @@
 #include "battle/flow/world/coin_fly.h"
 
+#include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -14,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-namespace Building = EventName::GamePlay::Building;
+namespace Building = Battle::Building;
 
 /// Real seconds of the hop, and between two coins of one delivery.
 constexpr float HopTime = 0.3f;
@@ -37,7 +38,7 @@ void CoinFlyView::Launch(Vec2 start, Ref<Object> goal) {
     Owner().SetPosition(start);
     Owner().SetActive(true);
     const Vec2 hop{CosmeticRandom().Range(-0.5f, 0.5f), CosmeticRandom().Range(0.5f, 2.f)};
-    Tweens::Move(Owner(), start + hop, HopTime).RealTime().OnComplete([this] { isRun = true; });
+    Tweens::Move(Owner(), start + hop, RealSeconds(HopTime)).OnComplete([this] { isRun = true; });
 }
 
 void CoinFlyView::OnUpdate() {
@@ -52,10 +53,9 @@ void CoinFlyView::OnUpdate() {
 }
 
 void CoinFlyController::OnFirstFrame() {
-    for (const Name event : {Building::FarmBuildIncome, Building::HouseBuildIncome, Building::CastleIncome,
-                             Building::CancelUpgradeBuilding}) {
-        BattleBus().Listen(event, this,
-                           [this, event] { Run(Deliver(BattleBus().Get<CoinFlyDelivery>(event).positions)); });
+    for (const engine::Event<CoinFlyDelivery> event : {Building::FarmBuildIncome, Building::HouseBuildIncome,
+                                                       Building::CastleIncome, Building::CancelUpgradeBuilding}) {
+        BattleBus().Listen(event, this, [this](const CoinFlyDelivery& flight) { Run(Deliver(flight.positions)); });
     }
 }
 

@@ -38,21 +38,21 @@ void DmgTextController::OnDisable() {
 void DmgTextController::InitData(float damage, HealChangeTypes kind) {
     Show(damage < 1 ? fmt::format("{:.1f}", damage) : fmt::format("{}", fmt::group_digits(RoundToInt(damage))), kind,
          2);
-    Tweens::Sequence(&Owner(),
-                     {Tweens::Scale(Owner(), 2, 0.2f).SetEase(Ease::OutBack),
-                      Tweens::Scale(Owner(), 1, 0.3f).SetEase(Ease::OutBack), Tweens::Scale(Owner(), 0, 0.1f)});
+    Tweens::Sequence(&Owner(), {Tweens::Scale(Owner(), 2, GameSeconds(0.2f)).SetEase(Ease::OutBack),
+                                Tweens::Scale(Owner(), 1, GameSeconds(0.3f)).SetEase(Ease::OutBack),
+                                Tweens::Scale(Owner(), 0, GameSeconds(0.1f))});
 }
 
 void DmgTextController::InitData(std::string_view words, HealChangeTypes kind) {
     Show(words, kind, 0.5f);
-    Tweens::Sequence(&Owner(),
-                     {Tweens::Scale(Owner(), 1, 0.5f).SetEase(Ease::OutBack), Tweens::Scale(Owner(), 0, 0.1f)});
+    Tweens::Sequence(&Owner(), {Tweens::Scale(Owner(), 1, GameSeconds(0.5f)).SetEase(Ease::OutBack),
+                                Tweens::Scale(Owner(), 0, GameSeconds(0.1f))});
 }
 
 void DmgTextController::Show(std::string_view words, HealChangeTypes kind, float rise) {
     text->text.Set(words);
     text->text.SetStyle({.color = GetColor(kind)});
-    Tweens::Move(Owner(), Position() + Vec2{0, rise}, LifeSpan);
+    Tweens::Move(Owner(), Position() + Vec2{0, rise}, GameSeconds(LifeSpan));
 }
 
 Color DmgTextController::GetColor(HealChangeTypes kind) {

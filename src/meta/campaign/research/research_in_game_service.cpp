@@ -6,6 +6,8 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
+#include "battle/core/roster_events.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
 #include "core/util/ids.h"
@@ -15,7 +17,6 @@ namespace duskhold::BuildingResearchInGameService {
 namespace {
 
 using enum BuildingResearchNodeType;
-namespace Battle = EventName::GamePlay;
 
 /// A researched node, as the battle's list of bonuses shows it.
 class BuildingResearchBase : public ISource {
@@ -79,8 +80,8 @@ private:
             Apply(unit);
     }
 
-    void TroopsSpawn() {
-        if (const UnitPtr troop = GetBattleUnit(Battle::TroopsSpawn); troop && Trains(troop))
+    void TroopsSpawn(const UnitPtr& troop) {
+        if (troop && Trains(troop))
             Apply(troop);
     }
 

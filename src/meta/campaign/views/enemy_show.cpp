@@ -1,5 +1,6 @@
 #include "meta/campaign/views/enemy_show.h"
 
+#include "battle/flow/views/screen_pre_battle.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/world_map_service.h"
@@ -46,7 +47,7 @@ void EnemyShowPreBattle::OnAttach() {
 }
 
 void EnemyShowPreBattle::OnEnable() {
-    AppBus().Listen(EventName::Ui::PickDifficulty, this, &EnemyShowPreBattle::UpdateView);
+    AppBus().Listen(PreBattle::PickDifficulty, this, &EnemyShowPreBattle::UpdateView);
     UpdateView();
 }
 

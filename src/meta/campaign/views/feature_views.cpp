@@ -128,17 +128,16 @@ Task<> ScreenNotiUnlockFeature::DoAnimation() {
     }
     confirmButton->Owner().SetActive(false);
     const Vec2 goal = target->ScreenPosition();
-    Tweens::Scale(&iconFeature->Owner(), 0.5f, 1).RealTime();
-    co_await Tweens::MoveLocal(&iconFeature->Owner(), iconFeature->LocalPositionAt(goal), 1)
+    Tweens::Scale(&iconFeature->Owner(), 0.5f, RealSeconds(1));
+    co_await Tweens::MoveLocal(&iconFeature->Owner(), iconFeature->LocalPositionAt(goal), RealSeconds(1))
         .SetEase(Ease::InCubic)
-        .RealTime()
         .Finished();
     if (target) {
         if (const Ref<Feature> gate = target->Owner().GetInChildren<Feature>(Search::IncludeInactive))
             gate->HideLock();
         const Vec2 scale = target->Owner().LocalScale();
-        Tweens::Sequence(&target->Owner(), {Tweens::Scale(&target->Owner(), scale * 1.5f, 0.2f),
-                                            Tweens::Scale(&target->Owner(), scale, 0.2f)});
+        Tweens::Sequence(&target->Owner(), {Tweens::Scale(&target->Owner(), scale * 1.5f, GameSeconds(0.2f)),
+                                            Tweens::Scale(&target->Owner(), scale, GameSeconds(0.2f))});
     }
     iconFeature->Owner().SetActive(false);
     co_await OnPressPop();

@@ -93,7 +93,7 @@ void NodeResearchView::UpdateView() {
 
 void NodeResearchView::OnUpgradeSuccess(const std::string& node) {
     if (node == BuildingResearchService::NodeKey(row, column)) {
-        Tweens::Scale(&card->Owner(), 1.2f, 0.12f).SetLoops(2, LoopKind::Yoyo).RealTime();
+        Tweens::Scale(&card->Owner(), 1.2f, RealSeconds(0.12f)).SetLoops(2, LoopKind::Yoyo);
         const BuildingResearchConfig* node = BuildingResearchService::GetBuildingResearchConfig(row, column);
         UILoader::ShowNotificationWithIcon(fmt::format("{} {}",
                                                        BuildingResearchService::GetNodeNameLocalize(row, column),
@@ -197,7 +197,7 @@ Task<> ScreenBuildingResearch::SpawnNodes() {
     for (const Ref<NodeResearchView>& cell : listNode) {
         cell->Owner().SetLocalScale(0.4f);
         cell->Show();
-        Tweens::Scale(&cell->Owner(), 1, 0.18f).SetEase(Ease::OutBack).RealTime();
+        Tweens::Scale(&cell->Owner(), 1, RealSeconds(0.18f)).SetEase(Ease::OutBack);
         co_await WaitRealSeconds(U::Seconds(static_cast<int>(SpawnStepMs)));
     }
 }

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/base/game_constant.h"
-#include "core/text/format.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/format.h"
 #include "meta/cards/card_service.h"
 #include "ui/links.h"
+#include "ui/windows/go_to_service.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -210,7 +211,10 @@ void ScreenCardUpgrade::OnAttach() {
     equipBtn = Theme::Button(buttons, "equip_btn", Text("equip"), Theme::Tone::Blue).OnClick([this] { Equip(); });
     unEquipBtn =
         Theme::Button(buttons, "unequip_btn", Text("unequip"), Theme::Tone::Red).OnClick([this] { UnEquip(); });
-    gotoShopBtn = Theme::Tag(buttons, Text("not_owned"), Theme::Tone::Grey).Named("not_owned");
+    gotoShopBtn =
+        Theme::Button(buttons, "goto_shop_btn", Localization::Get("gacha", "go_to_card_draw"), Theme::Tone::Gold)
+            .SetIcon(Theme::Glyph("sparkle"))
+            .OnClick([] { GoToService::Go(GoToType::GachaCard); });
 }
 
 void ScreenCardUpgrade::OnEnable() {

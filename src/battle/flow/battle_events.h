@@ -1,0 +1,39 @@
+/// The battle bus's account of a battle: its start, its days and nights, its waves, its end, and the hero's fate.
+#pragma once
+
+#include "core/sources/source.h"
+#include "ui/windows/battle_pause.h"
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> InitGamePlay = "InitGamePlay";
+inline constexpr engine::Event<> AfterInitGamePlay = "AfterInitGamePlay";
+inline constexpr engine::Event<> AfterInitGamePlayDelaySecond = "AfterInitGamePlayDelaySecond";
+inline constexpr engine::Event<> SetHeroPositionDone = "SetHeroPositionDone";
+inline constexpr engine::Event<> StartDay = "StartDay";
+inline constexpr engine::Event<> FinishDay = "FinishDay";
+inline constexpr engine::Event<> StartNight = "StartNight";
+inline constexpr engine::Event<> FinishNight = "FinishNight";
+inline constexpr engine::Event<> WinWave = "WinWave";
+inline constexpr engine::Event<> Win = "Win";
+inline constexpr engine::Event<> Lose = "Lose";
+inline constexpr engine::Event<> StopFight = "StopFight";
+inline constexpr engine::Event<> LoseInNight = "LoseInNight";
+inline constexpr engine::Event<> RevertData = "RevertData";
+
+/// The silver that a won wave brings.
+inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
+inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
+/// The tab picked in the list of the battle's sources.
+inline constexpr engine::Event<SourceType> UpdateSourceType = "UpdateSourceType";
+
+inline constexpr engine::Event<> HeroDie = "HeroDie";
+inline constexpr engine::Event<> HeroRevive = "HeroRevive";
+inline constexpr engine::Event<> OnLure = "OnLure";
+inline constexpr engine::Event<> EndLure = "EndLure";
+inline constexpr engine::Event<> StopPlayer = "StopPlayer";
+inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
+inline constexpr engine::Event<> OnShowUpgrade = "OnShowUpgrade";
+inline constexpr engine::Event<> OnHideUpgrade = "OnHideUpgrade";
+
+} // namespace duskhold::Battle
