@@ -1,6 +1,7 @@
 #include "app/battle_scene.h"
 
-#include "battle/allies/hero/hero.h"
+#include "battle/allies/hero/hero_revive_service.h"
+#include "battle/allies/hero/hero_templates.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
@@ -20,14 +21,15 @@ namespace {
 
 BattleWiring::Steps StartUp() {
     return {
-        BuildingService::Init, BattleManager::Init, EconomyInGameService::Init, EnemyService::Init, TraitService::Init,
+        BuildingService::Init, BattleManager::Init, EconomyInGameService::Init,
+        EnemyService::Init,    TraitService::Init,  HeroReviveService::Init,
     };
 }
 
 BattleWiring::Steps TearDown() {
     return {
-        EnemyService::OnDestroy, EconomyInGameService::Destroy, BuildingService::Destroy,
-        BattleManager::Destroy,  TraitService::Destroy,         QuestService::NotifyQuestCache,
+        EnemyService::OnDestroy, EconomyInGameService::Destroy, BuildingService::Destroy,       BattleManager::Destroy,
+        TraitService::Destroy,   HeroReviveService::Destroy,    QuestService::NotifyQuestCache,
     };
 }
 

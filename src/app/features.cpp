@@ -23,12 +23,18 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
+#include "meta/free_reward/views/screen_free_reward.h"
+#include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/rating/views/screen_rating.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
@@ -45,7 +51,6 @@ namespace {
 /// What the windows ask of features that the game does not have yet: the information window of an item and the relics.
 /// A relic that was granted would be lost, which must not pass unseen.
 void ConnectFeaturesToCome() {
-    UiLinks::Items().showInfo = [](const ItemResource&) {};
     for (const ResourceType kind : {ResourceType::Relic}) {
         CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
         keeper.grant = [kind](const Reward&) {
@@ -62,6 +67,7 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     CardService::ConnectCore();
+    GachaService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
     AppBus().Listen(
@@ -90,6 +96,11 @@ void RegisterTemplates() {
     RegisterQuestScreens();
     RegisterItemScreens();
     RegisterCardScreens();
+    RegisterGachaScreens();
+    RegisterIdleScreens();
+    RegisterWheelScreens();
+    RegisterFreeRewardScreens();
+    RegisterRatingScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

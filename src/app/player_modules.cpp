@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/cards/gacha/player_gacha.h"
 #include "meta/cards/player_card.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/player_idle_reward.h"
@@ -13,6 +14,7 @@
 #include "meta/mail/player_mail.h"
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
+#include "meta/rating/rating_service.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
 
@@ -35,12 +37,15 @@ void LoadPlayerModules() {
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
         Module<PlayerCard>,
+        Module<PlayerGacha>,
+        Module<PlayerGachaCard>,
         Module<PlayerAds>,
         Module<PlayerMail>,
         Module<PlayerIdleRewardMode>,
         Module<PlayerLuckyWheel>,
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
+        Module<PlayerRating>,
     });
 }
 

@@ -194,11 +194,9 @@ void SpendOnGear() {
         std::vector<ItemResource> items = ItemService::GetAllItemEquips();
         std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
         for (const ItemResource& item : items) {
-            const auto prices = ItemService::GetResourceUpgrade(item.id, ItemService::Level(item));
-            if (ItemService::IsLevelMax(item.inventoryId) || !MoneyService::IsEnoughManyMoney(prices))
+            if (!ItemService::CanBuyUpgrade(item.inventoryId))
                 continue;
-            MoneyService::SubManyMoney(prices, "bot", "");
-            bought = ItemService::UpgradeItem(item) || bought;
+            bought = ItemService::BuyUpgrade(item.inventoryId) || bought;
             break;
         }
     }

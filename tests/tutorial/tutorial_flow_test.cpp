@@ -323,10 +323,10 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
     static int tries = 0;
-    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<bool> {
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<StepRun> {
         ++tries;
         throw std::runtime_error("its screen went away");
-        co_return true;
+        co_return StepRun::Shown;
     });
     for (const int expected : {1, 2}) {
         AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
@@ -337,6 +337,28 @@ TEST_F(TutorialSteps, AStepThatFailsByAnExceptionCanBeAskedForAgain) {
         EXPECT_EQ(tries, expected);
         EXPECT_FALSE(Tutorial::isRunning);
         EXPECT_EQ(Tutorial::currentStep, welcome_first);
+        EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
+    }
+}
+
+// A step whose moment has not come waits quietly to be asked for again; one that finds its view or control missing is
+// a fault, as the test runner should see.
+TEST_F(TutorialSteps, AStepThatCannotRunNowWaitsAndOneThatFindsItsControlMissingIsAFault) {
+    ArriveAt(confirm_research);
+    Game::Boot();
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    static StepRun answer;
+    Tutorial::RegisterStep(confirm_research, []() -> engine::Task<StepRun> { co_return answer; });
+    for (const auto [run, faults] : {std::pair(StepRun::NotNow, 0u), {StepRun::Missing, 1u}}) {
+        answer = run;
+        AppBus().Emit(TutorialContainer::ShowTutorial, confirm_research);
+        const std::vector<std::string> logged = engine::Log::TakeFaults();
+        Game::Step(2);
+        EXPECT_EQ(logged.size(), faults);
+        if (!logged.empty())
+            EXPECT_EQ(logged.front(), "########## Error tutorial: confirm_research");
+        EXPECT_FALSE(Tutorial::isRunning);
         EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_research), TutorialStatus::Open);
     }
 }

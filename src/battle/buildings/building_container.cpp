@@ -5,7 +5,6 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/building_templates.h"
-#include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
@@ -70,8 +69,8 @@ void BuildingContainer::LoadDataFromEditor() {
             object.SetPosition(data.pos.XY());
             object.SetLocalScale(data.localScale.XY());
             object.SetLocalRotation(data.localEuler.z);
-            for (const auto& slot : object.GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
-                slot->Owner().SetName(slotName);
+            if (const auto view = object.Get<IBuildingView>())
+                view->NameSlots(slotName);
         };
         units.push_back(engine::Templates::Instantiate(BuildingTemplate(data.unitId), Owner(), place)->Get<Unit>());
         if (!byGId.contains(data.gId))

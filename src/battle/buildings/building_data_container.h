@@ -59,6 +59,8 @@ public:
     virtual void RemoveUnit() = 0;
     /// Of its footprint.
     virtual engine::Vec2 NearestPoint(engine::Vec2 from) const = 0;
+    /// Gives its build slots the name by which a play script or the bot walks to them.
+    virtual void NameSlots(const std::string& name) = 0;
 
     std::vector<UnitConditionOpenContainer> openBuildings;
 

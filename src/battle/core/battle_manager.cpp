@@ -362,7 +362,7 @@ void LinkerStats(const UnitPtr& record, RPGStatType statLinking, RPGStatType was
     if (taker && giver)
         taker->AddLinker(U::GetRpgStatLinking(*giver, ratio, source));
     else
-        engine::Log::Info(fmt::format("unit: {}", record->UnitId()));
+        engine::Log::Fault(fmt::format("unit: {}", record->UnitId()));
 }
 
 UnitPtr GetEnemyHighestAttack(const UnitBattleInterface& record) {

@@ -218,8 +218,11 @@ void EnemyFlyMove::OnInit() {
 
 void EnemyFlyMove::Follow(engine::Event<UnitPtr> order, bool moves) {
     isMove = moves;
-    if ((target = unit->Observer().Latest(order)))
-        unit->Observer().Emit(CharacterEvent::Rotate, Position().x > target->Position().x);
+    if (!(target = unit->Observer().Latest(order)))
+        return;
+    // Straight above or below its goal, a flyer on its way faces left, and one that strikes faces right.
+    const float x = Position().x, goal = target->Position().x;
+    unit->Observer().Emit(CharacterEvent::Rotate, moves ? x >= goal : x > goal);
 }
 
 void EnemyFlyMove::OnUpdate() {

@@ -19,7 +19,7 @@ std::string_view GetColorWithRarity(Rarity rarity) {
 engine::Color GetColorWithHex(std::string_view hexColor) {
     const std::optional<engine::Color> color = engine::Color::Parse(hexColor);
     if (!color)
-        engine::Log::Info("GetColorWithHex: Convert hex fail");
+        engine::Log::Fault("GetColorWithHex: Convert hex fail");
     return color.value_or(engine::Color{});
 }
 

@@ -20,7 +20,8 @@ std::unique_ptr<IModeGamePlay> activeMode;
 /// The campaign's battle. It outlasts the mode object, which is made anew whenever the mode is chosen.
 int currentWave = 0;
 int maximumWave = 0;
-engine::Routine replaying;
+/// A battle being paid for and loaded. A second tap while it is under way must not pay again.
+engine::Routine starting;
 
 engine::Task<> ReplayStage(Resource require) {
     if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
@@ -31,6 +32,19 @@ engine::Task<> ReplayStage(Resource require) {
     MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
     UILoader::ShowLoading(true);
     co_await UILoader::PopModal();
+    WorldMapService::SetStagePlaying(stage);
+    co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
+}
+
+engine::Task<> StartStage() {
+    const Resource require = ModeService::CampaignBattleCost();
+    if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
+        co_return;
+    ModeService::SetModeGamePlay(ModeType::Campaign);
+    const int stage = WorldMapService::CurrentStage();
+    MoneyService::SubOne(require, "battle", "battle");
+    UILoader::ShowLoading(true);
+    co_await UILoader::RemoveAll();
     WorldMapService::SetStagePlaying(stage);
     co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
 }
@@ -85,13 +99,10 @@ public:
         return WaveLoseRewardBonusService::GetBonusReward(stage, wave);
     }
 
-    Resource GetRequireCost() const override {
-        return Resource::Money(MoneyType::Stamina, static_cast<float>(MoneyService::GetCampaignStamina()));
-    }
+    Resource GetRequireCost() const override { return ModeService::CampaignBattleCost(); }
     void Replay(Resource require) override {
-        // A second tap while the first is under way must not pay again.
-        if (!replaying.IsRunning())
-            replaying = engine::RunInApp(ReplayStage(require));
+        if (!starting.IsRunning())
+            starting = engine::RunInApp(ReplayStage(require));
     }
 
     std::string GetFullLocalize(int stage) const override { return WorldMapService::GetFullLocalize(stage); }
@@ -131,6 +142,15 @@ std::unique_ptr<IModeGamePlay> ModeService::MakeModeGamePlay(ModeType type) {
 
 void ModeService::SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode) {
     activeMode = std::move(mode);
+}
+
+Resource ModeService::CampaignBattleCost() {
+    return Resource::Money(MoneyType::Stamina, static_cast<float>(MoneyService::GetCampaignStamina()));
+}
+
+void ModeService::StartCampaignBattle() {
+    if (!starting.IsRunning())
+        starting = engine::RunInApp(StartStage());
 }
 
 } // namespace duskhold

@@ -82,6 +82,13 @@ void SetModeGamePlay(std::unique_ptr<IModeGamePlay> mode);
 /// A mode of that type of its own, which is not the active one.
 std::unique_ptr<IModeGamePlay> MakeModeGamePlay(ModeType type);
 
+/// The stamina that a campaign battle takes.
+Resource CampaignBattleCost();
+/// Starts the campaign's current stage from the window before a battle: the campaign becomes the mode, its stamina is
+/// spent, every window closes and the battle loads. Without the stamina the player is told, and nothing else happens.
+/// While one start is under way, another does nothing.
+void StartCampaignBattle();
+
 // clang-format off
 inline ModeType GetModeType() { return ModeGamePlay().GetModeType(); }
 inline std::string ModeName() { return ModeGamePlay().ModeName(); }

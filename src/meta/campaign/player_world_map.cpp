@@ -1,8 +1,11 @@
 #include "meta/campaign/player_world_map.h"
 
 #include "core/events/events.h"
+#include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "online/tracking_service.h"
+
+#include <ranges>
 
 namespace duskhold {
 
@@ -85,6 +88,28 @@ void PlayerWorldMap::AddEnemyMetSecond(const std::vector<int>& enemyIds) {
         if (std::ranges::find(met, id) == met.end())
             met.push_back(id);
     if (met.size() != known)
+        Save();
+}
+
+void PlayerWorldMap::OpenStagesAddedBehind() {
+    bool opened = false;
+    for (const LevelGamePlayDictMap& maps : DataManager::WorldMaps().levelGameplayDict | std::views::values) {
+        for (const LevelGameplayStages& stages : maps | std::views::values) {
+            int before = 0;
+            for (const WorldMapConfig* level : stages.levelList) {
+                const int stage = level->stageId;
+                if (WorldMapService::GetDifficulty(stage) != Difficulty::Easy)
+                    continue;
+                if (before != 0 && GetStageStatus(stage) == StageStatus::Lock &&
+                    GetStageStatus(before) == StageStatus::Passed) {
+                    AddStageInfo(stage, StageStatus::Open);
+                    opened = true;
+                }
+                before = stage;
+            }
+        }
+    }
+    if (opened)
         Save();
 }
 

@@ -53,6 +53,8 @@ public:
     /// A reward that was taken stays taken. Saves.
     void SetWavePassed(int stage, int wavePassed, bool isReceived);
     void AddEnemyMetSecond(const std::vector<int>& enemyIds);
+    /// Opens each normal stage that the level table has gained since the one before it on its map was passed. Saves.
+    void OpenStagesAddedBehind();
 
     bool IsContainStage(int stage) const { return Find(stage) != nullptr; }
     StageStatus GetStageStatus(int stage) const;
@@ -72,7 +74,11 @@ public:
 private:
     void InitData() override { SetStagePlaying(FirstStage); }
     void AfterLoad() override;
-    void AfterSynchroData() override { AfterLoad(); }
+    /// A record from the cloud may be older than the level table.
+    void AfterSynchroData() override {
+        AfterLoad();
+        OpenStagesAddedBehind();
+    }
 
     const StageInfoData* Find(int stage) const;
     StageInfoData& Entry(int stage);

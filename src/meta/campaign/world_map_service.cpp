@@ -50,6 +50,7 @@ void SetCurrentMap(int map) {
 }
 
 void InitData() {
+    Campaign().OpenStagesAddedBehind();
     Campaign().selection = {CurrentStage(), WorldId(CurrentStage()), MapId(CurrentStage())};
     AppBus().Emit(WorldMap::InitData);
 }
@@ -188,11 +189,26 @@ int GetWavePassedMax(int stage) {
     return Campaign().GetWavePassedMax(stage);
 }
 
+bool CanPlayStage(int stage) {
+    return GetStageStatus(stage) != StageStatus::Lock ||
+           (GetDifficulty(stage) == Difficulty::Easy && stage <= GetNextStageMaxReached());
+}
+
 bool IsUnLockDifficulty(int stage, Difficulty difficulty) {
     if (difficulty == Difficulty::Easy)
         return GetStageStatus(stage) != StageStatus::Lock;
     const Difficulty easier = difficulty == Difficulty::Hard ? Difficulty::Easy : Difficulty::Hard;
     return GetStageStatus(StageDifficultyId(StageDifficultyOriginId(stage), easier)) == StageStatus::Passed;
+}
+
+bool PickDifficulty(int stage, Difficulty difficulty) {
+    if (!IsUnLockDifficulty(stage, difficulty))
+        return false;
+    const int picked = StageDifficultyId(StageDifficultyOriginId(stage), difficulty);
+    if (GetStageStatus(picked) == StageStatus::Lock)
+        AddStageInfo(picked, StageStatus::Open);
+    SetStagePlaying(picked);
+    return true;
 }
 
 bool IsPassedChapter(int stage) {

@@ -25,7 +25,8 @@ int CurrenWorld();
 int CurrentMap();
 void SetCurrentMap(int map);
 
-/// Puts world and map at the current stage, and announces `WorldMap::InitData`.
+/// Opens the stages that the level table has gained behind passed ones, puts world and map at the current stage, and
+/// announces `WorldMap::InitData`.
 void InitData();
 /// A locked stage is refused, but its world still becomes the current one.
 void SetStagePlaying(int stage);
@@ -78,8 +79,14 @@ bool IsContainStage(int stage);
 int GetPassedCount(int stage);
 int GetWavePassedCount(int stage, int wave);
 int GetWavePassedMax(int stage);
+/// Whether the player may pick it on the world map: a normal stage is open up to the highest one opened, whether the
+/// record has it yet or not.
+bool CanPlayStage(int stage);
 /// Hard needs the normal stage passed, and nightmare the hard one.
 bool IsUnLockDifficulty(int stage, Difficulty difficulty);
+/// Makes that difficulty of a normal stage the one to play, and records it as open. False, and nothing changes, while
+/// the difficulty is locked.
+bool PickDifficulty(int stage, Difficulty difficulty);
 /// Whether it is the last normal stage of its map.
 bool IsPassedChapter(int stage);
 bool IsMaxStage(int stage);

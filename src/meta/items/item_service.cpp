@@ -42,6 +42,20 @@ bool IsHero(int itemId) {
     return ItemTypeEnum(itemId) == ItemType::Hero;
 }
 
+using MoneyService::IsEnoughManyMoney;
+
+/// Of an item that may rise.
+std::vector<Resource> NextLevelPrice(int inventoryId) {
+    const ItemResource& item = *Inventory().GetItem(inventoryId);
+    return GetResourceUpgrade(item.id, Level(item));
+}
+
+void RaiseLevel(const ItemResource& item) {
+    SetLevel(item, Level(item) + 1);
+    NotifyListener(GetItemUpgradeLevel(item.id), 1, QuestLocation::All, {static_cast<float>(Level(item) + 1)});
+    NotifyListener(GetItemUpgradeCount(item.id));
+}
+
 } // namespace
 
 std::vector<Reward> Init() {
@@ -199,7 +213,9 @@ void SetLevel(const ItemResource& item, int level) {
 }
 
 bool CanUpgrade(int inventoryId) {
-    return Inventory().GetItem(inventoryId) && !IsLevelMax(inventoryId);
+    const ItemResource* item = Inventory().GetItem(inventoryId);
+    return item && !IsSpecialUpgradeItem(item->id) && !IsLevelMax(inventoryId) &&
+           !GetResourceUpgrade(item->id, Level(*item)).empty();
 }
 
 bool IsLevelMax(int inventoryId) {
@@ -218,9 +234,23 @@ std::vector<Resource> GetResourceUpgrade(int itemId, int level) {
 bool UpgradeItem(const ItemResource& item) {
     if (!CanUpgrade(item.inventoryId))
         return false;
-    SetLevel(item, Level(item) + 1);
-    NotifyListener(GetItemUpgradeLevel(item.id), 1, QuestLocation::All, {static_cast<float>(Level(item) + 1)});
-    NotifyListener(GetItemUpgradeCount(item.id));
+    RaiseLevel(item);
+    return true;
+}
+
+bool CanBuyUpgrade(int inventoryId) {
+    return CanUpgrade(inventoryId) && IsEnoughManyMoney(NextLevelPrice(inventoryId), Shortfall::Silent);
+}
+
+bool BuyUpgrade(int inventoryId) {
+    if (!CanUpgrade(inventoryId))
+        return false;
+    const std::vector<Resource> price = NextLevelPrice(inventoryId);
+    if (!IsEnoughManyMoney(price, Shortfall::Tell))
+        return false;
+    const ItemResource item = *GetItemResource(inventoryId);
+    MoneyService::SubManyMoney(price, "item_upgrade", std::to_string(item.id));
+    RaiseLevel(item);
     return true;
 }
 
@@ -232,8 +262,7 @@ bool IsNotification() {
 
 bool IsItemNotification(int inventoryId) {
     const ItemResource* item = Inventory().GetItem(inventoryId);
-    return item && item->isEquipInventory && CanUpgrade(inventoryId) &&
-           MoneyService::IsEnoughManyMoney(GetResourceUpgrade(item->id, Level(*item)));
+    return item && item->isEquipInventory && CanBuyUpgrade(inventoryId);
 }
 
 const ItemConfig* GetItemConfig(int itemId) {

@@ -61,12 +61,18 @@ void CheckAllEquipRarity();
 
 int Level(const ItemResource& item);
 void SetLevel(const ItemResource& item, int level);
+/// Whether its slot may rise a level, the price aside: the item is there, is no stone, is below its last level, and
+/// the next level has a price. The item window offers the level-up on this.
 bool CanUpgrade(int inventoryId);
 bool IsLevelMax(int inventoryId);
 bool IsLevelMax(int itemId, int level);
 std::vector<Resource> GetResourceUpgrade(int itemId, int level);
-/// Raises the slot's level. The caller has paid for it.
+/// Raises the slot's level, free: for a level that was paid for otherwise.
 bool UpgradeItem(const ItemResource& item);
+/// Whether `BuyUpgrade` would buy it now: it may rise, and the player holds the price.
+bool CanBuyUpgrade(int inventoryId);
+/// Pays for the slot's next level and raises it, or does neither and answers false. The player is told of a shortfall.
+bool BuyUpgrade(int inventoryId);
 /// The red dot of the equipment button: whether the player can pay for the next level of something equipped.
 bool IsNotification();
 /// The red dot of one item's cell: it is equipped, not at its last level, and the player holds its next level's price.

@@ -66,6 +66,10 @@ using QuestType = SubjectType;
 
 namespace PublisherService {
 
+/// How many condition values the subject is posted with: none for a counting subject, one or two for a reaching one.
+/// A quest of that kind names as many conditions.
+std::size_t ConditionCount(SubjectType subject);
+
 /// Each list that holds an unfinished quest of the subject saves itself.
 void NotifyListener(SubjectType subject, int value = 1, QuestLocation location = QuestLocation::All,
                     const std::vector<float>& conditions = {});

@@ -4,13 +4,10 @@
 #include "core/data/res_loader.h"
 #include "engine/base/log.h"
 
+#include <fmt/format.h>
+
 namespace duskhold {
 namespace {
-
-struct QuestAllCollection {
-    engine::OrderedMap<std::string, BaseQuestCollection> questDict;
-};
-BOOST_DESCRIBE_STRUCT(QuestAllCollection, (), (questDict))
 
 struct DailyRandomQuestPoolConfig {
     std::vector<int> idList;
@@ -39,8 +36,6 @@ struct QuestUnlockPoolCollection {
 };
 BOOST_DESCRIBE_STRUCT(QuestUnlockPoolCollection, (), (dataGroups))
 
-constexpr char allQuestConfig[] = "Collection/quest/all_quest_config";
-
 } // namespace
 
 bool QuestCondition::Accepts(float value) const {
@@ -56,14 +51,27 @@ bool QuestCondition::Accepts(float value) const {
 bool BaseQuestData::Accepts(const std::vector<float>& values) const {
     if (values.empty())
         return true;
-    if (condition.size() < values.size()) {
-        engine::Log::Error("Quest Config csv bị thiếu điều kiện, Quest type: " + engine::EnumName(type));
+    // The table is checked as it is read, so only a post with another count of values can differ.
+    if (condition.size() != values.size())
+        engine::Log::Fault(fmt::format("{} was posted with {} condition values, and its quest {} compares {}",
+                                       engine::EnumName(type), values.size(), id, condition.size()));
+    if (condition.size() < values.size())
         return false;
-    }
-    if (condition.size() > values.size())
-        engine::Log::Error("Quest Config csv bị thừa điều kiện, Quest type: " + engine::EnumName(type));
     return std::equal(values.begin(), values.end(), condition.begin(),
                       [](float value, const QuestCondition& each) { return each.Accepts(value); });
+}
+
+void QuestAllCollection::Convert() const {
+    for (const auto& [list, quests] : questDict) {
+        for (const BaseQuestData& quest : quests.dataGroups) {
+            const std::size_t posted = PublisherService::ConditionCount(quest.type);
+            if (quest.condition.size() == posted)
+                continue;
+            const char* const problem = quest.condition.size() < posted ? "thiếu" : "thừa";
+            throw engine::DataError(fmt::format("{}: {} {}: Quest Config csv bị {} điều kiện, Quest type: {}",
+                                                AllQuestConfig, list, quest.id, problem, engine::EnumName(quest.type)));
+        }
+    }
 }
 
 const BaseQuestData* BaseQuestCollection::GetQuestDataWithId(int id) const {
@@ -73,7 +81,7 @@ const BaseQuestData* BaseQuestCollection::GetQuestDataWithId(int id) const {
 
 const BaseQuestCollection& DataManager::Quests(QuestLocation list) {
     const std::string name = engine::EnumName(list) + "Collection";
-    if (const BaseQuestCollection* found = ResLoader::Load<QuestAllCollection>(allQuestConfig).questDict.Find(name))
+    if (const BaseQuestCollection* found = ResLoader::Load<QuestAllCollection>(AllQuestConfig).questDict.Find(name))
         return *found;
     engine::Log::Error(name + " null");
     static const BaseQuestCollection none;

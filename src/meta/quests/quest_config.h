@@ -51,6 +51,18 @@ struct BaseQuestCollection {
 };
 BOOST_DESCRIBE_STRUCT(BaseQuestCollection, (), (dataGroups))
 
+inline constexpr char AllQuestConfig[] = "Collection/quest/all_quest_config";
+
+/// The three lists, under "DailyQuestCollection", "AchievementCollection" and "WeeklyQuestCollection".
+struct QuestAllCollection {
+    engine::OrderedMap<std::string, BaseQuestCollection> questDict;
+
+    /// Throws a `DataError` for a quest with more or fewer conditions than its kind is posted with values, which it
+    /// could never compare as meant.
+    void Convert() const;
+};
+BOOST_DESCRIBE_STRUCT(QuestAllCollection, (), (questDict))
+
 namespace DataManager {
 
 /// `list` is one of the three.

@@ -75,6 +75,21 @@ const BaseQuestData* CurrentStep(QuestLocation list, QuestType kind) {
 
 } // namespace
 
+std::size_t PublisherService::ConditionCount(SubjectType subject) {
+    switch (subject) {
+    case SubjectType::AllCardEquipReachRarity:
+    case SubjectType::AllEquipmentReachRarity: return 2;
+    case SubjectType::UpgradeCardReachLevel:
+    case SubjectType::OwnedCardReachRarity:
+    case SubjectType::UpgradeEquipmentReachLevel:
+    case SubjectType::EquipmentReachRarity:
+    case SubjectType::UpgradeHeroReachLevel:
+    case SubjectType::HeroReachRarity:
+    case SubjectType::UpgradeBuildingReachLevel: return 1;
+    default: return static_cast<int>(subject) >= static_cast<int>(SubjectType::KillEnemy11001) ? 1 : 0;
+    }
+}
+
 void PublisherService::NotifyListener(SubjectType subject, int value, QuestLocation location,
                                       const std::vector<float>& conditions) {
     for (const QuestLocation list : {QuestLocation::DailyQuest, QuestLocation::Achievement, QuestLocation::WeeklyQuest})

@@ -103,11 +103,11 @@ std::pair<BuildingPtr, BuildingPtr> BuiltAndUnbuilt(const std::array<int, N>& id
     return {built, unbuilt};
 }
 
-Task<bool> WelcomeFirst() {
+Task<StepRun> WelcomeFirst() {
     co_await WaitUntilFieldShows();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     co_await WaitFrames(1);
     Pause();
     view->SetOnBack([] {
@@ -120,17 +120,17 @@ Task<bool> WelcomeFirst() {
     Tutorial::SetForFirst();
     Pass(welcome_first);
     ModeService::SetStagePlayingAfterLost(ModeService::CurrentStage());
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryJoystick() {
+Task<StepRun> TryJoystick() {
     const Ref<Object> background = Scene::Find("joystick_bg");
     const Ref<VariableJoystick> stick = VariableJoystick::Current();
     if (!background || !stick)
-        co_return false;
+        co_return StepRun::Missing;
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_joystick);
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     co_await WaitFrames(1);
     const auto end = [view] {
         if (view && view->IsShown() && view->Step() == try_joystick)
@@ -150,10 +150,10 @@ Task<bool> TryJoystick() {
     const Ref<Widget> target = background->Get<Widget>();
     Tutorial::ShowTutFocus(target, false);
     Tutorial::ShowFinger(target, Finger::Center);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryNormalAttack() {
+Task<StepRun> TryNormalAttack() {
     UnPause();
     BattleBus().Emit(BattleTutorial::UpdateRadius);
     if (const auto manager = Manager(); manager && manager->step3)
@@ -164,14 +164,14 @@ Task<bool> TryNormalAttack() {
         co_await WaitFrames(1);
         view->Run();
     }
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> GoToUpgradeCastle() {
+Task<StepRun> GoToUpgradeCastle() {
     UnPause();
     if (const auto manager = Manager(); manager && manager->step4)
         manager->step4->Execute();
-    co_return true;
+    co_return StepRun::Shown;
 }
 
 Task<> AfterCastleBuilt() {
@@ -192,7 +192,7 @@ Task<> AfterCastleBuilt() {
     }
 }
 
-Task<bool> TryToUpgradeCastle() {
+Task<StepRun> TryToUpgradeCastle() {
     InputHold noInput;
     StopHero();
     const Ref<PickStraitInfo> card = CastleCard();
@@ -202,7 +202,7 @@ Task<bool> TryToUpgradeCastle() {
         // Away from the castle, as after a restart, the arrow leads back to it.
         if (const auto manager = Manager(); manager && manager->step4 && CastleLevel() == 0)
             manager->step4->Execute();
-        co_return false;
+        co_return StepRun::NotNow;
     }
     Pause();
     view->SetCallBack([card] {
@@ -223,18 +223,18 @@ Task<bool> TryToUpgradeCastle() {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
     }
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryGoToNight() {
+Task<StepRun> TryGoToNight() {
     const auto manager = Manager();
     if (!manager || !manager->startNightBtn || !manager->startNightBtn->IsActive())
-        co_return false;
+        co_return StepRun::NotNow;
     StopHero();
     const Ref<Button> button = manager->startNightBtn->Get<Button>();
     const Ref<TutorialBaseView> view = button ? Tutorial::GetTutorialView(try_go_to_night) : nullptr;
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     Pause();
     co_await WaitFrames(1);
     view->SetCallBack([button] {
@@ -253,26 +253,26 @@ Task<bool> TryGoToNight() {
     ClosePicker();
     Tutorial::ShowTutFocus(button);
     Tutorial::ShowFinger(button);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryToUpgradeHouse() {
+Task<StepRun> TryToUpgradeHouse() {
     UnPause();
     ShowNight(false);
     const auto [built, unbuilt] = BuiltAndUnbuilt(HouseList);
     if (CastleLevel() != 1 || WavesWon() > 2 || !unbuilt || !Manager() || !Manager()->step7) {
         ShowNight(true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     Manager()->step7->Execute();
-    co_return true;
+    co_return StepRun::Shown;
 }
 
 /// A timed word from the guide over the paused battle.
-Task<bool> Talk(TutorialStep step, bool showNight) {
+Task<StepRun> Talk(TutorialStep step, bool showNight) {
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     co_await WaitFrames(1);
     Pause();
     view->SetOnBack([step] {
@@ -285,20 +285,20 @@ Task<bool> Talk(TutorialStep step, bool showNight) {
     Tutorial::SetForFirst();
     if (showNight)
         ShowNight(true);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> ShowNpcContentHouse() {
+Task<StepRun> ShowNpcContentHouse() {
     co_return co_await Talk(show_npc_content_house, false);
 }
 
-Task<bool> ShowNpcContentTower() {
+Task<StepRun> ShowNpcContentTower() {
     co_return co_await Talk(show_npc_content_tower, true);
 }
 
-Task<bool> TryToUpgradeTower() {
+Task<StepRun> TryToUpgradeTower() {
     if (WavesWon() <= 1)
-        co_return false;
+        co_return StepRun::NotNow;
     ShowNight(false);
     co_await WaitFrames(3);
     const auto [built, unbuilt] = BuiltAndUnbuilt(TowerList);
@@ -306,25 +306,25 @@ Task<bool> TryToUpgradeTower() {
         Pass(try_to_upgrade_tower);
         Tutorial::CheckTutorial(Location::Campaign1, true);
         ShowNight(true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     if (!unbuilt || !Manager() || !Manager()->step9) {
         ShowNight(true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     UnPause();
     Manager()->step9->Execute();
     ShowNight(false);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> GoToUpgradeCastle2() {
+Task<StepRun> GoToUpgradeCastle2() {
     if (WavesWon() <= 2 || CastleLevel() == 0)
-        co_return false;
+        co_return StepRun::NotNow;
     if (CastleLevel() >= 2) {
         Pass(go_to_upgrade_castle_2);
         Tutorial::CheckTutorial(Location::Campaign1, true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     ShowNight(false);
     UnPause();
@@ -334,24 +334,24 @@ Task<bool> GoToUpgradeCastle2() {
         co_await WaitFrames(1);
         view->Run();
     }
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryToUpgradeCastle2() {
+Task<StepRun> TryToUpgradeCastle2() {
     if (WavesWon() <= 2 || CastleLevel() == 0)
-        co_return false;
+        co_return StepRun::NotNow;
     if (CastleLevel() >= 2) {
         Pass(try_to_upgrade_castle_2);
         Tutorial::CheckTutorial(Location::Campaign1, true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     StopHero();
     const Ref<PickStraitInfo> card = CastleCard();
     if (!card)
-        co_return false;
+        co_return StepRun::NotNow;
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(try_to_upgrade_castle_2);
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     Pause();
     view->SetCallBack([card] {
         if (card)
@@ -369,13 +369,13 @@ Task<bool> TryToUpgradeCastle2() {
         Tutorial::ShowTutFocus(card->BuildButton());
         Tutorial::ShowFinger(card->BuildButton());
     }
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryToUpgradeBarrack() {
+Task<StepRun> TryToUpgradeBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->Owner().IsActive())
-        co_return false;
+        co_return StepRun::NotNow;
     co_await WaitFrames(4);
     const auto [built, unbuilt] = BuiltAndUnbuilt(Barrack);
     if (built) {
@@ -385,26 +385,26 @@ Task<bool> TryToUpgradeBarrack() {
             manager->lureBtn->SetActive(true);
         Tutorial::CheckTutorial(Location::Campaign2, true);
         ShowNight(true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     if (!unbuilt || !Manager() || !Manager()->step13) {
         ShowNight(true);
-        co_return false;
+        co_return StepRun::NotNow;
     }
     UnPause();
     Manager()->step13->Execute(Ref<Unit>(&unbuilt->GetUnit()));
     ShowNight(false);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> TryToCommandBarrack() {
+Task<StepRun> TryToCommandBarrack() {
     const auto manager = Manager();
     if (!manager || !manager->lureBtn || !manager->lureBtn->IsActive())
-        co_return false;
+        co_return StepRun::NotNow;
     const Ref<Widget> lure = manager->lureBtn->Get<Widget>();
     const Ref<TutorialBaseView> view = lure ? Tutorial::GetTutorialView(try_to_command_barrack) : nullptr;
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     StopHero();
     Pause();
     co_await WaitFrames(1);
@@ -418,7 +418,7 @@ Task<bool> TryToCommandBarrack() {
     ClosePicker();
     Tutorial::ShowTutFocus(lure);
     Tutorial::ShowFinger(lure);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
 constexpr std::pair<TutorialStep, StepScript> scripts[] = {

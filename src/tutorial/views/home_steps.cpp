@@ -39,13 +39,13 @@ Ref<Button> FindButton(std::string_view name) {
 }
 
 /// Lights the button, and presses it when the player taps the light. `next` is announced once the step is passed.
-Task<bool> PointAt(TutorialStep step, Ref<Button> button, bool darken, float scale,
-                   std::optional<TutorialStep> next = std::nullopt) {
+Task<StepRun> PointAt(TutorialStep step, Ref<Button> button, bool darken, float scale,
+                      std::optional<TutorialStep> next = std::nullopt) {
     if (!button)
-        co_return false;
+        co_return StepRun::Missing;
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
-        co_return false;
+        co_return StepRun::Missing;
     view->SetCallBack([button] {
         if (button)
             button->Click();
@@ -60,17 +60,17 @@ Task<bool> PointAt(TutorialStep step, Ref<Button> button, bool darken, float sca
     view->Run();
     Tutorial::ShowTutFocus(button, darken, scale);
     Tutorial::ShowFinger(button);
-    co_return true;
+    co_return StepRun::Shown;
 }
 
-Task<bool> GoToBuildingResearch() {
+Task<StepRun> GoToBuildingResearch() {
     const Ref<Button> button = FindButton("building_research_btn");
     if (!button || !button->IsInteractable())
-        co_return false;
+        co_return StepRun::NotNow;
     co_return co_await PointAt(go_to_building_research, button, true, 1);
 }
 
-Task<bool> UpgradeInBuildingResearch() {
+Task<StepRun> UpgradeInBuildingResearch() {
     co_await WaitFrames(5);
     co_await WaitFrames(5);
     const Ref<ScreenBuildingResearch> tree = Scene::Find<ScreenBuildingResearch>();
@@ -79,24 +79,24 @@ Task<bool> UpgradeInBuildingResearch() {
     co_return co_await PointAt(upgrade_in_building_research, cell, true, 1.2f);
 }
 
-Task<bool> ConfirmResearch() {
+Task<StepRun> ConfirmResearch() {
     co_await WaitFrames(7);
     const Ref<Object> screen = Scene::Find("screen_building_research_confirm");
     co_return co_await PointAt(confirm_research, screen ? FindButton(*screen, "yes_btn") : nullptr, false, 1);
 }
 
-Task<bool> GoToBattle() {
+Task<StepRun> GoToBattle() {
     co_await WaitFrames(5);
     co_await WaitFrames(7);
     if (WorldMapService::GetStageStatus(FirstStage) == StageStatus::Passed) {
         Tutorial::SetTutorialStatus(go_to_battle, TutorialStatus::Passed);
-        co_return true;
+        co_return StepRun::Shown;
     }
     // The home screen's way into the current stage.
     co_return co_await PointAt(go_to_battle, FindButton("button_battle"), true, 1, confirm_battle);
 }
 
-Task<bool> ConfirmBattle() {
+Task<StepRun> ConfirmBattle() {
     co_await WaitFrames(7);
     co_return co_await PointAt(confirm_battle, FindButton("button_pre_battle"), true, 1);
 }

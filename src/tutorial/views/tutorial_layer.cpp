@@ -302,15 +302,17 @@ Task<> StartStep(TutorialStep step) {
         co_return;
     Tutorial::isRunning = true;
     Tutorial::currentStep = step;
-    bool onScreen = false;
+    // One that throws is a fault already.
+    StepRun run = StepRun::NotNow;
     try {
-        onScreen = co_await script->second();
+        run = co_await script->second();
     } catch (...) {
         Log::CurrentException("tutorial step " + EnumName(step));
     }
-    if (onScreen)
+    if (run == StepRun::Shown)
         co_return;
-    Log::Info("########## Error tutorial: " + EnumName(step));
+    if (run == StepRun::Missing)
+        Log::Fault("########## Error tutorial: " + EnumName(step));
     Tutorial::SeekExceptionAndHideTutorial();
     // Another step may have started meanwhile; only this one's own marks are undone.
     if (Tutorial::currentStep == step) {

@@ -22,8 +22,13 @@ enum class Finger { Up, Down, Left, Right, Center };
 /// that the player can play on beneath.
 enum class SkipMode { Hole, Anywhere, Through };
 
-/// What a step does to put itself on screen: true once it is there, false when it cannot run now.
-using StepScript = engine::Task<bool> (*)();
+/// What a step's script found: that its moment has not come or has passed, so that the step stays as it is until it
+/// is asked for again; that it is on screen; or that the view or the control that it shows is missing, which is a
+/// fault.
+enum class StepRun { NotNow, Shown, Missing };
+
+/// What a step does to put itself on screen.
+using StepScript = engine::Task<StepRun> (*)();
 
 class TutorialLayer final : public engine::WidgetOf<TutorialLayer> {
 public:

@@ -309,5 +309,26 @@ TEST_F(Hero, RidesOnAsASoulThatNeitherFightsNorHeals) {
     EXPECT_EQ(hero->CurrentHealth(), 0);
 }
 
+TEST_F(Hero, ShowsHisReachWhileHeRidesFreeByNight) {
+    StartArmed();
+    Game::Step(2);
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "by day";
+    BeginNight();
+    Game::Wait(0.3f);
+    ASSERT_TRUE(Game::IsPresent("hero_range"));
+    const UnitPtr hero = BattleManager::MainHero();
+    EXPECT_NEAR(Game::FindAll("hero_range").at(0)->LocalScale().x, hero->GetStat(RPGStatType::AttackRange), 0.01f);
+
+    Foe(HeroAt() + engine::Vec2{1.5f, 0});
+    Game::Step(2);
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "while he fights";
+    Kill(hero);
+    {
+        const Thumb thumb({0, -1});
+        Game::Wait(1);
+    }
+    EXPECT_FALSE(Game::IsPresent("hero_range")) << "while he is a soul, though he rides away from the foe";
+}
+
 } // namespace
 } // namespace test

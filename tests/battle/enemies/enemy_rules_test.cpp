@@ -61,6 +61,24 @@ TEST_F(Enemies, NeverStrikeAtNoAttackSpeedAndFlyAtFiveTimesTheirMoveSpeed) {
     EXPECT_NEAR(Distance(start, bat->Position()), 10, 0.1f);
 }
 
+// Straight above the castle, a bat faces left while it flies down to it, and right once it strikes.
+TEST_F(Enemies, AFlyerRightAboveItsGoalFacesOneWayOnItsFlightAndTheOtherAsItStrikes) {
+    Put(Castle, {});
+    const CharacterPtr bat = SpawnEnemy(13001, 1, {0, 20});
+    const engine::Lifetime listening;
+    std::vector<bool> facings;
+    bat->Observer().Listen(UnitEventName::CharacterEvent::Rotate, &listening,
+                           [&](bool faceLeft) { facings.push_back(faceLeft); });
+    for (int tenth = 0; tenth < 100 && bat->Status() != UnitStatus::Attack; ++tenth)
+        Wait(0.1f);
+    Wait(0.1f);
+    ASSERT_EQ(bat->Status(), UnitStatus::Attack);
+    ASSERT_EQ(bat->Position().x, 0);
+    ASSERT_FALSE(facings.empty());
+    EXPECT_TRUE(facings.front()) << "on its way, as to a goal on its left";
+    EXPECT_FALSE(facings.back()) << "as it strikes";
+}
+
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
     ResLoader::Replace(PathUtils::allyStatConfig,
                        engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [

@@ -82,6 +82,24 @@ TEST_F(Controls, AFallenHeroIsBackAfterHisCooldownOrAtDawn) {
     EXPECT_FALSE(Game::IsPresent("revive_bar"));
 }
 
+// The countdown is the battle's: the controls only show it.
+TEST_F(Controls, AFallenHeroIsBackInTimeThoughTheControlsAreGone) {
+    StartBattle(PlainStage, {QuietWave()});
+    const int& revivals = CountOf(Battle::HeroRevive);
+    BeginNight();
+    const UnitPtr hero = BattleManager::MainHero();
+    const float cooldown = hero->GetStat(RPGStatType::RespawnCooldown);
+    Kill(hero);
+    Game::Step();
+    ASSERT_TRUE(Game::IsPresent("revive_bar"));
+    Game::FindAll("hold_container").at(0)->Destroy();
+    Game::Wait(cooldown - 0.2f);
+    EXPECT_EQ(revivals, 0);
+    Game::Wait(0.4f);
+    EXPECT_EQ(revivals, 1);
+    EXPECT_FALSE(hero->IsDie());
+}
+
 TEST_F(Controls, IndicatorsStayOnScreenAndOffEachOtherAndTheButtons) {
     StartBattle(
         101005,

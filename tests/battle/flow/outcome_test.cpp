@@ -281,6 +281,24 @@ TEST_F(Outcome, TheWindowBeforeABattleOffersTheHardestDifficultyAndNeedsTheStami
     EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), cost - 1);
 }
 
+// The campaign starts its battles and takes their stamina, not the window that asks: a second start while the first
+// is under way pays nothing.
+TEST_F(Outcome, TheCampaignTakesTheStaminaOfABattleOnceWhoeverAsksForItTwice) {
+    Game::BootToHome();
+    WorldMapService::AddStageInfo(FirstStage, StageStatus::Passed);
+    WorldMapService::AddStageInfo(FirstStage + 1, StageStatus::Open);
+    WorldMapService::SetStagePlaying(FirstStage + 1);
+    RunScript("open screen_pre_battle");
+    const float stamina = MoneyService::Balance(MoneyType::Stamina);
+    ModeService::StartCampaignBattle();
+    ModeService::StartCampaignBattle();
+    RunScript("until BattleScene");
+    Player::WaitUntilReady();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Stamina), stamina - MoneyService::GetCampaignStamina());
+    EXPECT_EQ(ModeService::GetModeType(), ModeType::Campaign);
+    EXPECT_EQ(ModeService::CurrentStage(), FirstStage + 1);
+}
+
 TEST_F(Outcome, TheWaveListBeforeABattleShowsTheFurthestWaveOfEachDifficultyAsItIsPicked) {
     Game::BootToHome();
     auto& record = DataPlayer::GetModule<PlayerWorldMap>();

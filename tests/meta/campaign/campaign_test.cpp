@@ -264,6 +264,36 @@ TEST(CampaignRecord, OpensTheSecondWorldForARecordThatFinishedTheFirst) {
     EXPECT_EQ(Reloaded().nextStageMax, 201001);
 }
 
+// Map 1 had two stages when the player passed it; the table now has a third, and a hard form of the second.
+TEST(CampaignRecord, OpensAtStartAStageThatTheTableGainedBehindAPassedOne) {
+    WorldMapCollection table = SmallTable();
+    table.dataGroups.insert(table.dataGroups.begin() + 3, Level(101002 * Hard + 1));
+    UseTable(std::move(table));
+    PlayerCampaignData old;
+    for (const int stage : {101001, 101002})
+        old.campaignDict[1][1][stage] = {StageStatus::Passed, 1};
+    old.campaignDict[1][2][102001] = {StageStatus::Passed, 1};
+    old.stageMax = 102001;
+    old.nextStageMax = 102002;
+    old.campaignDict[1][2][102002] = {};
+    for (const bool fromTheCloud : {false, true}) {
+        if (fromTheCloud) {
+            DataPlayer::ClearData();
+            Record().SynchronizeData(engine::ToJson(old).Dump());
+        } else {
+            platform::Preferences::SetString("PlayerWorldMap", engine::ToJson(old).Dump());
+            ASSERT_EQ(GetStageStatus(101003), StageStatus::Lock);
+            InitData();
+        }
+        EXPECT_EQ(GetStageStatus(101003), StageStatus::Open) << fromTheCloud;
+        EXPECT_EQ(Reloaded().campaignDict.at(1).at(1).at(101003).stageStatus, StageStatus::Open);
+        EXPECT_EQ(GetStageStatus(1010021), StageStatus::Lock) << "only what passing the stage before would open";
+        EXPECT_EQ(GetStageStatus(201001), StageStatus::Lock);
+        EXPECT_EQ(GetNextStageMaxReached(), 102002);
+        EXPECT_EQ(CurrentStage(), 102002);
+    }
+}
+
 TEST(WorldMap, AWinOpensTheNextMapAndMakesItCurrent) {
     UseTable();
     for (const int stage : {101001, 101002})
@@ -292,6 +322,23 @@ TEST(WorldMap, AHardWinLeadsToTheNextNormalStage) {
     EXPECT_TRUE(IsUnLockDifficulty(101001, Difficulty::Nightmare));
     EXPECT_FALSE(IsUnLockDifficulty(101002, Difficulty::Hard));
     EXPECT_TRUE(IsUnLockDifficulty(101002, Difficulty::Easy));
+}
+
+TEST(WorldMap, APickedDifficultyOpensItsStageOnlyOnceTheEasierIsPassed) {
+    UseTable();
+    EXPECT_FALSE(PickDifficulty(101001, Difficulty::Hard));
+    EXPECT_FALSE(IsContainStage(1010011));
+    EXPECT_EQ(CurrentStage(), 101001);
+
+    SetStagePlayingAfterWinning(101001);
+    EXPECT_TRUE(PickDifficulty(101001, Difficulty::Hard));
+    EXPECT_EQ(GetStageStatus(1010011), StageStatus::Open);
+    EXPECT_EQ(CurrentStage(), 1010011);
+    EXPECT_FALSE(PickDifficulty(101001, Difficulty::Nightmare));
+    EXPECT_EQ(CurrentStage(), 1010011);
+    EXPECT_TRUE(PickDifficulty(101001, Difficulty::Easy));
+    EXPECT_EQ(GetStageStatus(101001), StageStatus::Passed) << "a passed stage stays passed";
+    EXPECT_EQ(CurrentStage(), 101001);
 }
 
 TEST(WorldMap, TheLastWinOfTheGameIsSavedAndLeavesTheCurrentStage) {

@@ -45,6 +45,24 @@ TEST_F(WorldMapScreen, ShowsTheStagesOfTheWorldPickedWhateverWorldIsCurrent) {
     EXPECT_FALSE(Game::IsPresent("stage_101001"));
 }
 
+// Showing the map changes nothing: the stage after one passed opens when the campaign says so, not when it is seen.
+TEST_F(WorldMapScreen, ShowsTheStagesAsTheCampaignHasThemAndOpensNone) {
+    Game::BootToHome();
+    WorldMapService::AddStageInfo(101001, StageStatus::Passed);
+    UILoader::ShowModal(ModalKey::WorldMap);
+    Game::Until(ModalKey::WorldMap);
+    Player::WaitUntilReady();
+    EXPECT_EQ(WorldMapService::GetStageStatus(101002), StageStatus::Lock);
+    Player::Tap("stage_101002");
+    EXPECT_TRUE(Game::StepUntil([] { return Player::Sees("Locked"); }, 1));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::PreBattle));
+
+    WorldMapService::InitData();
+    EXPECT_EQ(WorldMapService::GetStageStatus(101002), StageStatus::Open);
+    Player::Tap("stage_101003");
+    EXPECT_EQ(WorldMapService::CurrentStage(), 101001) << "a stage beyond the one opened stays shut";
+}
+
 TEST_F(WorldMapScreen, TellsHowManyBattlesOfTheCentredMapAreWon) {
     Game::BootToHome();
     auto& record = DataPlayer::GetModule<PlayerWorldMap>();

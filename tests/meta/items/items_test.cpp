@@ -1,3 +1,5 @@
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
@@ -107,6 +109,61 @@ TEST(Inventory, ALevelBelongsToTheSlotAndEndsAtTheItemsCap) {
     EXPECT_FALSE(ItemService::CanUpgrade(other.inventoryId));
     EXPECT_FALSE(ItemService::CanUpgrade(5001)) << "an absent item";
     EXPECT_TRUE(ItemService::IsLevelMax(5001, 0)) << "an item without an upgrade row has one level";
+}
+
+// The window offers the level-up where the item may rise, and its press buys it: the price goes only with a level.
+TEST(Inventory, AnUpgradeIsPaidForOnlyWhenTheSlotRisesByIt) {
+    ItemUpgradeCollection table = DataManager::ItemUpgrades();
+    std::ranges::find(table.dataGroups, 1001, &ItemUpgradeConfig::id)->container.clear();
+    ResLoader::Replace(PathUtils::itemUpgradeConfig, std::move(table));
+    const ItemResource weapon = *ItemService::GetItemResource(0);
+    const ItemResource mount = *ItemService::GetItemResource(1);
+    const ItemResource stone = ItemService::AddNewItem(5001);
+    ASSERT_EQ(mount.id, 3000);
+    const auto balances = [] {
+        std::map<MoneyType, float> all;
+        for (const MoneyType money : {MoneyType::Gold, MoneyType::Gem, MoneyType::WeaponScroll,
+                                      MoneyType::ArtifactScroll, MoneyType::MountScroll, MoneyType::HeroScroll})
+            all[money] = MoneyService::Balance(money);
+        return all;
+    };
+    const auto rich = [] {
+        MoneyService::SetOne(MoneyType::Gold, 100000);
+        MoneyService::SetOne(MoneyType::MountScroll, 1000);
+    };
+    const auto lastLevel = [&] { ItemService::SetLevel(mount, DataManager::ItemUpgrades().GetLevelMax(mount.id) - 1); };
+    struct Case {
+        const char* what;
+        int inventoryId;
+        std::function<void()> before;
+        bool offered;
+        bool bought;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"short of gold", mount.inventoryId, [] { MoneyService::SetOne(MoneyType::Gold, 0); }, true, false},
+             {"paid for", mount.inventoryId, rich, true, true},
+             {"at its last level", mount.inventoryId, lastLevel, false, false},
+             {"without a price for its next level", weapon.inventoryId, rich, false, false},
+             {"a stone", stone.inventoryId, rich, false, false},
+             {"not in the inventory", 99, rich, false, false},
+         }) {
+        SCOPED_TRACE(each.what);
+        each.before();
+        Notices().clear();
+        const std::optional<ItemResource> item = ItemService::GetItemResource(each.inventoryId);
+        const int level = item ? ItemService::Level(*item) : 0;
+        std::map<MoneyType, float> expected = balances();
+        if (each.bought)
+            for (const Resource& part : ItemService::GetResourceUpgrade(item->id, level))
+                expected[static_cast<MoneyType>(part.id)] -= part.number;
+
+        EXPECT_EQ(ItemService::CanUpgrade(each.inventoryId), each.offered);
+        EXPECT_EQ(ItemService::BuyUpgrade(each.inventoryId), each.bought);
+        EXPECT_EQ(balances(), expected);
+        if (item)
+            EXPECT_EQ(ItemService::Level(*item), level + (each.bought ? 1 : 0));
+        EXPECT_EQ(Notices().size(), each.offered && !each.bought ? 1u : 0u) << "a shortfall is told";
+    }
 }
 
 TEST(Inventory, TheRedDotShowsAnAffordableLevelOfWhatIsWornOnceItemsAreOpen) {

@@ -1,9 +1,12 @@
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
+#include "engine/base/log.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/player_quests.h"
+#include "meta/quests/quest_config.h"
 #include "meta/quests/quest_service.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,38 @@ TEST(Quests, AReachingQuestComparesTheValuesThatComeWithTheEvent) {
         EXPECT_EQ(State(Achievement, 226) == QuestState::Done, reached) << level;
     }
     EXPECT_EQ(State(Achievement, 227), QuestState::Doing);
+}
+
+// A quest compares each condition value that its kind is posted with, so its row names exactly as many conditions.
+TEST(Quests, TheTableIsRefusedAsItIsReadWhereAQuestHasMoreOrFewerConditionsThanItsKindIsPostedWith) {
+    QuestService::SyncQuest();
+    engine::Log::TakeFaults();
+    NotifyListener(SubjectType::UpgradeEquipmentReachLevel, 1, All, {5, 1});
+    EXPECT_FALSE(engine::Log::TakeFaults().empty()) << "a post that brings another count of values is the fault";
+
+    const auto table = [](SubjectType type, std::size_t conditions) {
+        QuestAllCollection all;
+        all.questDict["AchievementCollection"].dataGroups.push_back(
+            {.id = 7, .type = type, .required = 1, .condition = std::vector<QuestCondition>(conditions)});
+        return all;
+    };
+    for (const auto [type, conditions, fits] : {std::tuple(SubjectType::KillEnemy11001, 1u, true),
+                                                {SubjectType::KillEnemy11001, 0u, false},
+                                                {SubjectType::KillEnemy19001, 2u, false},
+                                                {SubjectType::CampaignWin, 0u, true},
+                                                {SubjectType::CampaignWin, 1u, false},
+                                                {SubjectType::AllEquipmentReachRarity, 2u, true},
+                                                {SubjectType::AllEquipmentReachRarity, 1u, false},
+                                                {SubjectType::UpgradeBuildingReachLevel, 1u, true}}) {
+        SCOPED_TRACE(engine::EnumName(type) + " with " + std::to_string(conditions));
+        if (fits)
+            EXPECT_NO_THROW(ResLoader::Replace(AllQuestConfig, table(type, conditions)));
+        else
+            EXPECT_THAT([&] { ResLoader::Replace(AllQuestConfig, table(type, conditions)); },
+                        testing::ThrowsMessage<engine::DataError>(
+                            testing::AllOf(testing::HasSubstr("all_quest_config: AchievementCollection 7"),
+                                           testing::HasSubstr(engine::EnumName(type)))));
+    }
 }
 
 TEST(Quests, ABattleCountsItsKillsAndPostsThemOnce) {

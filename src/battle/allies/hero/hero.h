@@ -53,7 +53,4 @@ private:
     ModifierPtr speedModifier;
 };
 
-/// Fills the hero's object, of which a battle has one.
-void BuildHero(engine::Object& root);
-
 } // namespace duskhold

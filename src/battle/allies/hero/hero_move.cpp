@@ -1,13 +1,12 @@
 #include "battle/allies/hero/hero_move.h"
 
 #include "battle/buildings/building_events.h"
-#include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/world/battle_camera.h"
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
+#include "engine/ui/joystick.h"
 #include "tutorial/battle_tutorial.h"
 #include "ui/windows/battle_pause.h"
 
@@ -18,12 +17,18 @@ using namespace UnitEventName;
 
 constexpr float AvoidanceRadius = 0.5f;
 
+/// None outside a battle, and gone with the battle screen.
+engine::Ref<engine::Joystick> steering;
+
 engine::Vec2 StickDirection() {
-    const auto joystick = VariableJoystick::Current();
-    return joystick ? joystick->Direction() : engine::Vec2{};
+    return steering ? steering->Direction() : engine::Vec2{};
 }
 
 } // namespace
+
+void HeroMove::SteerWith(engine::Ref<engine::Joystick> stick) {
+    steering = stick;
+}
 
 void HeroMove::OnInit() {
     rigidbody = Owner().Get<engine::Body>();
@@ -70,13 +75,12 @@ void HeroMove::HeroUpdate() {
     const engine::Vec2 direction = StickDirection();
     if (direction.x != 0)
         bus.Emit(CharacterEvent::Rotate, direction.x < 0);
-    const bool roaming = !dead && !attacking;
+    roaming = !dead && !attacking;
     // He walks where the stick points, after no one.
     if (roaming && direction == engine::Vec2{})
         bus.Emit(CharacterEvent::Idle);
     else if (roaming)
         bus.Emit(CharacterEvent::Move, UnitPtr());
-    PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? unit->GetStat(RPGStatType::AttackRange) : 0);
     bus.Emit(CharacterEvent::Joystick, direction);
     rigidbody->SetVelocity(direction.Normalized() * std::max(unit->GetStat(RPGStatType::MoveSpeed), 0.f));
 }

@@ -6,6 +6,7 @@
 namespace engine {
 class Avoidance;
 class Body;
+class Joystick;
 } // namespace engine
 
 namespace duskhold {
@@ -13,6 +14,12 @@ namespace duskhold {
 /// Turns the stick into his velocity at every physics step. He takes no orders from the night loop: this is also what
 /// sends him "Attack" while a target is in reach.
 class HeroMove final : public ICharacterMove {
+public:
+    /// The stick that steers him, which the battle screen hands over as it comes up.
+    static void SteerWith(engine::Ref<engine::Joystick> stick);
+    /// Whether he rode free at his last step, neither fallen nor fighting: the time to show his reach.
+    bool IsRoaming() const { return roaming; }
+
 private:
     void OnInit() override;
     void OnRemoveUnit() override;
@@ -29,6 +36,7 @@ private:
     bool isPaused = false;
     bool isTutorial = false;
     bool isStopFight = false;
+    bool roaming = false;
 };
 
 /// Makes walkers steer around the hero while he lives.

@@ -3,7 +3,6 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/hud/active_skill_timers.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/items/item_service.h"

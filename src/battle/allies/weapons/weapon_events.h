@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "battle/allies/weapons/active_skill_timers.h"
 #include "battle/core/units/unit_events.h"
-#include "battle/flow/hud/active_skill_timers.h"
 
 namespace duskhold {
 

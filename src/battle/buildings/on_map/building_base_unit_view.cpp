@@ -92,6 +92,11 @@ engine::Vec2 BuildingBaseUnitView::NearestPoint(engine::Vec2 from) const {
     return collision->NearestPoint(from);
 }
 
+void BuildingBaseUnitView::NameSlots(const std::string& name) {
+    for (const auto& slot : Owner().GetAllInChildren<BuildSlot>(engine::Search::IncludeInactive))
+        slot->Owner().SetName(name);
+}
+
 void BuildingBaseUnitView::UpdateView() {
     preview.Stop();
     shownLevel = Level();

@@ -24,6 +24,7 @@ public:
     void SetUnit(BuildingPtr record) final;
     void RemoveUnit() final;
     engine::Vec2 NearestPoint(engine::Vec2 from) const final;
+    void NameSlots(const std::string& name) final;
 
     /// Null until the battle has started.
     const BuildingPtr& Building() const { return building; }

@@ -1,5 +1,6 @@
 #include "battle/buildings/on_map/preview_range_manager.h"
 
+#include "battle/allies/hero/hero_move.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"
@@ -62,6 +63,15 @@ void PreviewRangeManager::SetHeroPreview(bool isEnable, float scale) {
         previewRangeHero->SetLocalPosition({});
         PopIn(*previewRangeHero, scale, 0.1f, 0.1f);
     }
+}
+
+void HeroRangeView::OnUpdate() {
+    const engine::Ref<HeroMove> move = Owner().Get<HeroMove>();
+    const UnitPtr& hero = BattleManager::MainHero();
+    if (!move || !move->IsBound() || !hero)
+        return;
+    const bool roaming = move->IsRoaming();
+    PreviewRangeManager::Instance().SetHeroPreview(roaming, roaming ? hero->GetStat(RPGStatType::AttackRange) : 0);
 }
 
 } // namespace duskhold

@@ -22,4 +22,10 @@ private:
     bool isNight = false;
 };
 
+/// On the hero: puts his circle up while his mover says that he roams.
+class HeroRangeView final : public engine::Component {
+private:
+    void OnUpdate() override;
+};
+
 } // namespace duskhold

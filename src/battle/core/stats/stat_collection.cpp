@@ -46,8 +46,8 @@ RPGAttribute* RPGStatCollection::GetStat(RPGStatType type) {
 RPGAttribute* RPGStatCollection::GetOrLog(RPGStatType type, const char* attempt, const char* collection) {
     RPGAttribute* stat = GetStat(type);
     if (!stat)
-        engine::Log::Info(fmt::format("[RPGStats] Trying to {} \"{}\", but {} does not contain that stat", attempt,
-                                      engine::EnumName(type), collection));
+        engine::Log::Fault(fmt::format("[RPGStats] Trying to {} \"{}\", but {} does not contain that stat", attempt,
+                                       engine::EnumName(type), collection));
     return stat;
 }
 

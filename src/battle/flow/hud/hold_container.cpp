@@ -1,5 +1,6 @@
 #include "battle/flow/hud/hold_container.h"
 
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
@@ -59,7 +60,6 @@ void HoldContainer::OnCreate() {
     bus.Listen(Battle::FinishNight, this, &HoldContainer::ShowGoNight);
     bus.Listen(Battle::StartDay, this, &HoldContainer::StartDay);
     bus.Listen(Battle::StartNight, this, &HoldContainer::StartNight);
-    bus.Listen(Battle::HeroDie, this, [this] { Run(CountDownToRevival()); });
     bus.Listen(Battle::Building::BuildOrUpgradeSuccess, this, &HoldContainer::BuildOrUpgradeSuccess);
     // Once the battle is decided there is nothing left to command.
     bus.Listen(Battle::Win, this, [this] { Hide(); });
@@ -102,15 +102,16 @@ void HoldContainer::SetupMoneyRequire() {
     payPill->Show(bonus > 0);
 }
 
-Task<> HoldContainer::CountDownToRevival() {
-    const float interval = BattleManager::MainHero()->GetStat(RPGStatType::RespawnCooldown);
-    for (float remaining = interval; remaining > 0 && isNight; remaining -= Time::Delta()) {
-        const std::string seconds = U::FormatNumber(remaining, RoundingType::NotRounding, 1);
-        textToRevive->SetText(Localization::Get("battle", "revive_in", seconds), 1 - remaining / interval);
-        co_await WaitFrames();
+void HoldContainer::OnLateUpdate() {
+    const std::optional<HeroReviveService::Countdown> countdown = HeroReviveService::Current();
+    if (!countdown) {
+        if (textToRevive->IsShown())
+            textToRevive->HideText();
+        return;
     }
-    textToRevive->HideText();
-    BattleBus().Emit(Battle::HeroRevive);
+    const std::string seconds = U::FormatNumber(countdown->remaining, RoundingType::NotRounding, 1);
+    textToRevive->SetText(Localization::Get("battle", "revive_in", seconds),
+                          1 - Fraction(countdown->remaining, countdown->interval));
 }
 
 } // namespace duskhold

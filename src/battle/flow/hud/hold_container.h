@@ -1,5 +1,5 @@
 /// The controls under the player's right thumb (go-night, skill, lure and run), and the countdown to a fallen hero's
-/// return.
+/// return, which it shows as the hero's rules keep it.
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
@@ -30,6 +30,8 @@ public:
 private:
     void OnAttach() override;
     void OnCreate() override;
+    /// After the routines, so that the countdown shows as it stands in this frame.
+    void OnLateUpdate() override;
 
     void GoNight();
     void StartDay();
@@ -38,7 +40,6 @@ private:
     void ShowGoNight();
     /// Writes what the coming wave pays.
     void SetupMoneyRequire();
-    engine::Task<> CountDownToRevival();
 
     engine::Ref<EnemyIndicatorManager> indicators;
     engine::Ref<engine::Button> goNight;

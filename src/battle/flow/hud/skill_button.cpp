@@ -5,7 +5,6 @@
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/hud/active_skill_timers.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "meta/items/item_service.h"

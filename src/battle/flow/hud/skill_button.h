@@ -1,7 +1,7 @@
 /// The button of the hero's weapon skill, with the time that the skill has left to run or to recover.
 #pragma once
 
-#include "battle/flow/hud/active_skill_timers.h"
+#include "battle/allies/weapons/active_skill_timers.h"
 #include "core/time/thread_service.h"
 #include "engine/ui/controls.h"
 

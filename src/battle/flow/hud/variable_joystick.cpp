@@ -1,5 +1,6 @@
 #include "battle/flow/hud/variable_joystick.h"
 
+#include "battle/allies/hero/hero_move.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/core/battle_manager.h"
@@ -60,6 +61,7 @@ Ref<VariableJoystick> VariableJoystick::Current() {
 
 void VariableJoystick::OnCreate() {
     current = this;
+    HeroMove::SteerWith(this);
     Background().Named("joystick_bg").At(Anchor::BottomLeft, RestingPlace).SetOpacity(RestingOpacity);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const Vec2 outward = Vec2{Quadrants[i].x, -Quadrants[i].y}.Normalized();

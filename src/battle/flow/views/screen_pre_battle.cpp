@@ -1,9 +1,7 @@
 #include "battle/flow/views/screen_pre_battle.h"
 
 #include "battle/flow/stage/challenge_service.h"
-#include "core/economy/money_service.h"
 #include "core/events/events.h"
-#include "core/scenes/scene_constant.h"
 #include "core/util/ids.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/reward_bonus_service.h"
@@ -12,7 +10,6 @@
 #include "meta/campaign/world_map_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
-#include "ui/scenes/scene_load_async.h"
 #include "ui/widgets/tabs.h"
 
 #include <fmt/format.h>
@@ -27,18 +24,6 @@ constexpr Difficulty Difficulties[] = {Difficulty::Easy, Difficulty::Hard, Diffi
 
 std::string WorldMapText(std::string_view key) {
     return Localization::Get("world_map", key);
-}
-
-Resource BattleCost() {
-    return Resource::Money(MoneyType::Stamina, static_cast<float>(MoneyService::GetCampaignStamina()));
-}
-
-/// It closes the window that starts it, so it belongs to the application.
-Task<> GoToBattle() {
-    UILoader::ShowLoading(true);
-    co_await UILoader::RemoveAll();
-    WorldMapService::SetStagePlaying(WorldMapService::CurrentStage());
-    co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
 }
 
 void AddWaveRewardBonusPreBattleView(Theme::Parent list, int stageId, const WaveRewardResultModel& entry) {
@@ -152,9 +137,9 @@ void ScreenPreBattle::OnAttach() {
     Widget& start = Theme::Row(choice, Theme::Gap::Large);
     AddMoneyBar(start, MoneyType::Stamina);
     start.AddChild<PriceButton>("button_pre_battle", Localization::Get("battle", "battle"))
-        .SetPrice(BattleCost())
+        .SetPrice(ModeService::CampaignBattleCost())
         .Large()
-        .OnClick([this] { Battle(); });
+        .OnClick(ModeService::StartCampaignBattle);
 }
 
 void ScreenPreBattle::AddDifficultyTabs(Theme::Parent parent) {
@@ -179,15 +164,13 @@ void ScreenPreBattle::OnCreate() {
 }
 
 void ScreenPreBattle::PickDifficulty(Difficulty difficulty) {
-    if (difficulty != Difficulty::Easy && !WorldMapService::IsUnLockDifficulty(currentStageOriginal, difficulty)) {
+    if (!WorldMapService::PickDifficulty(currentStageOriginal, difficulty)) {
+        if (difficulty == Difficulty::Easy)
+            return UILoader::ShowNotification(Localization::Get("common", "locked"));
         const auto below = static_cast<Difficulty>(static_cast<int>(difficulty) - 1);
         return UILoader::ShowNotification(
             Localization::Get("battle", "difficulty_locked", WorldMapText(WorldMapService::DifficultyKey(below))));
     }
-    const int stageId = WorldMapService::StageDifficultyId(currentStageOriginal, difficulty);
-    if (WorldMapService::GetStageStatus(stageId) == StageStatus::Lock)
-        WorldMapService::AddStageInfo(stageId, StageStatus::Open);
-    WorldMapService::SetStagePlaying(stageId);
     UpdateView();
     AppBus().Emit(PreBattle::PickDifficulty, difficulty);
 }
@@ -202,14 +185,6 @@ void ScreenPreBattle::UpdateView() {
     unlocks->SetData(FeatureService::GetFeatureUnlockReward(stageId));
     challenges->SetData(stageId);
     challenges->Show(WorldMapService::GetDifficulty(stageId) != Difficulty::Easy);
-}
-
-void ScreenPreBattle::Battle() {
-    if (!MoneyService::IsEnoughMoney(BattleCost(), Shortfall::Tell))
-        return;
-    ModeService::SetModeGamePlay(ModeType::Campaign);
-    MoneyService::SubOne(BattleCost(), "battle", "battle");
-    RunInApp(GoToBattle());
 }
 
 } // namespace duskhold

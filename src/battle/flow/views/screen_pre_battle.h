@@ -59,7 +59,6 @@ private:
     void AddDifficultyTabs(Theme::Parent parent);
     void PickDifficulty(Difficulty difficulty);
     void UpdateView();
-    void Battle();
 
     /// Without the difficulty's digit.
     int currentStageOriginal = 0;

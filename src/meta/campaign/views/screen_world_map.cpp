@@ -35,13 +35,6 @@ std::pair<int, int> Frontier() {
     return {WorldMapService::WorldId(stage), WorldMapService::MapId(stage)};
 }
 
-/// A normal stage is open up to the highest one opened, whether the record has it yet or not.
-bool IsPlayable(int stageId) {
-    const StageStatus status = WorldMapService::GetStageStatus(stageId);
-    return status != StageStatus::Lock || (WorldMapService::GetDifficulty(stageId) == Difficulty::Easy &&
-                                           stageId <= WorldMapService::GetNextStageMaxReached());
-}
-
 } // namespace
 
 void WorldMapInMainMenu::OnAttach() {
@@ -99,8 +92,7 @@ int WorldMapInMiniMap::FlagNumber() const {
 }
 
 void WorldMapInMiniMap::UpdateView() {
-    CheckNewCsv();
-    const bool open = IsPlayable(stageId);
+    const bool open = WorldMapService::CanPlayStage(stageId);
     btn->SetTone(open ? Theme::Tone::Blue : Theme::Tone::Grey);
     btn->Icon().SetPicture(open ? fmt::format("Graphics/IconFlagMap/flag_diff_{}", FlagNumber())
                                 : Theme::Glyph("lock"));
@@ -108,19 +100,8 @@ void WorldMapInMiniMap::UpdateView() {
     currentVfx->Show(stageId == WorldMapService::CurrentStageOrigin());
 }
 
-void WorldMapInMiniMap::CheckNewCsv() {
-    if (WorldMapService::GetStageStatus(stageId) != StageStatus::Lock)
-        return;
-    const auto stages = WorldMapService::GetStageIgnoreDifficultyList(WorldMapService::WorldId(stageId),
-                                                                      WorldMapService::MapId(stageId));
-    const auto at = std::ranges::find(stages, stageId, &WorldMapConfig::stageId);
-    if (at != stages.end() && at != stages.begin() &&
-        WorldMapService::GetStageStatus((*std::prev(at))->stageId) == StageStatus::Passed)
-        WorldMapService::AddStageInfo(stageId, StageStatus::Open);
-}
-
 void WorldMapInMiniMap::OnClick() {
-    if (!IsPlayable(stageId))
+    if (!WorldMapService::CanPlayStage(stageId))
         return UILoader::ShowNotification(Localization::Get("common", "locked"));
     WorldMapService::SetStagePlaying(stageId);
     UILoader::ShowModal(ModalKey::PreBattle);

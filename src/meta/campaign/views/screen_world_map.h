@@ -47,8 +47,6 @@ public:
 private:
     void OnAttach() override;
     void OnClick();
-    /// A stage that was added behind one already passed opens the first time that it is shown.
-    void CheckNewCsv();
     int FlagNumber() const;
 
     int stageId;

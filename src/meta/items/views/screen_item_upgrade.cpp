@@ -1,6 +1,5 @@
 #include "meta/items/views/screen_item_upgrade.h"
 
-#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
@@ -88,7 +87,7 @@ void ScreenItemUpgrade::UpdateView() {
     equippedTag->Show(item->isEquipInventory);
     const bool max = ItemService::IsLevelMax(item->inventoryId);
     const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
-    const bool canLevel = !max && !costs.empty() && !ItemService::IsSpecialUpgradeItem(item->id);
+    const bool canLevel = ItemService::CanUpgrade(item->inventoryId);
     for (std::size_t index = requireViews.size(); index < costs.size(); ++index)
         requireViews.push_back(requireContainer->AddChild<MoneyBarRequireView>("require", true));
     for (std::size_t index = 0; index < requireViews.size(); ++index) {
@@ -98,8 +97,7 @@ void ScreenItemUpgrade::UpdateView() {
     requireContainer->Show(canLevel);
     upgradeBtn->Show(canLevel);
     // Grey while the price is out of reach; a tap then says what is missing.
-    upgradeBtn->SetTone(MoneyService::IsEnoughManyMoney(costs, Shortfall::Silent) ? Theme::Tone::Green
-                                                                                  : Theme::Tone::Grey);
+    upgradeBtn->SetTone(ItemService::CanBuyUpgrade(item->inventoryId) ? Theme::Tone::Green : Theme::Tone::Grey);
     maxLevel->Show(max);
 }
 
@@ -114,13 +112,7 @@ void ScreenItemUpgrade::Equip() {
 
 void ScreenItemUpgrade::Upgrade() {
     const std::optional<ItemResource> item = ItemService::GetItemResource(Property.inventoryId);
-    if (!item || ItemService::IsLevelMax(item->inventoryId))
-        return;
-    const std::vector<Resource> costs = ItemService::GetResourceUpgrade(item->id, ItemService::Level(*item));
-    if (!MoneyService::IsEnoughManyMoney(costs, Shortfall::Tell))
-        return;
-    MoneyService::SubManyMoney(costs, "item_upgrade", std::to_string(item->id));
-    if (ItemService::UpgradeItem(*item)) {
+    if (item && ItemService::BuyUpgrade(item->inventoryId)) {
         AppBus().Emit(ItemInventory::UpgradeItemSuccess, item->inventoryId);
         // The toast comes to rest under the window, clear of its ribbon, or at the foot of the screen when the
         // window leaves no room below it.
