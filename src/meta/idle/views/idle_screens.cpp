@@ -139,7 +139,9 @@ void IdleRewardInfoView::OnAttach() {
     hide = button.AddChild("idle_info").Size(112, 24).At(Anchor::Bottom, {0, 30});
     bar = Theme::ProgressBar(*hide, Theme::Tone::Gold).Size(112, 24);
     valueTxt = Theme::Value(*bar);
-    progressView = bar->Owner().Add<ProgressView>(ProgressView::Parts{.slider = bar});
+    // The count's timer runs only over what is left of the cap, so the bar measures it against the whole cap: five
+    // hours of eight away show five eighths.
+    progressView = bar->Owner().Add<ProgressView>(ProgressView::Parts{.slider = bar, .isSetRangeTime = true});
     progressMax = Theme::Tag(*hide, IdleText("full"), Theme::Tone::Gold).At(Anchor::Right, {20, -14});
 }
 
