@@ -62,8 +62,8 @@ TEST_F(IdleInfoView, TheBarShowsTheShareOfTheCapReached) {
         std::int64_t away;
         float fill;
     };
-    for (const Case& c : {Case{5 * 3600, 0.625f}, Case{2 * 3600 + 1800, 0.3125f}, Case{10 * 60, 10.f / 480},
-                          Case{9 * 3600, 1}})
+    for (const Case& c :
+         {Case{5 * 3600, 0.625f}, Case{2 * 3600 + 1800, 0.3125f}, Case{10 * 60, 10.f / 480}, Case{9 * 3600, 1}})
         EXPECT_NEAR(comeBack(c.away), c.fill, 0.001f) << c.away;
     EXPECT_TRUE(Game::IsPresent("idle_info")) << "a full chest still shows its bar, full";
 
