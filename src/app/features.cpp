@@ -23,6 +23,8 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
@@ -45,7 +47,6 @@ namespace {
 /// What the windows ask of features that the game does not have yet: the information window of an item and the relics.
 /// A relic that was granted would be lost, which must not pass unseen.
 void ConnectFeaturesToCome() {
-    UiLinks::Items().showInfo = [](const ItemResource&) {};
     for (const ResourceType kind : {ResourceType::Relic}) {
         CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
         keeper.grant = [kind](const Reward&) {
@@ -62,6 +63,7 @@ void ConnectFeatures() {
     QuestService::ConnectCore();
     ItemService::ConnectCore();
     CardService::ConnectCore();
+    GachaService::ConnectCore();
     ConnectUiLinks();
     ConnectFeaturesToCome();
     AppBus().Listen(
@@ -90,6 +92,7 @@ void RegisterTemplates() {
     RegisterQuestScreens();
     RegisterItemScreens();
     RegisterCardScreens();
+    RegisterGachaScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

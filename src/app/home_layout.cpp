@@ -13,6 +13,7 @@
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_events.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_events.h"
 #include "meta/items/views/equipped_rider.h"
 #include "meta/mail/views/screen_mail.h"
@@ -88,7 +89,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Shop,
                  Shop,
                  NotificationType::ShopNoti,
-                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature, GachaService::UpdateNotiGacha,
+                  GachaService::GachaItem, GachaService::GachaCard}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",

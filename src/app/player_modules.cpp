@@ -6,6 +6,7 @@
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
+#include "meta/cards/gacha/player_gacha.h"
 #include "meta/cards/player_card.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/player_idle_reward.h"
@@ -35,6 +36,8 @@ void LoadPlayerModules() {
         Module<PlayerItem>,
         Module<PlayerItemLevel>,
         Module<PlayerCard>,
+        Module<PlayerGacha>,
+        Module<PlayerGachaCard>,
         Module<PlayerAds>,
         Module<PlayerMail>,
         Module<PlayerIdleRewardMode>,

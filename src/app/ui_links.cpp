@@ -5,6 +5,7 @@
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/quests/quest_chests.h"
@@ -33,6 +34,10 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
     NotificationFactory::Register(NotificationType::CardInventory, CardService::IsNotification);
+    NotificationFactory::Register(NotificationType::GachaItemFree,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Item); });
+    NotificationFactory::Register(NotificationType::GachaCard,
+                                  [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
     NotificationFactory::Register(NotificationType::DailyQuest, QuestService::CanClaimDailyQuest);
     NotificationFactory::Register(NotificationType::WeeklyQuest, QuestService::CanClaimWeeklyQuest);

@@ -11,6 +11,7 @@ namespace {
 WindowLinks windows;
 std::map<ResourceType, ResourceLinks> keepers;
 QuestLinks quests;
+DrawLinks draws;
 AnalyticsLinks analytics;
 
 } // namespace
@@ -18,6 +19,7 @@ AnalyticsLinks analytics;
 BOOST_DESCRIBE_STRUCT(WindowLinks, (), (showNotification, showRewards))
 BOOST_DESCRIBE_STRUCT(ResourceLinks, (), (grant, name, description))
 BOOST_DESCRIBE_STRUCT(QuestLinks, (), (loggedIn, earned, spent))
+BOOST_DESCRIBE_STRUCT(DrawLinks, (), (openBox))
 BOOST_DESCRIBE_STRUCT(AnalyticsLinks, (), (resourceFlow, balance, firstOnline, onlineTime))
 
 WindowLinks& Windows() {
@@ -32,6 +34,10 @@ QuestLinks& Quests() {
     return quests;
 }
 
+DrawLinks& Draws() {
+    return draws;
+}
+
 AnalyticsLinks& Analytics() {
     return analytics;
 }
@@ -43,6 +49,7 @@ std::vector<std::string> Unconnected() {
         if (type != ResourceType::MoneyType)
             CollectUnconnected(Keeper(type), "CoreLinks::Keeper(" + std::string(name) + ")", unconnected);
     CollectUnconnected(quests, "CoreLinks::Quests()", unconnected);
+    CollectUnconnected(draws, "CoreLinks::Draws()", unconnected);
     CollectUnconnected(analytics, "CoreLinks::Analytics()", unconnected);
     return unconnected;
 }

@@ -64,6 +64,13 @@ struct QuestLinks {
     Link<void(MoneyType, int amount)> spent;
 };
 
+/// The draws, which open the random boxes.
+struct DrawLinks {
+    /// Draws `count` times from the box's table, grants each draw, and answers them. `drawCount` chooses the table's
+    /// container.
+    Link<std::vector<Reward>(MoneyType box, int count, int drawCount)> openBox;
+};
+
 struct AnalyticsLinks {
     Link<void(const ResourceFlow&)> resourceFlow;
     /// Only for gold and gems.
@@ -76,6 +83,7 @@ WindowLinks& Windows();
 /// Every kind but money has one.
 ResourceLinks& Keeper(ResourceType type);
 QuestLinks& Quests();
+DrawLinks& Draws();
 AnalyticsLinks& Analytics();
 
 /// The links of this header that nothing has connected, by name, such as "CoreLinks::Quests().earned".

@@ -21,6 +21,8 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
@@ -28,6 +30,7 @@
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
+#include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
@@ -249,6 +252,25 @@ void GiveCard(const Arguments& arguments) {
     const duskhold::Reward fragments{duskhold::ResourceType::Card, static_cast<int>(arguments.Number(0)),
                                      static_cast<float>(arguments.Number(1))};
     duskhold::RewardsService::RecieveManyRewards({fragments}, {.source = "play_test"});
+}
+
+/// Opens the reveal of a draw with one result of that rarity: an item, or a card of the rarity.
+void Reveal(const Arguments& arguments) {
+    using namespace duskhold;
+    const bool card = arguments[0] == "card";
+    Require(card || arguments[0] == "item", "say item or card");
+    const auto rarity = engine::ParseEnum<Rarity>(arguments[1]);
+    Require(rarity.has_value(), "that is no rarity, such as Common or Epic");
+    Reward shown{ResourceType::Item, 1001, 1, *rarity};
+    if (card)
+        for (const CardInfoConfig& row : DataManager::Cards().dataGroups)
+            if (row.rarity == *rarity) {
+                shown = {ResourceType::Card, row.id, 3, *rarity};
+                break;
+            }
+    Player::WaitUntilReady();
+    UILoader::ShowModal(ModalKey::Gacha,
+                        GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item, GachaType::Premium});
 }
 
 void Silver(const Arguments& arguments) {
@@ -508,6 +530,7 @@ constexpr Command commands[] = {
     {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
     {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
+    {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},

@@ -3,6 +3,8 @@ marks of an empty and a locked slot."""
 from kit.palette import GOLD, INK, LEAF, STEEL
 
 from . import things
+from kit.svg import path
+
 from .brush import (AMBER, GREEN, GREY, NIGHT, ORANGE, PURPLE, RED, SKY, SNOW, TIMBER, add_icon, around, at,
                     box, dot, flat, glow, lettering, oval, solid, spark, within)
 from .stats import horde, squad
@@ -111,12 +113,19 @@ def fragment():
             + spark(30, -30, 10) + spark(-34, 8, 7))
 
 
+SOCKET = box(-38, -50, 76, 100, 10)
+
+
 def slot_empty():
-    return flat(box(-38, -50, 76, 100, 10), INK, opacity=0.3) + at(0, 0, 0.5, things.plus(GREY))
+    """A socket with a card's outline, lighter than the well it stands in, waiting for a card."""
+    return (flat(SOCKET, NIGHT.light, opacity=0.55) + path(SOCKET, stroke_width=4)
+            + at(0, 0, 0.5, things.plus(GREY)))
 
 
 def slot_locked():
-    return flat(box(-38, -50, 76, 100, 10), NIGHT.shade, opacity=0.7) + at(0, -4, 0.6, things.key(STEEL))
+    """A closed socket: grey, as everything locked is, with the key that opens it."""
+    return (solid(SOCKET, GREY, depth=4) + path(SOCKET, stroke_width=4)
+            + at(0, -4, 0.6, things.key(NIGHT)))
 
 
 def draw(folio):

@@ -238,6 +238,22 @@ std::vector<Reward> RandomScrollItem(int count) {
     return RewardsService::FixDuplicateRewards(drawn);
 }
 
+const std::vector<MoneyType> RandomScrollList = [] {
+    std::vector<MoneyType> boxes;
+    for (const int family : {500, 510, 520, 530, 540, 600})
+        for (int rarity = 0; rarity < 6; ++rarity)
+            boxes.push_back(static_cast<MoneyType>(family + rarity));
+    return boxes;
+}();
+
+bool IsRandomBox(MoneyType id) {
+    return std::ranges::find(RandomScrollList, id) != RandomScrollList.end();
+}
+
+std::vector<Reward> RandomScrollEquipmentAndCard(MoneyType box, int count) {
+    return CoreLinks::Draws().openBox(box, count, engine::Truncate(Balance(box)));
+}
+
 void Save() {
     Module().Save();
 }

@@ -81,6 +81,14 @@ void SetEarnOrBuyMoney(MoneyType id, float value, PurchaseType type);
 /// Draws and grants `count` scrolls of the four kinds, and answers them merged.
 std::vector<Reward> RandomScrollItem(int count);
 
+/// The random boxes: equipment, weapons, artifacts, mounts and heroes of each rarity (500 to 545), then cards (600
+/// to 605).
+extern const std::vector<MoneyType> RandomScrollList;
+bool IsRandomBox(MoneyType id);
+/// Opens `count` boxes of that kind, which the grant has already added: the balance, which counts every box of the
+/// kind ever received, chooses the table's container. Answers what they held, already granted.
+std::vector<Reward> RandomScrollEquipmentAndCard(MoneyType box, int count);
+
 void Save();
 /// Empties every balance. Neither saved nor announced.
 void Clear();

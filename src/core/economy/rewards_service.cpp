@@ -36,6 +36,8 @@ std::vector<Reward> GrantOne(const Reward& reward, const Grant& grant) {
             CoreLinks::Analytics().balance(money, MoneyService::Balance(money));
         if (money == MoneyType::RandomScrollItem)
             contents = MoneyService::RandomScrollItem(count);
+        else if (MoneyService::IsRandomBox(money))
+            contents = MoneyService::RandomScrollEquipmentAndCard(money, count);
     } else if (reward.resType == ResourceType::Item) {
         // Items do not stack: each is a piece of its own.
         Reward single = reward;

@@ -1,5 +1,6 @@
 #include "core/util/chance.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "core/links.h"
@@ -17,7 +18,9 @@ std::nullopt_t Refuse(const std::string& notice) {
 } // namespace
 
 bool IsTrigger(float chance) {
-    return chance > 0 && chance * 100 > static_cast<float>(engine::Random().Range(0, 100));
+    // In single precision 0.3 x 100 is 30.000002, which would make a chance of 30 % one of 31 %.
+    const float percent = std::nearbyint(chance * 100 * 100) / 100;
+    return chance > 0 && percent > static_cast<float>(engine::Random().Range(0, 100));
 }
 
 bool IsSuccessWithRate(float rate) {

@@ -83,6 +83,11 @@ void CardBuffBase::ApplyToBuildings(std::size_t index) {
             BonusStat(building, index);
 }
 
+void CardBuffBase::ApplyEveryDeliveryToBuildings() {
+    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
+        ApplyToBuildings(index);
+}
+
 // The hero.
 
 void CardBuffHero::ApplyBuffFirst(std::size_t index) {
@@ -214,9 +219,19 @@ void CardBuffForTroopAndBuilding::ApplyBuffListener(const UnitPtr& unit) {
         CardBuffForTroop::ApplyBuffListener(unit);
 }
 
+void CardBuffForTroopAndBuilding::OnInit() {
+    CardBuffForTroop::OnInit();
+    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
+                       &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
+void CardBuffForTroopAndBuilding::OnRemoveCard() {
+    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
+                     &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
 void CardBuffForTroopAndBuilding::OnStartDay() {
-    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
-        ApplyToBuildings(index);
+    ApplyEveryDeliveryToBuildings();
 }
 
 // Troops, buildings and the hero.
@@ -227,9 +242,19 @@ void CardBuffForTroopAndHeroAndBuilding::ApplyBuffFirst(std::size_t index) {
     BonusStat(BattleManager::MainHero(), index);
 }
 
+void CardBuffForTroopAndHeroAndBuilding::OnInit() {
+    CardBuffForTroopAndHero::OnInit();
+    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
+                       &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
+void CardBuffForTroopAndHeroAndBuilding::OnRemoveCard() {
+    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
+                     &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
+}
+
 void CardBuffForTroopAndHeroAndBuilding::OnStartDay() {
-    for (std::size_t index = 0; index < cardBuffs.size(); ++index)
-        ApplyToBuildings(index);
+    ApplyEveryDeliveryToBuildings();
 }
 
 } // namespace duskhold

@@ -52,6 +52,7 @@ protected:
     void BonusStat(const UnitPtr& unit, std::size_t index);
     /// The same delivery on every building, by its unit list.
     void ApplyToBuildings(std::size_t index);
+    void ApplyEveryDeliveryToBuildings();
     /// Takes delivery `index` off again.
     void RemoveStat(const UnitPtr& unit, std::size_t index);
 
@@ -137,6 +138,8 @@ protected:
     void OnStartNight() override;
 };
 
+/// The buildings of a battle stand only after its cards have started: the bases that reach buildings with troops
+/// give them their deliveries again once the field is set, so that they hold them from the first day.
 class CardBuffForTroopAndBuilding : public CardBuffForTroop {
 public:
     using CardBuffForTroop::CardBuffForTroop;
@@ -144,6 +147,8 @@ public:
 protected:
     void ApplyBuffFirst(std::size_t index) override;
     void ApplyBuffListener(const UnitPtr& unit) override;
+    void OnInit() override;
+    void OnRemoveCard() override;
     void OnStartNight() override {}
     void OnStartDay() override;
 };
@@ -154,6 +159,8 @@ public:
 
 protected:
     void ApplyBuffFirst(std::size_t index) override;
+    void OnInit() override;
+    void OnRemoveCard() override;
     void OnStartDay() override;
 };
 

@@ -177,16 +177,17 @@ private:
         BattleBus().Stop(payout, this, &IncomeStepCard::OnPayout);
     }
     void OnPayout(float silver) {
-        const int step = static_cast<int>(cardContainer.b);
-        if (cardContainer.b <= 0 || step <= 0)
+        // The step is a value of the table, and need not be whole.
+        const float step = cardContainer.b;
+        if (!(step > 0))
             return;
         count += static_cast<int>(silver);
-        const int steps = count / step;
+        const int steps = static_cast<int>(static_cast<float>(count) / step);
         if (steps < 1)
             return;
         if (const int bonus = static_cast<int>(cardContainer.a * static_cast<float>(steps)); bonus > 0)
             EconomyInGameService::AddCoin(static_cast<float>(bonus));
-        count %= step;
+        count = static_cast<int>(std::fmod(static_cast<float>(count), step));
     }
 
     const engine::Event<float> payout;

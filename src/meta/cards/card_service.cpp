@@ -229,6 +229,26 @@ void AddCard() {
         AddCard(id, 1);
 }
 
+int GetRewardCard(int configuredId) {
+    const CardInfoConfig* configured = Table().GetCardInfo(configuredId);
+    if (!configured)
+        return configuredId;
+    std::optional<int> picked;
+    float fewest = 0;
+    for (const CardInfoConfig& card : Table().dataGroups) {
+        if (card.rarity != configured->rarity)
+            continue;
+        const std::optional<CardResource> owned = GetCard(card.id);
+        const float gathered = owned ? owned->count : 0;
+        if (IsFragmentMax(card.id, gathered))
+            continue;
+        // Ties go to the first in the table's order.
+        if (!picked || gathered < fewest)
+            picked = card.id, fewest = gathered;
+    }
+    return picked.value_or(configuredId);
+}
+
 // Slots.
 
 int GetIndex() {

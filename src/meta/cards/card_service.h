@@ -64,6 +64,10 @@ void UpgradeCard(int id);
 void AddCard(int cardId, float fragment);
 /// One fragment of every card.
 void AddCard();
+/// The card that a chest pays in place of the one it names: of the same rarity, the one the player has gathered
+/// fewest fragments of and can still use more of, so that chest after chest brings each card of that rarity in turn.
+/// The named card when every card of its rarity is full.
+int GetRewardCard(int configuredId);
 
 // Slots, numbered from 0.
 

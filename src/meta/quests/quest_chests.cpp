@@ -8,6 +8,7 @@
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_service.h"
 
 namespace duskhold {
 
@@ -54,7 +55,13 @@ ChestState RefreshChest(QuestLocation list, const ChestDailyConfig& chest) {
 }
 
 std::vector<Reward> GetChestRewards(const ChestDailyConfig& chest) {
-    return chest.GetRewards(static_cast<float>(U::GetMapPassed()));
+    std::vector<Reward> rewards = chest.GetRewards(static_cast<float>(U::GetMapPassed()));
+    // A chest's card is one of the rarity it names that the player still gathers: the same card every day would
+    // soon be full, and leave the other cards of the rarity unknown.
+    for (Reward& reward : rewards)
+        if (reward.resType == ResourceType::Card)
+            reward.resId = CardService::GetRewardCard(reward.resId);
+    return rewards;
 }
 
 std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest) {

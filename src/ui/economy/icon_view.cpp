@@ -25,8 +25,9 @@ void IconView::OnAttach() {
     Size(size);
     Theme::Audible(*this).OnClick([this] { ShowInfo(); });
     rarityFrame = AddChild<Image>("rarity_frame").Cover();
-    icon = Theme::Icon(*this, {}, size * 0.76f).At(Anchor::Centre, {0, -size * 0.02f});
+    // A card's border is its plate, under the picture.
     cardRarity = AddChild<Image>("card_rarity").Cover().Hidden();
+    icon = Theme::Icon(*this, {}, size * 0.76f).At(Anchor::Centre, {0, -size * 0.02f});
     gradeIcon = Theme::Icon(*this, PathOf(PathResourceUtils::iconItemGrade, "s"), size * 0.38f).Named("grade");
     gradeIcon->At(Anchor::TopLeft, {-4, -4}).Hide();
     value = Theme::Value(*this).SetFontSize(std::clamp(size * 0.23f, 18.f, 28.f));

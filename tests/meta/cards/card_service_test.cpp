@@ -1,5 +1,6 @@
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/player/data_player.h"
@@ -95,6 +96,14 @@ TEST_F(CardRules, FragmentsMakeACardOwnedAndPayForItsStars) {
     EXPECT_FALSE(CardService::CanUpgrade(Card, false));
 }
 
+TEST_F(CardRules, ACardRewardReachesTheCollectionAsWholeFragments) {
+    CardService::ConnectCore();
+    RewardsService::RecieveReward({ResourceType::Card, Card, 2.7f}, {.source = "campaign"});
+    ASSERT_TRUE(CardService::GetCard(Card));
+    EXPECT_EQ(CardService::GetCard(Card)->number, 2);
+    EXPECT_EQ(CardService::GetCard(Card)->star, 1);
+}
+
 TEST_F(CardRules, SortingTheCollectionLosesNoCard) {
     CardService::AddCard(Card, 1);
     CardService::AddCard(Other, 1);
@@ -102,6 +111,30 @@ TEST_F(CardRules, SortingTheCollectionLosesNoCard) {
     EXPECT_EQ(Cards().GetAllItem().front().id, Other) << "equipped cards come first";
     CardService::AddCard(Card, 4);
     EXPECT_EQ(CardService::GetCard(Card)->number, 5) << "fragments reach the card, wherever it now stands";
+}
+
+TEST(ChestCards, AChestPaysTheCardOfItsRarityThatThePlayerHasGatheredLeast) {
+    constexpr int First = 50001, Second = 50002, Single = 50005, Rare = 50006;
+    const auto card = [](int id, Rarity rarity, std::vector<int> needs) {
+        CardInfoConfig row{.id = id, .rarity = rarity};
+        for (const int need : needs)
+            row.data.push_back({.star = static_cast<int>(row.data.size()), .fragmentStar = need});
+        return row;
+    };
+    ResLoader::Replace(
+        "Collection/card/card_info_config",
+        CardCollection{.dataGroups = {card(First, Rarity::Common, {10, 0}), card(Rare, Rarity::Rare, {10, 0}),
+                                      card(Single, Rarity::Common, {0}), card(Second, Rarity::Common, {10, 0})}});
+    EXPECT_EQ(CardService::GetRewardCard(Second), First) << "a new player: the first of the rarity";
+    CardService::AddCard(First, 2);
+    EXPECT_EQ(CardService::GetRewardCard(First), Second)
+        << "a card of one star needs no fragments, nor one of another rarity";
+    CardService::AddCard(Second, 5);
+    EXPECT_EQ(CardService::GetRewardCard(Second), First);
+    CardService::AddCard(First, 8);
+    CardService::AddCard(Second, 5);
+    EXPECT_EQ(CardService::GetRewardCard(Second), Second) << "all full: the card named";
+    EXPECT_EQ(CardService::GetRewardCard(12345), 12345);
 }
 
 TEST_F(CardRules, SlotsFillFromTheLowestGapAndSwapNoCardAway) {

@@ -282,14 +282,24 @@ void HealsAroundTheHero(CardId) {
     EXPECT_TRUE(Game::StepUntil([&] { return hero->CurrentHealth() > hurt; }, 3)) << "the ring mends the hero";
 }
 
-/// The bases that reach troops and buildings together reach the buildings from the first dawn on.
-void QuickensTowersFromDawn(CardId id) {
-    EveryCard::BeginNight();
-    EveryCard::WinNight();
-    Game::Wait(0.2f);
+/// The bases that reach troops and buildings together reach the buildings from the first day on.
+void QuickensTowersFromTheFirstDay(CardId id) {
     EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Tower), ReductionAttackCooldown), Value(id, 0))
         << "on a building, attack speed shortens the wait between shots";
     EXPECT_FALSE(CardBonus(EveryCard::FindFor(Target::Tower), AttackSpeed));
+}
+
+/// Its attack and health reach melee troops and, on this base, every building from the first day; the spawn bonus
+/// only the barracks.
+void TrainsMeleeAndEveryBuilding(CardId id) {
+    const UnitPtr tower = EveryCard::FindFor(Target::Tower);
+    EXPECT_EQ(CardBonus(tower, Attack), Value(id, 1));
+    EXPECT_EQ(CardBonus(tower, Health), Value(id, 2));
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Barrack), BuildingSpawnBonus), Value(id, 0));
+    EveryCard::BeginNight();
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Melee), Attack), Value(id, 1));
+    EXPECT_EQ(CardBonus(EveryCard::FindFor(Target::Melee), Health), Value(id, 2));
+    EXPECT_FALSE(CardBonus(EveryCard::FindFor(Target::Ranged), Attack));
 }
 
 void ThinsTheWaves(CardId id) {
@@ -316,7 +326,7 @@ const std::vector<Case> cases = {
     {CardId::ShootingGround, {}, {}, [](CardId) { DiscountsUntilBuilt(Target::ArcheryRange); }},
     {CardId::CloudyDay, Target::FlyingEnemy, {{Attack, 0}}, {}, Target::MeleeEnemy},
     {CardId::MuddyGround, Target::Enemy, {{MoveSpeed, 0}}},
-    {CardId::DamascusSteel, {}, {}, QuickensTowersFromDawn},
+    {CardId::DamascusSteel, {}, {}, QuickensTowersFromTheFirstDay},
     {CardId::EliteCitizens, {}, {}, RaisesIncome(Target::House, true)},
     {CardId::BerryFields, {}, {}, RaisesIncome(Target::Farm, true)},
     {CardId::WoodBuilder, {}, {}, DiscountsUpgradesAfterTheFirstBuild},
@@ -331,7 +341,7 @@ const std::vector<Case> cases = {
     {CardId::EarlyOutposts, {}, {}, DiscountsOutpostsUntilItsWave},
     {CardId::EnchantedAir, Target::Enemy, {{AttackSpeed, 0}}},
     {CardId::ForbiddenGate, {}, {}, ThinsTheWaves},
-    {CardId::GladiatorTraining, Target::Melee, {{Attack, 1}, {Health, 2}}, {}, Target::Ranged},
+    {CardId::GladiatorTraining, {}, {}, TrainsMeleeAndEveryBuilding},
     {CardId::FortifiedCastle,
      Target::Castle,
      {{AttackRange, 0}, {Attack, 1}, {ReductionAttackCooldown, 2}, {BuildingTargetCount, 3}},

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 /// The frame stands upright in a square, and the picture fills its window.
 constexpr float PictureShare = 0.66f;
+constexpr float NameHeight = 50;
 } // namespace
 
 void CardTemplateView::OnAttach() {
@@ -23,7 +24,8 @@ void CardTemplateView::OnAttach() {
     showInfoBtn = Theme::Audible(AddChild<Button>("card_btn", "")).Size(width, width);
     frame = showInfoBtn->AddChild<Image>("frame").Cover();
     icon = frame->AddChild<Image>("icon").At(Anchor::Centre).Size(width * PictureShare);
-    name = Theme::Caption(*this).Named("name").FillX();
+    // Room for two lines, so that faces side by side keep their frames and bars level whatever their names.
+    name = Theme::Caption(*this).Named("name").FillX().MinSize(0, NameHeight);
     levelBorder = frame->AddChild<Image>("level_border").At(Anchor::TopLeft, {-6, -6}).Size(40, 40);
     level = Theme::Value(*levelBorder).Named("level").Cover();
     hide = Theme::Tag(*frame, Localization::Get("common", "equipped"), Theme::Tone::Green).At(Anchor::Centre);

@@ -8,6 +8,7 @@
 #include "core/text/format.h"
 #include "meta/cards/card_service.h"
 #include "ui/links.h"
+#include "ui/windows/go_to_service.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -17,6 +18,10 @@ using namespace engine;
 namespace {
 
 constexpr float SlotWidth = 112;
+/// A slot's column is wider than its card, so that the stage under a lock reads on one line and apart from the next.
+constexpr float SlotViewWidth = 150;
+/// Room under a slot for a card's name on two lines and its fragments.
+constexpr float SlotFootHeight = 96;
 constexpr float GridWidth = 120;
 constexpr int GridColumns = 5;
 
@@ -41,16 +46,18 @@ bool CardEquipmentView::IsLocked() const {
 }
 
 void CardEquipmentView::OnAttach() {
-    AsColumn(Theme::Gap::Small).Width(SlotWidth);
+    AsColumn(Theme::Gap::Small).Width(SlotViewWidth).Align(Anchor::Top);
     Named(fmt::format("slot_{}", index));
-    Widget& holder = AddChild("holder").Size(SlotWidth, SlotWidth * 1.34f);
-    view = holder.AddChild<CardTemplateView>("face", SlotWidth).Cover();
+    // The marks stand where the card's frame would: the face's name and fragments hang into the foot below.
+    Widget& holder = AddChild("holder").Size(SlotWidth, SlotWidth);
+    view = holder.AddChild<CardTemplateView>("face", SlotWidth).At(Anchor::Top);
     view->Surface().OnClick([this] { OnClickBtn(); });
     empty = holder.AddChild<Image>("empty", "Graphics/IconCardCommon/slot_empty").Cover();
     lockObj = holder.AddChild<Image>("lock", "Graphics/IconCardCommon/slot_locked").Cover();
     for (Widget* mark : {empty.Get(), lockObj.Get()})
         Theme::Audible(mark->AddChild<Button>("slot_btn", "")).Cover().OnClick([this] { OnClickBtn(); });
-    unlockSlotTxt = Theme::Caption(*this).Named("unlock_stage");
+    Widget& foot = AddChild("foot").Size(SlotViewWidth, SlotFootHeight);
+    unlockSlotTxt = Theme::Caption(foot).Named("unlock_stage").FillX().At(Anchor::Top);
     auto& swap = Theme::Button(holder, "swap_btn", Text("equip"), Theme::Tone::Gold).Small();
     swap.At(Anchor::Bottom, {0, 10});
     swapCard = swap;
@@ -124,7 +131,9 @@ int ScrollerCardEquipView::RegularViews() {
 void ScrollerCardEquipView::OnAttach() {
     AsColumn(Theme::Gap::Small).FillX();
     Theme::Heading(*this, Text("card_slots"));
-    row = Theme::Row(*this, Theme::Gap::Small);
+    // The slots sit in a well of their own, clear of the hall behind them.
+    Image& well = Theme::Well(*this).Named("slot_well");
+    row = Theme::Row(well, Theme::Gap::Small).Align(Anchor::Top);
     swapBtn = Theme::Tag(*this, Text("swap_hint"), Theme::Tone::Gold).Named("swap_hint");
     swapBtn->Hide();
 }
@@ -210,7 +219,10 @@ void ScreenCardUpgrade::OnAttach() {
     equipBtn = Theme::Button(buttons, "equip_btn", Text("equip"), Theme::Tone::Blue).OnClick([this] { Equip(); });
     unEquipBtn =
         Theme::Button(buttons, "unequip_btn", Text("unequip"), Theme::Tone::Red).OnClick([this] { UnEquip(); });
-    gotoShopBtn = Theme::Tag(buttons, Text("not_owned"), Theme::Tone::Grey).Named("not_owned");
+    gotoShopBtn =
+        Theme::Button(buttons, "goto_shop_btn", Localization::Get("gacha", "go_to_card_draw"), Theme::Tone::Gold)
+            .SetIcon(Theme::Glyph("sparkle"))
+            .OnClick([] { GoToService::Go(GoToType::GachaCard); });
 }
 
 void ScreenCardUpgrade::OnEnable() {

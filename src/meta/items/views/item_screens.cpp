@@ -3,6 +3,7 @@
 #include "battle/allies/hero/hero_config.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
@@ -28,7 +29,8 @@ std::string ItemScreens::RarityName(Rarity rarity) {
 
 std::vector<AnyEvent> ItemScreens::ItemEvents() {
     return {ItemInventory::EquipItemWeapon,   ItemInventory::UnEquipItemWeapon, ItemInventory::UpgradeItemSuccess,
-            ItemInventory::FusionItemSuccess, ItemInventory::MergeAllSuccess,   MoneyService::UpdateResource};
+            ItemInventory::FusionItemSuccess, ItemInventory::MergeAllSuccess,   MoneyService::UpdateResource,
+            GachaService::GachaItem};
 }
 
 HeroPower HeroShowStatOutGame() {

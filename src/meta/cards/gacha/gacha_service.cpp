@@ -1,0 +1,475 @@
+#include "meta/cards/gacha/gacha_service.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+#include "core/base/feature_type.h"
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
+#include "core/events/events.h"
+#include "core/links.h"
+#include "core/registry/registry.h"
+#include "core/text/localization.h"
+#include "engine/base/log.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
+#include "meta/cards/gacha/player_gacha.h"
+#include "online/ads_service.h"
+#include "online/location_tracking.h"
+
+namespace duskhold {
+namespace {
+
+constexpr char Source[] = "shop_gacha";
+constexpr char GuaranteedSource[] = "GuaranteedReward";
+
+GachaService::Reveal& RevealLink() {
+    static GachaService::Reveal reveal;
+    return reveal;
+}
+
+void Notice(const std::string& category, const std::string& key) {
+    CoreLinks::Windows().showNotification(Localization::Get(category, key));
+}
+
+std::vector<RateInfo> RatesOf(const GachaCollection& table, const std::string& prefix) {
+    std::vector<RateInfo> rates;
+    const GachaContainer* last = table.GetContainer(INT_MAX);
+    if (!last)
+        return rates;
+    if (const RarityRateGachaDictionary* shares = table.rarityDict.Find(last->count))
+        for (const auto& [rarity, rate] : *shares)
+            rates.push_back({prefix, rarity, rate});
+    return rates;
+}
+
+/// What the two systems share: their settings and their counters.
+class GachaSystemBase : public IGachaSystem {
+public:
+    bool IsGachaFree(GachaType type, GachaCountType) override { return Counters().dataBase.IsFree(type); }
+    int GachaWatchAdsCount(GachaType type, GachaCountType) override { return Counters().dataBase.AdsCount(type); }
+    bool CanGachaFree(GachaType type, GachaCountType count) override {
+        const GachaTypeSubConfig* sub = Sub(type, count);
+        return sub && sub->canFree;
+    }
+    const GachaTypeConfig* GetGachaTypeValue(GachaType type, GachaCountType) override { return Settings().Find(type); }
+    std::optional<Resource> GetGachaGem(GachaType type, GachaCountType count) override {
+        return PriceAt(type, count, 0);
+    }
+    std::optional<Resource> GetGachaKey(GachaType type, GachaCountType count) override {
+        return PriceAt(type, count, 1);
+    }
+
+protected:
+    virtual PlayerGachaBase& Counters() = 0;
+    virtual const GachaTypeCollection& Settings() = 0;
+
+    const GachaTypeSubConfig* Sub(GachaType type, GachaCountType count) {
+        const GachaTypeConfig* config = Settings().Find(type);
+        const GachaTypeSubConfig* sub = config ? config->GetGachaTypeSubConfig(count) : nullptr;
+        if (!sub)
+            engine::Log::Error("no draw settings for " + engine::EnumName(type) + " " +
+                               std::to_string(static_cast<int>(count)));
+        return sub;
+    }
+    std::optional<Resource> PriceAt(GachaType type, GachaCountType count, std::size_t place) {
+        const GachaTypeSubConfig* sub = Sub(type, count);
+        if (!sub || sub->prices.size() <= place)
+            return std::nullopt;
+        return sub->prices[place].GetResource();
+    }
+    /// The price in the money paid with, when the player has it; tells the player when not.
+    std::optional<Resource> Price(GachaType type, GachaCountType count, const Resource& pay) {
+        const GachaTypeSubConfig* sub = Sub(type, count);
+        const std::optional<Resource> price = sub ? sub->PriceIn(pay.id) : std::nullopt;
+        if (!price) {
+            engine::Log::Error("the draw takes no money " + std::to_string(pay.id));
+            return std::nullopt;
+        }
+        return MoneyService::IsEnoughMoney(*price, Shortfall::Tell) ? price : std::nullopt;
+    }
+    bool AdsLeft(GachaType type) {
+        const GachaTypeSubConfig* sub = Sub(type, GachaCountType::Gacha1);
+        return sub && Counters().dataBase.AdsCount(type) < sub->adsCount;
+    }
+    bool FreeOpen(GachaType type) { return !Counters().dataBase.IsFree(type); }
+    int DrawCount(GachaType type) { return Counters().dataBase.DrawCount(type); }
+
+    static GachaGrant Grant(PurchaseType purchase, GachaType type, std::string_view suffix,
+                            std::vector<int> excluded = {}) {
+        return {.purchaseType = purchase,
+                .source = Source,
+                .sourceId = GachaService::SourceId(type, suffix),
+                .excluded = std::move(excluded)};
+    }
+    /// Pays back the draws of a ten-draw that missed.
+    static void Refund(const Resource& price, std::size_t drawn, const GachaGrant& grant) {
+        if (drawn >= 10)
+            return;
+        RewardsService::RecieveReward(
+            {price.type, price.id, static_cast<float>(10 - drawn)},
+            {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
+    }
+    static void Charge(const Resource& price, const GachaGrant& grant) {
+        MoneyService::SubOne(price, grant.source, grant.sourceId);
+    }
+};
+
+/// Equipment: a pity draw every so many premium draws, and the first free draw of each type gives the table's
+/// first-time rows. The count is raised before the table is asked, and stays raised when the draw fails.
+class GachaItemService final : public GachaSystemBase {
+public:
+    bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        Counters().AddGachaCount(type, 1);
+        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1");
+        std::optional<Reward> reward = GetGuaranteedReward(type);
+        if (!reward)
+            reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+        if (!reward)
+            return false;
+        Charge(*price, grant);
+        Succeed({*reward}, type, location);
+        return true;
+    }
+
+    bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        Counters().AddGachaCount(type, 10);
+        const std::optional<Reward> pity = GetGuaranteedReward(type);
+        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10");
+        const std::vector<Reward> rewards = Table(type).GetGachaRewardList(grant, 10, DrawCount(type), pity);
+        if (rewards.empty()) {
+            Notice("inventory", "gacha_full_card");
+            return false;
+        }
+        Refund(*price, rewards.size(), grant);
+        Charge(*price, grant);
+        Succeed(rewards, type, location);
+        return true;
+    }
+
+    bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
+        if (!CanGachaFree(type, count) || IsGachaFree(type, count))
+            return false;
+        const int before = DrawCount(type);
+        Counters().AddGachaCount(type, 1);
+        const GachaGrant grant = Grant(PurchaseType::Free, type, "_free");
+        std::optional<Reward> reward;
+        if (before != 0) {
+            reward = GetGuaranteedReward(type);
+            if (!reward)
+                reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+        } else if (const GachaContainer* first = Table(type).GetContainer(0)) {
+            for (const GachaConfig& row : first->gachaConfigs)
+                if (row.firstTime) {
+                    RewardsService::RecieveReward(
+                        row.reward, {.type = PurchaseType::Free, .source = grant.source, .sourceId = grant.sourceId});
+                    reward = row.reward;
+                }
+        }
+        if (!reward)
+            return false;
+        Counters().SetIsGachaFree(type, true);
+        Succeed({*reward}, type, location);
+        return true;
+    }
+
+    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType count, std::function<void()> done) override {
+        if (!AdsLeft(type))
+            return;
+        AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
+            Counters().AddGachaCount(type, 1);
+            std::optional<Reward> reward = GetGuaranteedReward(type);
+            if (!reward)
+                reward = Table(type).IsGachaSuccess(Grant(PurchaseType::Currency, type, "_ads"), DrawCount(type));
+            if (reward) {
+                Counters().AddGachaWatchAdsCount(type, 1);
+                Succeed({*reward}, type, location);
+            }
+            if (done)
+                done();
+        });
+        (void)count;
+    }
+
+    std::vector<int> GetIdRemoveList(GachaType) override { return {}; }
+    std::vector<RateInfo> GetInfoList(GachaType type) override { return RatesOf(Table(type), "item_rate_info_"); }
+
+    bool HaveGachaNoti() override {
+        return AdsLeft(GachaType::Premium) || FreeOpen(GachaType::Premium) || AdsLeft(GachaType::Normal) ||
+               FreeOpen(GachaType::Normal);
+    }
+
+    int GuaranteedCount(GachaType type, GachaCountType) override {
+        if (type != GachaType::Premium)
+            return 0;
+        return Pity().dataGroups.guaranteedCount - Counters().dataBase.GachaGuaranteedPremiumCount;
+    }
+
+private:
+    PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGacha>(); }
+    const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::ItemType); }
+    static const GachaCollection& Table(GachaType type) {
+        return ResLoader::Load<GachaCollection>(type == GachaType::Normal ? GachaPath::ItemNormal
+                                                                          : GachaPath::ItemPremium);
+    }
+    static const GachaGuaranteedCollection& Pity() {
+        return ResLoader::Load<GachaGuaranteedCollection>(GachaPath::ItemGuaranteed);
+    }
+
+    /// Granted at once; lowers the count towards the next one.
+    std::optional<Reward> GetGuaranteedReward(GachaType type) {
+        if (type != GachaType::Premium)
+            return std::nullopt;
+        const int needed = Pity().dataGroups.guaranteedCount;
+        if (Counters().dataBase.GachaGuaranteedPremiumCount < needed)
+            return std::nullopt;
+        const std::optional<Reward> reward =
+            Pity().IsGachaSuccess({.purchaseType = PurchaseType::Free, .source = GuaranteedSource});
+        if (reward)
+            Counters().LowerGuaranteed(needed);
+        return reward;
+    }
+
+    /// Everything of the draw is written before it is announced.
+    static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
+        AppBus().Emit(GachaService::GachaItem);
+        GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Item, type}, location);
+    }
+};
+
+/// Cards: the free, video and ten-draws always use the premium table, and the very first card draw gives only the
+/// premium table's first-time rows, never a card whose fragments are all in. The count is raised after the draw.
+class GachaCardService final : public GachaSystemBase {
+public:
+    bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        if (type == GachaType::Normal && pay.id == static_cast<int>(MoneyType::GoldenCardKey))
+            return OnGachaFullNormal(1, type, location, count);
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1", GetIdRemoveList(type));
+        const std::optional<Reward> reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+        if (!reward)
+            return false;
+        Counters().AddGachaCount(type, 1);
+        Charge(*price, grant);
+        Succeed({*reward}, type, location);
+        return true;
+    }
+
+    bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10", GetIdRemoveList(type));
+        const std::vector<Reward> rewards = Premium().GetGachaRewardList(grant, 10, DrawCount(type));
+        if (rewards.empty()) {
+            Notice("inventory", "gacha_full_card");
+            return false;
+        }
+        Refund(*price, rewards.size(), grant);
+        Counters().AddGachaCount(type, 10);
+        Charge(*price, grant);
+        Succeed(rewards, type, location);
+        return true;
+    }
+
+    bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
+        if (!CanGachaFree(type, count) || IsGachaFree(type, count))
+            return false;
+        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_free", GetIdRemoveList(type));
+        const std::optional<Reward> reward = Premium().IsGachaSuccess(grant, DrawCount(type));
+        if (!reward)
+            return false;
+        Counters().SetIsGachaFree(type, true);
+        Counters().AddGachaCount(type, 1);
+        Succeed({*reward}, type, location);
+        return true;
+    }
+
+    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType, std::function<void()> done) override {
+        if (!AdsLeft(type))
+            return;
+        AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
+            const GachaGrant grant = Grant(PurchaseType::Currency, type, "_ads", GetIdRemoveList(type));
+            if (const std::optional<Reward> reward = Premium().IsGachaSuccess(grant, DrawCount(type))) {
+                Counters().AddGachaWatchAdsCount(type, 1);
+                Counters().AddGachaCount(type, 1);
+                Succeed({*reward}, type, location);
+            }
+            if (done)
+                done();
+        });
+    }
+
+    std::vector<int> GetIdRemoveList(GachaType) override {
+        std::vector<int> excluded;
+        if (Counters().dataBase.gachaCount != 0)
+            return excluded;
+        for (const int id : DataManager::Cards().GetListId())
+            if (const std::optional<CardResource> card = CardService::GetCard(id))
+                if (CardService::IsFragmentMax(id, card->count))
+                    excluded.push_back(id);
+        if (const GachaContainer* first = Premium().GetContainer(0))
+            for (const GachaConfig& row : first->gachaConfigs)
+                if (!row.firstTime && std::ranges::find(excluded, row.reward.resId) == excluded.end())
+                    excluded.push_back(row.reward.resId);
+        return excluded;
+    }
+
+    std::vector<RateInfo> GetInfoList(GachaType) override { return RatesOf(Premium(), "card_rate_info_"); }
+    bool HaveGachaNoti() override { return AdsLeft(GachaType::Premium) || FreeOpen(GachaType::Premium); }
+    int GuaranteedCount(GachaType, GachaCountType) override { return 0; }
+
+private:
+    PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGachaCard>(); }
+    const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::CardType); }
+    static const GachaCollection& Premium() { return ResLoader::Load<GachaCollection>(GachaPath::CardPremium); }
+    static const GachaCollection& Table(GachaType type) {
+        return type == GachaType::Normal ? ResLoader::Load<GachaCollection>(GachaPath::CardNormal) : Premium();
+    }
+
+    /// A Normal draw for golden card keys: one key a draw, whatever the table asks.
+    bool OnGachaFullNormal(int draws, GachaType type, GachaLocation location, GachaCountType count) {
+        const GachaTypeSubConfig* sub = Sub(GachaType::Normal, count);
+        std::optional<Resource> price = sub ? sub->PriceIn(static_cast<int>(MoneyType::GoldenCardKey)) : std::nullopt;
+        if (!price)
+            return false;
+        price->number = static_cast<float>(draws);
+        if (!MoneyService::IsEnoughMoney(*price, Shortfall::Tell))
+            return false;
+        GachaGrant grant = Grant(PurchaseType::Currency, type, "", GetIdRemoveList(type));
+        grant.sourceId = std::string(Source) + "_gacha_full_normal";
+        const std::vector<Reward> rewards =
+            Table(GachaType::Normal).GetGachaRewardList(grant, draws, DrawCount(GachaType::Normal));
+        if (rewards.empty()) {
+            Notice("inventory", "gacha_full_card");
+            return false;
+        }
+        if (std::ssize(rewards) < draws)
+            RewardsService::RecieveReward(
+                Reward::Money(MoneyType::GoldenCardKey, static_cast<float>(draws - std::ssize(rewards))),
+                {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
+        Counters().AddGachaCount(GachaType::Normal, draws);
+        Charge(*price, grant);
+        Succeed(rewards, type, location);
+        return true;
+    }
+
+    static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
+        AppBus().Emit(GachaService::GachaCard);
+        GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Card, type}, location);
+    }
+};
+
+const FactoryGeneric<GachaMode, IGachaSystem>& GachaFactory() {
+    using Systems = FactoryGeneric<GachaMode, IGachaSystem>;
+    static const Systems systems("IGachaSystem", {
+                                                     Systems::Of<GachaItemService>(GachaMode::Item),
+                                                     Systems::Of<GachaCardService>(GachaMode::Card),
+                                                 });
+    return systems;
+}
+
+} // namespace
+
+namespace GachaService {
+
+void ConnectCore() {
+    CoreLinks::Draws().openBox = OpenRandomBox;
+}
+
+void ConnectReveal(Reveal reveal) {
+    RevealLink() = std::move(reveal);
+}
+
+void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {
+    if (RevealLink())
+        RevealLink()(property, location);
+}
+
+IGachaSystem& System(GachaMode mode) {
+    static std::map<GachaMode, std::unique_ptr<IGachaSystem>> gachaDict;
+    std::unique_ptr<IGachaSystem>& system = gachaDict[mode];
+    if (!system)
+        system = GachaFactory().Get(mode);
+    return *system;
+}
+
+bool IsGachaFree(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).IsGachaFree(type, count);
+}
+
+int GachaWatchAdsCount(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).GachaWatchAdsCount(type, count);
+}
+
+bool CanGachaFree(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).CanGachaFree(type, count);
+}
+
+const GachaTypeSubConfig* GetGachaTypeValue(GachaMode mode, GachaType type, GachaCountType count) {
+    const GachaTypeConfig* config = System(mode).GetGachaTypeValue(type, count);
+    return config ? config->GetGachaTypeSubConfig(count) : nullptr;
+}
+
+std::optional<Resource> GetGachaGem(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).GetGachaGem(type, count);
+}
+
+std::optional<Resource> GetGachaKey(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).GetGachaKey(type, count);
+}
+
+bool OnGachaResource(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
+                     const Resource& pay) {
+    return System(mode).OnGachaResource(type, location, count, pay);
+}
+
+bool OnGacha10(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) {
+    return System(mode).OnGacha10(type, location, count, pay);
+}
+
+bool OnGachaFree(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count) {
+    return System(mode).OnGachaFree(type, location, count);
+}
+
+void OnGachaAds(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
+                std::function<void()> done) {
+    System(mode).OnGachaAds(type, location, count, std::move(done));
+}
+
+std::vector<RateInfo> GetInfoList(GachaMode mode, GachaType type) {
+    return System(mode).GetInfoList(type);
+}
+
+int GuaranteedCountDown(GachaMode mode, GachaType type, GachaCountType count) {
+    return System(mode).GuaranteedCount(type, count);
+}
+
+bool IsNotifiCanGachaFree(GachaMode mode, GachaType type, GachaCountType count) {
+    return !IsGachaFree(mode, type, count) && CanGachaFree(mode, type, count);
+}
+
+bool HaveGachaNoti(GachaMode mode) {
+    const FeatureType feature = mode == GachaMode::Item ? FeatureType::ItemEquipment : FeatureType::CardEquipment;
+    return FeatureService::IsUnlockFeature(feature) && System(mode).HaveGachaNoti();
+}
+
+std::string SourceId(GachaType type, std::string_view suffix) {
+    std::string name = engine::EnumName(type);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::string(Source) + "_" + name + std::string(suffix);
+}
+
+} // namespace GachaService
+} // namespace duskhold

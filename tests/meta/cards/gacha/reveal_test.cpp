@@ -1,0 +1,89 @@
+#include "core/events/events.h"
+#include "meta/cards/gacha/views/gacha_screens.h"
+#include "support/game_test.h"
+#include "ui/windows/modal_key.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+
+Reward Item(Rarity rarity) {
+    return {ResourceType::Item, 1001, 1, rarity};
+}
+
+/// The reveal of three results: a pity reward first, as a ten-draw would have it.
+class Reveal : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        UILoader::ShowModal(ModalKey::Gacha,
+                            GachaProperty{{Item(Rarity::Legendary), Item(Rarity::Rare), Item(Rarity::Epic)},
+                                          GachaMode::Item,
+                                          GachaType::Premium});
+        Game::Until(ModalKey::Gacha);
+        reveal = ScreenGacha::Instance();
+        ASSERT_TRUE(reveal);
+    }
+
+    /// Until the grow-in of the result being shown is over.
+    void Grown() const {
+        ASSERT_TRUE(Game::StepUntil([this] { return reveal->CanSkip(); }, 3));
+    }
+
+    engine::Ref<ScreenGacha> reveal;
+};
+
+TEST_F(Reveal, ASkipDuringTheGrowInDoesNothingAndTwoPressesInOneFrameSkipOnce) {
+    Game::StepUntil([] { return Game::IsPresent("icon"); });
+    EXPECT_FALSE(reveal->CanSkip());
+    reveal->Skip();
+    reveal->SkipAll();
+    EXPECT_EQ(reveal->Count(), 0);
+    EXPECT_FALSE(reveal->IsShowingRewards());
+
+    Grown();
+    reveal->Skip();
+    reveal->Skip();
+    EXPECT_EQ(reveal->Count(), 1) << "the second press came before the next grow-in";
+    reveal->SkipAll();
+    EXPECT_FALSE(reveal->IsShowingRewards());
+
+    Grown();
+    reveal->SkipAll();
+    EXPECT_TRUE(reveal->IsShowingRewards());
+    EXPECT_TRUE(Game::IsPresent("reward_2"));
+    reveal->Skip();
+    EXPECT_EQ(reveal->Count(), 1);
+}
+
+TEST_F(Reveal, WithoutPressesEachResultTakesItsTimeAndTheSummaryFollowsTheLast) {
+    const float each =
+        reveal->durationScaleIcon + reveal->delayAfterScale + reveal->delayShowIcon + 0.3f + reveal->delayNextItem;
+    ASSERT_TRUE(Game::StepUntil([this] { return reveal->Count() == 1; }, each + 1));
+    Game::Wait(each - 0.2f);
+    EXPECT_EQ(reveal->Count(), 1);
+    Game::Wait(0.4f);
+    EXPECT_EQ(reveal->Count(), 2);
+    Game::Wait(each - 0.4f);
+    EXPECT_FALSE(reveal->IsShowingRewards());
+    Game::Wait(0.4f);
+    EXPECT_TRUE(reveal->IsShowingRewards());
+}
+
+TEST_F(Reveal, ARarityShowsItsOwnChestAndClosingTellsTheTutorial) {
+    Grown();
+    EXPECT_TRUE(Game::IsPresent("gacha_rarity_4"));
+    EXPECT_FALSE(Game::IsPresent("gacha_rarity_1"));
+    int ended = 0;
+    engine::Lifetime listening;
+    AppBus().Listen(GachaService::TutorialGachaEnd, &listening, [&ended] { ++ended; });
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::Gacha); });
+    Game::Step(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ScreenGacha::Instance());
+}
+
+} // namespace
+} // namespace test
