@@ -14,6 +14,7 @@
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
 #include "driver/battlefield.h"
@@ -27,9 +28,11 @@
 #include "engine/scene/time.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/items/item_service.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
+#include "ui/windows/modal_key.h"
 
 #include <time.h>
 #include <unistd.h>
@@ -469,6 +472,40 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
                defences.size(), falls, StateDigest());
 }
 
+/// A premium ten-draw of equipment from the shop, and its whole reveal frame by frame without a press: the logic of a
+/// frame and the drawing up to the driver, in our own processor time.
+void GachaReveal() {
+    test::Game::BootToHome();
+    MoneyService::AddOne(MoneyType::Gem, 1000);
+    UILoader::ShowModal(ModalKey::Shop);
+    test::Game::Until(ModalKey::Shop);
+    test::Game::Wait(1);
+    const std::optional<Resource> gems =
+        GachaService::GetGachaGem(GachaMode::Item, GachaType::Premium, GachaCountType::Gacha10);
+    if (!gems || !GachaService::OnGacha10(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
+                                          GachaCountType::Gacha10, *gems))
+        throw std::runtime_error("the ten-draw did not take place");
+    test::Game::Until(ModalKey::Gacha);
+    const engine::Ref<ScreenGacha> reveal = ScreenGacha::Instance();
+    std::vector<double> times;
+    for (int frame = 0; frame < 60 * 40 && reveal && !reveal->IsShowingRewards(); ++frame) {
+        const double start = ThreadMilliseconds();
+        test::Game::Step();
+        const double logic = ThreadMilliseconds() - start;
+        engine::Renderer::Present();
+        times.push_back(logic + engine::Renderer::LastFrame().cpuMilliseconds);
+    }
+    if (!reveal || !reveal->IsShowingRewards())
+        throw std::runtime_error("the reveal did not reach its summary");
+    double sum = 0;
+    for (const double time : times)
+        sum += time;
+    Row("gacha_reveal_frame_ms", sum / static_cast<double>(times.size()));
+    std::ranges::sort(times);
+    fmt::print(stderr, "gacha_reveal: {} frames, the slowest 1 % from {:.3f} ms\n", times.size(),
+               times[times.size() * 99 / 100]);
+}
+
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{
     {"first_picture", FirstPicture},
     {"rescan", Rescan},
@@ -478,6 +515,7 @@ const std::map<std::string, std::function<void()>, std::less<>> Scenes{
     {"night_300", [] { Night(300, "night_300"); }},
     {"night_300_perks", [] { Night(300, "night_300_perks", true); }},
     {"night_1000", [] { Night(1000, "night_1000"); }},
+    {"gacha_reveal", GachaReveal},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/time/thread_service.h"
 #include "core/util/chance.h"
 #include "engine/base/random.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perk_lists.h"
@@ -635,8 +636,9 @@ class PerkRare2012 final : public PerkRareLogic {
             return;
         const engine::Vec2 landing = target->Position();
         const float damage = LastAttack() * AttackPercent();
-        // From above the screen's top left, as far as the camera sees.
-        const engine::Vec2 start = landing + engine::Vec2{-16, 18};
+        // From half a screen beyond the view's top left corner, so that it sweeps across the field on its way.
+        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+        const engine::Vec2 start = camera ? camera->ViewportToWorld({-0.5f, 1}) : engine::Vec2{};
         const engine::Ref<BattleComponent> meteor = SpawnTemplate(
             start, {.target = &Point(UnitView::EffectLeg),
                     .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),

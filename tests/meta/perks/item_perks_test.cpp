@@ -563,9 +563,10 @@ const TierCase Tiers[] = {
 INSTANTIATE_TEST_SUITE_P(Perks, PerkTier, testing::ValuesIn(Tiers),
                          [](const testing::TestParamInfo<TierCase>& info) { return std::string(info.param.name); });
 
-/// The shots of one volley of a Divine artifact whose volley size is 2.5, each counted by `landed`.
+/// The shots of one volley of a Divine artifact whose volley size is 2.5, each counted by `landed` within `flight`
+/// seconds of the last shot, and before the next volley can land.
 template <class T>
-int VolleyOf(int itemId, engine::Event<T> landed) {
+int VolleyOf(int itemId, engine::Event<T> landed, float flight = 2) {
     Game::Boot();
     SetValue(itemId, Rarity::Divine, 0, 1);
     SetValue(itemId, Rarity::Divine, 1, 2.5f);
@@ -577,13 +578,14 @@ int VolleyOf(int itemId, engine::Event<T> landed) {
     const engine::Lifetime counting;
     hero->Observer().Listen(landed, &counting, [&shots] { ++shots; });
     // The first volley comes after one interval, the second after two.
-    Game::Wait(PerksBattle::Values(itemId, Rarity::Rare)[0] + 3);
+    Game::Wait(PerksBattle::Values(itemId, Rarity::Rare)[0] + 1 + flight);
     return shots;
 }
 
 /// A volley counts "while n > i" for meteors and truncates for bolts: 2.5 makes three meteors and two bolts.
 TEST_F(ItemPerks, AVolleyOfTwoAndAHalfIsThreeMeteors) {
-    EXPECT_EQ(VolleyOf(2012, PerkEvent::Perk2012RareActive), 3);
+    // A meteor falls from half a screen beyond the view's top left corner, at 14 units a second.
+    EXPECT_EQ(VolleyOf(2012, PerkEvent::Perk2012RareActive, 5), 3);
 }
 
 TEST_F(ItemPerks, AVolleyOfTwoAndAHalfIsTwoBolts) {

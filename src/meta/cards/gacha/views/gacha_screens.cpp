@@ -18,6 +18,7 @@
 #include "ui/economy/money_bar.h"
 #include "ui/links.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/notification.h"
 #include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/modal_key.h"
@@ -229,8 +230,12 @@ void ScreenShop::OnAttach() {
     Widget& cards = Theme::Row(pages, Theme::Gap::Large).Named("gacha_card_page").Cover().Align(Anchor::Top);
     AddPanel(cards, "gacha_card_container", GachaMode::Card, GachaType::Premium);
 
-    tabs.AddTab("TabGachaItem", Text("tab_item"), items, Theme::Glyph("chest_gold_shut"));
-    tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"));
+    const std::vector<AnyEvent> redraw{GachaService::GachaItem, GachaService::GachaCard, GachaService::UpdateNotiGacha,
+                                       PlayerTime::ResetDailyFeature};
+    tabs.AddTab("TabGachaItem", Text("tab_item"), items, Theme::Glyph("chest_gold_shut"))
+        .With<NotificationView>(NotificationType::GachaItemFree, redraw);
+    tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
+        .With<NotificationView>(NotificationType::GachaCard, redraw);
 }
 
 // The reveal.
