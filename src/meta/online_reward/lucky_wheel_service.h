@@ -20,6 +20,11 @@ namespace duskhold::LuckyWheelService {
 inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
 inline constexpr char playRewardConfigPath[] = "Collection/online_reward/play_reward_config";
 
+/// On the application's bus: the panel tells the wheel to turn, and the wheel tells where it stopped.
+inline constexpr engine::Event<> PreSpin = "PreSpin";
+inline constexpr engine::Event<> PreSpin10 = "PreSpin10";
+inline constexpr engine::Event<int> SpinSuccess = "SpinSuccess";
+inline constexpr engine::Event<int> Spin10Success = "Spin10Success";
 /// On the application's bus after any play-time claim.
 inline constexpr engine::Event<> PlayRewardAdsSuccess = "PlayRewardAdsSuccess";
 
