@@ -178,6 +178,32 @@ TEST_F(Triggers, HearWhatCreepsUpInTheFrameItArrives) {
     }
 }
 
+// A pair whose shapes stood still since the last pass keeps that pass's answer untested, so each way of changing a
+// shape after a still spell must be heard: a parent that moves twice unread, a new shape, the listener's own step.
+TEST_F(Triggers, HearWhatStirsAfterStandingStill) {
+    Object& camp = Scene::Create("camp");
+    Collider& guest = Put("guest", {});
+    guest.Owner().SetParent(camp, Keep::LocalPlace);
+    guest.Owner().SetLocalPosition({2.5f, 0});
+    Collider& stranger = Put("stranger", {3.5f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+guest"}));
+    RunFrames(5);
+    EXPECT_EQ(ear.AfterFrame(), Lines{});
+
+    camp.SetPosition({0.4f, 0});
+    camp.SetPosition({0.8f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"-guest"}));
+    RunFrames(5);
+    stranger.SetShape(Shape::Circle(0.6f));
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+stranger"}));
+    RunFrames(5);
+    sensor.Owner().SetPosition({-0.5f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"-stranger"}));
+    RunFrames(5);
+    sensor.SetShape(Shape::Circle(4));
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+stranger", "+guest"}));
+}
+
 // A listener keeps what may touch it between passes, so one that is switched on over a crowd that has long stood
 // still, jumps onto it, or comes back from the pool there must still hear all of it, and hear it leave.
 TEST_F(Triggers, HearAStandingCrowdWhenSwitchedOnLandedOnOrReused) {
