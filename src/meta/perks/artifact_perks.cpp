@@ -44,7 +44,7 @@ class PerkRare2001 final : public PerkRareLogic {
     float Healing() const { return b; }
 
     void OnInit() override {
-        ListenBattle(Battle::TroopsDie, [this] { Execute(); });
+        ListenBattle(Battle::TroopsDie, [this](const UnitPtr& fallen) { HealAround(fallen); });
         ListenUnit(PerkEvent::Perk2001DivineActive, [this](const PerkDataDelivery& divine) {
             healingUpPercent = divine.a;
             hpPercentToCompare = divine.b;
@@ -57,9 +57,12 @@ class PerkRare2001 final : public PerkRareLogic {
         return hurt ? Healing() + Healing() * healingUpPercent : Healing();
     }
 
+    /// By hand, around the troop that fell last.
     void Execute() override {
-        const UnitPtr* last = BattleBus().Last(Battle::TroopsDie);
-        const UnitPtr fallen = last ? *last : nullptr;
+        if (const UnitPtr* last = BattleBus().Last(Battle::TroopsDie))
+            HealAround(*last);
+    }
+    void HealAround(const UnitPtr& fallen) {
         if (!fallen || !BattleManagerExtension::IsTroop(fallen->UnitId()) || !unit)
             return;
         SpawnTemplate(fallen->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
