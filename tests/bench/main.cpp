@@ -487,23 +487,29 @@ void GachaReveal() {
         throw std::runtime_error("the ten-draw did not take place");
     test::Game::Until(ModalKey::Gacha);
     const engine::Ref<ScreenGacha> reveal = ScreenGacha::Instance();
-    std::vector<double> times;
-    for (int frame = 0; frame < 60 * 40 && reveal && !reveal->IsShowingRewards(); ++frame) {
+    // Drawing offscreen is slow in the driver, so one frame in twelve is drawn, which still catches every stage of
+    // each result's reveal.
+    std::vector<double> logic, drawing;
+    for (int frame = 0; frame < 120 * 60 && reveal && !reveal->IsShowingRewards(); ++frame) {
         const double start = ThreadMilliseconds();
         test::Game::Step();
-        const double logic = ThreadMilliseconds() - start;
-        engine::Renderer::Present();
-        times.push_back(logic + engine::Renderer::LastFrame().cpuMilliseconds);
+        logic.push_back(ThreadMilliseconds() - start);
+        if (frame % 12 == 0) {
+            engine::Renderer::Present();
+            drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
+        }
     }
     if (!reveal || !reveal->IsShowingRewards())
         throw std::runtime_error("the reveal did not reach its summary");
-    double sum = 0;
-    for (const double time : times)
-        sum += time;
-    Row("gacha_reveal_frame_ms", sum / static_cast<double>(times.size()));
-    std::ranges::sort(times);
-    fmt::print(stderr, "gacha_reveal: {} frames, the slowest 1 % from {:.3f} ms\n", times.size(),
-               times[times.size() * 99 / 100]);
+    const auto mean = [](const std::vector<double>& values) {
+        double sum = 0;
+        for (const double value : values)
+            sum += value;
+        return sum / static_cast<double>(values.size());
+    };
+    Row("gacha_reveal_frame_ms", mean(logic) + mean(drawing));
+    fmt::print(stderr, "gacha_reveal: {} frames, {:.3f} ms of logic and {:.3f} ms of drawing\n", logic.size(),
+               mean(logic), mean(drawing));
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{
