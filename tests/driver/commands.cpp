@@ -332,6 +332,13 @@ void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
 
+void TakeStory(const Arguments& arguments) {
+    const auto kind = static_cast<duskhold::StoryType>(engine::Truncate(arguments.Number(0)));
+    Require(!arguments.Has(1) || arguments[1] == "ads", "a story is free, or for a video with ads");
+    const auto pick = arguments.Has(1) ? duskhold::PickStoryType::Ads : duskhold::PickStoryType::Free;
+    Require(Battlefield::TakeStory(kind, pick) != nullptr, "this land's storyteller offers no such story");
+}
+
 void Defend(const Arguments& arguments) {
     const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
     Require(over || arguments.Has(0), "the night goes on");
@@ -537,6 +544,7 @@ constexpr Command commands[] = {
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
+    {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
