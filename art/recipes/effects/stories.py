@@ -58,14 +58,14 @@ def hail(tint):
     """A patch of sky that pelts the road: the shadow of its cloud, frost on the ground, and stones of ice that fall
     slantwise, shatter and bounce."""
     fall = {"x": [(0, -16), (1, 0)], "y": [(0, -46), (1, 0)], "alpha": [(0, 0), (0.2, 1), (0.92, 1), (1, 0)]}
-    stones = stream("shard", 26, (0.32, 0.4), radius=(0, AREA - 6), flatten=0.5, turn=(108, 112), size=(0.55, 0.85),
+    stones = stream("shard", 34, (0.32, 0.4), radius=(0, AREA - 6), flatten=0.5, turn=(108, 112), size=(0.7, 1),
                     keeps_size=True, **fall)
     streaks = stream("streak", 10, (0.3, 0.36), colors=ICE.light, radius=(0, AREA - 6), flatten=0.5, turn=(-70, -70),
                      size=(0.6, 0.9), keeps_size=True, **fall)
     splinters = stream("chip", 14, (0.3, 0.4), colors=ICE[:2], radius=(0, AREA - 6), flatten=0.5, speed=(30, 70),
                        gravity=260, drift=[0, -70], scale=SHRINK, size=(0.4, 0.7), keeps_size=True)
-    return (keep("rim", 2, colors=INK, alpha=(0.34, 0.42, 0.34), **FLAT)
-            + keep("cracks", 3, colors=tint.frost, alpha=0.35, scale=0.8, **FLAT) + circle(ICE, 0.3)
+    return (keep("rim", 2, colors=INK, alpha=(0.45, 0.55, 0.45), **FLAT)
+            + keep("cracks", 3, colors=tint.frost, alpha=0.45, scale=0.8, **FLAT) + circle(ICE, 0.45)
             + stream("puff", 2, (1.2, 1.6), colors=[WHITE, ICE.light], radius=(0, AREA), flatten=0.5, drift=[16, -4],
                      size=(0.7, 1), scale=(0.4, 1), alpha=[(0, 0), (0.3, 0.2), (1, 0)])
             + streaks + stones + splinters + lamp(ICE, 60, 0.3))
