@@ -29,6 +29,7 @@ void ConnectBattleServices() {
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
     RegisterEnemyTemplates();
+    RegisterPerkTemplates();
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};
