@@ -10,7 +10,7 @@
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/mosquito_move.h"
 #include "meta/perks/perk_events.h"
-#include "meta/perks/perks_battle.h"
+#include "meta/perks/perk_cases.h"
 
 namespace test {
 namespace {
