@@ -43,6 +43,7 @@ private:
     std::vector<Reward> rewardsCache;
     engine::Ref<engine::Button> adsBtn;
     engine::Ref<engine::Widget> rewardsWell;
+    engine::Ref<engine::Widget> frame;
 };
 
 class ScreenVictory final : public ScreenBattleResult {
