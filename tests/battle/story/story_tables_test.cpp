@@ -28,10 +28,14 @@ TEST(ShippedStoryTables, EveryLandOfALevelHasItsStories) {
 
 TEST(ShippedStoryTables, EveryEntryHasItsRowsTextsAndAnAdsOptionToEndOn) {
     for (const StoryConfig& theme : DataManager::Stories().dataGroups)
-        for (const StoryConfigContainer& group : theme.storyConfigs)
+        for (const StoryConfigContainer& group : theme.storyConfigs) {
+            // Below 1 a weight counts for nothing in the draws.
+            EXPECT_GE(group.groupWeight, 1) << "theme " << theme.theme << ", group " << group.group;
             for (const StorySubContainer& each : group.classList) {
+                EXPECT_GE(each.classWeight, 1) << Where(theme, group, each);
                 int freeRarity = 0;
                 for (const StorySubConfig& entry : each.storySubConfigs) {
+                    EXPECT_GE(entry.storyWeight, 1) << Where(theme, group, each);
                     const std::string kind = std::to_string(static_cast<int>(entry.storyType));
                     const auto* rows =
                         DataManager::StoryVersions().GetStorySubSubConfig(entry.storyType, entry.version);
@@ -49,6 +53,7 @@ TEST(ShippedStoryTables, EveryEntryHasItsRowsTextsAndAnAdsOptionToEndOn) {
                 EXPECT_FALSE(each.GetAdsList(freeRarity).empty())
                     << Where(theme, group, each) << ": no ads row of rarity " << freeRarity << " or more";
             }
+        }
 }
 
 } // namespace
