@@ -149,6 +149,30 @@ PERKS = {
     # The fox shakes off what holds it, in a gust.
     "3013_divine": (whirl(WIND, 0.5) + motes("leaf", 6, 18, colors=[LEAF.light, LEAF.base], life=0.6, rise=40)
                     + flash(WIND, 30, 0.3)),
+    # King Aldric's rallying pulse.
+    "4000_rare": (pulse(GOLD, 0.8) + wave(BLUE.light, AREA, 0.6, 5, **FLAT)
+                  + motes("crest", 6, AREA - 8, colors=BLUE.base, over=0.25, size=0.8)),
+    # Goldwin's aura of silver into strength, and his heal from the silver held.
+    "4001_unique": (circle(GOLD, 0.18) + keep("sigil", colors=GOLD.base, scale=0.9, squash=0.5, spin=30, alpha=0.55,
+                                             **FLAT)
+                    + rising("coin", 3, AREA - 8, life=1, rise=34, size=0.7) + lamp(GOLD, 50, 0.35)),
+    "4001_divine": pulse(GOLD, 0.9) + motes("plus", 10, AREA - 4, colors=HEAL.base, over=0.3) + motes(
+        "coin", 6, AREA - 8, over=0.3, size=0.7) + flash(GOLD, 30, 0.5),
+    # Bjorn's war cry that the troops around him share.
+    "4003_unique": (circle(BLOOD, 0.16) + ripple(BLOOD, 1.4)
+                    + rising("chevron", 4, AREA - 6, colors=FIRE.base, life=0.9, rise=34, size=0.8)),
+}
+
+SUMMONS = {
+    # A troop that a hero's perk calls comes in a ring of blue and gold, and leaves in a puff when the night ends.
+    "perk_summon": (pulse(BLUE, 0.6) + show("sigil", 0.7, colors=GOLD.base, scale=rush(0.3, 0.8), squash=0.5,
+                                            spin=120, alpha=FADE, **FLAT)
+                    + burst("sparkle", 10, 0.6, colors=[GOLD.light, BLUE.light], speed=(60, 120), drag=3,
+                            scale=SHRINK)
+                    + motes("sparkle", 6, 16, colors=GOLD.base, life=0.8, rise=60) + flash(BLUE, 40, 0.35)),
+    "perk_summon_leave": (puffs([STEEL.base, BLUE.light, "#b8c2e6"], 8, 90, 0.6, 0.7, drift=[0, -14])
+                          + motes("sparkle", 8, 14, colors=[GOLD.light, BLUE.light], life=0.9, rise=70)
+                          + flash(BLUE, 30, 0.3)),
 }
 
 QUICK = {
@@ -162,3 +186,4 @@ QUICK = {
 def draw(folio):
     publish(folio, {f"perk_{name}": pieces for name, pieces in PERKS.items()})
     publish(folio, QUICK)
+    publish(folio, SUMMONS)

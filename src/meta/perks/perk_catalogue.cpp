@@ -1,4 +1,4 @@
-// The registries of perk managers and tiers. Heroes have no perks yet: their ids answer null.
+// The registries of perk managers and tiers.
 #include "meta/perks/perk_lists.h"
 #include "meta/perks/perk_service.h"
 
@@ -8,6 +8,7 @@ namespace {
 constexpr int WeaponIds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013};
 constexpr int ArtifactIds[] = {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
 constexpr int MountIds[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3011, 3013};
+constexpr int HeroIds[] = {4000, 4001, 4002, 4003};
 
 /// The stat that the Epic and Legendary tiers of an item family raise.
 struct StatBonus {
@@ -23,12 +24,14 @@ constexpr StatBonus ArtifactBonus{RPGStatType::Health, RPGStatModType::BasePerce
                                   RPGStatModType::BasePercent};
 constexpr StatBonus MountBonus{RPGStatType::MoveSpeed, RPGStatModType::BaseAdd, RPGStatType::Dodge,
                                RPGStatModType::BaseAdd};
+constexpr StatBonus HeroBonus = WeaponBonus;
 
 /// Each family's ids, with what its Epic and Legendary tiers raise.
 const std::pair<std::span<const int>, StatBonus> Families[] = {
     {WeaponIds, WeaponBonus},
     {ArtifactIds, ArtifactBonus},
     {MountIds, MountBonus},
+    {HeroIds, HeroBonus},
 };
 
 const FactoryNormal<PerkManagerBase>& Managers() {
@@ -64,8 +67,9 @@ struct Registries {
 
 const Registries& Tiers() {
     static const Registries registries = [] {
-        const PerkLists::Family families[] = {PerkLists::Weapons(), PerkLists::Artifacts(), PerkLists::Mounts()};
-        const auto tiers = [&families](auto PerkLists::Family::* tier) {
+        const PerkLists::Family families[] = {PerkLists::Weapons(), PerkLists::Artifacts(), PerkLists::Mounts(),
+                                                   PerkLists::Heroes()};
+        const auto tiers = [&families](auto PerkLists::Family::*tier) {
             using Members = std::remove_cvref_t<decltype(families[0].*tier)>;
             Members joined;
             for (const PerkLists::Family& family : families)

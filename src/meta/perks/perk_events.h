@@ -45,5 +45,9 @@ inline constexpr engine::Event<UnitPtr> Perk3005RareEndTrigger = "Perk3005RareEn
 inline constexpr engine::Event<> Perk3007UniqueActive = "Perk3007UniqueActive";
 inline constexpr engine::Event<PerkDataDelivery> Perk3007DivineActive = "Perk3007DivineActive";
 inline constexpr engine::Event<PerkDataDelivery> Perk3011DivineActive = "Perk3011DivineActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4002DivineActive = "Perk4002DivineActive";
+/// The troop just called.
+inline constexpr engine::Event<UnitPtr> Perk4002RareActive = "Perk4002RareActive";
+inline constexpr engine::Event<> Perk4003DivineActive = "Perk4003DivineActive";
 
 } // namespace duskhold::UnitEventName::PerkEvent

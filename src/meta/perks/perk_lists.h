@@ -22,5 +22,7 @@ Family Weapons();
 Family Artifacts();
 /// Items 3000 to 3013.
 Family Mounts();
+/// Items 4000 to 4013.
+Family Heroes();
 
 } // namespace duskhold::PerkLists

@@ -163,8 +163,7 @@ TEST(PerkData, EachItemsTiersRunFromRareToDivineWithValuesTheyCanUse) {
     EXPECT_FLOAT_EQ(hammer[0] + hammer[2] + hammer[4], 1);
 }
 
-/// An area of a perk reaches the enemies, or the hero's side (its units, or its towers for a perk that favours one),
-/// or nobody: then it is only a look.
+/// An area of a perk reaches the enemies, or the hero's side, or the buildings, or nobody: then it is only a look.
 TEST(PerkData, PerkTemplatesReachOneSideOrNone) {
     using Layers = std::vector<GameLayers>;
     const Layers enemies{GameLayers::Enemy, GameLayers::Fly}, friends{GameLayers::Hero, GameLayers::Ally},
