@@ -132,10 +132,11 @@ class PerkUnique4001 final : public PerkUniqueLogic {
             return;
         // Its value is the silver gained when the first unit steps in, for the rest of the battle.
         if (!statModifier)
-            statModifier = U::GetRpgStatModifier(
-                RPGStatModType::BasePercent,
-                std::min(MaxAttackPercent(), EconomyInGameService::CoinGainInGamePlay() / SilverGain() * AttackPercent()),
-                this);
+            statModifier =
+                U::GetRpgStatModifier(RPGStatModType::BasePercent,
+                                      std::min(MaxAttackPercent(), EconomyInGameService::CoinGainInGamePlay() /
+                                                                       SilverGain() * AttackPercent()),
+                                      this);
         BattleManager::BonusStats(target, RPGStatType::Attack, statModifier);
     }
     void OnFinishNight() override { PutAway(vfx); }
@@ -156,12 +157,12 @@ class PerkDivine4001 final : public PerkDivineLogic {
     }
     void ShowVfx() {
         PutAway(vfx);
-        vfx = SpawnRiding(Point(UnitView::EffectLeg), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
-                                                           const float share = std::min(
-                                                               CapHp(), EconomyInGameService::GetCoin() * HpPerSecond());
-                                                           target->HealthChange(share * target->MaxHealth(), true);
-                                                       }),
-                                                       .tagCollisionList = HeroAndMelee});
+        vfx = SpawnRiding(Point(UnitView::EffectLeg),
+                          {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                               const float share = std::min(CapHp(), EconomyInGameService::GetCoin() * HpPerSecond());
+                               target->HealthChange(share * target->MaxHealth(), true);
+                           }),
+                           .tagCollisionList = HeroAndMelee});
     }
     void OnFinishNight() override {
         thread.Dispose();
@@ -184,7 +185,8 @@ class PerkRare4002 final : public PerkRareLogic {
     float Radius() const { return f; }
 
     void OnInit() override {
-        ListenUnit(PerkEvent::Perk4002DivineActive, [this](const PerkDataDelivery& divine) { numberDivine = divine.a; });
+        ListenUnit(PerkEvent::Perk4002DivineActive,
+                   [this](const PerkDataDelivery& divine) { numberDivine = divine.a; });
         // Troops of the kind count whatever brought them out.
         ListenBattle(Battle::TroopsSpawn, [this](const UnitPtr& troop) {
             if (TroopOfKind(troop, UnitId()))

@@ -55,7 +55,8 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          const CharacterPtr troop = Troop(hero->Position() + engine::Vec2{0, -1});
          Game::Wait(Value(4000, Rarity::Rare, 0) + 0.3f);
-         EXPECT_NEAR(Share(RPGStatType::AttackSpeed), BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed), 1e-4f);
+         EXPECT_NEAR(Share(RPGStatType::AttackSpeed), BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed),
+                     1e-4f);
          EXPECT_NEAR(PerksBattle::PerkShare(troop, RPGStatType::AttackSpeed),
                      BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed, troop), 1e-4f);
          Game::Wait(Value(4000, Rarity::Rare, 2));
@@ -95,8 +96,8 @@ const TierCase Tiers[] = {
      {{4001, Rarity::Unique}},
      [](PerksBattle&) {
          const float gained = EconomyInGameService::CoinGainInGamePlay();
-         const float expected =
-             std::min(Value(4001, Rarity::Unique, 2), gained / Value(4001, Rarity::Unique, 0) * Value(4001, Rarity::Unique, 1));
+         const float expected = std::min(Value(4001, Rarity::Unique, 2),
+                                         gained / Value(4001, Rarity::Unique, 0) * Value(4001, Rarity::Unique, 1));
          const float base = PerksBattle::Base(PerksBattle::Hero(), RPGStatType::Attack);
          const float epic = BaseShare(4001, Rarity::Epic, 0, RPGStatType::Attack);
          EXPECT_NEAR(Share(RPGStatType::Attack) - epic, expected * base, 1e-3f);
