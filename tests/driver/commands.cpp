@@ -332,6 +332,16 @@ void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
 
+void RideInto(const Arguments& arguments) {
+    Battlefield::RideInto(arguments[0], Patience(arguments, 1));
+}
+
+void StoryChance(const Arguments& arguments) {
+    const float chance = static_cast<float>(arguments.Number(0));
+    Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
+    Game::SetStoryChance(chance);
+}
+
 void Defend(const Arguments& arguments) {
     const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
     Require(over || arguments.Has(0), "the night goes on");
@@ -537,6 +547,10 @@ constexpr Command commands[] = {
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
+    {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
+    {"story-chance", "CHANCE",
+     "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
+     StoryChance},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",

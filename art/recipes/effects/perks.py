@@ -1,12 +1,32 @@
 """What the item perks show on the field: each must read at a glance in a crowded night."""
-from kit.palette import INK
+import math
 
-from .areas import FLAT, circle, cloud, fiery_blast, healing, pulse, reach, ripple
+from kit.palette import INK, LEAF
+
+from .areas import FLAT, circle, cloud, fiery_blast, healing, pulse, reach, ripple, whirl
 from .impacts import slash, star_burst
 from .missiles import MISSILES, burning, shed
-from .parts import (AREA, BLOOD, BLUE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, SMOKE, STEEL, STORM, VIOLET, burst, debris,
-                    directed, flash, glow, keep, lamp, motes, publish, puffs, ring, rising, rush, show, sparks, trail,
-                    wave)
+from .parts import (AREA, BLOOD, BLUE, FADE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, SMOKE, STEEL, STORM, VIOLET, Hue,
+                    burst, debris, directed, flash, glow, keep, lamp, motes, publish, puffs, ring, rising, rush, show,
+                    sparks, stream, trail, wave)
+
+GRASS = Hue("#efffc8", "#9ddc5c", "#4c9f3c")
+NIGHTMARE = Hue("#f0dcff", "#a35cff", "#4d2a80")
+BRASS = Hue("#fff4c8", "#f0c85e", "#b07c2e")
+BOG = Hue("#f0ffc8", "#b0cc5c", "#5f7c3a")
+WIND = Hue("#ffffff", "#e0f4ff", "#9cc8ea")
+
+
+def tufts(count, spread):
+    """Grass that sways on the patch, in two rings."""
+    pieces = []
+    for i in range(count):
+        turn = 360 * i / count + (17 if i % 2 else 0)
+        distance = spread * (0.45 if i % 3 == 0 else 0.8)
+        x, y = distance * math.cos(math.radians(turn)), distance * math.sin(math.radians(turn)) * 0.55
+        pieces += keep("blade", 1.4 + 0.2 * (i % 3), x=x, y=y, scale=0.9 + 0.1 * (i % 2),
+                       rotation=(-6, 6, -6) if i % 2 else (6, -6, 6))
+    return pieces
 
 
 def blast(hue, life=0.5):
@@ -90,8 +110,55 @@ PERKS = {
                     + rising("ember", 6, AREA - 4, life=0.8, rise=40, size=0.7)
                     + lamp(FIRE, 70, 0.6)),
     "2013_unique": about_the_hero(HEAL, "plus"),
+    # The ram's charge: lightning that runs from the rider to its target.
+    "3001_rare": MISSILES["bolt_lightning"] + flash(STORM, 30, 0.2),
+    # The stag's search for the wounded, and the grass that it grows under them.
+    "3002_rare": (pulse(GRASS, 0.8) + wave(GRASS.light, AREA, 0.7, 4, **FLAT)
+                  + motes("leaf", 10, AREA - 6, colors=[LEAF.light, LEAF.base], life=0.8, rise=20, spin=(-90, 90))),
+    "3002_grass": (keep("rim", 2, colors=GRASS.base, alpha=(0.4, 0.3, 0.4), **FLAT)
+                   + keep(ring(AREA), colors=GRASS.light, thickness=2, alpha=0.7, **FLAT) + tufts(11, AREA - 6)
+                   + rising("plus", 3, AREA - 10, colors=HEAL.base, life=1, rise=34, size=0.8)
+                   + rising("leaf", 2, AREA - 8, colors=[LEAF.light, LEAF.base], life=1.2, rise=26, spin=(-60, 60))
+                   + lamp(HEAL, 50, 0.35)),
+    # The nightmare's aura: souls stream from it, and stay behind it as it rides on, with hoofprints that glow.
+    "3005_rare": (circle(NIGHTMARE, 0.22)
+                  + keep("sigil", colors=NIGHTMARE.base, scale=0.9, squash=0.5, spin=-70, alpha=0.6, **FLAT)
+                  + stream("wisp", 9, (0.9, 1.3), colors=[NIGHTMARE.light, NIGHTMARE.base], radius=(4, AREA - 8),
+                           speed=(6, 14), drift=[0, -22], scale=POP, size=(0.7, 1.05))
+                  + stream("hoofprint", 3, 1.6, colors=NIGHTMARE.base, radius=(0, 10), scale=0.9,
+                           alpha=[(0, 0.8), (1, 0)], layer="Decals")
+                  + lamp(NIGHTMARE, 60, 0.5)),
+    # Where the soul drain lies: runes on the ground, and the drained rising from it.
+    "3005_hitbox": (keep("rim", 1.6, colors=NIGHTMARE.base, alpha=(0.28, 0.2, 0.28), **FLAT)
+                    + keep("runes", colors=NIGHTMARE.light, alpha=0.45, spin=25, **FLAT)
+                    + rising("skull", 2, AREA - 14, colors=NIGHTMARE.light, life=0.9, rise=30, size=0.5)
+                    + rising("wisp", 3, AREA - 10, colors=[NIGHTMARE.light, NIGHTMARE.base], life=1, rise=36,
+                             size=0.8)
+                    + lamp(NIGHTMARE, 45, 0.35)),
+    # The steed's search for the nearest tower, and the mark on the one that it speeds up.
+    "3006_rare": show(ring(AREA), 0.5, colors=BRASS.light, scale=rush(0.3, 1), thickness=(2.5, 1),
+                      alpha=[(0, 0.45), (1, 0)], **FLAT),
+    # The toad's hunting ground, the mosquito, and its bite.
+    "3011_rare": (keep(ring(AREA), colors=BOG.light, thickness=1.5, alpha=0.3, **FLAT)
+                  + keep("dashes", colors=BOG.base, alpha=0.35, spin=8, **FLAT)),
+    "3011_mosquito": (keep(glow(5), colors=INK, alpha=0.22, y=18, layer="Decals")
+                      + keep("mosquito", 0.1, scale=1.3, scale_y=(1.3, 1.2, 1.3))),
+    "3011_impact": (show("fangs", 0.3, colors=BLOOD.light, scale=rush(0.3, 0.7), alpha=FADE)
+                    + burst("drop", 4, 0.35, colors=BLOOD[:2], speed=(40, 80), drag=3, size=0.6, scale=SHRINK)
+                    + flash(BLOOD, 16, 0.2)),
+    # The fox shakes off what holds it, in a gust.
+    "3013_divine": (whirl(WIND, 0.5) + motes("leaf", 6, 18, colors=[LEAF.light, LEAF.base], life=0.6, rise=40)
+                    + flash(WIND, 30, 0.3)),
+}
+
+QUICK = {
+    # What a mount's perk speeds up: a gear that turns at its feet, and chevrons that rise from it.
+    "quick": (keep("gear", colors=BRASS.base, scale=2.4, squash=0.5, spin=150, alpha=0.85, **FLAT)
+              + rising("chevron", 4, 20, colors=BRASS.light, life=0.8, rise=64, size=0.8)
+              + lamp(BRASS, 40, 0.4)),
 }
 
 
 def draw(folio):
     publish(folio, {f"perk_{name}": pieces for name, pieces in PERKS.items()})
+    publish(folio, QUICK)

@@ -20,5 +20,7 @@ struct Family {
 Family Weapons();
 /// Items 2001 to 2013.
 Family Artifacts();
+/// Items 3000 to 3013.
+Family Mounts();
 
 } // namespace duskhold::PerkLists

@@ -163,18 +163,20 @@ TEST(PerkData, EachItemsTiersRunFromRareToDivineWithValuesTheyCanUse) {
     EXPECT_FLOAT_EQ(hammer[0] + hammer[2] + hammer[4], 1);
 }
 
-/// An area of a perk reaches the enemies, or the hero's side, or nobody: then it is only a look.
+/// An area of a perk reaches the enemies, or the hero's side (its units, or its towers for a perk that favours one),
+/// or nobody: then it is only a look.
 TEST(PerkData, PerkTemplatesReachOneSideOrNone) {
     using Layers = std::vector<GameLayers>;
     const Layers enemies{GameLayers::Enemy, GameLayers::Fly}, friends{GameLayers::Hero, GameLayers::Ally},
-        troops{GameLayers::Ally};
+        troops{GameLayers::Ally}, buildings{GameLayers::Building};
     int templates = 0;
     for (const auto& [path, row] :
          engine::Assets::Load<engine::OrderedMap<std::string, HitTemplate>>("GamePlay/Hits/perks")) {
         SCOPED_TRACE(path);
         ++templates;
         EXPECT_TRUE(path.starts_with("GamePlay/Item/Item4") && path.find("_perk_") != std::string::npos);
-        EXPECT_TRUE(row.hits.empty() || row.hits == enemies || row.hits == friends || row.hits == troops);
+        EXPECT_TRUE(row.hits.empty() || row.hits == enemies || row.hits == friends || row.hits == troops ||
+                    row.hits == buildings);
         EXPECT_EQ(row.radius, 1);
     }
     EXPECT_GE(templates, 20);
