@@ -15,6 +15,9 @@ public:
     using AlliesBattle::CountOn;
     using AlliesBattle::Foe;
     using AlliesBattle::Lost;
+    using AlliesBattle::OfType;
+    using AlliesBattle::Struck;
+    using AlliesBattle::WinNight;
 
     struct Worn {
         int itemId;
