@@ -577,7 +577,8 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
     {"story-offer", "FREE FREE ADS",
-     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads option",
+     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads "
+     "option",
      StoryOffer},
     {"story-chance", "CHANCE",
      "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
