@@ -3,11 +3,15 @@
 
 #include <set>
 
+#include "battle/story/on_map/npc_collision.h"
 #include "battle/story/story_config.h"
+#include "battle/story/story_templates.h"
 #include "core/text/localization.h"
+#include "engine/data/assets.h"
+#include "engine/draw/picture.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
-
-#include <gtest/gtest.h>
+#include "support/game_test.h"
 
 namespace test {
 namespace {
@@ -54,6 +58,39 @@ TEST(ShippedStoryTables, EveryEntryHasItsRowsTextsAndAnAdsOptionToEndOn) {
                     << Where(theme, group, each) << ": no ads row of rarity " << freeRarity << " or more";
             }
         }
+}
+
+using ShippedStoryLooks = GameTest;
+
+TEST_F(ShippedStoryLooks, EveryLandHasItsCharacterWhoTalksAndEveryKindItsIcon) {
+    Game::Boot();
+    std::set<int> themes;
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups)
+        themes.insert(level.theme);
+    for (const int theme : themes) {
+        const engine::Ref<engine::Object> character = engine::Templates::Instantiate(StoryTemplates::Character(theme));
+        ASSERT_TRUE(character) << "theme " << theme;
+        const auto npc = character->Get<NpcCollision>();
+        ASSERT_TRUE(npc) << "theme " << theme;
+        EXPECT_GE(character->Children().size(), 2u) << "a marker and a chat point";
+        const std::string rig = "Graphics/Rigs/unit_" + std::to_string(StoryTemplates::CharacterUnitId(theme));
+        const auto motions = engine::Assets::ReadJson(rig);
+        ASSERT_TRUE(motions) << rig;
+        for (const char* motion : {"idle", "talk"})
+            EXPECT_TRUE(motions->Find("motions") && motions->Find("motions")->Find(motion)) << rig << " " << motion;
+        EXPECT_TRUE(Localization::Has("chatting", Format("npc_{0}_1", StoryTemplates::CharacterUnitId(theme))));
+    }
+    EXPECT_TRUE(engine::Templates::Exists(StoryTemplates::DefaultCharacterLook));
+    for (const StoryConfig& theme : DataManager::Stories().dataGroups)
+        for (const StoryConfigContainer& group : theme.storyConfigs)
+            for (const StorySubContainer& each : group.classList) {
+                EXPECT_TRUE(
+                    engine::Templates::Exists(StoryTemplates::CharacterLook(theme.theme, group.group, each.classId)))
+                    << Where(theme, group, each);
+                for (const StorySubConfig& entry : each.storySubConfigs)
+                    EXPECT_TRUE(engine::Picture::Find(StoryText::IconPath(entry.storyType)))
+                        << StoryText::IconPath(entry.storyType);
+            }
 }
 
 } // namespace

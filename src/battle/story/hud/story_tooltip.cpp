@@ -1,5 +1,6 @@
 #include "battle/story/hud/story_tooltip.h"
 
+#include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/battle_events.h"
 #include "battle/story/story_service.h"
 #include "core/events/events.h"
@@ -79,6 +80,9 @@ void ButtonShowStoryTooltip::ShowStoryTooltip() {
     const bool closing = IsOpen();
     BattleBus().Emit(closing ? Battle::UnPausedGame : Battle::PausedGame);
     BattleBus().Emit(closing ? Battle::UnPaused : Battle::Paused);
+    // The trait picker would stand open over the paused game; it closes as its own back key closes it.
+    if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
+        picker->OnPressPop();
     storyToolTip->Show(!closing);
 }
 
