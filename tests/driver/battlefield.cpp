@@ -8,7 +8,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
-#include "battle/story/story_base.h"
+#include "battle/story/story_service.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/draw/screen.h"
@@ -255,6 +255,16 @@ void Walk(std::string_view name) {
     WalkTo(Game::FindAll(name).front()->Position());
 }
 
+void RideInto(std::string_view name, float seconds) {
+    Game::Until(name, 2);
+    const Vec2 goal = Game::FindAll(name).front()->Position();
+    Player::WaitUntilReady();
+    Thumb thumb;
+    if (!Game::StepUntil([&] { return thumb.SteerStraight(goal, 0.05f), UILoader::Modals()->Count() > 0; }, seconds))
+        throw PlayError(
+            fmt::format("no window opened; the hero is at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
+}
+
 void WalkTo(Vec2 point) {
     Player::WaitUntilReady();
     {
@@ -368,18 +378,9 @@ std::optional<duskhold::StorySubSubConfig> StoryRow(duskhold::StoryType kind, du
 
 duskhold::StoryBase* TakeStory(duskhold::StoryType kind, duskhold::PickStoryType pick) {
     using namespace duskhold;
-    // The battle's stories, until the next battle. They are never destroyed at exit, when the battle is long gone.
-    static auto& battle = *new std::string;
-    static auto& taken = *new std::vector<std::unique_ptr<StoryBase>>;
-    if (battle != BattleManager::BattleId()) {
-        for (const auto& story : std::exchange(taken, {}))
-            story->Remove();
-        battle = BattleManager::BattleId();
-    }
     const int theme = ModeService::GetCurrentWorldMapConfig().Theme();
     const std::optional<StorySubSubConfig> row = StoryRow(kind, pick, theme);
-    std::unique_ptr<StoryBase> story = StoryFactory::Get(kind);
-    if (!row || !story)
+    if (!row)
         return nullptr;
     const engine::Ref<engine::Object> places = engine::Scene::Find("point_story_characters");
     const engine::Vec2 at = places && !places->Children().empty() ? places->Children().front()->Position()
@@ -388,9 +389,9 @@ duskhold::StoryBase* TakeStory(duskhold::StoryType kind, duskhold::PickStoryType
                                          character.SetPosition(at);
                                          character.Add<Unit>(61001);
                                      }).Get<Unit>();
+    // A storyteller of its own each time, so that a script may take several stories in one battle.
     anchor->uniqueId = BattleManager::NewUniqueId();
-    story->InitData(*row, anchor, theme, 0, 0);
-    return taken.emplace_back(std::move(story)).get();
+    return StoryService::AddStory({.theme = theme}, *row, anchor->uniqueId, anchor);
 }
 
 } // namespace test::Battlefield

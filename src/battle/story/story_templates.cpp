@@ -1,82 +1,83 @@
 #include "battle/story/story_templates.h"
 
-#include <set>
-
-#include "battle/buildings/building_data_container.h"
-#include "battle/buildings/building_templates.h"
-#include "battle/buildings/on_map/building_level_view.h"
-#include "battle/core/hits/hit_template.h"
-#include "battle/core/units/unit.h"
-#include "battle/story/on_map/story_gate_view.h"
-#include "battle/story/story_logic.h"
+#include "battle/core/characters/character_frame.h"
+#include "battle/story/on_map/npc_collision.h"
+#include "battle/story/story_config.h"
+#include "battle/story/views/pick_story_screen.h"
 #include "core/text/format.h"
-#include "engine/base/log.h"
-#include "engine/base/ordered_map.h"
-#include "engine/data/assets.h"
-#include "engine/draw/effect_view.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/rig_view.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/sprites.h"
-#include "engine/draw/world/effect_document.h"
 #include "engine/scene/scene.h"
 
-namespace duskhold {
+namespace duskhold::StoryTemplates {
 namespace {
 
 using engine::Object;
 
-constexpr char Areas[] = "GamePlay/Story/areas";
-constexpr char TowerRest[] = "Graphics/Story/tower_rest";
+/// The lands that have a character of their own; any other has land 0's.
+constexpr int LandCount = 6;
+constexpr int FirstCharacter = 60001;
+/// How near the hero must ride, about the character's feet.
+constexpr float TouchRadius = 0.9f;
+constexpr engine::Vec2 ChattingPoint{0, 2.7f};
+constexpr engine::Color MarkColor = engine::Color::Rgb(0xffd45e);
 
-void BuildTower(Object& root) {
-    const engine::Ref<Object> building = engine::Templates::Instantiate(BuildingTemplate(BuildingId::StoryTower), root);
-    Object& rest = root.AddChild("stop_attack");
-    rest.SetLocalPosition({0, BuildingMeasures::Of(BuildingId::StoryTower, 1, 0).top + 0.6f});
-    rest.Add<engine::Sprite>(TowerRest, engine::DrawLayer::Overlay).emissive = true;
-    root.Add<StoryTower>(building ? building->Get<Unit>() : engine::Ref<Unit>(), rest);
+int LandOf(int theme) {
+    return theme >= 0 && theme < LandCount ? theme : 0;
 }
 
-void BuildGate(Object& root) {
-    root.AddChild("ring").Add<engine::EffectView>("story_gathering");
-    Object& countdown = root.AddChild("countdown");
-    countdown.SetLocalPosition({0, 1.3f});
-    auto& bar = countdown.Add<engine::Bar>(engine::Vec2{1.6f, 0.2f}, engine::Color::Rgb(0xffd45e));
-    root.Add<StoryGateView>(bar);
+std::vector<engine::Clip> Clips() {
+    engine::Clip idle{.state = "Idle", .motion = "idle", .length = 2};
+    engine::Clip talk{.state = "Talk", .motion = "talk", .length = 2.4f, .loop = false, .next = "Idle"};
+    return {idle, talk};
 }
 
-/// The look of the ground grows with the area; a prop that stands on it, such as the burning cone, keeps its size.
-void BuildArea(Object& root, const HitTemplate& row, const std::string& look, const std::string& prop) {
-    BuildHit(root, row);
-    Object& shown = root.AddChild("look");
-    shown.Add<engine::EffectView>(look);
-    if (engine::EffectDocument::Find(prop)) {
-        Object& standing = shown.AddChild("prop");
-        standing.SetLocalScale(row.scale > 0 ? 1 / row.scale : 1);
-        standing.Add<engine::EffectView>(prop);
-    }
-    root.Add<StoryArea>(shown);
+void BuildLook(Object& root, int theme) {
+    AddGroundMark(root, "story_mark", {0.75f, 0.38f}, MarkColor);
+    Object& body = root.AddChild("body");
+    auto& animator = body.Add<engine::Animator>(Clips());
+    body.Add<engine::RigView>(Format("Graphics/Rigs/unit_{0}", CharacterUnitId(theme)), animator);
+    root.Add<engine::SortingGroup>();
+}
+
+void BuildCharacter(Object& root, int theme) {
+    root.SetName("story_character");
+    root.SetLayer(static_cast<int>(GameLayers::Attack));
+    // Seen only outside a battle, where the map is laid out.
+    root.AddChild("marker").Add<engine::Ellipse>(engine::Vec2{0.6f, 0.3f}, MarkColor.WithAlpha(0.5f), MarkColor);
+    Object& chattingPoint = root.AddChild("chatting_point");
+    chattingPoint.SetLocalPosition(ChattingPoint);
+    root.Add<engine::Collider>(engine::Shape::Circle(TouchRadius));
+    Unit& unit = root.Add<Unit>(CharacterUnitId(theme));
+    root.Add<NpcCollision>(unit, chattingPoint);
 }
 
 } // namespace
 
-void RegisterStoryTemplates() {
-    const auto areas = engine::Assets::Load<engine::OrderedMap<std::string, HitTemplate>>(Areas);
-    std::set<int> lands;
-    for (const StoryConfig& land : DataManager::Stories().dataGroups)
-        lands.insert(land.theme);
-    for (const int land : lands) {
-        engine::Templates::Register(StoryBase::LogicTemplatePath(StoryPrefabLogic::tower, land), BuildTower);
-        engine::Templates::Register(StoryBase::LogicTemplatePath(StoryPrefabLogic::troop_spawn, land), BuildGate);
-        for (const auto& [kind, row] : areas) {
-            const auto prefab = engine::ParseEnum<StoryPrefabLogic>(kind);
-            if (!prefab) {
-                engine::Log::Error(Format("{0}: {1} is no kind of story template", Areas, kind));
-                continue;
-            }
-            const std::string look = Format("story_{0}_{1}", kind, land);
-            const std::string prop = Format("story_{0}_prop_{1}", kind, land);
-            engine::Templates::Register(StoryBase::LogicTemplatePath(*prefab, land),
-                                        [row, look, prop](Object& root) { BuildArea(root, row, look, prop); });
-        }
-    }
+std::string Character(int theme) {
+    return Format("GamePlay/Story/Npc/story_npc_{0}", LandOf(theme));
 }
 
-} // namespace duskhold
+std::string CharacterLook(int theme, int group, int classId) {
+    return Format("GamePlay/Story/Event/story_{0}_{1}_{2}", theme, group, classId);
+}
+
+int CharacterUnitId(int theme) {
+    return FirstCharacter + LandOf(theme);
+}
+
+void RegisterStoryTemplates() {
+    UILoader::Register<ScreenPickStory>(ModalKey::PickStory);
+    for (int land = 0; land < LandCount; ++land)
+        engine::Templates::Register(Character(land), [land](Object& root) { BuildCharacter(root, land); });
+    engine::Templates::Register(DefaultCharacterLook, [](Object& root) { BuildLook(root, 0); });
+    for (const StoryConfig& theme : DataManager::Stories().dataGroups)
+        for (const StoryConfigContainer& group : theme.storyConfigs)
+            for (const StorySubContainer& each : group.classList)
+                engine::Templates::Register(CharacterLook(theme.theme, group.group, each.classId),
+                                            [land = theme.theme](Object& root) { BuildLook(root, land); });
+}
+
+} // namespace duskhold::StoryTemplates
