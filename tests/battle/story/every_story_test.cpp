@@ -263,13 +263,19 @@ std::function<void(EveryStory&)> RaisesForFree(int kind) {
     return [kind](EveryStory& t) {
         t.BuildCastle();
         const int count = std::min(static_cast<int>(Of(kind).size()), static_cast<int>(t.A()) + 1);
-        for (int i = 0; i < count; ++i)
+        // The troop buildings choose a trait at level 1, which a free level keeps.
+        constexpr int Picked = 2;
+        for (int i = 0; i < count; ++i) {
             RaiseTo(Of(kind)[i], 1);
+            Of(kind)[i]->buildingPack.straitDict[1] = Picked;
+        }
         const float silver = Silver();
         t.Pick();
         Game::Step(3);
         EXPECT_EQ(CountAt(kind, 2), std::min(count, static_cast<int>(t.A())));
         EXPECT_FLOAT_EQ(Silver(), silver) << "for free";
+        if (kind == BuildingId::Barrack || kind == BuildingId::ArcheryRange)
+            EXPECT_EQ(Of(kind).front()->buildingPack.GetStraitWithLevel(2), Picked) << "with the trait of level 1";
     };
 }
 
