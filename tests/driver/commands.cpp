@@ -338,7 +338,8 @@ void RideInto(const Arguments& arguments) {
     Battlefield::RideInto(arguments[0], Patience(arguments, 1));
 }
 
-/// Every land offers these kinds at their first versions with such a row: two free options, then an ads option.
+/// Every land offers these kinds, each at its first version with a row of the pick it is offered as: two free
+/// options, then an ads option.
 void StoryOffer(const Arguments& arguments) {
     using namespace duskhold;
     StoryVersionCollection versions;
@@ -346,21 +347,16 @@ void StoryOffer(const Arguments& arguments) {
     for (std::size_t each = 0; each < 3; ++each) {
         const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
         const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
-        const auto ofPick = [pick](const StorySubSubConfig& row) { return row.storyPick == pick; };
-        // The first version with a row of that pick: a kind's free and ads rows may be versions of their own.
-        const StorySubVersionConfig* shipped = nullptr;
-        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups) {
-            if (row.storyType != kind)
-                continue;
-            for (const StorySubVersionConfig& entry : row.storyConfigs)
-                if (!shipped && std::ranges::any_of(entry.storyConfigs, ofPick))
-                    shipped = &entry;
-        }
-        Require(shipped, "that kind has no row of that pick");
-        StorySubVersionConfig version = *shipped;
-        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return !ofPick(row); });
-        versions.dataGroups.push_back({kind, {version}});
-        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version.version});
+        const auto offered = [&](const StorySubSubConfig& row) { return row.storyPick == pick; };
+        std::optional<StorySubVersionConfig> version;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
+            for (const StorySubVersionConfig& shipped : row.storyConfigs)
+                if (row.storyType == kind && !version && std::ranges::any_of(shipped.storyConfigs, offered))
+                    version = shipped;
+        Require(version.has_value(), "that kind has no version with a row of that pick");
+        std::erase_if(version->storyConfigs, [&](const StorySubSubConfig& row) { return !offered(row); });
+        versions.dataGroups.push_back({kind, {*version}});
+        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version->version});
     }
     StoryCollection table;
     for (const StoryConfig& land : DataManager::Stories().dataGroups)
@@ -589,9 +585,7 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
     {"story-offer", "FREE FREE ADS",
-     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads "
-     "option",
-     StoryOffer},
+     "from the next offer on, every land offers these story kinds: two free, then one for a video", StoryOffer},
     {"story-chance", "CHANCE",
      "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
      StoryChance},
