@@ -9,8 +9,12 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
+#include "platform/cloud_storage.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
+
+#include <chrono>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -84,6 +88,9 @@ void ShutDown() {
 
 void Step(int frames) {
     for (int frame = 0; frame < frames && !engine::Application::IsQuitting(); ++frame) {
+        // While the cloud storage is at work, the virtual clock keeps to real time, as the server does.
+        if (platform::CloudStorageBusy())
+            std::this_thread::sleep_for(std::chrono::microseconds(8333));
         engine::Application::Step();
         ThrowFaults();
     }

@@ -18,6 +18,7 @@
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/player_gacha.h"
 #include "online/ads_service.h"
+#include "online/cloud_utility.h"
 #include "online/location_tracking.h"
 
 namespace duskhold {
@@ -29,6 +30,11 @@ constexpr char GuaranteedSource[] = "GuaranteedReward";
 GachaService::Reveal& RevealLink() {
     static GachaService::Reveal reveal;
     return reveal;
+}
+
+/// The draw's writes are all made, so the cloud copy can follow.
+void PushDraw() {
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
 }
 
 void Notice(const std::string& category, const std::string& key) {
@@ -242,6 +248,7 @@ private:
     /// Everything of the draw is written before it is announced.
     static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
         AppBus().Emit(GachaService::GachaItem);
+        PushDraw();
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Item, type}, location);
     }
 };
@@ -367,6 +374,7 @@ private:
 
     static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
         AppBus().Emit(GachaService::GachaCard);
+        PushDraw();
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Card, type}, location);
     }
 };
