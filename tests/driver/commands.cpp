@@ -79,6 +79,16 @@ void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
 }
 
+void Type(const Arguments& arguments) {
+    Player::Type(arguments[0], arguments.Rest(1));
+}
+
+void Focus(const Arguments& arguments) {
+    Require(arguments[0] == "off" || arguments[0] == "on", "the focus goes off or comes back on");
+    engine::Application::SetPaused(arguments[0] == "off");
+    Game::Step();
+}
+
 void Drag(const Arguments& arguments) {
     Player::Drag(arguments[0], {static_cast<float>(arguments.Number(1)), static_cast<float>(arguments.Number(2))});
 }
@@ -503,6 +513,8 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
