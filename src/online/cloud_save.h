@@ -30,6 +30,8 @@ public:
     /// question is under way.
     bool CanPush() const;
     bool HasSeenCloud() const { return cloudSeen; }
+    /// Another account's copy is still to be seen, after a sign-in or a logout.
+    void ForgetCloud() { cloudSeen = false; }
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();

@@ -124,6 +124,7 @@ engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account) 
         AppBus().Emit(LoginEvent::CloseWaiting);
         co_return result;
     }
+    CloudStorageManager::Instance().ForgetCloud();
     auto& record = DataPlayer::GetModule<PlayerAccount>();
     record.dataBase.accountEmail = GetBackendUser()->email;
     record.dataBase.accountName = GetBackendUser()->displayName;
@@ -151,6 +152,7 @@ engine::Task<> GoogleLogout() {
     co_await engine::WaitFrames(2);
     UILoader::CloseWaitingScreenLogin();
     LoginManager::GoogleLogout();
+    manager->ForgetCloud();
     engine::RunInApp(LoginActionWrapper::ResetScene());
     engine::RunInApp(LoginActionWrapper::ResetAllData());
 }

@@ -48,8 +48,9 @@ WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(serv
         setenv("RCLONE_CONFIG", config.c_str(), 1);
         freopen(log.c_str(), "a", stdout);
         freopen(log.c_str(), "a", stderr);
-        execlp("rclone", "rclone", "serve", "webdav", "--addr", address.c_str(), "--user", User, "--pass", Password,
-               folder.c_str(), nullptr);
+        // The tests change files behind its back, so it keeps nothing of them in memory.
+        execlp("rclone", "rclone", "serve", "webdav", "--dir-cache-time", "0s", "--addr", address.c_str(), "--user",
+               User, "--pass", Password, folder.c_str(), nullptr);
         _exit(127);
     }
     if (process < 0 || !WaitForPort(port))

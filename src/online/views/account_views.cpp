@@ -27,9 +27,9 @@ class ScreenCloudSignIn final : public ModalCommon {
         password = Theme::Field(fields, "password_field", Common("cloud_password_hint"), true);
         problem = Theme::Caption(window);
         problem->SetColor(engine::Color::Rgb(0xb3261e));
-        Theme::Button(window, "sign_in_btn", Common("cloud_sign_in_btn"), Theme::Tone::Green)
-            .Large()
-            .OnClick([this] { Run(Submit()); });
+        Theme::Button(window, "sign_in_btn", Common("cloud_sign_in_btn"), Theme::Tone::Green).Large().OnClick([this] {
+            Run(Submit());
+        });
 
         if (const auto remembered = LoginManager::Remembered()) {
             server->SetText(remembered->server);
