@@ -124,6 +124,17 @@ bool CloudStorageManager::CanPush() const {
     return LoginManager::BackendUserOf() && cloudSeen && pending == 0;
 }
 
+std::shared_ptr<const platform::CloudReply> CloudStorageManager::StartDownload(std::int64_t now) {
+    const std::optional<platform::CloudStorage::Path> path = CloudPath();
+    if (!path) {
+        CloseWaiting();
+        return nullptr;
+    }
+    if (Refused(now))
+        return nullptr;
+    return platform::CurrentCloudStorage().Download(LoginManager::Account(), *path, CloudFile::maxAllowedSize);
+}
+
 bool CloudStorageManager::Refused(std::int64_t now) {
     const std::int64_t last = SaveLoad().dataBase.lastLoadTime;
     if (last == 0 || now - last >= PlayerSaveLoadData::DelayGetDatas)
@@ -162,17 +173,11 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
 
 engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
     isReloadScene = reloadScene;
-    const std::optional<platform::CloudStorage::Path> path = CloudPath();
     const std::int64_t now = LoginActionWrapper::GetCurrentTime();
-    if (!path) {
-        CloseWaiting();
-        co_return;
-    }
-    if (Refused(now))
-        co_return;
     const Pending pull(pending);
-    const auto reply =
-        platform::CurrentCloudStorage().Download(LoginManager::Account(), *path, CloudFile::maxAllowedSize);
+    const auto reply = StartDownload(now);
+    if (!reply)
+        co_return;
     co_await WaitFor(reply);
     co_await OnGetBytesAsync(reply, now);
 }
@@ -220,17 +225,11 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
 }
 
 engine::Task<> CloudStorageManager::GetDatasWarning() {
-    const std::optional<platform::CloudStorage::Path> path = CloudPath();
     const std::int64_t now = LoginActionWrapper::GetCurrentTime();
-    if (!path) {
-        CloseWaiting();
-        co_return;
-    }
-    if (Refused(now))
+    const auto reply = StartDownload(now);
+    if (!reply)
         co_return;
     ++pending;
-    const auto reply =
-        platform::CurrentCloudStorage().Download(LoginManager::Account(), *path, CloudFile::maxAllowedSize);
     co_await WaitFor(reply);
     const std::optional<std::string> text =
         reply->Poll() == Status::Success ? CloudFile::Read(reply->bytes) : std::nullopt;

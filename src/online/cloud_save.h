@@ -45,6 +45,8 @@ private:
     engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply, std::int64_t now);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
     engine::Task<> AnswerNo(std::int64_t askedAt);
+    /// The download of a pull, or none when there is nothing to pull or it comes too soon; either closes the waiting.
+    static std::shared_ptr<const platform::CloudReply> StartDownload(std::int64_t now);
     /// Whether a pull at `now` comes too soon after the last, which it then says.
     static bool Refused(std::int64_t now);
 

@@ -157,6 +157,15 @@ engine::Task<> GoogleLogout() {
     engine::RunInApp(LoginActionWrapper::ResetAllData());
 }
 
+bool AskForPasswordAgain() {
+    static bool asked = false;
+    if (asked || GetBackendUser() || !LoginManager::HasAuthentication() || !LoginManager::Remembered())
+        return false;
+    asked = true;
+    UILoader::ShowModal(SignInKey);
+    return true;
+}
+
 engine::Task<> SyncData() {
     UILoader::ShowWaitingScreenLogin();
     if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();

@@ -56,6 +56,9 @@ engine::Task<> GoogleLogin();
 engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account);
 /// Uploads the progress, and only once that has reached the storage, signs out and wipes the local progress.
 engine::Task<> GoogleLogout();
+/// Once a run, where this folder remembers a user whose password no store of secrets kept: opens the sign-in window
+/// filled in but for the password. Answers whether it did.
+bool AskForPasswordAgain();
 /// The sync button: uploads and tells the player. Where this run has not seen the account's copy yet, pulls first.
 engine::Task<> SyncData();
 

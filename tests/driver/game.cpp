@@ -10,10 +10,13 @@
 #include "engine/scene/scene.h"
 #include "platform/clock.h"
 #include "platform/cloud_storage.h"
+#include "platform/secret_store.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -55,7 +58,37 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
 
 } // namespace
 
+namespace {
+
+/// For play-tests that restart on a computer without a desktop: the secrets lie in a file of the test's own, in
+/// place of the desktop's store, named by DUSKHOLD_TEST_SECRETS.
+class FileSecrets final : public platform::SecretStore {
+public:
+    explicit FileSecrets(std::filesystem::path file) : file(std::move(file)) {}
+
+    bool Keep(const std::string& server, const std::string& user, const std::string& secret) override {
+        std::ofstream(file) << server << '\n' << user << '\n' << secret << '\n';
+        return true;
+    }
+    std::optional<std::string> Find(const std::string& server, const std::string& user) override {
+        std::ifstream stream(file);
+        std::string keptServer, keptUser, secret;
+        if (std::getline(stream, keptServer) && std::getline(stream, keptUser) && std::getline(stream, secret) &&
+            keptServer == server && keptUser == user)
+            return secret;
+        return std::nullopt;
+    }
+    void Forget(const std::string&, const std::string&) override { std::filesystem::remove(file); }
+
+private:
+    std::filesystem::path file;
+};
+
+} // namespace
+
 void Boot(const BootOptions& options) {
+    if (const char* secrets = std::getenv("DUSKHOLD_TEST_SECRETS"))
+        platform::ReplaceSecretStore(std::make_unique<FileSecrets>(secrets));
     platform::Clock::UseVirtual(options.clock);
     platform::Window::UseOffscreen(options.size);
     engine::SeedRandom(options.seed);
