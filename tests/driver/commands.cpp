@@ -11,6 +11,7 @@
 #include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "driver/webdav_server.h"
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
@@ -26,6 +27,7 @@
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -81,6 +83,31 @@ void Tap(const Arguments& arguments) {
 
 void Type(const Arguments& arguments) {
     Player::Type(arguments[0], arguments.Rest(1));
+}
+
+/// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
+/// about a cloud copy, if one comes, as told.
+void CloudSignIn(const Arguments& arguments) {
+    static const auto folder = std::filesystem::temp_directory_path() / fmt::format("duskhold-dav.{}", getpid());
+    static WebDavServer server(folder / "files");
+    if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
+        Player::Tap("setting_btn");
+        Game::Until(duskhold::ModalKey::Setting);
+    }
+    Player::WaitUntilReady();
+    Player::Tap("login_btn");
+    Game::Until(duskhold::CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    Player::Type("server_field", server.Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", WebDavServer::Password);
+    Player::Tap("sign_in_btn");
+    Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
+            "the sign-in did not end");
+    Game::Wait(1);
+    if (Game::IsPresent(duskhold::ModalKey::Confirm))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
 }
 
 void Focus(const Arguments& arguments) {
@@ -514,6 +541,9 @@ constexpr Command commands[] = {
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"cloud-sign-in", "[yes|no]",
+     "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
+     CloudSignIn},
     {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},

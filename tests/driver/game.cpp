@@ -60,13 +60,15 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
 
 namespace {
 
-/// For play-tests that restart on a computer without a desktop: the secrets lie in a file of the test's own, in
-/// place of the desktop's store, named by DUSKHOLD_TEST_SECRETS.
+/// A play-test never reaches the desktop's store of secrets. Without DUSKHOLD_TEST_SECRETS it keeps nothing, as a
+/// computer without a desktop; with it, the secrets lie in that file, for play-tests that restart.
 class FileSecrets final : public platform::SecretStore {
 public:
     explicit FileSecrets(std::filesystem::path file) : file(std::move(file)) {}
 
     bool Keep(const std::string& server, const std::string& user, const std::string& secret) override {
+        if (file.empty())
+            return false;
         std::ofstream(file) << server << '\n' << user << '\n' << secret << '\n';
         return true;
     }
@@ -78,7 +80,10 @@ public:
             return secret;
         return std::nullopt;
     }
-    void Forget(const std::string&, const std::string&) override { std::filesystem::remove(file); }
+    void Forget(const std::string&, const std::string&) override {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
 
 private:
     std::filesystem::path file;
@@ -87,8 +92,8 @@ private:
 } // namespace
 
 void Boot(const BootOptions& options) {
-    if (const char* secrets = std::getenv("DUSKHOLD_TEST_SECRETS"))
-        platform::ReplaceSecretStore(std::make_unique<FileSecrets>(secrets));
+    const char* secrets = std::getenv("DUSKHOLD_TEST_SECRETS");
+    platform::ReplaceSecretStore(std::make_unique<FileSecrets>(secrets ? secrets : ""));
     platform::Clock::UseVirtual(options.clock);
     platform::Window::UseOffscreen(options.size);
     engine::SeedRandom(options.seed);

@@ -1,11 +1,11 @@
 #include "online/cloud_file.h"
 
 #include "core/util/string_record.h"
+#include "driver/webdav_server.h"
 #include "platform/cloud_storage.h"
 #include "platform/crypto.h"
 #include "platform/secret_store.h"
 #include "support/scratch.h"
-#include "support/webdav_server.h"
 
 #include <fstream>
 #include <thread>

@@ -2,6 +2,7 @@
 #include "core/economy/player_money.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
+#include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/data/record.h"
 #include "online/cloud_file.h"
@@ -17,8 +18,8 @@
 #include "platform/settings.h"
 #include "support/game_test.h"
 #include "support/scratch.h"
-#include "support/webdav_server.h"
 #include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 #include <fstream>
 
@@ -143,8 +144,16 @@ protected:
     void SetUp() override {
         server = std::make_unique<WebDavServer>(ScratchFolder() / "dav");
         platform::ReplaceCloudStorage(std::make_unique<FaultyStorage>());
-        platform::ReplaceSecretStore(std::make_unique<MemorySecrets>());
         AppBus().Listen(LoginEvent::CloseWaiting, &closings, [this] { ++closed; });
+    }
+
+    /// As `Game::BootToHome`, with secrets kept in memory in place of the desktop's store.
+    static void BootToHome() {
+        Game::Boot();
+        platform::ReplaceSecretStore(std::make_unique<MemorySecrets>());
+        Game::SkipTutorials();
+        Game::Until("screen_main_menu");
+        Player::WaitUntilReady();
     }
 
     platform::CloudAccount Account(std::string password = WebDavServer::Password) const {
@@ -187,7 +196,7 @@ protected:
 };
 
 TEST_F(CloudSave, AFirstSignInUploadsTheLocalProgressWithoutAsking) {
-    Game::BootToHome();
+    BootToHome();
     MoneyService::AddOne(MoneyType::Gold, 400);
     ASSERT_EQ(SignIn(Account()), Result::Success);
 
@@ -214,7 +223,7 @@ TEST_F(CloudSave, AFirstSignInUploadsTheLocalProgressWithoutAsking) {
 }
 
 TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
-    Game::BootToHome();
+    BootToHome();
     EXPECT_EQ(SignIn(Account("wrong")), Result::Refused);
     EXPECT_FALSE(CloudUtility::GetBackendUser());
     EXPECT_FALSE(fs::exists(platform::Paths::DataFolder() / "account.json"));
@@ -228,7 +237,7 @@ TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
 }
 
 TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
-    Game::BootToHome();
+    BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);
     const std::string device = platform::CurrentDevice().UniqueId();
     const std::string application = platform::CurrentDevice().ApplicationId();
@@ -278,7 +287,7 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
 }
 
 TEST_F(CloudSave, APullSoonAfterTheLastIsRefused) {
-    Game::BootToHome();
+    BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);
     auto& saveLoad = DataPlayer::GetModule<PlayerSaveLoad>().dataBase;
     const std::int64_t now = LoginActionWrapper::GetCurrentTime();
@@ -295,7 +304,7 @@ TEST_F(CloudSave, APullSoonAfterTheLastIsRefused) {
 }
 
 TEST_F(CloudSave, TheQuestionAfterASignInDecidesAndNoPushGoesWhileItIsOpen) {
-    Game::BootToHome();
+    BootToHome();
     const float localGold = Gold();
     PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 4321));
     engine::RunInApp(CloudUtility::SignIn(Account()));
@@ -325,7 +334,7 @@ TEST_F(CloudSave, TheQuestionAfterASignInDecidesAndNoPushGoesWhileItIsOpen) {
 }
 
 TEST_F(CloudSave, NoKeepsTheLocalProgressAndAFailedDownloadUploadsNothing) {
-    Game::BootToHome();
+    BootToHome();
     PutOnServer(CopyWritten("another-device", std::nullopt, 4321));
     engine::RunInApp(CloudUtility::SignIn(Account()));
     Game::Until(ModalKey::Confirm);
@@ -356,7 +365,7 @@ TEST_F(CloudSave, NoKeepsTheLocalProgressAndAFailedDownloadUploadsNothing) {
 }
 
 TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
-    Game::BootToHome();
+    BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);
     MoneyService::AddOne(MoneyType::Gold, 250);
     const float gold = Gold();
@@ -379,6 +388,32 @@ TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
     EXPECT_FALSE(MemorySecrets::kept);
     EXPECT_EQ(DataPlayer::GetModule<PlayerAccount>().dataBase.accountEmail,
               platform::CurrentSettings().placeholderEmail);
+}
+
+/// Keeps what the game copies.
+class Clipboard final : public platform::Device {
+public:
+    void CopyToClipboard(const std::string& text) override { copied.push_back(text); }
+    static inline std::vector<std::string> copied;
+};
+
+TEST_F(CloudSave, TheVersionLabelShowsTheUserAndCopiesItAndTheDeviceByTurns) {
+    BootToHome();
+    platform::ReplaceDevice(std::make_unique<Clipboard>());
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const std::string user = CloudUtility::GetBackendUser()->userId;
+    const std::string device = platform::CurrentDevice().UniqueId();
+    EXPECT_EQ(user.find("keeper"), std::string::npos) << "the id tells nothing of the address";
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Until("copy_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees(user.substr(0, 9) + "...")) << testing::PrintToString(Player::VisibleTexts());
+    for (int press = 0; press < 3; ++press)
+        Player::Tap("copy_btn");
+    EXPECT_THAT(Clipboard::copied, testing::ElementsAre(user, device, user));
+    // The settings show the masked address, the logout and the sync button.
+    EXPECT_TRUE(Player::Sees("kee...@127.0.0.1"));
+    EXPECT_TRUE(Game::IsPresent("logout_btn") && Game::IsPresent("sync_btn") && !Game::IsPresent("login_btn"));
 }
 
 TEST(CloudPath, NamesOneSafeFileForEachAddress) {

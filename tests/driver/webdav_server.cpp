@@ -1,13 +1,16 @@
-#include "support/webdav_server.h"
+#include "driver/webdav_server.h"
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -41,19 +44,28 @@ bool WaitForPort(int port) {
 WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(served)), port(FreePort()) {
     std::filesystem::create_directories(folder);
     const std::string address = fmt::format("127.0.0.1:{}", port);
-    const std::string config = (folder.parent_path() / "rclone.conf").string();
     const std::string log = (folder.parent_path() / "webdav.log").string();
-    process = fork();
-    if (process == 0) {
-        setenv("RCLONE_CONFIG", config.c_str(), 1);
-        freopen(log.c_str(), "a", stdout);
-        freopen(log.c_str(), "a", stderr);
-        // The tests change files behind its back, so it keeps nothing of them in memory.
-        execlp("rclone", "rclone", "serve", "webdav", "--dir-cache-time", "0s", "--addr", address.c_str(), "--user",
-               User, "--pass", Password, folder.c_str(), nullptr);
-        _exit(127);
-    }
-    if (process < 0 || !WaitForPort(port))
+    std::vector<std::string> environment{"RCLONE_CONFIG=" + (folder.parent_path() / "rclone.conf").string()};
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    // The tests change files behind its back, so it keeps nothing of them in memory.
+    std::vector<std::string> arguments{"rclone", "serve",  "webdav", "--dir-cache-time", "0s",     "--addr",
+                                       address,  "--user", User,     "--pass",           Password, folder.string()};
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts)
+            list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int spawned =
+        posix_spawnp(&process, "rclone", &actions, nullptr, pointers(arguments).data(), pointers(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0 || !WaitForPort(port))
         throw std::runtime_error("the WebDAV server did not start; is rclone installed? See " + log);
     setenv("no_proxy", "*", 1);
 }
