@@ -249,11 +249,17 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         CloseWaiting();
         co_return;
     }
-    UILoader::ShowModal(ModalKey::Confirm,
-                        ConfirmProperty{LoginActionWrapper::GetLocalize("warning"),
-                                        LoginActionWrapper::GetLocalize("warning_override_data"),
-                                        [text = *text, now] { Instance().Run(Instance().AnswerYes(text, now)); },
-                                        [now] { Instance().Run(Instance().AnswerNo(now)); }});
+    const engine::Transition question = UILoader::ShowModal(
+        ModalKey::Confirm, ConfirmProperty{LoginActionWrapper::GetLocalize("warning"),
+                                           LoginActionWrapper::GetLocalize("warning_override_data"),
+                                           [text = *text, now] { Instance().Run(Instance().AnswerYes(text, now)); },
+                                           [now] { Instance().Run(Instance().AnswerNo(now)); }});
+    if (question.IsOver() && question.WasRefused()) {
+        // Another window was on its way: nothing is decided, and nothing goes up.
+        --pending;
+        engine::Log::Warning("The question about the cloud copy could not be opened");
+        CloseWaiting();
+    }
 }
 
 engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t askedAt) {

@@ -107,11 +107,13 @@ public:
     using Work = std::function<void(std::stop_token)>;
 
     static Queue& Get() {
-        // The library first, so that it outlives the thread.
+        // The library and the settings first, so that they outlive the thread.
         Curl::Get();
-        static Queue queue;
+        static Queue queue(std::chrono::seconds(CurrentSettings().cloudTimeOut));
         return queue;
     }
+
+    explicit Queue(std::chrono::seconds drainTime) : drainTime(drainTime) {}
 
     void Add(Work work) {
         const std::lock_guard lock(mutex);
@@ -124,7 +126,7 @@ public:
 
     ~Queue() {
         std::unique_lock lock(mutex);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(CurrentSettings().cloudTimeOut);
+        const auto deadline = std::chrono::steady_clock::now() + drainTime;
         idle.wait_until(lock, deadline, [this] { return works.empty() && !busy; });
         lock.unlock();
         thread.request_stop();
@@ -150,6 +152,7 @@ private:
         }
     }
 
+    const std::chrono::seconds drainTime;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::condition_variable_any idle;

@@ -5,6 +5,7 @@
 #include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/data/record.h"
+#include "meta/cards/gacha/gacha_service.h"
 #include "online/cloud_file.h"
 #include "online/cloud_save.h"
 #include "online/cloud_utility.h"
@@ -388,6 +389,29 @@ TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
     EXPECT_FALSE(MemorySecrets::kept);
     EXPECT_EQ(DataPlayer::GetModule<PlayerAccount>().dataBase.accountEmail,
               platform::CurrentSettings().placeholderEmail);
+}
+
+TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
+    BootToHome();
+    auto draw = [] {
+        return GachaService::System(GachaMode::Item)
+            .OnGachaFree(GachaType::Normal, GachaLocation::InShop, GachaCountType::Gacha1);
+    };
+    FaultyStorage::uploads = 0;
+    ASSERT_TRUE(draw());
+    Settle();
+    EXPECT_EQ(FaultyStorage::uploads, 0);
+
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const auto before = ServerCopy();
+    MoneyService::AddOne(MoneyType::Gem, 1000);
+    const Resource gems =
+        *GachaService::System(GachaMode::Item).GetGachaGem(GachaType::Premium, GachaCountType::Gacha1);
+    ASSERT_TRUE(GachaService::System(GachaMode::Item)
+                    .OnGachaResource(GachaType::Premium, GachaLocation::InShop, GachaCountType::Gacha1, gems));
+    Settle();
+    EXPECT_EQ(ServerCopy(), DataPlayer::GetAllData());
+    EXPECT_NE(ServerCopy(), before);
 }
 
 /// Keeps what the game copies.

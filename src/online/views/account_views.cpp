@@ -31,9 +31,9 @@ class ScreenCloudSignIn final : public ModalCommon {
             Run(Submit());
         });
 
-        if (const auto remembered = LoginManager::Remembered()) {
-            server->SetText(remembered->server);
-            user->SetText(remembered->user);
+        if (const auto filled = tried_ ? tried_ : LoginManager::Remembered()) {
+            server->SetText(filled->server);
+            user->SetText(filled->user);
         }
         engine::TextField* order[] = {server.Get(), user.Get(), password.Get()};
         for (std::size_t i = 0; i < std::size(order); ++i) {
@@ -66,17 +66,21 @@ class ScreenCloudSignIn final : public ModalCommon {
     /// Outlives the window, which comes back with the reason when the server does not take the account.
     static engine::Task<> SignIn(platform::CloudAccount account) {
         UILoader::ShowWaitingScreenLogin();
-        const auto result = co_await CloudUtility::SignIn(std::move(account));
+        const auto result = co_await CloudUtility::SignIn(account);
         using Result = LoginManager::SignInResult;
         if (result == Result::Success)
             co_return;
         problem_ = result == Result::Refused ? "cloud_refused" : "cloud_unreachable";
+        tried_ = platform::CloudAccount{account.server, account.user, {}};
         co_await UILoader::ShowModal(CloudUtility::SignInKey);
         problem_.clear();
+        tried_.reset();
     }
 
-    /// Why the last sign-in failed, for the window that opens again.
+    /// Why the last sign-in failed, and the address and user it was tried with (never the password), for the window
+    /// that opens again.
     static inline std::string problem_;
+    static inline std::optional<platform::CloudAccount> tried_;
 
     engine::Ref<engine::TextField> server;
     engine::Ref<engine::TextField> user;
