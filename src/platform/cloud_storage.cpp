@@ -1,5 +1,6 @@
 #include "platform/cloud_storage.h"
 
+#include "platform/crypto.h"
 #include "platform/settings.h"
 #include "platform/shared_library.h"
 
@@ -32,6 +33,7 @@ std::atomic<int> inFlight = 0;
 /// The transfer library, opened at the first request.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
+    DUSKHOLD_FIND(curl_global_init);
     DUSKHOLD_FIND(curl_easy_init);
     DUSKHOLD_FIND(curl_easy_cleanup);
     DUSKHOLD_FIND(curl_easy_setopt);
@@ -107,8 +109,11 @@ public:
     using Work = std::function<void(std::stop_token)>;
 
     static Queue& Get() {
-        // The library and the settings first, so that they outlive the thread.
-        Curl::Get();
+        // The libraries and the settings first, so that they outlive the thread. The libraries set themselves up on
+        // this thread: what a thread that ends sets up, they would keep after it.
+        Crypto::Start();
+        if (const Curl& api = Curl::Get(); api.Usable())
+            api.curl_global_init_(CURL_GLOBAL_DEFAULT);
         static Queue queue(std::chrono::seconds(CurrentSettings().cloudTimeOut));
         return queue;
     }

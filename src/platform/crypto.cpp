@@ -15,6 +15,7 @@ namespace {
 /// The cryptography library, which the transfer library brings along anyway.
 struct Library {
     SharedLibrary library{"libcrypto.so.3"};
+    DUSKHOLD_FIND(OPENSSL_init_crypto);
     DUSKHOLD_FIND(EVP_Digest);
     DUSKHOLD_FIND(EVP_md5);
     DUSKHOLD_FIND(EVP_des_ede3_ecb);
@@ -57,6 +58,11 @@ std::optional<Bytes> TripleDes(std::span<const std::uint8_t, 24> key, std::span<
 }
 
 } // namespace
+
+void Start() {
+    if (const Library& api = Library::Get(); api.Usable())
+        api.OPENSSL_init_crypto_(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+}
 
 std::optional<std::array<std::uint8_t, 16>> Md5(std::span<const std::uint8_t> data) {
     const Library& api = Library::Get();

@@ -12,6 +12,10 @@ namespace platform::Crypto {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// Opens the library and has it set itself up. A thread that uses it, directly or through the transfer library, must
+/// come after this, so that the library's own clean-up at exit waits until the thread has ended.
+void Start();
+
 /// Empty when the library cannot be opened.
 std::optional<std::array<std::uint8_t, 16>> Md5(std::span<const std::uint8_t> data);
 
