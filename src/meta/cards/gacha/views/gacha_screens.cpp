@@ -46,11 +46,6 @@ std::string RarityPath(std::string_view what, GachaMode mode, int rarity) {
     return fmt::format("Graphics/Gacha/{}_{}_{}", mode == GachaMode::Card ? "portal" : "chest", what, rarity);
 }
 
-/// Every draw is a reward of one of the panels' kinds.
-SubjectType SubjectOf(GachaMode mode) {
-    return mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount;
-}
-
 /// What a panel is called, and the chest or portal that stands for it.
 struct PanelLook {
     std::string title, description;
@@ -97,7 +92,7 @@ void Gacha1Controller::OnAttach() {
     freeBtn = Theme::Button(once, "free_btn", Text("free_draw"), Theme::Tone::Gold)
                   .SetIcon(Theme::Glyph("sparkle"))
                   .OnClick([this] {
-                      Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, GachaCountType::Gacha1), 1);
+                      Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, GachaCountType::Gacha1));
                   });
     auto& ads = Theme::Button(once, "ads_btn", Text("video_draw"), Theme::Tone::Violet).SetIcon(Theme::Glyph("video"));
     ads.OnClick([this] {
@@ -106,7 +101,6 @@ void Gacha1Controller::OnAttach() {
             return UILoader::ShowNotification(Localization::Get("common", "can_not_claim"));
         const Ref<Gacha1Controller> self = this;
         GachaService::OnGachaAds(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, [self] {
-            PublisherService::NotifyListener(SubjectOf(self ? self->gachaMode : GachaMode::Item), 1);
             if (self)
                 self->CheckCondition();
         });
@@ -118,13 +112,13 @@ void Gacha1Controller::OnAttach() {
     const auto single = [this](std::optional<Resource>& price) {
         return [this, &price] {
             if (price)
-                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, *price), 1);
+                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, *price));
         };
     };
     const auto ten = [this](std::optional<Resource>& price) {
         return [this, &price] {
             if (price)
-                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, GachaCountType::Gacha10, *price), 10);
+                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, GachaCountType::Gacha10, *price));
         };
     };
     keyBtn = once.AddChild<PriceButton>("key_btn", Text("draw_1"), Theme::Tone::Green);
@@ -188,10 +182,9 @@ void Gacha1Controller::CheckCondition() {
     gem10Btn->Show(gem10Resources && !keys10);
 }
 
-void Gacha1Controller::Drew(bool done, int draws) {
+void Gacha1Controller::Drew(bool done) {
     if (!done)
         return;
-    PublisherService::NotifyListener(SubjectOf(gachaMode), draws);
     CheckCondition();
 }
 

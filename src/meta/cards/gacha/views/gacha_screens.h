@@ -34,7 +34,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Drew(bool done, int draws);
+    void Drew(bool done);
 
     engine::Ref<engine::Widget> freeBtn, adsBtn, adsHide, adsBadge, time;
     engine::Ref<engine::Label> adsCount;
