@@ -5,10 +5,10 @@ from kit.palette import INK, LEAF
 
 from .areas import FLAT, circle, cloud, fiery_blast, healing, pulse, reach, ripple, whirl
 from .impacts import slash, star_burst
-from .missiles import MISSILES, orb
+from .missiles import MISSILES, burning, orb, shed
 from .parts import (AREA, BLOOD, BLUE, DUST, FADE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, SMOKE, STEEL, STORM, VIOLET, Hue,
-                    burst, debris, flash, glow, keep, lamp, motes, publish, puffs, ring, rising, rush, show, sparks,
-                    stream, wave)
+                    burst, debris, directed, flash, glow, keep, lamp, motes, publish, puffs, ring, rising, rush, show,
+                    sparks, stream, trail, wave)
 
 GRASS = Hue("#efffc8", "#9ddc5c", "#4c9f3c")
 NIGHTMARE = Hue("#f0dcff", "#a35cff", "#4d2a80")
@@ -41,6 +41,26 @@ def dizzy(hue):
             + flash(hue, 40))
 
 
+def about_the_hero(hue, picture):
+    """A glow on the ground round a mounted hero while a perk's bonus lasts: wider than his mount, so that it shows
+    past him and his foes."""
+    return (keep("rim", colors=hue.dark, scale=1.35, squash=0.5, alpha=0.55, **FLAT)
+            + keep(ring(AREA), colors=hue.light, scale=1.3, squash=0.5, thickness=3, alpha=0.9, **FLAT)
+            + keep("sigil", colors=hue.base, scale=1.1, squash=0.5, spin=80, **FLAT)
+            + rising(picture, 9, 46, flatten=0.5, colors=hue[:2], life=0.7, rise=48, size=0.85)
+            + lamp(hue, 90, 0.55))
+
+
+def meteor(hue):
+    """A falling star, large enough to follow across a crowded field, with its smoke behind it."""
+    return (directed(shed("puff", 34, [hue.base, hue.dark, SMOKE.dark], 1.5, 0.45)
+                     + keep(glow(44), colors=hue.base, alpha=0.75)
+                     + keep("comet", 0.2, colors=hue.dark, scale=2.3, scale_x=(1, 1.15, 1))
+                     + keep("comet", 0.2, colors=hue.base, scale=1.8)
+                     + keep("dot", 0.2, colors=hue.light, scale=(2, 2.3, 2)))
+            + burning(2.1) + trail(hue.base + "c0", 20, 0.3) + lamp(hue, 120))
+
+
 def bolt_from_sky(hue):
     """Lightning that falls from above the screen onto one enemy."""
     return (show("column", 0.3, colors=hue.light, scale_x=0.45, scale_y=rush(3.2, 2.6), y=-60,
@@ -53,8 +73,9 @@ PERKS = {
     # A counter-slash of steel, and a burst of blades around the hero.
     "1000_rare": slash(STEEL, 1.2) + flash(BLUE, 25, 0.15),
     "1000_divine": blast(BLUE, 0.55) + wave(STEEL.light, AREA, 0.45, 5, **FLAT),
-    "1001_rare": pulse(GOLD, 0.45) + burst("sparkle", 8, 0.4, colors=GOLD[:2], speed=(80, 150), drag=4, size=0.7,
-                                           scale=SHRINK),
+    # A golden splash round the struck, its edge plain among the foes it reaches.
+    "1001_rare": (blast(GOLD, 0.45) + wave(GOLD.base, AREA, 0.35, 5, **FLAT)
+                  + burst("sparkle", 10, 0.45, colors=GOLD[:2], speed=(90, 170), drag=4, size=0.8, scale=SHRINK)),
     # A shaft of gold on the struck.
     "1002_rare": (show("column", 0.35, colors=GOLD.light, scale_x=0.6, scale_y=rush(2.4, 1.6), y=-30,
                        alpha=[(0, 1), (1, 0)]) + star_burst(GOLD, 1.1, 0.22) + flash(GOLD, 40)),
@@ -69,22 +90,26 @@ PERKS = {
     "2001_rare": healing(HEAL),
     "2001_unique": pulse(GOLD, 0.8) + motes("chevron", 8, AREA - 6, colors=GOLD.base, over=0.3, size=0.8),
     # The bubble of shields about the hero, for as long as the pulse lasts.
-    "2002_rare": (circle(BLUE, 0.22) + keep("bubble", 2, colors=BLUE.light, scale=(0.9, 1, 0.9), alpha=0.4)
-                  + lamp(BLUE, 40, 0.4)),
+    "2002_rare": (circle(BLUE, 0.42) + ripple(BLUE, 1.2) + keep("bubble", 2, colors=BLUE.light, scale=(0.9, 1, 0.9),
+                                                              alpha=0.45)
+                  + rising("sparkle", 5, AREA - 6, colors=BLUE.light, life=0.8, rise=30, size=0.7)
+                  + lamp(BLUE, 40, 0.5)),
     "2002_unique": dizzy(VIOLET),
     "2003_rare": (circle(FIRE, 0.18) + keep("runes", colors=FIRE.light, alpha=0.45, spin=10, **FLAT)
                   + rising("arrow_up", 3, AREA - 8, colors=FIRE.base, life=0.8, rise=26, size=0.5)),
     "2003_divine": keep("sigil", colors=GOLD.light, scale=0.9, squash=0.5, spin=-40, alpha=0.8, **FLAT),
-    "2005_unique": (keep("sigil", colors=FIRE.base, scale=0.8, squash=0.5, spin=90, **FLAT)
-                    + rising("flame", 8, 18, colors=FIRE[:2], life=0.6, rise=40, size=0.7) + lamp(FIRE, 50, 0.4)),
+    "2005_unique": about_the_hero(FIRE, "flame"),
     "2006_rare": bolt_from_sky(STORM),
     # A falling star, and the burning crater that it leaves.
-    "2012_rare": MISSILES["fireball"] + keep(ring(14), colors=FIRE.light, thickness=3, alpha=0.7) + lamp(FIRE, 70),
-    "2012_unique": (circle(FIRE, 0.35) + keep("cracks", colors=INK, squash=0.55, alpha=0.45, **FLAT)
-                    + rising("ember", 10, AREA - 4, colors=FIRE[:2], life=0.8, rise=36, size=0.7)
-                    + lamp(FIRE, 60, 0.5)),
-    "2013_unique": (keep("sigil", colors=HEAL.light, scale=0.8, squash=0.5, spin=60, **FLAT)
-                    + rising("plus", 5, 18, colors=HEAL.base, life=0.7, rise=40, size=0.7) + lamp(HEAL, 40, 0.4)),
+    "2012_rare": meteor(FIRE),
+    "2012_unique": (keep("rim", colors=FIRE.dark, alpha=0.6, **FLAT)
+                    + keep(ring(AREA), colors=FIRE.base, thickness=3.5, alpha=0.95, **FLAT)
+                    + keep("cracks", colors=INK, squash=0.55, alpha=0.55, **FLAT)
+                    + keep("cracks", colors=FIRE.light, scale=0.9, squash=0.55, alpha=(0.35, 0.8, 0.35), **FLAT)
+                    + rising("flame", 12, AREA - 6, colors=FIRE[:2], life=0.7, rise=30, size=0.9)
+                    + rising("ember", 6, AREA - 4, life=0.8, rise=40, size=0.7)
+                    + lamp(FIRE, 70, 0.6)),
+    "2013_unique": about_the_hero(HEAL, "plus"),
     # The ram's charge: lightning that runs from the rider to its target.
     "3001_rare": MISSILES["bolt_lightning"] + flash(STORM, 30, 0.2),
     # The stag's search for the wounded, and the grass that it grows under them.

@@ -137,22 +137,14 @@ void StoryCollection::Convert() {
         if (theme.storyConfigs.empty())
             refuse(Format("theme {0} has no group", theme.theme));
         for (const StoryConfigContainer& group : theme.storyConfigs) {
-            const std::string where = Format("theme {0}, group {1}", theme.theme, group.group);
-            if (group.groupWeight < 1)
-                refuse(where + ": a group weighs at least 1");
             if (group.classList.empty())
-                refuse(where + " has no class");
+                refuse(Format("theme {0}, group {1} has no class", theme.theme, group.group));
             for (const StorySubContainer& each : group.classList) {
-                if (each.classWeight < 1)
-                    refuse(Format("{0}, class {1}: a class weighs at least 1", where, each.classId));
                 std::set<int> indices;
-                for (const StorySubConfig& entry : each.storySubConfigs) {
-                    if (entry.storyWeight < 1)
-                        refuse(Format("{0}, class {1}: story {2} weighs at least 1", where, each.classId,
-                                      KindNumber(entry.storyType)));
+                for (const StorySubConfig& entry : each.storySubConfigs)
                     if (!indices.insert(entry.index).second)
-                        refuse(Format("{0}, class {1}: index {2} is there twice", where, each.classId, entry.index));
-                }
+                        refuse(Format("theme {0}, group {1}, class {2}: index {3} is there twice", theme.theme,
+                                      group.group, each.classId, entry.index));
             }
         }
     }

@@ -147,8 +147,8 @@ struct StoryCollection {
     /// The first entry of that land, or null.
     const StoryConfig* GetStoryConfig(int theme) const;
 
-    /// Refuses a land without groups, a group without classes, a weight below 1 and an index twice in a class,
-    /// since an offer drawn from them would be wrong.
+    /// Refuses a land without groups, a group without classes and an index twice in a class: the draws and the
+    /// picks would reach what is not there.
     void Convert();
 };
 BOOST_DESCRIBE_STRUCT(StoryCollection, (), (dataGroups))

@@ -98,8 +98,9 @@ void EffectView::Paint(const Canvas& canvas) {
         const Affine linear{pixels.xAxis, pixels.yAxis, {}};
         const auto bornAt = [this](float birth) { return OriginAt(std::max(birth, worldSince)); };
         anchorUpright = [&, bornAt](float birth) {
-            return EffectCanvas{canvas.world.Within(Affine::From(bornAt(birth), 0, Vec2{scale, -scale} / PixelsPerUnit)),
-                                turned.unscale};
+            return EffectCanvas{
+                canvas.world.Within(Affine::From(bornAt(birth), 0, Vec2{scale, -scale} / PixelsPerUnit)),
+                turned.unscale};
         };
         anchorTurned = [&, bornAt](float birth) {
             const Vec2 behind = linear.ToLocal(bornAt(birth) - place.origin);

@@ -9,9 +9,8 @@ namespace duskhold {
 
 using namespace PerkHelpers;
 
-void PerkRare3002Grass::CreateGrass(const UnitPtr& allyLowestHp, const std::string& prefabKey,
-                                    bool isTriggerPerkUnique, float percentHealing, float buffAllEffectHeal,
-                                    float duration, float radius) {
+void PerkRare3002Grass::CreateGrass(const UnitPtr& allyLowestHp, const std::string& prefabKey, bool isTriggerPerkUnique,
+                                    float percentHealing, float buffAllEffectHeal, float duration, float radius) {
     _percentHealing = percentHealing;
     _isTriggerPerkUnique = isTriggerPerkUnique;
     _buffAllEffectHeal = buffAllEffectHeal;

@@ -135,10 +135,11 @@ class PerkUnique4001 final : public PerkUniqueLogic {
             return;
         // Its value is the silver gained when the first unit steps in, for the rest of the battle.
         if (!statModifier)
-            statModifier = U::GetRpgStatModifier(
-                RPGStatModType::BasePercent,
-                std::min(MaxAttackPercent(), EconomyInGameService::CoinGainInGamePlay() / SilverGain() * AttackPercent()),
-                this);
+            statModifier =
+                U::GetRpgStatModifier(RPGStatModType::BasePercent,
+                                      std::min(MaxAttackPercent(), EconomyInGameService::CoinGainInGamePlay() /
+                                                                       SilverGain() * AttackPercent()),
+                                      this);
         BattleManager::BonusStats(target, RPGStatType::Attack, statModifier);
     }
     void OnFinishNight() override { PutAway(vfx); }
@@ -159,12 +160,12 @@ class PerkDivine4001 final : public PerkDivineLogic {
     }
     void ShowVfx() {
         PutAway(vfx);
-        vfx = SpawnRiding(Point(UnitView::EffectLeg), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
-                                                           const float share = std::min(
-                                                               CapHp(), EconomyInGameService::GetCoin() * HpPerSecond());
-                                                           target->HealthChange(share * target->MaxHealth(), true);
-                                                       }),
-                                                       .tagCollisionList = HeroAndMelee});
+        vfx = SpawnRiding(Point(UnitView::EffectLeg),
+                          {.OnTriggerAction = Guard([this](const UnitPtr& target) {
+                               const float share = std::min(CapHp(), EconomyInGameService::GetCoin() * HpPerSecond());
+                               target->HealthChange(share * target->MaxHealth(), true);
+                           }),
+                           .tagCollisionList = HeroAndMelee});
     }
     void OnFinishNight() override {
         thread.Dispose();
@@ -187,7 +188,8 @@ class PerkRare4002 final : public PerkRareLogic {
     float Radius() const { return f; }
 
     void OnInit() override {
-        ListenUnit(PerkEvent::Perk4002DivineActive, [this](const PerkDataDelivery& divine) { numberDivine = divine.a; });
+        ListenUnit(PerkEvent::Perk4002DivineActive,
+                   [this](const PerkDataDelivery& divine) { numberDivine = divine.a; });
         // Troops of the kind count whatever brought them out.
         ListenBattle(Battle::TroopsSpawn, [this](const UnitPtr& troop) {
             if (TroopOfKind(troop, UnitId()))
@@ -587,13 +589,12 @@ class PerkDivine4005 final : public PerkDivineLogic {
             U::GetRpgStatModifier(RPGStatModType::BasePercent, BuffAttackSoeedSkeleton(), this);
         ListenUnit(ActiveSkill::ActiveSkillStart, [this] { Execute(); });
         ListenUnit(ActiveSkill::FinishDurationActiveSkill, [this] { RemoveBuff(); });
-        ListenUnit(PerkEvent::Perk4005RareSpawnSkeleton, [this](const UnitPtr& raised) { AddOnce(listSkeleton, raised); });
+        ListenUnit(PerkEvent::Perk4005RareSpawnSkeleton,
+                   [this](const UnitPtr& raised) { AddOnce(listSkeleton, raised); });
         ListenUnit(PerkEvent::Perk4005RareDespawnSkeleton,
                    [this](const UnitPtr& dropped) { RemoveFrom(listSkeleton, dropped); });
     }
-    void OnStartNight() override {
-        Bus().Emit(PerkEvent::Perk4005DivineActive, PerkDataDelivery{.a = NumberTroop()});
-    }
+    void OnStartNight() override { Bus().Emit(PerkEvent::Perk4005DivineActive, PerkDataDelivery{.a = NumberTroop()}); }
     void Execute() override {
         BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, statMoveSpeedHeroModifier);
         for (const UnitPtr& skeleton : UnitList(listSkeleton)) {
@@ -646,10 +647,11 @@ class PerkRare4006 final : public PerkRareLogic {
             SpawnTemplate(U::GetRandomPositionAroundTarget(here, Radius()), {}, prefabKey + "_smoke");
         }
         PutAway(vfxRange);
-        vfxRange = SpawnRiding(Point(UnitView::EffectLeg),
-                               {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listTarget, near); }),
-                                .OnEndTriggerAction = Guard([this](const UnitPtr& gone) { RemoveFrom(listTarget, gone); }),
-                                .radius = RangeFollow()});
+        vfxRange =
+            SpawnRiding(Point(UnitView::EffectLeg),
+                        {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listTarget, near); }),
+                         .OnEndTriggerAction = Guard([this](const UnitPtr& gone) { RemoveFrom(listTarget, gone); }),
+                         .radius = RangeFollow()});
     }
     void EmitEvent() const {
         // A fallen spider's object may carry another troop by now, which must not hear of its prey.
@@ -762,9 +764,8 @@ protected:
     }
     const UnitList& Living() {
         const auto& allies = BattleManager::AllyList();
-        std::erase_if(listTroop, [&allies](const UnitPtr& troop) {
-            return std::ranges::find(allies, troop) == allies.end();
-        });
+        std::erase_if(listTroop,
+                      [&allies](const UnitPtr& troop) { return std::ranges::find(allies, troop) == allies.end(); });
         return listTroop;
     }
 
@@ -806,7 +807,9 @@ class CopiedSkill : public PerkDivineLogic, WatchedTroops {
         ListenBattle(Battle::TroopsDie, [this](const UnitPtr& troop) { Fell(troop, UnitId()); });
     }
     /// Once a night: the hero's stats are rebuilt at the end of every day and night, which takes the reduction off.
-    void OnStartNight() override { BattleManager::BonusStats(unit, RPGStatType::ReductionActiveCooldown, statModifier); }
+    void OnStartNight() override {
+        BattleManager::BonusStats(unit, RPGStatType::ReductionActiveCooldown, statModifier);
+    }
     void Execute() override {
         for (const UnitPtr& troop : UnitList(Living()))
             if (troop->HasObject())
@@ -834,7 +837,8 @@ class PerkRare4008 final : public PerkRareLogic {
         ListenUnit(Common::AttackTarget, [this](const Hit& hit) {
             if (!IsOwnBlow(hit))
                 return;
-            burning->SetData(RPGStatType::None, RPGStatModType::BaseAdd, PercentAttack() * LastAttack(), Duration(), this);
+            burning->SetData(RPGStatType::None, RPGStatModType::BaseAdd, PercentAttack() * LastAttack(), Duration(),
+                             this);
             EffectInGameService::AddEffect(burning, hit->defender);
         });
     }
@@ -924,10 +928,10 @@ class PerkRare4010 final : public PerkRareLogic {
         if (!orb)
             return;
         MoveToTarget::Execute(&orb->Owner(), &unit->UnitTransform(), OrbSpeed, Guard([this, orb] {
-                                  unit->HealthChange(PercentHeal() * unit->MaxHealth(), true);
-                                  if (orb)
-                                      orb->SwitchOff();
-                              }),
+            unit->HealthChange(PercentHeal() * unit->MaxHealth(), true);
+            if (orb)
+                orb->SwitchOff();
+        }),
                               {}, true, 0);
     }
 
@@ -988,10 +992,11 @@ class PerkDivine4010 final : public PerkDivineLogic {
     }
     void Execute() override {
         PutAway(vfx);
-        vfx = SpawnRiding(Point(UnitView::EffectLeg),
-                          {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(unitBattleList, near); }),
-                           .OnEndTriggerAction = Guard([this](const UnitPtr& gone) { RemoveFrom(unitBattleList, gone); }),
-                           .radius = Radius()});
+        vfx =
+            SpawnRiding(Point(UnitView::EffectLeg),
+                        {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(unitBattleList, near); }),
+                         .OnEndTriggerAction = Guard([this](const UnitPtr& gone) { RemoveFrom(unitBattleList, gone); }),
+                         .radius = Radius()});
     }
     void Healing() const {
         for (const UnitPtr& near : UnitList(unitBattleList))

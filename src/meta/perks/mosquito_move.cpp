@@ -87,13 +87,13 @@ void MosquitoMove::Rotate() {
 }
 
 void RegisterPerkTemplates() {
-    engine::Templates::Register(
-        PerkRarityLogicBase::TemplateKey(3011, Rarity::Rare) + "_mosquito", [](engine::Object& root) {
-            engine::Object& model = root.AddChild("model");
-            model.Add<engine::EffectView>("perk_3011_mosquito");
-            // A little faster than the hero rides, so that the swarm keeps up with him.
-            root.Add<MosquitoMove>(model, 8.f);
-        });
+    engine::Templates::Register(PerkRarityLogicBase::TemplateKey(3011, Rarity::Rare) + "_mosquito",
+                                [](engine::Object& root) {
+                                    engine::Object& model = root.AddChild("model");
+                                    model.Add<engine::EffectView>("perk_3011_mosquito");
+                                    // A little faster than the hero rides, so that the swarm keeps up with him.
+                                    root.Add<MosquitoMove>(model, 8.f);
+                                });
 }
 
 } // namespace duskhold

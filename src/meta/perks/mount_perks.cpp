@@ -203,9 +203,9 @@ private:
     void CreateCircleCollect() {
         listAllyNear.clear();
         engine::Object& feet = Point(UnitView::EffectLeg);
-        const engine::Ref<BattleComponent> sweep = SpawnRiding(
-            feet, {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listAllyNear, near); }),
-                   .radius = CastRange()});
+        const engine::Ref<BattleComponent> sweep =
+            SpawnRiding(feet, {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listAllyNear, near); }),
+                               .radius = CastRange()});
         // The circle grows to its full size, and the grass comes where it found the most need.
         if (const engine::Ref<CircleColliderLerp> growing = sweep ? sweep->Owner().Get<CircleColliderLerp>() : nullptr)
             growing->SetData(CastRange(), Guard([this] { Run(CalculateSpawnGrass()); }));
@@ -342,9 +342,8 @@ public:
 
 private:
     void OnInit() override {
-        ListenUnit(PerkEvent::Perk3005DivineActive, [this](const PerkDataDelivery& divine) {
-            durationDivine = divine.a;
-        });
+        ListenUnit(PerkEvent::Perk3005DivineActive,
+                   [this](const PerkDataDelivery& divine) { durationDivine = divine.a; });
     }
     void OnStartNight() override {
         Cast();
@@ -352,7 +351,10 @@ private:
     }
     /// An interval bound to the rider.
     ProgressThread Bound(float seconds, std::function<void()> tick) const {
-        return ThreadService::IntervalInBattle(seconds).Subscribe(Guard(std::move(tick))).AddTo(&unit->GetUnit()).Start();
+        return ThreadService::IntervalInBattle(seconds)
+            .Subscribe(Guard(std::move(tick)))
+            .AddTo(&unit->GetUnit())
+            .Start();
     }
     void Cast() {
         Bus().Emit(PerkEvent::Perk3005RareActive);
@@ -375,10 +377,11 @@ private:
     }
     void CreateSoulDrain() {
         const engine::Vec2 feet = Feet(*unit);
-        lastSoulDrain = SpawnTemplate(feet, {.target = &Point(UnitView::EffectLeg),
-                                             .OnTriggerAction = Guard([this](const UnitPtr& t) { Enter(t); }),
-                                             .OnEndTriggerAction = Guard([this](const UnitPtr& t) { Leave(t); }),
-                                             .radius = Radius()},
+        lastSoulDrain = SpawnTemplate(feet,
+                                      {.target = &Point(UnitView::EffectLeg),
+                                       .OnTriggerAction = Guard([this](const UnitPtr& t) { Enter(t); }),
+                                       .OnEndTriggerAction = Guard([this](const UnitPtr& t) { Leave(t); }),
+                                       .radius = Radius()},
                                       PrefabKeyHitbox());
         if (lastSoulDrain)
             lastSoulDrain->DisableAfter(FinalDuration());
@@ -497,9 +500,7 @@ public:
     const UnitPtr& Favoured() const { return currentTowerEarnBuff; }
 
 private:
-    void OnInit() override {
-        statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, AttackSpeedValue(), this);
-    }
+    void OnInit() override { statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, AttackSpeedValue(), this); }
     void OnStartNight() override {
         thread.Dispose();
         thread = ThreadService::IntervalInBattle(Delay())
@@ -509,13 +510,14 @@ private:
     }
     engine::Task<> FindNearTower() {
         unitBattleList.clear();
-        vfx = SpawnRiding(Point(UnitView::EffectLeg),
-                          {.OnTriggerAction = Guard([this](const UnitPtr& near) {
-                               if (IsTower(near->UnitId()))
-                                   AddOnce(unitBattleList, near);
-                           }),
-                           .OnEndTriggerAction = Guard([this](const UnitPtr& away) { RemoveFrom(unitBattleList, away); }),
-                           .radius = Radius()});
+        vfx =
+            SpawnRiding(Point(UnitView::EffectLeg),
+                        {.OnTriggerAction = Guard([this](const UnitPtr& near) {
+                             if (IsTower(near->UnitId()))
+                                 AddOnce(unitBattleList, near);
+                         }),
+                         .OnEndTriggerAction = Guard([this](const UnitPtr& away) { RemoveFrom(unitBattleList, away); }),
+                         .radius = Radius()});
         co_await engine::WaitFrames(5);
         const UnitPtr closest = U::GetClosest(unit->Position(), unitBattleList);
         if (!closest) {
@@ -728,7 +730,8 @@ private:
     void Execute() override {
         ShowVfx();
         CreateMosquito();
-        _threadAttack = ThreadService::IntervalInBattle(IntervalAttack()).Subscribe(Guard([this] { Attack(); })).Start();
+        _threadAttack =
+            ThreadService::IntervalInBattle(IntervalAttack()).Subscribe(Guard([this] { Attack(); })).Start();
     }
     void ShowVfx() {
         PerkHelpers::PutAway(vfx);
@@ -897,7 +900,9 @@ class PerkDivine3013 final : public PerkDivineLogic {
     float MoveSpeedPercent() const { return b; }
     float Duration() const { return c; }
 
-    void OnInit() override { statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, MoveSpeedPercent(), this); }
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, MoveSpeedPercent(), this);
+    }
     void OnStartNight() override {
         _thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Execute(); })).Start();
     }

@@ -68,8 +68,8 @@ struct Registries {
 const Registries& Tiers() {
     static const Registries registries = [] {
         const PerkLists::Family families[] = {PerkLists::Weapons(), PerkLists::Artifacts(), PerkLists::Mounts(),
-                                                   PerkLists::Heroes()};
-        const auto tiers = [&families](auto PerkLists::Family::*tier) {
+                                              PerkLists::Heroes()};
+        const auto tiers = [&families](auto PerkLists::Family::* tier) {
             using Members = std::remove_cvref_t<decltype(families[0].*tier)>;
             Members joined;
             for (const PerkLists::Family& family : families)

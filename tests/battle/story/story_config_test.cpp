@@ -123,7 +123,7 @@ TEST_F(StoryTables, TheTooltipPutsGivenValuesInPlaceOfTheRows) {
                          std::vector<FormatArgument>{Green("10"), Green("4"), Green("0"), Green("0"), Green("0")}));
 }
 
-TEST_F(StoryTables, AClassIsDrawnByWeightAndTheTableRefusesWhatCannotBeDrawn) {
+TEST_F(StoryTables, AClassIsDrawnByWeightAndTheTableRefusesWhatCannotBeReached) {
     group.classList.push_back({.classId = 8, .classWeight = 1});
     group.classList[0].classWeight = 1000000;
     EXPECT_EQ(group.GetRandomClass()->classId, 7);
@@ -142,10 +142,8 @@ TEST_F(StoryTables, AClassIsDrawnByWeightAndTheTableRefusesWhatCannotBeDrawn) {
     EXPECT_FALSE(refused([](StoryConfig&) {}));
     EXPECT_TRUE(refused([](StoryConfig& theme) { theme.storyConfigs.clear(); }));
     EXPECT_TRUE(refused([](StoryConfig& theme) { theme.storyConfigs[0].classList.clear(); }));
-    EXPECT_TRUE(refused([](StoryConfig& theme) { theme.storyConfigs[0].groupWeight = 0.5f; }));
-    EXPECT_TRUE(refused([](StoryConfig& theme) { theme.storyConfigs[0].classList[0].classWeight = 0; }));
-    EXPECT_TRUE(
-        refused([](StoryConfig& theme) { theme.storyConfigs[0].classList[0].storySubConfigs[0].storyWeight = 0; }));
+    EXPECT_FALSE(refused([](StoryConfig& theme) { theme.storyConfigs[0].groupWeight = 0.5f; }))
+        << "a weight below 1 only counts for nothing";
     EXPECT_TRUE(refused([](StoryConfig& theme) {
         theme.storyConfigs[0].classList[0].storySubConfigs.push_back({StoryType::SilverEveryDay, 1, 1, 1});
     }));

@@ -5,8 +5,8 @@
 #include "battle/core/roster_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "meta/perks/perk_cases.h"
 #include "engine/scene/scene.h"
+#include "meta/perks/perk_cases.h"
 #include "meta/perks/perk_events.h"
 
 namespace test {
@@ -70,7 +70,8 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          const CharacterPtr troop = Troop(hero->Position() + engine::Vec2{0, -1});
          Game::Wait(Value(4000, Rarity::Rare, 0) + 0.3f);
-         EXPECT_NEAR(Share(RPGStatType::AttackSpeed), BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed), 1e-4f);
+         EXPECT_NEAR(Share(RPGStatType::AttackSpeed), BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed),
+                     1e-4f);
          EXPECT_NEAR(PerksBattle::PerkShare(troop, RPGStatType::AttackSpeed),
                      BaseShare(4000, Rarity::Rare, 1, RPGStatType::AttackSpeed, troop), 1e-4f);
          Game::Wait(Value(4000, Rarity::Rare, 2));
@@ -110,8 +111,8 @@ const TierCase Tiers[] = {
      {{4001, Rarity::Unique}},
      [](PerksBattle&) {
          const float gained = EconomyInGameService::CoinGainInGamePlay();
-         const float expected =
-             std::min(Value(4001, Rarity::Unique, 2), gained / Value(4001, Rarity::Unique, 0) * Value(4001, Rarity::Unique, 1));
+         const float expected = std::min(Value(4001, Rarity::Unique, 2),
+                                         gained / Value(4001, Rarity::Unique, 0) * Value(4001, Rarity::Unique, 1));
          const float base = PerksBattle::Base(PerksBattle::Hero(), RPGStatType::Attack);
          const float epic = BaseShare(4001, Rarity::Epic, 0, RPGStatType::Attack);
          EXPECT_NEAR(Share(RPGStatType::Attack) - epic, expected * base, 1e-3f);
@@ -210,7 +211,8 @@ const TierCase Tiers[] = {
      {{4004, Rarity::Rare}},
      [](PerksBattle&) {
          Game::Step(6);
-         EXPECT_EQ(TroopsOf(Kind(4004, Rarity::Rare, 2)).size(), static_cast<std::size_t>(Value(4004, Rarity::Rare, 0)));
+         EXPECT_EQ(TroopsOf(Kind(4004, Rarity::Rare, 2)).size(),
+                   static_cast<std::size_t>(Value(4004, Rarity::Rare, 0)));
      }},
     {"TheUniqueTierRalliesSturdierTroopsAndSpeedsThemAll",
      {{4004, Rarity::Unique}},
@@ -231,7 +233,8 @@ const TierCase Tiers[] = {
          const auto rallied = TroopsOf(archer);
          ASSERT_EQ(static_cast<float>(rallied.size()),
                    Value(4004, Rarity::Rare, 0) + Value(4004, Rarity::Unique, 2) + Value(4004, Rarity::Divine, 3));
-         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(rallied[0], RPGStatType::MeleeResistance), Value(4004, Rarity::Divine, 0));
+         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(rallied[0], RPGStatType::MeleeResistance),
+                         Value(4004, Rarity::Divine, 0));
          for (int death = 1; death < static_cast<int>(Value(4004, Rarity::Divine, 2)); ++death)
              EnemyDies();
          EXPECT_EQ(TroopsOf(archer).size(), rallied.size());
@@ -245,7 +248,8 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          const int kind = Kind(4005, Rarity::Rare, 4);
          const float attack = Attack();
-         hero->Observer().Emit(Common::AttackTarget, HitOn(hero, PerksBattle::Foe(hero->Position() + engine::Vec2{3, 0})));
+         hero->Observer().Emit(Common::AttackTarget,
+                               HitOn(hero, PerksBattle::Foe(hero->Position() + engine::Vec2{3, 0})));
          DamagePtr byPerk = KillOf(hero);
          byPerk->attackType = AttackType::Other;
          hero->Observer().Emit(Common::AttackTarget, byPerk);
@@ -296,7 +300,8 @@ const TierCase Tiers[] = {
          const float heal = Attack() * Value(4006, Rarity::Unique, 0);
          const float hero0 = hero->CurrentHealth(), spider0 = spiders[1]->CurrentHealth();
          StrikeDown(spiders[0]);
-         ASSERT_TRUE(Game::StepUntil([&] { return !spiders[0]->HasObject() || !spiders[0]->GetUnit().Owner().IsActive(); }, 3));
+         ASSERT_TRUE(
+             Game::StepUntil([&] { return !spiders[0]->HasObject() || !spiders[0]->GetUnit().Owner().IsActive(); }, 3));
          EXPECT_NEAR(hero->CurrentHealth() - hero0, heal, 0.05f);
          EXPECT_NEAR(spiders[1]->CurrentHealth() - spider0, std::min(heal, spiders[1]->MaxHealth() - spider0), 0.05f);
      }},
@@ -329,7 +334,8 @@ const TierCase Tiers[] = {
      {{4008, Rarity::Unique}},
      [](PerksBattle&) {
          const CharacterPtr troop = TroopsOf(22001).at(0);
-         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(troop, RPGStatType::BuildingTargetCount), Value(4008, Rarity::Unique, 0));
+         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(troop, RPGStatType::BuildingTargetCount),
+                         Value(4008, Rarity::Unique, 0));
          BattleBus().Emit(Battle::FinishNight);
          EXPECT_FLOAT_EQ(PerksBattle::PerkShare(troop, RPGStatType::BuildingTargetCount), 0);
      },
@@ -342,7 +348,8 @@ const TierCase Tiers[] = {
          const BuildingPtr tower = BuildingService::GetBuildings(BuildingId::Tower).at(0);
          EXPECT_FLOAT_EQ(PerksBattle::PerkShare(archer, RPGStatType::BuildingTargetCount),
                          Value(4008, Rarity::Unique, 0) + Value(4008, Rarity::Divine, 2));
-         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(tower, RPGStatType::BuildingTargetCount), Value(4008, Rarity::Divine, 3));
+         EXPECT_FLOAT_EQ(PerksBattle::PerkShare(tower, RPGStatType::BuildingTargetCount),
+                         Value(4008, Rarity::Divine, 3));
          const CharacterPtr foe = PerksBattle::Foe(PerksBattle::Hero()->Position() + engine::Vec2{15, 0});
          archer->Observer().Emit(Common::AttackTarget, HitOn(archer, foe, AttackType::Other));
          EXPECT_TRUE(foe->Effects().Has(EffectID::Burning));
@@ -361,8 +368,7 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          Hurt();
          const float health = hero->CurrentHealth();
-         BattleBus().Emit(Battle::EnemyDie,
-                          UnitPtr(PerksBattle::Foe(hero->Position() + engine::Vec2{5, 0})));
+         BattleBus().Emit(Battle::EnemyDie, UnitPtr(PerksBattle::Foe(hero->Position() + engine::Vec2{5, 0})));
          EXPECT_FLOAT_EQ(hero->CurrentHealth(), health);
          Game::Wait(1.5f);
          EXPECT_NEAR(hero->CurrentHealth() - health, Value(4010, Rarity::Rare, 0) * hero->MaxHealth(), 0.05f);
@@ -373,8 +379,8 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          const float epic = BaseShare(4010, Rarity::Epic, 0, RPGStatType::Attack);
          const float step = BaseShare(4010, Rarity::Unique, 0, RPGStatType::Attack);
-         for (const auto& [lost, steps] : {std::pair(0.25f, 2), std::pair(0.35f, 3), std::pair(0.3f, 3),
-                                           std::pair(0.f, 0), std::pair(0.25f, 2)}) {
+         for (const auto& [lost, steps] :
+              {std::pair(0.25f, 2), std::pair(0.35f, 3), std::pair(0.3f, 3), std::pair(0.f, 0), std::pair(0.25f, 2)}) {
              hero->ResetHealth();
              hero->HealthChange(-hero->MaxHealth() * lost);
              if (lost == 0)
@@ -387,8 +393,8 @@ const TierCase Tiers[] = {
      [](PerksBattle&) {
          const UnitPtr& hero = PerksBattle::Hero();
          const CharacterPtr near = TroopsOf(21001).at(0);
-         EXPECT_NEAR(PerksBattle::PerkShare(near, RPGStatType::Health), BaseShare(4010, Rarity::Divine, 0, RPGStatType::Health, near),
-                     1e-2f);
+         EXPECT_NEAR(PerksBattle::PerkShare(near, RPGStatType::Health),
+                     BaseShare(4010, Rarity::Divine, 0, RPGStatType::Health, near), 1e-2f);
          near->GetUnit().Owner().SetPosition(hero->Position() + engine::Vec2{0, -1});
          near->HealthChange(-near->MaxHealth() * 0.5f);
          Game::Wait(0.2f);

@@ -3,14 +3,14 @@
 #include "battle/buildings/building_service.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/roster_events.h"
-#include "core/objects/pool_service.h"
 #include "battle/flow/battle_events.h"
+#include "core/objects/pool_service.h"
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"
-#include "meta/perks/perk_helpers.h"
 #include "meta/perks/mosquito_move.h"
-#include "meta/perks/perk_events.h"
 #include "meta/perks/perk_cases.h"
+#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_helpers.h"
 
 namespace test {
 namespace {
@@ -137,7 +137,8 @@ const TierCase Tiers[] = {
          const UnitPtr& hero = PerksBattle::Hero();
          std::vector<float> told;
          const engine::Lifetime hearing;
-         hero->Observer().Listen(PerkEvent::Perk3001DivineActive, &hearing, [&](float bonus) { told.push_back(bonus); });
+         hero->Observer().Listen(PerkEvent::Perk3001DivineActive, &hearing,
+                                 [&](float bonus) { told.push_back(bonus); });
          hero->HealthChange(-hero->MaxHealth() * 0.4f);
          ASSERT_FALSE(told.empty());
          EXPECT_NEAR(told.back(),
@@ -291,8 +292,8 @@ const TierCase Tiers[] = {
     {"TheDivineSwarmIsLarger",
      {{3011, Rarity::Divine}},
      [](PerksBattle&) {
-         EXPECT_EQ(Swarm().size(), static_cast<std::size_t>(Value(3011, Rarity::Rare, 1) +
-                                                            Value(3011, Rarity::Divine, 1)));
+         EXPECT_EQ(Swarm().size(),
+                   static_cast<std::size_t>(Value(3011, Rarity::Rare, 1) + Value(3011, Rarity::Divine, 1)));
      }},
     {"EveryEnemyDeathRaisesAttackAndHeals",
      {{3011, Rarity::Divine}},
@@ -384,8 +385,8 @@ TEST_F(MountPerks, TheFlatDodgeOutlastsTheRebuildOfTheHerosStats) {
     BeginNight();
     WinNight();
     Game::Wait(1.1f);
-    const float speedPart =
-        std::min(Values(3013, Rarity::Rare)[2], Values(3013, Rarity::Rare)[1] * Hero()->GetStat(RPGStatType::MoveSpeed));
+    const float speedPart = std::min(Values(3013, Rarity::Rare)[2],
+                                     Values(3013, Rarity::Rare)[1] * Hero()->GetStat(RPGStatType::MoveSpeed));
     EXPECT_NEAR(PerkShare(Hero(), RPGStatType::Dodge), Values(3013, Rarity::Rare)[0] + speedPart, 1e-4f);
 }
 

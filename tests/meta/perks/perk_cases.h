@@ -36,7 +36,7 @@ struct TierCase {
 
 /// A hit of `attacker` on `defender` as the unit bus carries it.
 inline DamagePtr HitOn(const UnitPtr& attacker, const UnitPtr& defender, AttackType type = AttackType::BasicAttack,
-                float finalDamage = 0) {
+                       float finalDamage = 0) {
     const auto hit = std::make_shared<TakeDamageByUnitDelivery>();
     hit->attacker = attacker;
     hit->defender = defender;

@@ -84,7 +84,8 @@ void AddUnit(Object& root, const TroopTemplate& row) {
 void BuildTroop(Object& root, const TroopTemplate& row) {
     const CharacterLook& look = IsRider(row) ? RiderLooks::Get().rider : row.look;
     // Hand to hand or from afar, as the areas that reach only one kind of troop tell them apart.
-    const engine::Name tag = row.damageType == DamageType::RangedDamage ? engine::Name("Ranged") : engine::Name("Melee");
+    const engine::Name tag =
+        row.damageType == DamageType::RangedDamage ? engine::Name("Ranged") : engine::Name("Melee");
     Object& body = BuildCharacterFrame(root, look, GameLayers::Ally, tag);
     body.Get<engine::RigView>()->color = row.tint;
     AddUnit(root, row);

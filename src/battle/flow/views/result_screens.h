@@ -42,6 +42,7 @@ private:
 
     engine::Ref<engine::Button> adsBtn;
     engine::Ref<engine::Widget> rewardsWell;
+    engine::Ref<engine::Widget> frame;
 };
 
 class ScreenVictory final : public ScreenBattleResult {
