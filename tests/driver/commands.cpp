@@ -375,22 +375,27 @@ void RideInto(const Arguments& arguments) {
     Battlefield::RideInto(arguments[0], Patience(arguments, 1));
 }
 
-/// Every land offers these kinds at their first versions: two free options, then an ads option.
+/// Every land offers these kinds at their first versions with such a row: two free options, then an ads option.
 void StoryOffer(const Arguments& arguments) {
     using namespace duskhold;
     StoryVersionCollection versions;
     StorySubContainer only{.classId = 1};
     for (std::size_t each = 0; each < 3; ++each) {
         const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
-        const StoryVersionConfig* shipped = nullptr;
-        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
-            if (row.storyType == kind && !row.storyConfigs.empty() && !shipped)
-                shipped = &row;
-        Require(shipped, "that kind has no version");
-        StorySubVersionConfig version = shipped->storyConfigs.front();
         const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
-        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return row.storyPick != pick; });
-        Require(!version.storyConfigs.empty(), "that kind has no row of that pick");
+        const auto ofPick = [pick](const StorySubSubConfig& row) { return row.storyPick == pick; };
+        // The first version with a row of that pick: a kind's free and ads rows may be versions of their own.
+        const StorySubVersionConfig* shipped = nullptr;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups) {
+            if (row.storyType != kind)
+                continue;
+            for (const StorySubVersionConfig& entry : row.storyConfigs)
+                if (!shipped && std::ranges::any_of(entry.storyConfigs, ofPick))
+                    shipped = &entry;
+        }
+        Require(shipped, "that kind has no row of that pick");
+        StorySubVersionConfig version = *shipped;
+        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return !ofPick(row); });
         versions.dataGroups.push_back({kind, {version}});
         only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version.version});
     }
@@ -405,6 +410,13 @@ void StoryChance(const Arguments& arguments) {
     const float chance = static_cast<float>(arguments.Number(0));
     Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
     Game::SetStoryChance(chance);
+}
+
+void TakeStory(const Arguments& arguments) {
+    const auto kind = static_cast<duskhold::StoryType>(engine::Truncate(arguments.Number(0)));
+    Require(!arguments.Has(1) || arguments[1] == "ads", "a story is free, or for a video with ads");
+    const auto pick = arguments.Has(1) ? duskhold::PickStoryType::Ads : duskhold::PickStoryType::Free;
+    Require(Battlefield::TakeStory(kind, pick) != nullptr, "this land's storyteller offers no such story");
 }
 
 void Defend(const Arguments& arguments) {
@@ -625,6 +637,7 @@ constexpr Command commands[] = {
     {"story-chance", "CHANCE",
      "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
      StoryChance},
+    {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
