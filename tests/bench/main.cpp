@@ -487,17 +487,19 @@ void GachaReveal() {
         throw std::runtime_error("the ten-draw did not take place");
     test::Game::Until(ModalKey::Gacha);
     const engine::Ref<ScreenGacha> reveal = ScreenGacha::Instance();
-    // Drawing offscreen is slow in the driver, so one frame in twelve is drawn, which still catches every stage of
-    // each result's reveal.
+    // Drawing offscreen is slow in the driver, so the reveal is drawn in short bursts, one a second: a burst's first
+    // frames bring the atlas up to date after the frames not drawn, and its last two are timed.
     std::vector<double> logic, drawing;
     for (int frame = 0; frame < 120 * 60 && reveal && !reveal->IsShowingRewards(); ++frame) {
         const double start = ThreadMilliseconds();
         test::Game::Step();
         logic.push_back(ThreadMilliseconds() - start);
-        if (frame % 12 == 0) {
-            engine::Renderer::Present();
-            drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
-        }
+        if (frame % 120 == 0)
+            for (int burst = 0; burst < 4; ++burst) {
+                engine::Renderer::Present();
+                if (burst >= 2)
+                    drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
+            }
     }
     if (!reveal || !reveal->IsShowingRewards())
         throw std::runtime_error("the reveal did not reach its summary");
