@@ -26,11 +26,15 @@
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
+#include "meta/free_reward/views/screen_free_reward.h"
+#include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/rating/views/screen_rating.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
@@ -93,6 +97,10 @@ void RegisterTemplates() {
     RegisterItemScreens();
     RegisterCardScreens();
     RegisterGachaScreens();
+    RegisterIdleScreens();
+    RegisterWheelScreens();
+    RegisterFreeRewardScreens();
+    RegisterRatingScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

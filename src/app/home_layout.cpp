@@ -7,6 +7,7 @@
 #include "core/events/events.h"
 #include "core/time/player_time.h"
 #include "engine/data/assets.h"
+#include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/views/screen_world_map.h"
@@ -14,9 +15,13 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_events.h"
 #include "meta/cards/gacha/gacha_service.h"
+#include "meta/free_reward/free_reward_service.h"
+#include "meta/idle/idle_reward_service.h"
+#include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_events.h"
 #include "meta/items/views/equipped_rider.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
@@ -39,6 +44,29 @@ std::string FeatureIcon(FeatureType feature) {
 
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
     return [feature](Theme::IconButton& button) { AddFeatureGate(button, feature); };
+}
+
+/// The idle camp's button keeps the count's timer going while it is on screen; the first time, that starts the count.
+class IdleRewardBtn final : public engine::Component {
+    void OnEnable() override {
+        AppBus().Listen(FeatureLock::UnlockFeature, this, &IdleRewardBtn::Start);
+        Start();
+    }
+    void OnDisable() override {
+        AppBus().StopAll(this);
+        if (FeatureService::IsUnlockFeature(FeatureType::IdleReward))
+            IdleRewardService::RemoveThread();
+    }
+    void Start() {
+        if (FeatureService::IsUnlockFeature(FeatureType::IdleReward))
+            IdleRewardService::StartThread();
+    }
+};
+
+void AddIdleRewardBtn(Theme::IconButton& button) {
+    AddFeatureGate(button, FeatureType::IdleReward);
+    button.Owner().Add<IdleRewardBtn>();
+    button.Owner().Add<IdleRewardInfoView>();
 }
 
 } // namespace
@@ -99,7 +127,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::FreeReward,
                  FreeReward,
                  NotificationType::FreeReward,
-                 {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature}},
+                 {PlayerTime::ResetDailyFeature, FreeRewardService::WatchRewardSuccess, FeatureLock::UnlockFeature},
+                 AnnouncedOnUnlock(FreeReward)},
                 {HomeSlot::Left,
                  "lucky_wheel_btn",
                  FeatureIcon(LuckyWheel),
@@ -107,7 +136,9 @@ HomeLayout TheHomeLayout() {
                  ModalKey::Wheel,
                  LuckyWheel,
                  NotificationType::LuckyWheelAndPlayReward,
-                 {UpdateResource}},
+                 {UpdateResource, PlayerTime::ResetDailyFeature, LuckyWheelService::PlayRewardAdsSuccess,
+                  FeatureLock::UnlockFeature},
+                 AnnouncedOnUnlock(LuckyWheel)},
                 {HomeSlot::Left,
                  "idle_reward_btn",
                  FeatureIcon(IdleReward),
@@ -115,7 +146,8 @@ HomeLayout TheHomeLayout() {
                  ModalKey::IdleReward,
                  IdleReward,
                  NotificationType::IdleReward,
-                 {FeatureLock::UnlockFeature}},
+                 {IdleRewardService::ClaimIdleReward, IdleRewardService::IdleHourPassed, FeatureLock::UnlockFeature},
+                 AddIdleRewardBtn},
 
                 {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
                  ModalKey::ScreenAdventureMode, AdventureMode},

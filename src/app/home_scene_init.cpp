@@ -14,6 +14,7 @@
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
+#include "meta/rating/rating_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
@@ -65,10 +66,11 @@ class HomeSceneInit final : public engine::Component {
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
     void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
-    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none.
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, and the rating
+    /// prompt only when neither is.
     static engine::Task<> UnlockOrTutorial() {
-        if (!co_await FeatureService::DequeueUnlockFeature())
-            CheckTutorials(true);
+        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true))
+            RatingService::ShowRating();
     }
 
     engine::Task<> Init() {

@@ -14,6 +14,7 @@
 #include "meta/mail/player_mail.h"
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
+#include "meta/rating/rating_service.h"
 #include "online/player_ads.h"
 #include "tutorial/player_tutorial.h"
 
@@ -44,6 +45,7 @@ void LoadPlayerModules() {
         Module<PlayerLuckyWheel>,
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
+        Module<PlayerRating>,
     });
 }
 

@@ -20,7 +20,9 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
+#include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_service.h"
+#include "meta/rating/rating_service.h"
 #include "online/ads_service.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
@@ -37,6 +39,9 @@ namespace {
 class DontDestroy final : public SingletonBehaviour<DontDestroy> {
     void OnApplicationQuit() override {
         TutorialContainer::ClearData();
+        // A spin that the wheel had no time to finish is paid before anything goes.
+        LuckyWheelService::FinishSpin({}, false);
+        RatingService::Destroy();
         ResLoader::OnDestroy();
         FeatureService::Destroy();
         U::OnDestroy();
@@ -90,6 +95,7 @@ engine::Task<> StartLogic() {
     co_await engine::WaitFrames(5);
     engine::RunInApp(InitAfterSceneLoad());
     QuestService::SyncQuest();
+    RatingService::Init();
     SendLevelRefund(ItemService::Init());
 
     co_await engine::WaitFrames(1);

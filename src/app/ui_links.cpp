@@ -6,8 +6,11 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
+#include "meta/free_reward/free_reward_service.h"
+#include "meta/idle/idle_reward_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
+#include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/links.h"
@@ -39,6 +42,13 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::GachaCard,
                                   [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
+    NotificationFactory::Register(NotificationType::IdleReward,
+                                  [] { return IdleRewardService::GetMultiplierReward() > 0; });
+    NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);
+    NotificationFactory::Register(NotificationType::LuckyWheel, LuckyWheelService::LuckyWheelIsNotification);
+    NotificationFactory::Register(NotificationType::PlayRewardsAds, LuckyWheelService::PlayRewardAdsIsNotification);
+    NotificationFactory::Register(NotificationType::LuckyWheelAndPlayReward,
+                                  LuckyWheelService::PlayRewardIsNotification);
     NotificationFactory::Register(NotificationType::DailyQuest, QuestService::CanClaimDailyQuest);
     NotificationFactory::Register(NotificationType::WeeklyQuest, QuestService::CanClaimWeeklyQuest);
     NotificationFactory::Register(NotificationType::Achievement, QuestService::CanClaimAchievement);

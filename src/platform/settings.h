@@ -15,6 +15,8 @@ struct Settings {
 
     /// The web page that offers a newer version of the game.
     std::string storePage;
+    /// The invitation to the players' community, which the rating prompt and the community button open.
+    std::string communityPage = "https://duskhold.org/community";
 
     /// What the attribution service and the advertisement network know this game by. The local ones need none.
     std::string attributionKey;
@@ -27,8 +29,8 @@ struct Settings {
     bool fullScreen = false;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (timeSites, storePage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform, applicationId,
-                       fullScreen))
+                      (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
+                       applicationId, fullScreen))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

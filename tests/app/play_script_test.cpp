@@ -2,8 +2,10 @@
 #include "core/text/localization.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/research/building_research_service.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -55,6 +57,32 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
         fault();
         EXPECT_THAT([] { RunScript("wait 1"); }, FailsWith(complaint)) << complaint;
     }
+}
+
+// The campaign's figures are played with this gear; a level bought twice or past the last would flatter them.
+TEST_F(PlayScript, GearPaysForEachResearchOnceAndStopsAtTheLastLevel) {
+    namespace Research = duskhold::BuildingResearchService;
+    Game::BootToHome();
+    int levels = 0, paid = 0;
+    const engine::Lifetime listening;
+    duskhold::AppBus().Listen(Research::UpgradeSuccess, &listening, [&] { ++levels; });
+    duskhold::AppBus().Listen(Research::ResearchSuccess, &listening, [&] { ++paid; });
+    RunScript("gear earned 212001");
+    EXPECT_GT(paid, 10);
+    EXPECT_EQ(levels, paid);
+
+    RunScript("gear maxed 212001");
+    const auto& nodes = Research::GetBuildingResearchConfigs();
+    for (const auto& node : nodes)
+        EXPECT_EQ(Research::GetNodeUpgradeCount(node.row, node.column),
+                  Research::GetNodeCountUpgradeMax(node.row, node.column))
+            << Research::NodeKey(node.row, node.column);
+
+    const auto& node = nodes.front();
+    Research::OnResearchSuccess(node.row, node.column);
+    const int most = Research::GetNodeCountUpgradeMax(node.row, node.column);
+    const std::string over = fmt::format("node {} at {}/{}", Research::NodeKey(node.row, node.column), most + 1, most);
+    EXPECT_THAT([] { RunScript("gear starter 101001"); }, FailsWith(over.c_str()));
 }
 
 } // namespace

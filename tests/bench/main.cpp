@@ -480,8 +480,8 @@ void GachaReveal() {
     UILoader::ShowModal(ModalKey::Shop);
     test::Game::Until(ModalKey::Shop);
     test::Game::Wait(1);
-    const std::optional<Resource> gems = GachaService::GetGachaGem(GachaMode::Item, GachaType::Premium,
-                                                                   GachaCountType::Gacha10);
+    const std::optional<Resource> gems =
+        GachaService::GetGachaGem(GachaMode::Item, GachaType::Premium, GachaCountType::Gacha10);
     if (!gems || !GachaService::OnGacha10(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
                                           GachaCountType::Gacha10, *gems))
         throw std::runtime_error("the ten-draw did not take place");

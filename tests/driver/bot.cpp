@@ -16,12 +16,14 @@
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/items/item_config.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <set>
@@ -186,11 +188,8 @@ void SpendOnGear() {
     for (bool bought = true; bought;) {
         bought = false;
         for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
-            if (BuildingResearchService::CanUpgrade(node.row, node.column) &&
-                BuildingResearchService::StartResearch(node.row, node.column)) {
-                BuildingResearchService::OnResearchSuccess(node.row, node.column);
-                bought = true;
-            }
+            // A research is paid and done in the one call, as the confirm button does it.
+            bought = BuildingResearchService::StartResearch(node.row, node.column) || bought;
         std::vector<ItemResource> items = ItemService::GetAllItemEquips();
         std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
         for (const ItemResource& item : items) {
@@ -236,12 +235,35 @@ bool ClearedBefore(Gear gear, int stageId, int level) {
     }
 }
 
+/// A research node above its last level, or a worn item above its top level, is gear that no player can have: the
+/// figures played with it would flatter the campaign.
+void CheckNoneAboveMaximum() {
+    std::vector<std::string> over;
+    for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
+        const int count = BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+        const int most = BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
+        if (count > most)
+            over.push_back(
+                fmt::format("node {} at {}/{}", BuildingResearchService::NodeKey(node.row, node.column), count, most));
+    }
+    for (const ItemResource& item : ItemService::GetAllItemEquips()) {
+        // Item levels count from 0 and the table gives how many there are.
+        const int levels = DataManager::ItemUpgrades().GetLevelMax(item.id);
+        if (ItemService::Level(item) >= levels)
+            over.push_back(fmt::format("item {} at {}/{}", item.id, ItemService::Level(item) + 1, levels));
+    }
+    if (!over.empty())
+        throw PlayError(fmt::format("the gear is above its maximum: {}", fmt::join(over, ", ")));
+}
+
 } // namespace
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
-    if (gear == Gear::Starter)
+    if (gear == Gear::Starter) {
+        CheckNoneAboveMaximum();
         return;
+    }
     for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
         if (!ClearedBefore(gear, stageId, level.stageId))
             continue;
@@ -266,13 +288,28 @@ void Outfit(Gear gear, int stageId) {
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity),
                        ItemService::Level(item));
+        int done = 0, levels = 0;
+        std::vector<std::string> open;
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
+            done += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+            levels += BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
+            if (!BuildingResearchService::IsLocked(node.row, node.column) &&
+                !BuildingResearchService::IsUpgradeMax(node.row, node.column))
+                open.push_back(BuildingResearchService::NodeKey(node.row, node.column));
+        }
+        fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels, fmt::join(open, " "));
     }
     if (gear == Gear::Maxed) {
-        BuildingResearchService::CheatCompleteAllLab();
+        // Each node up to its last level and no further: the cheat panel's action adds a level to every node
+        // however far it has come.
+        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
+            while (!BuildingResearchService::IsUpgradeMax(node.row, node.column))
+                BuildingResearchService::OnResearchSuccess(node.row, node.column);
         for (const ItemResource& item : ItemService::GetAllItemEquips())
             while (!ItemService::IsLevelMax(item.inventoryId))
                 ItemService::SetLevel(item, ItemService::Level(item) + 1);
     }
+    CheckNoneAboveMaximum();
     Player::WaitUntilReady();
 }
 

@@ -35,7 +35,8 @@ enum class Gear {
     Maxed,
 };
 
-/// Wins the normal stages before `stageId` when the gear is earned, and equips the player. Run it at home.
+/// Wins the normal stages before `stageId` when the gear is earned, and equips the player. Run it at home. Throws
+/// where a research node or a worn item ends above its last level, which no player can reach.
 void Outfit(Gear gear, int stageId);
 
 /// Plays the stage that is on the field to its result screen. With BOT_DEBUG set in the environment it tells on

@@ -1,4 +1,9 @@
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
+
+#include "engine/base/random.h"
 
 #include "engine/frame.h"
 #include "engine/physics/body.h"
@@ -171,6 +176,173 @@ TEST_F(Triggers, HearWhatCreepsUpInTheFrameItArrives) {
         newcomer.Owner().Destroy();
         ear.AfterFrame();
     }
+}
+
+// A pair whose shapes stood still since the last pass keeps that pass's answer untested, so each way of changing a
+// shape after a still spell must be heard: a parent that moves twice unread, a new shape, the listener's own step.
+TEST_F(Triggers, HearWhatStirsAfterStandingStill) {
+    Object& camp = Scene::Create("camp");
+    Collider& guest = Put("guest", {});
+    guest.Owner().SetParent(camp, Keep::LocalPlace);
+    guest.Owner().SetLocalPosition({2.5f, 0});
+    Collider& stranger = Put("stranger", {3.5f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+guest"}));
+    RunFrames(5);
+    EXPECT_EQ(ear.AfterFrame(), Lines{});
+
+    camp.SetPosition({0.4f, 0});
+    camp.SetPosition({0.8f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"-guest"}));
+    RunFrames(5);
+    stranger.SetShape(Shape::Circle(0.6f));
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+stranger"}));
+    RunFrames(5);
+    sensor.Owner().SetPosition({-0.5f, 0});
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"-stranger"}));
+    RunFrames(5);
+    sensor.SetShape(Shape::Circle(4));
+    EXPECT_EQ(ear.AfterFrame(), (Lines{"+stranger", "+guest"}));
+}
+
+// A listener keeps what may touch it between passes, so one that is switched on over a crowd that has long stood
+// still, jumps onto it, or comes back from the pool there must still hear all of it, and hear it leave.
+TEST_F(Triggers, HearAStandingCrowdWhenSwitchedOnLandedOnOrReused) {
+    for (int i = 0; i < 6; ++i)
+        Put("u" + std::to_string(i), {20 + 0.3f * static_cast<float>(i), 0});
+    // An aura over the same crowd, so that its tree is searched by another.
+    Collider& aura = Put("aura", {20.5f, 0}, Shape::Circle(2), 1);
+    aura.Report(&aura.Owner().Add<Ear>(), MaskOf(Targets));
+    RunFrames(10);
+    const auto within = [&](int frames) {
+        Lines heard;
+        while (frames-- > 0)
+            std::ranges::copy(ear.AfterFrame(), std::back_inserter(heard));
+        return heard.size();
+    };
+    Object& hit = sensor.Owner();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"jumps", [&] { hit.SetPosition({20.5f, 0.2f}); }},
+        {"is switched on there",
+         [&] {
+             sensor.SetEnabled(false);
+             hit.SetPosition({20.4f, 0});
+             sensor.SetEnabled(true);
+         }},
+        {"comes back from the pool",
+         [&] {
+             hit.SetActive(false);
+             hit.SetLocalScale(1);
+             hit.SetPosition({20.6f, -0.1f});
+             hit.SetActive(true);
+             sensor.SetEnabled(false);
+             sensor.SetEnabled(true);
+             hit.SetLocalScale(0.5f);
+         }},
+    };
+    for (const auto& [way, land] : ways) {
+        hit.SetPosition({-40, 0});
+        RunFrames(3);
+        ear.heard.clear();
+        land();
+        EXPECT_EQ(within(5), 6u) << way;
+        hit.SetActive(false);
+        EXPECT_EQ(within(1), 6u) << way;
+        hit.SetActive(true);
+    }
+}
+
+// The same bookkeeping against the shapes themselves, over many frames of wandering, jumping, switching, pooling and
+// callbacks that move or hide others: nothing that stands on a listener for three frames goes unheard.
+TEST(TriggerBookkeeping, MissesNothingThatStaysOnAListener) {
+    Generator random(5);
+    const auto anywhere = [&] { return Vec2{random.Range(0.f, 10.f), random.Range(0.f, 10.f)}; };
+    std::vector<Collider*> units;
+    std::vector<Object*> parents;
+    for (int i = 0; i < 80; ++i) {
+        Object& parent = Scene::Create("parent");
+        parent.SetPosition(anywhere());
+        Collider& unit = Put("u" + std::to_string(i), {}, Shape::Circle(0.3f));
+        unit.Owner().SetParent(parent, Keep::LocalPlace);
+        unit.Owner().SetLocalPosition({0.2f, 0.3f});
+        units.push_back(&unit);
+        parents.push_back(&parent);
+    }
+    struct Listener {
+        Collider* collider;
+        Ear* ear;
+        std::set<std::string> touching;
+        std::map<std::string, int> unheardFor;
+    };
+    std::vector<Listener> listeners;
+    for (int i = 0; i < 4; ++i) {
+        Collider& collider = Put("l" + std::to_string(i), anywhere(), Shape::Circle(1), 1);
+        Ear& ear = collider.Owner().Add<Ear>();
+        collider.Report(&ear, MaskOf(Targets));
+        ear.onEnter = [&](Collider& other) {
+            if (const int roll = random.Range(0, 20); roll == 0)
+                other.Owner().SetActive(false);
+            else if (roll == 1)
+                units[random.Range(0, std::ssize(units))]->Owner().SetPosition(anywhere());
+            else if (roll == 2)
+                Physics::OverlapCircle(anywhere(), 1, MaskOf(Targets));
+        };
+        listeners.push_back({&collider, &ear, {}, {}});
+    }
+    int misses = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const Vec2 step{random.Range(-0.1f, 0.1f), random.Range(-0.1f, 0.1f)};
+            Object& unit = units[i]->Owner();
+            if (const int roll = random.Range(0, 100); roll < 5)
+                parents[i]->SetPosition(parents[i]->Position() + step);
+            else if (roll < 6)
+                parents[i]->SetPosition(anywhere());
+            else if (roll < 7)
+                unit.SetLayer(unit.Layer() == Targets ? 9 : Targets);
+            else if (roll < 10)
+                unit.SetPosition(unit.Position() + step);
+            else if (roll < 11)
+                unit.SetPosition(anywhere());
+            else if (roll < 12)
+                unit.SetActive(!unit.ActiveSelf());
+        }
+        for (Listener& listener : listeners) {
+            Object& object = listener.collider->Owner();
+            if (const int roll = random.Range(0, 100); roll < 20)
+                object.SetPosition(object.Position() + Vec2{random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f)});
+            else if (roll < 25)
+                object.SetPosition(anywhere());
+            else if (roll < 28) {
+                object.SetActive(false);
+                object.SetPosition(anywhere());
+                object.SetActive(true);
+            } else if (roll < 30)
+                listener.collider->SetEnabled(!listener.collider->IsRunning());
+            else if (roll < 33)
+                object.SetLocalScale(random.Range(0.2f, 2.f));
+        }
+        if (random.Range(0, 3) == 0)
+            Physics::OverlapCircle(anywhere(), 1, MaskOf(Targets, 9));
+        Frame::Step();
+        for (Listener& listener : listeners) {
+            for (const std::string& heard : std::exchange(listener.ear->heard, {}))
+                if (heard[0] == '+')
+                    listener.touching.insert(heard.substr(1));
+                else
+                    listener.touching.erase(heard.substr(1));
+            for (Collider* unit : units) {
+                const std::string& name = unit->Owner().GetName();
+                const bool unheard = listener.collider->IsTouching(*unit) && unit->Owner().Layer() == Targets &&
+                                     !listener.touching.contains(name);
+                int& frames = listener.unheardFor[name];
+                frames = unheard ? frames + 1 : 0;
+                if (frames == 3 && misses++ < 5)
+                    ADD_FAILURE() << "frame " << frame << ": " << listener.collider->Owner().GetName()
+                                  << " has not heard " << name;
+            }
+        }
+    }
+    EXPECT_EQ(misses, 0);
 }
 
 struct Bodies : testing::Test {

@@ -111,11 +111,11 @@ using HomeRows = GameTest;
 
 TEST_F(HomeRows, TheFeaturesToComeWaitForTheirWindowsAndTheCampaign) {
     Game::BootToHome();
-    const char* rows[] = {"free_reward_btn", "lucky_wheel_btn", "idle_reward_btn", "adventure_btn"};
+    const char* rows[] = {"adventure_btn"};
     for (const char* name : rows)
         EXPECT_FALSE(Game::IsPresent(name)) << name;
 
-    for (const char* key : {ModalKey::FreeReward, ModalKey::Wheel, ModalKey::IdleReward, ModalKey::ScreenAdventureMode})
+    for (const char* key : {ModalKey::ScreenAdventureMode})
         UILoader::Register<ModalCommon>(key);
     RunScript("load HomeScene\nready");
     for (const char* name : rows)

@@ -97,11 +97,11 @@ void EnemyMove::SetBodyCollider(bool on) const {
     static_cast<CharacterDataContainer&>(*unit).physic->SetActiveCollider(on);
 }
 
-void EnemyMove::OnMovement() {
+void EnemyMove::OnMovement(const UnitPtr& goal) {
     isMove = true;
     barrier = nullptr;
     aiPath->SetSpeed(unit->GetStat(RPGStatType::MoveSpeed));
-    Aim(unit->Observer().Latest(CharacterEvent::Move));
+    Aim(goal);
     if (aiPath->HasDestination())
         Face(aiPath->NextPoint().x);
 }
@@ -133,11 +133,11 @@ UnitPtr EnemyMove::PieceNear(const UnitPtr& wall) const {
     return pieces.empty() ? wall : pieces[engine::Random().Range(0, static_cast<int>(pieces.size()))];
 }
 
-void EnemyMove::OnAttack() {
+void EnemyMove::OnAttack(const UnitPtr& foe) {
     Stop();
     committedTo = nullptr;
     abandoned.clear();
-    if ((target = unit->Observer().Latest(CharacterEvent::Attack)))
+    if ((target = foe))
         Face(target->Position().x);
 }
 
@@ -210,19 +210,19 @@ void EnemyFlyMove::OnInit() {
     isFinishGame = false;
     target = nullptr;
     isMove = false;
-    ListenUnit(CharacterEvent::Move, [this] { Follow(CharacterEvent::Move, true); });
-    ListenUnit(CharacterEvent::Attack, [this] { Follow(CharacterEvent::Attack, false); });
+    ListenUnit(CharacterEvent::Move, [this](const UnitPtr& goal) { Follow(goal, true); });
+    ListenUnit(CharacterEvent::Attack, [this](const UnitPtr& foe) { Follow(foe, false); });
     for (const engine::Event<> stop : {CharacterEvent::Idle, CharacterEvent::Die})
         ListenUnit(stop, [this] { isMove = false; });
 }
 
-void EnemyFlyMove::Follow(engine::Event<UnitPtr> order, bool moves) {
+void EnemyFlyMove::Follow(const UnitPtr& goal, bool moves) {
     isMove = moves;
-    if (!(target = unit->Observer().Latest(order)))
+    if (!(target = goal))
         return;
     // Straight above or below its goal, a flyer on its way faces left, and one that strikes faces right.
-    const float x = Position().x, goal = target->Position().x;
-    unit->Observer().Emit(CharacterEvent::Rotate, moves ? x >= goal : x > goal);
+    const float x = Position().x, goalX = target->Position().x;
+    unit->Observer().Emit(CharacterEvent::Rotate, moves ? x >= goalX : x > goalX);
 }
 
 void EnemyFlyMove::OnUpdate() {
@@ -268,14 +268,14 @@ void Enemy11009Move::OnRemoveUnit() {
         detect->SwitchOff();
 }
 
-void Enemy11009Move::OnMovement() {
-    EnemyMove::OnMovement();
+void Enemy11009Move::OnMovement(const UnitPtr& goal) {
+    EnemyMove::OnMovement(goal);
     SetLocked(false);
     SetBodyCollider(false);
 }
 
-void Enemy11009Move::OnAttack() {
-    EnemyMove::OnAttack();
+void Enemy11009Move::OnAttack(const UnitPtr& foe) {
+    EnemyMove::OnAttack(foe);
     SetLocked(true);
     SetBodyCollider(true);
     passes = 0;

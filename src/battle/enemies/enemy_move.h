@@ -23,8 +23,8 @@ protected:
     void OnInit() override;
     void OnRemoveUnit() override;
     void OnFinishGame() override;
-    virtual void OnMovement();
-    virtual void OnAttack();
+    virtual void OnMovement(const UnitPtr& goal);
+    virtual void OnAttack(const UnitPtr& foe);
     /// In every frame while it lives and the battle goes on.
     virtual void Step();
 
@@ -72,7 +72,7 @@ class EnemyFlyMove final : public ICharacterMove {
 private:
     void OnInit() override;
     void OnUpdate() override;
-    void Follow(engine::Event<UnitPtr> order, bool moves);
+    void Follow(const UnitPtr& goal, bool moves);
 
     UnitPtr target;
     bool isMove = false;
@@ -84,8 +84,8 @@ class Enemy11009Move final : public EnemyMove {
 private:
     void OnInit() override;
     void OnRemoveUnit() override;
-    void OnMovement() override;
-    void OnAttack() override;
+    void OnMovement(const UnitPtr& goal) override;
+    void OnAttack(const UnitPtr& foe) override;
     void Step() override;
 
     engine::Ref<BattleComponent> detect;

@@ -34,8 +34,6 @@ inline constexpr int UNIT_FACTION_CONVERT = 1000;
 
 /// Integer flags in the preference store.
 inline constexpr char PlayFirst[] = "PlayFirstTime";
-inline constexpr char PlayAdventureFirst[] = "PlayAdventureFirst";
-inline constexpr char AdventureFirst[] = "AdventureFirst";
 
 inline constexpr char PremiumPackageName[] = "org.duskhold.game.premium";
 

@@ -33,8 +33,6 @@ namespace MoneyService {
 
 /// On the application's bus after any balance has changed.
 inline constexpr engine::Event<> UpdateResource = "UpdateResource";
-/// What the stamina bar also listens for. Nothing sends it: the bar's number follows `UpdateResource`.
-inline constexpr engine::Event<> UpdateStamina = "UpdateStamina";
 
 Resource GetMoney(MoneyType id);
 inline float Balance(MoneyType id) {

@@ -102,6 +102,12 @@ float RigView::Reach() const {
     return 1.5f * Height() * PixelsPerUnit + 80;
 }
 
+Rect RigView::Bounds() const {
+    // A character is about as wide as he is tall, with his feet on the object.
+    const float height = Height() * PixelsPerUnit;
+    return {-height / 2, -height, height, height};
+}
+
 RigView::Pose RigView::PoseOf(const Animator& animator) {
     Pose pose;
     const auto add = [&](const Animator::Track& track, float weight, bool partial) {

@@ -45,6 +45,7 @@ private:
     void OnEnable() override;
     void Paint(const Canvas& canvas) override;
     float Reach() const override;
+    Rect Bounds() const override;
     void PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const;
     static Pose PoseOf(const Animator& animator);
 

@@ -69,6 +69,11 @@ float Camera::ZoomToShow(const Rect& area) {
     return std::min(room.x / std::max(area.width, 0.01f), room.y / std::max(area.height, 0.01f));
 }
 
+Vec2 Camera::ViewportToWorld(Vec2 fraction) const {
+    const Rect view = View();
+    return {view.x + view.width * fraction.x, view.y + view.height * fraction.y};
+}
+
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     return ProjectionOf(View()).Point(point);
 }

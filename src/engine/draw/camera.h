@@ -22,6 +22,9 @@ public:
     Rect View() const;
     /// The zoom at which the view takes in all of `area`, on this screen.
     static float ZoomToShow(const Rect& area);
+    /// The world point at fractions of the view's width and height: 0, 0 is its bottom left and 1, 1 its top right,
+    /// and beyond them lies off the screen.
+    Vec2 ViewportToWorld(Vec2 fraction) const;
     /// Screen points are in design pixels, y down.
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;

@@ -53,6 +53,8 @@ private:
     virtual void Paint(const Canvas& canvas) = 0;
     /// How far from its object it may paint, in design pixels before scaling.
     virtual float Reach() const = 0;
+    /// Where most of what it paints lies, in design pixels about the object, y down: what it hides of another thing.
+    virtual Rect Bounds() const { return Rect::Around({}, Vec2{2, 2} * Reach()); }
     /// The bits of the layers in which it paints.
     virtual unsigned Layers() const { return Bit(layer); }
 
@@ -69,6 +71,14 @@ public:
     /// Added to the object's y for sorting.
     float feet = 0;
     Color color;
+    /// Whether it must stay readable behind a crowd: the standing drawables of other groups that sort in front of it
+    /// and cover it are drawn at their `coverOpacity`.
+    bool keptInSight = false;
+    /// The opacity of its standing drawables while they cover a group kept in sight. They fade to it as they move in
+    /// by `CoverFadeDepth`, so that nothing blinks at the edge.
+    float coverOpacity = 1;
+    /// World units.
+    static constexpr float CoverFadeDepth = 0.5f;
 
 protected:
     explicit SortingGroup(bool inWorld);

@@ -34,8 +34,8 @@ Index& TheIndex() {
 }
 
 /// Decoded straight into the atlas's frame, which spares a large picture two copies. A file that cannot be read is a
-/// fault, and gives a clear pixel.
-Atlas::Framed ReadPng(std::string_view path) {
+/// fault, and gives a clear pixel. `opaque` becomes the box of its pixels that are at least half opaque, in fractions.
+Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::string file = Assets::FileOf(path, ".png");
     Atlas::Framed framed;
@@ -44,16 +44,28 @@ Atlas::Framed ReadPng(std::string_view path) {
         framed = Atlas::Frame(static_cast<int>(image.width), static_cast<int>(image.height));
         std::uint32_t* first = &framed.pixels.pixels[Atlas::Margin * (framed.pixels.width + 1)];
         if (png_image_finish_read(&image, nullptr, first, framed.pixels.width * 4, nullptr)) {
-            for (int y = 0; y < framed.height; ++y)
-                for (std::uint32_t& pixel : std::span(first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width,
-                                                      static_cast<std::size_t>(framed.width))) {
+            int left = framed.width, top = framed.height, right = 0, bottom = 0;
+            for (int y = 0; y < framed.height; ++y) {
+                std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width;
+                for (int x = 0; x < framed.width; ++x) {
+                    std::uint32_t& pixel = row[x];
                     const std::uint32_t alpha = pixel >> 24;
+                    if (alpha >= 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y + 1);
+                    }
                     const auto scaled = [&](int shift) {
                         return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
                     };
                     if (alpha != 255)
                         pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
                 }
+            }
+            const Vec2 size{static_cast<float>(framed.width), static_cast<float>(framed.height)};
+            if (right > left)
+                opaque = {left / size.x, top / size.y, (right - left) / size.x, (bottom - top) / size.y};
             return framed;
         }
     }
@@ -66,7 +78,7 @@ Atlas::Framed ReadPng(std::string_view path) {
 
 const Region& Picture::Data::Pixels() {
     if (!Atlas::Use(region))
-        Atlas::Place(region, ReadPng(path));
+        Atlas::Place(region, ReadPng(path, opaque));
     return region;
 }
 
@@ -101,6 +113,10 @@ Vec2 Picture::Size() const {
 
 Vec2 Picture::Pivot() const {
     return data ? data->pivot : Vec2{};
+}
+
+Rect Picture::Opaque() const {
+    return data ? data->opaque : Rect{};
 }
 
 Border Picture::GetBorder() const {

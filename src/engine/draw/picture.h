@@ -39,6 +39,8 @@ public:
     /// From the top left corner.
     Vec2 Pivot() const;
     Border GetBorder() const;
+    /// Where it is at least half opaque, in fractions of its size: all of it until it is first drawn.
+    Rect Opaque() const;
 
     struct Data;
 

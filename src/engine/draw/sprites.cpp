@@ -16,16 +16,28 @@ void Sprite::Paint(const Canvas& canvas) {
     if (!picture)
         return;
     const Brush brush{.grey = grey, .flash = flash, .additive = additive, .night = emissive ? 0.f : 1.f};
-    const Vec2 own = picture.Size();
-    const Vec2 drawn = size == Vec2{} ? own : size * PixelsPerUnit;
-    const Vec2 pivot = picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
-    const Rect area{-pivot.x, -pivot.y, drawn.x, drawn.y};
+    const Rect area = Area();
     if (sector < 1)
         canvas.local.StretchSector(picture, area, 0, Clamp01(sector), brush);
-    else if (drawn == own)
+    else if (area.Size() == picture.Size())
         canvas.local.Stretch(picture, area, brush);
     else
         canvas.local.Slice(picture, area, brush);
+}
+
+Rect Sprite::Area() const {
+    const Vec2 own = picture.Size();
+    const Vec2 drawn = size == Vec2{} ? own : size * PixelsPerUnit;
+    const Vec2 pivot = picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
+    return {-pivot.x, -pivot.y, drawn.x, drawn.y};
+}
+
+Rect Sprite::Bounds() const {
+    if (!picture)
+        return {};
+    const Rect area = Area(), opaque = picture.Opaque();
+    return {area.x + opaque.x * area.width, area.y + opaque.y * area.height, opaque.width * area.width,
+            opaque.height * area.height};
 }
 
 float Sprite::Reach() const {

@@ -26,6 +26,8 @@ public:
 private:
     void Paint(const Canvas& canvas) override;
     float Reach() const override;
+    Rect Bounds() const override;
+    Rect Area() const;
 };
 
 /// An outlined bar, centred on the object. It fills from the left even when its object is mirrored.

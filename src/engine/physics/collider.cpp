@@ -50,6 +50,15 @@ struct CollisionWorld {
         }
         bool IsMarked(int proxy, std::uint64_t mark) const { return proxy < std::ssize(marks) && marks[proxy] == mark; }
 
+        /// By proxy: the pass after whose start its collider's shape was last worked out, or the proxy made.
+        std::vector<std::uint64_t> placedPasses;
+
+        void NotePlaced(int proxy, std::uint64_t pass) {
+            if (proxy >= std::ssize(placedPasses))
+                placedPasses.resize(proxy + 1);
+            placedPasses[proxy] = pass;
+        }
+
         /// By proxy: how often it has been made or removed, so that a listener's note of it can tell that it still
         /// stands for the same collider in the same place.
         std::vector<std::uint32_t> generations;
@@ -64,9 +73,10 @@ struct CollisionWorld {
         bool Holds(const Collider::Candidate& candidate) const {
             return candidate.proxy < std::ssize(generations) && generations[candidate.proxy] == candidate.generation;
         }
-        int Make(const Rect& bounds, Collider* collider) {
+        int Make(const Rect& bounds, Collider* collider, std::uint64_t pass) {
             const int proxy = tree.CreateProxy(ToBox(bounds), collider);
             made.emplace_back(proxy, ++Generation(proxy));
+            NotePlaced(proxy, pass);
             return proxy;
         }
         void Remove(int proxy) {
@@ -89,6 +99,8 @@ struct CollisionWorld {
     std::vector<Collider*> listening;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
+    /// Counts the passes from 1, so that no note of a pass is of the one before the first.
+    std::uint64_t lastPass = 1;
 
     static CollisionWorld& Get() {
         static auto& world = *new CollisionWorld;
@@ -114,7 +126,7 @@ struct CollisionWorld {
             layer.Remove(std::exchange(collider.proxy, -1));
     }
 
-    static void Refresh(Layer& layer) {
+    void Refresh(Layer& layer) {
         for (Collider* collider : layer.moved) {
             collider->movedSlot = -1;
             const Rect bounds = collider->WorldShape().Bounds();
@@ -124,7 +136,7 @@ struct CollisionWorld {
                 layer.Remove(std::exchange(collider->proxy, -1));
             // One that has flown off to nowhere would spoil the tree for all the others.
             if (std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height))
-                collider->proxy = layer.Make(bounds.Grown(TreeSlack), collider);
+                collider->proxy = layer.Make(bounds.Grown(TreeSlack), collider, lastPass);
         }
         layer.moved.clear();
     }
@@ -186,8 +198,12 @@ struct CollisionWorld {
         std::vector<Contact> exits;
         std::vector<Contact> entries;
         std::vector<Found> found;
+        // A pair whose two shapes were both worked out before the last pass began has the answer that pass gave it:
+        // the crowd that stands round a tower or an aura costs no test while it stands.
+        const std::uint64_t previous = lastPass++;
         for (Collider* collider : listening) {
             const Shape& shape = collider->WorldShape();
+            const bool still = collider->placedPass < previous;
             // Those it already touches are marked, once their trees are up to date, so that the search passes over
             // them without a look through the list, which an aura over a crowd would make quadratic.
             for (LayerMask mask = collider->heardLayers & usedLayers; mask != 0; mask &= mask - 1)
@@ -196,7 +212,10 @@ struct CollisionWorld {
             for (Collider* other : collider->touched) {
                 if (other->proxy >= 0)
                     layers[other->indexedLayer].Mark(other->proxy, mark);
-                if (!(collider->heardLayers & MaskOf(other->indexedLayer)) || !shape.Overlaps(other->WorldShape()))
+                if (!(collider->heardLayers & MaskOf(other->indexedLayer)))
+                    exits.push_back({collider, other, collider->serial, other->serial});
+                else if (const Shape& placed = other->WorldShape();
+                         !(still && other->placedPass < previous) && !shape.Overlaps(placed))
                     exits.push_back({collider, other, collider->serial, other->serial});
             }
 
@@ -205,16 +224,23 @@ struct CollisionWorld {
             const Rect bounds = shape.Bounds();
             UpdateCandidates(*collider, bounds);
             const b2AABB box = ToBox(bounds);
-            std::erase_if(collider->candidates, [&](const Collider::Candidate& candidate) {
+            std::erase_if(collider->candidates, [&](Collider::Candidate& candidate) {
                 const Layer& layer = layers[candidate.layer];
                 if (!layer.Holds(candidate))
                     return true;
                 if (layer.IsMarked(candidate.proxy, mark) ||
                     !b2TestOverlap(layer.tree.GetFatAABB(candidate.proxy), box))
                     return false;
+                // Each tree is up to date, so the note by its proxy tells whether its shape is as the last pass saw it.
+                if (still && candidate.apartPass == previous && layer.placedPasses[candidate.proxy] < previous) {
+                    candidate.apartPass = lastPass;
+                    return false;
+                }
                 Collider& other = *static_cast<Collider*>(layer.tree.GetUserData(candidate.proxy));
                 if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
                     found.push_back(Measure(other, shape.Centre()));
+                else
+                    candidate.apartPass = lastPass;
                 return false;
             });
             std::sort(found.begin(), found.end());
@@ -287,8 +313,13 @@ void Collider::SetShape(const Shape& newShape) {
 }
 
 const Shape& Collider::WorldShape() const {
-    if (std::exchange(placedStale, false))
+    if (std::exchange(placedStale, false)) {
         placed = shape.Placed(Owner().WorldTransform());
+        CollisionWorld& world = CollisionWorld::Get();
+        placedPass = world.lastPass;
+        if (proxy >= 0)
+            world.layers[indexedLayer].NotePlaced(proxy, world.lastPass);
+    }
     return placed;
 }
 

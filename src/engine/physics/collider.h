@@ -57,6 +57,9 @@ private:
     Kind kind;
     mutable bool placedStale = true;
     mutable Shape placed;
+    /// The collision pass after whose start `placed` was last worked out, so that a pair whose two shapes have not
+    /// changed since the last pass keeps its answer without a test.
+    mutable std::uint64_t placedPass = 0;
 
     Ref<TriggerListener> listener;
     LayerMask heardLayers = 0;
@@ -70,6 +73,8 @@ private:
         int layer;
         int proxy;
         std::uint32_t generation;
+        /// The pass that last found it apart from the listener.
+        std::uint64_t apartPass = 0;
     };
     std::vector<Candidate> candidates;
     Rect candidateBounds;

@@ -2,6 +2,9 @@
 
 #include "engine/scene/tree.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 Object::~Object() {
@@ -98,7 +101,9 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
         scale = {outer.x == 0 ? scale.x : own.x / outer.x, outer.y == 0 ? scale.y : own.y / outer.y};
         rotation = turnOf(this) - turnOf(&target);
     }
-    std::erase(parent->children, this);
+    // A pool keeps a long row of children, and what leaves it has often joined it lately: search from the end.
+    std::vector<Object*>& siblings = parent->children;
+    siblings.erase(std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base()));
     target.children.push_back(this);
     parent->AnnounceChildren();
     target.AnnounceChildren();

@@ -16,6 +16,8 @@ namespace duskhold::IdleRewardService {
 inline constexpr char configPath[] = "Collection/idle/quick_earn_idle_reward_config";
 /// On the application's bus after every collection, quick earnings included.
 inline constexpr engine::Event<> ClaimIdleReward = "ClaimIdleReward";
+/// On the application's bus when the multiplier has grown by another hour, while the summary on the home screen shows.
+inline constexpr engine::Event<> IdleHourPassed = "IdleHourPassed";
 /// The video placements.
 inline constexpr char adsPlacement[] = "idle_reward_ads";
 inline constexpr char quickAdsPlacement[] = "QuickClaimIdleReward";

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/online_reward/player_online_reward.h"
+#include "online/ads_service.h"
 #include "online/location_tracking.h"
 #include "ui/windows/ui_loader.h"
 
@@ -160,6 +161,10 @@ bool IsSpinning() {
     return spinning.has_value();
 }
 
+const Spin* SpinUnderWay() {
+    return spinning ? &*spinning : nullptr;
+}
+
 std::optional<Spin> StartSpin() {
     if (IsSpinning()) {
         UILoader::ShowNotification(Localization::Get("lucky_wheel", "spinning"));
@@ -201,6 +206,32 @@ std::optional<Spin> StartSpin10() {
             spin.slots.push_back(slot);
     spinning = spin;
     return spinning;
+}
+
+bool StartFreeSpin(std::function<void(const Spin&)> started) {
+    if (RefuseWhileSpinning())
+        return false;
+    if (!IsFreeSpin()) {
+        Refuse("common", "not_available");
+        return false;
+    }
+    AdsService::ShowRewardedVideo(LocationTracking::LuckyWheel, [started = std::move(started)] {
+        // Another spin may have begun, or the day's free spin been used, while the video ran.
+        if (IsSpinning() || !IsFreeSpin())
+            return;
+        const int target = GetIndexTarget();
+        if (target < 0) {
+            Refuse("common", "not_available");
+            return;
+        }
+        SetFreeCount(GetFreeCount() - 1);
+        AddSpinCount();
+        ResetBonusRate(target);
+        spinning = Spin{{target}, false};
+        if (started)
+            started(*spinning);
+    });
+    return true;
 }
 
 std::vector<Reward> FinishSpin(RewardToken source, bool showPopup) {

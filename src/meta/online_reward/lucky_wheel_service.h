@@ -59,9 +59,14 @@ struct Spin {
 };
 /// From the press until the grant.
 bool IsSpinning();
+/// Null while no spin is under way.
+const Spin* SpinUnderWay();
 /// Each checks, draws and charges, shows its refusal and answers nothing when it cannot; then the wheel is to turn.
 std::optional<Spin> StartSpin();
 std::optional<Spin> StartSpin10();
+/// The day's free spin, for a video: refused while a spin is under way or once it has been used. When the video has
+/// been watched it draws like a single spin, without a chip, and calls `started`.
+bool StartFreeSpin(std::function<void(const Spin&)> started);
 /// Grants the spin under way, once, merged; answers what it paid.
 std::vector<Reward> FinishSpin(RewardToken source, bool showPopup);
 

@@ -114,7 +114,8 @@ bool ClaimRow(int id, RewardToken source, std::function<void()> paid) {
         UILoader::ShowNotification(Localization::Get("common", "claimed"));
         return false;
     }
-    if (!IsReached(*row)) {
+    // As the row shows it: one without a milestone is full, though claim all passes it by.
+    if (RowProgress(*row) < 1) {
         UILoader::ShowNotification(Localization::Get("common", "not_enough_condition"));
         return false;
     }

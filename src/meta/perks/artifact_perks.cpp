@@ -9,6 +9,7 @@
 #include "core/time/thread_service.h"
 #include "core/util/chance.h"
 #include "engine/base/random.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perk_lists.h"
@@ -43,7 +44,7 @@ class PerkRare2001 final : public PerkRareLogic {
     float Healing() const { return b; }
 
     void OnInit() override {
-        ListenBattle(Battle::TroopsDie, [this] { Execute(); });
+        ListenBattle(Battle::TroopsDie, [this](const UnitPtr& fallen) { HealAround(fallen); });
         ListenUnit(PerkEvent::Perk2001DivineActive, [this](const PerkDataDelivery& divine) {
             healingUpPercent = divine.a;
             hpPercentToCompare = divine.b;
@@ -56,9 +57,12 @@ class PerkRare2001 final : public PerkRareLogic {
         return hurt ? Healing() + Healing() * healingUpPercent : Healing();
     }
 
+    /// By hand, around the troop that fell last.
     void Execute() override {
-        const UnitPtr* last = BattleBus().Last(Battle::TroopsDie);
-        const UnitPtr fallen = last ? *last : nullptr;
+        if (const UnitPtr* last = BattleBus().Last(Battle::TroopsDie))
+            HealAround(*last);
+    }
+    void HealAround(const UnitPtr& fallen) {
         if (!fallen || !BattleManagerExtension::IsTroop(fallen->UnitId()) || !unit)
             return;
         SpawnTemplate(fallen->Position(), {.OnTriggerAction = Guard([this](const UnitPtr& target) {
@@ -632,8 +636,9 @@ class PerkRare2012 final : public PerkRareLogic {
             return;
         const engine::Vec2 landing = target->Position();
         const float damage = LastAttack() * AttackPercent();
-        // From above the screen's top left, as far as the camera sees.
-        const engine::Vec2 start = landing + engine::Vec2{-16, 18};
+        // From half a screen beyond the view's top left corner, so that it sweeps across the field on its way.
+        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+        const engine::Vec2 start = camera ? camera->ViewportToWorld({-0.5f, 1}) : engine::Vec2{};
         const engine::Ref<BattleComponent> meteor = SpawnTemplate(
             start, {.target = &Point(UnitView::EffectLeg),
                     .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),

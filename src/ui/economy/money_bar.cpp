@@ -87,11 +87,6 @@ void StaminaView::OnAttach() {
     view = countdown.Owner().Add<ProgressView>(ProgressView::Parts{.timeCountDown = countdown});
 }
 
-void StaminaView::OnEnable() {
-    AppBus().Listen(MoneyService::UpdateStamina, this, &StaminaView::UpdateNumber);
-    MoneyBarView::OnEnable();
-}
-
 void StaminaView::UpdateNumber() {
     const int maximum = MoneyService::GetStaminaMax();
     value->SetText(Exact(resource.number) + "/" + std::to_string(maximum));

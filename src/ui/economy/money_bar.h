@@ -46,7 +46,6 @@ public:
 
 private:
     void OnAttach() override;
-    void OnEnable() override;
     void UpdateNumber() override;
 
     engine::Ref<engine::Slider> slider;

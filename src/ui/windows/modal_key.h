@@ -59,6 +59,7 @@ inline constexpr char Setting[] = "screen_setting";
 inline constexpr char Language[] = "screen_setting_language";
 inline constexpr char FreeReward[] = "screen_free_reward";
 inline constexpr char Wheel[] = "screen_lucky_wheel";
+inline constexpr char PlayReward[] = "screen_play_reward";
 inline constexpr char QuickEarning[] = "screen_quick_earning";
 inline constexpr char IdleReward[] = "screen_idle_reward";
 inline constexpr char Gacha[] = "screen_gacha";

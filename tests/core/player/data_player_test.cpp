@@ -191,12 +191,12 @@ TEST(PlayerData, AllDataCarriesEveryModuleAndAppliesOnlyWhenEveryPartFits) {
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 5);
 
     // A key without a module and an empty text are passed over; what fits is applied in memory and in the store.
-    DataPlayer::SetJson(R"({"PlayerRating":"{\"0\":3}","PlayerMoney":"","PlayerSetting":)" +
+    DataPlayer::SetJson(R"({"PlayerGachaHero":"{\"0\":3}","PlayerMoney":"","PlayerSetting":)" +
                         engine::Json(setting).Dump() + "}");
     EXPECT_EQ(DataPlayer::GetModule<PlayerSetting>().dataBase.language, 15);
     EXPECT_EQ(Stored(DataPlayerType::PlayerSetting), setting);
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 5);
-    EXPECT_FALSE(Preferences::HasKey("PlayerRating"));
+    EXPECT_FALSE(Preferences::HasKey("PlayerGachaHero"));
 }
 
 TEST(PlayerData, SynchronizingWithAnUnreadableTextChangesNothing) {

@@ -129,6 +129,47 @@ TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
     EXPECT_THAT(Seen({0, 1.5f}), Looks(red));
 }
 
+TEST_F(Drawing, WhatStandsInFrontOfAGroupKeptInSightFadesOnlyWhereItCoversIt) {
+    // A red building 4 wide and 4 tall, centred on its feet, and green characters that fade to half.
+    Object& building = At({0, 0});
+    Square(building, red);
+    building.Add<SortingGroup>().keptInSight = true;
+    const auto character = [&](Vec2 feet) -> Object& {
+        Object& root = At(feet);
+        root.Add<SortingGroup>().coverOpacity = 0.5f;
+        Square(At(feet + Vec2{0, 0.5f}, root), green).size = {1, 1};
+        Square(At(feet + Vec2{0, 1.5f}, root), blue, DrawLayer::Overlay).size = {1, 0.4f};
+        return root;
+    };
+    const Color half{0.5f, 0.5f, 0};
+    const struct {
+        Vec2 feet;
+        /// Where the character is looked at, from its feet.
+        Vec2 probe;
+        Color seen;
+    } cases[] = {
+        {{0, -1}, {0, 0.5f}, half},                       // in front, well inside the picture
+        {{-2.25f, -1}, {0.35f, 0.5f}, {0.25f, 0.75f, 0}}, // only a quarter unit deep: half way to the fade
+        {{8, -1}, {0, 0.5f}, green},                      // in front, elsewhere
+        {{0, 1}, {0, 0.5f}, red},                         // behind, where the building hides it
+        {{0, 2}, {0, 0.5f}, green},                       // behind and above it: seen whole
+    };
+    for (const auto& [feet, probe, seen] : cases) {
+        Object& root = character(feet);
+        EXPECT_THAT(Seen(feet + probe), Looks(seen)) << feet.x << ", " << feet.y;
+        EXPECT_THAT(Seen(feet + Vec2{0, 1.5f}), Looks(blue)) << "the bar stays whole";
+        root.SetActive(false);
+    }
+
+    // A plain building lets it cover, and a character marked for it is never faded by its own group.
+    Object& root = character({0, -1});
+    building.Get<SortingGroup>()->keptInSight = false;
+    EXPECT_THAT(Seen({0, -0.5f}), Looks(green));
+    building.Get<SortingGroup>()->keptInSight = true;
+    root.Get<SortingGroup>()->keptInSight = true;
+    EXPECT_THAT(Seen({0, -0.5f}), Looks(green)) << "a building in front of a building stays whole";
+}
+
 TEST_F(Drawing, NightSparesLightsEmissiveSpritesAndOverlays) {
     camera.night = 1;
     Square(At({-10, 5}), white);
@@ -383,6 +424,8 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
         const Vec2 topLeft{expected.x, expected.Max().y};
         EXPECT_LT(camera.WorldToScreen(topLeft).Length(), 0.01f);
         EXPECT_LT(Distance(camera.ScreenToWorld({40, 80}), topLeft + Vec2{1, -2}), 1e-3f);
+        EXPECT_LT(Distance(camera.ViewportToWorld({0, 1}), topLeft), 1e-3f);
+        EXPECT_LT(Distance(camera.ViewportToWorld({-0.5f, 0.5f}), expected.Centre() - Vec2{expected.width, 0}), 1e-3f);
 
         // Zoomed out to show its bounds, it takes them in whole and fills the screen along one axis.
         camera.zoom = Camera::ZoomToShow(*camera.bounds);

@@ -58,6 +58,8 @@ TEST(PlayReward, ClaimAllTakesOneClaimOfEveryReachedFreeRowAndMergesThem) {
     EXPECT_TRUE(ClaimAll().empty());
     EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 300);
     EXPECT_TRUE(PlayRewardAdsIsNotification()) << "the video row waits";
+    EXPECT_TRUE(ClaimRow(3)) << "the row without a milestone shows full, and its own button takes it";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 400);
 
     AppBus().Emit(PlayerTime::ResetDailyFeature);
     EXPECT_TRUE(HasClaimsLeft(GetPlayRewardConfig()[1].config)) << "a new day";

@@ -70,6 +70,26 @@ void Hurt(float fraction = 0.5f) {
     hero->HealthChange(-hero->MaxHealth() * fraction);
 }
 
+/// A troop of the first barracks put down by hand, with room for any heal: left at `fraction` of a thousand health.
+CharacterPtr Troop(engine::Vec2 at, float fraction = 1) {
+    const CharacterPtr troop = BattleManager::SpawnAlly(21001, at);
+    troop->Stats().Health().SetStatBaseValue(1000);
+    troop->Stats().UpdateStatModifiers();
+    troop->ResetHealth();
+    troop->HealthChange(-troop->MaxHealth() * (1 - fraction));
+    return troop;
+}
+
+/// What the fall of a troop beside `hurt` and `far` gives each of them, once its heal area has come and gone.
+std::pair<float, float> HealsAroundAFall(const CharacterPtr& hurt, const CharacterPtr& far) {
+    const CharacterPtr falling = Troop(hurt->Position() + engine::Vec2{0.5f, 0});
+    Game::Step(2);
+    const float hurtBefore = hurt->CurrentHealth(), farBefore = far->CurrentHealth();
+    falling->HealthChange(-std::numeric_limits<float>::max());
+    Game::Wait(2.5f);
+    return {hurt->CurrentHealth() - hurtBefore, far->CurrentHealth() - farBefore};
+}
+
 TEST_P(PerkTier, DoesWhatItsTextSays) {
     if (!GetParam().settings.empty())
         Game::Boot();
@@ -423,6 +443,25 @@ const TierCase Tiers[] = {
      // Only the first bonus may be drawn, so that a + c + e is still 1.
      {{1013, Rarity::Divine, 0, 1}, {1013, Rarity::Divine, 2, 0}, {1013, Rarity::Divine, 4, 0}}},
     // Artifacts.
+    {"AFallenTroopHealsThoseAroundIt",
+     {{2001, Rarity::Rare}},
+     [](PerksBattle&) {
+         const engine::Vec2 at = ItemPerks::Hero()->Position() + engine::Vec2{0, -3};
+         const auto [near, far] = HealsAroundAFall(Troop(at, 0.5f), Troop(at + engine::Vec2{15, 0}, 0.5f));
+         EXPECT_NEAR(near, Value(2001, Rarity::Rare, 1), 0.01f);
+         EXPECT_FLOAT_EQ(far, 0);
+     }},
+    {"TheBadlyHurtAreHealedMoreWithTheDivineTier",
+     {{2001, Rarity::Divine}},
+     [](PerksBattle&) {
+         const float healing = Value(2001, Rarity::Rare, 1), threshold = Value(2001, Rarity::Divine, 1);
+         const engine::Vec2 at = ItemPerks::Hero()->Position() + engine::Vec2{0, -3};
+         const CharacterPtr badly = Troop(at, threshold * 0.5f);
+         const CharacterPtr lightly = Troop(at + engine::Vec2{0, 0.4f}, std::min(threshold * 1.5f, 0.95f));
+         const auto [badlyHealed, lightlyHealed] = HealsAroundAFall(badly, lightly);
+         EXPECT_NEAR(badlyHealed, healing * (1 + Value(2001, Rarity::Divine, 0)), 0.01f);
+         EXPECT_NEAR(lightlyHealed, healing, 0.01f);
+     }},
     {"APulseQuickensThoseAroundTheHero",
      {{2001, Rarity::Unique}},
      [](PerksBattle&) {
@@ -527,6 +566,21 @@ const TierCase Tiers[] = {
          EXPECT_NEAR(hero->CurrentHealth() - health, share * hero->GetStat(RPGStatType::Health), 0.05f);
      },
      {{2007, Rarity::Rare, 1, 1}}},
+    {"TheTroopNearestTheHeroSharesTheHeal",
+     {{2007, Rarity::Unique}},
+     [](PerksBattle&) {
+         const UnitPtr& hero = ItemPerks::Hero();
+         const CharacterPtr near = Troop(hero->Position() + engine::Vec2{0, -2}, 0.2f);
+         const CharacterPtr far = Troop(hero->Position() + engine::Vec2{0, -9}, 0.2f);
+         Hurt();
+         Game::Step(2);
+         const float nearBefore = near->CurrentHealth(), farBefore = far->CurrentHealth();
+         hero->Observer().Emit(Common::TakeDamageSuccess, HitOn(nullptr, hero));
+         const float heal = Value(2007, Rarity::Rare, 0) * hero->GetStat(RPGStatType::Health);
+         EXPECT_NEAR(near->CurrentHealth() - nearBefore, heal, 0.05f);
+         EXPECT_FLOAT_EQ(far->CurrentHealth(), farBefore);
+     },
+     {{2007, Rarity::Rare, 1, 1}}},
     {"HitsAfterACastSetTheirTargetsBurning",
      {{2013, Rarity::Rare}},
      [](PerksBattle&) {
@@ -563,9 +617,10 @@ const TierCase Tiers[] = {
 INSTANTIATE_TEST_SUITE_P(Perks, PerkTier, testing::ValuesIn(Tiers),
                          [](const testing::TestParamInfo<TierCase>& info) { return std::string(info.param.name); });
 
-/// The shots of one volley of a Divine artifact whose volley size is 2.5, each counted by `landed`.
+/// The shots of one volley of a Divine artifact whose volley size is 2.5, each counted by `landed` within `flight`
+/// seconds of the last shot, and before the next volley can land.
 template <class T>
-int VolleyOf(int itemId, engine::Event<T> landed) {
+int VolleyOf(int itemId, engine::Event<T> landed, float flight = 2) {
     Game::Boot();
     SetValue(itemId, Rarity::Divine, 0, 1);
     SetValue(itemId, Rarity::Divine, 1, 2.5f);
@@ -577,13 +632,14 @@ int VolleyOf(int itemId, engine::Event<T> landed) {
     const engine::Lifetime counting;
     hero->Observer().Listen(landed, &counting, [&shots] { ++shots; });
     // The first volley comes after one interval, the second after two.
-    Game::Wait(PerksBattle::Values(itemId, Rarity::Rare)[0] + 3);
+    Game::Wait(PerksBattle::Values(itemId, Rarity::Rare)[0] + 1 + flight);
     return shots;
 }
 
 /// A volley counts "while n > i" for meteors and truncates for bolts: 2.5 makes three meteors and two bolts.
 TEST_F(ItemPerks, AVolleyOfTwoAndAHalfIsThreeMeteors) {
-    EXPECT_EQ(VolleyOf(2012, PerkEvent::Perk2012RareActive), 3);
+    // A meteor falls from half a screen beyond the view's top left corner, at 14 units a second.
+    EXPECT_EQ(VolleyOf(2012, PerkEvent::Perk2012RareActive, 5), 3);
 }
 
 TEST_F(ItemPerks, AVolleyOfTwoAndAHalfIsTwoBolts) {

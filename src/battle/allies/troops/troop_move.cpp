@@ -56,16 +56,16 @@ void TroopMove::Stand() {
         order = Order::Stand;
 }
 
-void TroopMove::OnMovement() {
+void TroopMove::OnMovement(const UnitPtr& goal) {
     if (order == Order::Dying)
         return;
     order = Order::Chase;
-    target = unit->Observer().Latest(CharacterEvent::Move);
+    target = goal;
 }
 
-void TroopMove::OnAttack() {
+void TroopMove::OnAttack(const UnitPtr& foe) {
     Stand();
-    target = unit->Observer().Latest(CharacterEvent::Attack);
+    target = foe;
     if (target)
         Face(target->Position());
 }

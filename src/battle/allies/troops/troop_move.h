@@ -23,8 +23,8 @@ private:
     void OnFinishGame() override;
     void OnUpdate() override;
 
-    void OnMovement();
-    void OnAttack();
+    void OnMovement(const UnitPtr& goal);
+    void OnAttack(const UnitPtr& foe);
     void OnLure();
     void EndLure();
     void Stand();

@@ -28,6 +28,14 @@ bool IsHero(const engine::Collider& collider) {
 
 } // namespace
 
+BuildSlot::BuildSlot(Kind kind, int unitId) : kind(kind), unitId(unitId) {
+    engine::Roster<BuildSlot>::Get().Join(*this);
+}
+
+BuildSlot::~BuildSlot() {
+    engine::Roster<BuildSlot>::Get().Leave(*this);
+}
+
 void BuildSlot::OnAttach() {
     const bool isPlot = kind == Kind::Default;
     const float footprint = BuildingMeasures::HalfWidth(unitId);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/buildings/building_data_container.h"
+#include "engine/base/roster.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ class BuildSlot final : public engine::Component, private engine::TriggerListene
 public:
     enum class Kind { Default, Level };
 
-    BuildSlot(Kind kind, int unitId) : kind(kind), unitId(unitId) {}
+    BuildSlot(Kind kind, int unitId);
+    ~BuildSlot() override;
+    BuildSlot(const BuildSlot&) = delete;
+    BuildSlot& operator=(const BuildSlot&) = delete;
 
     /// Null until the battle has started.
     const BuildingPtr& Building() const { return data; }
@@ -34,6 +38,8 @@ public:
     std::function<void(bool)> onSeekHero;
 
 private:
+    friend class engine::Roster<BuildSlot>;
+
     void OnAttach() override;
     void OnUpdate() override;
     void OnDisable() override { SetSeeking(false); }
@@ -49,6 +55,9 @@ private:
     engine::Ref<engine::Sprite> mark;
     engine::Ref<SilverTag> price;
     bool isSeeking = false;
+    /// Every slot is on its roster from its making to its end, active or not, so that the battle's screen can keep
+    /// clear of them without searching the scene.
+    int rosterSlot = -1;
 };
 
 /// A building's two slots, of which one at most is shown.

@@ -23,6 +23,14 @@ constexpr float SlotRest = 0.5f;
 
 } // namespace
 
+BuildingBaseUnitView::BuildingBaseUnitView() {
+    engine::Roster<BuildingBaseUnitView>::Get().Join(*this);
+}
+
+BuildingBaseUnitView::~BuildingBaseUnitView() {
+    engine::Roster<BuildingBaseUnitView>::Get().Leave(*this);
+}
+
 void BuildingBaseUnitView::OnAttach() {
     Unit& unit = *Owner().Get<Unit>();
     const int id = unit.unitId;

@@ -5,6 +5,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/buildings/traits/trait.h"
+#include "engine/base/roster.h"
 
 namespace duskhold {
 
@@ -14,6 +15,11 @@ class HPBarController;
 
 class BuildingBaseUnitView : public engine::Component, public IBuildingView {
 public:
+    BuildingBaseUnitView();
+    ~BuildingBaseUnitView() override;
+    BuildingBaseUnitView(const BuildingBaseUnitView&) = delete;
+    BuildingBaseUnitView& operator=(const BuildingBaseUnitView&) = delete;
+
     /// It takes the record at once, and shows it a frame later, when all the buildings have theirs.
     void SetUnit(BuildingPtr record) final;
     void RemoveUnit() final;
@@ -59,6 +65,8 @@ protected:
     engine::Ref<HPBarController> hpBarController;
 
 private:
+    friend class engine::Roster<BuildingBaseUnitView>;
+
     engine::Task<> Bind();
     void UpdateView();
     void ShowCollision();
@@ -87,6 +95,9 @@ private:
     engine::Routine preview;
     /// The marks on the plots that its next level would open.
     std::vector<engine::Ref<engine::Object>> fakeOpenBuildings;
+    /// Every view is on its roster from its making to its end, active or not, so that the battle's screen can keep
+    /// clear of the player's buildings without searching the scene.
+    int rosterSlot = -1;
 };
 
 } // namespace duskhold

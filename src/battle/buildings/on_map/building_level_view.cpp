@@ -83,6 +83,8 @@ void BuildingLevelView::Show(int level, int pick, float opacity) {
     if (smoke)
         smoke->SetActive(false);
     group->color.a = opacity;
+    // A standing building stays readable behind the foes that crowd in front of it; a bare plot need not.
+    group->keptInSight = level > 0;
     sails->picture = {};
     if (level == 0) {
         picturePath.clear();
@@ -99,6 +101,7 @@ void BuildingLevelView::Show(int level, int pick, float opacity) {
 
 void BuildingLevelView::ShowDieView() {
     isRuin = true;
+    group->keptInSight = false;
     picturePath.clear();
     SetLights(false);
     sails->picture = {};

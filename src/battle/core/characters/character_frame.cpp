@@ -16,6 +16,9 @@ constexpr const char* PointNames[] = {"passive_point", "active_point",   "cast_p
 constexpr engine::Color TroopMarkColor = engine::Color::Rgb(0x5cb8ff);
 /// Of a troop's ring, by the radius of its hit box.
 constexpr engine::Vec2 TroopMarkSpread{2.3f, 1.15f};
+/// Of a troop or a foe standing in front of a building and hiding it. The hero, whom the player steers, stays whole;
+/// rings and health bars are not faded, so the faded still count.
+constexpr float CoverOpacity = 0.5f;
 /// World units.
 constexpr float MarkLine = 0.12f;
 constexpr float MarkBand = 0.26f;
@@ -57,7 +60,7 @@ engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& l
     root.SetLayer(static_cast<int>(layer));
     root.SetTag(tag);
     root.Add<engine::Collider>(engine::Shape::Circle(look.radius));
-    root.Add<engine::SortingGroup>();
+    root.Add<engine::SortingGroup>().coverOpacity = layer == GameLayers::Hero ? 1 : CoverOpacity;
 
     engine::Object& body = root.AddChild("body");
     body.SetLocalScale(look.scale);

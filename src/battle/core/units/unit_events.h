@@ -28,7 +28,6 @@ inline constexpr engine::Event<EffectPtr> RemoveEffect = "RemoveEffect";
 namespace CharacterEvent {
 inline constexpr engine::Event<engine::Vec2> Joystick = "Joystick";
 inline constexpr engine::Event<UnitPtr> Attack = "Attack";
-inline constexpr engine::Event<> EndAttack = "EndAttack";
 inline constexpr engine::Event<> StartAttack = "StartAttack";
 /// The health fraction.
 inline constexpr engine::Event<float> HealthChange = "HealthChange";

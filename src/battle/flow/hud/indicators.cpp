@@ -10,7 +10,6 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprites.h"
-#include "engine/scene/scene.h"
 #include "ui/theme/theme.h"
 
 #include <fmt/format.h>
@@ -108,13 +107,16 @@ void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
                 if (const auto rect = OnScreen(camera, *sprite))
                     taken.push_back(*rect);
     };
-    for (const auto& view : Scene::FindAll<BuildingBaseUnitView>()) {
-        const BuildingPtr& building = view->Building();
-        if (building && building->Level() > 0)
-            addAll(view->Owner());
-    }
-    for (const auto& slot : Scene::FindAll<BuildSlot>())
-        addAll(slot->Owner());
+    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
+    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
+        const BuildingPtr& building = view.Building();
+        if (view.Owner().IsActive() && building && building->Level() > 0)
+            addAll(view.Owner());
+    });
+    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
+        if (slot.Owner().IsActive())
+            addAll(slot.Owner());
+    });
 }
 
 /// The screen less the top bar.

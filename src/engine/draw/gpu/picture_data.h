@@ -14,6 +14,8 @@ struct Picture::Data {
     Vec2 size;
     Vec2 pivot;
     Border border;
+    /// Known once its pixels are read.
+    Rect opaque{0, 0, 1, 1};
     Region region;
 };
 

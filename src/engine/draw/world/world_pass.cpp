@@ -15,8 +15,14 @@ public:
         std::size_t count = 0;
         Roster<SortingGroup>::Get().ForEach([&](SortingGroup&) { ++count; });
         slots.resize(std::bit_ceil(3 * count + 1));
-        Roster<SortingGroup>::Get().ForEach([&](SortingGroup& group) { SlotOf(&group.Owner()) = &group; });
+        Roster<SortingGroup>::Get().ForEach([&](SortingGroup& group) {
+            SlotOf(&group.Owner()) = &group;
+            anyKeptInSight |= group.keptInSight;
+        });
     }
+
+    /// Without one, nothing need be measured for covering.
+    bool anyKeptInSight = false;
 
     const SortingGroup*& SlotOf(const Object* object) {
         for (std::size_t index = reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15 >> 32;; ++index)
@@ -33,10 +39,31 @@ bool InView(const Painter& world, const Affine& place, float reach) {
     return world.Shows(Rect::Around(place.origin, Vec2{2, 2} * (reach * scale / PixelsPerUnit)));
 }
 
+/// The upright bounds in world units of a drawable's `Bounds`.
+Rect InWorld(const Affine& local, const Rect& bounds) {
+    const Vec2 centre = local.Point(bounds.Centre());
+    const Vec2 size{std::abs(local.xAxis.x) * bounds.width + std::abs(local.yAxis.x) * bounds.height,
+                    std::abs(local.xAxis.y) * bounds.width + std::abs(local.yAxis.y) * bounds.height};
+    return Rect::Around(centre, size);
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
 } // namespace
 
 WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(world) {
     GroupTable groups;
+    std::vector<Sight> sights;
+    std::vector<Cover> covers;
     const auto gather = [&](Drawable& drawable) {
         Entry entry{.y = drawable.Position().y,
                     .group = drawable.serial,
@@ -45,11 +72,15 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
                     .drawable = &drawable,
                     .tint = drawable.color};
         const SortingGroup* stage = nullptr;
+        bool keptInSight = false;
+        float coverOpacity = 1;
         for (const Object* object = &drawable.Owner(); object && !stage; object = object->Parent().Get()) {
             const SortingGroup* group = groups.SlotOf(object);
             if (!group)
                 continue;
             entry.tint = entry.tint * group->color;
+            keptInSight |= group->keptInSight;
+            coverOpacity = std::min(coverOpacity, group->coverOpacity);
             if (group->inWorld) {
                 entry.y = object->Position().y + group->feet;
                 entry.group = group->serial;
@@ -61,15 +92,36 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             !InView(world, drawable.Owner().WorldTransform(), drawable.Reach()))
             return;
         const float y = entry.y;
+        std::size_t standing = 0;
         for (unsigned layers = drawable.Layers(); layers; layers &= layers - 1) {
             entry.layer = static_cast<DrawLayer>(std::countr_zero(layers));
             entry.rank = entry.layer == DrawLayer::Standing ? 0 : entry.order;
             // Flat things lie in the order they were made, so they never swap as they move.
             entry.y = entry.layer < DrawLayer::Standing ? 0 : y;
+            if (entry.layer == DrawLayer::Standing)
+                standing = entries.size();
             entries.push_back(entry);
+        }
+        if (!groups.anyKeptInSight || !(drawable.Layers() & Drawable::Bit(DrawLayer::Standing)) ||
+            (!keptInSight && coverOpacity >= 1))
+            return;
+        const Rect bounds = drawable.Bounds();
+        if (bounds.width <= 0 || bounds.height <= 0)
+            return;
+        const Rect area = InWorld(drawable.Owner().WorldTransform() * pixelsToUnits, bounds);
+        if (!keptInSight) {
+            covers.push_back({standing, area, coverOpacity});
+            return;
+        }
+        const auto sight = std::ranges::find(sights, entry.group, &Sight::group);
+        if (sight == sights.end()) {
+            sights.push_back({entry.group, y, area});
+        } else {
+            sight->area = Union(sight->area, area);
         }
     };
     Roster<Drawable>::Get().ForEach([&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
+    FadeCovers(sights, covers);
 
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer)
@@ -80,6 +132,22 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             return a.y > b.y;
         return std::tie(a.group, a.order, a.serial) < std::tie(b.group, b.order, b.serial);
     });
+}
+
+void WorldPass::FadeCovers(std::span<const Sight> sights, std::span<const Cover> covers) {
+    for (const Cover& cover : covers) {
+        Entry& entry = entries[cover.entry];
+        // How deep it stands in the sight that it hides most of, as a share of the fading depth.
+        float depth = 0;
+        for (const Sight& sight : sights) {
+            if (sight.group == entry.group || sight.y <= entry.y || !sight.area.Overlaps(cover.area))
+                continue;
+            const Rect overlap = Overlap(sight.area, cover.area);
+            depth = std::max(depth, std::min(overlap.width, overlap.height));
+        }
+        if (depth > 0)
+            entry.tint = entry.tint * Color{1, 1, 1, Lerp(1.f, cover.opacity, depth / SortingGroup::CoverFadeDepth)};
+    }
 }
 
 void WorldPass::Paint(const Entry& entry, bool night) const {

@@ -25,6 +25,20 @@ private:
         Color tint;
     };
 
+    /// A group kept in sight, as the standing part of it covers the world.
+    struct Sight {
+        unsigned group;
+        float y;
+        Rect area;
+    };
+    /// A standing entry that fades where it covers a sight.
+    struct Cover {
+        std::size_t entry;
+        Rect area;
+        float opacity;
+    };
+
+    void FadeCovers(std::span<const Sight> sights, std::span<const Cover> covers);
     void Paint(const Entry& entry, bool night) const;
 
     Painter world;

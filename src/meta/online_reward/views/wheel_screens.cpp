@@ -1,0 +1,325 @@
+#include "meta/online_reward/views/wheel_screens.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/player_time.h"
+#include "engine/scene/time.h"
+#include "meta/online_reward/lucky_wheel_service.h"
+#include "ui/economy/icon_view.h"
+#include "ui/economy/money_bar.h"
+#include "ui/economy/rewards_view.h"
+#include "ui/widgets/notification.h"
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr float FaceSize = 460;
+/// Of the face's half, where the rewards sit.
+constexpr float SlotRadius = 0.64f;
+constexpr int TickSounds = 6;
+
+std::string WheelText(std::string_view key) {
+    return Localization::Get("lucky_wheel", key);
+}
+
+} // namespace
+
+float Wheel::AnimationCurve(float t) {
+    // Smoothstep of an ease-out: still at both ends, fastest early, and a long slowing towards the slot.
+    const float clamped = std::clamp(t, 0.f, 1.f);
+    const float u = 1 - (1 - clamped) * (1 - clamped);
+    return u * u * (3 - 2 * u);
+}
+
+float Wheel::RestingAngle(int target, int slots) {
+    const int angleItem = slots > 0 ? 360 / slots : 0;
+    return static_cast<float>(angleItem * target + roundDefault * 360);
+}
+
+void Wheel::OnEnable() {
+    AppBus().Listen(LuckyWheelService::PreSpin, this, &Wheel::OnPreSpin);
+    AppBus().Listen(LuckyWheelService::PreSpin10, this, &Wheel::OnPreSpin10);
+}
+
+void Wheel::OnDisable() {
+    AppBus().Stop(LuckyWheelService::PreSpin, this, &Wheel::OnPreSpin);
+    AppBus().Stop(LuckyWheelService::PreSpin10, this, &Wheel::OnPreSpin10);
+}
+
+void Wheel::Start(bool ten) {
+    const LuckyWheelService::Spin* spin = LuckyWheelService::SpinUnderWay();
+    if (isSpinning || !spin)
+        return;
+    isSpinning = true;
+    Owner().SetLocalRotation(0);
+    // On the application's runner, so that it turns on while the window is hidden beneath another.
+    RunInApp(Turn(Ref(this), spin->slots.front(), ten));
+}
+
+Task<> Wheel::Turn(Ref<Wheel> wheel, int target, bool ten) {
+    const int slots = wheel->slotCount;
+    const float angleItem = slots > 0 ? static_cast<float>(360 / slots) : 0;
+    const float maxAngle = RestingAngle(target, slots);
+    float timer = 0;
+    float angleCheckSound = 0;
+    float lastAngle = 0;
+    int soundCount = 0;
+    while (timer < timeDefault) {
+        co_await WaitFrames(1);
+        if (!wheel)
+            co_return;
+        timer += Time::Delta(TimeBase::Real);
+        const float currentAngle = maxAngle * AnimationCurve(timer / timeDefault);
+        if (!ten) {
+            angleCheckSound += std::abs(currentAngle) - std::abs(lastAngle);
+            if (angleItem > 0 && angleCheckSound >= angleItem) {
+                angleCheckSound = 0;
+                soundCount = soundCount % TickSounds + 1;
+                SoundManager::Play(fmt::format("wheel_tick_{}", soundCount));
+            }
+            lastAngle = currentAngle;
+        }
+        wheel->Owner().SetLocalRotation(currentAngle);
+    }
+    wheel->Owner().SetLocalRotation(maxAngle);
+    wheel->isSpinning = false;
+    if (ten) {
+        AppBus().Emit(LuckyWheelService::Spin10Success, target);
+        SoundManager::Play(SoundUI::wheel_reward);
+    } else {
+        AppBus().Emit(LuckyWheelService::SpinSuccess, target);
+    }
+}
+
+void ScreenWheel::OnAttach() {
+    auto& window = Theme::Window(*this, Localization::Get("common", "luckywheel"), Theme::WindowWidth::Large);
+    Widget& body = Theme::Row(window, Theme::Gap::Large);
+
+    Widget& stand = body.AddChild("wheel_stand").Size(FaceSize + 40, FaceSize + 60);
+    wheelLight = Theme::Rays(stand, FaceSize + 40).At(Anchor::Centre, {0, 14}).Hidden();
+    Image& faceImage = stand.AddChild<Image>("wheel_face", "Graphics/LuckyWheel/wheel_face")
+                           .Size(FaceSize)
+                           .At(Anchor::Centre, {0, 14});
+    face = faceImage.Owner();
+    const auto& slots = LuckyWheelService::GetLuckyWheelConfigs()
+                            ? LuckyWheelService::GetLuckyWheelConfigs()->luckyWheelConfigs
+                            : std::vector<LuckyWheelSubConfig>{};
+    const int count = static_cast<int>(slots.size());
+    const int angleItem = count > 0 ? 360 / count : 0;
+    for (int slot = 0; slot < count; ++slot) {
+        // Slot i lies i steps against the turn, so that turning by i steps brings it under the pointer.
+        const double angle = -static_cast<double>(angleItem * slot) * std::numbers::pi / 180;
+        const float radius = FaceSize / 2 * SlotRadius;
+        const Vec2 at{static_cast<float>(radius * std::sin(angle)), static_cast<float>(-radius * std::cos(angle))};
+        auto& icon = faceImage.AddChild<IconView>(fmt::format("slot_{}", slot), 84.f).At(Anchor::Centre, at);
+        icon.Owner().SetLocalRotation(static_cast<float>(angleItem * slot) * -1);
+        iconViews.push_back(icon);
+    }
+    wheel = face->Add<Wheel>(count);
+    stand.AddChild<Image>("wheel_hub", "Graphics/LuckyWheel/wheel_hub").Size(96).At(Anchor::Centre, {0, 14});
+    stand.AddChild<Image>("wheel_pointer", "Graphics/LuckyWheel/wheel_pointer").Size(64, 80).At(Anchor::Top);
+
+    Widget& side = Theme::Column(body, Theme::Gap::Medium).Width(360);
+    Theme::Text(side, WheelText("description"));
+    side.AddChild<MoneyBarRequireView>("chips", true).SetData(LuckyWheelService::SpinPrice());
+    spinBtn = side.AddChild<PriceButton>("spin_btn", WheelText("spin"), Theme::Tone::Gold);
+    spinBtn->SetPrice(LuckyWheelService::SpinPrice());
+    spinBtn->Large().OnClick([this] { OnSpinNormal(); });
+    Resource ten = LuckyWheelService::SpinPrice();
+    ten.number = 10;
+    spin10Btn = side.AddChild<PriceButton>("spin10_btn", WheelText("spin10"), Theme::Tone::Violet);
+    spin10Btn->SetPrice(ten);
+    spin10Btn->OnClick([this] { OnSpin10Normal(); });
+    freeBtn = Theme::Button(side, "free_spin_btn", WheelText("free_spin"), Theme::Tone::Green)
+                  .SetIcon(Theme::Glyph("video"))
+                  .OnClick([this] { OnSpinFree(); });
+    Theme::Button(side, "play_reward_btn", WheelText("play_reward"), Theme::Tone::Blue)
+        .SetIcon(Theme::Glyph("clock"))
+        .OnClick([] { UILoader::ShowModal(ModalKey::PlayReward); })
+        .With<NotificationView>(NotificationType::LuckyWheelAndPlayReward,
+                                std::vector<AnyEvent>{LuckyWheelService::PlayRewardAdsSuccess});
+    // Over the whole window while the wheel turns, so that nothing else is pressed.
+    prevent = AddChild<Widget>("prevent").Cover().BlockPresses().Hidden();
+}
+
+void ScreenWheel::OnEnable() {
+    AppBus().Listen(LuckyWheelService::SpinSuccess, this, &ScreenWheel::OnStopped);
+    AppBus().Listen(LuckyWheelService::Spin10Success, this, &ScreenWheel::OnStopped);
+    AppBus().Listen(PlayerTime::ResetDailyFeature, this, &ScreenWheel::Refresh);
+    Lock(LuckyWheelService::IsSpinning());
+    Refresh();
+}
+
+void ScreenWheel::OnDisable() {
+    AppBus().StopAll(this);
+}
+
+void ScreenWheel::OnDestroy() {
+    // A spin that was paid for is granted even if the wheel never stops.
+    LuckyWheelService::FinishSpin({}, false);
+}
+
+Task<> ScreenWheel::OnPressPop() {
+    if (LuckyWheelService::IsSpinning()) {
+        UILoader::ShowNotification(WheelText("spinning"));
+        co_return;
+    }
+    co_await Close();
+}
+
+void ScreenWheel::OnSpinNormal() {
+    if (!LuckyWheelService::StartSpin())
+        return;
+    Lock(true);
+    Refresh();
+    AppBus().Emit(LuckyWheelService::PreSpin);
+}
+
+void ScreenWheel::OnSpin10Normal() {
+    if (!LuckyWheelService::StartSpin10())
+        return;
+    Lock(true);
+    Refresh();
+    AppBus().Emit(LuckyWheelService::PreSpin10);
+}
+
+void ScreenWheel::OnSpinFree() {
+    LuckyWheelService::StartFreeSpin([self = Ref(this)](const LuckyWheelService::Spin&) {
+        // The window may have gone while the video ran: the spin is then paid without turning.
+        if (!self) {
+            LuckyWheelService::FinishSpin({}, true);
+            return;
+        }
+        self->Lock(true);
+        self->Refresh();
+        AppBus().Emit(LuckyWheelService::PreSpin);
+    });
+}
+
+void ScreenWheel::OnStopped(int target) {
+    if (target >= 0 && target < std::ssize(iconViews))
+        iconViews[target]->SetClaimLabel(true);
+    LuckyWheelService::FinishSpin(this, true);
+    Lock(false);
+}
+
+void ScreenWheel::Lock(bool locked) {
+    wheelLight->Show(locked);
+    prevent->Show(locked);
+}
+
+void ScreenWheel::Refresh() {
+    freeBtn->Show(LuckyWheelService::IsFreeSpin());
+    const LuckyWheelConfig* config = LuckyWheelService::GetLuckyWheelConfigs();
+    if (!config)
+        return;
+    for (int slot = 0; slot < std::ssize(iconViews); ++slot) {
+        iconViews[slot]->SetClaimLabel(false);
+        iconViews[slot]->SetData(config->luckyWheelConfigs[slot].GetReward().GetResource(), false);
+    }
+}
+
+void ScreenPlayReward::OnAttach() {
+    auto& window = Theme::Window(*this, WheelText("play_reward"), Theme::WindowWidth::Medium);
+    minutesTxt = Theme::Caption(window);
+    auto& list = Theme::ScrollList(window).Gap(Theme::Gap::Small).Padding(Theme::Gap::Medium).Height(420);
+    for (const RowBaseRewardConfig& config : LuckyWheelService::DisplayOrder()) {
+        Row row{config.id};
+        row.card = Theme::Card(list);
+        row.card->FillX();
+        Widget& left = Theme::Column(*row.card, Theme::Gap::Small).Width(170);
+        Theme::Heading(left, Localization::Get("common", "minute_count", config.mileStone));
+        row.progress = Theme::ProgressBar(left, Theme::Tone::Green).FillX();
+        row.progressTxt = Theme::Value(*row.progress);
+        row.card->AddChild<RewardsView>("rewards", 72.f).InitOrUpdateView(config.rewards);
+        Theme::Spacer(*row.card);
+        Widget& actions = row.card->AddChild("actions").Width(170);
+        const int id = config.id;
+        auto claim = [this, id] {
+            LuckyWheelService::ClaimRow(id, this, [self = Ref(this)] {
+                if (self)
+                    self->RefreshData();
+            });
+        };
+        row.claimBtn = Theme::Button(actions, fmt::format("claim_{}", id), Localization::Get("common", "collect"),
+                                     Theme::Tone::Gold)
+                           .Small()
+                           .OnClick(claim);
+        row.adsBtn =
+            Theme::Button(actions, fmt::format("ads_{}", id), Localization::Get("common", "free"), Theme::Tone::Violet)
+                .SetIcon(Theme::Glyph("video"))
+                .Small()
+                .OnClick(claim);
+        row.hideClaim =
+            Theme::Button(actions, fmt::format("locked_{}", id), WheelText("not_yet"), Theme::Tone::Grey)
+                .Small()
+                .OnClick([] { UILoader::ShowNotification(Localization::Get("common", "not_enough_condition")); });
+        row.claimed = Theme::Icon(actions, Theme::Glyph("check"), Theme::IconSize::Medium);
+        rows.push_back(row);
+    }
+    Theme::Button(window, "claim_all_btn", Localization::Get("common", "collect_all"), Theme::Tone::Gold)
+        .Large()
+        .OnClick([this] {
+            LuckyWheelService::ClaimAll(this);
+            RefreshData();
+        });
+}
+
+void ScreenPlayReward::OnEnable() {
+    AppBus().Listen(PlayerTime::ResetDailyFeature, this, &ScreenPlayReward::RefreshData);
+    RefreshData();
+    Run([](Ref<ScreenPlayReward> self) -> Task<> {
+        while (self) {
+            co_await WaitRealSeconds(1);
+            if (self)
+                self->RefreshData();
+        }
+    }(Ref(this)));
+}
+
+void ScreenPlayReward::OnDisable() {
+    AppBus().StopAll(this);
+    StopRoutines();
+}
+
+void ScreenPlayReward::RefreshData() {
+    const std::int64_t minutes = LuckyWheelService::GetCurrencyPlayRewardProgressPoint();
+    minutesTxt->SetText(Localization::Get("lucky_wheel", "minutes_today", minutes));
+    for (const Row& row : rows) {
+        const RowBaseRewardConfig* config = nullptr;
+        for (const PlayRewardConfig& entry : LuckyWheelService::GetPlayRewardConfig())
+            if (entry.config.id == row.id)
+                config = &entry.config;
+        if (!config)
+            continue;
+        const bool isClaimed = !LuckyWheelService::HasClaimsLeft(*config);
+        const float progress = LuckyWheelService::RowProgress(*config);
+        row.progress->SetValue(std::min(progress, 1.f));
+        row.progressTxt->SetText(fmt::format("{}/{}", minutes, config->mileStone));
+        const bool reached = progress >= 1;
+        const bool ads = config->packData.purchaseType == PurchaseType::Ads;
+        row.claimBtn->Show(!isClaimed && reached && !ads);
+        row.adsBtn->Show(!isClaimed && reached && ads);
+        row.hideClaim->Show(!isClaimed && !reached);
+        row.claimed->Show(isClaimed);
+        Theme::SetCardKind(*row.card, isClaimed ? Theme::CardKind::Grey
+                                      : reached ? Theme::CardKind::Gold
+                                                : Theme::CardKind::Plain);
+    }
+}
+
+void RegisterWheelScreens() {
+    UILoader::Register<ScreenWheel>(ModalKey::Wheel);
+    UILoader::Register<ScreenPlayReward>(ModalKey::PlayReward);
+}
+
+} // namespace duskhold

@@ -1,0 +1,65 @@
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "driver/game.h"
+#include "driver/player.h"
+#include "driver/script.h"
+#include "meta/online_reward/lucky_wheel_service.h"
+#include "support/game_test.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+#include <gtest/gtest.h>
+
+namespace duskhold {
+namespace {
+
+using namespace test;
+
+class WheelWindow : public GameTest {
+protected:
+    /// A wheel of one slot of 100 gems, turning.
+    static float StartSpinning() {
+        Game::BootToHome();
+        ResLoader::Replace(LuckyWheelService::wheelConfigPath,
+                           LuckyWheelCollection{{{0, {{0, {Reward::Money(MoneyType::Gem, 100)}, 0, 1, 0}}}}});
+        MoneyService::AddOne(MoneyType::Chip, 1);
+        const float gems = MoneyService::Balance(MoneyType::Gem);
+        UILoader::ShowModal(ModalKey::Wheel);
+        Game::Until(ModalKey::Wheel);
+        Player::WaitUntilReady();
+        Player::Tap("spin_btn");
+        Game::Wait(1);
+        EXPECT_TRUE(LuckyWheelService::IsSpinning());
+        EXPECT_EQ(MoneyService::Balance(MoneyType::Chip), 0);
+        EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems) << "paid when the wheel stops";
+        return gems;
+    }
+};
+
+TEST_F(WheelWindow, CannotBeLeftWhileTurningAndPaysWhereItStops) {
+    const float gems = StartSpinning();
+    Player::Back();
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Game::IsPresent(ModalKey::Wheel));
+    EXPECT_TRUE(Player::Sees("The wheel is spinning."));
+    Game::Until("screen_show_reward", 10);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 100);
+    EXPECT_FALSE(LuckyWheelService::IsSpinning());
+}
+
+TEST_F(WheelWindow, PaysASpinWhoseWindowGoesBeforeTheWheelStops) {
+    const float gems = StartSpinning();
+    RunScript("load HomeScene\nready");
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 100);
+    EXPECT_FALSE(LuckyWheelService::IsSpinning());
+}
+
+TEST_F(WheelWindow, PaysASpinUnderWayWhenTheGameQuits) {
+    const float gems = StartSpinning();
+    Game::ShutDown();
+    Game::BootToHome();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 100);
+}
+
+} // namespace
+} // namespace duskhold
