@@ -2,6 +2,7 @@
 
 #include "battle/allies/hero/hero_revive_service.h"
 #include "battle/allies/hero/hero_templates.h"
+#include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
@@ -21,15 +22,16 @@ namespace {
 
 BattleWiring::Steps StartUp() {
     return {
-        BuildingService::Init, BattleManager::Init, EconomyInGameService::Init,
-        EnemyService::Init,    TraitService::Init,  HeroReviveService::Init,
+        BuildingService::Init, BattleManager::Init,     EconomyInGameService::Init, EnemyService::Init,
+        TraitService::Init,    HeroReviveService::Init, BuildHoldService::Init,
     };
 }
 
 BattleWiring::Steps TearDown() {
     return {
-        EnemyService::OnDestroy, EconomyInGameService::Destroy, BuildingService::Destroy,       BattleManager::Destroy,
-        TraitService::Destroy,   HeroReviveService::Destroy,    QuestService::NotifyQuestCache,
+        EnemyService::OnDestroy,        EconomyInGameService::Destroy, BuildingService::Destroy,
+        BattleManager::Destroy,         TraitService::Destroy,         HeroReviveService::Destroy,
+        QuestService::NotifyQuestCache, BuildHoldService::Destroy,
     };
 }
 

@@ -6,6 +6,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
+#include "core/time/time_manager.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -50,6 +51,7 @@ std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
 class IdleRewardBtn final : public engine::Component {
     void OnEnable() override {
         AppBus().Listen(FeatureLock::UnlockFeature, this, &IdleRewardBtn::Start);
+        AppBus().Listen(TimeManager::ConnectTimeSuccess, this, &IdleRewardBtn::Start);
         Start();
     }
     void OnDisable() override {

@@ -253,6 +253,16 @@ void Walk(std::string_view name) {
     WalkTo(Game::FindAll(name).front()->Position());
 }
 
+void RideInto(std::string_view name, float seconds) {
+    Game::Until(name, 2);
+    const Vec2 goal = Game::FindAll(name).front()->Position();
+    Player::WaitUntilReady();
+    Thumb thumb;
+    if (!Game::StepUntil([&] { return thumb.SteerStraight(goal, 0.05f), UILoader::Modals()->Count() > 0; }, seconds))
+        throw PlayError(
+            fmt::format("no window opened; the hero is at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
+}
+
 void WalkTo(Vec2 point) {
     Player::WaitUntilReady();
     {

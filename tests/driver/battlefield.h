@@ -11,6 +11,8 @@ void Start(int stageId);
 /// Rides around what is in the way and lets go on arrival, which on a build slot opens the picker.
 void Walk(std::string_view name);
 void WalkTo(engine::Vec2 point);
+/// Rides straight at it until a window opens, as one does when the hero rides into the story character.
+void RideInto(std::string_view name, float seconds);
 
 /// Rides at the enemy nearest to the castle and casts when it can, until the next day has come or the battle is over.
 /// Answers whether that happened in time.

@@ -1,6 +1,8 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "battle/core/statistic_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/story/story_config.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
@@ -332,6 +334,42 @@ void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
 
+void RideInto(const Arguments& arguments) {
+    Battlefield::RideInto(arguments[0], Patience(arguments, 1));
+}
+
+/// Every land offers these kinds at their first versions: two free options, then an ads option.
+void StoryOffer(const Arguments& arguments) {
+    using namespace duskhold;
+    StoryVersionCollection versions;
+    StorySubContainer only{.classId = 1};
+    for (std::size_t each = 0; each < 3; ++each) {
+        const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
+        const StoryVersionConfig* shipped = nullptr;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
+            if (row.storyType == kind && !row.storyConfigs.empty() && !shipped)
+                shipped = &row;
+        Require(shipped, "that kind has no version");
+        StorySubVersionConfig version = shipped->storyConfigs.front();
+        const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
+        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return row.storyPick != pick; });
+        Require(!version.storyConfigs.empty(), "that kind has no row of that pick");
+        versions.dataGroups.push_back({kind, {version}});
+        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version.version});
+    }
+    StoryCollection table;
+    for (const StoryConfig& land : DataManager::Stories().dataGroups)
+        table.dataGroups.push_back({land.theme, {{.group = 1, .classList = {only}}}});
+    ResLoader::Replace("Collection/story/story_version_config", std::move(versions));
+    ResLoader::Replace("Collection/story/story_config", std::move(table));
+}
+
+void StoryChance(const Arguments& arguments) {
+    const float chance = static_cast<float>(arguments.Number(0));
+    Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
+    Game::SetStoryChance(chance);
+}
+
 void Defend(const Arguments& arguments) {
     const bool over = Battlefield::Defend(arguments.Has(0) ? Patience(arguments, 0) : 300);
     Require(over || arguments.Has(0), "the night goes on");
@@ -537,6 +575,14 @@ constexpr Command commands[] = {
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
+    {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
+    {"story-offer", "FREE FREE ADS",
+     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads "
+     "option",
+     StoryOffer},
+    {"story-chance", "CHANCE",
+     "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
+     StoryChance},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",

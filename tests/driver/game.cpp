@@ -1,6 +1,8 @@
 #include "driver/game.h"
 
 #include "app/start_up.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "driver/player.h"
@@ -8,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "meta/campaign/world_map_collection.h"
 #include "platform/clock.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
@@ -56,9 +59,18 @@ void Boot(const BootOptions& options) {
     platform::Window::UseOffscreen(options.size);
     engine::SeedRandom(options.seed);
     duskhold::StartGame();
+    SetStoryChance(options.storyChance);
     if (!options.language.empty())
         ChooseLanguage(options.language);
     ThrowFaults();
+}
+
+void SetStoryChance(float chance) {
+    using namespace duskhold;
+    WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
+    for (WorldMapConfig& level : table.dataGroups)
+        level.rateShowNpc = chance;
+    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
 }
 
 void BootToHome(const BootOptions& options) {

@@ -29,6 +29,7 @@ void BuildingDataContainer::SetUnit() {
     logic->SetUnit(*this);
     if (view)
         view->SetUnit(std::static_pointer_cast<BuildingDataContainer>(shared_from_this()));
+    logic->ViewSet();
 }
 
 void BuildingDataContainer::RemoveUnit() {

@@ -77,6 +77,8 @@ public:
 
     /// Binds the logic and the view; the record must be shared by then.
     void SetUnit();
+    /// What it does by day and night, as its kind has it.
+    const IBuildingLogic& Logic() const { return *logic; }
     void RemoveUnit();
 
     int Level() const override { return buildingPack.level; }

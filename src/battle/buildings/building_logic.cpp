@@ -2,6 +2,8 @@
 
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
+#include "battle/buildings/logic_troops_building.h"
+#include "battle/buildings/traits/trait_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -81,6 +83,7 @@ void IBuildingLogic::RemoveUnit() {
         container->Observer().StopAll(this);
     BattleBus().StopAll(this);
     engine::Routines::StopAll(this);
+    OnRemoveLogic();
 }
 
 void IBuildingLogic::FinishHoldUpgrade() {
@@ -136,7 +139,26 @@ void IBuildingLogic::PickStraitBuilding(int pick) {
 std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {
     if (U::IsUnitFaction(id, GameConstant::Faction::Building::Income))
         return std::make_unique<LogicIncomeBuilding>(id == BuildingId::House ? HousePayout : FarmPayout);
+    if (id == BuildingId::ArcheryRange || id == BuildingId::Barrack)
+        return std::make_unique<LogicTroopsBuilding>();
     return std::make_unique<IBuildingLogic>();
+}
+
+bool BuildingService::CanBuyOption(const PickStraitProperty& request, const TraitInfoContainer& option) {
+    return !IsOptionLocked(request.buildingId, request.level, *option.traitInfo) &&
+           EconomyInGameService::GetCoin() >= static_cast<float>(GetUpgradeCost(request.uniqueId));
+}
+
+bool BuildingService::BuyOption(const PickStraitProperty& request, const TraitInfoContainer& option) {
+    if (!CanBuyOption(request, option))
+        return false;
+    const int price = GetUpgradeCost(request.uniqueId);
+    request.pickSuccess(option.traitInfo->indexStrait);
+    BattleBus().Emit(Battle::PickStraitSuccess, option.traitInfo->strait);
+    TraitService::AddTrait(*request.unit, option, request.isNewTrait);
+    request.unit->Observer().Emit(Own::PickTraitSuccess, option.traitInfo->strait);
+    EconomyInGameService::SubCoin(static_cast<float>(price));
+    return true;
 }
 
 float BuildingService::GetIncomeDisplay(const BuildingDataContainer& building) {

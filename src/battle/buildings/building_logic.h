@@ -1,7 +1,8 @@
 /// What a building does by day: it offers its next level when the hero stops in its slot, and rises when the player has
 /// picked. Houses, farms and windmills also pay at dawn.
 ///
-/// Nothing here charges silver; the picker does. "Upgrade" and then "UpdateView" on a building's bus is a free upgrade.
+/// Nothing here charges silver but `BuyOption`, which the picker calls. "Upgrade" and then "UpdateView" on a building's
+/// bus is a free upgrade.
 #pragma once
 
 #include "battle/buildings/building_data_container.h"
@@ -34,10 +35,14 @@ public:
     virtual ~IBuildingLogic() = default;
 
     void SetUnit(BuildingDataContainer& owner);
+    /// Once the building's view has been set too, in the same frame.
+    void ViewSet() { OnViewSet(); }
     void RemoveUnit();
 
 protected:
     virtual void OnStartLogic() {}
+    virtual void OnViewSet() {}
+    virtual void OnRemoveLogic() {}
 
     /// It owns this logic.
     BuildingDataContainer* container = nullptr;
@@ -48,8 +53,16 @@ private:
     void PickStraitBuilding(int pick);
 };
 
+struct TraitInfoContainer;
+
 namespace BuildingService {
 std::unique_ptr<IBuildingLogic> GetBuildingLogic(int id);
+/// Whether the picker's option can be bought now: research has opened it, and the silver covers the level's price.
+bool CanBuyOption(const PickStraitProperty& request, const TraitInfoContainer& option);
+/// Buys an option of the picker: the building rises through the request's `pickSuccess`, the pick is announced and its
+/// trait granted, and only then is the price, as it stood before, taken from the silver. False, doing nothing, when
+/// `CanBuyOption` says no.
+bool BuyOption(const PickStraitProperty& request, const TraitInfoContainer& option);
 /// The income that the player is shown, bonuses included.
 float GetIncomeDisplay(const BuildingDataContainer& building);
 } // namespace BuildingService

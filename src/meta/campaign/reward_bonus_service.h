@@ -1,5 +1,5 @@
 /// What a campaign battle pays: for winning the stage, for reaching a wave for the first time, and for losing.
-/// These services only name the rewards; the result screens grant them. A stage without a row pays nothing.
+/// These services only name the rewards; `ResultService` grants them. A stage without a row pays nothing.
 #pragma once
 
 #include <vector>

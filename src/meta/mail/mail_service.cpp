@@ -49,13 +49,22 @@ void OpenMail(int id) {
     }
 }
 
-std::vector<Reward> ClaimRewardMail(int id) {
-    MailSubData* mail = Find(id);
-    if (!mail || mail->mailRewardStatus != MailRewardStatus::CanClaim)
+bool CanClaimRewardMail(int id) {
+    const MailSubData* mail = Find(id);
+    return mail && mail->mailRewardStatus == MailRewardStatus::CanClaim;
+}
+
+std::vector<Reward> ClaimRewardMail(int id, RewardToken source) {
+    if (!CanClaimRewardMail(id))
         return {};
-    mail->mailRewardStatus = MailRewardStatus::Claimed;
+    MailSubData& mail = *Find(id);
+    mail.mailRewardStatus = MailRewardStatus::Claimed;
     Module().Save();
-    return mail->rewards;
+    // A copy: what the grant sets off may add a mail, and move the list.
+    std::vector<Reward> rewards = mail.rewards;
+    RewardsService::RecieveManyRewards(
+        rewards, {.source = "mail", .sourceId = "mail", .sourceObject = std::move(source), .showPopup = true});
+    return rewards;
 }
 
 std::string AgeText(const MailSubData& mail, std::int64_t now) {

@@ -26,6 +26,23 @@ MoneyType PointMoney(QuestLocation list) {
     return list == QuestLocation::WeeklyQuest ? MoneyType::WeekChestPoint : MoneyType::DailyChestPoint;
 }
 
+/// The source of a list's grants, for analytics.
+std::string ListSource(QuestLocation list) {
+    switch (list) {
+    case QuestLocation::DailyQuest: return "daily_quest";
+    case QuestLocation::WeeklyQuest: return "weekly_quest";
+    default: return "achievement";
+    }
+}
+
+/// Marks an open chest claimed, and answers what it holds; nothing for any other.
+std::vector<Reward> TakeChest(QuestLocation list, const ChestDailyConfig& chest) {
+    if (GetChestState(list, chest.id) != ChestState::Open)
+        return {};
+    SetChestState(list, chest.id, ChestState::Claimed);
+    return GetChestRewards(chest);
+}
+
 bool AnyChestOpen(QuestLocation list) {
     return std::ranges::any_of(GetChestConfig(list), [list](const ChestDailyConfig& chest) {
         return GetChestState(list, chest.id) == ChestState::Open;
@@ -64,11 +81,22 @@ std::vector<Reward> GetChestRewards(const ChestDailyConfig& chest) {
     return rewards;
 }
 
+bool Claim(QuestLocation list, int id) {
+    const BaseQuestData* row = DataManager::Quests(list).GetQuestDataWithId(id);
+    if (!row || !MarkClaimed(list, id))
+        return false;
+    RewardsService::RecieveManyRewards(
+        row->rewards, {.type = PurchaseType::None, .source = "quest", .sourceId = ListSource(list), .showPopup = true});
+    return true;
+}
+
 std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest) {
-    if (GetChestState(list, chest.id) != ChestState::Open)
-        return {};
-    SetChestState(list, chest.id, ChestState::Claimed);
-    return GetChestRewards(chest);
+    const std::vector<Reward> rewards = TakeChest(list, chest);
+    if (!rewards.empty())
+        RewardsService::RecieveManyRewards(
+            rewards,
+            {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
+    return rewards;
 }
 
 bool CanClaimDailyJustQuest() {
@@ -99,15 +127,19 @@ bool CanClaimQuest() {
 std::vector<Reward> ClaimAll(QuestLocation list) {
     std::vector<Reward> rewards;
     for (const BaseQuestData* row : GetShownQuests(list))
-        if (Claim(list, row->id))
+        if (MarkClaimed(list, row->id))
             rewards.insert(rewards.end(), row->rewards.begin(), row->rewards.end());
     if (list != QuestLocation::Achievement)
         for (const ChestDailyConfig& chest : GetChestConfig(list)) {
             RefreshChest(list, chest);
-            const std::vector<Reward> held = ClaimChest(list, chest);
+            const std::vector<Reward> held = TakeChest(list, chest);
             rewards.insert(rewards.end(), held.begin(), held.end());
         }
-    return RewardsService::FixDuplicateRewards(rewards);
+    rewards = RewardsService::FixDuplicateRewards(rewards);
+    if (!rewards.empty())
+        RewardsService::RecieveManyRewards(rewards,
+                                           {.source = "quest", .sourceId = ListSource(list), .showPopup = true});
+    return rewards;
 }
 
 void AdvanceByAd(QuestLocation list, const BaseQuestData& row) {

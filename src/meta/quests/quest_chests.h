@@ -33,7 +33,12 @@ float MaxPoint(QuestLocation list);
 ChestState RefreshChest(QuestLocation list, const ChestDailyConfig& chest);
 /// What the chest holds now.
 std::vector<Reward> GetChestRewards(const ChestDailyConfig& chest);
-/// Marks an open chest claimed, and answers what it holds; nothing for any other.
+/// The claims of the quest window. Each marks what it takes and grants it at once, with the reward screen, and answers
+/// what it granted; nothing, and no grant, when there was nothing to take.
+///
+/// A finished quest of the list, by its id: its rewards, and the list's chest point.
+bool Claim(QuestLocation list, int id);
+/// An open chest of the daily or the weekly track.
 std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest);
 
 bool CanClaimDailyJustQuest();
@@ -45,8 +50,7 @@ bool CanClaimWeeklyQuest();
 bool CanClaimAchievement();
 bool CanClaimQuest();
 
-/// Claims every finished quest that the list shows and, on the daily and weekly list, every open chest. Answers what
-/// they held, merged.
+/// Every finished quest that the list shows and, on the daily and weekly list, every open chest, granted together.
 std::vector<Reward> ClaimAll(QuestLocation list);
 
 /// A rewarded video watched for the row has paid out: the row advances by one. The video itself already counts as a

@@ -158,7 +158,7 @@ bool CanClaim(QuestLocation list) {
                                [list](const BaseQuestData* row) { return StateOf(list, *row) == QuestState::Done; });
 }
 
-bool Claim(QuestLocation list, int id) {
+bool MarkClaimed(QuestLocation list, int id) {
     const SavedList saved = ListOf(list);
     QuestProgress* quest = saved.record.baseQuest.Find(id);
     if (!quest || quest->state != QuestState::Done)

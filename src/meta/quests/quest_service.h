@@ -40,9 +40,9 @@ std::vector<const BaseQuestData*> GetQuestDataListWithGroup(QuestLocation list, 
 /// Whether a row that the list shows is finished.
 bool CanClaim(QuestLocation list);
 
-/// Marks a finished quest as claimed and adds the list's chest point. Answers whether it did, in which case the caller
-/// grants the quest's rewards.
-bool Claim(QuestLocation list, int id);
+/// Marks a finished quest as claimed and adds the list's chest point, and grants nothing: the claims of
+/// `quest_chests.h` mark and grant together. Answers whether it did.
+bool MarkClaimed(QuestLocation list, int id);
 
 /// Of the daily or the weekly list. Its reset locks them all again.
 ChestState GetChestState(QuestLocation list, int chestId);

@@ -234,11 +234,8 @@ void TutorialGotoBarrack::Execute(Ref<Unit> barrack) {
         arrow = MakeArrow("barrack_arrow");
     if (const auto place = SlotPlace(*barrack))
         PointAt(arrow, *place);
-    if (const BuildingPtr building = BuildingService::GetBuilding(barrack->uniqueId)) {
-        const float missing = static_cast<float>(Price(building)) - EconomyInGameService::GetCoin();
-        if (missing > 0)
-            EconomyInGameService::AddCoin(missing);
-    }
+    if (const BuildingPtr building = BuildingService::GetBuilding(barrack->uniqueId))
+        EconomyInGameService::TopUpTo(static_cast<float>(Price(building)));
     buildSlots = AllSlots();
     Run(Narrow(buildSlots,
                [barrack](const BuildingPtr& building) { return barrack && &building->GetUnit() == barrack.Get(); }));

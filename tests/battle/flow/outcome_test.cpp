@@ -10,6 +10,7 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/player_world_map.h"
+#include "meta/campaign/result_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "platform/backend.h"
@@ -154,9 +155,13 @@ TEST_F(Outcome, AVideoPaysTheRewardsAgainButNeverCampaignStars) {
     const float gold = MoneyService::Balance(MoneyType::Gold);
     BeginNight();
     Kill(BattleManager::MainBuilding());
-    RunScript("until screen_lose\n tap ads_btn\n wait 6\n tap collect_btn\n until screen_show_reward\n absent ads_btn");
+    RunScript("until screen_lose");
+    EXPECT_EQ(ResultService::VideoOffer().size(), 1u) << "the gold, without the star";
+    RunScript("tap ads_btn\n wait 6\n tap collect_btn\n until screen_show_reward\n absent ads_btn");
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), gold + 400);
     EXPECT_EQ(MoneyService::Balance(MoneyType::CampaignStar), 1);
+    EXPECT_TRUE(ResultService::VideoOffer().empty());
+    EXPECT_FALSE(ResultService::DoubleByVideo([](const std::vector<Reward>&) { ADD_FAILURE() << "paid twice"; }));
 }
 
 TEST_F(Outcome, GoingHomeIsReportedOnceAndNoResultFollows) {

@@ -1,5 +1,7 @@
 #include "meta/mail/mail_service.h"
 
+#include "core/economy/money_service.h"
+
 #include <gtest/gtest.h>
 
 namespace duskhold {
@@ -21,9 +23,15 @@ TEST(Mail, NumbersMailsAndLightsTheDotUntilEachIsOpenedAndClaimed) {
     MailService::OpenMail(1);
     MailService::OpenMail(2);
     EXPECT_TRUE(MailService::IsNotification()) << "the gift waits to be claimed";
+    EXPECT_FALSE(MailService::CanClaimRewardMail(1));
+    EXPECT_TRUE(MailService::CanClaimRewardMail(2));
     EXPECT_TRUE(MailService::ClaimRewardMail(1).empty()) << "nothing to claim";
+    const float gems = MoneyService::Balance(MoneyType::Gem);
     EXPECT_EQ(MailService::ClaimRewardMail(2).size(), 1u);
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 20) << "the claim is the grant";
+    EXPECT_FALSE(MailService::CanClaimRewardMail(2));
     EXPECT_TRUE(MailService::ClaimRewardMail(2).empty()) << "a second claim pays nothing";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 20);
     EXPECT_FALSE(MailService::IsNotification());
     EXPECT_TRUE(MailService::ClaimRewardMail(99).empty());
 }

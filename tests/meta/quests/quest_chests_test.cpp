@@ -29,8 +29,10 @@ TEST(QuestChests, OpenWhenThePointsReachThemAndPayOnce) {
     EXPECT_TRUE(QuestService::CanClaimDailyChest());
 
     EXPECT_TRUE(QuestService::ClaimChest(Daily, chests[1]).empty()) << "not reached";
+    const float gold = MoneyService::Balance(MoneyType::Gold);
     EXPECT_EQ(QuestService::ClaimChest(Daily, chests[0]).size(), 1u);
     EXPECT_TRUE(QuestService::ClaimChest(Daily, chests[0]).empty()) << "a second press pays nothing";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), gold + 100);
     EXPECT_EQ(QuestService::GetChestState(Daily, 1), ChestState::Claimed);
     EXPECT_FALSE(QuestService::CanClaimDailyChest());
 }

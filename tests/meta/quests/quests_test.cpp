@@ -6,6 +6,7 @@
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/player_quests.h"
+#include "meta/quests/quest_chests.h"
 #include "meta/quests/quest_config.h"
 #include "meta/quests/quest_service.h"
 
@@ -110,9 +111,13 @@ TEST(Quests, AClaimTakesAFinishedQuestOnceAndFillsItsChest) {
     EXPECT_FALSE(QuestService::Claim(DailyQuest, 1));
     NotifyListener(SubjectType::Login, 3);
     EXPECT_TRUE(QuestService::CanClaim(DailyQuest));
+    const Reward reward = DataManager::Quests(DailyQuest).GetQuestDataWithId(1)->rewards.at(0);
+    const float before = MoneyService::Balance(static_cast<MoneyType>(reward.resId));
     EXPECT_TRUE(QuestService::Claim(DailyQuest, 1));
     EXPECT_FALSE(QuestService::Claim(DailyQuest, 1));
     EXPECT_EQ(MoneyService::Balance(MoneyType::DailyChestPoint), 1);
+    EXPECT_FLOAT_EQ(MoneyService::Balance(static_cast<MoneyType>(reward.resId)), before + reward.resNumber)
+        << "the claim is the grant, once";
 
     EXPECT_TRUE(QuestService::Claim(Achievement, 201));
     EXPECT_EQ(MoneyService::Balance(MoneyType::WeekChestPoint), 0);

@@ -1,5 +1,6 @@
 #include "battle/buildings/views/building_upgrade_view.h"
 
+#include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -39,8 +40,6 @@ void BuildingUpgradeView::OnAttach() {
         views.emplace_back(cell);
     }
     BattleBus().Listen(BuildingRequest::CancelHold, this, &BuildingUpgradeView::Hide);
-    BattleBus().Listen(Building::BuildOrUpgradeSuccess, this, [this] { filled = awaitingBuild = {}; });
-    BattleBus().Listen(Building::BuildOrUpgradeFail, this, [this] { Refund(awaitingBuild); });
 }
 
 void BuildingUpgradeView::Show(int count) {
@@ -57,14 +56,14 @@ void BuildingUpgradeView::Show(int count, std::function<void()> callback) {
 engine::Task<> BuildingUpgradeView::Hold(int count, std::function<void()> callback) {
     const float perCell = engine::Fraction(TimeDuration, static_cast<float>(count)) + TimeBonusPerCount;
     for (int index = 0; index < count; ++index) {
-        if (EconomyInGameService::GetCoin() < 1)
+        if (!BuildHoldService::CanPayCell())
             co_return;
         engine::Tweens::Scale(FillOf(*views[index]), 1, engine::GameSeconds(perCell));
         co_await engine::WaitGameSeconds(perCell);
-        filled.push_back(views[index]->Position());
-        EconomyInGameService::SubCoin(1);
+        if (!BuildHoldService::PayCell(views[index]->Position()))
+            co_return;
     }
-    awaitingBuild = std::exchange(filled, {});
+    BuildHoldService::Complete();
     Hide();
     BattleBus().Emit(Building::HoldSuccess);
     if (callback)
@@ -78,15 +77,7 @@ void BuildingUpgradeView::Hide() {
         FillOf(*cell).SetLocalScale(0);
         cell->SetActive(false);
     }
-    Refund(filled);
-}
-
-void BuildingUpgradeView::Refund(std::vector<engine::Vec2>& cells) {
-    if (cells.empty())
-        return;
-    const CoinFlyDelivery flight{.positions = std::exchange(cells, {})};
-    EconomyInGameService::AddCoin(static_cast<float>(flight.positions.size()));
-    BattleBus().Emit(Building::CancelUpgradeBuilding, flight);
+    BuildHoldService::Cancel();
 }
 
 } // namespace duskhold

@@ -1,5 +1,5 @@
-/// The hold-to-pay display: a grid of cells over the map that fill one after another, each for one silver. What a hold
-/// has taken goes back to the purse, once, if it is cancelled or if the build that follows it fails.
+/// The hold-to-pay display: a grid of cells over the map that fill one after another, each paid for with a silver
+/// through `BuildHoldService`, which gives it back if the hold is cancelled or the build that follows it fails.
 #pragma once
 
 #include "core/objects/singleton.h"
@@ -20,13 +20,8 @@ public:
 private:
     void OnAttach() override;
     engine::Task<> Hold(int count, std::function<void()> callback);
-    /// Gives back a silver for each position, and empties the list.
-    static void Refund(std::vector<engine::Vec2>& cells);
 
     std::vector<engine::Ref<engine::Object>> views;
-    /// The cells that have been paid for: in the hold under way, and in the last one completed.
-    std::vector<engine::Vec2> filled;
-    std::vector<engine::Vec2> awaitingBuild;
 };
 
 } // namespace duskhold

@@ -11,10 +11,6 @@ namespace {
 
 constexpr float CardWidth = 410;
 
-bool CanPay(int price) {
-    return EconomyInGameService::GetCoin() >= static_cast<float>(price);
-}
-
 std::string Words(std::string_view key) {
     return Localization::Get("building", key);
 }
@@ -50,12 +46,15 @@ void PickStraitInfo::OnAttach() {
     coinTxt = Theme::Value(*price);
 }
 
-void PickStraitInfo::SetData(int buildingId, const TraitInfoContainer& card, bool locked, std::function<void()> pick) {
-    const BuildingPtr building = BuildingService::GetBuilding(buildingId);
-    uniqueId = buildingId;
+void PickStraitInfo::SetData(const PickStraitProperty& shown, const TraitInfoContainer& card,
+                             std::function<void()> bought) {
+    request = shown;
+    option = card;
+    const BuildingPtr building = BuildingService::GetBuilding(request.uniqueId);
+    uniqueId = request.uniqueId;
     strait = card.traitInfo->strait;
-    isLock = locked;
-    actionPick = std::move(pick);
+    isLock = BuildingService::IsOptionLocked(request.buildingId, request.level, *card.traitInfo);
+    actionBought = std::move(bought);
 
     const std::string level = Localization::Get("building", "level", building->Level() + 1);
     nameTxt->SetText(card.nameLocalize);
@@ -109,8 +108,9 @@ void PickStraitInfo::ShowChanges(const BuildingDataContainer& building, const St
 void PickStraitInfo::UpdateCost() {
     const int cost = BuildingService::GetUpgradeCost(uniqueId);
     price->Show(!isLock);
-    coinTxt->SetText(std::to_string(cost)).SetColor(CanPay(cost) ? engine::Color{} : Theme::Colors::Bad);
-    buildBtn->SetTone(!isLock && CanPay(cost) ? Theme::Tone::Green : Theme::Tone::Grey);
+    coinTxt->SetText(std::to_string(cost))
+        .SetColor(EconomyInGameService::GetCoin() >= static_cast<float>(cost) ? engine::Color{} : Theme::Colors::Bad);
+    buildBtn->SetTone(BuildingService::CanBuyOption(request, *option) ? Theme::Tone::Green : Theme::Tone::Grey);
 }
 
 engine::Ref<engine::Widget> PickStraitInfo::BuildButton() const {
@@ -124,12 +124,11 @@ void PickStraitInfo::OnBuild() {
 }
 
 bool PickStraitInfo::OnBuildTut() {
-    const int cost = BuildingService::GetUpgradeCost(uniqueId);
-    if (!IsShown() || isLock || !CanPay(cost))
+    if (!IsShown() || !option || !BuildingService::CanBuyOption(request, *option))
         return false;
     Hide();
-    std::exchange(actionPick, {})();
-    EconomyInGameService::SubCoin(static_cast<float>(cost));
+    BuildingService::BuyOption(request, *std::exchange(option, std::nullopt));
+    std::exchange(actionBought, {})();
     return true;
 }
 

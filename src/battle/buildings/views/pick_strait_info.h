@@ -2,6 +2,7 @@
 /// button that buys it.
 #pragma once
 
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "ui/screen.h"
 
@@ -12,8 +13,8 @@ public:
     /// `close` is what its cross does.
     explicit PickStraitInfo(std::function<void()> close) : close(std::move(close)) {}
 
-    /// Shows it. `pick` runs when the option is bought, before the silver is taken.
-    void SetData(int uniqueId, const TraitInfoContainer& card, bool isLock, std::function<void()> pick);
+    /// Shows the option of the request. `bought` runs once it has been bought.
+    void SetData(const PickStraitProperty& request, const TraitInfoContainer& card, std::function<void()> bought);
 
     /// Buys the option, or tells the player why not.
     void OnBuild();
@@ -32,7 +33,9 @@ private:
     void UpdateCost();
 
     std::function<void()> close;
-    std::function<void()> actionPick;
+    std::function<void()> actionBought;
+    PickStraitProperty request;
+    std::optional<TraitInfoContainer> option;
     int uniqueId = NoBattleId;
     Trait strait = Trait::None;
     bool isLock = false;

@@ -1,7 +1,6 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 
 #include "battle/buildings/building_events.h"
-#include "battle/buildings/traits/trait_service.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
@@ -159,7 +158,7 @@ bool PickStraitManager::IsLocked(int index) const {
 void PickStraitManager::ShowInfo(int index) {
     const Trait trait = options[index].traitInfo->strait;
     infoOnLeft = PlaceOnRing(index, options.size()).x <= 0;
-    info->SetData(property.uniqueId, options[index], IsLocked(index), [this, index] { Pick(index); });
+    info->SetData(property, options[index], [this] { SetDisableLocal(); });
     Highlight(index);
     BattleBus().Emit(Battle::PickStraitShowInfo, trait);
     BattleBus().Emit(Battle::BuildingPickStraitShowInfo, property.unit);
@@ -169,15 +168,6 @@ void PickStraitManager::ShowInfo(int index) {
 void PickStraitManager::Highlight(int index) {
     for (int each = 0; each < MaxOptions; ++each)
         views[each].highlight->Show(each == index);
-}
-
-void PickStraitManager::Pick(int index) {
-    const TraitInfoContainer card = options[index];
-    property.pickSuccess(card.traitInfo->indexStrait);
-    BattleBus().Emit(Battle::PickStraitSuccess, card.traitInfo->strait);
-    TraitService::AddTrait(*property.unit, card, property.isNewTrait);
-    property.unit->Observer().Emit(Own::PickTraitSuccess, card.traitInfo->strait);
-    SetDisableLocal();
 }
 
 void PickStraitManager::OnPressPop() {

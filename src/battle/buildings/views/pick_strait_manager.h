@@ -1,5 +1,5 @@
 /// The trait picker: a ring of options around the building that is about to rise, and beside it the card of the chosen
-/// one. It is here that building is paid for.
+/// one, whose button buys it (`BuildingService::BuyOption`).
 #pragma once
 
 #include "battle/buildings/building_logic.h"
@@ -39,7 +39,6 @@ private:
     void Touch(int index);
     void ShowInfo(int index);
     void Highlight(int index);
-    void Pick(int index);
     void CancelPick() const;
     bool IsLocked(int index) const;
     bool IsComingSoon(int index) const;

@@ -58,6 +58,11 @@ void SubCoin(float coin) {
     Announce();
 }
 
+void TopUpTo(float silver) {
+    if (const float missing = silver - purse.coinInGamePlay; missing > 0)
+        AddCoin(missing);
+}
+
 void AddCoinWinWave(float silver) {
     if (!purse.terms.CanClaimSilverWaveBonus)
         return;

@@ -40,6 +40,9 @@ void Destroy();
 void AddCoin(float coin);
 /// Leaves 0 at the least, but counts the whole amount as spent.
 void SubCoin(float coin);
+/// Adds what the purse lacks of `silver`, if it lacks anything: a tutorial that asks for a build sees to it that the
+/// player can pay.
+void TopUpTo(float silver);
 /// Pays a won wave on the present terms, and announces what it paid.
 void AddCoinWinWave(float silver);
 /// The share of a wave's silver that is paid.

@@ -5,6 +5,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
 #include "battle/flow/stage/stage_map.h"
+#include "battle/story/story_service.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/mode_service.h"
@@ -74,6 +75,8 @@ engine::Task<> SetupBattle::InitMap() {
     BattleBus().Emit(Battle::InitGamePlay);
     const bool hasMap = StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage));
     co_await engine::WaitFrames(3);
+    // The map's story characters have registered by now.
+    StoryService::SetupStoryPrepare();
     BattleBus().Emit(Battle::StartDay);
     co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::AfterInitGamePlay);

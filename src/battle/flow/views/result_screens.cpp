@@ -7,12 +7,8 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"
-#include "meta/campaign/reward_bonus_service.h"
+#include "meta/campaign/result_service.h"
 #include "meta/campaign/stage_id.h"
-#include "meta/quests/publisher_service.h"
-#include "online/ads_service.h"
-#include "online/location_tracking.h"
-#include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "ui/economy/money_bar.h"
 #include "ui/scenes/scene_load_async.h"
@@ -42,6 +38,7 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
     auto& window = Theme::Window(*this, Localization::Get("battle", titleKey), Theme::WindowWidth::Medium,
                                  {.ribbon = ribbon, .closeButton = false});
     container = window.Gap(Theme::Gap::Medium);
+    frame = window;
     Widget& head = window.AddChild("emblem").Size(Theme::IconSize::Huge);
     emblemAnchor = head.AddChild("behind").Cover();
     PopIn(Theme::Icon(head, Theme::Glyph(emblem), Theme::IconSize::Huge).Owner(), 0.55f);
@@ -62,7 +59,7 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
         PopIn(pip.Owner(), 0.4f + 0.05f * static_cast<float>(night));
     }
 
-    rewardsWell = Theme::Well(window).AsRow(Theme::Gap::Large);
+    rewardsWell = Theme::Well(window).AsRow(Theme::Gap::Large).Align(Anchor::Top);
     return window;
 }
 
@@ -86,25 +83,24 @@ Widget& ScreenBattleResult::AddButtons(Theme::Parent window, std::string_view re
     return buttons;
 }
 
-std::vector<Reward> ScreenBattleResult::Pay(std::vector<Reward> rewards, std::string heading) {
-    const std::vector<Reward> granted = RewardsService::RecieveManyRewards(
-        RewardsService::FixDuplicateRewards(WithCoinMultiplier(std::move(rewards))),
-        {.source = LocationTracking::BattleResult, .sourceId = std::to_string(currentStage)});
+void ScreenBattleResult::AddPaid(const std::vector<Reward>& granted, std::string heading) {
     if (!granted.empty()) {
-        // Side by side, the groups share the well's width, and a long one wraps within its share.
-        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX();
+        // Side by side, the groups share the well's width by their number of rewards, and a long one wraps within its
+        // share.
+        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX(static_cast<float>(granted.size()));
         group.Owner().SetName("reward_group");
         Theme::Text(group, std::move(heading)).Wrap();
         group.AddChild<RewardsView>("rewards").InitOrUpdateView(granted);
     }
-    return granted;
 }
 
-void ScreenBattleResult::ShowRewards(std::vector<Reward> doubled) {
-    rewardsCache = std::move(doubled);
-    std::erase_if(rewardsCache, [](const Reward& reward) { return reward.Is(MoneyType::CampaignStar); });
-    adsBtn->Show(!rewardsCache.empty());
-    rewardsWell->Show(!rewardsWell->Owner().Children().empty());
+void ScreenBattleResult::ShowRewards() {
+    adsBtn->Show(!ResultService::VideoOffer().empty());
+    const std::size_t groups = rewardsWell->Owner().Children().size();
+    rewardsWell->Show(groups > 0);
+    // Two groups side by side would wrap into rows that push the window off the screen's top.
+    if (groups > 1)
+        frame->Width(Theme::WindowWidth::Large);
     float delay = 0.7f;
     for (const Ref<RewardsView>& view : rewardsWell->Owner().GetAllInChildren<RewardsView>())
         for (const auto& cell : view->iconViews.All())
@@ -112,19 +108,14 @@ void ScreenBattleResult::ShowRewards(std::vector<Reward> doubled) {
 }
 
 void ScreenBattleResult::OnClickAds() {
-    AdsService::ShowRewardedVideo(fmt::format("{}_{}", LocationTracking::BattleResult, currentStage),
-                                  [screen = Ref(this)] {
-                                      if (screen)
-                                          screen->PayAgain();
-                                  });
+    ResultService::DoubleByVideo([screen = Ref(this)](const std::vector<Reward>& paid) {
+        if (screen)
+            screen->ShowPaidAgain(paid);
+    });
 }
 
-void ScreenBattleResult::PayAgain() {
+void ScreenBattleResult::ShowPaidAgain(std::vector<Reward> rewards) {
     adsBtn->Hide();
-    std::vector<Reward> rewards =
-        RewardsService::RecieveManyRewards(std::exchange(rewardsCache, {}), {.type = PurchaseType::Ads,
-                                                                             .source = LocationTracking::BattleResult,
-                                                                             .sourceId = std::to_string(currentStage)});
     // The toast shows both payments together.
     for (Reward& reward : rewards)
         reward.resNumber *= 2;
@@ -147,19 +138,14 @@ void ScreenVictory::OnAttach() {
 
 void ScreenVictory::Initialize() {
     ModalCommon::Initialize();
-    TutorialContainer::SetTutorialDoneInLocation(Location::Campaign2);
-    PublisherService::NotifyListener(SubjectType::CampaignWin, 1, QuestLocation::All);
-    ModeService::SetStagePlayingAfterWinning(currentStage);
+    const ResultService::Settlement paid = ResultService::SettleVictory(currentStage, currentWave);
     // After the last stage there is no next one to lead to.
     if (ModeService::CurrentStage() == currentStage)
         replayBtn->Hide();
-    const int clearTime = ModeService::ClearTime(currentStage);
-    const std::string key = fmt::format("bonus_reward_win_{}", clearTime);
-    const std::vector<Reward> spoils =
-        Pay(ModeService::GetMapBonusReward(currentStage),
-            Localization::Get("common", Localization::Has("common", key) ? key : "rewards"));
-    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), Localization::Get("battle", "wave_rewards"));
-    ShowRewards(spoils);
+    const std::string key = fmt::format("bonus_reward_win_{}", paid.clearTime);
+    AddPaid(paid.stage, Localization::Get("common", Localization::Has("common", key) ? key : "rewards"));
+    AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
+    ShowRewards();
     SoundManager::Play(SoundUI::sfx_ui_claim);
 }
 
@@ -171,10 +157,10 @@ void ScreenLose::OnAttach() {
 
 void ScreenLose::Initialize() {
     ModalCommon::Initialize();
-    ModeService::SetStagePlayingAfterLost(currentStage);
-    Pay(ModeService::GetWaveBonusReward(currentStage, currentWave), Localization::Get("battle", "wave_rewards"));
-    ShowRewards(
-        Pay(ModeService::GetWaveLoseBonusReward(currentStage, currentWave), Localization::Get("common", "rewards")));
+    const ResultService::Settlement paid = ResultService::SettleDefeat(currentStage, currentWave);
+    AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
+    AddPaid(paid.stage, Localization::Get("common", "rewards"));
+    ShowRewards();
 }
 
 void ScreenLose::Retry() {

@@ -1,4 +1,5 @@
-/// The victory and the defeat. Each records the result and pays its rewards as it opens, so nothing is lost by leaving.
+/// The victory and the defeat. Each has `ResultService` record the result and pay as it opens, so nothing is lost by
+/// leaving, and shows what was paid.
 #pragma once
 
 #include "ui/economy/rewards_view.h"
@@ -21,11 +22,10 @@ protected:
     /// The row of buttons, with the one that leads home, which looks the same on both screens, and the replay: the
     /// stage that is current now, for its stamina.
     engine::Widget& AddButtons(Theme::Parent window, std::string_view replayKey);
-    /// Pays them, the gold multiplied by the player's coin packs, and shows what was paid under its heading.
-    std::vector<Reward> Pay(std::vector<Reward> rewards, std::string heading);
+    /// Shows what a settlement granted under its heading, unless it was nothing.
+    void AddPaid(const std::vector<Reward>& granted, std::string heading);
     /// After `ModalCommon::Initialize`, which hides the window and would take the labels off the rewards with it.
-    /// `doubled` is what a video pays once more, campaign stars apart.
-    void ShowRewards(std::vector<Reward> doubled);
+    void ShowRewards();
     engine::Task<> LeaveFor(std::string scene);
 
     const int currentStage;
@@ -38,11 +38,11 @@ protected:
 
 private:
     void OnClickAds();
-    void PayAgain();
+    void ShowPaidAgain(std::vector<Reward> rewards);
 
-    std::vector<Reward> rewardsCache;
     engine::Ref<engine::Button> adsBtn;
     engine::Ref<engine::Widget> rewardsWell;
+    engine::Ref<engine::Widget> frame;
 };
 
 class ScreenVictory final : public ScreenBattleResult {

@@ -17,6 +17,7 @@
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/player_gacha.h"
+#include "meta/quests/publisher_service.h"
 #include "online/ads_service.h"
 #include "online/location_tracking.h"
 
@@ -411,6 +412,18 @@ void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {
         RevealLink()(property, location);
 }
 
+namespace {
+
+/// The quests count every draw, by the kind of its panel.
+bool CountDraws(GachaMode mode, bool drawn, int draws) {
+    if (drawn)
+        PublisherService::NotifyListener(
+            mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount, draws);
+    return drawn;
+}
+
+} // namespace
+
 IGachaSystem& System(GachaMode mode) {
     static std::map<GachaMode, std::unique_ptr<IGachaSystem>> gachaDict;
     std::unique_ptr<IGachaSystem>& system = gachaDict[mode];
@@ -446,20 +459,25 @@ std::optional<Resource> GetGachaKey(GachaMode mode, GachaType type, GachaCountTy
 
 bool OnGachaResource(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
                      const Resource& pay) {
-    return System(mode).OnGachaResource(type, location, count, pay);
+    return CountDraws(mode, System(mode).OnGachaResource(type, location, count, pay), 1);
 }
 
 bool OnGacha10(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) {
-    return System(mode).OnGacha10(type, location, count, pay);
+    return CountDraws(mode, System(mode).OnGacha10(type, location, count, pay), 10);
 }
 
 bool OnGachaFree(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count) {
-    return System(mode).OnGachaFree(type, location, count);
+    return CountDraws(mode, System(mode).OnGachaFree(type, location, count), 1);
 }
 
 void OnGachaAds(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
                 std::function<void()> done) {
-    System(mode).OnGachaAds(type, location, count, std::move(done));
+    // A watched video counts as a draw, whether or not the table gave something.
+    System(mode).OnGachaAds(type, location, count, [mode, done = std::move(done)] {
+        CountDraws(mode, true, 1);
+        if (done)
+            done();
+    });
 }
 
 std::vector<RateInfo> GetInfoList(GachaMode mode, GachaType type) {

@@ -1,6 +1,5 @@
 #include "meta/mail/views/screen_mail.h"
 
-#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/time/time_service.h"
 #include "meta/mail/mail_service.h"
@@ -131,16 +130,13 @@ void ScreenMailOpen::UpdateView() {
     desTxt->SetText(mail->templateLocalizeDes);
     rewardsView->InitOrUpdateView(MailRewardRow(*mail));
     rewardsView->Show(!mail->rewards.empty());
-    btnClaim->Show(mail->mailRewardStatus == MailRewardStatus::CanClaim);
+    btnClaim->Show(MailService::CanClaimRewardMail(Property.id));
     claimed->Show(mail->mailRewardStatus == MailRewardStatus::Claimed);
 }
 
 void ScreenMailOpen::Claim() {
-    const std::vector<Reward> rewards = MailService::ClaimRewardMail(Property.id);
-    if (rewards.empty())
+    if (MailService::ClaimRewardMail(Property.id, this).empty())
         return;
-    RewardsService::RecieveManyRewards(rewards,
-                                       {.source = "mail", .sourceId = "mail", .sourceObject = this, .showPopup = true});
     UpdateView();
     if (Property.claimedAction)
         Property.claimedAction();

@@ -29,14 +29,6 @@ Event<> ClaimEvent(QuestLocation list) {
     }
 }
 
-std::string ListSource(QuestLocation list) {
-    switch (list) {
-    case QuestLocation::DailyQuest: return "daily_quest";
-    case QuestLocation::WeeklyQuest: return "weekly_quest";
-    default: return "achievement";
-    }
-}
-
 } // namespace
 
 void BaseQuestView::OnAttach() {
@@ -85,15 +77,9 @@ void BaseQuestView::InitOrUpdateView() {
     goToBtn->Show(doing && !byAd && questData->questGoToType != QuestGoToType::None);
 }
 
-std::string BaseQuestView::SourceId() const {
-    return ListSource(questType);
-}
-
 void BaseQuestView::OnClickClaim() {
     if (!QuestService::Claim(questType, questData->id))
         return;
-    RewardsService::RecieveManyRewards(
-        questData->rewards, {.type = PurchaseType::None, .source = "quest", .sourceId = SourceId(), .showPopup = true});
     InitOrUpdateView();
     AppBus().Emit(ClaimEvent(questType));
     if (onReloadData)
@@ -141,16 +127,12 @@ void BaseChestTemplate::UpdateView() {
 }
 
 void BaseChestTemplate::OnClick() {
-    const std::vector<Reward> rewards = QuestService::ClaimChest(list, chest);
-    if (rewards.empty()) {
+    if (QuestService::ClaimChest(list, chest).empty()) {
         // A chest not yet reached shows what it holds.
         if (QuestService::GetChestState(list, chest.id) == ChestState::Locked)
             RewardsService::ShowToast(QuestService::GetChestRewards(chest));
         return;
     }
-    RewardsService::RecieveManyRewards(
-        rewards,
-        {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
     UpdateView();
     AppBus().Emit(Quest::ClaimChest);
 }
@@ -221,10 +203,8 @@ void UIModuleBaseQuestScroller::ReloadData() {
 
 void UIModuleBaseQuestScroller::ClaimAll() {
     UpdateChests();
-    const std::vector<Reward> rewards = QuestService::ClaimAll(quest);
-    if (rewards.empty())
+    if (QuestService::ClaimAll(quest).empty())
         return UILoader::ShowNotification(QuestText("nothing_to_claim"));
-    RewardsService::RecieveManyRewards(rewards, {.source = "quest", .sourceId = ListSource(quest), .showPopup = true});
     ReloadData();
     AppBus().Emit(ClaimEvent(quest));
 }

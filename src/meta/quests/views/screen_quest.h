@@ -31,7 +31,6 @@ private:
     void OnClickClaim();
     void OnClickAdsShow();
     void OnClickGoTo();
-    std::string SourceId() const;
 
     QuestLocation questType;
     const BaseQuestData* questData;

@@ -6,6 +6,8 @@
 #include "meta/cards/gacha/player_gacha.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
+#include "meta/items/item_config.h"
+#include "meta/items/item_service.h"
 #include "support/game_test.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/modal_key.h"
@@ -160,11 +162,14 @@ TEST_F(DrawWindows, AnItemShowsItsPerkTiersLockedAboveItsRarity) {
     EXPECT_TRUE(Player::Sees("Hunter's Bow"));
     Close(ModalKey::ItemInfo);
 
-    // A mount without tiers lists none, and says the rest all the same.
+    // An item without tiers lists none, and says the rest all the same.
+    const auto& items = DataManager::Items().dataGroups;
+    const auto plain = std::ranges::find_if(items, [](const ItemConfig& item) { return item.perkConfigs.empty(); });
+    ASSERT_NE(plain, items.end());
     Open(ModalKey::ItemInfo,
-         ItemInfoViewGachaProperty{ItemResource{Resource{ResourceType::Item, 3005, 1, Rarity::Rare}, -111111}});
+         ItemInfoViewGachaProperty{ItemResource{Resource{ResourceType::Item, plain->id, 1, Rarity::Rare}, -111111}});
     EXPECT_FALSE(Game::IsPresent("perk_container"));
-    EXPECT_TRUE(Player::Sees("Nightmare"));
+    EXPECT_TRUE(Player::Sees(ItemService::GetNameLocalize(plain->id)));
     Close(ModalKey::ItemInfo);
 
     Open(ModalKey::ItemInfo,

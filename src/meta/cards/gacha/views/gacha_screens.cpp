@@ -191,22 +191,18 @@ void Gacha1Controller::OnDisable() {
     AppBus().StopAll(this);
 }
 
-SubjectType Gacha1Controller::GetSubjectType() const {
-    return gachaMode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount;
-}
-
 void Gacha1Controller::ReCheck() {
     using enum GachaCountType;
     const auto ten = [this](const std::optional<Resource>& price) {
         return [this, price] {
             if (price)
-                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, Gacha10, *price), 10);
+                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, Gacha10, *price));
         };
     };
     const auto single = [this](const std::optional<Resource>& price) {
         return [this, price] {
             if (price)
-                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, Gacha1, *price), 1);
+                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, Gacha1, *price));
         };
     };
     key10Resources = GachaService::GetGachaKey(gachaMode, type1, Gacha10);
@@ -217,16 +213,14 @@ void Gacha1Controller::ReCheck() {
     keyBtn->Init(keyResources, single(keyResources));
     gemResources = GachaService::GetGachaGem(gachaMode, type1, Gacha1);
     gemBtn->Init(gemResources, single(gemResources));
-    freeBtn->Init([this] { Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, Gacha1), 1); });
+    freeBtn->Init([this] { Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, Gacha1)); });
     adsBtn->Init([this] {
         const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, Gacha1);
         if (!sub || GachaService::GachaWatchAdsCount(gachaMode, type1, Gacha1) >= sub->adsCount)
             return UILoader::ShowNotification(Localization::Get("common", "can_not_claim"));
         const Ref<Gacha1Controller> self = this;
-        const SubjectType subject = GetSubjectType();
         // Runs once the video has paid, whether or not the draw then gave anything.
-        GachaService::OnGachaAds(gachaMode, type1, gachaLocation, Gacha1, [self, subject] {
-            PublisherService::NotifyListener(subject, 1);
+        GachaService::OnGachaAds(gachaMode, type1, gachaLocation, Gacha1, [self] {
             if (self)
                 self->CheckCondition();
         });
@@ -261,11 +255,9 @@ void Gacha1Controller::CheckCondition() {
     showPaid(*key10Btn, *gem10Btn);
 }
 
-void Gacha1Controller::Drew(bool done, int draws) {
-    if (!done)
-        return;
-    PublisherService::NotifyListener(GetSubjectType(), draws);
-    CheckCondition();
+void Gacha1Controller::Drew(bool done) {
+    if (done)
+        CheckCondition();
 }
 
 // The pity count.

@@ -5,7 +5,6 @@
 #include "core/economy/resource.h"
 #include "engine/anim/tween.h"
 #include "meta/cards/gacha/gacha_service.h"
-#include "meta/quests/publisher_service.h"
 #include "ui/screen.h"
 #include "ui/widgets/lists.h"
 
@@ -73,8 +72,6 @@ public:
     void SetMode(GachaMode mode, GachaType type) { gachaMode = mode, type1 = type; }
     /// Hidden with the free button: the panel's mark that today's draw is free.
     void SetFreeBadge(engine::Ref<engine::Widget> badge) { freeBadge = badge; }
-    /// The quests that its draws count for.
-    SubjectType GetSubjectType() const;
 
     GachaLocation gachaLocation;
     GachaMode gachaMode;
@@ -84,7 +81,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Drew(bool done, int draws);
+    void Drew(bool done);
 
     engine::Ref<Gacha1FreeBtn> freeBtn;
     engine::Ref<Gacha1AdsBtn> adsBtn;
