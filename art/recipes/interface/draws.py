@@ -4,7 +4,7 @@ opens, and its burst as it opens; and the two rooms behind the shop and the reve
 import random
 
 from kit.palette import GOLD, INK, STONE, WHITE
-from kit.svg import element, group, line, path
+from kit.svg import group, line
 
 from ..icons import things
 from ..icons.brush import (AMBER, GREEN, GREY, IRON, NIGHT, PURPLE, RED, SKY, TIMBER, add_icon, around, at, burst,

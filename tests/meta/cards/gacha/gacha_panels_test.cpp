@@ -46,8 +46,8 @@ TEST_F(DrawPanels, TheGemButtonOfADrawSizeShowsOnlyWhileItsKeysDoNotSuffice) {
         float keys;
         bool key1, gem1, key10, gem10;
     };
-    for (const Case& held : {Case{0, false, true, false, true}, Case{1, true, false, false, true},
-                             Case{10, true, false, true, false}}) {
+    for (const Case& held :
+         {Case{0, false, true, false, true}, Case{1, true, false, false, true}, Case{10, true, false, true, false}}) {
         SCOPED_TRACE(held.keys);
         MoneyService::SetOne(MoneyType::GoldenItemKey, held.keys);
         Game::Step();
@@ -132,10 +132,10 @@ protected:
 };
 
 TEST_F(DrawWindows, TheRatesListTheRaritiesInOrderWithTheirShares) {
-    Open(ModalKey::RateInfo,
-         ShowRateProperty{{{"item_rate_info_", Rarity::Epic, 10}, {"item_rate_info_", Rarity::Common, 60},
-                           {"item_rate_info_", Rarity::Rare, 30}},
-                          "Drop rates"});
+    Open(ModalKey::RateInfo, ShowRateProperty{{{"item_rate_info_", Rarity::Epic, 10},
+                                               {"item_rate_info_", Rarity::Common, 60},
+                                               {"item_rate_info_", Rarity::Rare, 30}},
+                                              "Drop rates"});
     EXPECT_THAT(Texts("rate_txt"), testing::ElementsAre("60%", "30%", "10%"));
     EXPECT_TRUE(Game::IsPresent("rate_info_view_0") && Game::IsPresent("rate_info_view_2"));
     Close(ModalKey::RateInfo);

@@ -92,8 +92,10 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
     Widget& stage = card.AddChild("stage").Fill();
     Theme::Rays(stage, 300).SetOpacity(0.35f);
     Image& chest = Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
-    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {18, -6});
+    // A sticker on the lid's corner while today's draw is free.
+    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-18, 40});
     free.Named("free_badge").Owner().SetLocalRotation(12);
+    free.Owner().SetLocalScale(1.4f);
     if (mode == GachaMode::Item && type == GachaType::Premium)
         card.AddChild<GachaGuaranteedTxt>("guaranteed", mode, type);
     card.AddChild<Gacha1Controller>("draws", mode, type, GachaLocation::InShop).SetFreeBadge(free);
@@ -167,9 +169,8 @@ void Gacha1Controller::OnAttach() {
                  .Owner()
                  .Add<Gacha1AdsBtn>();
     const auto priced = [](Widget& row, std::string name, std::string_view text, Theme::Tone tone) {
-        return Ref<GachaResourceBtn>(row.AddChild<PriceButton>(std::move(name), Text(text), tone)
-                                         .Owner()
-                                         .Add<GachaResourceBtn>());
+        return Ref<GachaResourceBtn>(
+            row.AddChild<PriceButton>(std::move(name), Text(text), tone).Owner().Add<GachaResourceBtn>());
     };
     keyBtn = priced(once, "key_btn", "draw_1", Theme::Tone::Green);
     gemBtn = priced(once, "gem_btn", "draw_1", Theme::Tone::Green);
@@ -363,9 +364,9 @@ void ScreenGacha::OnAttach() {
     guaranteed = panelReward->AddChild<GachaGuaranteedTxt>("guaranteed", GachaMode::Item, GachaType::Premium);
     gacha1Controller = panelReward->AddChild<Gacha1Controller>("draw_again", Property.gachaMode, Property.gachaType,
                                                                GachaLocation::InScreenGacha);
-    buttonClose = Theme::Button(*panelReward, "close_reveal_btn", Localization::Get("common", "close"),
-                                Theme::Tone::Red)
-                      .OnClick([this] { Run(OnPressPop()); });
+    buttonClose =
+        Theme::Button(*panelReward, "close_reveal_btn", Localization::Get("common", "close"), Theme::Tone::Red)
+            .OnClick([this] { Run(OnPressPop()); });
     panelReward->Hide();
 }
 
@@ -584,7 +585,7 @@ void RateInfoView::OnAttach() {
     AsRow(Theme::Gap::Medium).FillX();
     icon = Theme::Icon(*this, {}, Theme::IconSize::Small);
     rarityTxt = Theme::Text(*this).AlignLeft().FillX();
-    bar = AddChild("share").Width(190);
+    bar = AddChild("share").Width(220);
     rateTxt = Theme::Value(*this).Named("rate_txt").Width(96);
 }
 
@@ -599,7 +600,7 @@ void RateInfoView::UpdateView(const RateInfo& rate) {
 }
 
 void ScreenShowRateInfo::OnAttach() {
-    auto& window = Theme::Window(*this, "", Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
     container = window;
     title = *window.title;
     loopList = Theme::Column(Theme::Well(window), Theme::Gap::Small).FillX().Named("rates");
@@ -679,8 +680,8 @@ void ScreenItemInfoViewGacha::UpdateView() {
     itemView->AddChild<ItemHeroView>("item_view", itemResource, [] {}, Theme::IconSize::Huge);
     desStatTxt->SetText(ItemService::GetLocalizeStatItem(itemResource));
     const int rarity = static_cast<int>(itemResource.rarity);
-    rarityTxt->SetText(ColorUtils::GetStringWithRarity(
-        itemResource.rarity, Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
+    rarityTxt->SetText(ColorUtils::GetStringWithRarity(itemResource.rarity,
+                                                       Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
     nameTxt->SetText(ItemService::GetNameLocalize(itemResource.id));
     perkContainer->InitOrUpdateView(itemResource);
 }
