@@ -25,6 +25,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
@@ -195,6 +196,10 @@ std::string Progress() {
     for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
         summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
                                duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    for (const int id : duskhold::DataManager::Cards().GetListId())
+        if (const std::optional<duskhold::CardResource> card = duskhold::CardService::GetCard(id))
+            summary +=
+                fmt::format("card {} has {} of {} fragments at star {}, ", id, card->number, card->count, card->star);
     return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
                                  duskhold::WorldMapService::GetNextStageMaxReached());
 }
@@ -652,7 +657,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
-    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
+     KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
