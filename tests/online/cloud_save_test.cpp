@@ -394,8 +394,8 @@ TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
 TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
     BootToHome();
     auto draw = [] {
-        return GachaService::System(GachaMode::Item)
-            .OnGachaFree(GachaType::Normal, GachaLocation::InShop, GachaCountType::Gacha1);
+        return GachaService::OnGachaFree(GachaMode::Item, GachaType::Normal, GachaLocation::InShop,
+                                         GachaCountType::Gacha1);
     };
     FaultyStorage::uploads = 0;
     ASSERT_TRUE(draw());
@@ -407,8 +407,8 @@ TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
     MoneyService::AddOne(MoneyType::Gem, 1000);
     const Resource gems =
         *GachaService::System(GachaMode::Item).GetGachaGem(GachaType::Premium, GachaCountType::Gacha1);
-    ASSERT_TRUE(GachaService::System(GachaMode::Item)
-                    .OnGachaResource(GachaType::Premium, GachaLocation::InShop, GachaCountType::Gacha1, gems));
+    ASSERT_TRUE(GachaService::OnGachaResource(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
+                                              GachaCountType::Gacha1, gems));
     Settle();
     EXPECT_EQ(ServerCopy(), DataPlayer::GetAllData());
     EXPECT_NE(ServerCopy(), before);
