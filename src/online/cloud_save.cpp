@@ -97,8 +97,10 @@ std::string CloudStorageManager::SafeName(std::string_view text) {
 
 std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath() {
     const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
-    if (!user)
-        return std::nullopt;
+    return user ? CloudPath(user->email) : std::nullopt;
+}
+
+std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath(std::string_view email) {
     platform::CloudStorage::Path path;
     const std::string& bucket = platform::CurrentSettings().cloudBucket;
     for (std::size_t start = 0; start <= bucket.size();) {
@@ -107,8 +109,8 @@ std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath() {
             path.push_back(SafeName(std::string_view(bucket).substr(start, end - start)));
         start = end + 1;
     }
-    const std::string folder = SafeName(user->email);
-    const std::string file = SafeName(PlayerAccountData::LocalPart(user->email));
+    const std::string folder = SafeName(email);
+    const std::string file = SafeName(PlayerAccountData::LocalPart(email));
     for (const std::string& name : {folder, file})
         if (name.empty() || name == "." || name == "..")
             return std::nullopt;

@@ -35,6 +35,7 @@ public:
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();
+    static std::optional<platform::CloudStorage::Path> CloudPath(std::string_view email);
     /// A name that stands alone in a path: letters, digits and ".-@+" as they are, every other byte as "_" and two
     /// hexadecimal digits.
     static std::string SafeName(std::string_view text);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -15,6 +16,37 @@
 #include <fmt/format.h>
 
 namespace test {
+
+namespace {
+
+/// The server with a folder of its own, which goes with it.
+struct RunFolder {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("duskhold-dav.{}", getpid());
+    WebDavServer server{folder / "files"};
+
+    ~RunFolder() {
+        server.Stop();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+};
+
+std::unique_ptr<RunFolder>& TheRunServer() {
+    static std::unique_ptr<RunFolder> server;
+    return server;
+}
+
+} // namespace
+
+WebDavServer& RunServer() {
+    if (!TheRunServer())
+        TheRunServer() = std::make_unique<RunFolder>();
+    return TheRunServer()->server;
+}
+
+void StopRunServers() {
+    TheRunServer().reset();
+}
 
 int FreePort() {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -71,10 +103,15 @@ WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(serv
 }
 
 WebDavServer::~WebDavServer() {
+    Stop();
+}
+
+void WebDavServer::Stop() {
     if (process > 0) {
         kill(process, SIGTERM);
         waitpid(process, nullptr, 0);
     }
+    process = -1;
 }
 
 std::string WebDavServer::Url() const {

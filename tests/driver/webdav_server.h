@@ -19,6 +19,9 @@ public:
     WebDavServer(const WebDavServer&) = delete;
     WebDavServer& operator=(const WebDavServer&) = delete;
 
+    /// Stops it now, by its process id.
+    void Stop();
+
     /// "http://127.0.0.1:PORT/".
     std::string Url() const;
     int Port() const { return port; }
@@ -29,6 +32,11 @@ private:
     int port = 0;
     pid_t process = -1;
 };
+
+/// The server of the run's own that the play-test command `cloud-sign-in` starts on first use; it stops with the
+/// process or at `StopRunServers`.
+WebDavServer& RunServer();
+void StopRunServers();
 
 /// A port that nothing listens on just now.
 int FreePort();
