@@ -181,12 +181,10 @@ engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
     if (!reply)
         co_return;
     co_await WaitFor(reply);
-    co_await OnGetBytesAsync(reply, now);
+    co_await OnGetBytesAsync(reply);
 }
 
-engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply,
-                                                    std::int64_t now) {
-    (void)now;
+engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply) {
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("The cloud copy could not be downloaded: " + reply->detail);
         // No file is a clear answer: this run's pushes may make one.

@@ -43,7 +43,8 @@ public:
 private:
     void OnApplicationPause(bool paused) override;
 
-    engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply, std::int64_t now);
+    /// The rest of a silent pull, once the download has ended.
+    engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
     engine::Task<> AnswerNo(std::int64_t askedAt);
     /// The download of a pull, or none when there is nothing to pull or it comes too soon; either closes the waiting.
