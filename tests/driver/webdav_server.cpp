@@ -73,7 +73,8 @@ bool WaitForPort(int port) {
     return false;
 }
 
-WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(served)), port(FreePort()) {
+WebDavServer::WebDavServer(std::filesystem::path served, std::filesystem::path certificate, std::filesystem::path key)
+    : folder(std::move(served)), secure(!certificate.empty()), port(FreePort()) {
     std::filesystem::create_directories(folder);
     const std::string address = fmt::format("127.0.0.1:{}", port);
     const std::string log = (folder.parent_path() / "webdav.log").string();
@@ -83,6 +84,8 @@ WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(serv
     // The tests change files behind its back, so it keeps nothing of them in memory.
     std::vector<std::string> arguments{"rclone", "serve",  "webdav", "--dir-cache-time", "0s",     "--addr",
                                        address,  "--user", User,     "--pass",           Password, folder.string()};
+    if (secure)
+        arguments.insert(arguments.end() - 1, {"--cert", certificate.string(), "--key", key.string()});
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         for (std::string& text : texts)
@@ -115,7 +118,7 @@ void WebDavServer::Stop() {
 }
 
 std::string WebDavServer::Url() const {
-    return fmt::format("http://127.0.0.1:{}/", port);
+    return fmt::format("{}://127.0.0.1:{}/", secure ? "https" : "http", port);
 }
 
 } // namespace test

@@ -14,7 +14,9 @@ public:
     static constexpr char User[] = "keeper";
     static constexpr char Password[] = "tower-bell-42";
 
-    explicit WebDavServer(std::filesystem::path folder);
+    /// With a certificate and its key, it speaks HTTPS.
+    explicit WebDavServer(std::filesystem::path folder, std::filesystem::path certificate = {},
+                          std::filesystem::path key = {});
     ~WebDavServer();
     WebDavServer(const WebDavServer&) = delete;
     WebDavServer& operator=(const WebDavServer&) = delete;
@@ -22,13 +24,14 @@ public:
     /// Stops it now, by its process id.
     void Stop();
 
-    /// "http://127.0.0.1:PORT/".
+    /// "http://127.0.0.1:PORT/", or https.
     std::string Url() const;
     int Port() const { return port; }
     const std::filesystem::path& Folder() const { return folder; }
 
 private:
     std::filesystem::path folder;
+    bool secure = false;
     int port = 0;
     pid_t process = -1;
 };
