@@ -91,8 +91,7 @@ void Type(const Arguments& arguments) {
 /// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
 /// about a cloud copy, if one comes, as told.
 void CloudSignIn(const Arguments& arguments) {
-    static const auto folder = std::filesystem::temp_directory_path() / fmt::format("duskhold-dav.{}", getpid());
-    static WebDavServer server(folder / "files");
+    WebDavServer& server = RunServer();
     if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
         Player::Tap("setting_btn");
         Game::Until(duskhold::ModalKey::Setting);

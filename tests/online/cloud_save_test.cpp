@@ -448,7 +448,13 @@ TEST(CloudPath, NamesOneSafeFileForEachAddress) {
     };
     for (const auto& [text, name] : names)
         EXPECT_EQ(CloudStorageManager::SafeName(text), name);
-    EXPECT_NE(CloudStorageManager::SafeName("a@x"), CloudStorageManager::SafeName("a@y"));
+    using Path = platform::CloudStorage::Path;
+    EXPECT_EQ(CloudStorageManager::CloudPath("a@x"), (Path{"duskhold", "a@x", "PlayersData", "a"}));
+    EXPECT_NE(CloudStorageManager::CloudPath("a@x"), CloudStorageManager::CloudPath("a@y"));
+    EXPECT_EQ(CloudStorageManager::CloudPath("a/../b@x"),
+              (Path{"duskhold", "a_2f.._2fb@x", "PlayersData", "a_2f.._2fb"}));
+    for (const char* nameless : {"@x", "..@x", ".@x", ""})
+        EXPECT_FALSE(CloudStorageManager::CloudPath(nameless)) << nameless;
     EXPECT_EQ(PlayerAccountData::LocalPart("first@second@host"), "first");
     EXPECT_EQ(PlayerAccountData::LocalPart("no-at-sign"), "no-at-sign");
 }
