@@ -13,6 +13,7 @@
 #include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "driver/webdav_server.h"
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
@@ -24,10 +25,12 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -79,6 +82,40 @@ void Text(const Arguments& arguments) {
 
 void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
+}
+
+void Type(const Arguments& arguments) {
+    Player::Type(arguments[0], arguments.Rest(1));
+}
+
+/// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
+/// about a cloud copy, if one comes, as told.
+void CloudSignIn(const Arguments& arguments) {
+    WebDavServer& server = RunServer();
+    if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
+        Player::Tap("setting_btn");
+        Game::Until(duskhold::ModalKey::Setting);
+    }
+    Player::WaitUntilReady();
+    Player::Tap("login_btn");
+    Game::Until(duskhold::CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    Player::Type("server_field", server.Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", WebDavServer::Password);
+    Player::Tap("sign_in_btn");
+    Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
+            "the sign-in did not end");
+    Game::Wait(1);
+    if (Game::IsPresent(duskhold::ModalKey::Confirm))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
+}
+
+void Focus(const Arguments& arguments) {
+    Require(arguments[0] == "off" || arguments[0] == "on", "the focus goes off or comes back on");
+    engine::Application::SetPaused(arguments[0] == "off");
+    Game::Step();
 }
 
 void Drag(const Arguments& arguments) {
@@ -158,6 +195,10 @@ std::string Progress() {
     for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
         summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
                                duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    for (const int id : duskhold::DataManager::Cards().GetListId())
+        if (const std::optional<duskhold::CardResource> card = duskhold::CardService::GetCard(id))
+            summary +=
+                fmt::format("card {} has {} of {} fragments at star {}, ", id, card->number, card->count, card->star);
     return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
                                  duskhold::WorldMapService::GetNextStageMaxReached());
 }
@@ -549,6 +590,11 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"cloud-sign-in", "[yes|no]",
+     "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
+     CloudSignIn},
+    {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
@@ -604,7 +650,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
-    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
+     KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
