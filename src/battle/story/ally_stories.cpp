@@ -29,7 +29,7 @@ int Id(float value) {
 
 /// A hero-like champion in the outfit of the row (weapon a, mount c, hero d), who fights the e nights after the pick
 /// and comes back fresh, where it stood, two seconds into each day in between.
-class ChampionStory final : public StoryBase {
+class Story21 final : public StoryBase {
     float WaveMax() const { return config.eStat; }
 
     std::string GetDescription() const override {
@@ -130,7 +130,7 @@ private:
 };
 
 /// Troops at every nightfall and then every c seconds of the night.
-class ReinforcementStory final : public TroopSpawnStory {
+class Story22 final : public TroopSpawnStory {
     void OnStartNight() override {
         SpawnStep();
         thread.Dispose();
@@ -150,7 +150,7 @@ class ReinforcementStory final : public TroopSpawnStory {
 };
 
 /// a troops of b, and as many of c when c is a unit id, at every nightfall.
-class MercenaryStory final : public TroopSpawnStory {
+class Story23 final : public TroopSpawnStory {
     void OnStartNight() override { engine::Run(this, Band()); }
     engine::Task<> Band() {
         for (int i = 0; i < Id(config.aStat); ++i)
@@ -161,11 +161,10 @@ class MercenaryStory final : public TroopSpawnStory {
 } // namespace
 
 std::vector<StoryLists::Member> StoryLists::Allies() {
-    using enum StoryType;
     return {
-        StoryLists::Stories::Of<ChampionStory>(Story21),
-        StoryLists::Stories::Of<ReinforcementStory>(Story22),
-        StoryLists::Stories::Of<MercenaryStory>(Story23),
+        StoryLists::Stories::Of<Story21>(StoryType::Story21),
+        StoryLists::Stories::Of<Story22>(StoryType::Story22),
+        StoryLists::Stories::Of<Story23>(StoryType::Story23),
     };
 }
 

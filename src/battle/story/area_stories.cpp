@@ -64,9 +64,9 @@ protected:
 };
 
 /// Whoever is inside moves a (a negative share) faster.
-class HailStormStory final : public AreaStory {
+class Story63 final : public AreaStory {
 public:
-    HailStormStory() : AreaStory(StoryPrefabLogic::hail_storm) {}
+    Story63() : AreaStory(StoryPrefabLogic::hail_storm) {}
 
 private:
     void OnGenPrefab(int) override {}
@@ -81,9 +81,9 @@ private:
 };
 
 /// Whoever comes in is stunned for a seconds, again at every entry.
-class ExplodingConeStory final : public AreaStory {
+class Story64 final : public AreaStory {
 public:
-    ExplodingConeStory() : AreaStory(StoryPrefabLogic::exploding_cone) {}
+    Story64() : AreaStory(StoryPrefabLogic::exploding_cone) {}
 
 private:
     void OnGenPrefab(int) override {}
@@ -142,18 +142,18 @@ protected:
     ProgressThread thread;
 };
 
-class LavaStory final : public BurnStory {
+class Story65 final : public BurnStory {
 public:
-    LavaStory() : BurnStory(StoryPrefabLogic::lava) {}
+    Story65() : BurnStory(StoryPrefabLogic::lava) {}
 
 private:
     float HpReduce() const override { return config.aStat; }
 };
 
 /// The poison also slows whoever is inside by a, and burns b.
-class PoisonStory final : public BurnStory {
+class Story67 final : public BurnStory {
 public:
-    PoisonStory() : BurnStory(StoryPrefabLogic::poison) {}
+    Story67() : BurnStory(StoryPrefabLogic::poison) {}
 
 private:
     float HpReduce() const override { return config.bStat; }
@@ -176,12 +176,11 @@ private:
 } // namespace
 
 std::vector<StoryLists::Member> StoryLists::Areas() {
-    using enum StoryType;
     return {
-        StoryLists::Stories::Of<HailStormStory>(Story63),
-        StoryLists::Stories::Of<ExplodingConeStory>(Story64),
-        StoryLists::Stories::Of<LavaStory>(Story65),
-        StoryLists::Stories::Of<PoisonStory>(Story67),
+        StoryLists::Stories::Of<Story63>(StoryType::Story63),
+        StoryLists::Stories::Of<Story64>(StoryType::Story64),
+        StoryLists::Stories::Of<Story65>(StoryType::Story65),
+        StoryLists::Stories::Of<Story67>(StoryType::Story67),
     };
 }
 

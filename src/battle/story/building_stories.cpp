@@ -119,7 +119,7 @@ private:
 };
 
 /// Built houses cost 1 silver less to upgrade; houses built later have it once they stand.
-class ReduceHouseUpgradeCostStory final : public StoryBase {
+class Story8 final : public StoryBase {
     void OnInit() override {
         buildings = BuildingsOf(IdsOf(BattleManager::HouseList));
         if (!modifier)
@@ -127,10 +127,10 @@ class ReduceHouseUpgradeCostStory final : public StoryBase {
         Apply();
     }
     void OnStartListening() override {
-        BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &ReduceHouseUpgradeCostStory::Apply);
+        BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &Story8::Apply);
     }
     void OnStopListening() override {
-        BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &ReduceHouseUpgradeCostStory::Apply);
+        BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &Story8::Apply);
     }
     void Apply() {
         for (const BuildingPtr& house : buildings)
@@ -293,7 +293,7 @@ std::vector<StoryLists::Member> StoryLists::Buildings() {
     const auto risen = Battle::Building::BuildOrUpgradeSuccess;
     return {
         Stories::Of<FreeUpgradeStory>(RandomHouseUpgrade, Rules{houses, Step::Raise, risen}),
-        Stories::Of<ReduceHouseUpgradeCostStory>(ReduceHouseUpgradeCost),
+        Stories::Of<Story8>(ReduceHouseUpgradeCost),
         Stories::Of<FreeUpgradeStory>(BuildRandomTower, Rules{towers, Step::Build, risen, false, 1}),
         Stories::Of<FreeUpgradeStory>(UpgradeRandomTower, Rules{towers, Step::Raise, built}),
         Stories::Of<UntilFirstBuiltStory>(Story11, std::vector<std::vector<int>>{barracks}),

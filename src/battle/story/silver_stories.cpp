@@ -20,17 +20,17 @@ namespace {
 constexpr float PayoutWindow = 4;
 
 /// a silver at the pick.
-class SilverNowStory final : public StoryBase {
+class Story1 final : public StoryBase {
     void OnInit() override { EconomyInGameService::AddCoin(config.aStat); }
 };
 
 /// a silver at every dawn.
-class SilverEveryDayStory final : public StoryBase {
+class Story2 final : public StoryBase {
     void OnStartDay() override { EconomyInGameService::AddCoin(config.aStat); }
 };
 
 /// The first wave won after the pick pays a times its silver; once in the battle.
-class ExtraSilverEnemyStory final : public StoryBase {
+class Story3 final : public StoryBase {
     void OnInit() override { TakeWave(); }
     void OnStartNight() override { TakeWave(); }
     void OnFinishNight() override {
@@ -129,9 +129,9 @@ std::vector<StoryLists::Member> StoryLists::Silver() {
     using enum StoryType;
     using Stories = StoryLists::Stories;
     return {
-        Stories::Of<SilverNowStory>(SilverNow),
-        Stories::Of<SilverEveryDayStory>(SilverEveryDay),
-        Stories::Of<ExtraSilverEnemyStory>(ExtraSilverEnemy),
+        Stories::Of<Story1>(SilverNow),
+        Stories::Of<Story2>(SilverEveryDay),
+        Stories::Of<Story3>(ExtraSilverEnemy),
         Stories::Of<IncomeStory>(DoubleSilverHouse, IncomeType::House, Battle::Building::TotalHouseBuildIncome, false),
         Stories::Of<IncomeStory>(DoubleSilverFarm, IncomeType::Farm, Battle::Building::TotalFarmBuildIncome, true),
         Stories::Of<LoanStory>(Story19, false),

@@ -14,7 +14,7 @@
 ///
 ///        std::vector<StoryLists::Member> StoryLists::Silver() {
 ///            return {
-///                StoryLists::Stories::Of<SilverNowStory>(StoryType::SilverNow),
+///                StoryLists::Stories::Of<Story1>(StoryType::SilverNow),
 ///                StoryLists::Stories::Of<IncomeStory>(StoryType::SilverEveryDay, IncomeRule::Daily),
 ///            };
 ///        }

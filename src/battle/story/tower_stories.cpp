@@ -46,7 +46,7 @@ protected:
 };
 
 /// Each tower rests for the rest of the night after its a-th kill of it.
-class SentryTowerStory final : public TowerStory {
+class Story24 final : public TowerStory {
     void OnPlaced() override {
         for (const engine::Ref<StoryTower>& tower : Towers())
             if (tower->tower)
@@ -62,7 +62,7 @@ class SentryTowerStory final : public TowerStory {
 };
 
 /// The towers fight the a nights after the pick, and are gone from the dawn after the last.
-class BorrowedTowerStory final : public TowerStory {
+class Story25 final : public TowerStory {
     std::string GetDescription() const override {
         constexpr float Own = GameConstant::NULL_NUMBER;
         return config.GetLocalizeStoryInTooltip(type, std::max(0.f, config.aStat - static_cast<float>(count)), Own, Own,
@@ -80,7 +80,7 @@ class BorrowedTowerStory final : public TowerStory {
 };
 
 /// The towers fight the first night after the pick and every second night from then.
-class NightWatchTowerStory final : public TowerStory {
+class Story26 final : public TowerStory {
     void OnFinishNight() override { ++count; }
     void OnStartDay() override {
         for (const engine::Ref<StoryTower>& tower : Towers())
@@ -92,19 +92,18 @@ class NightWatchTowerStory final : public TowerStory {
 };
 
 /// The towers stay, and every dawn pays b silver.
-class TollTowerStory final : public TowerStory {
+class Story27 final : public TowerStory {
     void OnStartDay() override { EconomyInGameService::AddCoin(config.bStat); }
 };
 
 } // namespace
 
 std::vector<StoryLists::Member> StoryLists::Towers() {
-    using enum StoryType;
     return {
-        StoryLists::Stories::Of<SentryTowerStory>(Story24),
-        StoryLists::Stories::Of<BorrowedTowerStory>(Story25),
-        StoryLists::Stories::Of<NightWatchTowerStory>(Story26),
-        StoryLists::Stories::Of<TollTowerStory>(Story27),
+        StoryLists::Stories::Of<Story24>(StoryType::Story24),
+        StoryLists::Stories::Of<Story25>(StoryType::Story25),
+        StoryLists::Stories::Of<Story26>(StoryType::Story26),
+        StoryLists::Stories::Of<Story27>(StoryType::Story27),
     };
 }
 

@@ -105,7 +105,8 @@ TEST_F(StoryBases, ALandWithoutItsOwnTemplateTakesThatOfTheFirstLand) {
     EXPECT_EQ(story.View()->storyType, StoryType::SilverNow);
     EXPECT_EQ(story.View()->config.aStat, 50);
     EXPECT_EQ(
-        std::ranges::count_if(log, [](const std::string& line) { return line.find("theme 3") != std::string::npos; }),
+        std::ranges::count_if(
+            log, [](const std::string& line) { return line.find("Story 1 không có prefab") != std::string::npos; }),
         1);
 
     engine::Templates::Register(StoryBase::LogicTemplatePath(StoryPrefabLogic::poison, 3), [](engine::Object& root) {

@@ -9,6 +9,8 @@
 #include "battle/story/story_templates.h"
 #include "core/events/events.h"
 #include "engine/anim/animator.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_service.h"
 #include "support/battle_test.h"
@@ -104,21 +106,44 @@ TEST_F(StoryCharacter, ItTalksOnlyWhileTheHeroIsOnScreenAndAtMostEveryTenSeconds
     StartWithStories();
     const engine::Ref<NpcCollision> chosen = Chosen();
     ASSERT_TRUE(chosen);
-    const auto bubbles = [] { return Game::FindAll("chatting_dialog").size(); };
+    // The character's own lines, not the hero's.
+    const auto bubbles = [&] {
+        std::size_t own = 0;
+        for (const auto& dialog : Game::FindAll("chatting_dialog"))
+            for (engine::Ref<engine::Object> above = dialog->Parent(); above; above = above->Parent())
+                own += above.Get() == &chosen->Owner() ? 1 : 0;
+        return own;
+    };
     MoveHeroTo(chosen->Owner().Position() + engine::Vec2{3, 0});
     ASSERT_TRUE(Game::StepUntil([&] { return bubbles() == 1; }, 12));
     Game::Wait(NpcCollision::ChatSeconds + 0.5f);
     EXPECT_EQ(bubbles(), 0u) << "a line stays six seconds";
 
-    // With the camera held elsewhere the hero rides out of its sight, and the character keeps quiet.
+    // With the camera held where it is, the hero rides to a corner of the map out of its sight, and the character
+    // keeps quiet.
     const engine::Ref<CameraStory> camera = engine::Scene::Find<CameraStory>();
     ASSERT_TRUE(camera);
     camera->isZoom = true;
-    // Across the map, where the camera can follow him once it is let go.
-    const engine::Vec2 at = chosen->Owner().Position();
-    MoveHeroTo(at + engine::Vec2{at.x > 0 ? -20.f : 20.f, 0});
-    Game::Wait(2 * NpcCollision::ChatInterval);
-    EXPECT_EQ(bubbles(), 0u);
+    const auto outOfSight = [] {
+        const engine::Vec2 point = engine::Camera::Main()->WorldToScreen(BattleManager::MainHero()->Position());
+        const engine::Vec2 screen = engine::Screen::Size();
+        return point.x < 0 || point.x > screen.x || point.y < 0 || point.y > screen.y;
+    };
+    std::optional<engine::Vec2> away;
+    for (const engine::Vec2 corner : {engine::Vec2{20, 12}, {-20, 12}, {20, -12}, {-20, -12}}) {
+        MoveHeroTo(corner);
+        if (outOfSight()) {
+            away = BattleManager::MainHero()->Position();
+            break;
+        }
+    }
+    ASSERT_TRUE(away) << "some corner of the map is out of the camera's sight";
+    for (float waited = 0; waited < 2 * NpcCollision::ChatInterval; waited += 0.5f) {
+        // Left alone he would ride back.
+        MoveHeroTo(*away);
+        Game::Wait(0.5f);
+        ASSERT_EQ(bubbles(), 0u);
+    }
     camera->isZoom = false;
     EXPECT_TRUE(Game::StepUntil([&] { return bubbles() == 1; }, 2)) << "and speaks as soon as the hero is back";
 }

@@ -75,8 +75,6 @@ engine::Task<> SetupBattle::InitMap() {
     BattleBus().Emit(Battle::InitGamePlay);
     const bool hasMap = StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage));
     co_await engine::WaitFrames(3);
-    // The map's story characters have registered by now.
-    StoryService::SetupStoryPrepare();
     BattleBus().Emit(Battle::StartDay);
     co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::AfterInitGamePlay);
@@ -87,7 +85,10 @@ engine::Task<> SetupBattle::InitMap() {
     co_await engine::WaitRealSeconds(1);
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
     PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
-    co_await engine::WaitRealSeconds(2);
+    co_await engine::WaitRealSeconds(0.5f);
+    // The map's story characters registered when it loaded.
+    StoryService::SetupStoryPrepare();
+    co_await engine::WaitRealSeconds(1.5f);
     BattleBus().Emit(Battle::AfterInitGamePlayDelaySecond);
 }
 
