@@ -69,7 +69,7 @@ int CharacterUnitId(int theme) {
 }
 
 void RegisterStoryTemplates() {
-    UILoader::Register<ScreenPickStory>(ModalKey::PickStory);
+    UILoader::Register<ScrollerPickStory>(ModalKey::PickStory);
     for (int land = 0; land < LandCount; ++land)
         engine::Templates::Register(Character(land), [land](Object& root) { BuildCharacter(root, land); });
     engine::Templates::Register(DefaultCharacterLook, [](Object& root) { BuildLook(root, 0); });

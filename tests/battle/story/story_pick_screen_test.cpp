@@ -21,7 +21,7 @@ class StoryPickScreen : public BattleTest {
 protected:
     /// Rides into the character of a stage whose offer is silver now and a house's upgrade, free, and the bounty on
     /// the horde for a video, in three rarities. With `videoRerollUsed` the offer was rerolled once for a video.
-    static engine::Ref<ScreenPickStory> Open(bool videoRerollUsed = false) {
+    static engine::Ref<ScrollerPickStory> Open(bool videoRerollUsed = false) {
         Game::Boot();
         Game::SkipTutorials();
         RunScript("story-offer 1 7 3\nstory-chance 1");
@@ -30,14 +30,14 @@ protected:
             StoryService::Roll();
         Battlefield::RideInto("story_character", 20);
         Game::Until(ModalKey::PickStory);
-        return engine::Scene::Find<ScreenPickStory>();
+        return engine::Scene::Find<ScrollerPickStory>();
     }
 
     static bool Shows(const engine::Ref<PickStoryView>& slot) { return slot->Owner().IsActive(); }
 };
 
 TEST_F(StoryPickScreen, CardsComeOneAfterAnotherInTheirFramesWithTheButtonOfTheirOption) {
-    const engine::Ref<ScreenPickStory> screen = Open();
+    const engine::Ref<ScrollerPickStory> screen = Open();
     ASSERT_TRUE(screen);
     const auto& slots = screen->Slots();
     ASSERT_EQ(slots.size(), 3u);
@@ -64,7 +64,7 @@ TEST_F(StoryPickScreen, CardsComeOneAfterAnotherInTheirFramesWithTheButtonOfThei
 }
 
 TEST_F(StoryPickScreen, ARerollPressedWhileTheCardsComeIsIgnored) {
-    const engine::Ref<ScreenPickStory> screen = Open(true);
+    const engine::Ref<ScrollerPickStory> screen = Open(true);
     ASSERT_TRUE(screen && screen->IsRunning());
     MoneyService::SetOne(MoneyType::Gem, 50);
     // Slow cards, so that the screen has come to rest while they are still coming.
@@ -83,7 +83,7 @@ TEST_F(StoryPickScreen, ARerollPressedWhileTheCardsComeIsIgnored) {
 }
 
 TEST_F(StoryPickScreen, ATakeGivesTheStoryOfItsCardOnceHoweverOftenItIsPressed) {
-    const engine::Ref<ScreenPickStory> screen = Open();
+    const engine::Ref<ScrollerPickStory> screen = Open();
     ASSERT_TRUE(Game::StepUntil([&] { return !screen->IsRunning(); }, 2));
     const PickStoryView& silverNow = *screen->Slots()[0];
     ASSERT_EQ(silverNow.SubConfig().GetStoryType(), StoryType::SilverNow);
@@ -131,7 +131,7 @@ TEST_F(StoryPickScreen, TheStoryTakenIsTheRowThatItsCardShowedAmongTheRowsOfItsV
 }
 
 TEST_F(StoryPickScreen, TheBattlesEndStopsTheStoriesAndTakesThemOffTheList) {
-    const engine::Ref<ScreenPickStory> screen = Open();
+    const engine::Ref<ScrollerPickStory> screen = Open();
     ASSERT_TRUE(Game::StepUntil([&] { return !screen->IsRunning(); }, 2));
     screen->Slots()[0]->Template()->clickBtn->Click();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::PickStory); });

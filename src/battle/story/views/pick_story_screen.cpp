@@ -119,7 +119,7 @@ void PickStoryView::Success() {
         onSuccess(id);
 }
 
-void ScreenPickStory::OnAttach() {
+void ScrollerPickStory::OnAttach() {
     auto& window =
         Theme::Window(*this, PickText("story_pick_title"), Theme::WindowWidth::Large, {.ribbon = Theme::Tone::Violet});
     Theme::Text(window, PickText("story_pick_hint")).Named("hint");
@@ -140,23 +140,23 @@ void ScreenPickStory::OnAttach() {
     requireView = gems.Price();
 }
 
-void ScreenPickStory::OnCreate() {
+void ScrollerPickStory::OnCreate() {
     RefreshButtons();
     Run(LayoutCards());
 }
 
-void ScreenPickStory::OnDestroy() {
+void ScrollerPickStory::OnDestroy() {
     BattleBus().Emit(Battle::UnPausedGame);
     BattleBus().Emit(Battle::UnPaused);
 }
 
-void ScreenPickStory::RefreshButtons() {
+void ScrollerPickStory::RefreshButtons() {
     gemRerollBtn->Show(StoryService::CanRollWithGems());
     adsRerollBtn->Show(StoryService::CanRollWithAds());
     requireView->SetData(require);
 }
 
-Task<> ScreenPickStory::LayoutCards() {
+Task<> ScrollerPickStory::LayoutCards() {
     const Ref<Unit>* payload = BattleBus().Last(StoryEvent::PickStoryFromNpc);
     if (!payload || !*payload)
         co_return;
@@ -192,12 +192,12 @@ Task<> ScreenPickStory::LayoutCards() {
     isRunning = false;
 }
 
-void ScreenPickStory::Pick(int slot) {
+void ScrollerPickStory::Pick(int slot) {
     const PickStoryView& view = *pickStoryViews[slot];
     RunInApp(Take(offer, view.SubConfig(), view.uniqueId, character));
 }
 
-Task<> ScreenPickStory::Take(StoryPrepare taken, StorySubSubConfig row, int characterId, Ref<Unit> from) {
+Task<> ScrollerPickStory::Take(StoryPrepare taken, StorySubSubConfig row, int characterId, Ref<Unit> from) {
     // However often it is pressed, the screen closes once, and only then is the story taken.
     if (!co_await Close())
         co_return;
@@ -206,7 +206,7 @@ Task<> ScreenPickStory::Take(StoryPrepare taken, StorySubSubConfig row, int char
     StoryService::PickStory(taken, row, characterId, from);
 }
 
-void ScreenPickStory::RerollWithAds() {
+void ScrollerPickStory::RerollWithAds() {
     if (isRunning)
         return;
     StoryService::RollWithAds([screen = Ref(this)] {
@@ -215,12 +215,12 @@ void ScreenPickStory::RerollWithAds() {
     });
 }
 
-void ScreenPickStory::RerollWithGems() {
+void ScrollerPickStory::RerollWithGems() {
     if (!isRunning && StoryService::RollWithGems())
         Relayout();
 }
 
-void ScreenPickStory::Relayout() {
+void ScrollerPickStory::Relayout() {
     RefreshButtons();
     Run(LayoutCards());
 }

@@ -67,7 +67,7 @@ private:
     engine::Ref<PickStoryTemplate> template_;
 };
 
-class ScreenPickStory final : public ModalCommon {
+class ScrollerPickStory final : public ModalCommon {
 public:
     /// Gems a reroll costs.
     static constexpr int Gem = StoryService::Gem;
