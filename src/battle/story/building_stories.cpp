@@ -129,9 +129,7 @@ class Story8 final : public StoryBase {
     void OnStartListening() override {
         BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &Story8::Apply);
     }
-    void OnStopListening() override {
-        BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &Story8::Apply);
-    }
+    void OnStopListening() override { BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &Story8::Apply); }
     void Apply() {
         for (const BuildingPtr& house : buildings)
             if (house->Level() > 0 && !BuildingService::BuildingIsUpgradeMax(house->UniqueId(), house->UnitId()))

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/story/on_map/npc_collision.h"
+#include "battle/story/story_base.h"
 #include "battle/story/story_config.h"
 #include "battle/story/story_templates.h"
 #include "core/text/localization.h"
@@ -81,6 +82,15 @@ TEST_F(ShippedStoryLooks, EveryLandHasItsCharacterWhoTalksAndEveryKindItsIcon) {
         EXPECT_TRUE(Localization::Has("chatting", Format("npc_{0}_1", StoryTemplates::CharacterUnitId(theme))));
     }
     EXPECT_TRUE(engine::Templates::Exists(StoryTemplates::DefaultCharacterLook));
+    // A tower or an area in a land without its own template would not stand at all, and the troops' ring falls back
+    // on the first land's.
+    for (const int theme : themes)
+        for (const StoryPrefabLogic kind :
+             {StoryPrefabLogic::tower, StoryPrefabLogic::poison, StoryPrefabLogic::hail_storm, StoryPrefabLogic::lava,
+              StoryPrefabLogic::exploding_cone})
+            EXPECT_TRUE(engine::Templates::Exists(StoryBase::LogicTemplatePath(kind, theme)))
+                << StoryBase::LogicTemplatePath(kind, theme);
+    EXPECT_TRUE(engine::Templates::Exists(StoryBase::LogicTemplatePath(StoryPrefabLogic::troop_spawn, 0)));
     for (const StoryConfig& theme : DataManager::Stories().dataGroups)
         for (const StoryConfigContainer& group : theme.storyConfigs)
             for (const StorySubContainer& each : group.classList) {
