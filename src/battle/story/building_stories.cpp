@@ -63,7 +63,7 @@ enum class Step {
 
 /// Builds or raises up to a buildings of its kinds for free over the battle: at the pick, at every dawn and whenever
 /// its event says that a building has risen, a building reaching the condition later is taken at the next of them.
-class FreeUpgradeStory final : public StoryBase {
+class FreeUpgradeStory : public StoryBase {
 public:
     struct Rules {
         std::vector<int> kinds;
@@ -176,7 +176,7 @@ private:
 
 /// Each building of the kinds loses the discount once it is built; those already built at the pick keep it, on their
 /// upgrades.
-class UntilEachBuiltStory final : public DiscountStory {
+class UntilEachBuiltStory : public DiscountStory {
 public:
     using DiscountStory::DiscountStory;
 
@@ -189,7 +189,7 @@ private:
 
 /// Only the plots of the kinds have the discount, and only until the first building of a kind is built: then that
 /// kind has it no more. `groups` split the kinds into those that end together.
-class UntilFirstBuiltStory final : public DiscountStory {
+class UntilFirstBuiltStory : public DiscountStory {
 public:
     explicit UntilFirstBuiltStory(std::vector<std::vector<int>> groups)
         : DiscountStory(Joined(groups.front(), groups.size() > 1 ? groups[1] : std::vector<int>{})),
@@ -233,7 +233,7 @@ private:
 
 /// At the pick and at every dawn, each built building of the kinds that can still rise costs `value` less to
 /// upgrade, one discount more a day, until it is built or upgraded again.
-class DailyDiscountStory final : public StoryBase {
+class DailyDiscountStory : public StoryBase {
 public:
     /// Without `value`, the row's a.
     DailyDiscountStory(std::vector<int> kinds, std::optional<float> value) : kinds(std::move(kinds)), value(value) {}
@@ -277,33 +277,108 @@ private:
     BuildingList buildings;
 };
 
+// Each kind by its own name.
+
+std::vector<int> Houses() {
+    return IdsOf(BattleManager::HouseList);
+}
+std::vector<int> Towers() {
+    return {BuildingId::Tower};
+}
+std::vector<int> Barracks() {
+    return IdsOf(BattleManager::Barrack);
+}
+std::vector<int> Ranges() {
+    return IdsOf(BattleManager::AcheryRange);
+}
+
+constexpr auto Built = Battle::Building::IsBuildSuccess;
+constexpr auto Risen = Battle::Building::BuildOrUpgradeSuccess;
+
+/// Houses from level 1 to 2.
+class Story7 final : public FreeUpgradeStory {
+public:
+    Story7() : FreeUpgradeStory({Houses(), Step::Raise, Risen}) {}
+};
+
+/// Unbuilt towers built; the count is the text's second value.
+class Story9 final : public FreeUpgradeStory {
+public:
+    Story9() : FreeUpgradeStory({Towers(), Step::Build, Risen, false, 1}) {}
+};
+
+/// Towers from level 1 to 2, as they are first built.
+class Story10 final : public FreeUpgradeStory {
+public:
+    Story10() : FreeUpgradeStory({Towers(), Step::Raise, Built}) {}
+};
+
+/// Barracks from level 1 to 2, keeping their trait.
+class Story12 final : public FreeUpgradeStory {
+public:
+    Story12() : FreeUpgradeStory({Barracks(), Step::Raise, Built, true}) {}
+};
+
+/// Archery ranges from level 1 to 2, keeping their trait.
+class Story14 final : public FreeUpgradeStory {
+public:
+    Story14() : FreeUpgradeStory({Ranges(), Step::Raise, Built, true}) {}
+};
+
+class Story11 final : public UntilFirstBuiltStory {
+public:
+    Story11() : UntilFirstBuiltStory({Barracks()}) {}
+};
+
+class Story13 final : public UntilFirstBuiltStory {
+public:
+    Story13() : UntilFirstBuiltStory({Ranges()}) {}
+};
+
+/// The first archery range ends the ranges' discount, the first barrack the barracks'.
+class Story15 final : public UntilFirstBuiltStory {
+public:
+    Story15() : UntilFirstBuiltStory({Ranges(), Barracks()}) {}
+};
+
+class Story16 final : public DailyDiscountStory {
+public:
+    Story16() : DailyDiscountStory(Barracks(), std::nullopt) {}
+};
+
+class Story17 final : public DailyDiscountStory {
+public:
+    Story17() : DailyDiscountStory(Ranges(), std::nullopt) {}
+};
+
+/// Always 1 silver a day, the row's values unread.
+class Story18 final : public DailyDiscountStory {
+public:
+    Story18() : DailyDiscountStory(Joined(Ranges(), Barracks()), -1) {}
+};
+
+class Story70 final : public UntilEachBuiltStory {
+public:
+    Story70() : UntilEachBuiltStory(Barracks()) {}
+};
+
+class Story71 final : public UntilEachBuiltStory {
+public:
+    Story71() : UntilEachBuiltStory(Ranges()) {}
+};
+
 } // namespace
 
 std::vector<StoryLists::Member> StoryLists::Buildings() {
-    using enum StoryType;
     using Stories = StoryLists::Stories;
-    using Rules = FreeUpgradeStory::Rules;
-    const std::vector<int> houses = IdsOf(BattleManager::HouseList);
-    const std::vector<int> towers = {BuildingId::Tower};
-    const std::vector<int> barracks = IdsOf(BattleManager::Barrack);
-    const std::vector<int> ranges = IdsOf(BattleManager::AcheryRange);
-    const auto built = Battle::Building::IsBuildSuccess;
-    const auto risen = Battle::Building::BuildOrUpgradeSuccess;
     return {
-        Stories::Of<FreeUpgradeStory>(RandomHouseUpgrade, Rules{houses, Step::Raise, risen}),
-        Stories::Of<Story8>(ReduceHouseUpgradeCost),
-        Stories::Of<FreeUpgradeStory>(BuildRandomTower, Rules{towers, Step::Build, risen, false, 1}),
-        Stories::Of<FreeUpgradeStory>(UpgradeRandomTower, Rules{towers, Step::Raise, built}),
-        Stories::Of<UntilFirstBuiltStory>(Story11, std::vector<std::vector<int>>{barracks}),
-        Stories::Of<FreeUpgradeStory>(Story12, Rules{barracks, Step::Raise, built, true}),
-        Stories::Of<UntilFirstBuiltStory>(Story13, std::vector<std::vector<int>>{ranges}),
-        Stories::Of<FreeUpgradeStory>(Story14, Rules{ranges, Step::Raise, built, true}),
-        Stories::Of<UntilFirstBuiltStory>(Story15, std::vector<std::vector<int>>{ranges, barracks}),
-        Stories::Of<DailyDiscountStory>(Story16, barracks, std::optional<float>()),
-        Stories::Of<DailyDiscountStory>(Story17, ranges, std::optional<float>()),
-        Stories::Of<DailyDiscountStory>(Story18, Joined(ranges, barracks), std::optional<float>(-1)),
-        Stories::Of<UntilEachBuiltStory>(ReduceBarrack, barracks),
-        Stories::Of<UntilEachBuiltStory>(ReduceAchery, ranges),
+        Stories::Of<Story7>(StoryType::RandomHouseUpgrade), Stories::Of<Story8>(StoryType::ReduceHouseUpgradeCost),
+        Stories::Of<Story9>(StoryType::BuildRandomTower),   Stories::Of<Story10>(StoryType::UpgradeRandomTower),
+        Stories::Of<Story11>(StoryType::Story11),           Stories::Of<Story12>(StoryType::Story12),
+        Stories::Of<Story13>(StoryType::Story13),           Stories::Of<Story14>(StoryType::Story14),
+        Stories::Of<Story15>(StoryType::Story15),           Stories::Of<Story16>(StoryType::Story16),
+        Stories::Of<Story17>(StoryType::Story17),           Stories::Of<Story18>(StoryType::Story18),
+        Stories::Of<Story70>(StoryType::ReduceBarrack),     Stories::Of<Story71>(StoryType::ReduceAchery),
     };
 }
 

@@ -47,7 +47,7 @@ class Story3 final : public StoryBase {
 
 /// The incomes of the first dawn after the pick are paid a times over, for one kind of building, and shown so while
 /// the story lasts.
-class IncomeStory final : public StoryBase {
+class IncomeStory : public StoryBase {
 public:
     IncomeStory(IncomeType kind, engine::Event<float> payout, bool toast) : kind(kind), payout(payout), toast(toast) {}
 
@@ -92,7 +92,7 @@ private:
 };
 
 /// a silver at the pick, and no wave silver for the next b nights; with `everyNight`, a silver after every night too.
-class LoanStory final : public StoryBase {
+class LoanStory : public StoryBase {
 public:
     explicit LoanStory(bool everyNight) : everyNight(everyNight) {}
 
@@ -123,19 +123,38 @@ private:
     int count = 0;
 };
 
+/// The houses' rents.
+class Story5 final : public IncomeStory {
+public:
+    Story5() : IncomeStory(IncomeType::House, Battle::Building::TotalHouseBuildIncome, false) {}
+};
+
+/// The fields' harvest, with a toast.
+class Story6 final : public IncomeStory {
+public:
+    Story6() : IncomeStory(IncomeType::Farm, Battle::Building::TotalFarmBuildIncome, true) {}
+};
+
+class Story19 final : public LoanStory {
+public:
+    Story19() : LoanStory(false) {}
+};
+
+/// Pays a after every night too.
+class Story20 final : public LoanStory {
+public:
+    Story20() : LoanStory(true) {}
+};
+
 } // namespace
 
 std::vector<StoryLists::Member> StoryLists::Silver() {
-    using enum StoryType;
     using Stories = StoryLists::Stories;
     return {
-        Stories::Of<Story1>(SilverNow),
-        Stories::Of<Story2>(SilverEveryDay),
-        Stories::Of<Story3>(ExtraSilverEnemy),
-        Stories::Of<IncomeStory>(DoubleSilverHouse, IncomeType::House, Battle::Building::TotalHouseBuildIncome, false),
-        Stories::Of<IncomeStory>(DoubleSilverFarm, IncomeType::Farm, Battle::Building::TotalFarmBuildIncome, true),
-        Stories::Of<LoanStory>(Story19, false),
-        Stories::Of<LoanStory>(Story20, true),
+        Stories::Of<Story1>(StoryType::SilverNow),        Stories::Of<Story2>(StoryType::SilverEveryDay),
+        Stories::Of<Story3>(StoryType::ExtraSilverEnemy), Stories::Of<Story5>(StoryType::DoubleSilverHouse),
+        Stories::Of<Story6>(StoryType::DoubleSilverFarm), Stories::Of<Story19>(StoryType::Story19),
+        Stories::Of<Story20>(StoryType::Story20),
     };
 }
 
