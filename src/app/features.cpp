@@ -37,6 +37,7 @@
 #include "meta/rating/views/screen_rating.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
+#include "online/views/account_views.h"
 #include "online/views/ad_interlude.h"
 #include "tutorial/views/home_steps.h"
 #include "tutorial/views/tutorial_campaign.h"
@@ -90,6 +91,7 @@ void CheckLinks() {
 void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
+    RegisterAccountScreens();
     RegisterFlowTemplates();
     RegisterCampaignTemplates();
     RegisterMailScreens();

@@ -15,7 +15,9 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "online/player_account.h"
 #include "online/player_ads.h"
+#include "online/player_save_load.h"
 #include "tutorial/player_tutorial.h"
 
 namespace duskhold {
@@ -46,6 +48,8 @@ void LoadPlayerModules() {
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
         Module<PlayerRating>,
+        Module<PlayerSaveLoad>,
+        Module<PlayerAccount>,
     });
 }
 
