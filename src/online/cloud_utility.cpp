@@ -141,8 +141,11 @@ engine::Task<> GoogleLogout() {
     if (!manager || !GetBackendUser())
         co_return;
     UILoader::ShowWaitingScreenLogin();
-    if (!manager->HasSeenCloud())
+    if (!manager->HasSeenCloud()) {
+        // The pull closes the waiting as it ends; it stays up for the upload.
         co_await manager->GetDatas(false);
+        UILoader::ShowWaitingScreenLogin();
+    }
     // The local progress goes only once it is safe in the storage; otherwise the player stays signed in.
     if (!co_await PushData(false, false, true, "none", false)) {
         UILoader::CloseWaitingScreenLogin();

@@ -146,8 +146,10 @@ engine::Task<> SyncButton::SyncData() {
     // Where this run has not seen the account's copy yet, it is pulled first, so that the upload overwrites nothing
     // that another device wrote.
     if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
-        manager && CloudUtility::GetBackendUser() && !manager->HasSeenCloud())
+        manager && CloudUtility::GetBackendUser() && !manager->HasSeenCloud()) {
         co_await manager->GetDatas(true);
+        UILoader::ShowWaitingScreenLogin();
+    }
     co_await CloudUtility::PushData(true, false, false, "none", true);
     co_await engine::WaitFrames(2);
     UILoader::CloseWaitingScreenLogin();
