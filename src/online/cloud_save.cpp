@@ -339,9 +339,8 @@ std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
 
 engine::Transition ShowScreenConfirmGetData(const std::string& titleKey, const std::string& contentKey,
                                             std::function<void()> yes, std::function<void()> no) {
-    return UILoader::ShowModal(ModalKey::Confirm,
-                               ConfirmProperty{GetLocalize(titleKey), GetLocalize(contentKey), std::move(yes),
-                                               std::move(no)});
+    return UILoader::ShowModal(ModalKey::Confirm, ConfirmProperty{GetLocalize(titleKey), GetLocalize(contentKey),
+                                                                  std::move(yes), std::move(no)});
 }
 
 engine::Task<> ResetScene() {
