@@ -350,10 +350,12 @@ void StartBattle(const Arguments& arguments) {
 /// As the battle node screen's play button would, once the slot has been clicked on the map.
 void StartAdventureBattle(const Arguments& arguments) {
     Player::WaitUntilReady();
-    duskhold::AdventureService::SelectSlot(engine::Truncate(arguments.Number(0)), engine::Truncate(arguments.Number(1)));
+    duskhold::AdventureService::SelectSlot(engine::Truncate(arguments.Number(0)),
+                                           engine::Truncate(arguments.Number(1)));
     Require(duskhold::AdventureModeService::StartBattle(), "that battle cannot be started, or cannot be paid for");
     if (!Game::StepUntil([] {
-            return engine::Scene::ActiveName() == duskhold::SceneConstant::Adventure && !Game::IsPresent("screen_loading");
+            return engine::Scene::ActiveName() == duskhold::SceneConstant::Adventure &&
+                   !Game::IsPresent("screen_loading");
         }))
         throw PlayError("the adventure's battle does not load");
     Player::WaitUntilReady();
@@ -362,8 +364,8 @@ void StartAdventureBattle(const Arguments& arguments) {
 void StandOnAdventureRow(const Arguments& arguments) {
     const int row = engine::Truncate(arguments.Number(0));
     Require(row >= 2 && row <= duskhold::AdventureService::GetNodeCount() + 1, "the map has no such row");
-    duskhold::AdventureService::SetPassNode(row, duskhold::AdventureService::GetFirstSlot(
-                                                     duskhold::AdventureService::GetHighestNode()));
+    duskhold::AdventureService::SetPassNode(
+        row, duskhold::AdventureService::GetFirstSlot(duskhold::AdventureService::GetHighestNode()));
 }
 
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds

@@ -118,8 +118,8 @@ void AdventureModeCollection::Convert() const {
             throw engine::DataError(Format("{0}: stage {1} has no waves", AdventurePaths::stages, level.stageId));
         for (std::size_t wave = 0; wave < level.dataRounds.size(); ++wave)
             if (level.dataRounds[wave].waveNumber != static_cast<int>(wave))
-                throw engine::DataError(
-                    Format("{0}: the waves of stage {1} are not numbered from 0", AdventurePaths::stages, level.stageId));
+                throw engine::DataError(Format("{0}: the waves of stage {1} are not numbered from 0",
+                                               AdventurePaths::stages, level.stageId));
     }
 }
 

@@ -57,7 +57,8 @@ void UseLevel(std::vector<SpawnDataConfig> waves, int isHard = 0) {
     for (int index = 0; index < 100; ++index)
         battles.templates.push_back({Stage});
     AdventureNodeTemplateCollection templates{DataManager::AdventureNodeTemplates().dataGroups};
-    std::erase_if(templates.dataGroups, [](const auto& kind) { return kind.adventureSlotType == AdventureSlotTypes::Battle; });
+    std::erase_if(templates.dataGroups,
+                  [](const auto& kind) { return kind.adventureSlotType == AdventureSlotTypes::Battle; });
     templates.dataGroups.push_back({AdventureSlotTypes::Battle, {battles}});
     ResLoader::Replace(AdventurePaths::nodeTemplates, std::move(templates));
     ResLoader::Replace(AdventurePaths::stageRewards,

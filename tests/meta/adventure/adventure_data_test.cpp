@@ -1,6 +1,7 @@
 // The rules that the adventure's tables must keep, which the game relies on without checking: a node map that the
 // player can climb to its end from any slot taken, and ids, rewards, levels and maps for every index it names. The
 // shipped tables must break none, and each rule is shown to catch a table that breaks it.
+#include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/format.h"
@@ -8,7 +9,6 @@
 #include "meta/adventure/adventure_config.h"
 #include "meta/adventure/node_maps.h"
 #include "meta/campaign/feature_service.h"
-#include "battle/flow/stage/stage_map.h"
 #include "platform/backend.h"
 
 #include <gmock/gmock.h>
@@ -32,9 +32,9 @@ struct Tables {
 };
 
 Tables Shipped() {
-    return {DataManager::AdventureProgress(),     DataManager::AdventureNodeTemplates(),
-            DataManager::GateTimeConfigs(),       DataManager::AdventureChestRewards(),
-            DataManager::AdventureHeroRewards(),  DataManager::AdventureStageRewards(),
+    return {DataManager::AdventureProgress(),      DataManager::AdventureNodeTemplates(),
+            DataManager::GateTimeConfigs(),        DataManager::AdventureChestRewards(),
+            DataManager::AdventureHeroRewards(),   DataManager::AdventureStageRewards(),
             DataManager::AdventureCommonConfigs(), DataManager::AdventureModes(),
             DataManager::AdventurePowerStages()};
 }
@@ -60,8 +60,8 @@ std::vector<int> Successors(const AdventureProgressModel& row, int taken, const 
     for (const AdventureSlotDetail& slot : next.details)
         if (AlwaysSelectable(slot.slotType) ||
             (Selectable(slot.slotType) &&
-             (next.order == 2 || Adjacent(taken, static_cast<int>(row.details.size()), slot.slot,
-                                          static_cast<int>(next.details.size())))))
+             (next.order == 2 ||
+              Adjacent(taken, static_cast<int>(row.details.size()), slot.slot, static_cast<int>(next.details.size())))))
             slots.push_back(slot.slot);
     return slots;
 }
@@ -81,8 +81,8 @@ std::vector<std::string> NodeMapFaults(const AdventureProgressCollection& map) {
             fault(Format("row {0}: order {1} out of order", order, row.order));
         if (index > 0 && row.region < rows[index - 1].region)
             fault(Format("row {0}: its region falls", order));
-        if (index > 0 && std::abs(static_cast<int>(row.details.size()) -
-                                  static_cast<int>(rows[index - 1].details.size())) > 1)
+        if (index > 0 &&
+            std::abs(static_cast<int>(row.details.size()) - static_cast<int>(rows[index - 1].details.size())) > 1)
             fault(Format("row {0}: its width differs from the row before by more than one", order));
         if (row.details.empty())
             fault(Format("row {0}: no slots", order));
@@ -170,8 +170,8 @@ std::vector<std::string> Faults(const Tables& tables) {
         }
     std::set<int> stages;
     for (const auto& [kind, used] : indexes) {
-        const auto data = std::ranges::find(tables.templates.dataGroups, kind,
-                                            &AdventureNodeTemplateData::adventureSlotType);
+        const auto data =
+            std::ranges::find(tables.templates.dataGroups, kind, &AdventureNodeTemplateData::adventureSlotType);
         if (data == tables.templates.dataGroups.end()) {
             fault(Format("no templates for {0}", engine::EnumName(kind)));
             continue;
@@ -301,11 +301,12 @@ TEST(AdventureData, EachRuleCatchesATableThatBreaksIt) {
          },
          "no index"},
         {"a template a season may draw",
-         [](Tables& t) { std::erase_if(t.templates.dataGroups[0].nodeTemplates, [](auto& each) { return each.id == 2; }); },
+         [](Tables& t) {
+             std::erase_if(t.templates.dataGroups[0].nodeTemplates, [](auto& each) { return each.id == 2; });
+         },
          "no template 2"},
         {"a level on a stranger's road",
-         [](Tables& t) { t.levels.dataGroups.front().dataRounds[0].enemies[0].spawnLocation = 77; },
-         "spawn point 77"},
+         [](Tables& t) { t.levels.dataGroups.front().dataRounds[0].enemies[0].spawnLocation = 77; }, "spawn point 77"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
