@@ -97,8 +97,10 @@ std::string CloudStorageManager::SafeName(std::string_view text) {
 
 std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath() {
     const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
-    if (!user)
-        return std::nullopt;
+    return user ? CloudPath(user->email) : std::nullopt;
+}
+
+std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath(std::string_view email) {
     platform::CloudStorage::Path path;
     const std::string& bucket = platform::CurrentSettings().cloudBucket;
     for (std::size_t start = 0; start <= bucket.size();) {
@@ -107,8 +109,8 @@ std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath() {
             path.push_back(SafeName(std::string_view(bucket).substr(start, end - start)));
         start = end + 1;
     }
-    const std::string folder = SafeName(user->email);
-    const std::string file = SafeName(PlayerAccountData::LocalPart(user->email));
+    const std::string folder = SafeName(email);
+    const std::string file = SafeName(PlayerAccountData::LocalPart(email));
     for (const std::string& name : {folder, file})
         if (name.empty() || name == "." || name == "..")
             return std::nullopt;
@@ -179,12 +181,10 @@ engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
     if (!reply)
         co_return;
     co_await WaitFor(reply);
-    co_await OnGetBytesAsync(reply, now);
+    co_await OnGetBytesAsync(reply);
 }
 
-engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply,
-                                                    std::int64_t now) {
-    (void)now;
+engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply) {
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("The cloud copy could not be downloaded: " + reply->detail);
         // No file is a clear answer: this run's pushes may make one.

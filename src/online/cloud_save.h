@@ -35,6 +35,7 @@ public:
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();
+    static std::optional<platform::CloudStorage::Path> CloudPath(std::string_view email);
     /// A name that stands alone in a path: letters, digits and ".-@+" as they are, every other byte as "_" and two
     /// hexadecimal digits.
     static std::string SafeName(std::string_view text);
@@ -42,7 +43,8 @@ public:
 private:
     void OnApplicationPause(bool paused) override;
 
-    engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply, std::int64_t now);
+    /// The rest of a silent pull, once the download has ended.
+    engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
     engine::Task<> AnswerNo(std::int64_t askedAt);
     /// The download of a pull, or none when there is nothing to pull or it comes too soon; either closes the waiting.

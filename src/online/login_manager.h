@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/routine.h"
 #include "platform/cloud_storage.h"
+#include "ui/windows/overlays.h"
 
 namespace duskhold {
 
@@ -17,7 +18,7 @@ namespace LoginEvent {
 /// Once a sign-in has reached the server and the account record is saved.
 inline constexpr engine::Event<> LoginSuccess = "LoginEvent_LoginSuccess";
 /// At every end of a sign-in and of a pull; the waiting overlay closes.
-inline constexpr engine::Event<> CloseWaiting = "LoginEvent_CloseWaiting";
+inline constexpr engine::Event<> CloseWaiting = ScreenWaiting::LoginCloseWaiting;
 /// When the login manager starts while the device has no network.
 inline constexpr engine::Event<> InternetNotReach = "LoginEvent_InternetNotReach";
 } // namespace LoginEvent

@@ -52,9 +52,12 @@ std::uint32_t Mix(std::uint64_t number) {
 std::string AdventureSeason(std::int64_t unixSeconds) {
     constexpr std::int64_t start = 1704067200;
     const std::int64_t since = unixSeconds - start;
-    const std::int64_t cycle = since >= 0 ? since / AdventureSeasonSeconds : -((-since - 1) / AdventureSeasonSeconds) - 1;
+    const std::int64_t cycle =
+        since >= 0 ? since / AdventureSeasonSeconds : -((-since - 1) / AdventureSeasonSeconds) - 1;
     const auto number = static_cast<std::uint64_t>(cycle);
-    const auto pick = [number](std::uint64_t salt) { return 1 + static_cast<int>(Mix(number * 8 + salt) % AdventureTemplates); };
+    const auto pick = [number](std::uint64_t salt) {
+        return 1 + static_cast<int>(Mix(number * 8 + salt) % AdventureTemplates);
+    };
     return nlohmann::ordered_json{{"endTime", start + (cycle + 1) * AdventureSeasonSeconds},
                                   {"heroTemplate", pick(1)},
                                   {"chestTemplate", pick(2)},

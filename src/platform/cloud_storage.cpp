@@ -28,26 +28,24 @@ constexpr long connectMilliseconds = 10'000;
 std::unique_ptr<CloudStorage> current;
 std::atomic<int> inFlight = 0;
 
-#define DUSKHOLD_FIND(name) decltype(&name) name##_ = library.Find<decltype(::name)>(#name)
-
 /// The transfer library, opened at the first request.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    DUSKHOLD_FIND(curl_global_init);
-    DUSKHOLD_FIND(curl_easy_init);
-    DUSKHOLD_FIND(curl_easy_cleanup);
-    DUSKHOLD_FIND(curl_easy_setopt);
-    DUSKHOLD_FIND(curl_easy_perform);
-    DUSKHOLD_FIND(curl_easy_strerror);
-    DUSKHOLD_FIND(curl_easy_getinfo);
-    DUSKHOLD_FIND(curl_easy_escape);
-    DUSKHOLD_FIND(curl_free);
-    DUSKHOLD_FIND(curl_slist_append);
-    DUSKHOLD_FIND(curl_slist_free_all);
-    DUSKHOLD_FIND(curl_url);
-    DUSKHOLD_FIND(curl_url_cleanup);
-    DUSKHOLD_FIND(curl_url_set);
-    DUSKHOLD_FIND(curl_url_get);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_global_init);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_init);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_cleanup);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_setopt);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_perform);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_strerror);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_getinfo);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_escape);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_free);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_slist_append);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_slist_free_all);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_cleanup);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_set);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_get);
 
     bool Usable() const { return library.Error().empty(); }
 
@@ -56,8 +54,6 @@ struct Curl {
         return curl;
     }
 };
-
-#undef DUSKHOLD_FIND
 
 /// The parts of an address that decide whether the game may use it.
 struct Address {

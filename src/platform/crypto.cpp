@@ -10,20 +10,18 @@
 namespace platform::Crypto {
 namespace {
 
-#define DUSKHOLD_FIND(name) decltype(&name) name##_ = library.Find<decltype(::name)>(#name)
-
 /// The cryptography library, which the transfer library brings along anyway.
 struct Library {
     SharedLibrary library{"libcrypto.so.3"};
-    DUSKHOLD_FIND(OPENSSL_init_crypto);
-    DUSKHOLD_FIND(EVP_Digest);
-    DUSKHOLD_FIND(EVP_md5);
-    DUSKHOLD_FIND(EVP_des_ede3_ecb);
-    DUSKHOLD_FIND(EVP_CIPHER_CTX_new);
-    DUSKHOLD_FIND(EVP_CIPHER_CTX_free);
-    DUSKHOLD_FIND(EVP_CipherInit_ex);
-    DUSKHOLD_FIND(EVP_CipherUpdate);
-    DUSKHOLD_FIND(EVP_CipherFinal_ex);
+    DUSKHOLD_LIBRARY_FUNCTION(OPENSSL_init_crypto);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_Digest);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_md5);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_des_ede3_ecb);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_CIPHER_CTX_new);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_CIPHER_CTX_free);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_CipherInit_ex);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_CipherUpdate);
+    DUSKHOLD_LIBRARY_FUNCTION(EVP_CipherFinal_ex);
 
     bool Usable() const { return library.Error().empty(); }
 
@@ -32,8 +30,6 @@ struct Library {
         return opened;
     }
 };
-
-#undef DUSKHOLD_FIND
 
 std::optional<Bytes> TripleDes(std::span<const std::uint8_t, 24> key, std::span<const std::uint8_t> input,
                                bool encrypt) {

@@ -12,16 +12,14 @@ namespace {
 
 std::unique_ptr<SecretStore> current;
 
-#define DUSKHOLD_FIND(name) decltype(&name) name##_ = library.Find<decltype(::name)>(#name)
-
 /// The library that speaks to the desktop's store, opened when first asked; glib comes along with it.
 struct Library {
     SharedLibrary library{"libsecret-1.so.0"};
-    DUSKHOLD_FIND(secret_password_store_sync);
-    DUSKHOLD_FIND(secret_password_lookup_sync);
-    DUSKHOLD_FIND(secret_password_clear_sync);
-    DUSKHOLD_FIND(secret_password_free);
-    DUSKHOLD_FIND(g_error_free);
+    DUSKHOLD_LIBRARY_FUNCTION(secret_password_store_sync);
+    DUSKHOLD_LIBRARY_FUNCTION(secret_password_lookup_sync);
+    DUSKHOLD_LIBRARY_FUNCTION(secret_password_clear_sync);
+    DUSKHOLD_LIBRARY_FUNCTION(secret_password_free);
+    DUSKHOLD_LIBRARY_FUNCTION(g_error_free);
 
     bool Usable() const { return library.Error().empty(); }
 
@@ -37,8 +35,6 @@ struct Library {
         return opened.Usable() ? &opened : nullptr;
     }
 };
-
-#undef DUSKHOLD_FIND
 
 const SecretSchema& Schema() {
     static const SecretSchema schema = {

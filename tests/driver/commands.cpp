@@ -25,6 +25,7 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
@@ -90,8 +91,7 @@ void Type(const Arguments& arguments) {
 /// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
 /// about a cloud copy, if one comes, as told.
 void CloudSignIn(const Arguments& arguments) {
-    static const auto folder = std::filesystem::temp_directory_path() / fmt::format("duskhold-dav.{}", getpid());
-    static WebDavServer server(folder / "files");
+    WebDavServer& server = RunServer();
     if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
         Player::Tap("setting_btn");
         Game::Until(duskhold::ModalKey::Setting);
@@ -195,6 +195,10 @@ std::string Progress() {
     for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
         summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
                                duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    for (const int id : duskhold::DataManager::Cards().GetListId())
+        if (const std::optional<duskhold::CardResource> card = duskhold::CardService::GetCard(id))
+            summary +=
+                fmt::format("card {} has {} of {} fragments at star {}, ", id, card->number, card->count, card->star);
     return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
                                  duskhold::WorldMapService::GetNextStageMaxReached());
 }
@@ -375,24 +379,25 @@ void RideInto(const Arguments& arguments) {
     Battlefield::RideInto(arguments[0], Patience(arguments, 1));
 }
 
-/// Every land offers these kinds at their first versions: two free options, then an ads option.
+/// Every land offers these kinds, each at its first version with a row of the pick it is offered as: two free
+/// options, then an ads option.
 void StoryOffer(const Arguments& arguments) {
     using namespace duskhold;
     StoryVersionCollection versions;
     StorySubContainer only{.classId = 1};
     for (std::size_t each = 0; each < 3; ++each) {
         const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
-        const StoryVersionConfig* shipped = nullptr;
-        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
-            if (row.storyType == kind && !row.storyConfigs.empty() && !shipped)
-                shipped = &row;
-        Require(shipped, "that kind has no version");
-        StorySubVersionConfig version = shipped->storyConfigs.front();
         const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
-        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return row.storyPick != pick; });
-        Require(!version.storyConfigs.empty(), "that kind has no row of that pick");
-        versions.dataGroups.push_back({kind, {version}});
-        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version.version});
+        const auto offered = [&](const StorySubSubConfig& row) { return row.storyPick == pick; };
+        std::optional<StorySubVersionConfig> version;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
+            for (const StorySubVersionConfig& shipped : row.storyConfigs)
+                if (row.storyType == kind && !version && std::ranges::any_of(shipped.storyConfigs, offered))
+                    version = shipped;
+        Require(version.has_value(), "that kind has no version with a row of that pick");
+        std::erase_if(version->storyConfigs, [&](const StorySubSubConfig& row) { return !offered(row); });
+        versions.dataGroups.push_back({kind, {*version}});
+        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version->version});
     }
     StoryCollection table;
     for (const StoryConfig& land : DataManager::Stories().dataGroups)
@@ -405,6 +410,13 @@ void StoryChance(const Arguments& arguments) {
     const float chance = static_cast<float>(arguments.Number(0));
     Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
     Game::SetStoryChance(chance);
+}
+
+void TakeStory(const Arguments& arguments) {
+    const auto kind = static_cast<duskhold::StoryType>(engine::Truncate(arguments.Number(0)));
+    Require(!arguments.Has(1) || arguments[1] == "ads", "a story is free, or for a video with ads");
+    const auto pick = arguments.Has(1) ? duskhold::PickStoryType::Ads : duskhold::PickStoryType::Free;
+    Require(Battlefield::TakeStory(kind, pick) != nullptr, "this land's storyteller offers no such story");
 }
 
 void Defend(const Arguments& arguments) {
@@ -619,12 +631,11 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
     {"story-offer", "FREE FREE ADS",
-     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads "
-     "option",
-     StoryOffer},
+     "from the next offer on, every land offers these story kinds: two free, then one for a video", StoryOffer},
     {"story-chance", "CHANCE",
      "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
      StoryChance},
+    {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
@@ -639,7 +650,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
-    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
+     KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

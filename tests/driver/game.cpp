@@ -6,6 +6,7 @@
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "driver/player.h"
+#include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/cloud_storage.h"
 #include "platform/secret_store.h"
+#include "platform/settings.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 
@@ -134,6 +136,14 @@ void ShutDown() {
     ThrowFaults();
     if (!saved)
         throw PlayError("the progress could not be saved");
+}
+
+void EndProcess() {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(platform::CurrentSettings().cloudTimeOut);
+    while (platform::CloudStorageBusy() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    StopRunServers();
 }
 
 void Step(int frames) {

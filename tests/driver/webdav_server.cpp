@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -15,6 +16,37 @@
 #include <fmt/format.h>
 
 namespace test {
+
+namespace {
+
+/// The server with a folder of its own, which goes with it.
+struct RunFolder {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("duskhold-dav.{}", getpid());
+    WebDavServer server{folder / "files"};
+
+    ~RunFolder() {
+        server.Stop();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+};
+
+std::unique_ptr<RunFolder>& TheRunServer() {
+    static std::unique_ptr<RunFolder> server;
+    return server;
+}
+
+} // namespace
+
+WebDavServer& RunServer() {
+    if (!TheRunServer())
+        TheRunServer() = std::make_unique<RunFolder>();
+    return TheRunServer()->server;
+}
+
+void StopRunServers() {
+    TheRunServer().reset();
+}
 
 int FreePort() {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -41,7 +73,8 @@ bool WaitForPort(int port) {
     return false;
 }
 
-WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(served)), port(FreePort()) {
+WebDavServer::WebDavServer(std::filesystem::path served, std::filesystem::path certificate, std::filesystem::path key)
+    : folder(std::move(served)), secure(!certificate.empty()), port(FreePort()) {
     std::filesystem::create_directories(folder);
     const std::string address = fmt::format("127.0.0.1:{}", port);
     const std::string log = (folder.parent_path() / "webdav.log").string();
@@ -51,6 +84,8 @@ WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(serv
     // The tests change files behind its back, so it keeps nothing of them in memory.
     std::vector<std::string> arguments{"rclone", "serve",  "webdav", "--dir-cache-time", "0s",     "--addr",
                                        address,  "--user", User,     "--pass",           Password, folder.string()};
+    if (secure)
+        arguments.insert(arguments.end() - 1, {"--cert", certificate.string(), "--key", key.string()});
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         for (std::string& text : texts)
@@ -71,14 +106,19 @@ WebDavServer::WebDavServer(std::filesystem::path served) : folder(std::move(serv
 }
 
 WebDavServer::~WebDavServer() {
+    Stop();
+}
+
+void WebDavServer::Stop() {
     if (process > 0) {
         kill(process, SIGTERM);
         waitpid(process, nullptr, 0);
     }
+    process = -1;
 }
 
 std::string WebDavServer::Url() const {
-    return fmt::format("http://127.0.0.1:{}/", port);
+    return fmt::format("{}://127.0.0.1:{}/", secure ? "https" : "http", port);
 }
 
 } // namespace test

@@ -7,9 +7,11 @@
 #include "platform/secret_store.h"
 #include "support/scratch.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -152,6 +154,21 @@ TEST(CloudStorage, KeepsFilesOnARealServer) {
     EXPECT_EQ(refused->Poll(), Status::Refused);
     EXPECT_THAT(refused->detail, testing::Not(testing::HasSubstr("not-the-password")));
     EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("second copy"));
+}
+
+TEST(CloudStorage, RefusesAServerWhoseCertificateDoesNotHold) {
+    const auto folder = ScratchFolder();
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout {0}/key.pem -out {0}/cert.pem "
+        ">/dev/null 2>&1",
+        folder.string());
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    WebDavServer server(folder / "dav", folder / "cert.pem", folder / "key.pem");
+    const platform::CloudAccount account{server.Url(), WebDavServer::User, WebDavServer::Password};
+    ASSERT_TRUE(account.server.starts_with("https://"));
+    const auto reply = Finished(platform::CurrentCloudStorage().CheckAccount(account));
+    EXPECT_EQ(reply->Poll(), Status::Failed);
+    EXPECT_THAT(reply->detail, testing::HasSubstr("certificate"));
 }
 
 TEST(CloudStorage, TellsNoFileApartFromAServerThatIsNotThere) {

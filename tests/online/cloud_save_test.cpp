@@ -394,8 +394,8 @@ TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
 TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
     BootToHome();
     auto draw = [] {
-        return GachaService::System(GachaMode::Item)
-            .OnGachaFree(GachaType::Normal, GachaLocation::InShop, GachaCountType::Gacha1);
+        return GachaService::OnGachaFree(GachaMode::Item, GachaType::Normal, GachaLocation::InShop,
+                                         GachaCountType::Gacha1);
     };
     FaultyStorage::uploads = 0;
     ASSERT_TRUE(draw());
@@ -407,8 +407,8 @@ TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
     MoneyService::AddOne(MoneyType::Gem, 1000);
     const Resource gems =
         *GachaService::System(GachaMode::Item).GetGachaGem(GachaType::Premium, GachaCountType::Gacha1);
-    ASSERT_TRUE(GachaService::System(GachaMode::Item)
-                    .OnGachaResource(GachaType::Premium, GachaLocation::InShop, GachaCountType::Gacha1, gems));
+    ASSERT_TRUE(GachaService::OnGachaResource(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
+                                              GachaCountType::Gacha1, gems));
     Settle();
     EXPECT_EQ(ServerCopy(), DataPlayer::GetAllData());
     EXPECT_NE(ServerCopy(), before);
@@ -448,7 +448,13 @@ TEST(CloudPath, NamesOneSafeFileForEachAddress) {
     };
     for (const auto& [text, name] : names)
         EXPECT_EQ(CloudStorageManager::SafeName(text), name);
-    EXPECT_NE(CloudStorageManager::SafeName("a@x"), CloudStorageManager::SafeName("a@y"));
+    using Path = platform::CloudStorage::Path;
+    EXPECT_EQ(CloudStorageManager::CloudPath("a@x"), (Path{"duskhold", "a@x", "PlayersData", "a"}));
+    EXPECT_NE(CloudStorageManager::CloudPath("a@x"), CloudStorageManager::CloudPath("a@y"));
+    EXPECT_EQ(CloudStorageManager::CloudPath("a/../b@x"),
+              (Path{"duskhold", "a_2f.._2fb@x", "PlayersData", "a_2f.._2fb"}));
+    for (const char* nameless : {"@x", "..@x", ".@x", ""})
+        EXPECT_FALSE(CloudStorageManager::CloudPath(nameless)) << nameless;
     EXPECT_EQ(PlayerAccountData::LocalPart("first@second@host"), "first");
     EXPECT_EQ(PlayerAccountData::LocalPart("no-at-sign"), "no-at-sign");
 }

@@ -243,16 +243,17 @@ class TwoDevices(unittest.TestCase):
              "--pass", PASSWORD, root / "server"],
             env=dict(os.environ, RCLONE_CONFIG=str(root / "rclone.conf")), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop_server)
         wait_for_port(port)
         self.proxy = FaultProxy(port)
+        self.addCleanup(self.proxy.stop)
         url = f"http://127.0.0.1:{self.proxy.port}/"
         self.devices = [Device("first", root, url), Device("second", root, url)]
         self.server_file = root / "server" / "duskhold" / f"{USER}@127.0.0.1" / "PlayersData" / USER
         self.clock = 1750248000
         self.committed = 0
 
-    def tearDown(self):
-        self.proxy.stop()
+    def stop_server(self):
         self.server.terminate()
         self.server.wait(30)
         self.folder.cleanup()

@@ -594,7 +594,8 @@ void OnPurchaseGoldenPass(std::vector<Reward> rewardPack, bool isDiamond1) {
     Module().SetMaxTicket(unlimitedTickets);
     if (isDiamond1)
         std::ranges::move(GetRewardPass(), std::back_inserter(rewardPack));
-    RewardsService::RecieveManyRewards(RewardsService::FixDuplicateRewardsList(rewardPack), AdventureGrant("golden_pass"));
+    RewardsService::RecieveManyRewards(RewardsService::FixDuplicateRewardsList(rewardPack),
+                                       AdventureGrant("golden_pass"));
 }
 
 void OnPurchaseDiamondPass(const std::vector<Reward>& rewards) {

@@ -1,14 +1,14 @@
 // The rules of the node map: which slot may be chosen, how a row is passed, the gates, costs, rewards and passes.
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
-#include "meta/adventure/adventure_service.h"
-#include "meta/adventure/player_adventure_mode.h"
-#include "meta/adventure/node_maps.h"
-#include "meta/campaign/feature_service.h"
-#include "engine/frame.h"
-#include "engine/scene/scene.h"
 #include "core/time/time_manager.h"
 #include "core/time/time_service.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/node_maps.h"
+#include "meta/adventure/player_adventure_mode.h"
+#include "meta/campaign/feature_service.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
@@ -72,9 +72,10 @@ protected:
             {HeroReal, {Reward::Money(MoneyType::Gem, 50), Reward::Money(MoneyType::AdventureTicket, 1)}});
         ResLoader::Replace(AdventurePaths::chestRewards, chests);
         ResLoader::Replace(AdventurePaths::heroRewards, heroes);
-        ResLoader::Replace(AdventurePaths::gateTimes,
-                           GateTimeConfigCollection{{{.id = 9, .gateTime = 3600, .adsTime = 2,
-                                                      .timeSpeedUpPerAds = 1800, .gemSkipPrice = 60}}});
+        ResLoader::Replace(
+            AdventurePaths::gateTimes,
+            GateTimeConfigCollection{
+                {{.id = 9, .gateTime = 3600, .adsTime = 2, .timeSpeedUpPerAds = 1800, .gemSkipPrice = 60}}});
         Common({.maxTicket = 5, .diamondSkipStep = 6, .gemEnterDungeonPrice = 30});
 
         ASSERT_TRUE(InitRemoteData(nlohmann::json{{"endTime", 2000000000},
@@ -85,8 +86,7 @@ protected:
                                                   {"battleTemplate", 1},
                                                   {"shrineTemplate", 1}}
                                        .dump()));
-        UseNodeMap({". o .", "B B B", "B B B", "C . C", "B B", "B B B", ". G .", "B B B B", "B B B", "H . .",
-                    ". S ."});
+        UseNodeMap({". o .", "B B B", "B B B", "C . C", "B B", "B B B", ". G .", "B B B B", "B B B", "H . .", ". S ."});
         ValidAdventureMode();
         ASSERT_EQ(GetHighestNode(), 2);
     }
@@ -116,8 +116,17 @@ TEST_F(AdventureRules, ASlotIsWithinOnePlaceOfTheOneTakenAndANarrowRowSitsBetwee
         std::vector<int> playable;
     };
     // Rows 2 to 3 are 3 to 3 wide, 5 to 6 are 2 to 3, 8 to 9 are 4 to 3; row 5 after the chests of row 4.
-    for (const Case& c : {Case{3, 0, {0, 1}}, {3, 1, {0, 1, 2}}, {3, 2, {1, 2}}, {5, 0, {0}}, {5, 2, {1}},
-                          {6, 0, {0, 1}}, {6, 1, {1, 2}}, {9, 0, {0}}, {9, 1, {0, 1}}, {9, 2, {1, 2}}, {9, 3, {2}}}) {
+    for (const Case& c : {Case{3, 0, {0, 1}},
+                          {3, 1, {0, 1, 2}},
+                          {3, 2, {1, 2}},
+                          {5, 0, {0}},
+                          {5, 2, {1}},
+                          {6, 0, {0, 1}},
+                          {6, 1, {1, 2}},
+                          {9, 0, {0}},
+                          {9, 1, {0, 1}},
+                          {9, 2, {1, 2}},
+                          {9, 3, {2}}}) {
         StandOn(c.node, c.taken);
         EXPECT_EQ(Playable(c.node), c.playable) << "row " << c.node << " after slot " << c.taken;
     }

@@ -199,7 +199,12 @@ TEST_F(AdventureSeason, DaysAwayFillTheTicketsUpToTheCeilingAndNeverLowerThem) {
         int daysAway;
         float after;
     };
-    for (const Case c : {Case{0, 3, 2, 2}, {0, 3, 3, 3}, {0, 3, 9, 3}, {2, 3, 5, 3}, {4, 3, 2, 4}, {1, 3, 0, 1},
+    for (const Case c : {Case{0, 3, 2, 2},
+                         {0, 3, 3, 3},
+                         {0, 3, 9, 3},
+                         {2, 3, 5, 3},
+                         {4, 3, 2, 4},
+                         {1, 3, 0, 1},
                          {0, AdventureService::unlimitedTickets, 3, 3}}) {
         SCOPED_TRACE(testing::Message() << c.tickets << " of " << c.ceiling << ", " << c.daysAway << " days");
         Record().SetMaxTicket(c.ceiling);
