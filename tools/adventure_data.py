@@ -4,9 +4,10 @@
 Usage: adventure_data.py BUILD
 
 The node map is a climb of rows through three regions; each battle row offers three or four battles, and the rows
-between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of campaign stages, by
-waves of their own: those of the campaign's hard form of the same stage, from its spawn points, so that they fit the
-map; the battle's enemies take the level of the player's furthest campaign stage as it is played. BUILD is the folder
+between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of the first world's
+campaign stages, by five nights of their own: the first two, the middle and the last two nights of the stage (of its
+hard form in the last third of the climb), from its spawn points, so that they fit the map. The battle's enemies take
+the level of the player's furthest campaign stage as it is played. BUILD is the folder
 of a build, whose campaign level table this reads. `tests/meta/adventure/adventure_data_test.cpp` checks the rules that
 the tables must keep.
 """
@@ -105,7 +106,8 @@ def node_map():
 def stages_for(battles, levels):
     """For each template, the campaign stage of each battle index: the climb goes from the first world's maps to the
     second's, and each template starts on another map of the world."""
-    normal = [level["stageId"] for level in levels if level["stageId"] < 1000000 and level["stageId"] % 1000 >= 3]
+    normal = [level["stageId"] for level in levels
+              if level["stageId"] < 200000 and level["stageId"] % 1000 >= 3]
     templates = []
     for template in range(1, TEMPLATES + 1):
         ids = []
@@ -115,6 +117,13 @@ def stages_for(battles, levels):
             ids.append(normal[position])
         templates.append({"id": template, "templates": [{"idTemplate": stage} for stage in ids]})
     return templates
+
+
+def nights(campaign):
+    """Five nights of the campaign's level: its first two, the middle one and its last two, renumbered."""
+    last = len(campaign) - 1
+    picked = sorted({0, 1, last // 2, last - 1, last})
+    return [{**campaign[index], "waveNumber": number} for number, index in enumerate(picked)]
 
 
 def indexed(count, first, template_step):
@@ -168,10 +177,12 @@ def main():
         tier = 1 + rank * 3 // len(stages)
         stage_rewards.append({"stageId": stage, "rewards": [money(GOLD, 600 + 150 * rank),
                                                              money(SCROLLS[rank % 4], tier)]})
-        hard = by_id.get(stage * 10 + 1, by_id[stage])
-        level = {key: hard[key] for key in ("theme", "rateShowNpc", "ratePower", "silverStart", "dataRounds")}
-        adventure_levels.append({"stageId": stage, **level, "challengeConfigs": [], "isHard": 1 if tier == 3 else 0})
-        power_levels.append({"stageId": stage, "level": max(enemy["enemyLevel"] for wave in hard["dataRounds"]
+        hard = tier == 3
+        source = by_id.get(stage * 10 + 1, by_id[stage]) if hard else by_id[stage]
+        level = {key: source[key] for key in ("theme", "rateShowNpc", "ratePower", "silverStart")}
+        level["dataRounds"] = nights(source["dataRounds"])
+        adventure_levels.append({"stageId": stage, **level, "challengeConfigs": [], "isHard": 1 if hard else 0})
+        power_levels.append({"stageId": stage, "level": max(enemy["enemyLevel"] for wave in level["dataRounds"]
                                                             for enemy in wave["enemies"])})
     write("adventure_stage_reward_config", stage_rewards)
     write("adventure_stage_config", adventure_levels)

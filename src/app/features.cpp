@@ -119,6 +119,7 @@ void RegisterScenes() {
     engine::Scene::Register(SceneConstant::SplashScene, BuildSplashScene);
     engine::Scene::Register(SceneConstant::HomeScene, BuildHomeScene);
     engine::Scene::Register(SceneConstant::BattleHome, BuildBattleScene);
+    engine::Scene::Register(SceneConstant::Adventure, BuildAdventureScene);
 }
 
 } // namespace duskhold

@@ -6,6 +6,7 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "core/scenes/scene_constant.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/follower.h"
@@ -22,6 +23,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/views.h"
+#include "meta/adventure/adventure_mode.h"
+#include "meta/adventure/adventure_service.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
@@ -344,6 +347,27 @@ void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
 }
 
+/// As the battle node screen's play button would, once the slot has been clicked on the map.
+void StartAdventureBattle(const Arguments& arguments) {
+    Player::WaitUntilReady();
+    duskhold::AdventureService::SelectSlot(engine::Truncate(arguments.Number(0)),
+                                           engine::Truncate(arguments.Number(1)));
+    Require(duskhold::AdventureModeService::StartBattle(), "that battle cannot be started, or cannot be paid for");
+    if (!Game::StepUntil([] {
+            return engine::Scene::ActiveName() == duskhold::SceneConstant::Adventure &&
+                   !Game::IsPresent("screen_loading");
+        }))
+        throw PlayError("the adventure's battle does not load");
+    Player::WaitUntilReady();
+}
+
+void StandOnAdventureRow(const Arguments& arguments) {
+    const int row = engine::Truncate(arguments.Number(0));
+    Require(row >= 2 && row <= duskhold::AdventureService::GetNodeCount() + 1, "the map has no such row");
+    duskhold::AdventureService::SetPassNode(
+        row, duskhold::AdventureService::GetFirstSlot(duskhold::AdventureService::GetHighestNode()));
+}
+
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
 /// its way out of a battle, and would spend the rest of a long run in the menus. Each round may first build the
 /// castle and send the night, which a monkey seldom gets as far as, or have the bot play the stage to its result
@@ -627,6 +651,12 @@ constexpr Command commands[] = {
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"adventure-battle", "NODE SLOT",
+     "starts that battle of the adventure's map as its play button would, paying for it, and waits until the field is "
+     "the player's",
+     StartAdventureBattle},
+    {"adventure-row", "ROW",
+     "moves the player up the adventure's map to that row, the rows between left as jumped over", StandOnAdventureRow},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},

@@ -4,6 +4,7 @@
 
 #include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
+#include "core/text/format.h"
 #include "engine/data/record.h"
 #include "meta/campaign/world_map_service.h"
 
@@ -108,6 +109,18 @@ const SpawnDataConfig* AdventureConfig::GetSpawnData(int wave) const {
     for (EnemyData& enemy : copy.enemies)
         enemy.enemyLevel = level;
     return &copy;
+}
+
+void AdventureModeCollection::Convert() const {
+    LastRow(dataGroups, AdventurePaths::stages);
+    for (const AdventureConfig& level : dataGroups) {
+        if (level.dataRounds.empty())
+            throw engine::DataError(Format("{0}: stage {1} has no waves", AdventurePaths::stages, level.stageId));
+        for (std::size_t wave = 0; wave < level.dataRounds.size(); ++wave)
+            if (level.dataRounds[wave].waveNumber != static_cast<int>(wave))
+                throw engine::DataError(Format("{0}: the waves of stage {1} are not numbered from 0",
+                                               AdventurePaths::stages, level.stageId));
+    }
 }
 
 const AdventureConfig& AdventureModeCollection::GetAdventureConfig(int stageId) const {

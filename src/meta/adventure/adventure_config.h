@@ -215,6 +215,10 @@ BOOST_DESCRIBE_STRUCT(AdventureConfig, (),
 struct AdventureModeCollection {
     std::vector<AdventureConfig> dataGroups;
 
+    /// Throws a `DataError` for an empty table, or a level without waves or with waves not numbered from 0 in order:
+    /// a battle asks for its waves by number and would find none.
+    void Convert() const;
+
     /// The first level with that id; the last level when there is none. Throws on an empty table.
     const AdventureConfig& GetAdventureConfig(int stageId) const;
     /// The id of the level after it; `GameConstant::NULL_NUMBER` for the last level or an absent one.

@@ -86,7 +86,8 @@ engine::Task<> SetupBattle::InitMap() {
 
     co_await engine::WaitRealSeconds(1);
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
-    PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
+    if (ModeService::GetModeType() == ModeType::Campaign)
+        PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
     co_await engine::WaitRealSeconds(2);
     BattleBus().Emit(Battle::AfterInitGamePlayDelaySecond);
 }
