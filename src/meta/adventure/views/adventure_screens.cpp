@@ -7,6 +7,7 @@
 #include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/routine.h"
+#include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "online/ads_service.h"
@@ -97,14 +98,23 @@ void ScreenAdventureMode::OnDestroy() {
 }
 
 Task<> ScreenAdventureMode::JumpToCurrent() {
+    // At once, so that the climb never shows its summit first, and again once the window has settled.
+    const auto jump = [this] {
+        loopList->JumpTo(std::max(0, AdventureService::GetNodeCount() - AdventureService::GetProgressNode()));
+    };
+    for (int frame = 0; frame < 30 && loopList->Range().y <= 0; ++frame)
+        co_await WaitFrames(1);
+    jump();
     co_await WaitRealSeconds(U::Seconds(delay));
-    loopList->JumpTo(std::max(0, AdventureService::GetNodeCount() - AdventureService::GetProgressNode()));
+    jump();
 }
 
 void ScreenAdventureMode::OnPassNode() {
     // The rows in view are made anew; a place pressed in this frame stays until the frame ends.
     loopList->Refresh();
     finished->Show(AdventureService::IsMapFinished());
+    // The view follows the player up the climb.
+    loopList->JumpTo(std::max(0, AdventureService::GetNodeCount() - AdventureService::GetProgressNode()));
 }
 
 void ScreenAdventureMode::UpdateTicket() {
@@ -151,7 +161,8 @@ void ScreenAdventureNodeBattle::OnAttach() {
     Theme::Heading(well, Localization::Get("common", "rewards"));
     rewardsView = well.AddChild<RewardsView>("rewards");
     playButton = window.AddChild<PriceButton>("play_btn", Text("fight"), Theme::Tone::Green);
-    playButton->Large();
+    // The node and the slot were chosen on the map; the mode asks the cost again, charges it and loads the battle.
+    playButton->Large().OnClick([] { AdventureModeService::StartBattle(); });
 }
 
 void ScreenAdventureNodeBattle::OnPropertySet() {
@@ -170,7 +181,7 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
                    : state == AdventureRowState::Locked ? Text("not_yet")
                                                         : Text("out_of_reach"));
     rewardsView->InitOrUpdateView(AdventureService::GetBattleReward(AdventureService::GetStageId(), false));
-    playButton->Hide();
+    playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
     playButton->SetPrice(cost.costNumber > 0 ? std::optional<Resource>(cost.GetResource()) : std::nullopt);
 }
