@@ -215,10 +215,17 @@ void AdventureRowController::InitData(const AdventureProgressModel& data) {
     slotsCache.clear();
     const int taken = AdventureService::GetPassThroughNode(order);
     const bool passed = AdventureService::GetRowState(order) == AdventureRowState::Passed;
-    for (const AdventureSlotDetail& detail : data.details)
+    for (const AdventureSlotDetail& detail : data.details) {
+        // An empty place only keeps the others where they stand.
+        if (!Stands(detail)) {
+            slots->AddChild(fmt::format("empty_{}_{}", order, detail.slot))
+                .Size(AdventureSlotController::SlotWidth, AdventureSlotController::SlotHeight);
+            continue;
+        }
         slotsCache.push_back(slots->AddChild<AdventureSlotController>(
             fmt::format("slot_{}_{}", order, detail.slot), detail, order, data.region,
             passed && detail.slot == taken, detail.slot, true));
+    }
     Owner().SetName(fmt::format("row_{}", order));
     Show();
 }

@@ -206,7 +206,6 @@ void ScreenAdventureNodeGate::OnAttach() {
     Widget& ads = Theme::Column(buttons, Theme::Gap::Small);
     speedUpAdsButton = Theme::Button(ads, "speed_up_ads_btn", "", Theme::Tone::Blue);
     speedUpAdsButton->SetIcon(Theme::Glyph("video")).OnClick([this] { SpeedUpAds(); });
-    textAdsTime = speedUpAdsButton->Caption();
     textSkipTime = Theme::Caption(ads);
     speedUpGemButton = buttons.AddChild<PriceButton>("speed_up_gem_btn", Text("gate_skip"), Theme::Tone::Gold);
     speedUpGemButton->OnClick([this] { SkipWithGems(); });
@@ -230,7 +229,7 @@ void ScreenAdventureNodeGate::Redraw() {
         return;
     }
     const int left = std::max(gate.adsTime - AdventureService::GetWatchAdsTime(), 0);
-    textAdsTime->SetText(Localization::Get("adventure", "videos_left", left, gate.adsTime));
+    speedUpAdsButton->SetText(Localization::Get("adventure", "videos_left", left, gate.adsTime));
     const std::string hours = Localization::Get("adventure", "hours", gate.timeSpeedUpPerAds / 3600);
     textSkipTime->SetText(Localization::Get("common", "watch_ads", fmt::format("<color=#43A926>{}</color>", hours)));
     speedUpAdsButton->SetTone(AdventureService::CanSpeedUpAds() ? Theme::Tone::Blue : Theme::Tone::Grey);

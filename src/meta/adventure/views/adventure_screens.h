@@ -112,7 +112,6 @@ class ScreenAdventureNodeGate final : public ModalCommon {
     engine::Ref<engine::Label> progressText;
     engine::Ref<Theme::TextButton> openGateButton;
     engine::Ref<Theme::TextButton> speedUpAdsButton;
-    engine::Ref<engine::Label> textAdsTime;
     engine::Ref<engine::Label> textSkipTime;
     engine::Ref<PriceButton> speedUpGemButton;
     bool finishing = false;
