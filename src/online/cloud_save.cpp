@@ -27,7 +27,7 @@ namespace {
 using Status = platform::CloudReply::Status;
 
 PlayerSaveLoad& SaveLoad() {
-    return DataPlayer::GetModule<PlayerSaveLoad>();
+    return LoginActionWrapper::GetPlayerSaveLoadData();
 }
 
 std::string ThisDevice() {
@@ -48,20 +48,6 @@ void Stamp(const std::string& deviceId) {
     module.dataBase.lastDeviceId = deviceId == "none" ? ThisDevice() : deviceId;
     module.dataBase.packageName = ThisApplication();
     module.Save();
-}
-
-/// The record of the cloud copy's own "PlayerSaveLoad" entry.
-std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
-    try {
-        const engine::Json document = engine::Json::Parse(text);
-        const engine::Json* entry = document.Find(engine::EnumName(DataPlayerType::PlayerSaveLoad));
-        if (!entry || !entry->If<std::string>())
-            return std::nullopt;
-        return engine::FromJson<PlayerSaveLoadData>(engine::Json::Parse(*entry->If<std::string>()),
-                                                    engine::Strictness::Lenient, "PlayerSaveLoad");
-    } catch (const engine::DataError&) {
-        return std::nullopt;
-    }
 }
 
 /// Counts a pull as under way for as long as it lives, however the pull ends.
@@ -156,7 +142,7 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
         co_return false;
     }
     Stamp(deviceId);
-    const std::vector<std::uint8_t> bytes = CloudFile::Write(DataPlayer::GetAllData());
+    const std::vector<std::uint8_t> bytes = CloudFile::Write(LoginActionWrapper::GetAllData());
     if (bytes.empty()) {
         engine::Log::Warning("Upload skipped: the progress could not be enciphered");
         co_return false;
@@ -193,7 +179,7 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
         co_return;
     }
     const std::optional<std::string> text = CloudFile::Read(reply->bytes);
-    const std::optional<PlayerSaveLoadData> cloud = text ? ConvertToDataDict(*text) : std::nullopt;
+    const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
     if (!cloud) {
         engine::Log::Warning("The cloud copy does not read, and the local progress stays");
         CloseWaiting();
@@ -207,7 +193,7 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
         co_return;
     }
     try {
-        DataPlayer::SetJson(*text);
+        LoginActionWrapper::SetNewData(*text);
     } catch (const engine::DataError& error) {
         engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") + error.what());
         CloseWaiting();
@@ -241,7 +227,7 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         Run(PushData(false, true, true, "none"));
         co_return;
     }
-    if (!text || !ConvertToDataDict(*text)) {
+    if (!text || !LoginActionWrapper::ConvertToDataDict(*text)) {
         --pending;
         engine::Log::Warning(reply->Poll() == Status::Success
                                  ? std::string("The cloud copy does not read")
@@ -249,11 +235,9 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         CloseWaiting();
         co_return;
     }
-    const engine::Transition question = UILoader::ShowModal(
-        ModalKey::Confirm, ConfirmProperty{LoginActionWrapper::GetLocalize("warning"),
-                                           LoginActionWrapper::GetLocalize("warning_override_data"),
-                                           [text = *text, now] { Instance().Run(Instance().AnswerYes(text, now)); },
-                                           [now] { Instance().Run(Instance().AnswerNo(now)); }});
+    const engine::Transition question = LoginActionWrapper::ShowScreenConfirmGetData(
+        "warning", "warning_override_data", [text = *text, now] { Instance().Run(Instance().AnswerYes(text, now)); },
+        [now] { Instance().Run(Instance().AnswerNo(now)); });
     if (question.IsOver() && question.WasRefused()) {
         // Another window was on its way: nothing is decided, and nothing goes up.
         --pending;
@@ -264,7 +248,7 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
 
 engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t askedAt) {
     try {
-        DataPlayer::SetJson(text);
+        LoginActionWrapper::SetNewData(text);
     } catch (const engine::DataError& error) {
         --pending;
         engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") + error.what());
@@ -316,13 +300,56 @@ std::string GetLocalize(const std::string& key) {
     return Localization::Get("common", key);
 }
 
+void ShowWaitingScreen() {
+    UILoader::ShowWaitingScreenLogin();
+}
+
+PlayerAccountData& GetAccountData() {
+    return DataPlayer::GetModule<PlayerAccount>().dataBase;
+}
+
+PlayerSaveLoad& GetPlayerSaveLoadData() {
+    return DataPlayer::GetModule<PlayerSaveLoad>();
+}
+
 std::int64_t GetCurrentTime() {
     return DataPlayer::GetModule<PlayerTime>().GetCurrentTime();
+}
+
+std::string GetAllData() {
+    return DataPlayer::GetAllData();
+}
+
+void SetNewData(const std::string& text) {
+    DataPlayer::SetJson(text);
+}
+
+std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
+    try {
+        const engine::Json document = engine::Json::Parse(text);
+        const engine::Json* entry = document.Find(engine::EnumName(DataPlayerType::PlayerSaveLoad));
+        if (!entry || !entry->If<std::string>())
+            return std::nullopt;
+        return engine::FromJson<PlayerSaveLoadData>(engine::Json::Parse(*entry->If<std::string>()),
+                                                    engine::Strictness::Lenient, "PlayerSaveLoad");
+    } catch (const engine::DataError&) {
+        return std::nullopt;
+    }
+}
+
+engine::Transition ShowScreenConfirmGetData(const std::string& titleKey, const std::string& contentKey,
+                                            std::function<void()> yes, std::function<void()> no) {
+    return UILoader::ShowModal(ModalKey::Confirm, ConfirmProperty{GetLocalize(titleKey), GetLocalize(contentKey),
+                                                                  std::move(yes), std::move(no)});
 }
 
 engine::Task<> ResetScene() {
     UILoader::ShowLoading(true);
     co_await engine::WaitRealSeconds(2);
+    co_await LoadingTut();
+}
+
+engine::Task<> LoadingTut() {
     co_await UILoader::RemoveAll();
     co_await engine::WaitRealSeconds(0.2f);
     engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene, {.isFade = false}));

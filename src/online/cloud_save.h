@@ -7,11 +7,15 @@
 /// of it reads.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/objects/singleton.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/containers.h"
+#include "online/player_account.h"
+#include "online/player_save_load.h"
 #include "platform/cloud_storage.h"
 
 namespace duskhold {
@@ -62,9 +66,24 @@ namespace LoginActionWrapper {
 
 void ShowNotification(const std::string& key);
 std::string GetLocalize(const std::string& key);
+/// The waiting overlay, which closes on `LoginEvent::CloseWaiting`.
+void ShowWaitingScreen();
+PlayerAccountData& GetAccountData();
+PlayerSaveLoad& GetPlayerSaveLoadData();
 std::int64_t GetCurrentTime();
+/// The whole progress as one text, refreshed from every module.
+std::string GetAllData();
+/// Takes the text as the whole progress; throws `engine::DataError`, and changes nothing, when any of it does not read.
+void SetNewData(const std::string& text);
+/// The save record of a whole-progress text, or none when the text does not read or has none.
+std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text);
+/// The question whether to take a copy, with the "common" texts of both keys; No and the back key run `no`.
+engine::Transition ShowScreenConfirmGetData(const std::string& titleKey, const std::string& contentKey,
+                                            std::function<void()> yes, std::function<void()> no);
 /// Reloads the home scene behind the loading screen.
 engine::Task<> ResetScene();
+/// The second half of the reload: every window goes and the home scene loads.
+engine::Task<> LoadingTut();
 /// Wipes all local progress.
 engine::Task<> ResetAllData();
 

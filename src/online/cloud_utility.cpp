@@ -141,12 +141,14 @@ engine::Task<> GoogleLogout() {
     if (!manager || !GetBackendUser())
         co_return;
     UILoader::ShowWaitingScreenLogin();
-    if (!manager->HasSeenCloud())
+    if (!manager->HasSeenCloud()) {
+        // The pull closes the waiting as it ends; it stays up for the upload.
         co_await manager->GetDatas(false);
-    // The local progress goes only once it is safe in the storage.
+        UILoader::ShowWaitingScreenLogin();
+    }
+    // The local progress goes only once it is safe in the storage; otherwise the player stays signed in.
     if (!co_await PushData(false, false, true, "none", false)) {
         UILoader::CloseWaitingScreenLogin();
-        LoginActionWrapper::ShowNotification("logout_failed");
         co_return;
     }
     co_await engine::WaitFrames(2);
@@ -164,16 +166,6 @@ bool AskForPasswordAgain() {
     asked = true;
     UILoader::ShowModal(SignInKey);
     return true;
-}
-
-engine::Task<> SyncData() {
-    UILoader::ShowWaitingScreenLogin();
-    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
-        manager && GetBackendUser() && !manager->HasSeenCloud())
-        co_await manager->GetDatas(true);
-    co_await PushData(true, false, false, "none", true);
-    co_await engine::WaitFrames(2);
-    UILoader::CloseWaitingScreenLogin();
 }
 
 } // namespace duskhold::CloudUtility

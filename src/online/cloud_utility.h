@@ -59,7 +59,5 @@ engine::Task<> GoogleLogout();
 /// Once a run, where this folder remembers a user whose password no store of secrets kept: opens the sign-in window
 /// filled in but for the password. Answers whether it did.
 bool AskForPasswordAgain();
-/// The sync button: uploads and tells the player. Where this run has not seen the account's copy yet, pulls first.
-engine::Task<> SyncData();
 
 } // namespace duskhold::CloudUtility

@@ -31,12 +31,20 @@ BOOST_DESCRIBE_STRUCT(PlayerSaveLoadData, (),
                       (lastMausualSaveTime, lastLoadTime, requestSaveCountInDay, fisrtTimeSavedInDay,
                        lastTimeResetNewDay, lastDeviceId, packageName))
 
+namespace LoginActionWrapper {
+/// Calls the owner back when the daily features are reset.
+template <class Owner>
+void ListeningResetDailyFeature(Owner* owner, void (Owner::*callback)()) {
+    AppBus().Listen(PlayerTime::ResetDailyFeature, owner, callback);
+}
+} // namespace LoginActionWrapper
+
 class PlayerSaveLoad final : public DataPlayerBaseGeneric<PlayerSaveLoadData> {
 public:
     PlayerSaveLoad() : DataPlayerBaseGeneric(DataPlayerType::PlayerSaveLoad) {}
 
 private:
-    void StartListening() override { AppBus().Listen(PlayerTime::ResetDailyFeature, this, &PlayerSaveLoad::NewDay); }
+    void StartListening() override { LoginActionWrapper::ListeningResetDailyFeature(this, &PlayerSaveLoad::NewDay); }
     void NewDay() {
         dataBase.requestSaveCountInDay = 0;
         dataBase.fisrtTimeSavedInDay = false;

@@ -5,6 +5,8 @@
 #include "platform/shared_library.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -90,6 +92,25 @@ bool IsLoopback(const std::string& host) {
         return true;
     in_addr address{};
     return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+/// Whether a connection is about to go to this computer itself, whatever name led to the address.
+bool IsLoopback(const sockaddr* address) {
+    if (address->sa_family == AF_INET)
+        return (ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 24) == 127;
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& six = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&six) || (IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == 127);
+    }
+    return false;
+}
+
+/// Plain HTTP opens a socket only to a loopback address: a name such as "localhost" that a host table sends elsewhere
+/// gets no connection, and so never the password.
+curl_socket_t OpenLoopbackOnly(void*, curlsocktype, curl_sockaddr* address) {
+    if (!IsLoopback(&address->addr))
+        return CURL_SOCKET_BAD;
+    return socket(address->family, address->socktype, address->protocol);
 }
 
 std::string WithSlash(std::string text) {
@@ -210,6 +231,10 @@ public:
         api.curl_easy_setopt_(curl, CURLOPT_FOLLOWLOCATION, 0L);
         api.curl_easy_setopt_(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         api.curl_easy_setopt_(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!secure) {
+            api.curl_easy_setopt_(curl, CURLOPT_NOPROXY, "*");
+            api.curl_easy_setopt_(curl, CURLOPT_OPENSOCKETFUNCTION, OpenLoopbackOnly);
+        }
         api.curl_easy_setopt_(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMilliseconds);
         api.curl_easy_setopt_(curl, CURLOPT_TIMEOUT_MS, seconds * 1000);
         api.curl_easy_setopt_(curl, CURLOPT_NOSIGNAL, 1L);

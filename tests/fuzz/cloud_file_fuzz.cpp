@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "online/cloud_file.h"
+#include "online/cloud_save.h"
 
 #include <string_view>
 
@@ -16,9 +17,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    if (const auto read = CloudFile::Read({data, size}))
+    if (const auto read = CloudFile::Read({data, size})) {
         if (CloudFile::Read(CloudFile::Write(*read)) != read)
             __builtin_trap();
+        LoginActionWrapper::ConvertToDataDict(*read);
+    }
+    // The save record inside a progress text, which decides whether a copy is taken.
+    LoginActionWrapper::ConvertToDataDict(std::string(text));
 
     const std::string plain = Md5Hash::Decrypt(text);
     if (!plain.empty() && Md5Hash::Decrypt(Md5Hash::Encrypt(plain)) != plain)

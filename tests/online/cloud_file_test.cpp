@@ -132,6 +132,10 @@ TEST(CloudStorage, KeepsFilesOnARealServer) {
     const platform::CloudStorage::Path path{"duskhold", "a b%@x", "PlayersData", "a_2f"};
 
     EXPECT_EQ(Finished(storage.CheckAccount(account))->Poll(), Status::Success);
+    // A name reaches the server too where it leads to this computer: plain HTTP is checked at the socket.
+    const platform::CloudAccount named{"http://localhost:" + std::to_string(server.Port()) + "/home/",
+                                       WebDavServer::User, WebDavServer::Password};
+    EXPECT_EQ(Finished(storage.CheckAccount(named))->Poll(), Status::Success);
     EXPECT_EQ(Finished(storage.Download(account, path, 100))->Poll(), Status::NotFound);
     EXPECT_EQ(Finished(storage.Upload(account, path, BytesOf("first")))->Poll(), Status::Success);
     EXPECT_EQ(Finished(storage.Upload(account, path, BytesOf("second copy")))->Poll(), Status::Success);

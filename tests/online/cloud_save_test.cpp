@@ -235,6 +235,25 @@ TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
     EXPECT_EQ(closed, 1);
 
     EXPECT_EQ(SignIn({"http://dav.example.org/", "keeper", "x"}), Result::BadAddress);
+
+    // From the window: it closes, the waiting closes, and no message comes; the next window is filled in but for the
+    // password.
+    Player::Tap("setting_btn");
+    Player::Tap("login_btn");
+    Game::Until(CloudUtility::SignInKey);
+    Player::Type("server_field", server->Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", "wrong");
+    Player::Tap("sign_in_btn");
+    Game::Wait(3);
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::SignInKey));
+    EXPECT_FALSE(Game::IsPresent(OverlayKey::WAITING));
+    EXPECT_FALSE(CloudUtility::GetBackendUser());
+    EXPECT_TRUE(Player::Sees(LoginActionWrapper::GetLocalize("sign_in_with_google")));
+    Player::Tap("login_btn");
+    Game::Until(CloudUtility::SignInKey);
+    EXPECT_TRUE(Player::Sees(server->Url()));
+    EXPECT_FALSE(Player::Sees("wrong"));
 }
 
 TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {

@@ -17,6 +17,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/feature_service.h"
 #include "online/cloud_utility.h"
+#include "platform/backend.h"
 #include "platform/device.h"
 
 namespace duskhold::AdventureService {
@@ -140,6 +141,16 @@ void Jump(const std::vector<Reward>& rewards, bool everyBattle, bool ignoreX2Rew
     OnPurchaseGoldenPass(std::move(all), !everyBattle);
 }
 
+/// Asks the remote configuration for the season again, as at start-up.
+engine::Task<> FetchNextSeason() {
+    const auto reply = platform::CurrentBackend().FetchRemoteConfig();
+    co_await CloudUtility::Answer(reply);
+    const auto found = reply->values.find(remoteKey);
+    if (reply->status == platform::BackendReply::Status::Success && found != reply->values.end() &&
+        InitRemoteData(found->second))
+        ValidAdventureMode();
+}
+
 } // namespace
 
 bool CanEnterAdventure() {
@@ -205,6 +216,7 @@ void ResetData() {
 void EndSeason() {
     canEnterAdventure = false;
     ResetData();
+    engine::RunInApp(FetchNextSeason());
 }
 
 std::int64_t GetSecondsLeft() {

@@ -76,6 +76,7 @@ void ValidAdventureMode();
 /// no reward or gate factor, the hero pack locked again. The event id stays; `ValidAdventureMode` stores it.
 void ResetData();
 /// What the adventure screen does when the season's countdown ends: the adventure closes and its season is reset.
+/// The remote configuration is then asked again, and the next season opens as soon as it names one.
 void EndSeason();
 /// GMT+0 seconds until the season ends; 0 once it has, or without a season or a clock.
 std::int64_t GetSecondsLeft();

@@ -3,6 +3,7 @@
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/base/log.h"
+#include "online/cloud_save.h"
 #include "online/cloud_utility.h"
 #include "online/community_link.h"
 #include "platform/cloud_storage.h"
@@ -22,9 +23,14 @@ class ScreenCloudSignIn final : public ModalCommon {
         auto& window = Theme::Window(*this, Common("cloud_sign_in"), Theme::WindowWidth::Medium);
         Theme::Text(window, Common("cloud_sign_in_des"));
         auto& fields = Theme::Column(window, Theme::Gap::Small).FillX();
-        server = Theme::Field(fields, "server_field", Common("cloud_server_hint"));
-        user = Theme::Field(fields, "user_field", Common("cloud_user_hint"));
-        password = Theme::Field(fields, "password_field", Common("cloud_password_hint"), true);
+        // Each field has its name above it, which stays when the field is filled in.
+        const auto labelled = [&fields](const char* name, const char* label, std::string hint, bool secret = false) {
+            Theme::Caption(fields, Common(label)).AlignLeft();
+            return engine::Ref<engine::TextField>(&Theme::Field(fields, name, std::move(hint), secret));
+        };
+        server = labelled("server_field", "cloud_server_hint", "https://");
+        user = labelled("user_field", "cloud_user_hint", {});
+        password = labelled("password_field", "cloud_password_hint", {}, true);
         problem = Theme::Caption(window);
         problem->SetColor(engine::Color::Rgb(0xb3261e));
         Theme::Button(window, "sign_in_btn", Common("cloud_sign_in_btn"), Theme::Tone::Green).Large().OnClick([this] {
@@ -41,7 +47,7 @@ class ScreenCloudSignIn final : public ModalCommon {
             order[i]->submitted.Add([this] { Run(Submit()); });
         }
         (server->GetText().empty() ? *server : user->GetText().empty() ? *user : *password).Focus();
-        ShowProblem(problem_);
+        ShowProblem({});
     }
 
     void ShowProblem(const std::string& key) {
@@ -63,23 +69,15 @@ class ScreenCloudSignIn final : public ModalCommon {
             engine::RunInApp(SignIn(std::move(account)));
     }
 
-    /// Outlives the window, which comes back with the reason when the server does not take the account.
+    /// Outlives the window. A sign-in that the server does not take ends with the waiting closed and nothing kept,
+    /// but the address and the user (never the password) fill in the window when it next opens in this run.
     static engine::Task<> SignIn(platform::CloudAccount account) {
-        UILoader::ShowWaitingScreenLogin();
-        const auto result = co_await CloudUtility::SignIn(account);
-        using Result = LoginManager::SignInResult;
-        if (result == Result::Success)
-            co_return;
-        problem_ = result == Result::Refused ? "cloud_refused" : "cloud_unreachable";
+        LoginActionWrapper::ShowWaitingScreen();
         tried_ = platform::CloudAccount{account.server, account.user, {}};
-        co_await UILoader::ShowModal(CloudUtility::SignInKey);
-        problem_.clear();
-        tried_.reset();
+        if (co_await CloudUtility::SignIn(std::move(account)) == LoginManager::SignInResult::Success)
+            tried_.reset();
     }
 
-    /// Why the last sign-in failed, and the address and user it was tried with (never the password), for the window
-    /// that opens again.
-    static inline std::string problem_;
     static inline std::optional<platform::CloudAccount> tried_;
 
     engine::Ref<engine::TextField> server;
@@ -131,7 +129,7 @@ void ShowAccountInfoButton::UpdateText() {
 }
 
 void ShowAccountInfoButton::Login() {
-    UILoader::ShowWaitingScreenLogin();
+    LoginActionWrapper::ShowWaitingScreen();
     engine::RunInApp(CloudUtility::GoogleLogin());
 }
 
@@ -140,7 +138,21 @@ void ShowAccountInfoButton::Logout() {
 }
 
 void SyncButton::OnCreate() {
-    Owner().Get<engine::Button>()->OnClick([] { engine::RunInApp(CloudUtility::SyncData()); });
+    Owner().Get<engine::Button>()->OnClick([] { engine::RunInApp(SyncData()); });
+}
+
+engine::Task<> SyncButton::SyncData() {
+    UILoader::ShowWaitingScreenLogin();
+    // Where this run has not seen the account's copy yet, it is pulled first, so that the upload overwrites nothing
+    // that another device wrote.
+    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+        manager && CloudUtility::GetBackendUser() && !manager->HasSeenCloud()) {
+        co_await manager->GetDatas(true);
+        UILoader::ShowWaitingScreenLogin();
+    }
+    co_await CloudUtility::PushData(true, false, false, "none", true);
+    co_await engine::WaitFrames(2);
+    UILoader::CloseWaitingScreenLogin();
 }
 
 void SyncButton::OnEnable() {

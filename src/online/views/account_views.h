@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/routine.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
@@ -38,6 +39,11 @@ private:
 
 /// Uploads the progress on demand; only there while someone is signed in.
 class SyncButton final : public engine::Component {
+public:
+    /// Uploads and tells the player.
+    static engine::Task<> SyncData();
+
+private:
     void OnCreate() override;
     void OnEnable() override;
 };

@@ -88,13 +88,14 @@ TEST_F(StoryPickScreen, ATakeGivesTheStoryOfItsCardOnceHoweverOftenItIsPressed) 
     const PickStoryView& silverNow = *screen->Slots()[0];
     ASSERT_EQ(silverNow.SubConfig().GetStoryType(), StoryType::SilverNow);
     const float silver = EconomyInGameService::GetCoin();
+    const auto gain = silverNow.SubConfig().aStat; // the card goes with its screen
     silverNow.Template()->clickBtn->Click();
     silverNow.Template()->clickBtn->Click();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::PickStory); });
     Game::Step(2);
     ASSERT_EQ(StoryService::StoryList().size(), 1u);
     EXPECT_EQ(StoryService::StoryList()[0]->type, StoryType::SilverNow);
-    EXPECT_EQ(EconomyInGameService::GetCoin(), silver + silverNow.SubConfig().aStat);
+    EXPECT_EQ(EconomyInGameService::GetCoin(), silver + gain);
     EXPECT_GT(engine::Time::Scale(), 0) << "the game goes on";
     EXPECT_EQ(std::pair(StoryService::AdsRoll(), StoryService::GemRoll()), std::pair(1, 2));
     EXPECT_FALSE(engine::Scene::Find("story_character")) << "the character has gone";

@@ -140,6 +140,23 @@ TEST_F(AdventureSeason, OpensOnlyWithANetworkASeasonAndATimeBeforeItsEnd) {
     EXPECT_FALSE(AdventureService::CanEnterAdventure());
 }
 
+TEST_F(AdventureSeason, TheEndOfASeasonOpensTheNextOneAsSoonAsTheBackendNamesIt) {
+    Synchronize();
+    ASSERT_TRUE(AdventureService::InitRemoteData(platform::AdventureSeason(Noon)));
+    AdventureService::ValidAdventureMode();
+    const std::string first = AdventureService::GetEventData()->eventId;
+    Record().SetPassNode(7, 0);
+    platform::Clock::Advance(static_cast<double>(AdventureService::GetEventData()->endTime - Noon));
+    AdventureService::EndSeason();
+    EXPECT_FALSE(AdventureService::CanEnterAdventure());
+    EXPECT_EQ(Record().GetHighestNode(), 2);
+    for (int frame = 0; frame < 10 && !AdventureService::CanEnterAdventure(); ++frame)
+        engine::Frame::Step();
+    EXPECT_TRUE(AdventureService::CanEnterAdventure());
+    EXPECT_NE(Record().GetEventId(), first);
+    EXPECT_EQ(Saved()["EventId"], AdventureService::GetEventData()->eventId);
+}
+
 TEST_F(AdventureSeason, ARecordReplacedOrWipedStartsTheCurrentSeason) {
     Synchronize();
     Open("5");
