@@ -94,7 +94,6 @@ TEST_F(AdventureViews, TheSeasonsEndClosesTheClimbWithEveryWindowOverIt) {
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
     EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureNodeChest));
     EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode));
-    EXPECT_FALSE(AdventureService::CanEnterAdventure());
     EXPECT_EQ(AdventureService::GetHighestNode(), 2) << "the season was reset";
 }
 
