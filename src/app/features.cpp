@@ -22,6 +22,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/views/adventure_screens.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
@@ -103,6 +104,7 @@ void RegisterTemplates() {
     RegisterCardScreens();
     RegisterGachaScreens();
     RegisterIdleScreens();
+    RegisterAdventureScreens();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();

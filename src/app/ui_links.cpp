@@ -1,5 +1,6 @@
 #include "app/ui_links.h"
 
+#include "meta/adventure/views/adventure_map_view.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -50,6 +51,7 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::GachaCard,
                                   [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
+    NotificationFactory::Register(NotificationType::Adventure, AdventureButton::IsNotification);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

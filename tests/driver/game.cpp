@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "meta/adventure/adventure_config.h"
 #include "meta/campaign/world_map_collection.h"
 #include "platform/clock.h"
 #include "platform/cloud_storage.h"
@@ -115,6 +116,11 @@ void SetStoryChance(float chance) {
     for (WorldMapConfig& level : table.dataGroups)
         level.rateShowNpc = chance;
     ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    // The adventure's battles have levels of their own.
+    AdventureModeCollection adventure{.dataGroups = DataManager::AdventureModes().dataGroups};
+    for (AdventureConfig& level : adventure.dataGroups)
+        level.rateShowNpc = chance;
+    ResLoader::Replace(AdventurePaths::stages, std::move(adventure));
 }
 
 void BootToHome(const BootOptions& options) {

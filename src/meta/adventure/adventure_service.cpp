@@ -298,10 +298,13 @@ bool IsCanPlay(int node, int slot) {
         return true;
     if (node != GetHighestNode())
         return false;
-    const int taken = GetPassThroughNode(node - 1);
-    const int before = SlotCount(node - 1), here = SlotCount(node);
-    const int s = slot + (before > here && slot >= taken ? 1 : 0);
-    const int a = taken + (before < here && taken >= s ? 1 : 0);
+    return AreLinked(node, GetPassThroughNode(node - 1), slot);
+}
+
+bool AreLinked(int node, int before, int slot) {
+    const int wideBefore = SlotCount(node - 1), wideHere = SlotCount(node);
+    const int s = slot + (wideBefore > wideHere && slot >= before ? 1 : 0);
+    const int a = before + (wideBefore < wideHere && before >= s ? 1 : 0);
     return std::abs(a - s) < 2;
 }
 

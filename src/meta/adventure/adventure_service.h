@@ -113,6 +113,9 @@ AdventureRowState GetRowState(int node);
 /// The adjacency test: a slot of row `node` is within one place of the slot taken on the row before, a narrower row
 /// sitting between the places of a wider one. Always true on row 2; false off the current row.
 bool IsCanPlay(int node, int slot);
+/// Whether the road leads from place `before` of the row under `node` to place `slot` of `node`: the adjacency test
+/// alone, whatever was taken. The map draws its roads by it.
+bool AreLinked(int node, int before, int slot);
 /// Whether a press on the slot acts: only on the current row; battles and chests by the adjacency test, gates,
 /// shops, shrines and heroes always, plain and empty places never.
 bool IsSelectable(int node, int slot);

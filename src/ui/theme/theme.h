@@ -30,6 +30,8 @@ inline constexpr engine::Color Brown = engine::Color::Rgb(0x7a4a28), Cream = eng
 inline constexpr engine::Color Gold = engine::Color::Rgb(0xffd45e), Muted = engine::Color::Rgb(0xe3d2b8);
 /// For outlined text.
 inline constexpr engine::Color Good = engine::Color::Rgb(0x8ee866), Bad = engine::Color::Rgb(0xff7a68);
+/// What lies ahead and cannot be reached yet, and a road on the adventure's map.
+inline constexpr engine::Color Locked = engine::Color::Rgb(0xa9a3bd), Road = engine::Color::Rgb(0xf1dba6);
 } // namespace Colors
 
 /// "Graphics/Theme/" and the name.
