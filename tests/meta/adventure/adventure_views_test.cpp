@@ -86,10 +86,10 @@ TEST_F(AdventureViews, TheSeasonsEndClosesTheClimbWithEveryWindowOverIt) {
     Player::WaitUntilReady();
     // The same season, ending in two seconds.
     const AdventureEventRemoteData season = *AdventureService::GetEventData();
-    ASSERT_TRUE(AdventureService::InitRemoteData(nlohmann::json{{"endTime", TimeService::GetCurrentTimeGmt0() + 2},
-                                                                {"eventId", season.eventId},
-                                                                {"randomSeed", season.randomSeed}}
-                                                     .dump()));
+    ASSERT_TRUE(AdventureService::InitRemoteData(nlohmann::json{
+        {"endTime", TimeService::GetCurrentTimeGmt0() + 2},
+        {"eventId", season.eventId},
+        {"randomSeed", season.randomSeed}}.dump()));
     Game::Wait(4);
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
     EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureNodeChest));

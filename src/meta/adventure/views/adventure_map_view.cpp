@@ -92,8 +92,9 @@ void AdventureSlotController::UpdateUI() {
 
     baseImg->SetPicture(AdventurePicture(fmt::format("AdventureThemes/{0}/{0}", thisData.themeId))).Show();
     if (thisData.decorId != 0)
-        decorImg->SetPicture(AdventurePicture(
-                                 fmt::format("AdventureThemes/{0}/{0}_{1}", thisData.themeId, thisData.decorId)))
+        decorImg
+            ->SetPicture(
+                AdventurePicture(fmt::format("AdventureThemes/{0}/{0}_{1}", thisData.themeId, thisData.decorId)))
             .Show();
     const Color tint = state == AdventureRowState::Locked ? Theme::Colors::Locked : Color{};
     for (Ref<Image> part : {decorImg, baseImg, typeImg})
@@ -152,9 +153,9 @@ void AdventureSlotController::OnClick() {
         if (AdventureService::GetCurrentRegion() < land)
             return;
         AdventureService::SetBattleSelected(detail.FirstValue());
-        UILoader::ShowModal(ModalKey::ScreenAdventureNodeBattle,
-                            ScreenAdventureNodeBattleProperty{detail.FirstValue(), selectable, detail, node, land,
-                                                              taken, place});
+        UILoader::ShowModal(
+            ModalKey::ScreenAdventureNodeBattle,
+            ScreenAdventureNodeBattleProperty{detail.FirstValue(), selectable, detail, node, land, taken, place});
         return;
     case Slot::Gate:
         if (!selectable)
@@ -169,9 +170,9 @@ void AdventureSlotController::OnClick() {
         return;
     case Slot::Shrine:
         if (selectable)
-            UILoader::ShowModal(ModalKey::ScreenAdventureNodeShrine,
-                                ScreenAdventureNodeShrineProperty{detail.ValueAt(0), detail.ValueAt(1), true, node,
-                                                                  place});
+            UILoader::ShowModal(
+                ModalKey::ScreenAdventureNodeShrine,
+                ScreenAdventureNodeShrineProperty{detail.ValueAt(0), detail.ValueAt(1), true, node, place});
         return;
     case Slot::Chest:
         UILoader::ShowModal(ModalKey::ScreenAdventureNodeChest,
@@ -204,9 +205,9 @@ void AdventureRowController::InitData(const AdventureProgressModel& data) {
     const AdventureProgressModel* below = Map().Find(order - 1);
     const int theme = data.details.empty() ? 1 : data.details.front().themeId;
     const int themeBelow = below && !below->details.empty() ? below->details.front().themeId : theme;
-    land->SetPicture(AdventurePicture(theme != themeBelow ? fmt::format("AdventureThemes/{}/foot", theme)
-                                                          : fmt::format("AdventureThemes/{}/land_{}", theme,
-                                                                        1 + order % 3)));
+    land->SetPicture(AdventurePicture(theme != themeBelow
+                                          ? fmt::format("AdventureThemes/{}/foot", theme)
+                                          : fmt::format("AdventureThemes/{}/land_{}", theme, 1 + order % 3)));
     regionName->SetText(Localization::Get("adventure", fmt::format("region_{}", data.region)));
     regionName->ParentWidget()->Show(theme != themeBelow || order == 1);
 
@@ -222,9 +223,9 @@ void AdventureRowController::InitData(const AdventureProgressModel& data) {
                 .Size(AdventureSlotController::SlotWidth, AdventureSlotController::SlotHeight);
             continue;
         }
-        slotsCache.push_back(slots->AddChild<AdventureSlotController>(
-            fmt::format("slot_{}_{}", order, detail.slot), detail, order, data.region,
-            passed && detail.slot == taken, detail.slot, true));
+        slotsCache.push_back(
+            slots->AddChild<AdventureSlotController>(fmt::format("slot_{}_{}", order, detail.slot), detail, order,
+                                                     data.region, passed && detail.slot == taken, detail.slot, true));
     }
     Owner().SetName(fmt::format("row_{}", order));
     Show();
@@ -268,8 +269,7 @@ void AdventureRowController::DrawRoads(const Painter& painter, Vec2 middle) cons
                 if (!AdventureService::AreLinked(lower + 1, slotBelow, slotAbove))
                     continue;
                 // The road walked: from the place taken on one row to the place taken on the next.
-                const bool trodden = lower + 1 < highest &&
-                                     AdventureService::GetPassThroughNode(lower) == slotBelow &&
+                const bool trodden = lower + 1 < highest && AdventureService::GetPassThroughNode(lower) == slotBelow &&
                                      AdventureService::GetPassThroughNode(lower + 1) == slotAbove;
                 road(*other, detail.slot, there.slot, up, trodden);
             }
@@ -355,7 +355,8 @@ namespace AdventureButton {
 
 void OpenAdventure() {
     const TimeManager& clocks = TimeManager::Instance();
-    if (clocks.GetCurrentTime() == GameConstant::NULL_NUMBER || clocks.GetCurrentTimeGmt0() == GameConstant::NULL_NUMBER)
+    if (clocks.GetCurrentTime() == GameConstant::NULL_NUMBER ||
+        clocks.GetCurrentTimeGmt0() == GameConstant::NULL_NUMBER)
         return UILoader::ShowNotification(Localization::Get("common", "internet_require"));
     if (!AdventureService::CanEnterAdventure())
         return UILoader::ShowNotification(Localization::Get("common", "adventure_end"));

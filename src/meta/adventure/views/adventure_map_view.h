@@ -1,6 +1,6 @@
-/// The node map as the player climbs it: one strip of land a row, from the start at the foot to the summit, with a plate
-/// for each place, the picture of what waits there, and the road from the place taken on each row to those it leads to.
-/// The rows are cells of a recycling list, made anew whenever the list shows them or the progress changes.
+/// The node map as the player climbs it: one strip of land a row, from the start at the foot to the summit, with a
+/// plate for each place, the picture of what waits there, and the road from the place taken on each row to those it
+/// leads to. The rows are cells of a recycling list, made anew whenever the list shows them or the progress changes.
 ///
 /// A press on a place reads everything it needs before it acts: a completion announces `PassNode`, which rebuilds the
 /// row, so the very widget that was pressed is on its way out (it goes at the end of the frame) and must not be read

@@ -1,8 +1,8 @@
 #include "meta/adventure/views/adventure_screens.h"
 
+#include "core/data/paths.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
-#include "core/data/paths.h"
 #include "core/time/delay_service.h"
 #include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
@@ -75,12 +75,11 @@ void ScreenAdventureMode::OnAttach() {
     finished = Theme::Tag(page, Text("map_finished"), Theme::Tone::Gold);
 
     loopList = page.AddChild<RecycleList>("node_map", Scrolls::Down, AdventureRowController::CellHeight).Fill();
-    loopList->SetCells([](Widget& holder) -> AdventureRowController& {
-        return holder.AddChild<AdventureRowController>("row");
-    },
-                       [](AdventureRowController& row, int index) {
-                           row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
-                       });
+    loopList->SetCells(
+        [](Widget& holder) -> AdventureRowController& { return holder.AddChild<AdventureRowController>("row"); },
+        [](AdventureRowController& row, int index) {
+            row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
+        });
     loopList->SetCount(AdventureService::GetNodeCount());
     UpdateTicket();
     finished->Show(AdventureService::IsMapFinished());
@@ -119,9 +118,9 @@ void ScreenAdventureMode::OnPassNode() {
 
 void ScreenAdventureMode::UpdateTicket() {
     const int max = AdventureService::GetMaxTicket();
-    ticketValueText->SetText(fmt::format(
-        "{0}{1}", AdventureService::GetTicket(),
-        max == AdventureService::unlimitedTickets ? std::string() : fmt::format("/{0}", max)));
+    ticketValueText->SetText(
+        fmt::format("{0}{1}", AdventureService::GetTicket(),
+                    max == AdventureService::unlimitedTickets ? std::string() : fmt::format("/{0}", max)));
 }
 
 void ScreenAdventureMode::OnUpdate() {
@@ -153,7 +152,8 @@ void ScreenAdventureNodeBattle::OnAttach() {
     title = window.title;
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
-    slotHolder = top.AddChild("slot").Size(AdventureSlotController::SlotWidth * 1.3f, AdventureSlotController::SlotHeight);
+    slotHolder =
+        top.AddChild("slot").Size(AdventureSlotController::SlotWidth * 1.3f, AdventureSlotController::SlotHeight);
     Widget& words = Theme::Column(top, Theme::Gap::Small).FillX();
     stageText = Theme::Heading(words).AlignLeft();
     about = Theme::Text(words).AlignLeft();
@@ -169,15 +169,16 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
     const ScreenAdventureNodeBattleProperty& shown = Property;
     title->SetText(Text(shown.data.Difficulty() > 1 ? "battle_hard" : "battle"));
     slotHolder->RemoveChildren();
-    slotHolder->AddChild<AdventureSlotController>("slot_copy", shown.data, shown.order, shown.region, shown.isPass,
-                                                  shown.slot, false)
+    slotHolder
+        ->AddChild<AdventureSlotController>("slot_copy", shown.data, shown.order, shown.region, shown.isPass,
+                                            shown.slot, false)
         .At(Anchor::Centre)
         .Owner()
         .SetLocalScale(1.3f);
     stageText->SetText(StepName(shown.order));
     const AdventureRowState state = AdventureService::GetRowState(shown.order);
-    about->SetText(state == AdventureRowState::Passed ? Text("passed")
-                   : shown.canPlay                    ? Text("battle_des")
+    about->SetText(state == AdventureRowState::Passed   ? Text("passed")
+                   : shown.canPlay                      ? Text("battle_des")
                    : state == AdventureRowState::Locked ? Text("not_yet")
                                                         : Text("out_of_reach"));
     rewardsView->InitOrUpdateView(AdventureService::GetBattleReward(AdventureService::GetStageId(), false));
@@ -285,9 +286,8 @@ void ScreenAdventureNodeShop::OnAttach() {
     container = window;
     NodePicture(window, "AdventureTypes/Shop/1");
     Theme::Text(window, Text("shop_des"));
-    skipButton = Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] {
-        Run(MoveOn());
-    });
+    skipButton =
+        Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] { Run(MoveOn()); });
 }
 
 void ScreenAdventureNodeShop::OnPropertySet() {
