@@ -15,6 +15,7 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/player_account.h"
 #include "online/player_ads.h"
 #include "online/player_save_load.h"
@@ -24,7 +25,7 @@ namespace duskhold {
 
 void LoadPlayerModules() {
     using DataPlayer::Module;
-    DataPlayer::InitNew({
+    std::vector<DataPlayer::ModuleMaker> modules{
         Module<PlayerMoney>,
         Module<PlayerSetting>,
         Module<PlayerNewSpeedGame>,
@@ -50,7 +51,10 @@ void LoadPlayerModules() {
         Module<PlayerRating>,
         Module<PlayerSaveLoad>,
         Module<PlayerAccount>,
-    });
+    };
+    for (DataPlayer::ModuleMaker shop : ShopService::Modules())
+        modules.push_back(shop);
+    DataPlayer::InitNew(std::move(modules));
 }
 
 } // namespace duskhold
