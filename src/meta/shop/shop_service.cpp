@@ -10,7 +10,10 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
+#include "meta/shop/condition_service.h"
 #include "online/ads_service.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 namespace ShopService {
@@ -213,6 +216,34 @@ bool HasNoAds() {
 
 bool FirstPurchasedIsClaimed() {
     return DataPlayer::GetModule<PlayerFirstPurchased>().GetIsClaimed();
+}
+
+void ShowAutoOffer() {
+    if (std::exchange(isIgnoreAutoOffer, false))
+        return;
+    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+        UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+        isShowFirstPurchase = true;
+        UILoader::ShowModal(ModalKey::OfferFirstPurchased);
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+        isShowStarterPack = true;
+        UILoader::ShowModal(ModalKey::OfferStarterPack);
+    }
+}
+
+bool IsNotificationPack(const PackFamily& family) {
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    if (!collection || !Module(family))
+        return false;
+    for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())
+        for (const PackData& option : options)
+            if (GetPurchasePackCount(family, id, option.purchaseType) < option.purchaseCount)
+                return true;
+    const int taken = GetPurchaseIAPCountWithType(family);
+    return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
+        return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
+    });
 }
 
 void SetShowStarterPack(bool flag) {
