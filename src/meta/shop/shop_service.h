@@ -19,9 +19,14 @@
 ///   price is spent and the count rises;
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
-/// Each take saves, sends `PackTaken`, and opens the reward screen.
+/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take), and opens the reward
+/// screen.
+///
+/// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
+/// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,15 +48,24 @@ struct PackFamily {
     /// Tags the family's grants and spends for analytics, and its video placements.
     std::string_view source;
     PackReset reset;
+    /// On the application's bus after a free, video or one-press take of the family, once it is counted.
+    engine::Event<> updated = "UpdateViewPurchasedPack";
+    /// On the application's bus after one of its milestones was claimed.
+    engine::Event<> claimed = "ClaimedPurchasedPack";
 };
 
 namespace ShopFamilies {
-inline constexpr PackFamily DailyPack{"DailyPackCollection", DataPlayerType::PlayerDailyPack, "daily_pack",
-                                      PackReset::Daily};
-inline constexpr PackFamily WeeklyPack{"WeeklyPackCollection", DataPlayerType::PlayerWeeklyPack, "weekly_pack",
-                                       PackReset::Weekly};
-inline constexpr PackFamily MonthlyPack{"MonthlyPackCollection", DataPlayerType::PlayerMonthlyPack, "monthly_pack",
-                                        PackReset::Monthly};
+inline constexpr PackFamily DailyPack{"DailyPackCollection",         DataPlayerType::PlayerDailyPack,
+                                      "daily_pack",                  PackReset::Daily,
+                                      "UpdateViewPurchasedDailyPack", "ClaimedPurchasedDailyPack"};
+inline constexpr PackFamily WeeklyPack{"WeeklyPackCollection",         DataPlayerType::PlayerWeeklyPack,
+                                       "weekly_pack",                  PackReset::Weekly,
+                                       "UpdateViewPurchasedWeeklyPack", "ClaimedPurchasedWeeklyPack"};
+inline constexpr PackFamily MonthlyPack{"MonthlyPackCollection",         DataPlayerType::PlayerMonthlyPack,
+                                        "monthly_pack",                  PackReset::Monthly,
+                                        "UpdateViewPurchasedMonthlyPack", "ClaimedPurchasedMonthlyPack"};
+/// The families of the daily, weekly and monthly tabs, in order.
+inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPack, &MonthlyPack};
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.
 inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlayerType::PlayerFirstPurchased,
                                            "first_purchased", PackReset::Never};
@@ -112,6 +126,17 @@ bool IsPurchasedIap();
 /// The no-ads pack is owned.
 bool HasNoAds();
 bool FirstPurchasedIsClaimed();
+
+/// The milestones of a family's one-press takes since its last reset, in ascending order.
+const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family);
+/// How far a milestone's row is filled, 0 to 1: the count's way from the previous milestone `startPoint` to this one.
+float MilestoneFill(const PackFamily& family, int mileStone, int startPoint);
+/// The whole track's bar, 0 to 1: each milestone owns an equal share, whatever its threshold.
+float MilestoneTrack(const PackFamily& family);
+enum class MilestoneClaim { Claimed, AlreadyClaimed, NotReached };
+/// Marks the milestone claimed and grants it, with the reward screen, when it is reached and not yet claimed; else
+/// tells the player why not.
+MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardToken source = {});
 
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
