@@ -21,6 +21,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "meta/adventure/adventure_service.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
@@ -73,6 +74,8 @@ void ConnectFeatures() {
     ConnectFeaturesToCome();
     AppBus().Listen(
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
+    AppBus().Listen(RemoteConfig::InitRemoteConfig, AdventureService::ReadRemoteConfig);
+    CoreLinks::Adventure().ticketsAway = AdventureService::AddTicketsOffline;
     ConnectBattleServices();
 }
 

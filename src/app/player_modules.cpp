@@ -3,6 +3,7 @@
 #include "core/economy/player_money.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
@@ -51,6 +52,7 @@ void LoadPlayerModules() {
         Module<PlayerRating>,
         Module<PlayerSaveLoad>,
         Module<PlayerAccount>,
+        Module<PlayerAdventureMode>,
     };
     for (DataPlayer::ModuleMaker shop : ShopService::Modules())
         modules.push_back(shop);

@@ -191,9 +191,11 @@ SUMMONS = {
                     + burst("sparkle", 10, 0.6, colors=[GOLD.light, BLUE.light], speed=(60, 120), drag=3,
                             scale=SHRINK)
                     + motes("sparkle", 6, 16, colors=GOLD.base, life=0.8, rise=60) + flash(BLUE, 40, 0.35)),
-    "perk_summon_leave": (puffs([STEEL.base, BLUE.light, "#b8c2e6"], 8, 90, 0.6, 0.7, drift=[0, -14])
-                          + motes("sparkle", 8, 14, colors=[GOLD.light, BLUE.light], life=0.9, rise=70)
-                          + flash(BLUE, 30, 0.3)),
+    "perk_summon_leave": (show("column", 0.7, colors=BLUE.light, scale_x=0.55, scale_y=rush(0.6, 1.5), y=-10,
+                               alpha=[(0, 0.9), (0.5, 0.7), (1, 0)])
+                          + puffs([STEEL.base, BLUE.light, "#b8c2e6"], 10, 100, 0.7, 0.8, drift=[0, -16])
+                          + motes("sparkle", 10, 16, colors=[GOLD.light, BLUE.light], life=1, rise=90)
+                          + flash(BLUE, 45, 0.4)),
 }
 
 QUICK = {
