@@ -227,3 +227,50 @@ TEST(ShopCollection, ShipsEachFamilyWithItsRedDotAndMilestoneLists) {
 
 } // namespace
 } // namespace duskhold
+
+namespace duskhold {
+namespace {
+
+TEST_F(ShopPacks, MilestonesFillByOnePressTakesAndAreClaimedOnceAPeriod) {
+    DailyPacks({Pack(1, {{IAP, 5}}), Pack(2, {{Currency, 3}}, 100, 1)},
+               {{1, {{ResourceType::MoneyType, 1, 7}}},
+                {3, {{ResourceType::MoneyType, 1, 8}}},
+                {10, {{ResourceType::MoneyType, 1, 9}}}});
+    const PackFamily& daily = Family::DailyPack;
+    int updates = 0, claims = 0;
+    AppBus().Listen(daily.updated, &DataPlayer::GetModule<PlayerShop>(), [&] { ++updates; });
+    AppBus().Listen(daily.claimed, &DataPlayer::GetModule<PlayerShop>(), [&] { ++claims; });
+    MoneyService::SetOne(MoneyType::Gem, 5);
+    ASSERT_TRUE(ShopService::TakePack(daily, 2, Currency));
+    EXPECT_EQ(ShopService::GetPurchaseIAPCountWithType(daily), 0) << "a currency take does not count";
+    EXPECT_EQ(updates, 0);
+    ASSERT_TRUE(ShopService::TakePack(daily, 1, IAP));
+    ASSERT_TRUE(ShopService::TakePack(daily, 1, IAP));
+    EXPECT_EQ(updates, 2);
+
+    EXPECT_FLOAT_EQ(ShopService::MilestoneTrack(daily), 0.5f) << "1/3 for the first row and half of the second's";
+    EXPECT_FLOAT_EQ(ShopService::MilestoneFill(daily, 1, 0), 1);
+    EXPECT_FLOAT_EQ(ShopService::MilestoneFill(daily, 3, 1), 0.5f);
+    EXPECT_FLOAT_EQ(ShopService::MilestoneFill(daily, 10, 3), 0);
+    EXPECT_TRUE(ShopService::IsNotificationPack(daily));
+
+    const float gems = MoneyService::Balance(MoneyType::Gem);
+    EXPECT_EQ(ShopService::ClaimMilestone(daily, 3), ShopService::MilestoneClaim::NotReached);
+    EXPECT_EQ(ShopService::ClaimMilestone(daily, 1), ShopService::MilestoneClaim::Claimed);
+    EXPECT_EQ(ShopService::ClaimMilestone(daily, 1), ShopService::MilestoneClaim::AlreadyClaimed);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 7);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(ShopService::IsNotificationPack(daily));
+
+    for (int take = 0; take < 3; ++take)
+        ASSERT_TRUE(ShopService::TakePack(daily, 1, IAP));
+    EXPECT_FLOAT_EQ(ShopService::MilestoneTrack(daily), 2 / 3.f + (5 - 3) / 7.f / 3);
+
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    EXPECT_FLOAT_EQ(ShopService::MilestoneTrack(daily), 0);
+    ASSERT_TRUE(ShopService::TakePack(daily, 1, IAP));
+    EXPECT_EQ(ShopService::ClaimMilestone(daily, 1), ShopService::MilestoneClaim::Claimed) << "again after the reset";
+}
+
+} // namespace
+} // namespace duskhold
