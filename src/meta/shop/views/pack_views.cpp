@@ -36,8 +36,9 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
 
 void PackView::OnAttach() {
     Image& card = Theme::Card(*this);
-    AsColumn(0).Width(300);
-    card.AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium);
+    // Sold-out cards keep the height of the others.
+    AsColumn(0).Width(300).FillY();
+    card.AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
     picture = Theme::Icon(card, {}, Theme::IconSize::Large);
     face = card.AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -95,7 +96,7 @@ void PackView::Pop(const RewardToken& token) {
 
 void PackList::OnAttach() {
     views.name = "pack";
-    AsRow(Theme::Gap::Medium).Align(Anchor::Top);
+    AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
 }
 
 void PackList::OnEnable() {
