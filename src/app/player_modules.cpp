@@ -16,6 +16,7 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/player_account.h"
 #include "online/player_ads.h"
 #include "online/player_save_load.h"
@@ -25,7 +26,7 @@ namespace duskhold {
 
 void LoadPlayerModules() {
     using DataPlayer::Module;
-    DataPlayer::InitNew({
+    std::vector<DataPlayer::ModuleMaker> modules{
         Module<PlayerMoney>,
         Module<PlayerSetting>,
         Module<PlayerNewSpeedGame>,
@@ -52,7 +53,10 @@ void LoadPlayerModules() {
         Module<PlayerSaveLoad>,
         Module<PlayerAccount>,
         Module<PlayerAdventureMode>,
-    });
+    };
+    for (DataPlayer::ModuleMaker shop : ShopService::Modules())
+        modules.push_back(shop);
+    DataPlayer::InitNew(std::move(modules));
 }
 
 } // namespace duskhold

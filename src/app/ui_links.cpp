@@ -13,6 +13,7 @@
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "online/views/account_views.h"
 #include "tutorial/tutorial_container.h"
@@ -52,6 +53,10 @@ void ConnectUiLinks() {
                                   [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
     NotificationFactory::Register(NotificationType::Adventure, AdventureButton::IsNotification);
+    NotificationFactory::Register(NotificationType::DWMPack, [] {
+        return std::ranges::any_of(ShopFamilies::Periodic,
+                                   [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
+    });
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

@@ -1,5 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/pack_views.h"
+
 #include <fmt/format.h>
 
 #include "core/economy/money_service.h"
@@ -302,6 +304,7 @@ void ScreenShop::OnAttach() {
         .With<NotificationView>(NotificationType::GachaItemFree, redraw);
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
+    AddPeriodicPacksTab(tabs, pages);
 }
 
 // The reveal.
