@@ -60,9 +60,9 @@ void ShopOfferCollection::Validate(std::string_view name) const {
             if (!types.insert(option.purchaseType).second)
                 fault("a way of paying is offered twice");
         }
-        if (std::ranges::any_of(pack.purchaseList, [](const PackData& option) {
-                return option.purchaseType == PurchaseType::Currency;
-            }) && pack.currencyNumber <= 0)
+        if (std::ranges::any_of(pack.purchaseList,
+                                [](const PackData& option) { return option.purchaseType == PurchaseType::Currency; }) &&
+            pack.currencyNumber <= 0)
             fault("its price is not above 0");
         int last = 0;
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig) {

@@ -89,12 +89,9 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
     return {
-        DataPlayer::Module<PlayerShop>,
-        DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>,
-        PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,
-        PackModule<ShopFamilies::MonthlyPack>,
+        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
     };
 }
 
@@ -171,9 +168,8 @@ std::string CountText(const PackFamily& family, int id) {
     const PackData* option = Current(family, id);
     if (!option)
         return {};
-    const int left = IsActivePack(family, id)
-                         ? option->purchaseCount - GetPurchasePackCount(family, id, option->purchaseType)
-                         : 0;
+    const int left =
+        IsActivePack(family, id) ? option->purchaseCount - GetPurchasePackCount(family, id, option->purchaseType) : 0;
     return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
 }
 

@@ -55,15 +55,15 @@ struct PackFamily {
 };
 
 namespace ShopFamilies {
-inline constexpr PackFamily DailyPack{"DailyPackCollection",         DataPlayerType::PlayerDailyPack,
-                                      "daily_pack",                  PackReset::Daily,
-                                      "UpdateViewPurchasedDailyPack", "ClaimedPurchasedDailyPack"};
-inline constexpr PackFamily WeeklyPack{"WeeklyPackCollection",         DataPlayerType::PlayerWeeklyPack,
-                                       "weekly_pack",                  PackReset::Weekly,
-                                       "UpdateViewPurchasedWeeklyPack", "ClaimedPurchasedWeeklyPack"};
-inline constexpr PackFamily MonthlyPack{"MonthlyPackCollection",         DataPlayerType::PlayerMonthlyPack,
-                                        "monthly_pack",                  PackReset::Monthly,
-                                        "UpdateViewPurchasedMonthlyPack", "ClaimedPurchasedMonthlyPack"};
+inline constexpr PackFamily DailyPack{
+    "DailyPackCollection", DataPlayerType::PlayerDailyPack, "daily_pack",
+    PackReset::Daily,      "UpdateViewPurchasedDailyPack",  "ClaimedPurchasedDailyPack"};
+inline constexpr PackFamily WeeklyPack{
+    "WeeklyPackCollection", DataPlayerType::PlayerWeeklyPack, "weekly_pack",
+    PackReset::Weekly,      "UpdateViewPurchasedWeeklyPack",  "ClaimedPurchasedWeeklyPack"};
+inline constexpr PackFamily MonthlyPack{
+    "MonthlyPackCollection", DataPlayerType::PlayerMonthlyPack, "monthly_pack",
+    PackReset::Monthly,      "UpdateViewPurchasedMonthlyPack",  "ClaimedPurchasedMonthlyPack"};
 /// The families of the daily, weekly and monthly tabs, in order.
 inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPack, &MonthlyPack};
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.

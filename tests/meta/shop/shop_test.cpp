@@ -232,10 +232,9 @@ namespace duskhold {
 namespace {
 
 TEST_F(ShopPacks, MilestonesFillByOnePressTakesAndAreClaimedOnceAPeriod) {
-    DailyPacks({Pack(1, {{IAP, 5}}), Pack(2, {{Currency, 3}}, 100, 1)},
-               {{1, {{ResourceType::MoneyType, 1, 7}}},
-                {3, {{ResourceType::MoneyType, 1, 8}}},
-                {10, {{ResourceType::MoneyType, 1, 9}}}});
+    DailyPacks({Pack(1, {{IAP, 5}}), Pack(2, {{Currency, 3}}, 100, 1)}, {{1, {{ResourceType::MoneyType, 1, 7}}},
+                                                                         {3, {{ResourceType::MoneyType, 1, 8}}},
+                                                                         {10, {{ResourceType::MoneyType, 1, 9}}}});
     const PackFamily& daily = Family::DailyPack;
     int updates = 0, claims = 0;
     AppBus().Listen(daily.updated, &DataPlayer::GetModule<PlayerShop>(), [&] { ++updates; });

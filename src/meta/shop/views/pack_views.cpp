@@ -26,8 +26,13 @@ std::string Text(std::string_view key) {
 
 /// What refreshes the pages of a family: its takes, its claims and its resets.
 std::vector<AnyEvent> Refreshers(const PackFamily& family) {
-    return {family.updated, family.claimed, ShopService::PackTaken, PlayerTime::ResetDailyFeature,
-            PlayerTime::ResetWeeklyFeature, PlayerTime::ResetMonthlyFeature, MoneyService::UpdateResource};
+    return {family.updated,
+            family.claimed,
+            ShopService::PackTaken,
+            PlayerTime::ResetDailyFeature,
+            PlayerTime::ResetWeeklyFeature,
+            PlayerTime::ResetMonthlyFeature,
+            MoneyService::UpdateResource};
 }
 
 } // namespace
@@ -104,9 +109,9 @@ void PackList::OnEnable() {
 }
 
 void PackList::InitOrUpdateView() {
-    views.Show(*this, ShopService::Packs(family), [](PackView& view, const PackTemplateConfig& pack) {
-        view.SetData(pack.id);
-    }, family, 0);
+    views.Show(
+        *this, ShopService::Packs(family),
+        [](PackView& view, const PackTemplateConfig& pack) { view.SetData(pack.id); }, family, 0);
 }
 
 // The milestones.
