@@ -65,3 +65,42 @@ TEST_F(PacksTab, TakesAPackClaimsAMilestoneAndRenewsWithTheDay) {
 
 } // namespace
 } // namespace duskhold
+
+#include "meta/shop/views/pack_views.h"
+#include "ui/screen.h"
+
+namespace duskhold {
+namespace {
+
+/// A pack window that goes once its pack is taken.
+class PackWindow final : public ModalCommon {
+    void OnAttach() override {
+        AddChild<PackView>("pack_view", ShopFamilies::WeeklyPack, 0).ClosesWindow();
+    }
+};
+
+TEST_F(PacksTab, APackWindowClosesAfterTheRewardOfItsOwnTakeOnly) {
+    UILoader::Register<PackWindow>("test_pack_window");
+    UILoader::ShowModal("test_pack_window");
+    Game::Until("test_pack_window");
+    Game::Wait(0.5f);
+    ASSERT_TRUE(ShopService::TakePack(ShopFamilies::WeeklyPack, 0, PurchaseType::Free));
+    CloseReward();
+    EXPECT_TRUE(Game::IsPresent("test_pack_window")) << "the same pack, taken elsewhere";
+    EXPECT_TRUE(Game::IsPresent(ModalKey::Shop));
+    UILoader::PopModal();
+    Game::Wait(1);
+    AppBus().Emit(PlayerTime::ResetWeeklyFeature);
+    UILoader::ShowModal("test_pack_window");
+    Game::Until("test_pack_window");
+    Game::Wait(0.5f);
+    Player::Tap("test_pack_window/free_btn");
+    Game::Until("screen_show_reward");
+    Player::Back();
+    Game::Wait(1.5f);
+    EXPECT_FALSE(Game::IsPresent("test_pack_window"));
+    EXPECT_TRUE(Game::IsPresent(ModalKey::Shop)) << "only its own window closes";
+}
+
+} // namespace
+} // namespace duskhold
