@@ -74,9 +74,7 @@ namespace {
 
 /// A pack window that goes once its pack is taken.
 class PackWindow final : public ModalCommon {
-    void OnAttach() override {
-        AddChild<PackView>("pack_view", ShopFamilies::WeeklyPack, 0).ClosesWindow();
-    }
+    void OnAttach() override { AddChild<PackView>("pack_view", ShopFamilies::WeeklyPack, 0).ClosesWindow(); }
 };
 
 TEST_F(PacksTab, APackWindowClosesAfterTheRewardOfItsOwnTakeOnly) {
