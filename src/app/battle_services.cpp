@@ -13,6 +13,7 @@
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/revert_campaign_service.h"
+#include "battle/story/story_logic_templates.h"
 #include "battle/story/story_service.h"
 #include "battle/story/story_templates.h"
 #include "core/sources/source.h"
@@ -33,6 +34,7 @@ void ConnectBattleServices() {
     RegisterEnemyTemplates();
     RegisterPerkTemplates();
     StoryTemplates::RegisterStoryTemplates();
+    RegisterStoryLogicTemplates();
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};

@@ -66,10 +66,11 @@ class HomeSceneInit final : public engine::Component {
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
     void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
-    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, and the rating
-    /// prompt only when neither is.
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, then the cloud
+    /// save's question for a password that no desktop store kept, and the rating prompt only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
-        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true))
+        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) &&
+            !CloudUtility::AskForPasswordAgain())
             RatingService::ShowRating();
     }
 

@@ -3,6 +3,7 @@
 #include "core/economy/player_money.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
@@ -15,7 +16,9 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "online/player_account.h"
 #include "online/player_ads.h"
+#include "online/player_save_load.h"
 #include "tutorial/player_tutorial.h"
 
 namespace duskhold {
@@ -46,6 +49,9 @@ void LoadPlayerModules() {
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
         Module<PlayerRating>,
+        Module<PlayerSaveLoad>,
+        Module<PlayerAccount>,
+        Module<PlayerAdventureMode>,
     });
 }
 

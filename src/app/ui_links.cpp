@@ -12,6 +12,8 @@
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
+#include "online/cloud_utility.h"
+#include "online/views/account_views.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/links.h"
 #include "ui/widgets/notification.h"
@@ -33,6 +35,12 @@ void ConnectUiLinks() {
     UiLinks::Campaign().abandonStage = [] { ModeService::SetStagePlayingAfterLost(ModeService::CurrentStage()); };
 
     UiLinks::Tutorial().isRunning = [] { return TutorialContainer::isRunning; };
+
+    UiLinks::Account().cards = AccountCards;
+    UiLinks::Account().userId = [] {
+        const auto& user = CloudUtility::GetBackendUser();
+        return user ? user->userId : std::string();
+    };
 
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);

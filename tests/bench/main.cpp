@@ -366,8 +366,9 @@ std::uint64_t StateDigest() {
 /// stage's layout gains tower and bastion plots on free ground around the castle, in a copy of the shipped data, since
 /// no stage has room for 30; they are built as the map's own plots are. The fallen are replaced between frames, and the
 /// castle and the defences are healed, so that the night never ends and every tower keeps fighting.
-/// With `perks`, the hero carries a Divine weapon and artifact whose perks fire the most: an aura on his target, and
-/// meteors that leave zones.
+/// With `perks`, the hero carries a Divine weapon, artifact, mount and hero whose perks fire the most: an aura on his
+/// target, meteors that leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as
+/// he is.
 void Night(int enemies, std::string_view prefix, bool perks = false) {
     const int stage = LargestMapStage();
     const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
@@ -386,7 +387,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
     engine::Assets::SetRoot(data.string()); // the game has just set the shipped folder
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
     if (perks)
-        for (const int itemId : {1009, 2012}) {
+        for (const int itemId : {1009, 2012, 3011, 4013}) {
             const ItemType type = ItemService::ItemTypeEnum(itemId);
             if (const auto worn = ItemService::GetEquipped(type))
                 ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);

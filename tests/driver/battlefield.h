@@ -1,7 +1,12 @@
 /// What a player does in a battle. The hero is steered with the real stick, by a finger on the screen.
 #pragma once
 
+#include "battle/story/story_config.h"
 #include "driver/game.h"
+
+namespace duskhold {
+class StoryBase;
+}
 
 namespace test::Battlefield {
 
@@ -20,5 +25,11 @@ bool Defend(float seconds = 300);
 
 /// Brings enemies of these kinds in at night, in a row ahead of the hero. With none, strikes down all that are there.
 void BringEnemies(const std::vector<int>& enemyIds);
+
+/// Takes a story as the card of the land's storyteller offers it, from a storyteller at the first of the map's places
+/// for one. It lasts until the battle ends. Null when the land offers no such option.
+duskhold::StoryBase* TakeStory(duskhold::StoryType kind, duskhold::PickStoryType pick = duskhold::PickStoryType::Free);
+/// The option row of the kind that the land's story table hands out first; empty when it has none.
+std::optional<duskhold::StorySubSubConfig> StoryRow(duskhold::StoryType kind, duskhold::PickStoryType pick, int theme);
 
 } // namespace test::Battlefield

@@ -13,6 +13,7 @@
 #include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "driver/webdav_server.h"
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
@@ -29,6 +30,7 @@
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -80,6 +82,40 @@ void Text(const Arguments& arguments) {
 
 void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
+}
+
+void Type(const Arguments& arguments) {
+    Player::Type(arguments[0], arguments.Rest(1));
+}
+
+/// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
+/// about a cloud copy, if one comes, as told.
+void CloudSignIn(const Arguments& arguments) {
+    WebDavServer& server = RunServer();
+    if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
+        Player::Tap("setting_btn");
+        Game::Until(duskhold::ModalKey::Setting);
+    }
+    Player::WaitUntilReady();
+    Player::Tap("login_btn");
+    Game::Until(duskhold::CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    Player::Type("server_field", server.Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", WebDavServer::Password);
+    Player::Tap("sign_in_btn");
+    Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
+            "the sign-in did not end");
+    Game::Wait(1);
+    if (Game::IsPresent(duskhold::ModalKey::Confirm))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
+}
+
+void Focus(const Arguments& arguments) {
+    Require(arguments[0] == "off" || arguments[0] == "on", "the focus goes off or comes back on");
+    engine::Application::SetPaused(arguments[0] == "off");
+    Game::Step();
 }
 
 void Drag(const Arguments& arguments) {
@@ -343,24 +379,25 @@ void RideInto(const Arguments& arguments) {
     Battlefield::RideInto(arguments[0], Patience(arguments, 1));
 }
 
-/// Every land offers these kinds at their first versions: two free options, then an ads option.
+/// Every land offers these kinds, each at its first version with a row of the pick it is offered as: two free
+/// options, then an ads option.
 void StoryOffer(const Arguments& arguments) {
     using namespace duskhold;
     StoryVersionCollection versions;
     StorySubContainer only{.classId = 1};
     for (std::size_t each = 0; each < 3; ++each) {
         const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
-        const StoryVersionConfig* shipped = nullptr;
-        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
-            if (row.storyType == kind && !row.storyConfigs.empty() && !shipped)
-                shipped = &row;
-        Require(shipped, "that kind has no version");
-        StorySubVersionConfig version = shipped->storyConfigs.front();
         const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
-        std::erase_if(version.storyConfigs, [&](const StorySubSubConfig& row) { return row.storyPick != pick; });
-        Require(!version.storyConfigs.empty(), "that kind has no row of that pick");
-        versions.dataGroups.push_back({kind, {version}});
-        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version.version});
+        const auto offered = [&](const StorySubSubConfig& row) { return row.storyPick == pick; };
+        std::optional<StorySubVersionConfig> version;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
+            for (const StorySubVersionConfig& shipped : row.storyConfigs)
+                if (row.storyType == kind && !version && std::ranges::any_of(shipped.storyConfigs, offered))
+                    version = shipped;
+        Require(version.has_value(), "that kind has no version with a row of that pick");
+        std::erase_if(version->storyConfigs, [&](const StorySubSubConfig& row) { return !offered(row); });
+        versions.dataGroups.push_back({kind, {*version}});
+        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version->version});
     }
     StoryCollection table;
     for (const StoryConfig& land : DataManager::Stories().dataGroups)
@@ -373,6 +410,13 @@ void StoryChance(const Arguments& arguments) {
     const float chance = static_cast<float>(arguments.Number(0));
     Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
     Game::SetStoryChance(chance);
+}
+
+void TakeStory(const Arguments& arguments) {
+    const auto kind = static_cast<duskhold::StoryType>(engine::Truncate(arguments.Number(0)));
+    Require(!arguments.Has(1) || arguments[1] == "ads", "a story is free, or for a video with ads");
+    const auto pick = arguments.Has(1) ? duskhold::PickStoryType::Ads : duskhold::PickStoryType::Free;
+    Require(Battlefield::TakeStory(kind, pick) != nullptr, "this land's storyteller offers no such story");
 }
 
 void Defend(const Arguments& arguments) {
@@ -546,6 +590,11 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"cloud-sign-in", "[yes|no]",
+     "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
+     CloudSignIn},
+    {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
@@ -582,12 +631,11 @@ constexpr Command commands[] = {
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
     {"story-offer", "FREE FREE ADS",
-     "from the next offer on, every land offers these story kinds at their first versions: two free, then an ads "
-     "option",
-     StoryOffer},
+     "from the next offer on, every land offers these story kinds: two free, then one for a video", StoryOffer},
     {"story-chance", "CHANCE",
      "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
      StoryChance},
+    {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",

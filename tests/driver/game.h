@@ -50,6 +50,9 @@ void SkipTutorials();
 
 /// Closes the game as closing its window would.
 void ShutDown();
+/// What the end of the process would do before a restart replaces it: the cloud storage's queue goes out, within its
+/// time-out, and the servers that the run started stop.
+void EndProcess();
 
 /// These throw as soon as a frame logs a fault. Seconds are of real time, whatever the game's speed.
 void Step(int frames = 1);

@@ -5,8 +5,8 @@ from kit.palette import INK, LEAF
 
 from .areas import FLAT, circle, cloud, fiery_blast, healing, pulse, reach, ripple, whirl
 from .impacts import slash, star_burst
-from .missiles import MISSILES, burning, shed
-from .parts import (AREA, BLOOD, BLUE, FADE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, SMOKE, STEEL, STORM, VIOLET, Hue,
+from .missiles import MISSILES, burning, orb, shed
+from .parts import (AREA, BLOOD, BLUE, DUST, FADE, FIRE, GOLD, HEAL, ICE, POP, SHRINK, SMOKE, STEEL, STORM, VIOLET, Hue,
                     burst, debris, directed, flash, glow, keep, lamp, motes, publish, puffs, ring, rising, rush, show,
                     sparks, stream, trail, wave)
 
@@ -161,18 +161,41 @@ PERKS = {
     # Bjorn's war cry that the troops around him share.
     "4003_unique": (circle(BLOOD, 0.16) + ripple(BLOOD, 1.4)
                     + rising("chevron", 4, AREA - 6, colors=FIRE.base, life=0.9, rise=34, size=0.8)),
+    # Marshal Isolde's banner, planted where each of her troops comes.
+    "4004_rare": (show("banner", 1.3, scale=rush(0.3, 1.1, 0.25), alpha=[(0, 0), (0.1, 1), (0.75, 1), (1, 0)])
+                  + pulse(BLUE, 0.6) + motes("chevron", 5, 14, colors=GOLD.base, life=0.8, rise=40)),
+    # Queen Vespera's hunting ground around her, and the smoke from which her spiders come.
+    "4006_rare": (keep(ring(AREA), colors=VIOLET.light, thickness=1.5, alpha=0.28, **FLAT)
+                  + keep("dashes", colors=VIOLET.base, alpha=0.3, spin=-6, **FLAT)),
+    "4006_smoke": (puffs([VIOLET.dark, SMOKE.dark, SMOKE.base], 10, 70, 0.9, 0.9, drift=[0, -10])
+                   + debris("web", 3, 60, size=0.6, colors=STEEL.base) + flash(VIOLET, 25, 0.3)),
+    # Count Sanguin's orb of life from the fallen, and his ring of mending.
+    "4010_rare": orb(BLOOD, "heart", 0.8),
+    "4010_divine": (circle(BLOOD, 0.16) + ripple(BLOOD, 1.6)
+                    + rising("heart", 3, AREA - 8, colors=BLOOD.light, life=1.1, rise=30, size=0.8)
+                    + lamp(BLOOD, 45, 0.3)),
+    # Kage's clones step out of shadow and go back into it.
+    "4013_vfx": (puffs([SMOKE.dark, "#3a3150", VIOLET.dark], 12, 110, 0.7, 0.9)
+                 + show("swirl", 0.5, colors=SMOKE.dark, scale=rush(0.3, 0.9), alpha=FADE) + flash(VIOLET, 30, 0.3)),
 }
 
 SUMMONS = {
+    # A skeleton climbs out of the ground where its foe fell.
+    "perk_4005_rise": (show("cracks", 0.9, colors=INK, scale=rush(0.2, 0.55), alpha=[(0.6, 0.5), (1, 0)], **FLAT)
+                       + puffs([DUST.base, VIOLET.light, SMOKE.base], 8, 60, 0.7, 0.7, drift=[0, -12])
+                       + motes("skull", 3, 10, colors=VIOLET.light, life=0.8, rise=50, size=0.7)
+                       + flash(VIOLET, 30, 0.35)),
     # A troop that a hero's perk calls comes in a ring of blue and gold, and leaves in a puff when the night ends.
     "perk_summon": (pulse(BLUE, 0.6) + show("sigil", 0.7, colors=GOLD.base, scale=rush(0.3, 0.8), squash=0.5,
                                             spin=120, alpha=FADE, **FLAT)
                     + burst("sparkle", 10, 0.6, colors=[GOLD.light, BLUE.light], speed=(60, 120), drag=3,
                             scale=SHRINK)
                     + motes("sparkle", 6, 16, colors=GOLD.base, life=0.8, rise=60) + flash(BLUE, 40, 0.35)),
-    "perk_summon_leave": (puffs([STEEL.base, BLUE.light, "#b8c2e6"], 8, 90, 0.6, 0.7, drift=[0, -14])
-                          + motes("sparkle", 8, 14, colors=[GOLD.light, BLUE.light], life=0.9, rise=70)
-                          + flash(BLUE, 30, 0.3)),
+    "perk_summon_leave": (show("column", 0.7, colors=BLUE.light, scale_x=0.55, scale_y=rush(0.6, 1.5), y=-10,
+                               alpha=[(0, 0.9), (0.5, 0.7), (1, 0)])
+                          + puffs([STEEL.base, BLUE.light, "#b8c2e6"], 10, 100, 0.7, 0.8, drift=[0, -16])
+                          + motes("sparkle", 10, 16, colors=[GOLD.light, BLUE.light], life=1, rise=90)
+                          + flash(BLUE, 45, 0.4)),
 }
 
 QUICK = {

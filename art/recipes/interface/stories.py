@@ -8,8 +8,10 @@ from ..icons.brush import (AMBER, GREEN, GREY, PAPER, PURPLE, RED, SKY, add_icon
 
 # The colours of the rarities, from Common to Divine, as the cards have them.
 RARITIES = (GREY, GREEN, SKY, PURPLE, AMBER, RED)
-# As large as the card on screen, so that the jewel and the rim keep their shapes.
+# As large as the card at 1280 x 720; the rim keeps its size when the card is squeezed or stretched, and the jewel
+# is a picture of its own.
 WIDTH, HEIGHT = 300, 440
+RIM = (40, 46, 40, 40)
 
 
 def card_frame(rarity, stuff):
@@ -23,10 +25,15 @@ def card_frame(rarity, stuff):
     if rarity >= 3:
         body += "".join(dot(x, y, 5, GOLD.base) + dot(x - 1, y - 1, 1.8, WHITE)
                         for x in (12, WIDTH - 12) for y in (18, HEIGHT - 11))
+    return body
+
+
+def jewel(rarity, stuff):
+    """Set in gold at the top of the frame; the rarest shine."""
+    stone = solid(box(-17, -13, 34, 26, 9), stuff, depth=3) + flat(box(-10, -8, 11, 6, 3), WHITE, opacity=0.7)
+    body = solid(box(-34, -8, 68, 16, 8), GOLD, depth=2) + stone
     if rarity >= 4:
-        body += spark(WIDTH / 2, HEIGHT - 5, 9, GOLD.light)
-    jewel = solid(box(-17, -13, 34, 26, 9), stuff, depth=3) + flat(box(-10, -8, 11, 6, 3), WHITE, opacity=0.7)
-    body += group(solid(box(-34, -8, 68, 16, 8), GOLD, depth=2), jewel, x=WIDTH / 2, y=13)
+        body += spark(26, -12, 7, GOLD.light) + spark(-27, 9, 5, GOLD.light)
     return body
 
 
@@ -45,6 +52,7 @@ def draw(folio):
     for rarity, stuff in enumerate(RARITIES):
         folio.picture(f"Graphics/StoryCard/card_frame_{rarity}",
                       group(card_frame(rarity, stuff), x=-WIDTH / 2, y=-HEIGHT / 2),
-                      (-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT), scale=1.5)
+                      (-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT), scale=1.5, border=RIM)
+        folio.picture(f"Graphics/StoryCard/card_jewel_{rarity}", jewel(rarity, stuff), (-40, -20, 80, 40), scale=2)
     add_icon(folio, "Graphics/Theme/glyph_scroll", scroll())
     add_icon(folio, "Graphics/IconStatistic/icon_stories", at(-6, 4, 0.9, scroll()))

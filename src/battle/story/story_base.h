@@ -21,9 +21,10 @@
 ///
 ///    declare that function in `battle/story/story_lists.h`, and add it to the families joined in
 ///    `battle/story/story_factory.cpp`.
-/// 3. Give its rows in `data/Collection/story/` (a version in `story_version_config.json`, an entry of a class in
-///    `story_config.json`), its name "story_<kind>" and its texts "story_des_free_<kind>" and "story_des_ads_<kind>"
-///    in every `data/Localization/*/story.json`, and its icon "Graphics/IconStory/sub_icon_<kind>".
+/// 3. Give its values in `art/recipes/maps/stories.py`, which writes the story tables (its versions, and its place
+///    in the classes of every land), its name "story_<kind>" and its texts "story_des_free_<kind>" and
+///    "story_des_ads_<kind>" in every `data/Localization/*/story.json`, and its icon in
+///    `art/recipes/icons/stories.py`; `docs/content.md` says more.
 #pragma once
 
 #include <memory>

@@ -7,7 +7,10 @@ namespace {
 const StoryLists::Stories& Registry() {
     static const StoryLists::Stories stories = [] {
         // One line a family, each the function of its file in `story_lists.h`.
-        const std::vector<std::vector<StoryLists::Member>> families = {};
+        const std::vector<std::vector<StoryLists::Member>> families = {
+            StoryLists::Silver(), StoryLists::Buildings(), StoryLists::Allies(),
+            StoryLists::Towers(), StoryLists::Buffs(),     StoryLists::Areas(),
+        };
         std::vector<StoryLists::Member> list;
         for (const std::vector<StoryLists::Member>& family : families)
             list.insert(list.end(), family.begin(), family.end());

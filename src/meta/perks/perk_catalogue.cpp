@@ -8,7 +8,7 @@ namespace {
 constexpr int WeaponIds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013};
 constexpr int ArtifactIds[] = {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
 constexpr int MountIds[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3011, 3013};
-constexpr int HeroIds[] = {4000, 4001, 4002, 4003};
+constexpr int HeroIds[] = {4000, 4001, 4002, 4003, 4004, 4005, 4006, 4008, 4010, 4013};
 
 /// The stat that the Epic and Legendary tiers of an item family raise.
 struct StatBonus {

@@ -49,5 +49,15 @@ inline constexpr engine::Event<PerkDataDelivery> Perk4002DivineActive = "Perk400
 /// The troop just called.
 inline constexpr engine::Event<UnitPtr> Perk4002RareActive = "Perk4002RareActive";
 inline constexpr engine::Event<> Perk4003DivineActive = "Perk4003DivineActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4004UniqueActive = "Perk4004UniqueActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4004DivineActive = "Perk4004DivineActive";
+inline constexpr engine::Event<> Perk4004RareActive = "Perk4004RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4005DivineActive = "Perk4005DivineActive";
+/// How many skeletons stand now.
+inline constexpr engine::Event<int> Perk4005RareActive = "Perk4005RareActive";
+/// The skeleton raised, or dropped.
+inline constexpr engine::Event<UnitPtr> Perk4005RareSpawnSkeleton = "Perk4005RareSpawnSkeleton";
+inline constexpr engine::Event<UnitPtr> Perk4005RareDespawnSkeleton = "Perk4005RareDespawnSkeleton";
+inline constexpr engine::Event<PerkDataDelivery> Perk4013DivineActive = "Perk4013DivineActive";
 
 } // namespace duskhold::UnitEventName::PerkEvent

@@ -6,6 +6,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 
 namespace duskhold::Theme {
 
@@ -155,6 +156,8 @@ engine::Slider& ProgressBar(Parent parent, Tone tone = Tone::Green);
 engine::Slider& Slider(Parent parent, std::string name);
 engine::Toggle& Toggle(Parent parent, std::string name, bool on = false);
 
+/// A line to type in, sunken into the ground; `hint` shows while it is empty, and a secret shows dots.
+engine::TextField& Field(Parent parent, std::string name, std::string hint, bool secret = false);
 /// A line of a table: an icon (if there is a path), a name and, at the right, the value's label, which it answers.
 engine::Label& StatRow(Parent parent, std::string_view iconPath, std::string name, std::string value = {});
 

@@ -27,21 +27,6 @@ CharacterPtr Walker(engine::Vec2 at) {
     return foe;
 }
 
-/// A foe that the hero's basic hit has just slain, as "BasicAttackTrigger" carries it.
-DamagePtr KillOf(const UnitPtr& hero) {
-    const CharacterPtr foe = PerksBattle::Foe(hero->Position() + engine::Vec2{15, 0});
-    foe->HealthChange(-std::numeric_limits<float>::max());
-    return HitOn(hero, foe);
-}
-
-float Share(RPGStatType type) {
-    return PerksBattle::PerkShare(PerksBattle::Hero(), type);
-}
-
-float BaseShare(int itemId, Rarity rarity, std::size_t row, RPGStatType type) {
-    return Value(itemId, rarity, row) * PerksBattle::Base(PerksBattle::Hero(), type);
-}
-
 /// Every stat of the shield mounts' shields, life steal and Attack acts alike on both items.
 TierCase ShieldEndGivesLifeSteal(const char* name, int itemId) {
     return {name, {{itemId, Rarity::Divine}}, [](PerksBattle&) {

@@ -78,6 +78,32 @@ inline CharacterPtr Troop(engine::Vec2 at, float fraction = 1) {
     return troop;
 }
 
+/// How much the perks add to a stat of the hero now.
+inline float Share(RPGStatType type) {
+    return PerksBattle::PerkShare(PerksBattle::Hero(), type);
+}
+
+/// A value of a tier as a share of a stat's base: of the hero's, or of `unit`'s.
+inline float BaseShare(int itemId, Rarity rarity, std::size_t row, RPGStatType type, const UnitPtr& unit = nullptr) {
+    return Value(itemId, rarity, row) * PerksBattle::Base(unit ? unit : PerksBattle::Hero(), type);
+}
+
+/// A basic hit of the hero on a foe that it has slain.
+inline DamagePtr KillOf(const UnitPtr& hero) {
+    const CharacterPtr foe = PerksBattle::Foe(hero->Position() + engine::Vec2{15, 0});
+    foe->HealthChange(-std::numeric_limits<float>::max());
+    return HitOn(hero, foe);
+}
+
+/// The troops of one kind on the field.
+inline std::vector<CharacterPtr> TroopsOf(int unitId) {
+    std::vector<CharacterPtr> troops;
+    for (const CharacterPtr& troop : BattleManager::AllyList())
+        if (troop->UnitId() == unitId)
+            troops.push_back(troop);
+    return troops;
+}
+
 /// Sets the case's values, starts the battle wearing its items, begins the night and lets the perks' hooks run.
 /// `quiet` keeps the night open as long as the case needs.
 inline void Play(PerksBattle& battle, const TierCase& tier, bool quiet = false) {

@@ -90,8 +90,13 @@ void ScreenBattleResult::AddPaid(const std::vector<Reward>& granted, std::string
         Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX(static_cast<float>(granted.size()));
         group.Owner().SetName("reward_group");
         Theme::Text(group, std::move(heading)).Wrap();
-        group.AddChild<RewardsView>("rewards").InitOrUpdateView(granted);
+        group.AddChild<RewardsView>("rewards", cellSize).InitOrUpdateView(granted);
     }
+}
+
+void ScreenBattleResult::SizeCellsFor(std::size_t rewards) {
+    // In one row across the wide window: up to eight at full size, ten a little smaller, and more smaller still.
+    cellSize = rewards <= 8 ? Theme::IconSize::Cell : rewards <= 10 ? Theme::IconSize::Large : 68;
 }
 
 void ScreenBattleResult::ShowRewards() {
@@ -143,6 +148,7 @@ void ScreenVictory::Initialize() {
     if (ModeService::CurrentStage() == currentStage)
         replayBtn->Hide();
     const std::string key = fmt::format("bonus_reward_win_{}", paid.clearTime);
+    SizeCellsFor(paid.stage.size() + paid.waves.size());
     AddPaid(paid.stage, Localization::Get("common", Localization::Has("common", key) ? key : "rewards"));
     AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
     ShowRewards();
@@ -158,6 +164,7 @@ void ScreenLose::OnAttach() {
 void ScreenLose::Initialize() {
     ModalCommon::Initialize();
     const ResultService::Settlement paid = ResultService::SettleDefeat(currentStage, currentWave);
+    SizeCellsFor(paid.stage.size() + paid.waves.size());
     AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
     AddPaid(paid.stage, Localization::Get("common", "rewards"));
     ShowRewards();

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float ListWidth = 460;
 constexpr float FrameSize = Theme::IconSize::Medium + 8;
+/// Below the button, and below the name of the stage under the wave counter.
+constexpr float PanelDrop = 48;
 
 std::string TooltipText(std::string_view key) {
     return Localization::Get("story_event", key);
@@ -57,7 +59,7 @@ void ScrollerStoryTooltip::AddStoryTooltipView(const StoryBase& story) {
 void ButtonShowStoryTooltip::OnAttach() {
     Theme::RoundButton(*this, "button_stories", Theme::Glyph("scroll")).OnClick([this] { ShowStoryTooltip(); });
     storyToolTip = AddChild<ScrollerStoryTooltip>("story_tooltip")
-                       .At(Anchor::BottomRight, {0, Theme::Gap::Small})
+                       .At(Anchor::BottomRight, {0, PanelDrop})
                        .Pivot(Anchor::TopRight)
                        .Hidden();
 }

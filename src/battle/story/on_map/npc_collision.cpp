@@ -54,6 +54,8 @@ void NpcCollision::OnCreate() {
     index = StoryService::AddNpc(unit);
     unit->uniqueId = StoryService::CharacterUniqueId(index);
     BattleBus().Listen(StoryService::ShowCharacter, this, &NpcCollision::OnShowCharacter);
+    // Until the layout puts the hero at the castle, it stands wherever it was made, which may be on a character.
+    BattleBus().Listen(Battle::SetHeroPositionDone, this, [this] { isHeroPlaced = true; });
     BattleBus().Listen(Battle::FinishDay, this, [this] { Owner().SetActive(false); });
     BattleBus().Listen(Battle::FinishNight, this, &NpcCollision::OnFinishNight);
     BattleBus().Listen(StoryEvent::PickStoryFromNpcSuccess, this, &NpcCollision::OnFinishNight);
@@ -109,7 +111,7 @@ void NpcCollision::Chat() {
 }
 
 void NpcCollision::OnTriggerEnter(engine::Collider& other) {
-    if (count >= 1 || other.Owner().Tag() != HeroTag)
+    if (count >= 1 || !isHeroPlaced || other.Owner().Tag() != HeroTag)
         return;
     // A window that is open or on its way would refuse the pick screen, and leave the game paused.
     if (UILoader::IsInTransition() || UILoader::Modals()->Count() > 0)

@@ -44,6 +44,7 @@ private:
     int count = 0;
     /// Only in a battle: in any other scene it is a marker and does nothing.
     bool canRunLogic = false;
+    bool isHeroPlaced = false;
     engine::Ref<engine::Object> chattingPoint;
     /// Seconds of game time towards the next line.
     float deltaTime = 0;

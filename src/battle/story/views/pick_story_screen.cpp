@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float CardWidth = 300, CardHeight = 440;
-constexpr float IconSize = 120;
+constexpr float CardWidth = 300, CardHeight = 390;
+constexpr float IconSize = 88;
 /// One frame for each rarity, from Common to Divine.
 constexpr int Rarities = 6;
 constexpr Theme::Tone RarityTones[Rarities] = {Theme::Tone::Grey,   Theme::Tone::Green, Theme::Tone::Blue,
@@ -33,13 +33,15 @@ std::string PickStoryTemplate::CardFramePath(int rarity) {
 }
 
 void PickStoryTemplate::OnAttach() {
-    Size(CardWidth, CardHeight).AsColumn(Theme::Gap::Small).Padding({26, 76, 26, 30}).Align(Anchor::Top);
+    // As tall as the tallest of the three at the least, and taller when a narrow screen wraps the text more.
+    Width(CardWidth).MinSize(0, CardHeight).AsColumn(Theme::Gap::Small).Padding({24, 68, 24, 24}).Align(Anchor::Top);
+    AddChild<Image>("jewel", Format("Graphics/StoryCard/card_jewel_{0}", rarity)).At(Anchor::Top, {0, -6});
     Theme::Tag(*this, Localization::Get("rarity", Format("rarity_{0}", rarity)), RarityTones[rarity])
         .Named("rarity")
-        .At(Anchor::Top, {0, 40});
+        .At(Anchor::Top, {0, 38});
     icon = Theme::Icon(*this, {}, IconSize).Named("icon");
     nameTxt = Theme::Heading(*this).Named("name");
-    desLocalize = Theme::Text(*this).Named("description");
+    desLocalize = Theme::Caption(*this).Named("description");
     desLocalize->Wrap();
     Theme::Spacer(*this);
     clickBtn = Theme::Button(*this, "take_btn", PickText("story_take"), Theme::Tone::Green);
@@ -56,7 +58,7 @@ void PickStoryTemplate::SetData(const std::string& iconPath, const std::string& 
 }
 
 void PickStoryView::OnAttach() {
-    AsColumn(0);
+    AsColumn(0).FillY();
     for (int each = 0; each < Rarities; ++each) {
         PickStoryTemplate& frame = AddChild<PickStoryTemplate>(Format("card_{0}", each), each).Hidden();
         frame.clickBtn->OnClick([this] { Success(); });
@@ -123,9 +125,9 @@ void ScreenPickStory::OnAttach() {
     Theme::Text(window, PickText("story_pick_hint")).Named("hint");
     Widget& cards = Theme::Row(window, Theme::Gap::Large).Named("cards");
     for (int slot = 0; slot < 3; ++slot) {
-        Widget& anchor = cards.AddChild(Format("pos_{0}", slot)).Size(CardWidth, CardHeight);
+        Widget& anchor = cards.AddChild(Format("pos_{0}", slot)).AsColumn(0).MinSize(CardWidth, CardHeight);
         posList.push_back(anchor);
-        pickStoryViews.push_back(anchor.AddChild<PickStoryView>("slot").At(Anchor::Centre).Hidden());
+        pickStoryViews.push_back(anchor.AddChild<PickStoryView>("slot").Hidden());
     }
     Widget& rerolls = Theme::Row(window).Named("rerolls");
     adsRerollBtn = Theme::Button(rerolls, "ads_reroll_btn", PickText("story_reroll"), Theme::Tone::Violet)

@@ -19,6 +19,7 @@
 #include "meta/cards/gacha/player_gacha.h"
 #include "meta/quests/publisher_service.h"
 #include "online/ads_service.h"
+#include "online/cloud_utility.h"
 #include "online/location_tracking.h"
 
 namespace duskhold {
@@ -30,6 +31,11 @@ constexpr char GuaranteedSource[] = "GuaranteedReward";
 GachaService::Reveal& RevealLink() {
     static GachaService::Reveal reveal;
     return reveal;
+}
+
+/// The draw's writes are all made, so the cloud copy can follow.
+void PushDraw() {
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
 }
 
 void Notice(const std::string& category, const std::string& key) {
@@ -414,12 +420,15 @@ void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {
 
 namespace {
 
-/// The quests count every draw, by the kind of its panel.
+/// The quests count every draw, by the kind of its panel; then everything of the draw is written, and the cloud
+/// copy follows.
 bool CountDraws(GachaMode mode, bool drawn, int draws) {
-    if (drawn)
-        PublisherService::NotifyListener(
-            mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount, draws);
-    return drawn;
+    if (!drawn)
+        return false;
+    PublisherService::NotifyListener(
+        mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount, draws);
+    PushDraw();
+    return true;
 }
 
 } // namespace
