@@ -314,7 +314,8 @@ Ref<ScreenGacha> ScreenGacha::Instance() {
 }
 
 void ScreenGacha::OnCreate() {
-    if (!TheReveal())
+    // A reveal that comes up anew is made while the one it replaces, closed already, waits to be destroyed.
+    if (!TheReveal() || !TheReveal()->Owner().IsActive())
         TheReveal() = this;
 }
 
