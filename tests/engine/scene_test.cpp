@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 namespace {
 
 using namespace engine;
@@ -323,6 +326,31 @@ TEST(Bus, AListOfEventsOfAnyPayloadIsHeardWithoutIt) {
     bus.Emit(Word, "west");
     EXPECT_EQ(TakeStory(), "looked looked looked ");
     EXPECT_EQ(*bus.Last(Word), "west") << "the payload is kept for those who read it";
+}
+
+TEST(Bus, APayloadIsKeptUntilTheNextOneWhateverItsSize) {
+    using Kept = std::shared_ptr<int>;
+    static constexpr Event<Kept> Small = "Small";
+    static constexpr Event<std::array<Kept, 4>> Large = "Large";
+    const auto first = std::make_shared<int>(1), second = std::make_shared<int>(2);
+    {
+        Bus bus;
+        bus.Emit(Small, first);
+        bus.Emit(Large, std::array{first, first, first, first});
+        EXPECT_EQ(first.use_count(), 6);
+        EXPECT_EQ(*bus.Last(Small), first);
+        EXPECT_EQ(bus.Last(Large)->at(3), first);
+        bus.Emit(Small, second);
+        bus.Emit(Large, std::array{second, second, second, second});
+        EXPECT_EQ(first.use_count(), 1) << "each gave way to the next";
+        EXPECT_EQ(*bus.Last(Small), second);
+        EXPECT_EQ(bus.Last(Event<int>(Name::Intern("Small"))), nullptr) << "asked for as another type";
+        bus.ForgetAll();
+        EXPECT_EQ(bus.Last(Small), nullptr);
+        EXPECT_EQ(second.use_count(), 1);
+        bus.Emit(Small, second);
+    }
+    EXPECT_EQ(second.use_count(), 1) << "what a bus keeps ends with it";
 }
 
 } // namespace

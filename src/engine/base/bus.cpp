@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,15 +13,37 @@ std::uint64_t lastSubscription = 0;
 
 } // namespace
 
-struct Bus::Channel {
+struct alignas(64) Bus::Channel {
+    Channel() = default;
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel() { EndPayload(); }
+
+    /// What an emission reads comes first: the listeners, and the latest payload, which for a shared pointer or
+    /// anything smaller lies in the same cache line.
+    ///
     /// Shared with the emissions under way, so a change during one works on a copy.
     std::shared_ptr<std::vector<Listener>> listeners = std::make_shared<std::vector<Listener>>();
-    /// The latest payload.
-    std::unique_ptr<Stored> payload;
+    /// Where the listeners are, for an emission to ask for them while it stores its payload.
+    const Listener* firstListener = nullptr;
+    /// The latest payload's type, null before the first; and where it is, in `inlined` or in `boxed`.
+    const void* payloadType = nullptr;
+    void* payload = nullptr;
+    static constexpr std::size_t InlinedAlign = 16;
+    alignas(InlinedAlign) unsigned char inlined[32];
+    void (*destroyInlined)(void*) = nullptr;
+    std::unique_ptr<Stored> boxed;
     /// A subscription is added without a search, since its id is its own; the listeners whose owner is gone are
     /// dropped once the list has doubled since they last were.
     std::size_t pruneAt = 16;
     std::uint64_t hash = 0;
+
+    void EndPayload() {
+        if (destroyInlined)
+            std::exchange(destroyInlined, nullptr)(inlined);
+        boxed.reset();
+        payloadType = payload = nullptr;
+    }
 
     /// Also drops the listeners whose owner is gone.
     template <class Test>
@@ -28,6 +51,19 @@ struct Bus::Channel {
         if (listeners.use_count() > 1)
             listeners = std::make_shared<std::vector<Listener>>(*listeners);
         std::erase_if(*listeners, [&](const Listener& each) { return !each.owner.Alive() || test(each); });
+        Moved();
+    }
+
+    /// After the list has changed, or been replaced by a copy.
+    void Moved() { firstListener = listeners->data(); }
+
+    /// The listeners' list and its first listeners start on their way to the cache.
+    void Prefetch() const {
+        __builtin_prefetch(listeners.get());
+        if (firstListener) {
+            __builtin_prefetch(firstListener);
+            __builtin_prefetch(reinterpret_cast<const char*>(firstListener) + 64);
+        }
     }
 
     static bool Same(const Listener& a, const Listener& b) {
@@ -89,6 +125,7 @@ Subscription Bus::Subscribe(Name event, const Tracked* owner, Listener listener)
         channel.listeners = std::make_shared<std::vector<Listener>>(*channel.listeners);
     Note(listener.owner, channel);
     channel.listeners->push_back(std::move(listener));
+    channel.Moved();
     return {event, lastSubscription};
 }
 
@@ -114,8 +151,10 @@ void Bus::StopAll() {
 }
 
 void Bus::Send(Name event, const void* payload) {
-    if (const Channel* channel = FindChannel(event))
+    if (const Channel* channel = FindChannel(event)) {
+        channel->Prefetch();
         SendOn(*channel, event, payload);
+    }
 }
 
 void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
@@ -127,7 +166,7 @@ void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
 
 void Bus::ForgetAll() {
     for (const auto& channel : channels)
-        channel->payload.reset();
+        channel->EndPayload();
 }
 
 void Bus::Add(Name event, Listener listener) {
@@ -135,6 +174,7 @@ void Bus::Add(Name event, Listener listener) {
     channel.RemoveIf([&](const Listener& each) { return !rules.repeatListeners && Channel::Same(each, listener); });
     Note(listener.owner, channel);
     channel.listeners->push_back(std::move(listener));
+    channel.Moved();
 }
 
 void Bus::Remove(Name event, const Listener& listener) {
@@ -142,17 +182,30 @@ void Bus::Remove(Name event, const Listener& listener) {
         channel->RemoveIf([&](const Listener& each) { return Channel::Same(each, listener); });
 }
 
-Bus::Stored* Bus::FindIn(Channel& channel, const void* type) {
-    return channel.payload && channel.payload->type == type ? channel.payload.get() : nullptr;
+void* Bus::FindIn(Channel& channel, const void* type) {
+    return channel.payloadType == type ? channel.payload : nullptr;
 }
 
-void Bus::StoreIn(Channel& channel, std::unique_ptr<Stored> payload) {
-    channel.payload = std::move(payload);
+void* Bus::RoomIn(Channel& channel, std::size_t size, std::size_t align) {
+    channel.EndPayload();
+    return size <= sizeof channel.inlined && align <= Channel::InlinedAlign ? channel.inlined : nullptr;
 }
 
-const Bus::Stored* Bus::Payload(Name event) const {
+void Bus::KeepInPlace(Channel& channel, const void* type, void* value, void (*destroy)(void*)) {
+    channel.destroyInlined = destroy;
+    channel.payloadType = type;
+    channel.payload = value;
+}
+
+void Bus::StoreIn(Channel& channel, std::unique_ptr<Stored> box, void* value) {
+    channel.boxed = std::move(box);
+    channel.payloadType = channel.boxed->type;
+    channel.payload = value;
+}
+
+const void* Bus::Payload(Name event, const void* type) const {
     const Channel* channel = FindChannel(event);
-    return channel ? channel->payload.get() : nullptr;
+    return channel && channel->payloadType == type ? channel->payload : nullptr;
 }
 
 namespace {
@@ -165,22 +218,30 @@ std::size_t Home(std::uint64_t hash, std::size_t mask) {
 } // namespace
 
 Bus::Channel* Bus::FindChannel(Name event) const {
+    const std::uint64_t hash = event.Hash();
+    // A channel lasts as long as its bus, so what was found stays good.
+    Slot& found = recent[Home(hash, recent.size() - 1)];
+    if (found.channel && found.hash == hash)
+        return found.channel;
     if (table.empty())
         return nullptr;
-    const std::uint64_t hash = event.Hash();
     const std::size_t mask = table.size() - 1;
     for (std::size_t i = Home(hash, mask);; i = (i + 1) & mask) {
         const Slot& slot = table[i];
         if (!slot.channel)
             return nullptr;
-        if (slot.hash == hash)
+        if (slot.hash == hash) {
+            found = slot;
             return slot.channel;
+        }
     }
 }
 
 Bus::Channel& Bus::OpenChannel(Name event) {
-    if (Channel* channel = FindChannel(event))
+    if (Channel* channel = FindChannel(event)) {
+        channel->Prefetch();
         return *channel;
+    }
     Channel& opened = *channels.emplace_back(std::make_unique<Channel>());
     opened.hash = event.Hash();
     const auto place = [this](Channel& channel) {

@@ -11,6 +11,7 @@
 /// compiler checks that sender and listener agree.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -123,8 +124,7 @@ public:
 private:
     template <class T>
     const T* Find(Name event) const {
-        const Stored* payload = Payload(event);
-        return payload && payload->type == TypeOf<T>() ? &static_cast<const Box<T>&>(*payload).value : nullptr;
+        return static_cast<const T*>(Payload(event, TypeOf<T>()));
     }
 
     struct Listener {
@@ -140,7 +140,7 @@ private:
         bool subscribed = false;
     };
     struct Channel;
-    /// A payload with the type that it was stored under.
+    /// A payload too large to be kept in its channel, with the type that it was stored under.
     struct Stored {
         explicit Stored(const void* type) : type(type) {}
         virtual ~Stored() = default;
@@ -250,18 +250,25 @@ private:
         };
     }
 
+    /// A small payload is kept in its channel itself, beside the listeners, so that the units' orders, sent to each of
+    /// them in every frame, find both at once.
     template <class T>
     const T* KeepIn(Channel& channel, T payload) {
         static_assert(!std::is_pointer_v<T>, "a payload outlives its emission: pass a value, a Ref or a shared_ptr");
-        if (Stored* stored = FindIn(channel, TypeOf<T>())) {
-            T& value = static_cast<Box<T>&>(*stored).value;
+        if (void* kept = FindIn(channel, TypeOf<T>())) {
+            T& value = *static_cast<T*>(kept);
             value = std::move(payload);
             return &value;
         }
+        if (void* room = RoomIn(channel, sizeof(T), alignof(T))) {
+            T* value = new (room) T(std::move(payload));
+            KeepInPlace(channel, TypeOf<T>(), value, [](void* kept) { static_cast<T*>(kept)->~T(); });
+            return value;
+        }
         auto box = std::make_unique<Box<T>>(std::move(payload));
-        T* stored = &box->value;
-        StoreIn(channel, std::move(box));
-        return stored;
+        T* value = &box->value;
+        StoreIn(channel, std::move(box), value);
+        return value;
     }
 
     Subscription Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback);
@@ -269,11 +276,15 @@ private:
     Subscription Subscribe(Name event, const Tracked* owner, Listener listener);
     void Send(Name event, const void* payload);
     void SendOn(const Channel& channel, Name event, const void* payload);
-    static Stored* FindIn(Channel& channel, const void* type);
-    void StoreIn(Channel& channel, std::unique_ptr<Stored> payload);
+    /// The channel's payload, if it is of that type.
+    static void* FindIn(Channel& channel, const void* type);
+    /// Ends the channel's payload, and answers room in the channel for one of that size, or null when it is too large.
+    static void* RoomIn(Channel& channel, std::size_t size, std::size_t align);
+    static void KeepInPlace(Channel& channel, const void* type, void* value, void (*destroy)(void*));
+    static void StoreIn(Channel& channel, std::unique_ptr<Stored> box, void* value);
     void Add(Name event, Listener listener);
     void Remove(Name event, const Listener& listener);
-    const Stored* Payload(Name event) const;
+    const void* Payload(Name event, const void* type) const;
     Channel* FindChannel(Name event) const;
     Channel& OpenChannel(Name event);
 
@@ -292,6 +303,9 @@ private:
         Channel* channel = nullptr;
     };
     std::vector<Slot> table;
+    /// The channels found last, by their hash, beside the table: a unit's order in every frame then needs no look in
+    /// the table, which lies elsewhere in memory.
+    mutable std::array<Slot, 4> recent{};
 };
 
 } // namespace engine

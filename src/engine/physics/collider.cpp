@@ -152,8 +152,8 @@ struct CollisionWorld {
             collider.candidateLayers = heard;
             collider.candidates.clear();
             Search(collider.candidateBounds, heard, [&](Collider& other) {
-                collider.candidates.push_back(
-                    {other.indexedLayer, other.proxy, layers[other.indexedLayer].Generation(other.proxy)});
+                collider.candidates.push_back({static_cast<unsigned>(other.indexedLayer), other.proxy,
+                                               layers[other.indexedLayer].Generation(other.proxy)});
             });
             return;
         }
@@ -163,7 +163,7 @@ struct CollisionWorld {
             const Layer& layer = layers[index];
             for (const auto& [proxy, generation] : layer.made)
                 if (layer.generations[proxy] == generation && b2TestOverlap(layer.tree.GetFatAABB(proxy), box))
-                    collider.candidates.push_back({index, proxy, generation});
+                    collider.candidates.push_back({static_cast<unsigned>(index), proxy, generation});
         }
     }
 
@@ -195,6 +195,7 @@ struct CollisionWorld {
     }
 
     void Pass() {
+        static_assert(sizeof(Collider::Candidate) == 16);
         std::vector<Contact> exits;
         std::vector<Contact> entries;
         std::vector<Found> found;

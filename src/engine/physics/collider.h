@@ -69,9 +69,10 @@ private:
 
     /// For a listener: what may touch it, by place in a layer's tree, as the pass last found it. So the pass looks
     /// in the tree only for what has moved far, and not for all that a crowd packs round an aura.
+    /// Sixteen bytes, since an aura over a crowd goes through thousands of them in every frame.
     struct Candidate {
-        int layer;
-        int proxy;
+        unsigned layer : 5;
+        int proxy : 27;
         std::uint32_t generation;
         /// The pass that last found it apart from the listener.
         std::uint64_t apartPass = 0;
