@@ -8,7 +8,7 @@ find_package(nlohmann_json CONFIG REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 harfbuzz freetype2 libpng box2d fmt icu-i18n icu-uc muparser spdlog sqlite3)
 # Opened when first needed (platform/shared_library.h), so only their headers are used here.
-pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl)
+pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl libcrypto libsecret-1)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 find_path(DETOUR_INCLUDE_DIR DetourObstacleAvoidance.h PATH_SUFFIXES recastnavigation REQUIRED)

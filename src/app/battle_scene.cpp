@@ -14,6 +14,7 @@
 #include "battle/flow/stage/setup_battle.h"
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
+#include "meta/adventure/adventure_battle.h"
 #include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
@@ -35,10 +36,8 @@ BattleWiring::Steps TearDown() {
     };
 }
 
-} // namespace
-
 // Objects hear the battle's events in the order in which they are made here.
-void BuildBattleScene(engine::Object& scene) {
+void BuildFight(engine::Object& scene) {
     scene.Add<BattleSceneInit>(StartUp(), TearDown());
     scene.AddChild("hero", BuildHero);
     scene.AddChild("camera").Add<CameraStory>();
@@ -47,8 +46,19 @@ void BuildBattleScene(engine::Object& scene) {
     scene.AddChild("coins").Add<CoinFlyController>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
     AddBuildingPanels(scene);
+}
+
+} // namespace
+
+void BuildBattleScene(engine::Object& scene) {
+    BuildFight(scene);
     if (IsTutorialBattle())
         scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
+}
+
+void BuildAdventureScene(engine::Object& scene) {
+    BuildFight(scene);
+    scene.AddChild("adventure").Add<AdventureBattleStart>();
 }
 
 } // namespace duskhold

@@ -1,4 +1,5 @@
-/// The scene of a campaign battle: what it is made of, and which services it starts and stops.
+/// The scenes of the battles, of the campaign and of the adventure: what they are made of, and which services they
+/// start and stop.
 #pragma once
 
 namespace engine {
@@ -8,5 +9,7 @@ class Object;
 namespace duskhold {
 
 void BuildBattleScene(engine::Object& scene);
+/// The same battle, in a scene of its own, with the adventure's additions and never the tutorial's map.
+void BuildAdventureScene(engine::Object& scene);
 
 } // namespace duskhold

@@ -13,6 +13,9 @@
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/stage/challenge_service.h"
 #include "battle/flow/stage/revert_campaign_service.h"
+#include "battle/story/story_logic_templates.h"
+#include "battle/story/story_service.h"
+#include "battle/story/story_templates.h"
 #include "core/sources/source.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
@@ -29,6 +32,9 @@ void ConnectBattleServices() {
     RegisterBuildingTemplates();
     RegisterTroopTemplates();
     RegisterEnemyTemplates();
+    RegisterPerkTemplates();
+    StoryTemplates::RegisterStoryTemplates();
+    RegisterStoryLogicTemplates();
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};
@@ -50,6 +56,7 @@ void ConnectBattleServices() {
         WeaponServiceInGame::RemoveWeapon,
         BuildingResearchInGameService::RemoveBuildingResearch,
         PerkInGamePlayService::RemovePerks,
+        StoryService::Remove,
         SourceService::OnDestroy,
         StatisticInGameService::Reset,
         IncomeService::Reset,

@@ -21,6 +21,8 @@
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/views/adventure_screens.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
@@ -37,6 +39,7 @@
 #include "meta/rating/views/screen_rating.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
+#include "online/views/account_views.h"
 #include "online/views/ad_interlude.h"
 #include "tutorial/views/home_steps.h"
 #include "tutorial/views/tutorial_campaign.h"
@@ -72,6 +75,8 @@ void ConnectFeatures() {
     ConnectFeaturesToCome();
     AppBus().Listen(
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
+    AppBus().Listen(RemoteConfig::InitRemoteConfig, AdventureService::ReadRemoteConfig);
+    CoreLinks::Adventure().ticketsAway = AdventureService::AddTicketsOffline;
     ConnectBattleServices();
 }
 
@@ -90,6 +95,7 @@ void CheckLinks() {
 void RegisterTemplates() {
     RegisterUiTemplates();
     RegisterAdInterlude();
+    RegisterAccountScreens();
     RegisterFlowTemplates();
     RegisterCampaignTemplates();
     RegisterMailScreens();
@@ -98,6 +104,7 @@ void RegisterTemplates() {
     RegisterCardScreens();
     RegisterGachaScreens();
     RegisterIdleScreens();
+    RegisterAdventureScreens();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
@@ -112,6 +119,7 @@ void RegisterScenes() {
     engine::Scene::Register(SceneConstant::SplashScene, BuildSplashScene);
     engine::Scene::Register(SceneConstant::HomeScene, BuildHomeScene);
     engine::Scene::Register(SceneConstant::BattleHome, BuildBattleScene);
+    engine::Scene::Register(SceneConstant::Adventure, BuildAdventureScene);
 }
 
 } // namespace duskhold

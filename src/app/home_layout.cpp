@@ -6,7 +6,10 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
+#include "core/time/time_manager.h"
 #include "engine/data/assets.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/views/adventure_map_view.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
@@ -50,6 +53,7 @@ std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
 class IdleRewardBtn final : public engine::Component {
     void OnEnable() override {
         AppBus().Listen(FeatureLock::UnlockFeature, this, &IdleRewardBtn::Start);
+        AppBus().Listen(TimeManager::ConnectTimeSuccess, this, &IdleRewardBtn::Start);
         Start();
     }
     void OnDisable() override {
@@ -149,8 +153,17 @@ HomeLayout TheHomeLayout() {
                  {IdleRewardService::ClaimIdleReward, IdleRewardService::IdleHourPassed, FeatureLock::UnlockFeature},
                  AddIdleRewardBtn},
 
-                {HomeSlot::Right, "adventure_btn", FeatureIcon(AdventureMode), "adventuremode",
-                 ModalKey::ScreenAdventureMode, AdventureMode},
+                {HomeSlot::Right,
+                 "adventure_btn",
+                 FeatureIcon(AdventureMode),
+                 "adventuremode",
+                 ModalKey::ScreenAdventureMode,
+                 AdventureMode,
+                 NotificationType::Adventure,
+                 {UpdateResource, AdventureService::PassNode, PlayerTime::ResetDailyFeature,
+                  TimeManager::ConnectTimeSuccess, FeatureLock::UnlockFeature},
+                 AnnouncedOnUnlock(AdventureMode),
+                 AdventureButton::OpenAdventure},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
                 {HomeSlot::Right,
                  "mail_btn",

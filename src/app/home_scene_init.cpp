@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
 #include "engine/ui/input.h"
+#include "meta/adventure/adventure_service.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/views/feature_views.h"
 #include "meta/campaign/world_map_service.h"
@@ -66,11 +67,21 @@ class HomeSceneInit final : public engine::Component {
     void ShowNextUnlock() { Run(FeatureService::DequeueUnlockFeature()); }
     void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
-    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, and the rating
-    /// prompt only when neither is.
+    /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, then the way back
+    /// to the node map after an adventure battle, the cloud save's question for a password that no desktop store kept,
+    /// and the rating prompt only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
-        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true))
+        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) && !BackToAdventure() &&
+            !CloudUtility::AskForPasswordAgain())
             RatingService::ShowRating();
+    }
+
+    static bool BackToAdventure() {
+        if (!AdventureService::IsInAdventureMode() || !UILoader::Exists(ModalKey::ScreenAdventureMode))
+            return false;
+        AdventureService::SetInAdventureMode(false);
+        UILoader::ShowModal(ModalKey::ScreenAdventureMode);
+        return true;
     }
 
     engine::Task<> Init() {

@@ -3,6 +3,7 @@
 #include "core/economy/player_money.h"
 #include "core/player/player_setting.h"
 #include "core/time/player_time.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/player_feature.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/research/player_building_research.h"
@@ -15,14 +16,17 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/shop_service.h"
+#include "online/player_account.h"
 #include "online/player_ads.h"
+#include "online/player_save_load.h"
 #include "tutorial/player_tutorial.h"
 
 namespace duskhold {
 
 void LoadPlayerModules() {
     using DataPlayer::Module;
-    DataPlayer::InitNew({
+    std::vector<DataPlayer::ModuleMaker> modules{
         Module<PlayerMoney>,
         Module<PlayerSetting>,
         Module<PlayerNewSpeedGame>,
@@ -46,7 +50,13 @@ void LoadPlayerModules() {
         Module<PlayerPlayReward>,
         Module<PlayerFreeRewards>,
         Module<PlayerRating>,
-    });
+        Module<PlayerSaveLoad>,
+        Module<PlayerAccount>,
+        Module<PlayerAdventureMode>,
+    };
+    for (DataPlayer::ModuleMaker shop : ShopService::Modules())
+        modules.push_back(shop);
+    DataPlayer::InitNew(std::move(modules));
 }
 
 } // namespace duskhold

@@ -41,7 +41,10 @@ class ScreenInit final : public engine::Component {
         co_await engine::WaitUntil([] { return CloudUtility::IsBackendInited; });
         if (!SceneConstant::IsInSceneSplash())
             co_return;
-        co_await engine::WaitFrames(10);
+        co_await engine::WaitFrames(5);
+        if (CloudUtility::GetBackendUser())
+            co_await CloudUtility::GetDatas();
+        co_await engine::WaitFrames(5);
         co_await TimeManager::Instance().Synchronize();
         if (!TutorialContainer::IsPassed(TutorialStep::welcome_first))
             PublisherService::NotifyListener(SubjectType::Login);

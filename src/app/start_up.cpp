@@ -24,6 +24,8 @@
 #include "meta/quests/quest_service.h"
 #include "meta/rating/rating_service.h"
 #include "online/ads_service.h"
+#include "online/cloud_save.h"
+#include "online/login_manager.h"
 #include "online/tracking_service.h"
 #include "online/views/ad_interlude.h"
 #include "platform/paths.h"
@@ -88,6 +90,8 @@ void SendLevelRefund(std::vector<Reward> refund) {
 
 engine::Task<> StartLogic() {
     LoadPlayerModules();
+    LoginManager::Start();
+    CloudStorageManager::Instance();
     TrackingService::Init();
     AdsService::Init(MakeInterludeNetwork());
     MoneyService::IsInitData = true;

@@ -1,5 +1,6 @@
 #include "app/ui_links.h"
 
+#include "meta/adventure/views/adventure_map_view.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -12,6 +13,9 @@
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
+#include "meta/shop/shop_service.h"
+#include "online/cloud_utility.h"
+#include "online/views/account_views.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/links.h"
 #include "ui/widgets/notification.h"
@@ -34,6 +38,12 @@ void ConnectUiLinks() {
 
     UiLinks::Tutorial().isRunning = [] { return TutorialContainer::isRunning; };
 
+    UiLinks::Account().cards = AccountCards;
+    UiLinks::Account().userId = [] {
+        const auto& user = CloudUtility::GetBackendUser();
+        return user ? user->userId : std::string();
+    };
+
     NotificationFactory::Register(NotificationType::TabResearch, BuildingResearchService::IsNotificationCanUpgrade);
     NotificationFactory::Register(NotificationType::ItemInventory, ItemService::IsNotification);
     NotificationFactory::Register(NotificationType::CardInventory, CardService::IsNotification);
@@ -42,6 +52,11 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::GachaCard,
                                   [] { return GachaService::HaveGachaNoti(GachaMode::Card); });
     NotificationFactory::Register(NotificationType::Mail, MailService::IsNotification);
+    NotificationFactory::Register(NotificationType::Adventure, AdventureButton::IsNotification);
+    NotificationFactory::Register(NotificationType::DWMPack, [] {
+        return std::ranges::any_of(ShopFamilies::Periodic,
+                                   [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
+    });
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

@@ -13,6 +13,7 @@ std::map<ResourceType, ResourceLinks> keepers;
 QuestLinks quests;
 DrawLinks draws;
 AnalyticsLinks analytics;
+AdventureLinks adventure;
 
 } // namespace
 
@@ -21,6 +22,7 @@ BOOST_DESCRIBE_STRUCT(ResourceLinks, (), (grant, name, description))
 BOOST_DESCRIBE_STRUCT(QuestLinks, (), (loggedIn, earned, spent))
 BOOST_DESCRIBE_STRUCT(DrawLinks, (), (openBox))
 BOOST_DESCRIBE_STRUCT(AnalyticsLinks, (), (resourceFlow, balance, firstOnline, onlineTime))
+BOOST_DESCRIBE_STRUCT(AdventureLinks, (), (ticketsAway))
 
 WindowLinks& Windows() {
     return windows;
@@ -42,6 +44,10 @@ AnalyticsLinks& Analytics() {
     return analytics;
 }
 
+AdventureLinks& Adventure() {
+    return adventure;
+}
+
 std::vector<std::string> Unconnected() {
     std::vector<std::string> unconnected;
     CollectUnconnected(windows, "CoreLinks::Windows()", unconnected);
@@ -51,6 +57,7 @@ std::vector<std::string> Unconnected() {
     CollectUnconnected(quests, "CoreLinks::Quests()", unconnected);
     CollectUnconnected(draws, "CoreLinks::Draws()", unconnected);
     CollectUnconnected(analytics, "CoreLinks::Analytics()", unconnected);
+    CollectUnconnected(adventure, "CoreLinks::Adventure()", unconnected);
     return unconnected;
 }
 

@@ -79,12 +79,19 @@ struct AnalyticsLinks {
     Link<void(std::int64_t seconds)> onlineTime;
 };
 
+/// The adventure's tickets for the days away, given before the day change is announced, with the last time the player
+/// was seen and the game's clock now.
+struct AdventureLinks {
+    Link<void(std::int64_t oldTime, std::int64_t currentTime)> ticketsAway;
+};
+
 WindowLinks& Windows();
 /// Every kind but money has one.
 ResourceLinks& Keeper(ResourceType type);
 QuestLinks& Quests();
 DrawLinks& Draws();
 AnalyticsLinks& Analytics();
+AdventureLinks& Adventure();
 
 /// The links of this header that nothing has connected, by name, such as "CoreLinks::Quests().earned".
 std::vector<std::string> Unconnected();

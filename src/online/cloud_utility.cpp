@@ -5,9 +5,12 @@
 #include "core/events/events.h"
 #include "core/text/format.h"
 #include "engine/base/log.h"
+#include "online/cloud_save.h"
+#include "online/player_account.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold::CloudUtility {
 namespace {
@@ -63,6 +66,106 @@ engine::Task<> Answer(std::shared_ptr<const platform::BackendReply> reply) {
     do
         co_await engine::WaitFrames();
     while (reply->status == Status::Pending);
+}
+
+const std::optional<BackendUser>& GetBackendUser() {
+    return LoginManager::BackendUserOf();
+}
+
+engine::Task<bool> PushData(bool isMausualSave, bool isFirstTimeInDay, bool isForce, std::string deviceId,
+                            bool isShowNoti) {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    if (!manager)
+        co_return false;
+    if (!GetBackendUser()) {
+        if (isShowNoti)
+            LoginActionWrapper::ShowNotification("not_login_yet");
+        co_return false;
+    }
+    if (!manager->CanPush()) {
+        engine::Log::Info("Upload put off: the account's cloud copy is not known yet in this run");
+        co_return false;
+    }
+    co_return co_await manager->PushData(isMausualSave, isFirstTimeInDay, isForce, std::move(deviceId));
+}
+
+engine::Task<> GetDatas() {
+    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())
+        co_await manager->GetDatas(false);
+}
+
+engine::Task<> GetDatasWarning() {
+    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())
+        co_await manager->GetDatasWarning();
+}
+
+engine::Task<> GoogleLogin() {
+    if (!LoginManager::HasAuthentication()) {
+        AppBus().Emit(LoginEvent::CloseWaiting);
+        co_return;
+    }
+    if (GetBackendUser()) {
+        co_await GetDatas();
+        co_return;
+    }
+    UILoader::ShowModal(SignInKey);
+    AppBus().Emit(LoginEvent::CloseWaiting);
+}
+
+engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account) {
+    using Result = LoginManager::SignInResult;
+    if (!LoginManager::HasAuthentication() || !CloudStorageManager::Existing()) {
+        AppBus().Emit(LoginEvent::CloseWaiting);
+        co_return Result::Failed;
+    }
+    const Result result = co_await LoginManager::SignIn(std::move(account));
+    if (result != Result::Success) {
+        engine::Log::Error("The sign-in to the cloud storage did not succeed");
+        AppBus().Emit(LoginEvent::CloseWaiting);
+        co_return result;
+    }
+    CloudStorageManager::Instance().ForgetCloud();
+    auto& record = DataPlayer::GetModule<PlayerAccount>();
+    record.dataBase.accountEmail = GetBackendUser()->email;
+    record.dataBase.accountName = GetBackendUser()->displayName;
+    record.Save();
+    AppBus().Emit(LoginEvent::LoginSuccess);
+    co_await GetDatasWarning();
+    AppBus().Emit(LoginEvent::CloseWaiting);
+    LoginActionWrapper::ShowNotification("login_success");
+    co_return result;
+}
+
+engine::Task<> GoogleLogout() {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    if (!manager || !GetBackendUser())
+        co_return;
+    UILoader::ShowWaitingScreenLogin();
+    if (!manager->HasSeenCloud()) {
+        // The pull closes the waiting as it ends; it stays up for the upload.
+        co_await manager->GetDatas(false);
+        UILoader::ShowWaitingScreenLogin();
+    }
+    // The local progress goes only once it is safe in the storage; otherwise the player stays signed in.
+    if (!co_await PushData(false, false, true, "none", false)) {
+        UILoader::CloseWaitingScreenLogin();
+        co_return;
+    }
+    co_await engine::WaitFrames(2);
+    UILoader::CloseWaitingScreenLogin();
+    LoginManager::GoogleLogout();
+    manager->ForgetCloud();
+    engine::RunInApp(LoginActionWrapper::ResetScene());
+    engine::RunInApp(LoginActionWrapper::ResetAllData());
+}
+
+bool AskForPasswordAgain() {
+    static bool asked = false;
+    if (asked || GetBackendUser() || !LoginManager::HasAuthentication() || !LoginManager::Remembered())
+        return false;
+    asked = true;
+    UILoader::ShowModal(SignInKey);
+    return true;
 }
 
 } // namespace duskhold::CloudUtility

@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/routine.h"
+#include "online/login_manager.h"
 
 namespace platform {
 struct BackendReply;
@@ -32,5 +33,31 @@ std::optional<std::string> GetRemoteValue(const std::string& key);
 
 /// Waits for the backend's reply, for one frame at least.
 engine::Task<> Answer(std::shared_ptr<const platform::BackendReply> reply);
+
+/// The key of the window in which the player signs in to the cloud save.
+inline constexpr char SignInKey[] = "screen_cloud_sign_in";
+
+/// The signed-in user, or none. Pushes and pulls go ahead only with one.
+const std::optional<BackendUser>& GetBackendUser();
+
+/// Uploads the progress (`CloudStorageManager::PushData`), and answers whether it reached the storage. Without a
+/// signed-in user nothing goes, and `isShowNoti` tells the player so.
+engine::Task<bool> PushData(bool isMausualSave, bool isFirstTimeInDay, bool isForce, std::string deviceId,
+                            bool isShowNoti);
+/// The silent pull.
+engine::Task<> GetDatas();
+/// The pull that asks first.
+engine::Task<> GetDatasWarning();
+
+/// The account button: with a user, the silent pull; otherwise the sign-in window. Ends with
+/// `LoginEvent::CloseWaiting`.
+engine::Task<> GoogleLogin();
+/// The sign-in window's answer: the server must take the account, whose copy in the cloud is then offered.
+engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account);
+/// Uploads the progress, and only once that has reached the storage, signs out and wipes the local progress.
+engine::Task<> GoogleLogout();
+/// Once a run, where this folder remembers a user whose password no store of secrets kept: opens the sign-in window
+/// filled in but for the password. Answers whether it did.
+bool AskForPasswordAgain();
 
 } // namespace duskhold::CloudUtility

@@ -39,7 +39,35 @@ void Append(std::string_view kind, const std::string& name, const Backend::Param
     std::ofstream(file, std::ios::app) << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
+/// A well-spread 32-bit draw from a number, computed unsigned so that it wraps.
+std::uint32_t Mix(std::uint64_t number) {
+    std::uint64_t z = number + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 16);
+}
+
 } // namespace
+
+std::string AdventureSeason(std::int64_t unixSeconds) {
+    constexpr std::int64_t start = 1704067200;
+    const std::int64_t since = unixSeconds - start;
+    const std::int64_t cycle =
+        since >= 0 ? since / AdventureSeasonSeconds : -((-since - 1) / AdventureSeasonSeconds) - 1;
+    const auto number = static_cast<std::uint64_t>(cycle);
+    const auto pick = [number](std::uint64_t salt) {
+        return 1 + static_cast<int>(Mix(number * 8 + salt) % AdventureTemplates);
+    };
+    return nlohmann::ordered_json{{"endTime", start + (cycle + 1) * AdventureSeasonSeconds},
+                                  {"heroTemplate", pick(1)},
+                                  {"chestTemplate", pick(2)},
+                                  {"shopTemplate", pick(3)},
+                                  {"battleTemplate", pick(4)},
+                                  {"shrineTemplate", pick(5)},
+                                  {"eventId", std::to_string(cycle)},
+                                  {"randomSeed", Mix(number * 8)}}
+        .dump();
+}
 
 std::shared_ptr<const BackendReply> Backend::CheckDependencies() {
     return std::make_shared<BackendReply>(Status::Success);
@@ -51,6 +79,7 @@ std::shared_ptr<const BackendReply> Backend::FetchRemoteConfig() {
         ReadValues(Paths::ShippedData() / "Online/remote_config.json", reply->values);
         if (const fs::path local = Paths::ConfigFolder() / "remote_config.json"; fs::exists(local))
             ReadValues(local, reply->values);
+        reply->values.try_emplace("adventure_config", AdventureSeason(Clock::UnixSeconds()));
     } catch (const std::exception& error) {
         *reply = {Status::Error, error.what()};
     }

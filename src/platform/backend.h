@@ -47,6 +47,13 @@ public:
     virtual void LogAdRevenue(const Parameters& values);
 };
 
+/// The adventure's season where no configuration sets "adventure_config": cycles of two weeks from Monday
+/// 2024-01-01 00:00 UTC. The cycle's number is the event id and its end the season's end; the seed and the five
+/// template ids, each from 1 to `AdventureTemplates`, are drawn from the number. The JSON text of the record.
+inline constexpr int AdventureTemplates = 3;
+inline constexpr std::int64_t AdventureSeasonSeconds = 14 * 86400;
+std::string AdventureSeason(std::int64_t unixSeconds);
+
 Backend& CurrentBackend();
 void ReplaceBackend(std::unique_ptr<Backend> backend);
 

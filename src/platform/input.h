@@ -1,6 +1,7 @@
 /// What the player does with mouse, fingers and keys. Positions are in the window's pixels, from its top left.
 #pragma once
 
+#include <string>
 #include <variant>
 
 namespace platform {
@@ -33,6 +34,16 @@ struct KeyEvent {
     bool down = true;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent>;
+/// Typing, while the window takes text (`Window::TakeText`): letters as the keyboard and its input method make them,
+/// a paste, and the keys that edit.
+struct TextEvent {
+    enum class Kind { Insert, Erase, Submit, Next };
+
+    Kind kind = Kind::Insert;
+    /// UTF-8, for `Insert`.
+    std::string text;
+};
+
+using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent>;
 
 } // namespace platform

@@ -48,6 +48,8 @@ Settings Read(const std::filesystem::path& file) {
             ReadField(settings, field.key(), field.value());
         if (settings.timeSites.size() > 2)
             throw std::runtime_error("\"timeSites\" takes two sites at most");
+        if (settings.cloudTimeOut < 1)
+            throw std::runtime_error("\"cloudTimeOut\" must be a second or more");
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("Bad settings in {}: {}.", file.string(), error.what()));
     }

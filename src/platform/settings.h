@@ -27,10 +27,20 @@ struct Settings {
 
     std::string applicationId = "org.duskhold.game";
     bool fullScreen = false;
+
+    /// The folder of the player's cloud storage that holds the game's files.
+    std::string cloudBucket = "duskhold";
+    /// What the cloud copy of the progress is enciphered with. Every copy of the game that shares a cloud file must
+    /// use the same.
+    std::string savePassPhrase = "duskhold-keep-1";
+    /// The address that a fresh account record holds until the player signs in.
+    std::string placeholderEmail = "player@duskhold.org";
+    /// Seconds that one request to the cloud storage may take.
+    int cloudTimeOut = 30;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
                       (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
-                       applicationId, fullScreen))
+                       applicationId, fullScreen, cloudBucket, savePassPhrase, placeholderEmail, cloudTimeOut))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

@@ -34,3 +34,7 @@ private:
 };
 
 } // namespace platform
+
+/// In a struct that holds a `SharedLibrary library`: a member `name_` that points to the library's function `name`,
+/// typed as its header declares it.
+#define DUSKHOLD_LIBRARY_FUNCTION(name) decltype(&::name) name##_ = library.Find<decltype(::name)>(#name)

@@ -70,15 +70,40 @@ std::optional<Key> KeyAt(SDL_Scancode position) {
     }
 }
 
+bool takingText = false;
+
+/// The keys that edit a text, which repeat while held.
+void OnEditKey(const SDL_KeyboardEvent& event, Events& events) {
+    using Kind = TextEvent::Kind;
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE)
+        events.input.push_back(TextEvent{Kind::Erase, {}});
+    else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat && !(event.keysym.mod & KMOD_ALT))
+        events.input.push_back(TextEvent{Kind::Submit, {}});
+    else if (key == SDLK_TAB && !event.repeat)
+        events.input.push_back(TextEvent{Kind::Next, {}});
+    else if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+        char* pasted = SDL_GetClipboardText();
+        std::string text = pasted ? pasted : "";
+        SDL_free(pasted);
+        // One line: an address or a password never holds a break.
+        std::erase_if(text, [](char letter) { return letter == '\n' || letter == '\r'; });
+        events.input.push_back(TextEvent{Kind::Insert, std::move(text)});
+    }
+}
+
 void OnKey(const SDL_KeyboardEvent& event, Events& events) {
     const bool down = event.state == SDL_PRESSED;
+    if (takingText && down)
+        OnEditKey(event, events);
     if (event.repeat)
         return;
     if (down && event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT))
         SetFullScreen(!IsFullScreen());
 
     const auto key = event.keysym.sym == SDLK_ESCAPE ? Key::Back : KeyAt(event.keysym.scancode);
-    if (!key)
+    const bool letter = event.keysym.scancode >= SDL_SCANCODE_A && event.keysym.scancode <= SDL_SCANCODE_Z;
+    if (!key || (takingText && letter && down))
         return;
     heldKeys.erase(event.keysym.scancode);
     if (std::ranges::none_of(heldKeys, [&](SDL_Scancode other) { return KeyAt(other) == key; }))
@@ -218,6 +243,18 @@ void KeepScreenAwake() {
     SDL_DisableScreenSaver();
 }
 
+void TakeText(bool on) {
+    if (on == takingText)
+        return;
+    takingText = on;
+    if (!OnDesktop())
+        return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 Events PollEvents() {
     Events events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -226,6 +263,10 @@ Events PollEvents() {
         case SDL_WINDOWEVENT: OnWindow(event.window, events); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: OnKey(event.key, events); break;
+        case SDL_TEXTINPUT:
+            if (takingText)
+                events.input.push_back(TextEvent{TextEvent::Kind::Insert, event.text.text});
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)

@@ -39,6 +39,8 @@ bool IsVisible();
 int RefreshRate();
 
 void KeepScreenAwake();
+/// While on, typing arrives as `TextEvent`s, and the letters of WASD steer nothing.
+void TakeText(bool on);
 
 struct Events {
     std::vector<InputEvent> input;

@@ -8,6 +8,7 @@ BOOST_DESCRIBE_STRUCT(ItemLinks, (), (isGradeS, isSpecialUpgradeItem, showInfo))
 BOOST_DESCRIBE_STRUCT(CardLinks, (), (borderPath, showInfo))
 BOOST_DESCRIBE_STRUCT(CampaignLinks, (), (unlockCondition, pickNextStage, abandonStage))
 BOOST_DESCRIBE_STRUCT(TutorialLinks, (), (isRunning))
+BOOST_DESCRIBE_STRUCT(AccountLinks, (), (cards, userId))
 
 ItemLinks& Items() {
     static ItemLinks links;
@@ -29,12 +30,18 @@ TutorialLinks& Tutorial() {
     return links;
 }
 
+AccountLinks& Account() {
+    static AccountLinks links;
+    return links;
+}
+
 std::vector<std::string> Unconnected() {
     std::vector<std::string> unconnected;
     CollectUnconnected(Items(), "UiLinks::Items()", unconnected);
     CollectUnconnected(Cards(), "UiLinks::Cards()", unconnected);
     CollectUnconnected(Campaign(), "UiLinks::Campaign()", unconnected);
     CollectUnconnected(Tutorial(), "UiLinks::Tutorial()", unconnected);
+    CollectUnconnected(Account(), "UiLinks::Account()", unconnected);
     return unconnected;
 }
 

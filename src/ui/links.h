@@ -6,6 +6,10 @@
 #include "core/economy/resource.h"
 #include "core/links.h"
 
+namespace engine {
+class WidgetCore;
+}
+
 namespace duskhold::UiLinks {
 
 struct ItemLinks {
@@ -33,10 +37,18 @@ struct TutorialLinks {
     Link<bool()> isRunning;
 };
 
+struct AccountLinks {
+    /// Adds the cards of the cloud save's account and of the players' community to the settings.
+    Link<void(engine::WidgetCore& parent)> cards;
+    /// The id of the user signed in to the cloud save; empty when nobody is.
+    Link<std::string()> userId;
+};
+
 ItemLinks& Items();
 CardLinks& Cards();
 CampaignLinks& Campaign();
 TutorialLinks& Tutorial();
+AccountLinks& Account();
 
 /// The links of this header that nothing has connected, by name, such as "UiLinks::Cards().showInfo".
 std::vector<std::string> Unconnected();

@@ -20,6 +20,7 @@
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/game.h"
+#include "driver/player.h"
 #include "engine/base/random.h"
 #include "engine/data/assets.h"
 #include "engine/data/json.h"
@@ -365,8 +366,9 @@ std::uint64_t StateDigest() {
 /// stage's layout gains tower and bastion plots on free ground around the castle, in a copy of the shipped data, since
 /// no stage has room for 30; they are built as the map's own plots are. The fallen are replaced between frames, and the
 /// castle and the defences are healed, so that the night never ends and every tower keeps fighting.
-/// With `perks`, the hero carries a Divine weapon and artifact whose perks fire the most: an aura on his target, and
-/// meteors that leave zones.
+/// With `perks`, the hero carries a Divine weapon, artifact, mount and hero whose perks fire the most: an aura on his
+/// target, meteors that leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as
+/// he is.
 void Night(int enemies, std::string_view prefix, bool perks = false) {
     const int stage = LargestMapStage();
     const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
@@ -385,7 +387,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
     engine::Assets::SetRoot(data.string()); // the game has just set the shipped folder
     test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
     if (perks)
-        for (const int itemId : {1009, 2012}) {
+        for (const int itemId : {1009, 2012, 3011, 4013}) {
             const ItemType type = ItemService::ItemTypeEnum(itemId);
             if (const auto worn = ItemService::GetEquipped(type))
                 ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);
@@ -472,34 +474,43 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
                defences.size(), falls, StateDigest());
 }
 
-/// A premium ten-draw of equipment from the shop, and its whole reveal frame by frame without a press: the logic of a
-/// frame and the drawing up to the driver, in our own processor time.
+/// A premium ten-draw of equipment, pressed in the shop, and its whole reveal without a further press. Every frame
+/// from the press to the summary is timed as the player's display would have it: its logic, the draw itself in the
+/// first, and its drawing up to the driver, in our own processor time. The frames that first put a chest, a burst or
+/// an icon into the atlas are among them.
 void GachaReveal() {
     test::Game::BootToHome();
     MoneyService::AddOne(MoneyType::Gem, 1000);
     UILoader::ShowModal(ModalKey::Shop);
     test::Game::Until(ModalKey::Shop);
-    test::Game::Wait(1);
-    const std::optional<Resource> gems =
-        GachaService::GetGachaGem(GachaMode::Item, GachaType::Premium, GachaCountType::Gacha10);
-    if (!gems || !GachaService::OnGacha10(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
-                                          GachaCountType::Gacha10, *gems))
-        throw std::runtime_error("the ten-draw did not take place");
-    test::Game::Until(ModalKey::Gacha);
-    const engine::Ref<ScreenGacha> reveal = ScreenGacha::Instance();
-    // Drawing offscreen is slow in the driver, so one frame in twelve is drawn, which still catches every stage of
-    // each result's reveal.
-    std::vector<double> logic, drawing;
-    for (int frame = 0; frame < 120 * 60 && reveal && !reveal->IsShowingRewards(); ++frame) {
+    // The shop is not what is measured: it is on the screen, drawn and settled before the press.
+    for (int frame = 0; frame < 30; ++frame) {
+        test::Game::Step();
+        engine::Renderer::Present();
+    }
+    test::Player::WaitUntilReady();
+    const engine::Vec2 button = test::Player::Reach("gacha_10_weapon/draws/gem10_btn");
+    test::Player::Touch(platform::PointerEvent::Phase::Down, button);
+    test::Game::Step();
+    engine::Renderer::Present();
+    const double gems = MoneyService::Balance(MoneyType::Gem);
+    std::vector<double> frames, logic, drawing, driver;
+    const auto summary = [] { return ScreenGacha::Instance() && ScreenGacha::Instance()->IsShowingRewards(); };
+    for (int frame = 0; frame < 120 * 60 && !summary(); ++frame) {
         const double start = ThreadMilliseconds();
+        // The finger lets go as the frame begins, as the window hands the game its events, and the draw is made.
+        if (frame == 0)
+            test::Player::Touch(platform::PointerEvent::Phase::Up, button);
         test::Game::Step();
         logic.push_back(ThreadMilliseconds() - start);
-        if (frame % 12 == 0) {
-            engine::Renderer::Present();
-            drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
-        }
+        engine::Renderer::Present();
+        drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
+        driver.push_back(engine::Renderer::LastFrame().driverMilliseconds);
+        frames.push_back(logic.back() + drawing.back());
+        if (frame == 0 && MoneyService::Balance(MoneyType::Gem) >= gems)
+            throw std::runtime_error("the ten-draw did not take place");
     }
-    if (!reveal || !reveal->IsShowingRewards())
+    if (!summary())
         throw std::runtime_error("the reveal did not reach its summary");
     const auto mean = [](const std::vector<double>& values) {
         double sum = 0;
@@ -507,9 +518,14 @@ void GachaReveal() {
             sum += value;
         return sum / static_cast<double>(values.size());
     };
-    Row("gacha_reveal_frame_ms", mean(logic) + mean(drawing));
-    fmt::print(stderr, "gacha_reveal: {} frames, {:.3f} ms of logic and {:.3f} ms of drawing\n", logic.size(),
-               mean(logic), mean(drawing));
+    Row("gacha_reveal_frame_ms", mean(frames));
+    std::vector<double> sorted = frames;
+    std::ranges::sort(sorted);
+    fmt::print(stderr,
+               "gacha_reveal: {} frames, {:.3f} ms of logic and {:.3f} ms of drawing a frame; the slowest 1 % from "
+               "{:.3f} ms, the slowest {:.3f} ms (frame {}); {:.3f} ms a frame in the driver\n",
+               frames.size(), mean(logic), mean(drawing), sorted[sorted.size() * 99 / 100], sorted.back(),
+               std::ranges::max_element(frames) - frames.begin(), mean(driver));
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{

@@ -3,10 +3,12 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/roster_events.h"
+#include "battle/core/units/unit.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
+#include "battle/story/story_service.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
 #include "engine/draw/screen.h"
@@ -253,6 +255,16 @@ void Walk(std::string_view name) {
     WalkTo(Game::FindAll(name).front()->Position());
 }
 
+void RideInto(std::string_view name, float seconds) {
+    Game::Until(name, 2);
+    const Vec2 goal = Game::FindAll(name).front()->Position();
+    Player::WaitUntilReady();
+    Thumb thumb;
+    if (!Game::StepUntil([&] { return thumb.SteerStraight(goal, 0.05f), UILoader::Modals()->Count() > 0; }, seconds))
+        throw PlayError(
+            fmt::format("no window opened; the hero is at ({:.1f}, {:.1f})", HeroPosition().x, HeroPosition().y));
+}
+
 void WalkTo(Vec2 point) {
     Player::WaitUntilReady();
     {
@@ -351,6 +363,35 @@ void BringEnemies(const std::vector<int>& enemyIds) {
         BattleBus().Emit(Battle::EnemySpawn, enemy);
     }
     Game::Step();
+}
+
+std::optional<duskhold::StorySubSubConfig> StoryRow(duskhold::StoryType kind, duskhold::PickStoryType pick, int theme) {
+    using namespace duskhold;
+    const StoryConfig* land = DataManager::Stories().GetStoryConfig(theme);
+    for (const StoryConfigContainer& group : land ? land->storyConfigs : std::vector<StoryConfigContainer>{})
+        for (const StorySubContainer& each : group.classList)
+            for (const StorySubSubConfig& row : pick == PickStoryType::Free ? each.GetFreeList() : each.GetAdsList(0))
+                if (row.GetStoryType() == kind)
+                    return row;
+    return std::nullopt;
+}
+
+duskhold::StoryBase* TakeStory(duskhold::StoryType kind, duskhold::PickStoryType pick) {
+    using namespace duskhold;
+    const int theme = ModeService::GetCurrentWorldMapConfig().Theme();
+    const std::optional<StorySubSubConfig> row = StoryRow(kind, pick, theme);
+    if (!row)
+        return nullptr;
+    const engine::Ref<engine::Object> places = engine::Scene::Find("point_story_characters");
+    const engine::Vec2 at = places && !places->Children().empty() ? places->Children().front()->Position()
+                                                                  : BattleManager::MainHero()->Position();
+    const engine::Ref<Unit> anchor = engine::Scene::Create("storyteller", [at](engine::Object& character) {
+                                         character.SetPosition(at);
+                                         character.Add<Unit>(61001);
+                                     }).Get<Unit>();
+    // A storyteller of its own each time, so that a script may take several stories in one battle.
+    anchor->uniqueId = BattleManager::NewUniqueId();
+    return StoryService::AddStory({.theme = theme}, *row, anchor->uniqueId, anchor);
 }
 
 } // namespace test::Battlefield

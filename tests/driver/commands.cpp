@@ -1,9 +1,12 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
 #include "battle/core/statistic_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/story/story_config.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "core/scenes/scene_constant.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/follower.h"
@@ -11,6 +14,7 @@
 #include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
+#include "driver/webdav_server.h"
 #include "engine/anim/rig_view.h"
 #include "engine/application.h"
 #include "engine/data/assets.h"
@@ -19,13 +23,17 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/views.h"
+#include "meta/adventure/adventure_mode.h"
+#include "meta/adventure/adventure_service.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ui/scenes/scene_load_async.h"
@@ -77,6 +85,40 @@ void Text(const Arguments& arguments) {
 
 void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
+}
+
+void Type(const Arguments& arguments) {
+    Player::Type(arguments[0], arguments.Rest(1));
+}
+
+/// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
+/// about a cloud copy, if one comes, as told.
+void CloudSignIn(const Arguments& arguments) {
+    WebDavServer& server = RunServer();
+    if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
+        Player::Tap("setting_btn");
+        Game::Until(duskhold::ModalKey::Setting);
+    }
+    Player::WaitUntilReady();
+    Player::Tap("login_btn");
+    Game::Until(duskhold::CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    Player::Type("server_field", server.Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", WebDavServer::Password);
+    Player::Tap("sign_in_btn");
+    Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
+            "the sign-in did not end");
+    Game::Wait(1);
+    if (Game::IsPresent(duskhold::ModalKey::Confirm))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
+}
+
+void Focus(const Arguments& arguments) {
+    Require(arguments[0] == "off" || arguments[0] == "on", "the focus goes off or comes back on");
+    engine::Application::SetPaused(arguments[0] == "off");
+    Game::Step();
 }
 
 void Drag(const Arguments& arguments) {
@@ -156,6 +198,10 @@ std::string Progress() {
     for (const duskhold::ItemResource& item : duskhold::ItemService::GetAllItem())
         summary += fmt::format("item {} is {} {} at {}{}, ", item.inventoryId, engine::EnumName(item.rarity), item.id,
                                duskhold::ItemService::Level(item), item.isEquipInventory ? " and worn" : "");
+    for (const int id : duskhold::DataManager::Cards().GetListId())
+        if (const std::optional<duskhold::CardResource> card = duskhold::CardService::GetCard(id))
+            summary +=
+                fmt::format("card {} has {} of {} fragments at star {}, ", id, card->number, card->count, card->star);
     return summary + fmt::format("stage {} reached, {} next", duskhold::WorldMapService::GetStageMaxReached(),
                                  duskhold::WorldMapService::GetNextStageMaxReached());
 }
@@ -301,6 +347,27 @@ void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
 }
 
+/// As the battle node screen's play button would, once the slot has been clicked on the map.
+void StartAdventureBattle(const Arguments& arguments) {
+    Player::WaitUntilReady();
+    duskhold::AdventureService::SelectSlot(engine::Truncate(arguments.Number(0)),
+                                           engine::Truncate(arguments.Number(1)));
+    Require(duskhold::AdventureModeService::StartBattle(), "that battle cannot be started, or cannot be paid for");
+    if (!Game::StepUntil([] {
+            return engine::Scene::ActiveName() == duskhold::SceneConstant::Adventure &&
+                   !Game::IsPresent("screen_loading");
+        }))
+        throw PlayError("the adventure's battle does not load");
+    Player::WaitUntilReady();
+}
+
+void StandOnAdventureRow(const Arguments& arguments) {
+    const int row = engine::Truncate(arguments.Number(0));
+    Require(row >= 2 && row <= duskhold::AdventureService::GetNodeCount() + 1, "the map has no such row");
+    duskhold::AdventureService::SetPassNode(
+        row, duskhold::AdventureService::GetFirstSlot(duskhold::AdventureService::GetHighestNode()));
+}
+
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds
 /// its way out of a battle, and would spend the rest of a long run in the menus. Each round may first build the
 /// castle and send the night, which a monkey seldom gets as far as, or have the bot play the stage to its result
@@ -330,6 +397,50 @@ void MonkeyRounds(const Arguments& arguments) {
 
 void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
+}
+
+void RideInto(const Arguments& arguments) {
+    Battlefield::RideInto(arguments[0], Patience(arguments, 1));
+}
+
+/// Every land offers these kinds, each at its first version with a row of the pick it is offered as: two free
+/// options, then an ads option.
+void StoryOffer(const Arguments& arguments) {
+    using namespace duskhold;
+    StoryVersionCollection versions;
+    StorySubContainer only{.classId = 1};
+    for (std::size_t each = 0; each < 3; ++each) {
+        const auto kind = static_cast<StoryType>(engine::Truncate(arguments.Number(each)));
+        const PickStoryType pick = each < 2 ? PickStoryType::Free : PickStoryType::Ads;
+        const auto offered = [&](const StorySubSubConfig& row) { return row.storyPick == pick; };
+        std::optional<StorySubVersionConfig> version;
+        for (const StoryVersionConfig& row : DataManager::StoryVersions().dataGroups)
+            for (const StorySubVersionConfig& shipped : row.storyConfigs)
+                if (row.storyType == kind && !version && std::ranges::any_of(shipped.storyConfigs, offered))
+                    version = shipped;
+        Require(version.has_value(), "that kind has no version with a row of that pick");
+        std::erase_if(version->storyConfigs, [&](const StorySubSubConfig& row) { return !offered(row); });
+        versions.dataGroups.push_back({kind, {*version}});
+        only.storySubConfigs.push_back({kind, static_cast<int>(each), 1, version->version});
+    }
+    StoryCollection table;
+    for (const StoryConfig& land : DataManager::Stories().dataGroups)
+        table.dataGroups.push_back({land.theme, {{.group = 1, .classList = {only}}}});
+    ResLoader::Replace("Collection/story/story_version_config", std::move(versions));
+    ResLoader::Replace("Collection/story/story_config", std::move(table));
+}
+
+void StoryChance(const Arguments& arguments) {
+    const float chance = static_cast<float>(arguments.Number(0));
+    Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
+    Game::SetStoryChance(chance);
+}
+
+void TakeStory(const Arguments& arguments) {
+    const auto kind = static_cast<duskhold::StoryType>(engine::Truncate(arguments.Number(0)));
+    Require(!arguments.Has(1) || arguments[1] == "ads", "a story is free, or for a video with ads");
+    const auto pick = arguments.Has(1) ? duskhold::PickStoryType::Ads : duskhold::PickStoryType::Free;
+    Require(Battlefield::TakeStory(kind, pick) != nullptr, "this land's storyteller offers no such story");
 }
 
 void Defend(const Arguments& arguments) {
@@ -503,6 +614,11 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"cloud-sign-in", "[yes|no]",
+     "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
+     CloudSignIn},
+    {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},
     {"go-home", "[SECONDS]", "leaves every window and battle by their own buttons or the back key", GoHome},
@@ -535,8 +651,21 @@ constexpr Command commands[] = {
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"adventure-battle", "NODE SLOT",
+     "starts that battle of the adventure's map as its play button would, paying for it, and waits until the field is "
+     "the player's",
+     StartAdventureBattle},
+    {"adventure-row", "ROW",
+     "moves the player up the adventure's map to that row, the rows between left as jumped over", StandOnAdventureRow},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
+    {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
+    {"story-offer", "FREE FREE ADS",
+     "from the next offer on, every land offers these story kinds: two free, then one for a video", StoryOffer},
+    {"story-chance", "CHANCE",
+     "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
+     StoryChance},
+    {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
     {"enemies", "[ID]...", "brings these in at night ahead of the hero, or with none strikes down all", BringEnemies},
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
@@ -551,7 +680,8 @@ constexpr Command commands[] = {
      "before it pay for, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
-    {"keep-progress", "", "remembers the balances, the items and the campaign, also across a restart", KeepProgress},
+    {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
+     KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},

@@ -1,16 +1,29 @@
 #include "driver/game.h"
 
 #include "app/start_up.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
 #include "driver/player.h"
+#include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "meta/adventure/adventure_config.h"
+#include "meta/campaign/world_map_collection.h"
 #include "platform/clock.h"
+#include "platform/cloud_storage.h"
+#include "platform/secret_store.h"
+#include "platform/settings.h"
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -51,14 +64,63 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
 
 } // namespace
 
+namespace {
+
+/// A play-test never reaches the desktop's store of secrets. Without DUSKHOLD_TEST_SECRETS it keeps nothing, as a
+/// computer without a desktop; with it, the secrets lie in that file, for play-tests that restart.
+class FileSecrets final : public platform::SecretStore {
+public:
+    explicit FileSecrets(std::filesystem::path file) : file(std::move(file)) {}
+
+    bool Keep(const std::string& server, const std::string& user, const std::string& secret) override {
+        if (file.empty())
+            return false;
+        std::ofstream(file) << server << '\n' << user << '\n' << secret << '\n';
+        return true;
+    }
+    std::optional<std::string> Find(const std::string& server, const std::string& user) override {
+        std::ifstream stream(file);
+        std::string keptServer, keptUser, secret;
+        if (std::getline(stream, keptServer) && std::getline(stream, keptUser) && std::getline(stream, secret) &&
+            keptServer == server && keptUser == user)
+            return secret;
+        return std::nullopt;
+    }
+    void Forget(const std::string&, const std::string&) override {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
+
+private:
+    std::filesystem::path file;
+};
+
+} // namespace
+
 void Boot(const BootOptions& options) {
+    const char* secrets = std::getenv("DUSKHOLD_TEST_SECRETS");
+    platform::ReplaceSecretStore(std::make_unique<FileSecrets>(secrets ? secrets : ""));
     platform::Clock::UseVirtual(options.clock);
     platform::Window::UseOffscreen(options.size);
     engine::SeedRandom(options.seed);
     duskhold::StartGame();
+    SetStoryChance(options.storyChance);
     if (!options.language.empty())
         ChooseLanguage(options.language);
     ThrowFaults();
+}
+
+void SetStoryChance(float chance) {
+    using namespace duskhold;
+    WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
+    for (WorldMapConfig& level : table.dataGroups)
+        level.rateShowNpc = chance;
+    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    // The adventure's battles have levels of their own.
+    AdventureModeCollection adventure{.dataGroups = DataManager::AdventureModes().dataGroups};
+    for (AdventureConfig& level : adventure.dataGroups)
+        level.rateShowNpc = chance;
+    ResLoader::Replace(AdventurePaths::stages, std::move(adventure));
 }
 
 void BootToHome(const BootOptions& options) {
@@ -82,8 +144,19 @@ void ShutDown() {
         throw PlayError("the progress could not be saved");
 }
 
+void EndProcess() {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(platform::CurrentSettings().cloudTimeOut);
+    while (platform::CloudStorageBusy() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    StopRunServers();
+}
+
 void Step(int frames) {
     for (int frame = 0; frame < frames && !engine::Application::IsQuitting(); ++frame) {
+        // While the cloud storage is at work, the virtual clock keeps to real time, as the server does.
+        if (platform::CloudStorageBusy())
+            std::this_thread::sleep_for(std::chrono::microseconds(8333));
         engine::Application::Step();
         ThrowFaults();
     }

@@ -25,12 +25,18 @@ struct BootOptions {
     std::string language;
     /// The wall clock, in Unix seconds: at first a Wednesday noon, far from every reset.
     std::int64_t clock = 1750248000;
+    /// The chance that a battle's story character comes, on every level. By default it never does, so that a hero's
+    /// ride does not end in the pick screen unless the case asks for it.
+    float storyChance = 0;
 };
 
 namespace Game {
 
 /// Seconds that an expected thing may take, unless the caller says otherwise.
 inline constexpr float Patience = 30;
+
+/// Every level's chance that its story character comes, from the next battle on.
+void SetStoryChance(float chance);
 
 /// Launches the game. No frame has run yet.
 void Boot(const BootOptions& options = {});
@@ -44,6 +50,9 @@ void SkipTutorials();
 
 /// Closes the game as closing its window would.
 void ShutDown();
+/// What the end of the process would do before a restart replaces it: the cloud storage's queue goes out, within its
+/// time-out, and the servers that the run started stop.
+void EndProcess();
 
 /// These throw as soon as a frame logs a fault. Seconds are of real time, whatever the game's speed.
 void Step(int frames = 1);

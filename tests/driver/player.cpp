@@ -1,5 +1,7 @@
 #include "driver/player.h"
 
+#include "engine/ui/text_field.h"
+
 #include "core/scenes/scene_constant.h"
 
 #include "engine/application.h"
@@ -116,6 +118,18 @@ void Tap(std::string_view name, Vec2 where) {
 void Drag(std::string_view name, Vec2 by) {
     const Vec2 point = Reach(name);
     Stroke(point, point + by, Time::FramesPerSecond / 3);
+}
+
+void Type(std::string_view name, std::string_view text) {
+    using Kind = platform::TextEvent::Kind;
+    Tap(name);
+    const engine::Ref<engine::TextField> field = engine::TextField::Focused();
+    if (!field || field->Owner().GetName() != name.substr(name.rfind('/') + 1))
+        throw PlayError(fmt::format("{} takes no typing", name));
+    while (!field->GetText().empty())
+        Input::Feed(platform::TextEvent{Kind::Erase, {}});
+    Input::Feed(platform::TextEvent{Kind::Insert, std::string(text)});
+    Game::Step();
 }
 
 void Back() {

@@ -16,6 +16,8 @@ void Tap(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
 engine::Vec2 Reach(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
 /// Presses it, moves the finger by design pixels (y down) and lets go.
 void Drag(std::string_view name, engine::Vec2 by);
+/// Taps a text field and types in it in place of what it held, as a keyboard would.
+void Type(std::string_view name, std::string_view text);
 /// The back key, once no window is moving.
 void Back();
 /// The back key at once, whatever the game is doing.

@@ -86,6 +86,7 @@ void Play(Run& run) {
         test::RunScript(text.str(), run.script, run.firstLine);
     } catch (const test::Restart& restart) {
         test::Game::ShutDown();
+        test::Game::EndProcess();
         RestartAt(restart.nextLine, run);
     } catch (const test::PlayError& error) {
         throw test::PlayError(fmt::format("{}\n{}", error.what(), test::Player::Look()));

@@ -109,22 +109,15 @@ TEST_P(Home, ALockedButtonSaysWhatOpensIt) {
 
 using HomeRows = GameTest;
 
-TEST_F(HomeRows, TheFeaturesToComeWaitForTheirWindowsAndTheCampaign) {
+TEST_F(HomeRows, AFeatureWaitsUnderItsPadlockForTheCampaign) {
     Game::BootToHome();
-    const char* rows[] = {"adventure_btn"};
-    for (const char* name : rows)
-        EXPECT_FALSE(Game::IsPresent(name)) << name;
-
-    for (const char* key : {ModalKey::ScreenAdventureMode})
-        UILoader::Register<ModalCommon>(key);
-    RunScript("load HomeScene\nready");
-    for (const char* name : rows)
-        EXPECT_TRUE(Game::IsPresent(std::string(name) + "/lock")) << name;
+    // The adventure opens with the first map's last stage won.
+    EXPECT_TRUE(Game::IsPresent("adventure_btn/lock"));
     if (const char* folder = std::getenv("HOME_SHOTS"))
         Player::Shot(std::string(folder) + "/home_to_come.png");
-    Player::Tap("shop_btn");
+    Player::Tap("adventure_btn");
     Game::Wait(0.5f);
-    EXPECT_FALSE(Game::IsPresent(ModalKey::Shop));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode));
     EXPECT_TRUE(Player::Sees("Opens after stage"));
 }
 

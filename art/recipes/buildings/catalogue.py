@@ -8,13 +8,13 @@ from . import ruins
 from .castle import castle
 from .garrison import archery_range, barrack
 from .sketch import FLAT, NIGHT_COLOURS, Sketch, night_lights
-from .towers import bastion, pot, tower
+from .towers import bastion, pot, story_tower, tower
 from .village import farm, house, windmill
 from .walls import gate, wall
 
 FOLDER = "Graphics/Buildings"
 CASTLE, ARCHERY, BARRACK, HOUSE, WINDMILL, FARM = 31001, 32001, 32002, 33001, 33002, 33003
-TOWER, BASTION, GATE, RISING_WALL, FALLING_WALL = 34001, 34009, 35002, 35006, 35007
+TOWER, BASTION, STORY_TOWER, GATE, RISING_WALL, FALLING_WALL = 34001, 34009, 34010, 35002, 35006, 35007
 PIXELS = 40
 
 
@@ -39,6 +39,7 @@ KINDS = {
     FARM: Kind(farm, ruins.trampled_field, 1, 2),
     TOWER: Kind(tower, ruins.stone_ruin(17), 1, 4, 3, 4),
     BASTION: Kind(bastion, ruins.stone_ruin(32, (0, 0, 34)), 2, 4, 3, 3),
+    STORY_TOWER: Kind(story_tower, ruins.timber_ruin(17), 1, 1),
     GATE: Kind(lambda sketch, level, _: gate(sketch, level, True), lambda sketch: ruins.breach(sketch, 60, True), 1, 3),
     RISING_WALL: Kind(lambda sketch, level, _: wall(sketch, level, True),
                       lambda sketch: ruins.breach(sketch, 20, True), 1, 3),

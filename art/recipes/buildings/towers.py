@@ -3,8 +3,8 @@ from kit.palette import BLUE, GOLD, INK, SKIN, STEEL, STONE, WOOD, Material, mat
 from kit.svg import circle, ellipse, group, line, path, rect, rod
 
 from .castle import DUSK_STONE, crane
-from .sketch import (CURSE, DARK, EMBER, FLAME, FLAT, GLASS, IRON, MARBLE, PLANK, SLATE, THIN, arch, banner, barrel,
-                     boards, bricks, crystal, door, fire, flag, shield, slit, torch)
+from .sketch import (CURSE, DARK, EMBER, FLAME, FLAT, GLASS, IRON, MARBLE, PLANK, PLASTER, SLATE, THIN, arch, banner,
+                     barrel, boards, bricks, crystal, door, fire, flag, shield, slit, timbers, torch)
 
 BRICK = Material("#d08a68", "#9c5f58", "#f0b890")
 
@@ -192,3 +192,24 @@ def bastion(sketch, level, option):
             sketch.box(u, v, z, 6, 6, 10, MARBLE, **THIN)
         sketch.put(10, 46, 0, rect(-3, -20, 5, 20, PLANK.base, **THIN), rect(-9, -27, 17, 9, IRON.base, 2, **THIN))
     sketch.muzzle = (0, -deck - 18)
+
+
+def story_tower(sketch, level, option):
+    """The storyteller's spire: it comes with a tale and shoots for the castle like any tower. A slim timber frame on
+    a round stone foot, a lantern under a tall blue cone, and the storyteller's long golden pennant."""
+    sketch.shadow(40)
+    sketch.drum(0, 0, 0, 23, 14, STONE, 0.92)
+    sketch.box(0, 0, 14, 14, 14, 44, PLASTER, timbers)
+    sketch.on_lit(0, 14, 14, door(11, 19, GOLD.base))
+    sketch.on_lit(0, 14, 38, slit(7, 12))
+    sketch.on_shaded(14, 0, 54, banner(BLUE.base, 24))
+    sketch.box(0, 0, 58, 19, 19, 5, PLANK, top=WOOD.shade)
+    for u, v in ((-16, -16), (16, -16), (-16, 16)):
+        sketch.beam((u, v, 63), (u, v, 124), WOOD.base, 4)
+    sketch.put(0, 0, 63, archer(GOLD.base), height=36)
+    sketch.put(-14, 14, 100, torch())
+    sketch.beam((16, 16, 63), (16, 16, 124), WOOD.base, 4)
+    sketch.box(0, 0, 124, 21, 21, 4, PLANK, **THIN)
+    sketch.cone(0, 0, 128, 27, 50, SLATE, GOLD.base)
+    sketch.put(0, 0, 180, flag(GOLD.base, 22), height=26)
+    sketch.muzzle = (0, -63 - 18)

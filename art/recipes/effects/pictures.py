@@ -152,7 +152,46 @@ def splat():
             + "".join(circle(*polar(at, turn), r, WHITE, **BARE) for at, turn, r in blobs))
 
 
+def gear():
+    return (spikes(9, (10.5,), 8, WHITE, stroke_width=1.6, stroke_linejoin="round")
+            + circle(0, 0, 3.4, "none", stroke=INK, stroke_width=1.6))
+
+
+def mosquito():
+    """Side on, facing right: a striped body, a long nose, thin legs and two wings that catch the light."""
+    body = "M-11 1Q-12-2-8-2.4L3-2Q6-2.6 7-1Q8 .6 6 1.6L-7 2.6Q-10 3-11 1Z"
+    return (line("M-3 2L-7 8M0 2L-1 9M3 1.6L6 8", INK, 0.9)
+            + ellipse(-3, -6.5, 7, 3, WHITE, fill_opacity=0.55, stroke=INK, stroke_width=0.8, transform="rotate(-18)")
+            + ellipse(1, -6, 6, 2.6, WHITE, fill_opacity=0.7, stroke=INK, stroke_width=0.8, transform="rotate(-32)")
+            + path(body, "#6f667f", stroke_width=1.2)
+            + line("M-8-1V2M-5-1.4V2.4M-2-1.6V2.2", "#c9c2d6", 1)
+            + line("M7-.4L15 1.4", INK, 0.9)
+            + circle(5.6, -1.2, 1.5, "#ff5470", stroke_width=0.6))
+
+
+def blade():
+    """A tuft of grass, to grow in a patch."""
+    return (path("M-5 4Q-6-4-10-9Q-3-5-2 4Z", LEAF.base, stroke_width=1.2)
+            + path("M-2 4Q-1-8 2-13Q1-4 3 4Z", LEAF.light, stroke_width=1.2)
+            + path("M2 4Q5-3 10-7Q5-1 6 4Z", LEAF.base, stroke_width=1.2))
+
+
+def wisp():
+    """A lost soul: a tear that trails away."""
+    return (path("M8 0A6 6 0 0 1-1 5Q-8 6-16 1Q-9 0-8-2Q-8-6-1-5.6A6 6 0 0 1 8 0Z", WHITE, **BARE)
+            + circle(1.4, -1.4, 1.1, INK, **BARE) + circle(4.6, -1.2, 1.1, INK, **BARE))
+
+
+def hoofprint():
+    return path("M-7 6Q-10-8 0-9Q10-8 7 6L3.5 6Q5-4 0-5Q-5-4-3.5 6Z", WHITE, **BARE)
+
+
 PARTICLES = {
+    "gear": gear(),
+    "mosquito": mosquito(),
+    "blade": blade(),
+    "wisp": wisp(),
+    "hoofprint": hoofprint(),
     "spark": path("M-8 0L3-2.3L8 0L3 2.3Z", WHITE, **BARE),
     "streak": path("M-16 0L10-1.6Q16 0 10 1.6Z", WHITE, **BARE),
     "dot": circle(0, 0, 4, WHITE, **BARE),

@@ -50,7 +50,11 @@ STATUS = {
     "LifeSteal": footing(BLOOD, -260) + raised(14, rising("heart", 3, 20, life=0.9, size=0.8, colors=BLOOD.base)),
     "Channeling": (keep("sigil", colors=VIOLET.base, scale=0.7, squash=0.5, spin=90, **FLAT)
                    + rising("sparkle", 8, 22, flatten=0.5, size=0.6, colors=VIOLET[:2])),
-    "tough": footing(FIRE, 260) + raised(12, rising("arrow_up", 3, 20, life=0.9, size=0.8, colors=FIRE.base)),
+    # The might of a hero at high health, who sits on a mount: wider than a foot soldier's footing.
+    "tough": (keep("rim", alpha=0.6, colors=FIRE.dark, scale=1.2, squash=0.5, **FLAT)
+              + keep("swirl", spin=260, colors=FIRE.base, scale=1.1, squash=0.5, **FLAT)
+              + raised(12, rising("arrow_up", 6, 34, flatten=0.5, life=0.9, rise=64, size=1.2, colors=FIRE.base))
+              + lamp(FIRE, 45, 0.4)),
 }
 
 

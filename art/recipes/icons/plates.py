@@ -30,6 +30,15 @@ def seal(stuff, *picture):
     return lit_ground(shape, stuff) + path(shape, stroke_width=3.5) + at(0, 0, 0.8, *picture)
 
 
+def page(stuff, *picture):
+    """A story: a leaf of the storyteller's book, its corner turned down."""
+    shape = "M-40-47H26L46-27V39Q46 47 38 47H-40Q-47 47-47 39V-39Q-47-47-40-47z"
+    fold = "M26-47V-33Q26-27 32-27H46z"
+    return (lit_ground(shape, stuff) + line("M-38-41H23M-41-38V36", stuff.light, 2.5)
+            + within(shape, at(0, 2, 0.86, *picture)) + path(shape, stroke_width=3.5)
+            + path(fold, stuff.light, stroke_width=3) + line("M28-42V-34Q28-30 33-30", stuff.shade, 2.5))
+
+
 def greyed(picture):
     drain = element("filter", element("feColorMatrix", type="saturate", values="0.08"), id="drain")
     return drain + element("g", picture, filter="url(#drain)") + flat(oval(0, 0, 48), INK, opacity=0.4)

@@ -304,13 +304,15 @@ def trophy():
             + solid(box(-24, 29, 48, 15), WOOD, depth=4))
 
 
-def chest(opened=False, stuff=TIMBER, band=GOLD):
+def chest(opened=False, stuff=TIMBER, band=GOLD, coins=True):
+    """Shut, or open on its coins; open without `coins`, on the dark of its inside."""
     straps = mirrored(path("M21-50H32V50H21z", band.base, stroke_width=3))
     body = solid(box(-41, 0, 82, 39, 5), stuff, line("M-41 20H41", stuff.shade, 3), straps)
     if opened:
         hoard = "".join(at(x, y, 0.3, coin()) for x, y in ((-24, -3), (24, -3), (-8, -12), (10, -9), (0, 0)))
         top = solid("M-38 2L-43-30Q-42-43-28-43H28Q42-43 43-30L38 2z", stuff, straps,
-                    path("M-32 2L-35-28H35L32 2z", WOOD.shade, stroke_width=3)) + hoard + twinkle(22, -22, 12)
+                    path("M-32 2L-35-28H35L32 2z", WOOD.shade, stroke_width=3))
+        top += hoard + twinkle(22, -22, 12) if coins else ""
     else:
         top = solid("M-43 3V-10Q-43-35-20-35H20Q43-35 43-10V3z", stuff, line("M-43-15H43", stuff.shade, 3), straps)
     return body + top + solid(box(-10, 3 if opened else -7, 20, 23, 6), band, depth=3) + ink(

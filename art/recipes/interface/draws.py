@@ -1,13 +1,14 @@
-"""The draws: a chest of each rarity for the items and a portal of each rarity for the cards, each shut, glowing before
-it opens and bursting open, and the two rooms behind the shop and the reveal."""
+"""The draws: a chest of each rarity for the items and a portal of each rarity for the cards, shut on the shop's panels;
+for the reveal, the same standing shut under the light where the result floats, the halo that rises from it before it
+opens, and its burst as it opens; and the two rooms behind the shop and the reveal."""
 import random
 
 from kit.palette import GOLD, INK, STONE, WHITE
-from kit.svg import element, line, path
+from kit.svg import group, line
 
 from ..icons import things
 from ..icons.brush import (AMBER, GREEN, GREY, IRON, NIGHT, PURPLE, RED, SKY, TIMBER, add_icon, around, at, burst,
-                           flat, glow, oval, solid, spark, twinkle)
+                           fade, flat, glow, oval, solid, spark, twinkle)
 from .landscape import BACKDROP, SCREEN, vignette
 
 # The colours of the six rarities, as the item frames have them.
@@ -26,36 +27,60 @@ def sparkles(count, radius, seed):
                    for _ in range(count))
 
 
-def chest(rarity, opened):
+# In the reveal's pictures the result floats in the light above the chest or portal, at this height.
+LIGHT_Y = -16
+
+
+def chest(rarity, opened, place=(0, 12, 0.9)):
     band = GOLD if rarity >= 2 else AMBER
-    return at(0, 12, 0.9, things.chest(opened, CHEST_STUFF[rarity], band))
+    return at(*place, things.chest(opened, CHEST_STUFF[rarity], band, coins=False))
 
 
-def portal(rarity, opened):
+def portal(rarity, opened, place=(0, 0, 1)):
     stuff = RARITIES[rarity]
     arch = solid("M-40 44V-8Q-40-46 0-46Q40-46 40-8V44H28V-6Q28-34 0-34Q-28-34-28-6V44z", IRON,
                  line("M-40 20H-28M28 20H40M-34-30l8 7M34-30l-8 7", IRON.shade, 3))
     inside = oval(0, 6, 28, 38)
     swirl = line("M0 6m-20 0a20 26 0 1 1 20 26M0 6m-10 0a10 14 0 1 1 10 14", stuff.light, 4, opacity=0.9)
     glowing = glow(0, 6, 40 if opened else 30, stuff.light, 0.95 if opened else 0.6)
-    card = at(0, -2, 0.5, solid("M-22-30H22V30H-22z", stuff, flat("M-16-24H16V24H-16z", WHITE, opacity=0.35)))
-    return solid(inside, stuff, depth=3) + glowing + swirl + (card if opened else "") + arch + solid(
-        "M-48 44H48V52H-48z", STONE)
+    return at(*place, solid(inside, stuff, depth=3) + glowing + swirl + arch + solid("M-48 44H48V52H-48z", STONE))
+
+
+# Where each stands in the reveal: low, with the light above it.
+STANDING = {chest: (0, 23, 0.6), portal: (0, 21, 0.54)}
+
+
+def shadow():
+    return flat(oval(0, 47, 34, 4), INK, opacity=0.35)
+
+
+def standing(shape, rarity):
+    """Shut, waiting for the result to grow over it."""
+    return shadow() + shape(rarity, False, STANDING[shape])
+
+
+def rays_at(stuff, count, length, opacity, y=LIGHT_Y):
+    return group(rays(stuff, count, length, opacity), y=y)
 
 
 def before(shape, rarity):
-    """Shut, under a halo that grows with the rarity."""
+    """The halo that rises from it before it opens, behind it: brighter and with more rays for the higher rarities."""
     stuff = RARITIES[rarity]
-    return glow(0, 0, 44 + rarity, stuff.light, 0.55 + 0.07 * rarity) + rays(stuff, 6 + 2 * rarity, 40 + rarity * 2,
-                                                                              0.25) + shape(rarity, False)
+    light = glow(0, LIGHT_Y + 12, 40 + rarity, stuff.light, 0.5 + 0.08 * rarity)
+    return light + rays_at(stuff, 6 + 2 * rarity, 28 + rarity, 0.22 + 0.03 * rarity) + sparkles(rarity, 30, 7)
 
 
 def after(shape, rarity):
-    """Open, in a burst: more points, sparks and light for the higher rarities."""
+    """Open, in a burst of light that climbs out of it to the result: more points, sparks and light for the higher
+    rarities."""
     stuff = RARITIES[rarity]
-    star = flat(burst(48, 26 - rarity * 2, 8 + 2 * rarity), stuff.light, opacity=0.55)
-    return (glow(0, 0, 48, stuff.light, 0.9) + star + rays(stuff, 10 + 3 * rarity, 48, 0.35) + shape(rarity, True)
-            + sparkles(3 + 2 * rarity, 42, rarity) + (spark(30, -30, 8) + spark(-32, -24, 6) if rarity >= 4 else ""))
+    # Everything stays within the picture: the light reaches its top edge and no further.
+    reach = 50 + LIGHT_Y
+    star = flat(burst(reach, 20 - rarity * 2, 8 + 2 * rarity, y=LIGHT_Y), stuff.light, opacity=0.5)
+    beam = fade("M-20 26L-36-38H36L20 26z", stuff.light, WHITE, stuff.light, opacities=[0, 0.5, 0.7])
+    return (glow(0, LIGHT_Y, reach, stuff.light, 0.9) + star + rays_at(stuff, 10 + 3 * rarity, reach, 0.35) + beam
+            + shadow() + shape(rarity, True, STANDING[shape]) + sparkles(3 + 2 * rarity, 40, rarity)
+            + (spark(32, -38, 8) + spark(-34, -30, 6) if rarity >= 4 else ""))
 
 
 def vault():
@@ -69,19 +94,20 @@ def vault():
 
 
 def starry_night():
-    """The reveal: a dark sky, with a ring of light where the chest stands."""
+    """The reveal: a dark sky, lit at the middle."""
     chance = random.Random(11)
     stars = "".join(flat(oval(chance.uniform(-840, 840), chance.uniform(-480, 480), chance.uniform(1.2, 3.2)), WHITE,
                          opacity=chance.uniform(0.3, 0.9)) for _ in range(160))
-    return (flat(SCREEN, "#120d24") + glow(0, 0, 520, "#5243ad", 0.55) + stars
-            + line(oval(0, 120, 300, 70), "#ada1f7", 6, opacity=0.4) + vignette(0.7))
+    return flat(SCREEN, "#120d24") + glow(0, 0, 520, "#5243ad", 0.55) + stars + vignette(0.7)
 
 
 def draw(folio):
     for rarity in range(len(RARITIES)):
         for name, shape in (("chest", chest), ("portal", portal)):
             add_icon(folio, f"Graphics/Gacha/{name}_shut_{rarity}", shape(rarity, False))
-            add_icon(folio, f"Graphics/Gacha/{name}_glow_{rarity}", before(shape, rarity))
-            add_icon(folio, f"Graphics/Gacha/{name}_burst_{rarity}", after(shape, rarity))
+            # The reveal fills the height of the screen with these, so they are drawn large.
+            add_icon(folio, f"Graphics/Gacha/{name}_stand_{rarity}", standing(shape, rarity), scale=6)
+            add_icon(folio, f"Graphics/Gacha/{name}_glow_{rarity}", before(shape, rarity), scale=6)
+            add_icon(folio, f"Graphics/Gacha/{name}_burst_{rarity}", after(shape, rarity), scale=6)
     folio.picture("Graphics/Backdrops/shop", vault(), BACKDROP, scale=1.2)
     folio.picture("Graphics/Backdrops/gacha", starry_night(), BACKDROP, scale=1.2)

@@ -34,6 +34,10 @@ def note():
     return white("M-18-32L38-43V20A15 13 0 1 1 26 7V-19L-6-12V30A17 14 0 1 1-18 16z")
 
 
+def cloud_shape():
+    return "M-30 30A20 20 0 0 1-32-9A24 24 0 0 1 8-26A22 22 0 0 1 36-4A17 17 0 0 1 32 30z"
+
+
 def signs():
     chevron = stroke("M-12-30L18 0L-12 30")
     return {
@@ -124,6 +128,10 @@ def pictures():
         + bar("M-10-34v-6h20v6", GREY.base, 3) + solid(box(-37, -33, 74, 14), GREY, depth=3),
         "copy": solid(box(-36, -42, 52, 64, 7), SKY) + white(box(-16, -22, 52, 64, 7)),
         "person": solid("M-38 42C-38-4 38-4 38 42z", BLUE) + solid(oval(0, -17, 24), SKIN),
+        "cloud": at(0, 4, 1.1, white(cloud_shape())),
+        "cloud_sync": at(0, -2, 1.1, white(cloud_shape())) + at(0, 8, 0.46, things.pointer(AMBER)),
+        "community": at(-12, -8, 0.8, solid("M-40-30H30V14H-6L-26 32V14H-40z", SKY))
+        + at(14, 12, 0.72, solid("M-30-26H40V16H26V34L6 16H-30z", AMBER)),
         "document": things.scroll(line("M-16-14H16M-16 0H16M-16 14H4", TIMBER.base, 5)),
         "sparkle": twinkle(0, 0, 46),
         "zzz": lettering("Z", -14, 36, 64) + lettering("z", 24, -6, 52),

@@ -39,10 +39,12 @@ def building_rows(town, stage, castle_opens_plots):
 
 
 def hazard_places(terrain, stage):
-    """Three places on the roads in use, well apart and away from the castle."""
+    """Three places on the roads in use, well apart, away from the castle and off the bridges, whose decks would hide
+    a burning cone."""
     places = []
     roads = [[point for point in terrain.roads[index] if terrain.within(*point, 3)
-              and math.dist(point, terrain.layout.castle) > 5] for index in open_roads(terrain.layout, stage)]
+              and math.dist(point, terrain.layout.castle) > 5 and not terrain.grid.has(terrain.decks, *point)]
+             for index in open_roads(terrain.layout, stage)]
     for turn in range(3):
         road = roads[turn % len(roads)]
         places.append(road[int(len(road) * (0.6, 0.25, 0.9)[turn // len(roads)])])

@@ -47,9 +47,21 @@ def nights(ordinal, stage):
     return min(10, 4 + (ordinal - 1) * 5 // 23 + (stage - 1) // 2)
 
 
-def strength(ordinal, stage, night, count):
+# From the third map on the horde is more than the starting gear holds, so that a player must spend what the first
+# clears pay: the maps from the third take this much more, the fourth, whose first stage the starting gear held even
+# so, more again, the eighth half as much, and from the ninth, where the enemies' levels have outgrown that gear by
+# themselves, none. Hard and nightmare levels, which bring more and stronger enemies of their own, take a share of it.
+OUTGROWN = {3: 0.6, 4: 0.8, 5: 0.6, 6: 0.6, 7: 0.6, 8: 0.3}
+OUTGROWN_HARDER = 0.7
+
+
+def outgrown(ordinal, difficulty):
+    return 1 + OUTGROWN.get(ordinal, 0) * (1 if difficulty == 0 else OUTGROWN_HARDER)
+
+
+def strength(ordinal, stage, night, count, difficulty=0):
     """A night's horde in whelps."""
-    base = 10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)
+    base = (10 + 1.3 * (ordinal - 1) + 2 * (stage - 1)) * outgrown(ordinal, difficulty)
     grown = base * (1 + 0.4 * night)
     return grown * (1.45 if night == count - 1 else 1)
 
@@ -209,7 +221,7 @@ def level(world, number, stage, difficulty, health):
         count = nights(ordinal, stage)
         groups = pushes(count)
         for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
-            total = strength(ordinal, stage, night, count) * streamed(night, count, stage)
+            total = strength(ordinal, stage, night, count, difficulty) * streamed(night, count, stage)
             thinned = THINNED.get((ordinal, stage, difficulty), {}).get(night)
             entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
             entries = [(kind, max(1, number // 2) if kind == thinned else number, point)

@@ -23,6 +23,8 @@ inline constexpr int Windmill = 33002;
 inline constexpr int Farm = 33003;
 inline constexpr int Tower = 34001;
 inline constexpr int Bastion = 34009;
+/// A tower that a story raises, of one level.
+inline constexpr int StoryTower = 34010;
 /// The main wall, which is built for the pieces on either side of it.
 inline constexpr int Gate = 35002;
 inline constexpr int RisingWall = 35006;

@@ -32,7 +32,7 @@ void RegisterBuildingTemplates() {
     Register<BuildingTroopsView>({ArcheryRange, Barrack});
     Register<BuildingIncomeView>({House, Farm});
     Register<BuildingWindmillView>({Windmill});
-    Register<BuildingTowerView>({Tower, Bastion});
+    Register<BuildingTowerView>({Tower, Bastion, StoryTower});
     Register<BuildingWallView>({Gate, RisingWall, FallingWall});
     engine::Templates::Register(PathOf(PathResourceUtils::pathBuildings, "building_fake"), [](engine::Object& root) {
         root.Add<engine::Sprite>("Graphics/Buildings/slot_marker", engine::DrawLayer::Decals);

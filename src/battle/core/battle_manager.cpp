@@ -265,6 +265,10 @@ int TakeBuildingUniqueId() {
     return battle.uniqueId++;
 }
 
+int NewUniqueId() {
+    return ++battle.uniqueId;
+}
+
 void AddUnitBattle(const UnitPtr& record) {
     record->SetUniqueId(++battle.uniqueId);
     Register(record);

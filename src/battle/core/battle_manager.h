@@ -111,6 +111,8 @@ void SetMainHero(UnitPtr hero);
 /// The layout restarts the ids, and gives its buildings 0, 1, 2 and so on.
 void RestartUniqueIds();
 int TakeBuildingUniqueId();
+/// An id that no unit of the battle has had, for what joins it later, such as a building that a story raises.
+int NewUniqueId();
 /// Gives the record a new battle id, registers it and announces "AddUnit".
 void AddUnitBattle(const UnitPtr& record);
 /// Announces "RemoveUnit", even for a record that is no longer registered.

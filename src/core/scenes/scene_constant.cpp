@@ -16,4 +16,8 @@ bool IsInBattleScene() {
     return engine::Scene::ActiveName() == BattleHome;
 }
 
+bool IsInAnyBattle() {
+    return IsInBattleScene() || engine::Scene::ActiveName() == Adventure;
+}
+
 } // namespace duskhold::SceneConstant

@@ -16,5 +16,7 @@ bool IsInSceneSplash();
 bool IsInHomeScene();
 /// False in the adventure's battles, which have a scene of their own.
 bool IsInBattleScene();
+/// In a battle of the campaign or of the adventure.
+bool IsInAnyBattle();
 
 } // namespace duskhold::SceneConstant

@@ -70,6 +70,7 @@ engine::Task<> TimeManager::FetchLocalTime() {
 void TimeManager::SaveTime() {
     previousVisit = Player().dataBase.lastTimeOnline;
     MoneyService::AddStaminaOffLine(previousVisit, *localTime);
+    CoreLinks::Adventure().ticketsAway(previousVisit, *localTime);
     Player().SetLastTimeOnline(*localTime);
     Player().SetFirstTimeOnline(*localTime);
     if (!counting.IsRunning())

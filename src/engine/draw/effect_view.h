@@ -28,7 +28,19 @@ public:
     /// Above 1 it plays faster.
     float speed = 1;
 
+    /// Whether its particles stay where they are, instead of moving with the object: those out already from now on,
+    /// those born later where they are born. Only the look changes. Starting over brings them back with the object.
+    void SetWorldSpace(bool stays);
+    bool IsWorldSpace() const { return worldSpace; }
+
 private:
+    struct Mark {
+        float age;
+        Vec2 origin;
+    };
+    /// Where the object stood at that age, as far as the frames drawn tell.
+    Vec2 OriginAt(float age) const;
+
     void OnEnable() override;
     void Paint(const Canvas& canvas) override;
     float Reach() const override;
@@ -39,6 +51,10 @@ private:
     double start = 0;
     std::uint64_t seed = 0;
     Wake wake;
+    bool worldSpace = false;
+    float worldSince = 0;
+    /// Where the object has been since the particles began to stay behind.
+    std::vector<Mark> marks;
 };
 
 } // namespace engine

@@ -28,6 +28,7 @@ Device::Scenery DrawFrame() {
     const Device::Scenery scenery =
         camera ? Device::Scenery{width, height, camera->background, Clamp01(camera->night), camera->nightColor}
                : Device::Scenery{width, height, InkColor};
+    Device::TakeTextureTime();
     Device::BeginFrame(scenery);
 
     const Painter screen(Affine::From({}, 0, Vec2{1, 1} * Screen::Scale()),
@@ -45,10 +46,12 @@ Device::Scenery DrawFrame() {
         Log::Guarded("drawing the interface", [&] { interfacePass(screen); });
 
     const double built = platform::Clock::ThreadMilliseconds();
+    // The pictures first drawn in the frame went to the driver as they were met; that time is the driver's.
+    const Device::TextureTime uploads = Device::TakeTextureTime();
     const auto handedOver = std::chrono::steady_clock::now();
     Device::Submit();
-    stats = {Device::BatchCount(), Device::QuadCount(), static_cast<float>(built - began),
-             MillisecondsSince(handedOver)};
+    stats = {Device::BatchCount(), Device::QuadCount(), static_cast<float>(built - began - uploads.cpuMilliseconds),
+             static_cast<float>(uploads.realMilliseconds) + MillisecondsSince(handedOver)};
     Atlas::Tidy();
     return scenery;
 }

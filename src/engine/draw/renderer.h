@@ -41,11 +41,12 @@ void Shutdown();
 struct Stats {
     int drawCalls = 0;
     int quads = 0;
-    /// The processor time of our own work on the frame (culling, sorting, batching, vertices, text), up to the
-    /// hand-over to the driver.
+    /// The processor time of our own work on the frame (culling, sorting, batching, vertices, text, and reading and
+    /// halving the pictures that it is the first to draw), up to the hand-over to the driver. The time inside the
+    /// driver's calls that take those pictures is not ours.
     float cpuMilliseconds = 0;
-    /// The real time spent in the driver's calls from the hand-over to the frame on screen. A driver that draws in
-    /// software does all its drawing in them.
+    /// The real time spent in the driver's calls from the hand-over to the frame on screen, and in those that took
+    /// the frame's new pictures. A driver that draws in software does all its drawing in them.
     float driverMilliseconds = 0;
 };
 Stats LastFrame();

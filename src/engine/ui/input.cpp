@@ -1,5 +1,7 @@
 #include "engine/ui/input.h"
 
+#include "engine/ui/text_field.h"
+
 #include <map>
 #include <utility>
 
@@ -154,6 +156,9 @@ void Feed(const platform::InputEvent& event) {
     } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
         state.held[key->key] = key->down;
         state.backPending |= key->down && key->key == platform::Key::Back;
+    } else if (const auto* typed = std::get_if<platform::TextEvent>(&event)) {
+        if (state.holds == 0)
+            TextField::Receive(*typed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
 #include "engine/base/log.h"
+#include "meta/adventure/adventure_mode.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
@@ -135,8 +136,8 @@ void ModeService::SetModeGamePlay(ModeType type) {
 }
 
 std::unique_ptr<IModeGamePlay> ModeService::MakeModeGamePlay(ModeType type) {
-    if (type != ModeType::Campaign)
-        engine::Log::Fault("there is no game mode " + engine::EnumName(type));
+    if (type == ModeType::Adventure)
+        return AdventureModeService::MakeMode();
     return std::make_unique<CampaignInterface>();
 }
 

@@ -35,7 +35,8 @@ void OfferAgain(int stage, std::vector<Reward> granted) {
 
 Settlement SettleVictory(int stage, int wavesWon) {
     TutorialContainer::SetTutorialDoneInLocation(Location::Campaign2);
-    PublisherService::NotifyListener(SubjectType::CampaignWin, 1, QuestLocation::All);
+    if (ModeService::GetModeType() == ModeType::Campaign)
+        PublisherService::NotifyListener(SubjectType::CampaignWin, 1, QuestLocation::All);
     ModeService::SetStagePlayingAfterWinning(stage);
     Settlement paid{.clearTime = ModeService::ClearTime(stage)};
     paid.stage = Pay(stage, ModeService::GetMapBonusReward(stage));

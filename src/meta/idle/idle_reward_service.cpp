@@ -7,6 +7,7 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "core/time/time_utils.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/idle/player_idle_reward.h"
 #include "meta/quests/publisher_service.h"
@@ -86,6 +87,10 @@ float GetMultiplierReward() {
     return static_cast<float>(std::min(hours, cap) * MapsPassed());
 }
 
+bool IsStartKnown() {
+    return Module().GetLastTimeReceived() != -1;
+}
+
 bool IsMax() {
     const std::int64_t last = Module().GetLastTimeReceived();
     return last != -1 && Now() - last > Config().maxIdle;
@@ -132,8 +137,12 @@ std::int64_t IdleDurationTime() {
 
 void StartThread() {
     RemoveThread();
-    if (Module().dataBase.lastTimeReceived == -1)
+    // Until the game knows the time there is nothing to count from: a start of 0 would pay the whole cap as soon as
+    // the clock came in.
+    if (Module().dataBase.lastTimeReceived == -1 && TimeUtils::IsSet(Now()))
         Module().SetLastTimeReceived(Now());
+    if (!IsStartKnown())
+        return;
     threadToView = ThreadService::Timer(static_cast<float>(GetRangeTimeMax()), ThreadType::IgnoreTimeScale,
                                         "PlayerIdleReward", {.maxRangeTime = IdleDurationTime()});
     threadToView.Restart();

@@ -26,6 +26,9 @@ const QuickEarnIdleRewardConfigData& Config();
 
 /// Whole hours away, at most the cap, times the maps passed; 0 while no start is known.
 float GetMultiplierReward();
+/// A start of the count is known: the last collection, or else the first time online. Without one the camp's views
+/// hide what they would count.
+bool IsStartKnown();
 /// More than the longest paid absence has passed.
 bool IsMax();
 /// Seconds until the cap, at least 0.
@@ -40,7 +43,8 @@ const std::vector<RewardWithBonus>& GetRewardsBonus();
 int GetQuickEarnMin();
 std::int64_t IdleDurationTime();
 
-/// The timer that carries the views toward the cap. Starting it the first time starts the count.
+/// The timer that carries the views toward the cap. Starting it the first time starts the count, once the game knows
+/// the time; until then there is no timer.
 void StartThread();
 void RemoveThread();
 /// Empty while no view runs it.

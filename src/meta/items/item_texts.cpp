@@ -76,7 +76,7 @@ std::string GetPerkItem(const ItemResource& item) {
         const std::string perk = tier.GetLocalize(item.id);
         // A tier that the item has yet to reach is shown greyed, so that a player sees what a fusion would bring.
         lines.push_back(ColorUtils::GetStringWithRarity(rarity, name) + ": " +
-                        (rarity > item.rarity ? ColorUtils::GetStringWithColor(ColorUtils::Grey, perk) : perk));
+                        (rarity > item.rarity ? ColorUtils::GetStringWithColor(ColorUtils::Color4, perk) : perk));
     }
     std::string text;
     for (const std::string& line : lines)

@@ -80,6 +80,10 @@ std::int64_t GetCurrencyPlayRewardProgressPoint();
 bool PlayRewardIsNotification();
 bool PlayRewardAdsIsNotification();
 
+/// What owning the play-reward pack multiplies every claim by: its amount, or 1 without it.
+int ClaimMultiplier();
+/// What a claim of the row pays now; the row's face shows its configured amounts.
+std::vector<Reward> RowRewards(const RowBaseRewardConfig& row);
 bool HasClaimsLeft(const RowBaseRewardConfig& row);
 /// Minutes online today over the milestone; 1 for a row without one.
 float RowProgress(const RowBaseRewardConfig& row);
@@ -88,6 +92,8 @@ std::vector<RowBaseRewardConfig> DisplayOrder();
 /// Shows its refusal and answers false when the row cannot be claimed. A row of the video kind pays once the video
 /// has been watched, and then calls `paid`.
 bool ClaimRow(int id, RewardToken source = {}, std::function<void()> paid = {});
+/// A free row is reached and has claims left.
+bool CanClaimAll();
 /// One claim of every reached free row; answers what it paid, merged.
 std::vector<Reward> ClaimAll(RewardToken source = {});
 

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
 #include "core/text/localization.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/online_reward/player_online_reward.h"
@@ -29,18 +30,34 @@ bool IsReached(const RowBaseRewardConfig& row) {
     return row.mileStone > 0 && GetCurrencyPlayRewardProgressPoint() / row.mileStone >= 1;
 }
 
+bool IsDueForClaimAll(const RowBaseRewardConfig& row) {
+    return row.packData.purchaseType != PurchaseType::Ads && HasClaimsLeft(row) && IsReached(row);
+}
+
 void Pay(const RowBaseRewardConfig& row, PurchaseType type, RewardToken source) {
     RewardsService::RecieveManyRewards(
-        row.rewards, {.type = type,
-                      .source = LocationTracking::PlayReward,
-                      .sourceId = std::string(LocationTracking::PlayReward) + "_" + std::to_string(row.id),
-                      .sourceObject = source,
-                      .showPopup = true});
+        RowRewards(row), {.type = type,
+                          .source = LocationTracking::PlayReward,
+                          .sourceId = std::string(LocationTracking::PlayReward) + "_" + std::to_string(row.id),
+                          .sourceObject = source,
+                          .showPopup = true});
     SetClaimPlayReward(row.id, row.packData.purchaseType);
     AppBus().Emit(PlayRewardAdsSuccess);
 }
 
 } // namespace
+
+int ClaimMultiplier() {
+    const auto owned = static_cast<int>(MoneyService::Balance(MoneyType::XPlayReward));
+    return owned > 0 ? owned : 1;
+}
+
+std::vector<Reward> RowRewards(const RowBaseRewardConfig& row) {
+    std::vector<Reward> rewards = row.rewards;
+    for (Reward& reward : rewards)
+        reward.resNumber *= static_cast<float>(ClaimMultiplier());
+    return rewards;
+}
 
 const std::vector<PlayRewardConfig>& GetPlayRewardConfig() {
     return ResLoader::Load<PlayRewardCollection>(playRewardConfigPath).dataGroups;
@@ -137,13 +154,19 @@ bool ClaimRow(int id, RewardToken source, std::function<void()> paid) {
     return true;
 }
 
+bool CanClaimAll() {
+    return std::ranges::any_of(GetPlayRewardConfig(),
+                               [](const PlayRewardConfig& entry) { return IsDueForClaimAll(entry.config); });
+}
+
 std::vector<Reward> ClaimAll(RewardToken source) {
     std::vector<Reward> rewards;
     for (const RowBaseRewardConfig& row : DisplayOrder()) {
-        if (row.packData.purchaseType == PurchaseType::Ads || !HasClaimsLeft(row) || !IsReached(row))
+        if (!IsDueForClaimAll(row))
             continue;
         SetClaimPlayReward(row.id, row.packData.purchaseType);
-        rewards.insert(rewards.end(), row.rewards.begin(), row.rewards.end());
+        const std::vector<Reward> paid = RowRewards(row);
+        rewards.insert(rewards.end(), paid.begin(), paid.end());
     }
     if (rewards.empty()) {
         UILoader::ShowNotification(Localization::Get("shop", "nothing_to_claim"));

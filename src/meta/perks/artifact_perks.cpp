@@ -409,7 +409,8 @@ class PerkRare2006 final : public PerkRareLogic {
         if (!target)
             co_return;
         co_await engine::WaitFrames(1);
-        if (!target->HasObject())
+        // Its object may be another enemy by now.
+        if (!IsAlive(target))
             co_return;
         SpawnTemplate(target->Position(), {});
         DealRaw(target, LastAttack(), MeleeDamageValue());
@@ -635,14 +636,14 @@ class PerkRare2012 final : public PerkRareLogic {
         if (!target)
             return;
         const engine::Vec2 landing = target->Position();
-        const float damage = LastAttack() * AttackPercent();
         // From half a screen beyond the view's top left corner, so that it sweeps across the field on its way.
         const engine::Ref<engine::Camera> camera = engine::Camera::Main();
         const engine::Vec2 start = camera ? camera->ViewportToWorld({-0.5f, 1}) : engine::Vec2{};
         const engine::Ref<BattleComponent> meteor = SpawnTemplate(
-            start, {.target = &Point(UnitView::EffectLeg),
-                    .OnTriggerAction = Guard([this, damage](const UnitPtr& hit) { DealRaw(hit, damage); }),
-                    .radius = Radius()});
+            start,
+            {.target = &Point(UnitView::EffectLeg),
+             .OnTriggerAction = Guard([this](const UnitPtr& hit) { DealRaw(hit, LastAttack() * AttackPercent()); }),
+             .radius = Radius()});
         if (!meteor)
             return;
         MoveToPosition::Execute(meteor->Owner(), landing, Speed(), Guard([this, meteor, landing] {

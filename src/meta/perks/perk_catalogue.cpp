@@ -1,4 +1,4 @@
-// The registries of perk managers and tiers. Mounts and heroes have no perks yet: their ids answer null.
+// The registries of perk managers and tiers.
 #include "meta/perks/perk_lists.h"
 #include "meta/perks/perk_service.h"
 
@@ -7,6 +7,8 @@ namespace {
 
 constexpr int WeaponIds[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013};
 constexpr int ArtifactIds[] = {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
+constexpr int MountIds[] = {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3011, 3013};
+constexpr int HeroIds[] = {4000, 4001, 4002, 4003, 4004, 4005, 4006, 4008, 4010, 4013};
 
 /// The stat that the Epic and Legendary tiers of an item family raise.
 struct StatBonus {
@@ -20,12 +22,23 @@ constexpr StatBonus WeaponBonus{RPGStatType::Attack, RPGStatModType::BasePercent
                                 RPGStatModType::BasePercent};
 constexpr StatBonus ArtifactBonus{RPGStatType::Health, RPGStatModType::BasePercent, RPGStatType::Health,
                                   RPGStatModType::BasePercent};
+constexpr StatBonus MountBonus{RPGStatType::MoveSpeed, RPGStatModType::BaseAdd, RPGStatType::Dodge,
+                               RPGStatModType::BaseAdd};
+constexpr StatBonus HeroBonus = WeaponBonus;
+
+/// Each family's ids, with what its Epic and Legendary tiers raise.
+const std::pair<std::span<const int>, StatBonus> Families[] = {
+    {WeaponIds, WeaponBonus},
+    {ArtifactIds, ArtifactBonus},
+    {MountIds, MountBonus},
+    {HeroIds, HeroBonus},
+};
 
 const FactoryNormal<PerkManagerBase>& Managers() {
     using Factory = FactoryNormal<PerkManagerBase>;
     static const Factory factory = [] {
         std::vector<Factory::Member> list;
-        for (const auto ids : {std::span<const int>(WeaponIds), std::span<const int>(ArtifactIds)})
+        for (const auto& [ids, bonus] : Families)
             for (const int id : ids)
                 list.push_back(Factory::Of<PerkManagerBase>(id));
         return Factory("PerkManagerBase", std::move(list));
@@ -37,18 +50,11 @@ template <class Tier>
 FactoryNormal<Tier> StatBonuses(bool isEpic) {
     using Factory = FactoryNormal<Tier>;
     std::vector<typename Factory::Member> list;
-    for (const auto& [ids, bonus] : {std::pair(std::span<const int>(WeaponIds), WeaponBonus),
-                                     std::pair(std::span<const int>(ArtifactIds), ArtifactBonus)})
+    for (const auto& [ids, bonus] : Families)
         for (const int id : ids)
             list.push_back(isEpic ? Factory::template Of<Tier>(id, bonus.epicStat, bonus.epicKind)
                                   : Factory::template Of<Tier>(id, bonus.legendaryStat, bonus.legendaryKind));
     return Factory(isEpic ? "PerkEpicLogic" : "PerkLegendaryLogic", std::move(list));
-}
-
-template <class Members>
-Members Joined(Members first, const Members& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 struct Registries {
@@ -61,14 +67,21 @@ struct Registries {
 
 const Registries& Tiers() {
     static const Registries registries = [] {
-        const PerkLists::Family weapons = PerkLists::Weapons();
-        const PerkLists::Family artifacts = PerkLists::Artifacts();
+        const PerkLists::Family families[] = {PerkLists::Weapons(), PerkLists::Artifacts(), PerkLists::Mounts(),
+                                              PerkLists::Heroes()};
+        const auto tiers = [&families](auto PerkLists::Family::* tier) {
+            using Members = std::remove_cvref_t<decltype(families[0].*tier)>;
+            Members joined;
+            for (const PerkLists::Family& family : families)
+                joined.insert(joined.end(), (family.*tier).begin(), (family.*tier).end());
+            return joined;
+        };
         return Registries{
-            PerkLists::Rares("PerkRareLogic", Joined(weapons.rares, artifacts.rares)),
+            PerkLists::Rares("PerkRareLogic", tiers(&PerkLists::Family::rares)),
             StatBonuses<PerkEpicLogic>(true),
-            PerkLists::Uniques("PerkUniqueLogic", Joined(weapons.uniques, artifacts.uniques)),
+            PerkLists::Uniques("PerkUniqueLogic", tiers(&PerkLists::Family::uniques)),
             StatBonuses<PerkLegendaryLogic>(false),
-            PerkLists::Divines("PerkDivineLogic", Joined(weapons.divines, artifacts.divines)),
+            PerkLists::Divines("PerkDivineLogic", tiers(&PerkLists::Family::divines)),
         };
     }();
     return registries;

@@ -20,5 +20,9 @@ struct Family {
 Family Weapons();
 /// Items 2001 to 2013.
 Family Artifacts();
+/// Items 3000 to 3013.
+Family Mounts();
+/// Items 4000 to 4013.
+Family Heroes();
 
 } // namespace duskhold::PerkLists

@@ -66,10 +66,8 @@ engine::Task<> PerkManagerBase::Init() {
         std::unique_ptr<PerkRarityLogicBase> tier = PerkCatalogue::Tier(itemId, tierConfig->rarityUnlock);
         if (!tier)
             continue;
-        PerkRarityLogicBase& started = *tier;
-        // Listed before it starts, so that a tier that speaks at once finds the earlier ones in place.
+        engine::Log::Guarded("perk tier", [&] { tier->Init(unit, *tierConfig); });
         perkList->push_back(std::move(tier));
-        engine::Log::Guarded("perk tier", [&] { started.Init(unit, *tierConfig); });
     }
 }
 

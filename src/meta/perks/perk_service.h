@@ -71,4 +71,8 @@ std::unique_ptr<PerkManagerBase> Manager(int itemId);
 std::unique_ptr<PerkRarityLogicBase> Tier(int itemId, Rarity rarity);
 
 } // namespace PerkCatalogue
+
+/// The templates of the perks that are more than a row of "GamePlay/Hits/": the toad's mosquito.
+void RegisterPerkTemplates();
+
 } // namespace duskhold

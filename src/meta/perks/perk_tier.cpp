@@ -135,6 +135,16 @@ engine::Ref<BattleComponent> PerkRarityLogicBase::SpawnTemplate(engine::Vec2 pos
     return BattleExtension::Spawn(path.empty() ? std::string_view(prefabKey) : path, position, std::move(delivery));
 }
 
+engine::Ref<BattleComponent> PerkRarityLogicBase::SpawnRiding(engine::Object& point, BattleDelivery delivery,
+                                                              std::string_view path) const {
+    if (!delivery.target)
+        delivery.target = &point;
+    const engine::Ref<BattleComponent> spawned = SpawnTemplate(point.Position(), std::move(delivery), path);
+    if (spawned)
+        spawned->RideOn(point);
+    return spawned;
+}
+
 void PerkStatBonusLogic::Execute() {
     if (!statModifier)
         statModifier = U::GetRpgStatModifier(modType, a, this);

@@ -90,6 +90,9 @@ protected:
     /// Starts the template at `path` (the tier's own when empty) at `position`. The handle goes stale with that use.
     engine::Ref<BattleComponent> SpawnTemplate(engine::Vec2 position, BattleDelivery delivery,
                                                std::string_view path = {}) const;
+    /// The same at `point`, aimed at it, riding on it: an aura at the unit's feet, say.
+    engine::Ref<BattleComponent> SpawnRiding(engine::Object& point, BattleDelivery delivery,
+                                             std::string_view path = {}) const;
 
     UnitPtr unit;
     const ItemPerkConfig* config = nullptr;

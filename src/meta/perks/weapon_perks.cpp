@@ -330,7 +330,7 @@ class PerkUnique1004 final : public PerkUniqueLogic {
     void OnInit() override {
         statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, Number(), this);
         BattleManager::BonusStats(unit, RPGStatType::BuildingTargetCount, statModifier);
-        Bus().Emit(PerkEvent::Perk1004UniqueActive);
+        Bus().Emit(PerkEvent::Perk1004UniqueActive, PerkDataDelivery{.a = Number()});
     }
     void OnRemove() override { BattleManager::RemoveStat(unit, RPGStatType::BuildingTargetCount, statModifier); }
 

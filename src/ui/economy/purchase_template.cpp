@@ -16,7 +16,7 @@ void PurchaseTemplate::OnAttach() {
     freePurchaseBtn = Theme::Button(*this, "free_btn", {}, Theme::Tone::Gold).Hidden();
     purchaseIAPBtn = Theme::Button(*this, "take_btn", Localization::Get("common", "collect")).Hidden();
     hide = Theme::Heading(*this, Localization::Get("common", "sold_out")).Named("sold_out").Hidden();
-    discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount").At(Anchor::TopRight, {10, -18}).Hidden();
+    discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount").At(Anchor::TopRight, {10, -52}).Hidden();
 }
 
 void PurchaseTemplate::SetData(const Offer& offer) {

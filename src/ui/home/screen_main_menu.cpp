@@ -111,7 +111,7 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
     Ref<FeatureLock> lock;
     if (row.feature)
         lock = button.Owner().Add<FeatureLock>(*row.feature, tone);
-    button.OnClick([lock, open = ButtonShowScreenHelper(row.modalKey)] {
+    button.OnClick([lock, open = row.open ? row.open : ButtonShowScreenHelper(row.modalKey)] {
         if (!lock || lock->Allows())
             open();
     });

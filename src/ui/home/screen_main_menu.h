@@ -41,6 +41,8 @@ struct HomeButton {
     std::vector<engine::AnyEvent> badgeEvents;
     /// Adds what else the button needs, such as its lock.
     std::function<void(Theme::IconButton&)> decorate;
+    /// What a tap does in place of opening the window, once the feature allows it.
+    std::function<void()> open;
 };
 
 /// Anything else: `build` adds it to its slot.

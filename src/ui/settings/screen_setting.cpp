@@ -3,6 +3,7 @@
 #include "core/player/setting_service.h"
 #include "engine/application.h"
 #include "platform/window.h"
+#include "ui/links.h"
 #include "ui/settings/language.h"
 #include "ui/version/version_txt.h"
 #include "ui/windows/screen_confirm.h"
@@ -50,6 +51,7 @@ void ScreenSetting::OnAttach() {
     auto& pair = Theme::Row(well, Theme::Gap::Medium).FillX();
     LanguageButton(SettingCard(pair, "language", 1.2f)).FillX();
     FullScreenButton(pair);
+    UiLinks::Account().cards(well);
 
     auto& footer = Theme::Row(window, Theme::Gap::Large).FillX();
     footer.AddChild<VersionTxt>("version_row");

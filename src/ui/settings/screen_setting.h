@@ -1,4 +1,5 @@
-/// The settings: the two volumes, the language, full screen, the version and a way out of the game.
+/// The settings: the two volumes, the language, full screen, the cloud save's account, the players' community, the
+/// version and a way out of the game.
 #pragma once
 
 #include "ui/screen.h"

@@ -100,6 +100,13 @@ Label& Caption(Parent parent, std::string text) {
     return Prose(parent, std::move(text), SmallestText, true, Colors::Cream);
 }
 
+engine::TextField& Field(Parent parent, std::string name, std::string hint, bool secret) {
+    TextStyle style{.size = 24, .color = Colors::Brown, .outline = 0, .minSize = SmallestText};
+    auto& field = parent.AddChild<engine::TextField>(std::move(name), PartPath("well"), std::move(hint), style, secret);
+    field.SetHintColor(engine::Color::Rgb(0xa88664));
+    return field.AsRow().Padding({18, 10}).MinSize(0, 56).FillX();
+}
+
 Label& Value(Parent parent, std::string text) {
     return parent.AddChild<Label>("value", std::move(text), Outlined(24));
 }

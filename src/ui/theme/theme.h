@@ -6,6 +6,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 
 namespace duskhold::Theme {
 
@@ -29,6 +30,8 @@ inline constexpr engine::Color Brown = engine::Color::Rgb(0x7a4a28), Cream = eng
 inline constexpr engine::Color Gold = engine::Color::Rgb(0xffd45e), Muted = engine::Color::Rgb(0xe3d2b8);
 /// For outlined text.
 inline constexpr engine::Color Good = engine::Color::Rgb(0x8ee866), Bad = engine::Color::Rgb(0xff7a68);
+/// What lies ahead and cannot be reached yet, and a road on the adventure's map.
+inline constexpr engine::Color Locked = engine::Color::Rgb(0xa9a3bd), Road = engine::Color::Rgb(0xf1dba6);
 } // namespace Colors
 
 /// "Graphics/Theme/" and the name.
@@ -155,6 +158,8 @@ engine::Slider& ProgressBar(Parent parent, Tone tone = Tone::Green);
 engine::Slider& Slider(Parent parent, std::string name);
 engine::Toggle& Toggle(Parent parent, std::string name, bool on = false);
 
+/// A line to type in, sunken into the ground; `hint` shows while it is empty, and a secret shows dots.
+engine::TextField& Field(Parent parent, std::string name, std::string hint, bool secret = false);
 /// A line of a table: an icon (if there is a path), a name and, at the right, the value's label, which it answers.
 engine::Label& StatRow(Parent parent, std::string_view iconPath, std::string name, std::string value = {});
 

@@ -1,6 +1,7 @@
 #include "ui/version/version_txt.h"
 
 #include "platform/device.h"
+#include "ui/links.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -16,13 +17,23 @@ std::string VersionTxt::ShortId(std::string_view id) {
 void VersionTxt::OnAttach() {
     AsRow(Theme::Gap::Medium);
     Theme::Caption(*this, Version()).Wrap(false).Named("version");
-    Theme::Caption(*this, ShortId(platform::CurrentDevice().UniqueId())).Wrap(false).Named("device_id");
-    Theme::RoundButton(*this, "copy_btn", Theme::Glyph("copy"), Theme::Tone::Blue, 56).OnClick(CopyToClipboard);
+    const std::string user = UiLinks::Account().userId();
+    toggleCopy = !user.empty();
+    Theme::Caption(*this, ShortId(user.empty() ? platform::CurrentDevice().UniqueId() : user))
+        .Wrap(false)
+        .Named("device_id");
+    Theme::RoundButton(*this, "copy_btn", Theme::Glyph("copy"), Theme::Tone::Blue, 56).OnClick([this] {
+        CopyToClipboard();
+    });
 }
 
 void VersionTxt::CopyToClipboard() {
-    platform::CurrentDevice().CopyToClipboard(platform::CurrentDevice().UniqueId());
-    UILoader::ShowNotification(Localization::Get("common", "device_id_copied"));
+    const std::string user = UiLinks::Account().userId();
+    const bool copyUser = !user.empty() && toggleCopy;
+    platform::CurrentDevice().CopyToClipboard(copyUser ? user : platform::CurrentDevice().UniqueId());
+    UILoader::ShowNotification(Localization::Get("common", copyUser ? "user_id_copied" : "device_id_copied"));
+    if (!user.empty())
+        toggleCopy = !toggleCopy;
 }
 
 } // namespace duskhold

@@ -1,4 +1,5 @@
-/// The installed version and the device's id, which the player can copy when asking for help.
+/// The installed version and the device's id, which the player can copy when asking for help. While someone is signed
+/// in to the cloud save it shows the user's id, and the copy button copies that and the device's id by turns.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -15,7 +16,10 @@ public:
 
 private:
     void OnAttach() override;
-    static void CopyToClipboard();
+    void CopyToClipboard();
+
+    /// Whether the next copy is of the user's id.
+    bool toggleCopy = false;
 };
 
 } // namespace duskhold

@@ -44,6 +44,7 @@ enum class NotificationType {
     GrowthFundWorld2,
     GrowthFundWorld1,
     Discord,
+    Adventure,
 };
 
 namespace NotificationFactory {

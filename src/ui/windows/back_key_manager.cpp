@@ -45,7 +45,7 @@ void BackKeyManager::OnUpdate() {
         return;
     if (SceneConstant::IsInHomeScene())
         Run(WhileBusy(PopCurrentScreen()));
-    else if (SceneConstant::IsInBattleScene())
+    else if (SceneConstant::IsInAnyBattle())
         Run(WhileBusy(PopInBattleScene()));
 }
 

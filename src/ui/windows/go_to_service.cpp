@@ -52,7 +52,7 @@ Task<> Follow(Route route) {
 } // namespace
 
 void GoToService::Go(GoToType target) {
-    if (!SceneConstant::IsInBattleScene())
+    if (!SceneConstant::IsInAnyBattle())
         RunInApp(OpenShop(target));
 }
 

@@ -3,6 +3,7 @@
 #include "battle/core/hits/movers.h"
 #include "core/objects/pool_service.h"
 #include "engine/data/assets.h"
+#include "engine/draw/effect_view.h"
 
 namespace test {
 namespace {
@@ -236,6 +237,25 @@ TEST_F(Flights, LetGoOfAMissileThatThePoolHasHandedOn) {
     Wait(3);
     EXPECT_EQ(missile->Position(), Vec2{});
     EXPECT_EQ(outcome, "");
+}
+
+/// With a glow switch, the look's particles follow the object at first and stay behind it from the delay on, for as
+/// long as the object is out; each use starts over.
+TEST_F(Hits, AGlowStaysBehindFromItsDelayOn) {
+    Define("aura", R"({"look": "perk_3005_rare", "glowSwitch": 0.3})");
+    const engine::Ref<BattleComponent> aura = Start("aura");
+    ASSERT_TRUE(aura);
+    const engine::Ref<engine::EffectView> look = aura->Owner().GetInChildren<engine::EffectView>();
+    ASSERT_TRUE(look);
+    Wait(0.2f);
+    EXPECT_FALSE(look->IsWorldSpace());
+    Wait(0.2f);
+    EXPECT_TRUE(look->IsWorldSpace());
+    aura->SwitchOff();
+    EXPECT_FALSE(look->IsWorldSpace());
+    const engine::Ref<BattleComponent> again = Start("aura");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Owner().GetInChildren<engine::EffectView>()->IsWorldSpace());
 }
 
 } // namespace

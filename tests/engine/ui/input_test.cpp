@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "stage.h"
 
 namespace engine {
@@ -217,6 +218,56 @@ TEST_F(WidgetInput, ExclusiveTogglesKeepOneOn) {
     EXPECT_FALSE(first.IsOn());
     first.Click();
     EXPECT_EQ(Heard(), "+-");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+using Kind = platform::TextEvent::Kind;
+
+void Typed(Kind kind, std::string text = {}) {
+    Input::Feed(platform::TextEvent{kind, std::move(text)});
+}
+
+TEST_F(WidgetInput, TypingGoesToTheFieldThatWasPressedLast) {
+    TextField& name = canvas.AddChild<TextField>("name", "", "Name", TextStyle{}).Size(300, 60).At({0.5f, 0.2f});
+    TextField& secret =
+        canvas.AddChild<TextField>("secret", "", "Password", TextStyle{}, true).Size(300, 60).At({0.5f, 0.6f});
+    int submitted = 0, next = 0;
+    secret.submitted.Add([&] { ++submitted; });
+    secret.next.Add([&] { ++next; });
+    Step();
+    Typed(Kind::Insert, "lost");
+    EXPECT_EQ(name.GetText(), "") << "no field has the keyboard yet";
+
+    Tap(name.ScreenRect().Centre());
+    Typed(Kind::Insert, "Brann ");
+    Typed(Kind::Insert, "Æsir☃");
+    Typed(Kind::Erase);
+    Typed(Kind::Erase);
+    EXPECT_EQ(name.GetText(), "Brann Æsi") << "a character of several bytes goes at once";
+
+    Tap(secret.ScreenRect().Centre());
+    Typed(Kind::Insert, "城p");
+    Typed(Kind::Submit);
+    Typed(Kind::Next);
+    EXPECT_EQ(secret.GetText(), "城p");
+    EXPECT_EQ(name.GetText(), "Brann Æsi");
+    EXPECT_EQ(std::pair(submitted, next), std::pair(1, 1));
+    Step();
+    EXPECT_EQ(secret.Owner().Find("text")->Get<Label>()->GetText(), "\u2022\u2022|") << "a dot a character";
+
+    {
+        const InputHold hold;
+        Typed(Kind::Insert, "x");
+    }
+    Typed(Kind::Insert, std::string(TextField::MaxLength, 'y'));
+    EXPECT_EQ(secret.GetText(), "城p") << "held input, and more than a field takes, are dropped";
+    secret.Owner().SetActive(false);
+    EXPECT_FALSE(TextField::Focused());
 }
 
 } // namespace

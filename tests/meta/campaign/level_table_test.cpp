@@ -404,6 +404,19 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
         EXPECT_EQ(level.theme, themeOfMap[WorldMapService::StageDifficultyOriginId(level.stageId)]) << level.stageId;
 }
 
+TEST_F(Campaign, BringsAStoryCharacterNowAndThenOnEveryStageButTheFirst) {
+    for (const WorldMapConfig& level : table.dataGroups) {
+        if (level.stageId == 101001) {
+            EXPECT_EQ(level.RateShowNpc(), 0) << "the first stage teaches the game";
+            continue;
+        }
+        // A chance, from 0 to 1, which a fresh player meets at the shipped odds.
+        EXPECT_GT(level.RateShowNpc(), 0) << level.stageId;
+        EXPECT_LE(level.RateShowNpc(), 1) << level.stageId;
+        EXPECT_GT(level.RatePower(), 0) << level.stageId << ": the champion's strength";
+    }
+}
+
 TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
     const WorldMapConfig& first = table.GetGamePlayData(101001);
     ASSERT_GE(first.dataRounds.size(), 4u);

@@ -1,13 +1,16 @@
 #include "core/events/events.h"
 #include "core/time/player_time.h"
+#include "core/time/time_service.h"
 #include "driver/game.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/idle/idle_reward_service.h"
 #include "meta/idle/player_idle_reward.h"
+#include "platform/time_source.h"
 #include "support/game_test.h"
 #include "ui/widgets/feature_lock.h"
 #include "ui/widgets/notification.h"
+#include "ui/windows/ui_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,25 @@ TEST_F(IdleInfoView, TheBarShowsTheShareOfTheCapReached) {
     const engine::Ref<engine::Slider> after = bar();
     ASSERT_TRUE(after);
     EXPECT_NEAR(after->Value() - before, 30.f / (8 * 3600), 0.0004f) << "it fills on with the time away";
+}
+
+/// Without the time (no site answers, on a new profile) the camp has nothing to count from: its button stays and
+/// opens the window, the summary under it hides, and the window says what it waits for in place of a count.
+TEST_F(IdleInfoView, WaitsForTheTimeWithoutCountingFromNothing) {
+    platform::ReplaceTimeSource(
+        [](platform::TimeSite) { return platform::TimeAnswer{platform::TimeAnswer::Status::ConnectionError}; });
+    FeatureService::SetUnlockFeature(FeatureType::IdleReward);
+    WorldMapService::AddStageInfo(101005, StageStatus::Passed);
+    Game::BootToHome();
+    ASSERT_TRUE(TimeService::IsOffline());
+    ASSERT_TRUE(Game::IsPresent("idle_reward_btn"));
+    EXPECT_FALSE(Game::IsPresent("idle_info"));
+    UILoader::ShowModal(ModalKey::IdleReward);
+    Game::Until("screen_idle_reward");
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent("screen_idle_reward/claim_btn"));
+    EXPECT_TRUE(Game::IsPresent("screen_idle_reward/idle_waiting"));
+    EXPECT_EQ(DataPlayer::GetModule<PlayerIdleRewardMode>().dataBase.lastTimeReceived, -1);
 }
 
 } // namespace

@@ -118,6 +118,26 @@ TEST_F(IdleReward, CountsFromTheFirstTimeOnlineUntilAViewStartsTheCount) {
     EXPECT_FALSE(IdleRewardService::Thread());
 }
 
+/// A game that cannot tell the time (its time sites unreachable, on a new profile) has a clock of 0: starting the
+/// count then would pay the whole cap once the time came in.
+TEST_F(IdleReward, WaitsForTheTimeBeforeItStartsTheCount) {
+    Idle().dataBase.lastTimeReceived = -1;
+    SetNow(0);
+    IdleRewardService::StartThread();
+    EXPECT_EQ(Idle().dataBase.lastTimeReceived, -1);
+    EXPECT_FALSE(IdleRewardService::IsStartKnown());
+    EXPECT_FALSE(IdleRewardService::Thread()) << "nothing to carry the views";
+    EXPECT_FLOAT_EQ(IdleRewardService::GetMultiplierReward(), 0);
+    EXPECT_FALSE(IdleRewardService::Claim());
+
+    SetNow(Start);
+    IdleRewardService::StartThread();
+    EXPECT_EQ(Idle().dataBase.lastTimeReceived, Start);
+    EXPECT_TRUE(IdleRewardService::Thread());
+    SetNow(Start + 2 * Hour);
+    EXPECT_FLOAT_EQ(IdleRewardService::GetMultiplierReward(), 2) << "from the time that came in, not from 1970";
+}
+
 TEST(IdleRewardTable, ShipsACapOfAnHourOrMoreWithGoldAndScrolls) {
     const QuickEarnIdleRewardConfigData& config = IdleRewardService::Config();
     EXPECT_GE(config.maxIdle, 3600);

@@ -65,6 +65,24 @@ TEST(PlayReward, ClaimAllTakesOneClaimOfEveryReachedFreeRowAndMergesThem) {
     EXPECT_TRUE(HasClaimsLeft(GetPlayRewardConfig()[1].config)) << "a new day";
 }
 
+/// Owning the play-reward pack multiplies what every claim pays, one row's and claim all's alike.
+TEST(PlayReward, OwningThePlayRewardPackMultipliesEveryClaim) {
+    UseRows({Row(0, 10), Row(1, 20), Row(2, 5, PurchaseType::Ads)});
+    MoneyService::SetOne(MoneyType::Gold, 0);
+    Online(30);
+    EXPECT_EQ(ClaimMultiplier(), 1);
+    MoneyService::SetOne(MoneyType::XPlayReward, 2);
+    EXPECT_EQ(ClaimMultiplier(), 2);
+    EXPECT_TRUE(CanClaimAll());
+    EXPECT_TRUE(ClaimRow(0));
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 200);
+    const std::vector<Reward> paid = ClaimAll();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_FLOAT_EQ(paid.front().resNumber, 200) << "row 1 only, doubled";
+    EXPECT_FALSE(CanClaimAll()) << "the video row is not claim all's";
+    EXPECT_FLOAT_EQ(GetPlayRewardConfig()[1].config.rewards.front().resNumber, 100) << "the table stays as it is";
+}
+
 TEST(PlayReward, ShowsRowsWithoutAMilestoneFirstThenThoseLeftVideosFirst) {
     UseRows({Row(0, 10), Row(1, 0), Row(2, 15, PurchaseType::Ads), Row(3, 0), Row(4, 25), Row(5, 5)});
     Online(12);

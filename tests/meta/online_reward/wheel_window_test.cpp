@@ -4,6 +4,7 @@
 #include "driver/player.h"
 #include "driver/script.h"
 #include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/online_reward/views/wheel_screens.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -59,6 +60,26 @@ TEST_F(WheelWindow, PaysASpinUnderWayWhenTheGameQuits) {
     Game::ShutDown();
     Game::BootToHome();
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 100);
+}
+
+/// The spin's curve starts still, rises all the way (a flat stretch would hold the wheel) and ends on the slot: with
+/// eight slots the face comes to rest six turns and 45 degrees a slot on.
+TEST(WheelCurve, RisesFromNoughtToOneAndRestsOnTheSlot) {
+    EXPECT_FLOAT_EQ(Wheel::AnimationCurve(0), 0);
+    EXPECT_FLOAT_EQ(Wheel::AnimationCurve(1), 1);
+    // Past 95 % it moves less than a float tells apart from 1, so there it only must not fall back.
+    for (int step = 1; step <= 100; ++step) {
+        const float now = Wheel::AnimationCurve(step / 100.f), before = Wheel::AnimationCurve((step - 1) / 100.f);
+        if (step <= 95)
+            EXPECT_GT(now, before) << step;
+        else
+            EXPECT_GE(now, before) << step;
+    }
+    EXPECT_LT(Wheel::AnimationCurve(0.01f), 0.01f) << "it eases in";
+    EXPECT_GT(Wheel::AnimationCurve(0.99f), 0.999f) << "and out";
+    EXPECT_FLOAT_EQ(Wheel::RestingAngle(3, 8), 45 * 3 + 2160);
+    EXPECT_FLOAT_EQ(Wheel::RestingAngle(0, 7), 2160) << "360 / 7 in whole degrees";
+    EXPECT_FLOAT_EQ(Wheel::RestingAngle(2, 7), 51 * 2 + 2160);
 }
 
 } // namespace

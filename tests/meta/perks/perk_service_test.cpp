@@ -1,3 +1,5 @@
+#include "battle/core/hits/hit_template.h"
+#include "engine/data/assets.h"
 #include "meta/perks/perks_battle.h"
 
 namespace test {
@@ -100,11 +102,20 @@ TEST_P(StatBonus, HoldsEachNightWithoutGrowing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Perks, StatBonus,
-                         testing::Values(StatBonusCase{1000, Rarity::Epic, RPGStatType::Attack},
-                                         StatBonusCase{1013, Rarity::Legendary, RPGStatType::Attack},
-                                         StatBonusCase{2001, Rarity::Epic, RPGStatType::Health},
-                                         StatBonusCase{2013, Rarity::Legendary, RPGStatType::Health}));
+/// Every Epic and Legendary tier: weapons raise Attack, artifacts Health.
+std::vector<StatBonusCase> StatBonusCases() {
+    std::vector<StatBonusCase> cases;
+    for (const int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013,
+                         2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013})
+        for (const Rarity rarity : {Rarity::Epic, Rarity::Legendary})
+            cases.push_back({id, rarity, id < 2000 ? RPGStatType::Attack : RPGStatType::Health});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Perks, StatBonus, testing::ValuesIn(StatBonusCases()),
+                         [](const testing::TestParamInfo<StatBonusCase>& info) {
+                             return engine::EnumName(info.param.rarity) + std::to_string(info.param.itemId);
+                         });
 
 TEST_F(PerkRunner, ATierDroppedDuringItsNightfallWaitAddsNothing) {
     StartWearing({{1000, Rarity::Epic}});
@@ -112,6 +123,62 @@ TEST_F(PerkRunner, ATierDroppedDuringItsNightfallWaitAddsNothing) {
     PerkInGamePlayService::RemovePerks();
     Game::Step(8);
     EXPECT_FLOAT_EQ(PerkShare(Hero(), RPGStatType::Attack), 0);
+}
+
+constexpr int PerkItems[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013,
+                             2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
+
+/// The tiers read their values by position, so each item's rows run from Rare to Divine and every value keeps to
+/// what its tier does with it.
+TEST(PerkData, EachItemsTiersRunFromRareToDivineWithValuesTheyCanUse) {
+    const auto has = [](const std::string& name, std::initializer_list<std::string_view> words) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+    };
+    for (const int id : PerkItems) {
+        SCOPED_TRACE(id);
+        const ItemConfig* config = ItemService::GetItemConfig(id);
+        ASSERT_NE(config, nullptr);
+        std::vector<Rarity> order;
+        for (const ItemPerkConfig& tier : config->perkConfigs) {
+            order.push_back(tier.rarityUnlock);
+            if (tier.rarityUnlock == Rarity::Epic || tier.rarityUnlock == Rarity::Legendary)
+                EXPECT_EQ(tier.statConfigs.size(), 1u);
+            for (const PerkStatConfig& row : tier.statConfigs) {
+                SCOPED_TRACE(row.perkNameStat);
+                const std::string& name = row.perkNameStat;
+                // A slow and a ricochet's loss at each bounce lower what they act on; their texts hide the sign.
+                if (has(name, {"slowPercent", "reduceDamage"}))
+                    EXPECT_LT(row.value, 0);
+                else if (has(name, {"chance", "Chance", "trigger", "Trigger", "hpToCompare", "change"}))
+                    EXPECT_TRUE(row.value > 0 && row.value <= 1) << row.value;
+                else if (has(name, {"interval", "uration", "count", "number", "radius", "istance", "speed", "cooldown",
+                                    "delay"}))
+                    EXPECT_GT(row.value, 0);
+            }
+        }
+        EXPECT_EQ(order, (std::vector{Rarity::Rare, Rarity::Epic, Rarity::Unique, Rarity::Legendary, Rarity::Divine}));
+    }
+    // The three draws of the Divine hammer's hits cover every hit.
+    const auto hammer = PerksBattle::Values(1013, Rarity::Divine);
+    EXPECT_FLOAT_EQ(hammer[0] + hammer[2] + hammer[4], 1);
+}
+
+/// An area of a perk reaches the enemies, or the hero's side, or the buildings, or nobody: then it is only a look.
+TEST(PerkData, PerkTemplatesReachOneSideOrNone) {
+    using Layers = std::vector<GameLayers>;
+    const Layers enemies{GameLayers::Enemy, GameLayers::Fly}, friends{GameLayers::Hero, GameLayers::Ally},
+        troops{GameLayers::Ally}, buildings{GameLayers::Building};
+    int templates = 0;
+    for (const auto& [path, row] :
+         engine::Assets::Load<engine::OrderedMap<std::string, HitTemplate>>("GamePlay/Hits/perks")) {
+        SCOPED_TRACE(path);
+        ++templates;
+        EXPECT_TRUE(path.starts_with("GamePlay/Item/Item4") && path.find("_perk_") != std::string::npos);
+        EXPECT_TRUE(row.hits.empty() || row.hits == enemies || row.hits == friends || row.hits == troops ||
+                    row.hits == buildings);
+        EXPECT_EQ(row.radius, 1);
+    }
+    EXPECT_GE(templates, 20);
 }
 
 } // namespace

@@ -15,16 +15,21 @@ public:
     using AlliesBattle::CountOn;
     using AlliesBattle::Foe;
     using AlliesBattle::Lost;
+    using AlliesBattle::OfType;
+    using AlliesBattle::Struck;
+    using AlliesBattle::WinNight;
 
     struct Worn {
         int itemId;
         duskhold::Rarity rarity;
     };
 
-    /// Starts the plain stage with each of `items` in its slot. Each night brings one foot soldier.
-    static void StartWearing(const std::vector<Worn>& items) {
+    /// Starts the plain stage with each of `items` in its slot. Each night brings one foot soldier, or with `quiet` one
+    /// enemy who comes only after an hour, so that the night stays open.
+    static void StartWearing(const std::vector<Worn>& items, bool quiet = false) {
         using namespace duskhold;
-        const SpawnDataConfig wave{.enemies = {{.enemyId = 11001, .enemyLevel = 1, .spawnNumber = 1}}};
+        const SpawnDataConfig wave =
+            quiet ? QuietWave() : SpawnDataConfig{.enemies = {{.enemyId = 11001, .enemyLevel = 1, .spawnNumber = 1}}};
         std::vector<SpawnDataConfig> waves{wave, wave, wave};
         for (int number = 0; SpawnDataConfig & wave : waves)
             wave.waveNumber = number++;

@@ -92,6 +92,15 @@ TEST_F(RatingWindow, FiveStarsOpenTheGamesPageOnceAndCloseThePrompt) {
     EXPECT_TRUE(Rating().IsRating());
 }
 
+TEST_F(RatingWindow, ATapBesideThePromptPutsItAwayAndStoresNothing) {
+    Open();
+    Player::Tap("background_btn", {0.03f, 0.5f});
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenRating));
+    EXPECT_FALSE(Rating().IsRating());
+    EXPECT_TRUE(device->links.empty());
+}
+
 TEST_F(RatingWindow, FewerStarsOfferTheCommunityInstead) {
     Open();
     Player::Tap("star_4");

@@ -83,7 +83,10 @@ void AddUnit(Object& root, const TroopTemplate& row) {
 
 void BuildTroop(Object& root, const TroopTemplate& row) {
     const CharacterLook& look = IsRider(row) ? RiderLooks::Get().rider : row.look;
-    Object& body = BuildCharacterFrame(root, look, GameLayers::Ally, "Ally");
+    // Hand to hand or from afar, as the areas that reach only one kind of troop tell them apart.
+    const engine::Name tag =
+        row.damageType == DamageType::RangedDamage ? engine::Name("Ranged") : engine::Name("Melee");
+    Object& body = BuildCharacterFrame(root, look, GameLayers::Ally, tag);
     body.Get<engine::RigView>()->color = row.tint;
     AddUnit(root, row);
     AddAnimator(body, row.family);

@@ -42,7 +42,8 @@ namespace PerkEvent {
 inline constexpr engine::Event<float> ReductionActiveCooldown = "ReductionActiveCooldown";
 inline constexpr engine::Event<> Perk1001DivineActive = "Perk1001DivineActive";
 inline constexpr engine::Event<> Perk1002RareActive = "Perk1002RareActive";
-inline constexpr engine::Event<> Perk1004UniqueActive = "Perk1004UniqueActive";
+/// With the extra targets in `a`, once the carrier's BuildingTargetCount has been raised by them.
+inline constexpr engine::Event<PerkDataDelivery> Perk1004UniqueActive = "Perk1004UniqueActive";
 inline constexpr engine::Event<PerkDataDelivery> Perk1004DivineActive = "Perk1004DivineActive";
 inline constexpr engine::Event<PerkDataDelivery> Perk1006UniqueSkill = "Perk1006UniqueSkill";
 inline constexpr engine::Event<PerkDataDelivery> Perk1007Unique = "Perk1007Unique";

@@ -61,15 +61,17 @@ public:
     EffectBurning() : EffectBase(EffectID::Burning, EffectGroupID::DOT) {}
 
 private:
-    static engine::Task<> Burn(int battleId, float damage) {
+    /// Each second at the value that the effect has then: one that is set anew burns all it is on at the new value.
+    static engine::Task<> Burn(int battleId, std::weak_ptr<EffectBase> weakEffect) {
         for (;;) {
             co_await engine::WaitGameSeconds(1);
-            BattleManager::TakeDamageRaw(damage, battleId);
+            if (const EffectPtr effect = weakEffect.lock())
+                BattleManager::TakeDamageRaw(effect->Config().value, battleId);
         }
     }
     void OnExecute(const UnitPtr& unit, EffectBaseDelivery& delivery) override {
         delivery.vfx = Attach(type, *unit, UnitView::EffectLeg);
-        engine::Run(&delivery, Burn(unit->UniqueId(), Config().value));
+        engine::Run(&delivery, Burn(unit->UniqueId(), weak_from_this()));
     }
     void OnRemove(const UnitPtr&, EffectBaseDelivery& delivery) override { Hide(delivery); }
 };

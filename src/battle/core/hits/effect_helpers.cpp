@@ -1,6 +1,7 @@
 #include "battle/core/hits/effect_helpers.h"
 
 #include "battle/core/hits/auto_disable.h"
+#include "engine/draw/effect_view.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {
@@ -46,6 +47,23 @@ void CircleColliderLerp::OnUpdate() {
         engine::Lerp(growth.initialRadius, growth.targetRadius, isLerping ? lerpTime / growth.duration : 1));
     if (const auto complete = onLerpComplete; complete && !isLerping)
         complete();
+}
+
+void SwitchActiveGlow::OnEnable() {
+    target.SetWorldSpace(false);
+    waiting.Renew();
+    engine::Run(&waiting, SwitchLater());
+}
+
+void SwitchActiveGlow::OnDisable() {
+    waiting.Renew();
+    target.SetWorldSpace(false);
+}
+
+engine::Task<> SwitchActiveGlow::SwitchLater() {
+    co_await engine::WaitGameSeconds(delay);
+    if (Owner().IsActive())
+        target.SetWorldSpace(true);
 }
 
 } // namespace duskhold

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Collider;
-}
+class EffectView;
+} // namespace engine
 
 namespace duskhold {
 
@@ -58,6 +59,24 @@ private:
     float lerpTime = 0;
     bool isLerping = true;
     std::function<void()> onLerpComplete;
+};
+
+/// Lets the particles of a look follow their object at first and, from `delay` seconds of game time after the object
+/// is switched on, stay where they are born: an aura that rides on a unit then leaves a trail of its glow behind.
+class SwitchActiveGlow final : public engine::Component {
+public:
+    SwitchActiveGlow(engine::EffectView& target, float delay) : delay(delay), target(target) {}
+
+    float delay;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    engine::Task<> SwitchLater();
+
+    engine::EffectView& target;
+    /// Owns the wait, which only runs while the object is on.
+    engine::Lifetime waiting;
 };
 
 } // namespace duskhold

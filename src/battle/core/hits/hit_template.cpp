@@ -56,6 +56,8 @@ BattleComponent& BuildHit(Object& object, const HitTemplate& row) {
     component.impactHelper.look = row.impact;
     if (endLook)
         object.Add<HandleVfxMultiStatus>(component, look, endLook);
+    if (row.glowSwitch > 0 && look)
+        object.Add<SwitchActiveGlow>(*look->Get<engine::EffectView>(), row.glowSwitch);
 
     if (row.mechanic.type != MechanicType::None) {
         Object& views = object.AddChild("views");

@@ -37,6 +37,8 @@ struct HitTemplate : HitTiming {
 
     /// Seconds of game time until it goes back to the pool; at 0 it stays until it is switched off.
     float timer = 0;
+    /// Seconds of game time after which the particles of its look stay where they are born; 0 for never.
+    float glowSwitch = 0;
     /// Of the whole object. An area's look and collider have radius 1, so this is its radius.
     float scale = 1;
 
@@ -55,7 +57,7 @@ struct HitTemplate : HitTiming {
 };
 BOOST_DESCRIBE_STRUCT(HitTemplate, (HitTiming),
                       (look, lookScale, lookOffset, tint, windUpLook, spentLook, endLook, beam, cast, impact, timer,
-                       scale, hits, radius, box, offset, growth, mechanic, child, childCount))
+                       glowSwitch, scale, hits, radius, box, offset, growth, mechanic, child, childCount))
 
 /// For a template that adds components of its own.
 BattleComponent& BuildHit(engine::Object& object, const HitTemplate& row);

@@ -7,6 +7,7 @@
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/hud/top_bar.h"
 #include "battle/flow/hud/variable_joystick.h"
+#include "battle/story/hud/story_tooltip.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"
 #include "meta/campaign/mode_service.h"
@@ -58,6 +59,7 @@ Widget& AddGameControls(Canvas& canvas) {
     Widget& corner = canvas.AddChild("game_controls").AsRow(10).At(Anchor::TopRight, {-Inset.x, Inset.y - 4});
     corner.AddChild<ShowHideUpgradeGamePlayContainer>("button_show_upgrade");
     corner.AddChild<SpeedGamePlayNewController>("speed");
+    corner.AddChild<ButtonShowStoryTooltip>("stories");
     Theme::RoundButton(corner, "button_sources", Theme::Glyph("book")).OnClick([] {
         UILoader::ShowModal(ModalKey::ScreenAllSourceOwn);
     });

@@ -24,7 +24,7 @@ void ReportBattleEnd(BattleEnd how) {
     const int stage = WorldMapService::StageDifficultyOriginId(ModeService::CurrentStage());
     AnalyticsEventConfig record;
     record.battle_id = BattleManager::BattleId();
-    record.battle_type = "CAMPAIGN";
+    record.battle_type = ModeService::GetModeType() == ModeType::Adventure ? "ADVENTURE" : "CAMPAIGN";
     record.battle_info_id = U::GetMap(stage) * 10000 + U::GetStageId(stage) * 100 + ModeService::CurrentWave();
     record.mode = BattleManager::Mode();
     record.win = static_cast<int>(how);

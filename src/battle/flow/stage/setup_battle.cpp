@@ -5,6 +5,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
 #include "battle/flow/stage/stage_map.h"
+#include "battle/story/story_service.h"
 #include "core/events/events.h"
 #include "core/time/delay_service.h"
 #include "meta/campaign/mode_service.h"
@@ -83,8 +84,12 @@ engine::Task<> SetupBattle::InitMap() {
 
     co_await engine::WaitRealSeconds(1);
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
-    PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
-    co_await engine::WaitRealSeconds(2);
+    if (ModeService::GetModeType() == ModeType::Campaign)
+        PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
+    co_await engine::WaitRealSeconds(0.5f);
+    // The map's story characters registered when it loaded.
+    StoryService::SetupStoryPrepare();
+    co_await engine::WaitRealSeconds(1.5f);
     BattleBus().Emit(Battle::AfterInitGamePlayDelaySecond);
 }
 

@@ -2,12 +2,14 @@
 
 #include "battle/flow/stage/map_decor.h"
 #include "battle/flow/stage/spawn_points.h"
+#include "battle/story/story_templates.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprites.h"
 #include "engine/physics/terrain.h"
+#include "engine/scene/scene.h"
 
 #include <fmt/format.h>
 
@@ -93,13 +95,18 @@ void LevelDesignMapEditor::OnAttach() {
         location.Add<SpawnPoint>(point.id);
     }
     spawnPointManager = spawns.Add<SpawnPointManager>();
-    // The places that stories look up by name, one child a place.
+    // The places that stories look up by name, one child a place. The characters come after the buildings, whose
+    // container starts the battle's numbering, so that each takes a number of its own.
     for (const auto& [name, places] :
          {std::pair{"point_story_characters", &map.storyCharacters}, std::pair{"point_towers", &map.pointTowers},
           std::pair{"point_area_effect", &map.pointAreaEffect}}) {
         Object& group = Owner().AddChild(name);
-        for (std::size_t index = 0; index < places->size(); ++index)
-            group.AddChild(fmt::format("{}_{}", name, index)).SetLocalPosition((*places)[index]);
+        for (std::size_t index = 0; index < places->size(); ++index) {
+            Object& place = group.AddChild(fmt::format("{}_{}", name, index));
+            place.SetLocalPosition((*places)[index]);
+            if (places == &map.storyCharacters)
+                Templates::Instantiate(StoryTemplates::Character(map.theme), &place);
+        }
     }
 }
 

@@ -22,9 +22,13 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
-    {SourceType::Card, "cards"},   {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"},
+    {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},
+    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},
+    {SourceType::Story, "stories"},
+    {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {

@@ -38,6 +38,7 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
     auto& window = Theme::Window(*this, Localization::Get("battle", titleKey), Theme::WindowWidth::Medium,
                                  {.ribbon = ribbon, .closeButton = false});
     container = window.Gap(Theme::Gap::Medium);
+    frame = window;
     Widget& head = window.AddChild("emblem").Size(Theme::IconSize::Huge);
     emblemAnchor = head.AddChild("behind").Cover();
     PopIn(Theme::Icon(head, Theme::Glyph(emblem), Theme::IconSize::Huge).Owner(), 0.55f);
@@ -58,7 +59,7 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
         PopIn(pip.Owner(), 0.4f + 0.05f * static_cast<float>(night));
     }
 
-    rewardsWell = Theme::Well(window).AsRow(Theme::Gap::Large);
+    rewardsWell = Theme::Well(window).AsRow(Theme::Gap::Large).Align(Anchor::Top);
     return window;
 }
 
@@ -84,17 +85,27 @@ Widget& ScreenBattleResult::AddButtons(Theme::Parent window, std::string_view re
 
 void ScreenBattleResult::AddPaid(const std::vector<Reward>& granted, std::string heading) {
     if (!granted.empty()) {
-        // Side by side, the groups share the well's width, and a long one wraps within its share.
-        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX();
+        // Side by side, the groups share the well's width by their number of rewards, and a long one wraps within its
+        // share.
+        Widget& group = Theme::Column(*rewardsWell, Theme::Gap::Small).FillX(static_cast<float>(granted.size()));
         group.Owner().SetName("reward_group");
         Theme::Text(group, std::move(heading)).Wrap();
-        group.AddChild<RewardsView>("rewards").InitOrUpdateView(granted);
+        group.AddChild<RewardsView>("rewards", cellSize).InitOrUpdateView(granted);
     }
+}
+
+void ScreenBattleResult::SizeCellsFor(std::size_t rewards) {
+    // In one row across the wide window: up to eight at full size, ten a little smaller, and more smaller still.
+    cellSize = rewards <= 8 ? Theme::IconSize::Cell : rewards <= 10 ? Theme::IconSize::Large : 68;
 }
 
 void ScreenBattleResult::ShowRewards() {
     adsBtn->Show(!ResultService::VideoOffer().empty());
-    rewardsWell->Show(!rewardsWell->Owner().Children().empty());
+    const std::size_t groups = rewardsWell->Owner().Children().size();
+    rewardsWell->Show(groups > 0);
+    // Two groups side by side would wrap into rows that push the window off the screen's top.
+    if (groups > 1)
+        frame->Width(Theme::WindowWidth::Large);
     float delay = 0.7f;
     for (const Ref<RewardsView>& view : rewardsWell->Owner().GetAllInChildren<RewardsView>())
         for (const auto& cell : view->iconViews.All())
@@ -137,6 +148,7 @@ void ScreenVictory::Initialize() {
     if (ModeService::CurrentStage() == currentStage)
         replayBtn->Hide();
     const std::string key = fmt::format("bonus_reward_win_{}", paid.clearTime);
+    SizeCellsFor(paid.stage.size() + paid.waves.size());
     AddPaid(paid.stage, Localization::Get("common", Localization::Has("common", key) ? key : "rewards"));
     AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
     ShowRewards();
@@ -152,6 +164,7 @@ void ScreenLose::OnAttach() {
 void ScreenLose::Initialize() {
     ModalCommon::Initialize();
     const ResultService::Settlement paid = ResultService::SettleDefeat(currentStage, currentWave);
+    SizeCellsFor(paid.stage.size() + paid.waves.size());
     AddPaid(paid.waves, Localization::Get("battle", "wave_rewards"));
     AddPaid(paid.stage, Localization::Get("common", "rewards"));
     ShowRewards();

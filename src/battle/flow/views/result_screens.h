@@ -24,6 +24,8 @@ protected:
     engine::Widget& AddButtons(Theme::Parent window, std::string_view replayKey);
     /// Shows what a settlement granted under its heading, unless it was nothing.
     void AddPaid(const std::vector<Reward>& granted, std::string heading);
+    /// Before the groups are added: the size of their cells, by the number of rewards in all.
+    void SizeCellsFor(std::size_t rewards);
     /// After `ModalCommon::Initialize`, which hides the window and would take the labels off the rewards with it.
     void ShowRewards();
     engine::Task<> LeaveFor(std::string scene);
@@ -42,6 +44,8 @@ private:
 
     engine::Ref<engine::Button> adsBtn;
     engine::Ref<engine::Widget> rewardsWell;
+    engine::Ref<engine::Widget> frame;
+    float cellSize = Theme::IconSize::Cell;
 };
 
 class ScreenVictory final : public ScreenBattleResult {

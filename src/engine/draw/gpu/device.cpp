@@ -1,6 +1,9 @@
 #include "engine/draw/gpu/device.h"
 
+#include "platform/clock.h"
 #include "platform/window.h"
+
+#include <chrono>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -83,7 +86,24 @@ struct State {
     int quads = 0;
     std::vector<Batch> batches;
     std::size_t lightBatches = 0;
+    TextureTime inTextureCalls;
 } state;
+
+/// Counts the time until it goes as the driver's.
+class InDriver {
+public:
+    InDriver() : cpu(platform::Clock::ThreadMilliseconds()), real(std::chrono::steady_clock::now()) {}
+    InDriver(const InDriver&) = delete;
+    ~InDriver() {
+        state.inTextureCalls.cpuMilliseconds += platform::Clock::ThreadMilliseconds() - cpu;
+        state.inTextureCalls.realMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - real).count();
+    }
+
+private:
+    double cpu;
+    std::chrono::steady_clock::time_point real;
+};
 
 [[noreturn]] void Fail(std::string_view reason) {
     throw std::runtime_error(fmt::format("Cannot start the graphics (OpenGL ES 2): {}.", reason));
@@ -225,6 +245,7 @@ int LargestTexture() {
 }
 
 TextureId CreateTexture(int width, int height) {
+    const InDriver timed;
     const GLuint texture = NewTexture();
     if (state.hasLevels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, Levels - 1);
@@ -241,6 +262,7 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
     for (int level = 0; level < (state.hasLevels ? Levels : 1); ++level) {
         if (level > 0)
             Halve(bitmap);
+        const InDriver timed;
         glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.width, bitmap.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
@@ -248,6 +270,7 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
 
 TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int newHeight) {
     const TextureId larger = CreateTexture(newWidth, newHeight);
+    const InDriver timed;
     GLuint source = 0;
     glGenFramebuffers(1, &source);
     glBindFramebuffer(GL_FRAMEBUFFER, source);
@@ -261,7 +284,12 @@ TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int ne
 }
 
 void DeleteTexture(TextureId texture) {
+    const InDriver timed;
     glDeleteTextures(1, &texture);
+}
+
+TextureTime TakeTextureTime() {
+    return std::exchange(state.inTextureCalls, {});
 }
 
 void BeginFrame(const Scenery& scenery) {

@@ -45,6 +45,14 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap);
 TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int newHeight);
 void DeleteTexture(TextureId texture);
 
+/// The time spent inside the driver's texture calls since the last time it was asked: this thread's processor time
+/// and the real time. A driver that draws in software may finish drawing earlier frames in them.
+struct TextureTime {
+    double cpuMilliseconds = 0;
+    double realMilliseconds = 0;
+};
+TextureTime TakeTextureTime();
+
 struct Scenery {
     int width = 0;
     int height = 0;

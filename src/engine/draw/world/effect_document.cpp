@@ -67,7 +67,8 @@ void EffectEmitter::Describe(Fields& fields) {
     fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
 }
 
-void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t seed) const {
+void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,
+                          const std::function<EffectCanvas(float)>* anchored) const {
     age -= start;
     const float gap = Fraction(over, static_cast<float>(count));
     const bool endless = loop && gap > 0;
@@ -76,7 +77,11 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
     for (int index = first; index <= last; ++index) {
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
-        PaintParticle(canvas, age - index * gap, share, Generator(seed + 0x632be59bd9b4e019u * index));
+        const Generator chance(seed + 0x632be59bd9b4e019u * index);
+        if (anchored)
+            PaintParticle((*anchored)(start + index * gap), age - index * gap, share, chance);
+        else
+            PaintParticle(canvas, age - index * gap, share, chance);
     }
 }
 

@@ -2,6 +2,7 @@
 /// `Vec2` that is called a range runs from its x to its y.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -63,7 +64,10 @@ struct EffectSprite : EffectShape {
 /// Copies of a shape, thrown out by chance. Each is worked out from the effect's seed and age, and has no state.
 struct EffectEmitter : EffectShape {
     void Describe(Fields& fields);
-    void Paint(const EffectCanvas& canvas, float age, std::uint64_t seed) const;
+    /// `anchored`, when given, gives the canvas of a particle from the effect's age at its birth: where it was born,
+    /// for an effect whose particles stay behind.
+    void Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,
+               const std::function<EffectCanvas(float)>* anchored = nullptr) const;
     void PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const;
 
     float start = 0;

@@ -146,7 +146,9 @@ bool WorldMapContainer::UpdateView() {
 
 void WorldMapContainer::SetCentred(bool centred) {
     SetOpacity(centred ? 1 : 0.55f);
+    // A neighbour's texts would be cut by the carousel's edge: only its picture and its lock show.
     mapTxt->SetOpacity(centred ? 1 : 0);
+    lockTxt->SetOpacity(centred ? 1 : 0);
 }
 
 void ScreenWorldMap::OnAttach() {

@@ -19,6 +19,7 @@
 #include "meta/cards/gacha/player_gacha.h"
 #include "meta/quests/publisher_service.h"
 #include "online/ads_service.h"
+#include "online/cloud_utility.h"
 #include "online/location_tracking.h"
 
 namespace duskhold {
@@ -30,6 +31,11 @@ constexpr char GuaranteedSource[] = "GuaranteedReward";
 GachaService::Reveal& RevealLink() {
     static GachaService::Reveal reveal;
     return reveal;
+}
+
+/// The draw's writes are all made, so the cloud copy can follow.
+void PushDraw() {
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
 }
 
 void Notice(const std::string& category, const std::string& key) {
@@ -47,7 +53,8 @@ std::vector<RateInfo> RatesOf(const GachaCollection& table, const std::string& p
     return rates;
 }
 
-/// What the two systems share: their settings and their counters.
+/// What the two systems share: their settings and their counters. A draw announces itself (`OnGachaSuccess`) once
+/// its counts, flags and charge are all written, so that a copy of the save taken then holds the draw paid for.
 class GachaSystemBase : public IGachaSystem {
 public:
     bool IsGachaFree(GachaType type, GachaCountType) override { return Counters().dataBase.IsFree(type); }
@@ -97,7 +104,10 @@ protected:
         return sub && Counters().dataBase.AdsCount(type) < sub->adsCount;
     }
     bool FreeOpen(GachaType type) { return !Counters().dataBase.IsFree(type); }
-    int DrawCount(GachaType type) { return Counters().dataBase.DrawCount(type); }
+    /// The draws of the type ever counted: they choose the container.
+    int GetGachaCount(GachaType type) { return Counters().dataBase.DrawCount(type); }
+    /// Saved at once.
+    void AddGachaCount(GachaType type, int count) { Counters().AddGachaCount(type, count); }
 
     static GachaGrant Grant(PurchaseType purchase, GachaType type, std::string_view suffix,
                             std::vector<int> excluded = {}) {
@@ -127,15 +137,16 @@ public:
         const std::optional<Resource> price = Price(type, count, pay);
         if (!price)
             return false;
-        Counters().AddGachaCount(type, 1);
+        AddGachaCount(type, 1);
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1");
         std::optional<Reward> reward = GetGuaranteedReward(type);
         if (!reward)
-            reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+            reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
         if (!reward)
             return false;
         Charge(*price, grant);
-        Succeed({*reward}, type, location);
+        OnGachaSuccess();
+        ShowScreenGacha({*reward}, type, location);
         return true;
     }
 
@@ -143,31 +154,32 @@ public:
         const std::optional<Resource> price = Price(type, count, pay);
         if (!price)
             return false;
-        Counters().AddGachaCount(type, 10);
+        AddGachaCount(type, 10);
         const std::optional<Reward> pity = GetGuaranteedReward(type);
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10");
-        const std::vector<Reward> rewards = Table(type).GetGachaRewardList(grant, 10, DrawCount(type), pity);
+        const std::vector<Reward> rewards = Table(type).GetGachaRewardList(grant, 10, GetGachaCount(type), pity);
         if (rewards.empty()) {
             Notice("inventory", "gacha_full_card");
             return false;
         }
         Refund(*price, rewards.size(), grant);
         Charge(*price, grant);
-        Succeed(rewards, type, location);
+        ShowScreenGacha(rewards, type, location);
+        OnGachaSuccess();
         return true;
     }
 
     bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
         if (!CanGachaFree(type, count) || IsGachaFree(type, count))
             return false;
-        const int before = DrawCount(type);
-        Counters().AddGachaCount(type, 1);
+        const int before = GetGachaCount(type);
+        AddGachaCount(type, 1);
         const GachaGrant grant = Grant(PurchaseType::Free, type, "_free");
         std::optional<Reward> reward;
         if (before != 0) {
             reward = GetGuaranteedReward(type);
             if (!reward)
-                reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+                reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
         } else if (const GachaContainer* first = Table(type).GetContainer(0)) {
             for (const GachaConfig& row : first->gachaConfigs)
                 if (row.firstTime) {
@@ -179,26 +191,27 @@ public:
         if (!reward)
             return false;
         Counters().SetIsGachaFree(type, true);
-        Succeed({*reward}, type, location);
+        OnGachaSuccess();
+        ShowScreenGacha({*reward}, type, location);
         return true;
     }
 
-    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType count, std::function<void()> done) override {
+    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType, std::function<void()> done) override {
         if (!AdsLeft(type))
             return;
         AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
-            Counters().AddGachaCount(type, 1);
+            AddGachaCount(type, 1);
             std::optional<Reward> reward = GetGuaranteedReward(type);
             if (!reward)
-                reward = Table(type).IsGachaSuccess(Grant(PurchaseType::Currency, type, "_ads"), DrawCount(type));
+                reward = Table(type).IsGachaSuccess(Grant(PurchaseType::Currency, type, "_ads"), GetGachaCount(type));
             if (reward) {
                 Counters().AddGachaWatchAdsCount(type, 1);
-                Succeed({*reward}, type, location);
+                OnGachaSuccess();
+                ShowScreenGacha({*reward}, type, location);
             }
             if (done)
                 done();
         });
-        (void)count;
     }
 
     std::vector<int> GetIdRemoveList(GachaType) override { return {}; }
@@ -240,9 +253,8 @@ private:
         return reward;
     }
 
-    /// Everything of the draw is written before it is announced.
-    static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
-        AppBus().Emit(GachaService::GachaItem);
+    static void OnGachaSuccess() { AppBus().Emit(GachaService::GachaItem); }
+    static void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Item, type}, location);
     }
 };
@@ -258,12 +270,13 @@ public:
         if (!price)
             return false;
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1", GetIdRemoveList(type));
-        const std::optional<Reward> reward = Table(type).IsGachaSuccess(grant, DrawCount(type));
+        const std::optional<Reward> reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
         if (!reward)
             return false;
-        Counters().AddGachaCount(type, 1);
+        AddGachaCount(type, 1);
         Charge(*price, grant);
-        Succeed({*reward}, type, location);
+        OnGachaSuccess();
+        ShowScreenGacha({*reward}, type, location);
         return true;
     }
 
@@ -272,15 +285,16 @@ public:
         if (!price)
             return false;
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10", GetIdRemoveList(type));
-        const std::vector<Reward> rewards = Premium().GetGachaRewardList(grant, 10, DrawCount(type));
+        const std::vector<Reward> rewards = Collection(type).GetGachaRewardList(grant, 10, GetGachaCount(type));
         if (rewards.empty()) {
             Notice("inventory", "gacha_full_card");
             return false;
         }
         Refund(*price, rewards.size(), grant);
-        Counters().AddGachaCount(type, 10);
+        AddGachaCount(type, 10);
         Charge(*price, grant);
-        Succeed(rewards, type, location);
+        ShowScreenGacha(rewards, type, location);
+        OnGachaSuccess();
         return true;
     }
 
@@ -288,12 +302,13 @@ public:
         if (!CanGachaFree(type, count) || IsGachaFree(type, count))
             return false;
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_free", GetIdRemoveList(type));
-        const std::optional<Reward> reward = Premium().IsGachaSuccess(grant, DrawCount(type));
+        const std::optional<Reward> reward = Collection(type).IsGachaSuccess(grant, GetGachaCount(type));
         if (!reward)
             return false;
         Counters().SetIsGachaFree(type, true);
-        Counters().AddGachaCount(type, 1);
-        Succeed({*reward}, type, location);
+        AddGachaCount(type, 1);
+        OnGachaSuccess();
+        ShowScreenGacha({*reward}, type, location);
         return true;
     }
 
@@ -302,10 +317,11 @@ public:
             return;
         AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
             const GachaGrant grant = Grant(PurchaseType::Currency, type, "_ads", GetIdRemoveList(type));
-            if (const std::optional<Reward> reward = Premium().IsGachaSuccess(grant, DrawCount(type))) {
+            if (const std::optional<Reward> reward = Collection(type).IsGachaSuccess(grant, GetGachaCount(type))) {
                 Counters().AddGachaWatchAdsCount(type, 1);
-                Counters().AddGachaCount(type, 1);
-                Succeed({*reward}, type, location);
+                AddGachaCount(type, 1);
+                OnGachaSuccess();
+                ShowScreenGacha({*reward}, type, location);
             }
             if (done)
                 done();
@@ -335,6 +351,9 @@ private:
     PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGachaCard>(); }
     const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::CardType); }
     static const GachaCollection& Premium() { return ResLoader::Load<GachaCollection>(GachaPath::CardPremium); }
+    /// The table of the free, video and ten-draws: the premium one, whatever the type.
+    static const GachaCollection& Collection(GachaType) { return Premium(); }
+    /// The table of a paid single draw: the type's own.
     static const GachaCollection& Table(GachaType type) {
         return type == GachaType::Normal ? ResLoader::Load<GachaCollection>(GachaPath::CardNormal) : Premium();
     }
@@ -351,7 +370,7 @@ private:
         GachaGrant grant = Grant(PurchaseType::Currency, type, "", GetIdRemoveList(type));
         grant.sourceId = std::string(Source) + "_gacha_full_normal";
         const std::vector<Reward> rewards =
-            Table(GachaType::Normal).GetGachaRewardList(grant, draws, DrawCount(GachaType::Normal));
+            Table(GachaType::Normal).GetGachaRewardList(grant, draws, GetGachaCount(GachaType::Normal));
         if (rewards.empty()) {
             Notice("inventory", "gacha_full_card");
             return false;
@@ -360,14 +379,15 @@ private:
             RewardsService::RecieveReward(
                 Reward::Money(MoneyType::GoldenCardKey, static_cast<float>(draws - std::ssize(rewards))),
                 {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
-        Counters().AddGachaCount(GachaType::Normal, draws);
+        AddGachaCount(GachaType::Normal, draws);
         Charge(*price, grant);
-        Succeed(rewards, type, location);
+        OnGachaSuccess();
+        ShowScreenGacha(rewards, type, location);
         return true;
     }
 
-    static void Succeed(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
-        AppBus().Emit(GachaService::GachaCard);
+    static void OnGachaSuccess() { AppBus().Emit(GachaService::GachaCard); }
+    static void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Card, type}, location);
     }
 };
@@ -400,12 +420,15 @@ void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {
 
 namespace {
 
-/// The quests count every draw, by the kind of its panel.
+/// The quests count every draw, by the kind of its panel; then everything of the draw is written, and the cloud
+/// copy follows.
 bool CountDraws(GachaMode mode, bool drawn, int draws) {
-    if (drawn)
-        PublisherService::NotifyListener(
-            mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount, draws);
-    return drawn;
+    if (!drawn)
+        return false;
+    PublisherService::NotifyListener(
+        mode == GachaMode::Card ? SubjectType::GachaCardCount : SubjectType::GachaEquipmentCount, draws);
+    PushDraw();
+    return true;
 }
 
 } // namespace

@@ -28,6 +28,8 @@ BOOST_DESCRIBE_ENUM(GachaCountType, Gacha1, Gacha10)
 using RarityRateGachaDictionary = engine::OrderedMap<Rarity, float>;
 /// From a container's `count` to its shares.
 using RarityContainerDictionary = engine::OrderedMap<int, RarityRateGachaDictionary>;
+/// From a random box to the shares of each of its containers.
+using GachaRandomRarityContainerDictionary = engine::OrderedMap<MoneyType, RarityContainerDictionary>;
 
 struct GachaConfig {
     Reward reward;
@@ -143,7 +145,7 @@ struct GachaRandomCollection {
 
     void Convert();
     /// Derived by `Convert`.
-    engine::OrderedMap<MoneyType, RarityContainerDictionary> randomRarityDict;
+    GachaRandomRarityContainerDictionary randomRarityDict;
 };
 BOOST_DESCRIBE_STRUCT(GachaRandomCollection, (), (dataGroups))
 
@@ -171,6 +173,9 @@ struct GachaTypeConfig {
 };
 BOOST_DESCRIBE_STRUCT(GachaTypeConfig, (), (gachaType, gachaSubConfigs))
 
+/// From a type to its settings.
+using GachaDictData = engine::OrderedMap<GachaType, GachaTypeConfig>;
+
 struct GachaTypeCollection {
     std::vector<GachaTypeConfig> dataGroups;
 
@@ -179,7 +184,7 @@ struct GachaTypeCollection {
 
     void Convert();
     /// Derived by `Convert`.
-    engine::OrderedMap<GachaType, GachaTypeConfig> dataDict;
+    GachaDictData dataDict;
 };
 BOOST_DESCRIBE_STRUCT(GachaTypeCollection, (), (dataGroups))
 

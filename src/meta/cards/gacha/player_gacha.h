@@ -55,13 +55,28 @@ public:
         dataBase.AddGachaCount(type, count);
         Save();
     }
-    void SetIsGachaFree(GachaType type, bool taken) {
-        (type == GachaType::Premium ? dataBase.IsGachaFreePremium : dataBase.IsGachaFreeNormal) = taken;
+    void SetIsGachaFreeNormal(bool taken) {
+        dataBase.IsGachaFreeNormal = taken;
         Save();
     }
-    void AddGachaWatchAdsCount(GachaType type, int count) {
-        (type == GachaType::Premium ? dataBase.GachaWatchAdsPremiumCount : dataBase.GachaWatchAdsNormalCount) += count;
+    void SetIsGachaFreePremium(bool taken) {
+        dataBase.IsGachaFreePremium = taken;
         Save();
+    }
+    void AddGachaWatchAdsNormalCount(int count) {
+        dataBase.GachaWatchAdsNormalCount += count;
+        Save();
+    }
+    void AddGachaWatchAdsPremiumCount(int count) {
+        dataBase.GachaWatchAdsPremiumCount += count;
+        Save();
+    }
+    /// The premium fields for Premium, the normal ones for any other type.
+    void SetIsGachaFree(GachaType type, bool taken) {
+        type == GachaType::Premium ? SetIsGachaFreePremium(taken) : SetIsGachaFreeNormal(taken);
+    }
+    void AddGachaWatchAdsCount(GachaType type, int count) {
+        type == GachaType::Premium ? AddGachaWatchAdsPremiumCount(count) : AddGachaWatchAdsNormalCount(count);
     }
     /// After a pity draw.
     void LowerGuaranteed(int count) {

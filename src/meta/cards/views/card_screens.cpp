@@ -298,46 +298,74 @@ void ScreenCardUpgrade::UnEquip() {
 
 // The information window.
 
-void ScreenCardInfo::OnAttach() {
+void ScreenCardInfoViewGacha::OnAttach() {
     auto& window = Theme::Window(*this, "", Theme::WindowWidth::Small);
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
-    face = top.AddChild("face");
+    cardView = top.AddChild("face");
     describeTxt = Theme::Text(top).AlignLeft().Named("card_des");
+    rarityTxt = window.title;
 }
 
-void ScreenCardInfo::OnPropertySet() {
-    static_cast<Theme::WindowFrame&>(*container).title->SetText(CardService::GetNameLocalize(Property.id));
-    face->RemoveChildren();
-    DrawCard(face->AddChild<CardTemplateView>("card", 150), Property.id, false, false);
-    describeTxt->SetText(CardService::GetStatDesTxt(Property.id));
+void ScreenCardInfoViewGacha::OnPropertySet() {
+    id = Property.id;
+    UpdateView();
+}
+
+void ScreenCardInfoViewGacha::UpdateView() {
+    cardView->RemoveChildren();
+    DrawCard(cardView->AddChild<CardTemplateView>("card", 150), id, false, false);
+    rarityTxt->SetText(CardService::GetNameLocalize(id));
+    describeTxt->SetText(CardService::GetStatDesTxt(id));
+    cardView->Show();
 }
 
 // The battle's list.
 
+void CardViewIngame::OnAttach() {
+    view = AddChild<CardTemplateView>("face", SlotWidth);
+    view->Surface().OnClick([this] {
+        SoundManager::Play(SoundUI::sfx_ui_select);
+        UILoader::ShowModal(ModalKey::CardInfo, CardInfoViewGachaProperty{id});
+    });
+}
+
+void CardViewIngame::SetData(int cardId) {
+    id = cardId;
+    Named(fmt::format("card_{}", id));
+    UpdateView();
+}
+
+void CardViewIngame::UpdateView() {
+    DrawCard(*view, id, false, false);
+    view->HideSubAmount();
+}
+
 void ScrollerCardIngame::OnAttach() {
     AsColumn(Theme::Gap::Medium).FillX();
+    empty = Theme::Text(*this, Text("no_card_equipped")).Named("empty");
+    parent = Theme::Grid(*this, 5, Theme::Gap::Small);
+    views.name = "card_face";
+    InitCardEquip();
+}
+
+void ScrollerCardIngame::SetEmpty(bool isEnable) {
+    empty->Show(isEnable);
+}
+
+void ScrollerCardIngame::InitCardEquip() {
     const auto& equips = CardService::GetCardEquipDictionary();
-    if (equips.empty()) {
-        Theme::Text(*this, Text("no_card_equipped")).Named("empty");
-        return;
-    }
-    Widget& faces = Theme::Grid(*this, 5, Theme::Gap::Small);
-    for (const auto& [slot, id] : equips) {
-        auto& face = faces.AddChild<CardTemplateView>(fmt::format("card_{}", id), SlotWidth);
-        DrawCard(face, id, false, false);
-        face.HideSubAmount();
-        face.Surface().OnClick([id] {
-            SoundManager::Play(SoundUI::sfx_ui_select);
-            UILoader::ShowModal(ModalKey::CardInfo, CardInfoViewGachaProperty{id});
-        });
-    }
+    SetEmpty(equips.empty());
+    std::vector<int> ids;
+    for (const auto& [slot, cardId] : equips)
+        ids.push_back(cardId);
+    views.Show(*parent, ids, [](CardViewIngame& face, int cardId) { face.SetData(cardId); });
 }
 
 void RegisterCardScreens() {
     UILoader::Register<ScreenCardInventory>(ModalKey::CardInventory);
     UILoader::Register<ScreenCardUpgrade>(ModalKey::CardUpgradeEquip);
-    UILoader::Register<ScreenCardInfo>(ModalKey::CardInfo);
+    UILoader::Register<ScreenCardInfoViewGacha>(ModalKey::CardInfo);
     UiLinks::Cards().showInfo = [](int id) { UILoader::ShowModal(ModalKey::CardInfo, CardInfoViewGachaProperty{id}); };
 }
 

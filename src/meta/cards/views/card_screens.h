@@ -4,6 +4,7 @@
 
 #include "meta/cards/card_events.h"
 #include "meta/cards/views/card_face.h"
+#include "ui/widgets/lists.h"
 
 namespace duskhold {
 
@@ -92,20 +93,45 @@ private:
     engine::Ref<engine::Widget> upgradeBtn, maxLevel, equipBtn, unEquipBtn, gotoShopBtn;
 };
 
-/// "screen_card_info": the card alone, with nothing to change.
-class ScreenCardInfo final : public ModalGeneric<CardInfoViewGachaProperty> {
+/// "screen_card_info": the card alone, with nothing to change: its face, its name and what it does at its star, or
+/// at the first star when the player does not own it.
+class ScreenCardInfoViewGacha final : public ModalGeneric<CardInfoViewGachaProperty> {
 private:
     void OnAttach() override;
     void OnPropertySet() override;
+    void UpdateView();
 
-    engine::Ref<engine::Widget> face;
-    engine::Ref<engine::Label> describeTxt;
+    int id = 0;
+    engine::Ref<engine::Widget> cardView;
+    engine::Ref<engine::Label> rarityTxt, describeTxt;
 };
 
-/// The equipped cards, to be looked at during a battle.
-class ScrollerCardIngame final : public engine::WidgetOf<ScrollerCardIngame> {
+/// One face of the battle's list: the card as it stands, without the marks of the inventory. A tap shows it.
+class CardViewIngame final : public engine::WidgetOf<CardViewIngame> {
+public:
+    void SetData(int cardId);
+    void UpdateView();
+    int Id() const { return id; }
+
 private:
     void OnAttach() override;
+
+    int id = 0;
+    engine::Ref<CardTemplateView> view;
+};
+
+/// The equipped cards, to be looked at during a battle, or a word that there are none.
+class ScrollerCardIngame final : public engine::WidgetOf<ScrollerCardIngame> {
+public:
+    void SetEmpty(bool isEnable);
+    /// Fills the list from the slots, reusing the faces already made.
+    void InitCardEquip();
+
+private:
+    void OnAttach() override;
+
+    engine::Ref<engine::Widget> empty, parent;
+    ReusedViews<CardViewIngame> views;
 };
 
 void RegisterCardScreens();

@@ -8,6 +8,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "core/time/player_time.h"
+#include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
@@ -46,8 +47,8 @@ std::string IdleChestPicture(float fill) {
 
 void ScreenIdleReward::OnAttach() {
     auto& window = Theme::Window(*this, Localization::Get("common", "idlereward"), Theme::WindowWidth::Medium);
-    content = window;
-    Widget& top = Theme::Row(window, Theme::Gap::Large);
+    content = Theme::Column(window, Theme::Gap::Medium);
+    Widget& top = Theme::Row(*content, Theme::Gap::Large);
     Widget& camp = Theme::Column(top, Theme::Gap::Small);
     chest = Theme::Icon(camp, IdleChestPicture(0), 200);
     Slider& bar = Theme::ProgressBar(camp, Theme::Tone::Gold).Width(240);
@@ -65,31 +66,38 @@ void ScreenIdleReward::OnAttach() {
     earnMaxTxt = Theme::StatRow(stats, Theme::Glyph("chest_open"), IdleText("earn_max"));
     timeMaxTxt = Theme::StatRow(stats, Theme::Glyph("hourglass"), IdleText("time_max"));
 
-    Theme::Caption(window, IdleText("earned"));
-    views = Theme::Well(window).AddChild<RewardsView>("rewards", Theme::IconSize::Cell);
+    Theme::Caption(*content, IdleText("earned"));
+    views = Theme::Well(*content).AddChild<RewardsView>("rewards", Theme::IconSize::Cell);
 
-    Widget& buttons = Theme::Row(window, Theme::Gap::Medium);
+    Widget& buttons = Theme::Row(*content, Theme::Gap::Medium);
     Theme::Button(buttons, "quick_earning_btn", IdleText("quick"), Theme::Tone::Blue)
         .SetIcon(Theme::Glyph("hourglass"))
         .OnClick([] { UILoader::ShowModal(ModalKey::QuickEarning); });
-    Theme::Button(buttons, "claim_btn", Localization::Get("common", "collect"), Theme::Tone::Gold)
-        .Large()
-        .OnClick([this] {
-            IdleRewardService::Claim();
-            UpdateView();
-        });
-    Theme::Button(buttons, "claim_ads_btn", IdleText("collect_double"), Theme::Tone::Violet)
-        .SetIcon(Theme::Glyph("video"))
-        .OnClick([this] {
-            IdleRewardService::ClaimWithAds([self = Ref(this)] {
-                if (self)
-                    self->Refresh();
-            });
-        });
+    claimBtn = Theme::Button(buttons, "claim_btn", Localization::Get("common", "collect"), Theme::Tone::Gold)
+                   .Large()
+                   .OnClick([this] {
+                       IdleRewardService::Claim();
+                       UpdateView();
+                   });
+    claimAdsBtn = Theme::Button(buttons, "claim_ads_btn", IdleText("collect_double"), Theme::Tone::Violet)
+                      .SetIcon(Theme::Glyph("video"))
+                      .OnClick([this] {
+                          IdleRewardService::ClaimWithAds([self = Ref(this)] {
+                              if (self)
+                                  self->Refresh();
+                          });
+                      });
+
+    // In place of all that while the game has no time to count from.
+    waiting = window.AddChild("idle_waiting").AsColumn(Theme::Gap::Medium).FillX();
+    Theme::Icon(*waiting, Theme::Glyph("hourglass"), Theme::IconSize::Large);
+    Theme::Text(*waiting, IdleText("no_clock"));
+    waiting->Hide();
 }
 
 void ScreenIdleReward::OnEnable() {
     AppBus().Listen(IdleRewardService::ClaimIdleReward, this, &ScreenIdleReward::Refresh);
+    AppBus().Listen(TimeManager::ConnectTimeSuccess, this, &ScreenIdleReward::Restart);
     IdleRewardService::StartThread();
     Refresh();
     Run(KeepUpdated());
@@ -107,7 +115,17 @@ Task<> ScreenIdleReward::KeepUpdated() {
     }
 }
 
+void ScreenIdleReward::Restart() {
+    IdleRewardService::StartThread();
+    Refresh();
+}
+
 void ScreenIdleReward::Refresh() {
+    const bool known = IdleRewardService::IsStartKnown();
+    content->Show(known);
+    waiting->Show(!known);
+    if (!known)
+        return;
     const ProgressThread& thread = IdleRewardService::Thread();
     if (thread && !IdleRewardService::IsMax())
         progressView->SetSource(thread.Adapter());
@@ -115,6 +133,8 @@ void ScreenIdleReward::Refresh() {
 }
 
 void ScreenIdleReward::UpdateView() {
+    if (!IdleRewardService::IsStartKnown())
+        return;
     const float maps = static_cast<float>(U::GetMapPassed());
     for (const RewardWithBonus& entry : IdleRewardService::GetRewardsBonus()) {
         if (entry.reward.Is(MoneyType::RandomScrollItem))
@@ -125,6 +145,10 @@ void ScreenIdleReward::UpdateView() {
     earnMaxTxt->SetText(Amount(IdleRewardService::GetIdleRewardMax()));
     timeMaxTxt->SetText(TimeUtils::ToTimeSpanString(IdleRewardService::IdleDurationTime()));
     views->InitOrUpdateView(IdleRewardService::GetRewardList());
+    // Grey until a whole hour has been earned, as the collection itself refuses.
+    const Theme::Tone gold = IdleRewardService::GetMultiplierReward() > 0 ? Theme::Tone::Gold : Theme::Tone::Grey;
+    claimBtn->SetTone(gold);
+    claimAdsBtn->SetTone(gold == Theme::Tone::Gold ? Theme::Tone::Violet : Theme::Tone::Grey);
 
     const bool full = IdleRewardService::IsMax();
     const bool running = IdleRewardService::Thread() && !full;
@@ -152,6 +176,10 @@ void IdleRewardInfoView::OnEnable() {
     }
     IdleRewardService::StartThread();
     AppBus().Listen(IdleRewardService::ClaimIdleReward, this, &IdleRewardInfoView::Refresh);
+    AppBus().Listen(TimeManager::ConnectTimeSuccess, this, [this] {
+        IdleRewardService::StartThread();
+        Refresh();
+    });
     Refresh();
     Run(FollowTheHours());
 }
@@ -175,7 +203,7 @@ Task<> IdleRewardInfoView::FollowTheHours() {
 }
 
 void IdleRewardInfoView::Refresh() {
-    if (DataPlayer::GetModule<PlayerIdleRewardMode>().GetLastTimeReceived() == -1) {
+    if (!IdleRewardService::IsStartKnown()) {
         hide->Hide();
         return;
     }
@@ -234,6 +262,8 @@ void ScreenQuickEarningIdleReward::Refresh() {
     hideWatchAds->Show(used);
     time->Show(used);
     views->InitOrUpdateView(IdleRewardService::GetQuickEarnRewardList());
+    // Grey without a ticket; a press then says what is missing.
+    quickClaim->SetTone(MoneyService::IsEnoughMoney(MoneyType::SkipTicket, 1) ? Theme::Tone::Gold : Theme::Tone::Grey);
 }
 
 void RegisterIdleScreens() {

@@ -16,10 +16,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     engine::Task<> KeepUpdated();
+    void Restart();
     void Refresh();
     void UpdateView();
 
     engine::Ref<engine::Widget> content;
+    engine::Ref<engine::Widget> waiting;
+    engine::Ref<Theme::TextButton> claimBtn;
+    engine::Ref<Theme::TextButton> claimAdsBtn;
     engine::Ref<engine::Image> chest;
     engine::Ref<ProgressView> progressView;
     engine::Ref<engine::Widget> progressBar;

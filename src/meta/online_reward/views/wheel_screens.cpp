@@ -155,6 +155,7 @@ void ScreenWheel::OnEnable() {
     AppBus().Listen(LuckyWheelService::SpinSuccess, this, &ScreenWheel::OnStopped);
     AppBus().Listen(LuckyWheelService::Spin10Success, this, &ScreenWheel::OnStopped);
     AppBus().Listen(PlayerTime::ResetDailyFeature, this, &ScreenWheel::Refresh);
+    AppBus().Listen(MoneyService::UpdateResource, this, &ScreenWheel::ShowPrices);
     Lock(LuckyWheelService::IsSpinning());
     Refresh();
 }
@@ -217,8 +218,16 @@ void ScreenWheel::Lock(bool locked) {
     prevent->Show(locked);
 }
 
+void ScreenWheel::ShowPrices() {
+    // Grey while the chips are short; a press then says so.
+    const float chips = MoneyService::Balance(MoneyType::Chip);
+    spinBtn->SetTone(chips >= 1 ? Theme::Tone::Gold : Theme::Tone::Grey);
+    spin10Btn->SetTone(chips >= 10 ? Theme::Tone::Violet : Theme::Tone::Grey);
+}
+
 void ScreenWheel::Refresh() {
     freeBtn->Show(LuckyWheelService::IsFreeSpin());
+    ShowPrices();
     const LuckyWheelConfig* config = LuckyWheelService::GetLuckyWheelConfigs();
     if (!config)
         return;
@@ -240,7 +249,10 @@ void ScreenPlayReward::OnAttach() {
         Theme::Heading(left, Localization::Get("common", "minute_count", config.mileStone));
         row.progress = Theme::ProgressBar(left, Theme::Tone::Green).FillX();
         row.progressTxt = Theme::Value(*row.progress);
-        row.card->AddChild<RewardsView>("rewards", 72.f).InitOrUpdateView(config.rewards);
+        auto& rewards = row.card->AddChild<RewardsView>("rewards", 72.f);
+        rewards.InitOrUpdateView(config.rewards);
+        // The face keeps the table's amounts; the tag says what owning the play-reward pack multiplies them by.
+        row.x2Tag = Theme::Tag(rewards, "×2", Theme::Tone::Gold).At(Anchor::TopRight, {10, -10});
         Theme::Spacer(*row.card);
         Widget& actions = row.card->AddChild("actions").Width(170);
         const int id = config.id;
@@ -259,19 +271,23 @@ void ScreenPlayReward::OnAttach() {
                 .SetIcon(Theme::Glyph("video"))
                 .Small()
                 .OnClick(claim);
-        row.hideClaim =
+        auto& locked =
             Theme::Button(actions, fmt::format("locked_{}", id), WheelText("not_yet"), Theme::Tone::Grey)
                 .Small()
                 .OnClick([] { UILoader::ShowNotification(Localization::Get("common", "not_enough_condition")); });
+        // A row for a video says so before it is reached.
+        if (config.packData.purchaseType == PurchaseType::Ads)
+            locked.SetIcon(Theme::Glyph("video"));
+        row.hideClaim = locked;
         row.claimed = Theme::Icon(actions, Theme::Glyph("check"), Theme::IconSize::Medium);
         rows.push_back(row);
     }
-    Theme::Button(window, "claim_all_btn", Localization::Get("common", "collect_all"), Theme::Tone::Gold)
-        .Large()
-        .OnClick([this] {
-            LuckyWheelService::ClaimAll(this);
-            RefreshData();
-        });
+    claimAllBtn = Theme::Button(window, "claim_all_btn", Localization::Get("common", "collect_all"), Theme::Tone::Gold)
+                      .Large()
+                      .OnClick([this] {
+                          LuckyWheelService::ClaimAll(this);
+                          RefreshData();
+                      });
 }
 
 void ScreenPlayReward::OnEnable() {
@@ -294,6 +310,8 @@ void ScreenPlayReward::OnDisable() {
 void ScreenPlayReward::RefreshData() {
     const std::int64_t minutes = LuckyWheelService::GetCurrencyPlayRewardProgressPoint();
     minutesTxt->SetText(Localization::Get("lucky_wheel", "minutes_today", minutes));
+    claimAllBtn->SetTone(LuckyWheelService::CanClaimAll() ? Theme::Tone::Gold : Theme::Tone::Grey);
+    const float owned = MoneyService::Balance(MoneyType::XPlayReward);
     for (const Row& row : rows) {
         const RowBaseRewardConfig* config = nullptr;
         for (const PlayRewardConfig& entry : LuckyWheelService::GetPlayRewardConfig())
@@ -311,6 +329,10 @@ void ScreenPlayReward::RefreshData() {
         row.adsBtn->Show(!isClaimed && reached && ads);
         row.hideClaim->Show(!isClaimed && !reached);
         row.claimed->Show(isClaimed);
+        row.x2Tag->Show(owned > 0);
+        if (owned > 0)
+            row.x2Tag->Owner().GetInChildren<Label>()->SetText(
+                fmt::format("×{}", LuckyWheelService::ClaimMultiplier()));
         Theme::SetCardKind(*row.card, isClaimed ? Theme::CardKind::Grey
                                       : reached ? Theme::CardKind::Gold
                                                 : Theme::CardKind::Plain);

@@ -52,6 +52,7 @@ private:
     void OnStopped(int target);
     void Lock(bool locked);
     void Refresh();
+    void ShowPrices();
 
     std::vector<engine::Ref<IconView>> iconViews;
     engine::Ref<engine::Object> face;
@@ -80,9 +81,11 @@ private:
         engine::Ref<engine::Widget> adsBtn;
         engine::Ref<engine::Widget> hideClaim;
         engine::Ref<engine::Widget> claimed;
+        engine::Ref<engine::Widget> x2Tag;
     };
     std::vector<Row> rows;
     engine::Ref<engine::Label> minutesTxt;
+    engine::Ref<Theme::TextButton> claimAllBtn;
 };
 
 void RegisterWheelScreens();

@@ -20,6 +20,8 @@ std::string RatingText(std::string_view key) {
 } // namespace
 
 void ScreenRating::OnAttach() {
+    // A tap beside the window is a "later": the prompt came unasked, so it is easy to put away.
+    AddChild<Button>("background_btn").Cover().SetSquash(1).OnClick([this] { Close(); });
     auto& window = Theme::Window(*this, RatingText("title"), Theme::WindowWidth::Small);
     Theme::Icon(window, Theme::Glyph("castle"), Theme::IconSize::Large);
     panelStar = Theme::Column(window, Theme::Gap::Medium);

@@ -74,9 +74,22 @@ TEST_F(GachaDraws, TheFirstFreeItemDrawGivesTheFirstTimeRowsAndTheNextDayAnOrdin
     ASSERT_EQ(reveals.size(), 1);
     EXPECT_EQ(reveals[0].rewards[0].resId, 4001);
     EXPECT_EQ(ItemsHeld(), 1);
+    ASSERT_TRUE(GachaService::OnGachaFree(GachaMode::Item, Normal, Shop, Gacha1));
+    EXPECT_EQ(ItemsHeld(), 2);
+    // The tutorial that follows has the player put on one of them from the inventory's first tab.
+    std::vector<ItemResource> shown;
+    for (const auto& row : ItemService::GetAllItemWithFilter(ItemFilter::All))
+        shown.insert(shown.end(), row.begin(), row.end());
+    for (const Reward& drawn : {reveals[0].rewards[0], reveals[1].rewards[0]}) {
+        const auto piece = std::ranges::find_if(shown, [&](const ItemResource& item) {
+            return item.id == drawn.resId && item.rarity == drawn.resRarity && !item.isEquipInventory;
+        });
+        EXPECT_NE(piece, shown.end()) << drawn.resId;
+    }
+    reveals.resize(1);
     EXPECT_TRUE(GachaService::IsGachaFree(GachaMode::Item, Premium, Gacha1)) << "true means used";
     EXPECT_FALSE(GachaService::OnGachaFree(GachaMode::Item, Premium, Shop, Gacha1));
-    EXPECT_EQ(itemEvents, 1);
+    EXPECT_EQ(itemEvents, 2);
 
     AppBus().Emit(PlayerTime::ResetDailyFeature);
     EXPECT_FALSE(GachaService::IsGachaFree(GachaMode::Item, Premium, Gacha1));
@@ -222,12 +235,29 @@ TEST_F(GachaDraws, ARandomBoxOpensIntoWhatItsTableHolds) {
     EXPECT_EQ(MoneyService::Balance(MoneyType::RandomWeaponEpic), 2) << "the box's balance stays";
     EXPECT_EQ(ItemsHeld(), 2);
 
+    // Each box gives one of the rows of its own table, of its own rarity and family.
+    const auto& equipment = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
     for (const MoneyType box : MoneyService::RandomScrollList) {
         SCOPED_TRACE(engine::EnumName(box));
         const int family = static_cast<int>(box) / 10 * 10;
         const auto rarity = static_cast<Rarity>(static_cast<int>(box) % 10);
+        const std::vector<GachaContainer>* containers = nullptr;
+        if (family == 600) {
+            containers = &ResLoader::Load<GachaCollection>(GachaPath::RandomCard(rarity)).dataGroups;
+        } else {
+            const auto config = std::ranges::find(equipment.dataGroups, box, &GachaRandomConfig::gachaName);
+            ASSERT_NE(config, equipment.dataGroups.end());
+            containers = &config->gachaContainer;
+        }
         const std::vector opened = RewardsService::RecieveManyRewards({Reward::Money(box, 1)}, {});
         ASSERT_EQ(opened.size(), 1);
+        const auto inTable = [&](const Reward& reward) {
+            return std::ranges::any_of(*containers, [&](const GachaContainer& container) {
+                return std::ranges::any_of(container.gachaConfigs,
+                                           [&](const GachaConfig& row) { return row.reward == reward; });
+            });
+        };
+        EXPECT_TRUE(inTable(opened[0])) << opened[0].resId;
         EXPECT_EQ(opened[0].resRarity, rarity);
         if (family == 600) {
             EXPECT_EQ(opened[0].resType, ResourceType::Card);

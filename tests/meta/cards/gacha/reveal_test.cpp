@@ -1,4 +1,6 @@
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "meta/cards/gacha/player_gacha.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
@@ -83,6 +85,52 @@ TEST_F(Reveal, ARarityShowsItsOwnChestAndClosingTellsTheTutorial) {
     Game::Step(2);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(ScreenGacha::Instance());
+}
+
+/// Draws made from the panel of a reveal's summary.
+class DrawAgain : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        MoneyService::AddOne(MoneyType::Gem, 1000);
+    }
+    /// Draws ten from the shop, and goes through the reveal to its summary.
+    static engine::Ref<ScreenGacha> TenInTheShop(GachaMode mode) {
+        const std::optional<Resource> gems =
+            GachaService::GetGachaGem(mode, GachaType::Premium, GachaCountType::Gacha10);
+        EXPECT_TRUE(
+            GachaService::OnGacha10(mode, GachaType::Premium, GachaLocation::InShop, GachaCountType::Gacha10, *gems));
+        Game::Until(ModalKey::Gacha);
+        return ToTheSummary();
+    }
+    static engine::Ref<ScreenGacha> ToTheSummary() {
+        EXPECT_TRUE(Game::StepUntil([] { return ScreenGacha::Instance() && ScreenGacha::Instance()->CanSkip(); }));
+        ScreenGacha::Instance()->SkipAll();
+        Game::Wait(1);
+        EXPECT_TRUE(ScreenGacha::Instance()->IsShowingRewards());
+        return ScreenGacha::Instance();
+    }
+};
+
+TEST_F(DrawAgain, TheCardRevealStartsOverInPlaceAndTheItemRevealComesUpAnew) {
+    const engine::Ref<ScreenGacha> cards = TenInTheShop(GachaMode::Card);
+    Player::Tap("draw_again/gem10_btn");
+    EXPECT_EQ(ScreenGacha::Instance().Get(), cards.Get()) << "the same screen";
+    EXPECT_FALSE(cards->IsShowingRewards());
+    EXPECT_EQ(cards->Count(), 0);
+    ToTheSummary();
+    EXPECT_TRUE(Game::IsPresent("reward_9"));
+    EXPECT_EQ(DataPlayer::GetModule<PlayerGachaCard>().dataBase.gachaCount, 20);
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::Gacha); });
+
+    TenInTheShop(GachaMode::Item);
+    Player::Tap("draw_again/gem10_btn");
+    Game::StepUntil([] { return ScreenGacha::Instance() && !ScreenGacha::Instance()->IsShowingRewards(); });
+    ToTheSummary();
+    EXPECT_TRUE(Game::IsPresent("reward_9"));
+    EXPECT_EQ(DataPlayer::GetModule<PlayerGacha>().dataBase.GachaPremiumCount, 20);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 1000 - 4 * 180);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/pack_views.h"
+
 #include <fmt/format.h>
 
 #include "core/economy/money_service.h"
@@ -11,9 +13,9 @@
 #include "core/time/player_time.h"
 #include "engine/base/math.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/controls.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
-#include "meta/quests/publisher_service.h"
 #include "ui/economy/icon_view.h"
 #include "ui/economy/money_bar.h"
 #include "ui/links.h"
@@ -30,8 +32,8 @@ using namespace engine;
 namespace {
 
 constexpr int RarityCount = 6;
-constexpr char PrefixNameFx[] = "gacha_rarity_";
-constexpr Color ColorBlack = Color::Rgb(0x000000), ColorWhite = Color::Rgb(0xffffff);
+/// The reveal's pictures put the result this share of their height above their middle, in the light over the chest.
+constexpr float LightRise = 0.16f;
 
 Ref<ScreenGacha>& TheReveal() {
     static Ref<ScreenGacha> instance;
@@ -44,6 +46,23 @@ std::string Text(std::string_view key) {
 
 std::string RarityPath(std::string_view what, GachaMode mode, int rarity) {
     return fmt::format("Graphics/Gacha/{}_{}_{}", mode == GachaMode::Card ? "portal" : "chest", what, rarity);
+}
+
+/// The bar of a rarity's colour.
+Theme::Tone ToneOf(Rarity rarity) {
+    using enum Theme::Tone;
+    constexpr Theme::Tone tones[] = {Grey, Green, Blue, Violet, Gold, Red};
+    return tones[std::clamp(static_cast<int>(rarity), 0, RarityCount - 1)];
+}
+
+/// A band across `parent`, `share` of its height, whose middle is where the result floats in the reveal's pictures.
+Widget& AtTheLight(Widget& parent, const std::string& name, float share) {
+    Widget& column = parent.AddChild(name + "_band").Cover().AsColumn(0).IgnorePresses();
+    const float above = 0.5f - LightRise - share / 2;
+    column.AddChild("above").FillX().FillY(above);
+    Widget& band = column.AddChild(name).FillX().FillY(share);
+    column.AddChild("below").FillX().FillY(1 - above - share);
+    return band;
 }
 
 /// What a panel is called, and the chest or portal that stands for it.
@@ -71,17 +90,71 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
     Theme::Caption(about, look.description).AlignLeft();
     Theme::RoundButton(top, "rate_btn", Theme::Glyph("book"), Theme::Tone::Blue, 56)
         .SetCaption(Text("rates"))
-        .OnClick([mode, type] { ShowRates(mode, type); });
+        .With<RateInfoBtn>(mode, type);
     Widget& stage = card.AddChild("stage").Fill();
     Theme::Rays(stage, 300).SetOpacity(0.35f);
-    Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
+    Image& chest = Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
+    // A sticker on the lid's corner while today's draw is free.
+    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-18, 40});
+    free.Named("free_badge").Owner().SetLocalRotation(12);
+    free.Owner().SetLocalScale(1.4f);
     if (mode == GachaMode::Item && type == GachaType::Premium)
         card.AddChild<GachaGuaranteedTxt>("guaranteed", mode, type);
-    card.AddChild<Gacha1Controller>("draws", mode, type, GachaLocation::InShop);
+    card.AddChild<Gacha1Controller>("draws", mode, type, GachaLocation::InShop).SetFreeBadge(free);
     return card;
 }
 
 } // namespace
+
+// The buttons of a panel.
+
+void Gacha1FreeBtn::OnAttach() {
+    btn = Owner().Get<Button>();
+    btn->clicked.Add([this] { OnGacha(); });
+}
+
+void Gacha1FreeBtn::OnGacha() const {
+    if (onGachaSuccess)
+        onGachaSuccess();
+}
+
+void Gacha1AdsBtn::OnAttach() {
+    auto& button = *Owner().Get<Theme::TextButton>();
+    btn = button;
+    btn->clicked.Add([this] { OnGacha(); });
+    badge = Theme::Pill(button).At(Anchor::TopRight, {14, -22}).Named("ads_count");
+    adsCount = Theme::Caption(*badge);
+    hide = Theme::Tag(button, Text("come_back"), Theme::Tone::Grey).Named("ads_hide").At(Anchor::Centre);
+}
+
+void Gacha1AdsBtn::UpdateVisual(const std::string& text, bool canClaim) {
+    adsCount->SetText(text);
+    badge->Show(canClaim);
+    hide->Show(!canClaim);
+    // Grey once the day's videos are used up; a press then says so.
+    static_cast<Theme::TextButton&>(*btn).SetTone(canClaim ? Theme::Tone::Violet : Theme::Tone::Grey);
+}
+
+void Gacha1AdsBtn::OnGacha() const {
+    if (onGachaSuccess)
+        onGachaSuccess();
+}
+
+void GachaResourceBtn::OnAttach() {
+    btn = Owner().Get<PriceButton>();
+    btn->clicked.Add([this] { OnGacha(); });
+}
+
+void GachaResourceBtn::Init(const std::optional<Resource>& price, std::function<void()> action) {
+    resource = price;
+    onGachaSuccess = std::move(action);
+    btn->SetPrice(price);
+}
+
+void GachaResourceBtn::OnGacha() const {
+    if (onGachaSuccess)
+        onGachaSuccess();
+}
 
 // The draw panel.
 
@@ -91,44 +164,20 @@ void Gacha1Controller::OnAttach() {
     Widget& tens = Theme::Row(*this, Theme::Gap::Small);
     freeBtn = Theme::Button(once, "free_btn", Text("free_draw"), Theme::Tone::Gold)
                   .SetIcon(Theme::Glyph("sparkle"))
-                  .OnClick([this] {
-                      Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, GachaCountType::Gacha1));
-                  });
-    auto& ads = Theme::Button(once, "ads_btn", Text("video_draw"), Theme::Tone::Violet).SetIcon(Theme::Glyph("video"));
-    ads.OnClick([this] {
-        const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, GachaCountType::Gacha1);
-        if (!sub || GachaService::GachaWatchAdsCount(gachaMode, type1, GachaCountType::Gacha1) >= sub->adsCount)
-            return UILoader::ShowNotification(Localization::Get("common", "can_not_claim"));
-        const Ref<Gacha1Controller> self = this;
-        GachaService::OnGachaAds(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, [self] {
-            if (self)
-                self->CheckCondition();
-        });
-    });
-    adsBtn = ads;
-    adsBadge = Theme::Pill(ads).At(Anchor::TopRight, {14, -22}).Named("ads_count");
-    adsCount = Theme::Caption(*adsBadge);
-    adsHide = Theme::Tag(ads, Text("come_back"), Theme::Tone::Grey).Named("ads_hide").At(Anchor::Centre);
-    const auto single = [this](std::optional<Resource>& price) {
-        return [this, &price] {
-            if (price)
-                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, GachaCountType::Gacha1, *price));
-        };
+                  .Owner()
+                  .Add<Gacha1FreeBtn>();
+    adsBtn = Theme::Button(once, "ads_btn", Text("video_draw"), Theme::Tone::Violet)
+                 .SetIcon(Theme::Glyph("video"))
+                 .Owner()
+                 .Add<Gacha1AdsBtn>();
+    const auto priced = [](Widget& row, std::string name, std::string_view text, Theme::Tone tone) {
+        return Ref<GachaResourceBtn>(
+            row.AddChild<PriceButton>(std::move(name), Text(text), tone).Owner().Add<GachaResourceBtn>());
     };
-    const auto ten = [this](std::optional<Resource>& price) {
-        return [this, &price] {
-            if (price)
-                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, GachaCountType::Gacha10, *price));
-        };
-    };
-    keyBtn = once.AddChild<PriceButton>("key_btn", Text("draw_1"), Theme::Tone::Green);
-    keyBtn->OnClick(single(keyResources));
-    gemBtn = once.AddChild<PriceButton>("gem_btn", Text("draw_1"), Theme::Tone::Green);
-    gemBtn->OnClick(single(gemResources));
-    key10Btn = tens.AddChild<PriceButton>("key10_btn", Text("draw_10"), Theme::Tone::Blue);
-    key10Btn->OnClick(ten(key10Resources));
-    gem10Btn = tens.AddChild<PriceButton>("gem10_btn", Text("draw_10"), Theme::Tone::Blue);
-    gem10Btn->OnClick(ten(gem10Resources));
+    keyBtn = priced(once, "key_btn", "draw_1", Theme::Tone::Green);
+    gemBtn = priced(once, "gem_btn", "draw_1", Theme::Tone::Green);
+    key10Btn = priced(tens, "key10_btn", "draw_10", Theme::Tone::Blue);
+    gem10Btn = priced(tens, "gem10_btn", "draw_10", Theme::Tone::Blue);
     Widget& clock = Theme::Row(*this, Theme::Gap::Small).Named("time");
     Theme::Caption(clock, Text("videos_back_in"));
     clock.AddChild<TimeToNextReset>("countdown", ResetPeriod::Day);
@@ -146,14 +195,39 @@ void Gacha1Controller::OnDisable() {
 }
 
 void Gacha1Controller::ReCheck() {
-    key10Resources = GachaService::GetGachaKey(gachaMode, type1, GachaCountType::Gacha10);
-    gem10Resources = GachaService::GetGachaGem(gachaMode, type1, GachaCountType::Gacha10);
-    keyResources = GachaService::GetGachaKey(gachaMode, type1, GachaCountType::Gacha1);
-    gemResources = GachaService::GetGachaGem(gachaMode, type1, GachaCountType::Gacha1);
-    key10Btn->SetPrice(key10Resources);
-    gem10Btn->SetPrice(gem10Resources);
-    keyBtn->SetPrice(keyResources);
-    gemBtn->SetPrice(gemResources);
+    using enum GachaCountType;
+    const auto ten = [this](const std::optional<Resource>& price) {
+        return [this, price] {
+            if (price)
+                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, Gacha10, *price));
+        };
+    };
+    const auto single = [this](const std::optional<Resource>& price) {
+        return [this, price] {
+            if (price)
+                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, Gacha1, *price));
+        };
+    };
+    key10Resources = GachaService::GetGachaKey(gachaMode, type1, Gacha10);
+    key10Btn->Init(key10Resources, ten(key10Resources));
+    gem10Resources = GachaService::GetGachaGem(gachaMode, type1, Gacha10);
+    gem10Btn->Init(gem10Resources, ten(gem10Resources));
+    keyResources = GachaService::GetGachaKey(gachaMode, type1, Gacha1);
+    keyBtn->Init(keyResources, single(keyResources));
+    gemResources = GachaService::GetGachaGem(gachaMode, type1, Gacha1);
+    gemBtn->Init(gemResources, single(gemResources));
+    freeBtn->Init([this] { Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, Gacha1)); });
+    adsBtn->Init([this] {
+        const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, Gacha1);
+        if (!sub || GachaService::GachaWatchAdsCount(gachaMode, type1, Gacha1) >= sub->adsCount)
+            return UILoader::ShowNotification(Localization::Get("common", "can_not_claim"));
+        const Ref<Gacha1Controller> self = this;
+        // Runs once the video has paid, whether or not the draw then gave anything.
+        GachaService::OnGachaAds(gachaMode, type1, gachaLocation, Gacha1, [self] {
+            if (self)
+                self->CheckCondition();
+        });
+    });
     CheckCondition();
 }
 
@@ -161,31 +235,32 @@ void Gacha1Controller::CheckCondition() {
     constexpr GachaCountType one = GachaCountType::Gacha1;
     const bool freeOpen =
         !GachaService::IsGachaFree(gachaMode, type1, one) && GachaService::CanGachaFree(gachaMode, type1, one);
-    freeBtn->Show(freeOpen);
+    freeBtn->Owner().SetActive(freeOpen);
+    if (freeBadge)
+        freeBadge->Show(freeOpen);
     time->Hide();
-    adsBtn->Show(!freeOpen);
+    adsBtn->Owner().SetActive(!freeOpen);
     if (!freeOpen) {
         const int watched = GachaService::GachaWatchAdsCount(gachaMode, type1, one);
         const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, one);
         const int max = sub ? sub->adsCount : 0;
-        adsBtn->Show(max > 0);
-        adsCount->SetText(fmt::format("{}/{}", max - watched, max));
-        adsHide->Show(watched >= max);
-        adsBadge->Show(watched < max);
+        // A type without videos has no video button.
+        adsBtn->Owner().SetActive(max > 0);
+        adsBtn->UpdateVisual(fmt::format("{}/{}", max - watched, max), watched < max);
         time->Show(max > 0 && watched >= max);
     }
-    const bool keys = keyResources && MoneyService::IsEnoughMoney(*keyResources);
-    keyBtn->Show(keyResources && keys);
-    gemBtn->Show(gemResources && !keys);
-    const bool keys10 = key10Resources && MoneyService::IsEnoughMoney(*key10Resources);
-    key10Btn->Show(key10Resources && keys10);
-    gem10Btn->Show(gem10Resources && !keys10);
+    const auto showPaid = [](GachaResourceBtn& key, GachaResourceBtn& gem) {
+        const bool keys = key.Price() && MoneyService::IsEnoughMoney(*key.Price());
+        key.Owner().SetActive(keys);
+        gem.Owner().SetActive(gem.Price() && !keys);
+    };
+    showPaid(*keyBtn, *gemBtn);
+    showPaid(*key10Btn, *gem10Btn);
 }
 
 void Gacha1Controller::Drew(bool done) {
-    if (!done)
-        return;
-    CheckCondition();
+    if (done)
+        CheckCondition();
 }
 
 // The pity count.
@@ -201,7 +276,7 @@ void GachaGuaranteedTxt::OnDestroy() {
 }
 
 void GachaGuaranteedTxt::Refresh() {
-    const int left = GachaService::GuaranteedCountDown(gachaMode, gachaType, GachaCountType::Gacha1);
+    const int left = GachaService::GuaranteedCountDown(gachaMode, gachaType, gachaCount);
     const std::string number = ColorUtils::GetStringWithColor("#00FFF7", std::to_string(left < 0 ? 1 : left));
     localizeTxt->SetText(Format(Localization::Get("shop", "gacha_guaranteed"), number));
 }
@@ -229,6 +304,7 @@ void ScreenShop::OnAttach() {
         .With<NotificationView>(NotificationType::GachaItemFree, redraw);
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
+    AddPeriodicPacksTab(tabs, pages);
 }
 
 // The reveal.
@@ -238,7 +314,8 @@ Ref<ScreenGacha> ScreenGacha::Instance() {
 }
 
 void ScreenGacha::OnCreate() {
-    if (!TheReveal())
+    // A reveal that comes up anew is made while the one it replaces, closed already, waits to be destroyed.
+    if (!TheReveal() || !TheReveal()->Owner().IsActive())
         TheReveal() = this;
 }
 
@@ -253,47 +330,56 @@ void ScreenGacha::OnDisable() {
 
 void ScreenGacha::OnAttach() {
     Theme::Backdrop(*this, "Graphics/Backdrops/gacha");
-    Widget& column = AddChild("column").Cover().AsColumn(Theme::Gap::Medium);
+    Widget& column = AddChild("column").Cover().AsColumn(Theme::Gap::Medium).Padding({0, Theme::Gap::Large});
     revealArea = column.AddChild("reveal").Fill();
+    // Each rarity's chest or portal, as tall as the stage: its halo behind it, the chest standing shut, and the
+    // burst that opens it.
     for (int rarity = 0; rarity < RarityCount; ++rarity) {
-        Widget& effect = revealArea->AddChild(PrefixNameFx + std::to_string(rarity)).Cover();
-        // Grows with the rarity: the higher, the larger the burst.
-        const float size = 300 + 40.f * static_cast<float>(rarity);
+        Widget& effect = revealArea->AddChild(prefixNameFx + std::to_string(rarity)).Cover();
         Widget& before = effect.AddChild("fx_before_gacha").Cover();
-        glows.push_back(Theme::Icon(before, "", size).At(Anchor::Centre));
+        glows.push_back(before.AddChild<Image>("glow").Cover());
+        stands.push_back(effect.AddChild<Image>("stand").Cover());
         Widget& after = effect.AddChild("fx_after_gacha").Cover();
-        Theme::Rays(after, size * 1.6f)
-            .SetColor(ColorUtils::GetColorWithHex(ColorUtils::GetColorWithRarity(static_cast<Rarity>(rarity))));
-        bursts.push_back(Theme::Icon(after, "", size * 1.2f).At(Anchor::Centre));
+        // Spinning light in the rarity's colour, wider for the higher rarities.
+        Widget& light = AtTheLight(after, "light", 0.5f + 0.035f * static_cast<float>(rarity));
+        Theme::Rays(light, 1).Cover().SetColor(
+            ColorUtils::GetColorWithHex(ColorUtils::GetColorWithRarity(static_cast<Rarity>(rarity))));
+        bursts.push_back(after.AddChild<Image>("burst").Cover());
         gachaRarities.push_back(effect);
         befores.push_back(before);
         afters.push_back(after);
+        lights.push_back(light);
     }
-    icon = Theme::Icon(*revealArea, "", 220).At(Anchor::Centre).Named("icon");
-    panelName = Theme::Pill(*revealArea).At(Anchor::Bottom, {0, -20}).Named("panel_name");
+    icon = AtTheLight(*revealArea, "result", 0.42f).AddChild<Image>("icon").Cover();
+    Widget& nameRow = column.AddChild("name_row").FillX().Height(64);
+    panelName = Theme::Pill(nameRow).At(Anchor::Centre).Named("panel_name");
     textName = Theme::Heading(*panelName).Named("reward_name");
-
-    panelReward = Theme::Column(*revealArea, Theme::Gap::Large).Cover().Named("panel_reward").Align(Anchor::Centre);
-    Theme::Title(*panelReward, Text("results"));
-    rewardsView.name = "reward";
-    rewardsGrid = Theme::Grid(*panelReward, 5, Theme::Gap::Medium).Named("rewards");
-    rewardsGrid->CentreLastLine();
-    gacha1Controller = panelReward->AddChild<Gacha1Controller>("draw_again", Property.gachaMode, Property.gachaType,
-                                                               GachaLocation::InScreenGacha);
-    Theme::Button(*panelReward, "close_reveal_btn", Localization::Get("common", "close"), Theme::Tone::Red)
-        .OnClick([this] { Run(OnPressPop()); });
-    panelReward->Hide();
 
     Widget& buttons = Theme::Row(column, Theme::Gap::Large).Named("skip_buttons");
     buttonSkip = Theme::Button(buttons, "skip_btn", Text("skip"), Theme::Tone::Blue).OnClick([this] { Skip(); });
     buttonSkipAll =
         Theme::Button(buttons, "skip_all_btn", Text("skip_all"), Theme::Tone::Grey).OnClick([this] { SkipAll(); });
+
+    panelReward = Theme::Column(*this, Theme::Gap::Large).Cover().Named("panel_reward").Align(Anchor::Centre);
+    Theme::Title(*panelReward, Text("results"));
+    rewardsView.name = "reward";
+    rewardsGrid = Theme::Grid(*panelReward, 5, Theme::Gap::Medium).Named("rewards");
+    rewardsGrid->CentreLastLine();
+    guaranteed = panelReward->AddChild<GachaGuaranteedTxt>("guaranteed", GachaMode::Item, GachaType::Premium);
+    gacha1Controller = panelReward->AddChild<Gacha1Controller>("draw_again", Property.gachaMode, Property.gachaType,
+                                                               GachaLocation::InScreenGacha);
+    buttonClose =
+        Theme::Button(*panelReward, "close_reveal_btn", Localization::Get("common", "close"), Theme::Tone::Red)
+            .OnClick([this] { Run(OnPressPop()); });
+    panelReward->Hide();
 }
 
 void ScreenGacha::OnPropertySet() {
     for (int rarity = 0; rarity < RarityCount; ++rarity) {
-        glows[static_cast<std::size_t>(rarity)]->SetPicture(RarityPath("glow", Property.gachaMode, rarity));
-        bursts[static_cast<std::size_t>(rarity)]->SetPicture(RarityPath("burst", Property.gachaMode, rarity));
+        const auto place = static_cast<std::size_t>(rarity);
+        glows[place]->SetPicture(RarityPath("glow", Property.gachaMode, rarity));
+        stands[place]->SetPicture(RarityPath("stand", Property.gachaMode, rarity));
+        bursts[place]->SetPicture(RarityPath("burst", Property.gachaMode, rarity));
     }
     panelReward->Hide();
     buttonSkip->Show();
@@ -302,6 +388,7 @@ void ScreenGacha::OnPropertySet() {
     gacha1Controller->Hide();
     gacha1Controller->SetMode(Property.gachaMode, Property.gachaType);
     gacha1Controller->ReCheck();
+    guaranteed->Show(Property.gachaMode == GachaMode::Item && Property.gachaType == GachaType::Premium);
     Open();
 }
 
@@ -319,56 +406,83 @@ void ScreenGacha::Open() {
     if (count >= std::ssize(Property.rewards))
         return ShowReward();
     SetupRarity(Property.rewards[static_cast<std::size_t>(count)].resRarity);
-    waits = Run(Animate());
+    // Until the grow-in begins, the last result is gone and the chest waits shut.
+    icon->Hide();
+    panelName->Hide();
+    fxBefore->Hide();
+    fxAfter->Hide();
+    stand->Show();
+    growRoutine = Run(Animate());
 }
 
 void ScreenGacha::SetupRarity(Rarity rarity) {
-    const std::string wanted = PrefixNameFx + std::to_string(static_cast<int>(rarity));
-    Ref<Widget> shown;
+    const std::string wanted = prefixNameFx + std::to_string(static_cast<int>(rarity));
+    auto shown = std::ranges::find_if(gachaRarities,
+                                      [&](const Ref<Widget>& effect) { return effect->Owner().GetName() == wanted; });
+    if (shown == gachaRarities.end())
+        shown = gachaRarities.begin();
     for (const Ref<Widget>& effect : gachaRarities)
-        if (effect->Owner().GetName() == wanted)
-            shown = effect;
-    if (!shown)
-        shown = gachaRarities.front();
-    for (const Ref<Widget>& effect : gachaRarities)
-        effect->Show(effect == shown);
-    const auto place = static_cast<std::size_t>(std::ranges::find(gachaRarities, shown) - gachaRarities.begin());
+        effect->Show(effect == *shown);
+    const auto place = static_cast<std::size_t>(shown - gachaRarities.begin());
     fxBefore = befores[place];
     fxAfter = afters[place];
+    fxLight = lights[place];
+    stand = stands[place];
+    burst = bursts[place];
 }
 
 Task<> ScreenGacha::Animate() {
-    revealArea->Show();
-    icon->Show();
-    canSkip = false;
     co_await WaitFrames(1);
+    canSkip = false;
     fxBefore->Hide();
     panelName->Hide();
     fxAfter->Hide();
     ShowItem();
-    icon->Owner().SetLocalScale(0.2f);
-    icon->SetColor(ColorBlack);
-    grow = Tweens::Scale(icon->Owner(), 1.f, RealSeconds(durationScaleIcon)).SetEase(Ease::OutBack);
+    icon->Show();
+    icon->Owner().SetLocalScale(startScaleIcon);
+    icon->SetColor(colorBlack);
+    grow = Tweens::Scale(icon->Owner(), endScaleIcon, RealSeconds(durationScaleIcon)).SetEase(easeScaleIcon);
     co_await grow.Finished();
     canSkip = true;
     fxBefore->Show();
-    co_await AfterScale();
+    // The chest shakes while its light rises.
+    shake = Tweens::MoveLocal(stand->Owner(), {5, 0}, RealSeconds(0.05f))
+                .SetEase(Ease::InOutSine)
+                .SetLoops(Tween::Forever, LoopKind::Yoyo);
+    delayAfterScaleRoutine = Run(AfterScale());
 }
 
 Task<> ScreenGacha::AfterScale() {
     co_await WaitRealSeconds(delayAfterScale);
+    showIconRoutine = Run(ShowIcon());
+}
+
+Task<> ScreenGacha::ShowIcon() {
     co_await WaitRealSeconds(delayShowIcon);
-    const Reward& reward = Property.rewards[static_cast<std::size_t>(count)];
-    icon->SetColor(ColorWhite);
+    shake.Kill();
+    stand->Owner().SetLocalPosition({});
+    icon->SetColor(colorWhite);
     panelName->Show();
     fxAfter->Show();
-    // The burst, and a sound that grows with the rarity.
-    const int rarity = static_cast<int>(reward.resRarity);
+    // The chest bursts open, with light and a sound that grow with the rarity.
+    stand->Hide();
+    const int rarity = static_cast<int>(Property.rewards[static_cast<std::size_t>(count)].resRarity);
     SoundManager::Play(fmt::format("sfx_gacha_reveal_{}", std::clamp(rarity, 0, RarityCount - 1)));
-    Tweens::Scale(fxAfter->Owner(), 1.f, RealSeconds(0.3f)).SetEase(Ease::OutBack);
-    fxAfter->Owner().SetLocalScale(0.4f);
+    fxLight->Owner().SetLocalScale(0.4f);
+    Tweens::Scale(fxLight->Owner(), 1.f, RealSeconds(0.3f)).SetEase(Ease::OutBack);
+    const Ref<Image> shown = burst;
+    Tweens::Value(this, 0, 1, RealSeconds(0.15f), [shown](float opacity) {
+        if (shown)
+            shown->SetOpacity(opacity);
+    });
+    Tweens::Sequence(&icon->Owner(), {Tweens::Scale(icon->Owner(), endScaleIcon * 1.15f, RealSeconds(0.12f)),
+                                      Tweens::Scale(icon->Owner(), endScaleIcon, RealSeconds(0.18f))});
     co_await WaitRealSeconds(0.3f);
     fxBefore->Hide();
+    delayNextItemRoutine = Run(NextItem());
+}
+
+Task<> ScreenGacha::NextItem() {
     co_await WaitRealSeconds(delayNextItem);
     Skip();
 }
@@ -380,12 +494,18 @@ void ScreenGacha::ShowItem() {
 }
 
 void ScreenGacha::StopWaits() {
-    waits.Stop();
+    growRoutine.Stop();
+    delayAfterScaleRoutine.Stop();
+    showIconRoutine.Stop();
+    delayNextItemRoutine.Stop();
     grow.Kill();
+    shake.Kill();
+    if (stand)
+        stand->Owner().SetLocalPosition({});
 }
 
 void ScreenGacha::Skip() {
-    // Cleared at once, so that a second press before the next grow-in has begun cannot skip again.
+    // Cleared at once, so that a second press before the next grow-in has ended cannot skip again.
     if (!std::exchange(canSkip, false))
         return;
     ++count;
@@ -405,6 +525,7 @@ void ScreenGacha::ShowReward() {
     StopWaits();
     for (const Ref<Widget>& effect : gachaRarities)
         effect->Hide();
+    const Vec2 chest = icon->ScreenPosition();
     icon->Hide();
     panelName->Hide();
     buttonSkip->Hide();
@@ -412,15 +533,21 @@ void ScreenGacha::ShowReward() {
     panelReward->Show();
     rewardsView.Show(*rewardsGrid, Property.rewards,
                      [](IconView& cell, const Reward& reward) { cell.SetData(reward.GetResource()); });
-    // The results fly in one after another.
+    // The results fly from the chest into their places, one after another.
     int place = 0;
-    for (const Ref<IconView>& cell : rewardsView.All())
-        if (cell->IsShown()) {
-            cell->Owner().SetLocalScale(0.f);
-            Tweens::Scale(cell->Owner(), 1.f, RealSeconds(0.25f))
-                .SetDelay(0.06f * static_cast<float>(place++))
-                .SetEase(Ease::OutBack);
-        }
+    for (const Ref<IconView>& cell : rewardsView.All()) {
+        Object& owner = cell->Owner();
+        Tweens::KillAll(&owner);
+        owner.SetLocalPosition({});
+        owner.SetLocalScale(1);
+        if (!cell->IsShown())
+            continue;
+        const float delay = 0.06f * static_cast<float>(place++);
+        owner.SetLocalPosition(cell->LocalPositionAt(chest));
+        owner.SetLocalScale(0.3f);
+        Tweens::MoveLocal(owner, {}, RealSeconds(0.35f)).SetDelay(delay).SetEase(Ease::OutCubic);
+        Tweens::Scale(owner, 1.f, RealSeconds(0.35f)).SetDelay(delay).SetEase(Ease::OutBack);
+    }
     gacha1Controller->Show();
 }
 
@@ -449,80 +576,118 @@ Task<> Reveal(GachaProperty property, GachaLocation location) {
 
 // The rates.
 
-void ShowRates(GachaMode mode, GachaType type) {
-    UILoader::ShowModal(ModalKey::RateInfo, ShowRateProperty{GachaService::GetInfoList(mode, type),
+void RateInfoBtn::OnAttach() {
+    Owner().Get<Button>()->clicked.Add([this] { Show(); });
+}
+
+void RateInfoBtn::Show() const {
+    UILoader::ShowModal(ModalKey::RateInfo, ShowRateProperty{GachaService::GetInfoList(gachaMode, type),
                                                              Localization::Get("common", "gacha_rate_info")});
 }
 
-void ScreenShowRateInfo::OnAttach() {
-    auto& window = Theme::Window(*this, "", Theme::WindowWidth::Small);
-    container = window;
-    rows = Theme::Column(Theme::Well(window), Theme::Gap::Small).FillX().Named("rates");
+void RateInfoView::OnAttach() {
+    AsRow(Theme::Gap::Medium).FillX();
+    icon = Theme::Icon(*this, {}, Theme::IconSize::Small);
+    rarityTxt = Theme::Text(*this).AlignLeft().FillX();
+    bar = AddChild("share").Width(220);
+    rateTxt = Theme::Value(*this).Named("rate_txt").Width(96);
 }
 
-void ScreenShowRateInfo::OnPropertySet() {
-    static_cast<Theme::WindowFrame&>(*container).title->SetText(Property.localizeTitle);
-    std::vector<RateInfo> sorted = Property.rateInfoList;
-    std::ranges::stable_sort(sorted, {}, &RateInfo::rarity);
-    rows->RemoveChildren();
-    for (const RateInfo& rate : sorted) {
-        const int rarity = static_cast<int>(rate.rarity);
-        Widget& row = Theme::Row(*rows, Theme::Gap::Medium).FillX().Named(fmt::format("rate_info_view_{}", rarity));
-        Theme::Icon(row, fmt::format("Graphics/IconRarity/icon_rarity_{}", rarity), Theme::IconSize::Small);
-        Theme::Text(row,
-                    ColorUtils::GetStringWithRarity(rate.rate > 0 ? rate.rarity : Rarity::Common,
-                                                    Localization::Get("rarity", rate.key + std::to_string(rarity))))
-            .AlignLeft()
-            .FillX();
-        Theme::Value(row, engine::ToText(rate.rate) + "%").Named("rate_txt");
-    }
+void RateInfoView::UpdateView(const RateInfo& rate) {
+    const int rarity = static_cast<int>(rate.rarity);
+    Named(fmt::format("rate_info_view_{}", rarity));
+    icon->SetPicture(fmt::format("Graphics/IconRarity/icon_rarity_{}", rarity));
+    rarityTxt->SetText(Localization::Get("rarity", rate.key + std::to_string(rarity)));
+    bar->RemoveChildren();
+    Theme::ProgressBar(*bar, ToneOf(rate.rarity)).Height(22).SetValue(rate.rate / 100);
+    rateTxt->SetText(engine::ToText(rate.rate) + "%");
+}
+
+void ScreenShowRateInfo::OnAttach() {
+    auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
+    container = window;
+    title = *window.title;
+    loopList = Theme::Column(Theme::Well(window), Theme::Gap::Small).FillX().Named("rates");
+    rows.name = "rate_info_view";
+}
+
+void ScreenShowRateInfo::InitOrUpdateView() {
+    rateInfoList = Property.rateInfoList;
+    std::ranges::stable_sort(rateInfoList, Compare);
+    rows.Show(*loopList, rateInfoList, [](RateInfoView& row, const RateInfo& rate) { row.UpdateView(rate); });
+    title->SetText(Property.localizeTitle);
 }
 
 // An item's window.
+
+void PerkItemInfo::OnAttach() {
+    AsRow(Theme::Gap::Medium).FillX();
+    iconRarity = Theme::Icon(*this, {}, Theme::IconSize::Small);
+    desTxt = Theme::Text(*this).AlignLeft().FillX();
+    iconLock = Theme::Icon(*this, Theme::Glyph("lock"), Theme::IconSize::Small).Named("lock");
+}
+
+void PerkItemInfo::SetData(const std::string& iconPath, const std::string& text, bool locked) {
+    iconRarity->SetPicture(iconPath);
+    desTxt->SetText(text);
+    desTxt->SetColor(locked ? lockColor : openColor);
+    iconLock->Show(locked);
+}
+
+void PerkItemContainer::OnAttach() {
+    rewardAnchor = Theme::Column(Theme::Well(*this), Theme::Gap::Small).FillX().Named("perks");
+}
+
+void PerkItemContainer::InitOrUpdateView(const ItemResource& item) {
+    const ItemConfig* config = ItemService::GetItemConfig(item.id);
+    Show(config != nullptr);
+    if (!config)
+        return;
+    std::size_t index = 0;
+    for (const ItemPerkConfig& tier : config->perkConfigs) {
+        const int unlock = static_cast<int>(tier.rarityUnlock);
+        if (index == iconViews.size()) {
+            PerkItemInfo& row = rewardAnchor->AddChild<PerkItemInfo>(fmt::format("perk_{}", index));
+            // Brown on the parchment while open, faded while the item is below the tier.
+            row.openColor = Theme::Colors::Brown;
+            row.lockColor = Theme::Colors::Brown.WithAlpha(0.45f);
+            iconViews.emplace_back(row);
+        }
+        PerkItemInfo& row = *iconViews[index++];
+        row.SetData(fmt::format("Graphics/IconItemRarityUpgrade/icon_circle_rarity_{}", unlock),
+                    tier.GetLocalize(item.id), item.rarity < tier.rarityUnlock);
+        // The Common tier is what every item has; it is not listed.
+        row.Show(tier.rarityUnlock != Rarity::Common);
+    }
+    for (; index < iconViews.size(); ++index)
+        iconViews[index]->Hide();
+    // Without a tier beyond Common there is nothing to list.
+    Show(std::ranges::any_of(iconViews, [](const Ref<PerkItemInfo>& row) { return row->IsShown(); }));
+}
 
 void ScreenItemInfoViewGacha::OnAttach() {
     auto& window = Theme::Window(*this, "", Theme::WindowWidth::Medium);
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large).Align(Anchor::Top);
-    face = top.AddChild("face");
+    itemView = top.AddChild("item_face");
     Widget& about = Theme::Column(top, Theme::Gap::Small).FillX();
     nameTxt = Theme::Heading(about).AlignLeft().Named("item_name");
     rarityTxt = Theme::Text(about).AlignLeft().Named("item_rarity");
     desStatTxt = Theme::Text(about).AlignLeft().Named("item_stats");
-    perkContainer = Theme::Column(Theme::Well(window), Theme::Gap::Small).FillX().Named("perks");
+    perkContainer = window.AddChild<PerkItemContainer>("perk_container").FillX();
 }
 
-void ScreenItemInfoViewGacha::OnPropertySet() {
-    const ItemResource& item = Property;
-    static_cast<Theme::WindowFrame&>(*container).title->SetText(ItemService::GetNameLocalize(item.id));
-    face->RemoveChildren();
-    face->AddChild<ItemHeroView>("item_view", item, [] {}, Theme::IconSize::Huge);
-    nameTxt->SetText(ItemService::GetNameLocalize(item.id));
-    const int rarity = static_cast<int>(item.rarity);
-    rarityTxt->SetText(
-        ColorUtils::GetStringWithRarity(item.rarity, Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
-    desStatTxt->SetText(ItemService::GetLocalizeStatItem(item));
-
-    perkContainer->RemoveChildren();
-    const ItemConfig* config = ItemService::GetItemConfig(item.id);
-    perkContainer->Owner().Parent()->SetActive(config && !config->perkConfigs.empty());
-    if (!config)
-        return;
-    for (const ItemPerkConfig& tier : config->perkConfigs) {
-        if (tier.rarityUnlock == Rarity::Common)
-            continue;
-        const bool locked = item.rarity < tier.rarityUnlock;
-        Widget& row = Theme::Row(*perkContainer, Theme::Gap::Medium)
-                          .FillX()
-                          .Named(fmt::format("perk_{}", static_cast<int>(tier.rarityUnlock)));
-        Theme::Icon(
-            row,
-            fmt::format("Graphics/IconItemRarityUpgrade/icon_circle_rarity_{}", static_cast<int>(tier.rarityUnlock)),
-            Theme::IconSize::Small);
-        Label& text = Theme::Text(row, tier.GetLocalize(item.id)).AlignLeft().FillX();
-        text.SetColor(locked ? Theme::Colors::Muted : Theme::Colors::Cream);
-        Theme::Icon(row, Theme::Glyph("lock"), Theme::IconSize::Small).Named("lock").Show(locked);
-    }
+void ScreenItemInfoViewGacha::UpdateView() {
+    itemResource = Property.itemResource;
+    static_cast<Theme::WindowFrame&>(*container).title->SetText(ItemService::GetNameLocalize(itemResource.id));
+    itemView->RemoveChildren();
+    itemView->AddChild<ItemHeroView>("item_view", itemResource, [] {}, Theme::IconSize::Huge);
+    desStatTxt->SetText(ItemService::GetLocalizeStatItem(itemResource));
+    const int rarity = static_cast<int>(itemResource.rarity);
+    rarityTxt->SetText(ColorUtils::GetStringWithRarity(itemResource.rarity,
+                                                       Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
+    nameTxt->SetText(ItemService::GetNameLocalize(itemResource.id));
+    perkContainer->InitOrUpdateView(itemResource);
 }
 
 void RegisterGachaScreens() {
@@ -530,7 +695,9 @@ void RegisterGachaScreens() {
     UILoader::Register<ScreenGacha>(ModalKey::Gacha);
     UILoader::Register<ScreenShowRateInfo>(ModalKey::RateInfo);
     UILoader::Register<ScreenItemInfoViewGacha>(ModalKey::ItemInfo);
-    UiLinks::Items().showInfo = [](const ItemResource& item) { UILoader::ShowModal(ModalKey::ItemInfo, item); };
+    UiLinks::Items().showInfo = [](const ItemResource& item) {
+        UILoader::ShowModal(ModalKey::ItemInfo, ItemInfoViewGachaProperty{item});
+    };
     GachaService::ConnectReveal(
         [](const GachaProperty& property, GachaLocation location) { RunInApp(Reveal(property, location)); });
 }

@@ -1,0 +1,223 @@
+/// The adventure: a timed season on a node map of rows. The season comes from the remote value "adventure_config";
+/// a new event id clears what the last season gave. The player stands on one row, `HighestNode`, and passes it by
+/// completing one of its slots: winning a battle, claiming a chest or a hero, leaving a shop, taking or skipping a
+/// shrine, or getting through a gate. Rows below are history and rows above are locked.
+///
+/// Views show what this answers and, for a press, call one operation, which checks and then acts: a completion for a
+/// row that is no longer the current one, or for a slot that may not be chosen, does nothing and answers false, so a
+/// second press or a stale window never passes a row.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/economy/resource.h"
+#include "engine/base/event.h"
+#include "meta/adventure/adventure_config.h"
+
+namespace duskhold {
+
+/// The season, as the remote value "adventure_config" gives it.
+struct AdventureEventRemoteData {
+    /// GMT+0 Unix seconds.
+    std::int64_t endTime = 0;
+    int heroTemplate = 0;
+    int chestTemplate = 0;
+    int shopTemplate = 0;
+    int battleTemplate = 0;
+    int shrineTemplate = 0;
+    std::string eventId;
+    /// Any 32-bit value, signed or not; read wider so that neither form is refused.
+    std::int64_t randomSeed = 0;
+
+    /// The seed as the draws use it, wrapped to 32 bits without a sign, so that sums on it wrap rather than overflow.
+    std::uint32_t Seed() const { return static_cast<std::uint32_t>(randomSeed); }
+};
+BOOST_DESCRIBE_STRUCT(AdventureEventRemoteData, (),
+                      (endTime, heroTemplate, chestTemplate, shopTemplate, battleTemplate, shrineTemplate, eventId,
+                       randomSeed))
+
+enum class AdventureRowState { Passed, Current, Locked };
+/// A gate not opened, running, or run out but not yet gone through.
+enum class AdventureGateState { NotOpened, Running, Elapsed };
+
+namespace AdventureService {
+
+/// On the application's bus whenever the adventure's progress changed: a row passed, a gate, a pass, a new season.
+inline constexpr engine::Event<> PassNode = "PassNode";
+/// The remote key of the season.
+inline constexpr char remoteKey[] = "adventure_config";
+/// Grant and spend sources.
+inline constexpr char source[] = "adventure_mode";
+inline constexpr char battleSource[] = "adventure";
+/// The ceiling of tickets once a pass is taken.
+inline constexpr int unlimitedTickets = 2147483647;
+/// The tickets a season starts with, whatever the ceiling.
+inline constexpr int seasonTickets = 3;
+
+// The season.
+
+/// Whether the adventure may be opened: the last validity test passed, and the season has not ended on screen since.
+bool CanEnterAdventure();
+/// None until the remote value has been read.
+const std::optional<AdventureEventRemoteData>& GetEventData();
+/// Reads the season from its JSON text and makes it the current one. Answers false, logs, and keeps the last one,
+/// for a text that does not read.
+bool InitRemoteData(const std::string& text);
+/// What the end of a fetch of the remote configuration does: reads "adventure_config" and runs the validity test.
+/// Without the key the adventure closes, whatever season was read before.
+void ReadRemoteConfig();
+/// Opens or closes the adventure: closed without a network or a season; a new event id starts a new season, whose id is
+/// saved with its reset; open while the GMT+0 time is before the season's end (an unknown time counts as before).
+void ValidAdventureMode();
+/// The new season: back to the start of the map with nothing owned, the ceiling of the configuration, three tickets,
+/// no reward or gate factor, the hero pack locked again. The event id stays; `ValidAdventureMode` stores it.
+void ResetData();
+/// What the adventure screen does when the season's countdown ends: the adventure closes and its season is reset.
+/// The remote configuration is then asked again, and the next season opens as soon as it names one.
+void EndSeason();
+/// GMT+0 seconds until the season ends; 0 once it has, or without a season or a clock.
+std::int64_t GetSecondsLeft();
+
+/// Set once an adventure battle has loaded; the home screen then brings the player back to the node map, and clears
+/// it as the adventure screen opens.
+bool IsInAdventureMode();
+void SetInAdventureMode(bool playing);
+
+// Tickets.
+
+int GetTicket();
+int GetMaxTicket();
+/// The count, whole, has reached the ceiling.
+bool IsMaxTicket();
+/// One ticket unless the ceiling is reached, and the refill time recorded. Answers whether it added one.
+bool AddTicket();
+/// The refill for the days away, when the clock first comes in: one ticket for each midnight, up to the ceiling, and
+/// never fewer than there are. The time is recorded, so the day change that follows adds nothing more.
+void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime);
+/// Seconds until the next day's ticket; none at the ceiling or without a clock.
+std::optional<std::int64_t> SecondsToNextTicket();
+
+// The node map.
+
+int GetNodeCount();
+int GetHighestNode();
+/// The row shown as reached, `HighestNode` up to the number of rows: a finished map reads n of n.
+int GetProgressNode();
+/// Every row is passed.
+bool IsMapFinished();
+int GetCurrentRegion();
+AdventureRowState GetRowState(int node);
+/// The adjacency test: a slot of row `node` is within one place of the slot taken on the row before, a narrower row
+/// sitting between the places of a wider one. Always true on row 2; false off the current row.
+bool IsCanPlay(int node, int slot);
+/// Whether the road leads from place `before` of the row under `node` to place `slot` of `node`: the adjacency test
+/// alone, whatever was taken. The map draws its roads by it.
+bool AreLinked(int node, int before, int slot);
+/// Whether a press on the slot acts: only on the current row; battles and chests by the adjacency test, gates,
+/// shops, shrines and heroes always, plain and empty places never.
+bool IsSelectable(int node, int slot);
+/// The slot taken on a row; a row jumped over answers its first battle slot, a row not reached 0.
+int GetPassThroughNode(int node);
+/// The first battle slot of a row; 0 when it has none.
+int GetFirstSlot(int node);
+std::vector<const AdventureProgressModel*> GetAllNodeType(AdventureSlotTypes type);
+/// The rows with a hero, the milestones of the progress bar.
+std::vector<int> GetRewardNode();
+
+/// The slot clicked last, which the battle plays and a pass without a named slot records.
+void SelectSlot(int node, int slot);
+int NodeSelected();
+int SlotSelected();
+void SetBattleSelected(int typeValue);
+int BattleSelected();
+
+/// Records the slot (-1: the one selected) on the current row and moves to row `nodeId` (-1: the next); saves, and
+/// announces `PassNode`. The rules' own step: views complete a node through the operations below.
+void SetPassNode(int nodeId, int slot);
+/// Passes the current row by that slot, once: false, and nothing done, when `node` is not the current row or the slot
+/// may not be chosen.
+bool CompleteNode(int node, int slot);
+
+// Ids and rewards.
+
+/// The real stage of the selected battle slot.
+int GetStageId();
+/// The real stage of a battle index.
+int GetStageId(int battleIndex);
+/// `isHard` of the stage.
+int GetDifficultyWithRealId(int realId);
+int GetShopId(int index);
+int GetChestId(int index);
+int GetHeroId(int index);
+int GetShrineId(int index);
+/// The stage's rewards, grown by the reward factor while it is above 0 unless told to ignore it, merged.
+std::vector<Reward> GetBattleReward(int mapId, bool ignoreX2Reward);
+std::vector<Reward> GetHeroReward(int index);
+std::vector<Reward> GetChestReward(int index);
+/// What a battle costs: a ticket, or the configured gems when none is left.
+CostRequire GetBattleRequire();
+
+/// "AdventureTypes/<kind>/<n>", the picture of a slot's kind and state.
+std::string GetTypeImage(const AdventureSlotDetail& detail, int order);
+
+/// The chest (by its slot) is claimed: its rewards granted with the reward window, the chest recorded and the row
+/// passed, once. False, and nothing granted, when the slot is not a chest that may be chosen now.
+bool ClaimChest(int node, int slot);
+/// The same for a hero: its rewards, then the row passed with this slot, and the hero pack unlocked.
+bool ClaimHero(int node, int slot);
+/// Leaving a shop, bought from or not, passes its row.
+bool LeaveShop(int node, int slot);
+/// Taking a shrine's small (or big) buff, or skipping it, passes its row.
+bool TakeShrine(int node, int slot, bool big);
+bool SkipShrine(int node, int slot);
+
+// Gates.
+
+const GateTimeConfig& GetCurrentGateConfig();
+AdventureGateState GetGateState();
+/// Starts the current row's gate, and saves. Nothing when one runs already.
+void OpenCurrentGate();
+/// The gate's end after its speed-ups; below 2 when none is open.
+std::int64_t GetGateEndTime();
+/// GMT+0 seconds until the gate ends, 0 once it has.
+std::int64_t GetGateSecondsLeft();
+int GetWatchAdsTime();
+bool CanSpeedUpAds();
+/// The seconds one video takes off: `timeSpeedUpPerAds`, times the gate factor while it is 2 or more.
+int GetSpeedUpAdsSeconds();
+/// Takes the seconds off the running gate, and saves.
+void SpeedUpAds(int timeSpeedUpPerAds);
+/// Gems for the time left: `gemSkipPrice` for the whole gate, in proportion, as a fraction; 0 once it has run out.
+float GetGateSkipPrice();
+/// The gate goes: no gate runs, and the row is passed.
+void SpeedUpGem();
+/// The gate slot pressed: an elapsed gate is gone through at once, and answers true; otherwise it is left for the
+/// gate's screen. False off the current row.
+bool PressGate(int node, int slot);
+/// Pays the price of this moment and goes through the gate, once; false, and nothing paid, without the gems or off a
+/// running gate on the current row.
+bool SkipGateWithGems();
+/// Goes through a gate whose time has run out; false otherwise.
+bool FinishGate();
+
+// Passes.
+
+/// Pays each battle row passed so far once more, through the slot recorded (a jumped row, its first battle).
+std::vector<Reward> GetRewardPass();
+/// A pass pack taken: 1 the golden pass, 2 the diamond pass, 3 the second diamond pass.
+void OnPurchaseAdventurePack(int id, const std::vector<RewardWithBonus>& rewardsBonus);
+void OnPurchaseGoldenPass(std::vector<Reward> rewardPack, bool isDiamond1);
+void OnPurchaseDiamondPass(const std::vector<Reward>& rewards);
+void OnPurchaseDiamondPass2(const std::vector<Reward>& rewards);
+
+// Shrines.
+
+/// Owns the shrine; `id` is an index of the shrine template unless `isRealId`.
+void AddShrine(int id, bool isSave, bool isRealId);
+void RemoveShrineOwned(int index, bool isSave);
+
+} // namespace AdventureService
+} // namespace duskhold

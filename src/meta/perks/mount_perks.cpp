@@ -1,0 +1,946 @@
+// The perks of the mounts, which the hero rides. Epic raises MoveSpeed and Legendary Dodge, see perk_catalogue.cpp.
+#include "battle/buildings/building_service.h"
+#include "battle/core/effects/effect.h"
+#include "battle/core/hits/effect_helpers.h"
+#include "battle/core/hits/movers.h"
+#include "battle/core/roster_events.h"
+#include "battle/flow/battle_events.h"
+#include "core/data/paths.h"
+#include "core/objects/pool_service.h"
+#include "core/text/format.h"
+#include "core/time/delay_service.h"
+#include "core/util/chance.h"
+#include "meta/perks/grass_field.h"
+#include "meta/perks/mosquito_move.h"
+#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_helpers.h"
+#include "meta/perks/perk_lists.h"
+
+namespace duskhold {
+namespace {
+
+using namespace UnitEventName;
+using namespace PerkHelpers;
+using Hit = DamagePtr;
+
+/// The mark on a unit that a mount's perk speeds up.
+std::string MarkerPath() {
+    return Format(PathResourceUtils::pathEffect, "quick");
+}
+
+// 3000: a haste on every hit, a slow on whoever strikes the rider, and Attack with every kill of a night.
+
+class PerkRare3000 final : public PerkRareLogic {
+    float MoveSpeedPerecent() const { return a; }
+    float DurationBuff() const { return b; }
+
+    void OnInit() override {
+        haste = EffectFactory::Get(EffectID::Haste);
+        haste->SetData(RPGStatType::MoveSpeed, RPGStatModType::BasePercent, MoveSpeedPerecent(), DurationBuff(), this);
+        ListenUnit(Common::AttackTarget, [this] { Execute(); });
+    }
+    void Execute() override { EffectInGameService::AddEffect(haste, unit); }
+
+    EffectPtr haste;
+};
+
+class PerkUnique3000 final : public PerkUniqueLogic {
+    /// Negative: the attacker is slowed.
+    float MoveSpeedPercent() const { return a; }
+    float Duration() const { return b; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, MoveSpeedPercent(), this);
+        ListenUnit(Common::TakeDamageSuccess, [this](const Hit& hit) { Mark(hit); });
+    }
+    void Mark(const Hit& hit) {
+        // The one modifier serves every attacker, so one struck again keeps it only until its first time is up.
+        if (const UnitPtr attacker = hit ? hit->GetAttacker() : nullptr; IsAlive(attacker))
+            BattleManager::BonusStats(attacker, RPGStatType::MoveSpeed, statModifier, Duration());
+    }
+
+    ModifierPtr statModifier;
+};
+
+class PerkDivine3000 final : public PerkDivineLogic {
+    float AttackPercent() const { return a; }
+    float MaxPercent() const { return b; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, 0, this);
+        ListenUnit(Common::BasicAttackTrigger, [this](const Hit& hit) {
+            if (hit && hit->defender && hit->DefenderIsDie())
+                Execute();
+        });
+    }
+    void OnStartNight() override { enemyDieCount = 0; }
+    void Execute() override {
+        ++enemyDieCount;
+        statModifier->SetValue(std::min(MaxPercent(), AttackPercent() * static_cast<float>(enemyDieCount)));
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+    }
+
+    int enemyDieCount = 0;
+    ModifierPtr statModifier;
+};
+
+// 3001: a stunning strike from basic hits, likelier as the rider loses health, and a haste while it stays healthy.
+
+class PerkRare3001 final : public PerkRareLogic {
+    float TriggerPercent() const { return a; }
+    float PercentAttack() const { return b; }
+    float StunDuration() const { return c; }
+
+    void OnInit() override {
+        stun = EffectFactory::Get(EffectID::Stun);
+        stun->SetData(RPGStatType::None, RPGStatModType::BaseAdd, 0, StunDuration(), this);
+        ListenUnit(Common::BasicAttackTrigger, [this] { Execute(); });
+        ListenUnit(PerkEvent::Perk3001DivineActive, [this](float bonus) { triggerPercentBonus = bonus; });
+    }
+    void Execute() override {
+        if (!U::IsTrigger(TriggerPercent() + triggerPercentBonus))
+            return;
+        const UnitPtr target = unit->GetTargetToAttack();
+        if (!IsAlive(target)) {
+            PutAway(vfx);
+            return;
+        }
+        vfx = SpawnTemplate(unit->Position(), {.target = &target->UnitTransform(),
+                                               .OnTriggerAction = Guard([this](const UnitPtr& hit) { Strike(hit); }),
+                                               .existTime = 1});
+        if (!vfx)
+            return;
+        vfx->RideOn(unit->UnitTransform());
+        // The charge runs from the rider to the target, and stuns and strikes all that it meets on the way.
+        MoveToTarget::Execute(&vfx->Owner(), &target->UnitTransform(), ChargeSpeed, {}, {}, true);
+    }
+    void Strike(const UnitPtr& target) {
+        EffectInGameService::AddEffect(stun, target);
+        // Of attack type Other, which sends no basic hit, so a strike never starts another.
+        DealWeapon(target, PercentAttack() * LastAttack(), damageType, AttackType::Other);
+    }
+    void OnRemove() override { PutAway(vfx); }
+
+    static constexpr float ChargeSpeed = 16;
+
+    float triggerPercentBonus = 0;
+    EffectPtr stun;
+    DamageType damageType = DamageType::MeleeDamage;
+    engine::Ref<BattleComponent> vfx;
+};
+
+/// A haste that holds while the rider's health stays at or above a share.
+class PerkUnique3001 final : public PerkUniqueLogic {
+    float MoveSpeedPercent() const { return a; }
+    float HpToCompare() const { return b; }
+
+    void OnInit() override {
+        haste = EffectFactory::Get(EffectID::Haste);
+        haste->SetData(RPGStatType::MoveSpeed, RPGStatModType::BasePercent, MoveSpeedPercent(), 0, this);
+        ListenUnit(CharacterEvent::HealthChange, [this](float fraction) { HpChange(fraction); });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override { EffectInGameService::AddEffect(haste, unit); }
+    void HpChange(float fraction) {
+        if (fraction >= HpToCompare())
+            EffectInGameService::AddEffect(haste, unit);
+        else
+            EffectInGameService::RemoveEffect(haste, unit);
+    }
+
+    EffectPtr haste;
+};
+
+class PerkDivine3001 final : public PerkDivineLogic {
+    /// Hundreds of health lost for each step of the bonus.
+    float HpToComapre() const { return a; }
+    float BonusTriggerSkill() const { return b; }
+
+    void OnInit() override {
+        ListenUnit(CharacterEvent::HealthChange, [this] { Execute(); });
+    }
+    void Execute() override {
+        const float fraction = unit->HealthFraction();
+        if (fraction == oldPercent)
+            return;
+        oldPercent = fraction;
+        const float lost = std::max(0.f, unit->MaxHealth() - unit->CurrentHealth());
+        const float steps = HpToComapre() > 0 ? lost / 100 / HpToComapre() : 0;
+        // A bonus of 0 is told as well, so that the chance falls back once the rider is healed to full.
+        Bus().Emit(PerkEvent::Perk3001DivineActive, steps * BonusTriggerSkill());
+    }
+
+    float oldPercent = 0;
+};
+
+// 3002: grass for the most wounded ally at a steady pace by night, which heals all who stand in it; Vanguards of them
+// with the Unique tier, and more healing with the Divine tier.
+
+class PerkRare3002 final : public PerkRareLogic {
+    float Interval() const { return a; }
+    float Duration() const { return b; }
+    float CastRange() const { return c; }
+    float PercentHealing() const { return d; }
+    float BuffRange() const { return e; }
+
+public:
+    /// The fields made this night, for a test to look into.
+    const std::vector<std::unique_ptr<PerkRare3002Grass>>& Grass() const { return listGrass; }
+
+private:
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk3002DivineActive,
+                   [this](const PerkDataDelivery& divine) { buffAllEffectHeal = divine.a; });
+        ListenUnit(PerkEvent::Perk3002UniqueActive, [this] { isTriggerPerkUnique = true; });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        summonGrass = ThreadService::IntervalInBattle(Interval())
+                          .Subscribe(Guard([this] { CreateCircleCollect(); }))
+                          .AddTo(&unit->GetUnit())
+                          .Start();
+    }
+    void CreateCircleCollect() {
+        listAllyNear.clear();
+        engine::Object& feet = Point(UnitView::EffectLeg);
+        const engine::Ref<BattleComponent> sweep =
+            SpawnRiding(feet, {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listAllyNear, near); }),
+                               .radius = CastRange()});
+        // The circle grows to its full size, and the grass comes where it found the most need.
+        if (const engine::Ref<CircleColliderLerp> growing = sweep ? sweep->Owner().Get<CircleColliderLerp>() : nullptr)
+            growing->SetData(CastRange(), Guard([this] { Run(CalculateSpawnGrass()); }));
+    }
+    engine::Task<> CalculateSpawnGrass() {
+        co_await engine::WaitFrames(1);
+        UnitPtr lowest;
+        for (const UnitPtr& near : UnitList(listAllyNear))
+            if (IsAlive(near) && (!lowest || near->HealthFraction() < lowest->HealthFraction()))
+                lowest = near;
+        if (!lowest || lowest->HealthFraction() >= 1)
+            co_return;
+        auto& grass = listGrass.emplace_back(std::make_unique<PerkRare3002Grass>(this));
+        grass->CreateGrass(lowest, prefabKey + "_effect", isTriggerPerkUnique, PercentHealing(), buffAllEffectHeal,
+                           Duration(), BuffRange());
+    }
+    void OnFinishNight() override {
+        summonGrass.Dispose();
+        for (const auto& grass : std::exchange(listGrass, {}))
+            grass->Dispose();
+        listAllyNear.clear();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    UnitList listAllyNear;
+    std::vector<std::unique_ptr<PerkRare3002Grass>> listGrass;
+    ProgressThread summonGrass;
+    float buffAllEffectHeal = 0;
+    bool isTriggerPerkUnique = false;
+};
+
+class PerkUnique3002 final : public PerkUniqueLogic {
+    void OnInit() override { SendAfter(5, PerkEvent::Perk3002UniqueActive, {}); }
+};
+
+class PerkDivine3002 final : public PerkDivineLogic {
+    float BuffAllEffectHealingValue() const { return a; }
+
+    void OnInit() override { SendAfter(5, PerkEvent::Perk3002DivineActive, {.a = BuffAllEffectHealingValue()}); }
+};
+
+// 3003 and 3004: Attack while the rider is healthy, an invincible shield on a cooldown by night, and life steal
+// whenever a shield ends. The two items act alike, and their tiers share one event.
+
+class ShieldMountRare : public PerkRareLogic {
+    float AttackPercent() const { return a; }
+    float HpToCompare() const { return b; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, AttackPercent(), this);
+        ListenUnit(CharacterEvent::HealthChange, [this](float fraction) { HpChange(fraction); });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override { BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier); }
+    void HpChange(float fraction) {
+        if (fraction >= HpToCompare())
+            BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+        else
+            BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier);
+    }
+
+    ModifierPtr statModifier;
+};
+
+class ShieldMountUnique : public PerkUniqueLogic {
+    float CooldownAddShield() const { return a; }
+    /// Real seconds that the shield lasts after the first hit that it stops.
+    float InvicibleDuration() const { return b; }
+
+    void OnInit() override {
+        ListenUnit(EffectEvent::RemoveInvincibleShield, [this] { RemoveInvincibleShieldListener(); });
+        invicibleShield = EffectFactory::Get(EffectID::InvincibleShield);
+        invicibleShield->SetData(RPGStatType::None, RPGStatModType::BaseAdd, InvicibleDuration(), 0, this);
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        threadCooldownAddShield.Dispose();
+        threadCooldownAddShield =
+            ThreadService::TimerInBattle(CooldownAddShield()).Subscribe(Guard([this] { AddBuff(); })).Start();
+    }
+    void AddBuff() { EffectInGameService::AddEffect(invicibleShield, unit); }
+    void RemoveInvincibleShieldListener() {
+        Bus().Emit(PerkEvent::Perk3003UniqueFinishDuration);
+        // A shield that ends after the night has no next shield to wait for: the next night starts its own.
+        if (BattleManager::IsNight())
+            Execute();
+    }
+    void OnFinishNight() override {
+        EffectInGameService::RemoveEffect(invicibleShield, unit);
+        threadCooldownAddShield.Dispose();
+    }
+    void OnRemove() override { threadCooldownAddShield.Dispose(); }
+
+    EffectPtr invicibleShield;
+    ProgressThread threadCooldownAddShield;
+};
+
+class ShieldMountDivine : public PerkDivineLogic {
+    float LifeStealValuePercent() const { return a; }
+    float Duration() const { return b; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk3003UniqueFinishDuration, [this] { Execute(); });
+        lifeSteal = EffectFactory::Get(EffectID::LifeSteal);
+        lifeSteal->SetData(RPGStatType::LifeSteal, RPGStatModType::BaseAdd, LifeStealValuePercent(), Duration(), this);
+    }
+    void Execute() override { EffectInGameService::AddEffect(lifeSteal, unit); }
+
+    EffectPtr lifeSteal;
+};
+
+class PerkRare3003 final : public ShieldMountRare {};
+class PerkUnique3003 final : public ShieldMountUnique {};
+class PerkDivine3003 final : public ShieldMountDivine {};
+class PerkRare3004 final : public ShieldMountRare {};
+class PerkUnique3004 final : public ShieldMountUnique {};
+class PerkDivine3004 final : public ShieldMountDivine {};
+
+// 3005: an aura at each cast by night that drops soul-draining hitboxes at the rider's feet; Attack and speed for
+// the cast with the Unique tier, and longer hitboxes that slow with the Divine tier.
+
+class PerkRare3005 final : public PerkRareLogic {
+    float Cooldown() const { return a; }
+    float FinalDuration() const { return b + durationDivine; }
+    float DealDamagePercent() const { return c; }
+    float IntervalDealDamage() const { return d; }
+    float Radius() const { return e; }
+    float DurationPerk() const { return f; }
+    float IntervalSpawn() const { return g; }
+    std::string PrefabKeyHitbox() const { return prefabKey + "_hitbox"; }
+
+public:
+    const UnitList& Drained() const { return listUnit; }
+
+private:
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk3005DivineActive,
+                   [this](const PerkDataDelivery& divine) { durationDivine = divine.a; });
+    }
+    void OnStartNight() override {
+        Cast();
+        cooldownThread = Bound(Cooldown(), [this] { Cast(); });
+    }
+    /// An interval bound to the rider.
+    ProgressThread Bound(float seconds, std::function<void()> tick) const {
+        return ThreadService::IntervalInBattle(seconds)
+            .Subscribe(Guard(std::move(tick)))
+            .AddTo(&unit->GetUnit())
+            .Start();
+    }
+    void Cast() {
+        Bus().Emit(PerkEvent::Perk3005RareActive);
+        cacheMainVfx = SpawnRiding(Point(UnitView::EffectLeg), {.radius = Radius()});
+        spawnThread = Bound(IntervalSpawn(), [this] { CreateSoulDrain(); });
+        dealDamageThread = Bound(IntervalDealDamage(), [this] { DealDamage(); });
+        durationPerkThread = Bound(DurationPerk(), [this] { EndCast(); });
+    }
+    void EndCast() {
+        spawnThread.Dispose();
+        dealDamageThread.Dispose();
+        // The Unique tier's bonus ends with the last hitbox of the cast. That action is for this use of the hitbox
+        // alone: once it is back in its pool the handle is stale, and a later use of it says nothing.
+        if (const engine::Ref<BattleComponent> last = lastSoulDrain)
+            last->SetActionDisable(Guard([this, last] {
+                if (last)
+                    Bus().Emit(PerkEvent::Perk3005RareClear);
+            }));
+        PutAway(cacheMainVfx);
+    }
+    void CreateSoulDrain() {
+        const engine::Vec2 feet = Feet(*unit);
+        lastSoulDrain = SpawnTemplate(feet,
+                                      {.target = &Point(UnitView::EffectLeg),
+                                       .OnTriggerAction = Guard([this](const UnitPtr& t) { Enter(t); }),
+                                       .OnEndTriggerAction = Guard([this](const UnitPtr& t) { Leave(t); }),
+                                       .radius = Radius()},
+                                      PrefabKeyHitbox());
+        if (lastSoulDrain)
+            lastSoulDrain->DisableAfter(FinalDuration());
+    }
+    void Enter(const UnitPtr& target) {
+        if (AddOnce(listUnit, target))
+            Bus().Emit(PerkEvent::Perk3005RareTrigger, target);
+    }
+    /// The list is shared by all the hitboxes: leaving any one of them drops a unit from it.
+    void Leave(const UnitPtr& target) {
+        if (RemoveFrom(listUnit, target))
+            Bus().Emit(PerkEvent::Perk3005RareEndTrigger, target);
+    }
+    void DealDamage() {
+        const float damage = DealDamagePercent() * LastAttack();
+        for (const UnitPtr& target : UnitList(listUnit))
+            DealRaw(target, damage);
+    }
+    void OnFinishNight() override {
+        for (ProgressThread* thread : {&spawnThread, &dealDamageThread, &durationPerkThread, &cooldownThread})
+            thread->Dispose();
+        PutAway(cacheMainVfx);
+        // The hitboxes on the ground run out by their own time; those inside them are forgotten with the night.
+        listUnit.clear();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    float durationDivine = 0;
+    ProgressThread spawnThread;
+    ProgressThread dealDamageThread;
+    ProgressThread durationPerkThread;
+    ProgressThread cooldownThread;
+    engine::Ref<BattleComponent> lastSoulDrain;
+    engine::Ref<BattleComponent> cacheMainVfx;
+    UnitList listUnit;
+};
+
+class PerkUnique3005 final : public PerkUniqueLogic {
+    float BuffAttack() const { return a; }
+    float BuffMoveSpeed() const { return b; }
+
+    void OnInit() override {
+        statAttackModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, BuffAttack(), this);
+        statMoveSpeedModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, BuffMoveSpeed(), this);
+        ListenUnit(PerkEvent::Perk3005RareActive, [this] { Execute(); });
+        ListenUnit(PerkEvent::Perk3005RareClear, [this] { RemoveBuff(); });
+    }
+    void Execute() override {
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statAttackModifier);
+        BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, statMoveSpeedModifier);
+    }
+    void RemoveBuff() {
+        BattleManager::RemoveStat(unit, RPGStatType::Attack, statAttackModifier);
+        BattleManager::RemoveStat(unit, RPGStatType::MoveSpeed, statMoveSpeedModifier);
+    }
+    void OnFinishNight() override { RemoveBuff(); }
+    void OnRemove() override { RemoveBuff(); }
+
+    ModifierPtr statAttackModifier;
+    ModifierPtr statMoveSpeedModifier;
+};
+
+class PerkDivine3005 final : public PerkDivineLogic {
+    float Duration() const { return a; }
+    /// Negative.
+    float SlowPercent() const { return b; }
+    float DurationSlow() const { return c; }
+
+    void OnInit() override {
+        slow = EffectFactory::Get(EffectID::Slow);
+        slow->SetData(RPGStatType::Slow, RPGStatModType::BasePercent, SlowPercent(), DurationSlow(), this);
+        ListenUnit(PerkEvent::Perk3005RareTrigger, [this](const UnitPtr& target) { AddTarget(target); });
+        ListenUnit(PerkEvent::Perk3005RareEndTrigger, [this](const UnitPtr& target) { RemoveTarget(target); });
+    }
+    void OnStartNight() override { Bus().Emit(PerkEvent::Perk3005DivineActive, PerkDataDelivery{.a = Duration()}); }
+    void AddTarget(const UnitPtr& target) {
+        if (AddOnce(listUnit, target))
+            EffectInGameService::AddEffect(slow, target);
+    }
+    void RemoveTarget(const UnitPtr& target) {
+        if (RemoveFrom(listUnit, target))
+            EffectInGameService::RemoveEffect(slow, target);
+    }
+    /// Every effect ends with the night, and so does the list of the slowed.
+    void OnFinishNight() override { listUnit.clear(); }
+    void OnRemove() override { listUnit.clear(); }
+
+    UnitList listUnit;
+    EffectPtr slow;
+};
+
+// 3006: the tower nearest the rider attacks faster, Attack for a while after any building falls, and with no tower
+// standing the hero and the castle attack faster.
+
+bool IsTower(int unitId) {
+    return Contains(BattleManager::TowerList, unitId);
+}
+
+/// The mark spawned for a unit, at its feet.
+engine::Ref<AutoDisable> ShowMarker(const UnitBattleInterface& marked) {
+    return PoolService::SpawnEffect<AutoDisable>(MarkerPath(), marked.UnitId(), {.position = Feet(marked)});
+}
+
+void PutAway(engine::Ref<AutoDisable>& marker) {
+    if (marker)
+        marker->Owner().SetActive(false);
+    marker = nullptr;
+}
+
+class PerkRare3006 final : public PerkRareLogic {
+    float AttackSpeedValue() const { return a; }
+    float Delay() const { return b; }
+    float Radius() const { return c; }
+
+public:
+    const UnitPtr& Favoured() const { return currentTowerEarnBuff; }
+
+private:
+    void OnInit() override { statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, AttackSpeedValue(), this); }
+    void OnStartNight() override {
+        thread.Dispose();
+        thread = ThreadService::IntervalInBattle(Delay())
+                     .Subscribe(Guard([this] { Run(FindNearTower()); }))
+                     .AddTo(&unit->GetUnit())
+                     .Start();
+    }
+    engine::Task<> FindNearTower() {
+        unitBattleList.clear();
+        vfx =
+            SpawnRiding(Point(UnitView::EffectLeg),
+                        {.OnTriggerAction = Guard([this](const UnitPtr& near) {
+                             if (IsTower(near->UnitId()))
+                                 AddOnce(unitBattleList, near);
+                         }),
+                         .OnEndTriggerAction = Guard([this](const UnitPtr& away) { RemoveFrom(unitBattleList, away); }),
+                         .radius = Radius()});
+        co_await engine::WaitFrames(5);
+        const UnitPtr closest = U::GetClosest(unit->Position(), unitBattleList);
+        if (!closest) {
+            isBuffTower = false;
+            TakeBonusFrom(std::exchange(currentTowerEarnBuff, nullptr));
+            PutAway(vfxBuffTower);
+            co_return;
+        }
+        ShowVfxBuff(*closest);
+        if (currentTowerEarnBuff && currentTowerEarnBuff != closest) {
+            isBuffTower = false;
+            TakeBonusFrom(currentTowerEarnBuff);
+        }
+        currentTowerEarnBuff = closest;
+        if (!std::exchange(isBuffTower, true)) {
+            BattleManager::BonusStats(closest, RPGStatType::ReductionAttackCooldown, statModifier);
+            closest->Observer().Emit(PerkEvent::Perk3006RareActive);
+        }
+    }
+    void TakeBonusFrom(const UnitPtr& tower) const {
+        if (!tower)
+            return;
+        BattleManager::RemoveStat(tower, RPGStatType::ReductionAttackCooldown, statModifier);
+        if (tower->HasObject())
+            tower->Observer().Emit(PerkEvent::Perk3006RareActive);
+    }
+    void ShowVfxBuff(const UnitBattleInterface& tower) {
+        if (!vfxBuffTower)
+            vfxBuffTower = ShowMarker(tower);
+        else
+            vfxBuffTower->Owner().SetPosition(Feet(tower));
+    }
+    void OnFinishNight() override {
+        unitBattleList.clear();
+        thread.Dispose();
+        PerkHelpers::PutAway(vfx);
+        PutAway(vfxBuffTower);
+    }
+    void OnRemove() override {
+        TakeBonusFrom(std::exchange(currentTowerEarnBuff, nullptr));
+        OnFinishNight();
+    }
+
+    engine::Ref<BattleComponent> vfx;
+    engine::Ref<AutoDisable> vfxBuffTower;
+    UnitList unitBattleList;
+    ProgressThread thread;
+    UnitPtr currentTowerEarnBuff;
+    ModifierPtr statModifier;
+    bool isBuffTower = false;
+};
+
+class PerkUnique3006 final : public PerkUniqueLogic {
+    float BuffAttackValue() const { return a; }
+    float Duration() const { return b; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, BuffAttackValue(), this);
+        ListenBattle(Battle::BuildingDie, [this] { Execute(); });
+    }
+    void Execute() override {
+        if (!std::exchange(isBuff, true))
+            BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+        _thread.Dispose();
+        _thread = ThreadService::Timer(Duration(), ThreadType::ChangeTimeScale)
+                      .Subscribe(Guard([this] {
+                          BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier);
+                          isBuff = false;
+                      }))
+                      .AddTo(&unit->GetUnit())
+                      .Start();
+    }
+    void OnRemove() override { _thread.Dispose(); }
+
+    ProgressThread _thread;
+    ModifierPtr statModifier;
+    bool isBuff = false;
+};
+
+class PerkDivine3006 final : public PerkDivineLogic {
+    float BuffAttackSpeedValue() const { return a; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, BuffAttackSpeedValue(), this);
+        ListenBattle(Battle::BuildingDie, [this] { Execute(); });
+    }
+    void OnStartNight() override { Execute(); }
+    void Execute() override {
+        bool anyTower = false;
+        for (const int towerId : BattleManager::TowerList)
+            anyTower = anyTower || !BuildingService::GetBuildingsBuilt(towerId).empty();
+        if (anyTower)
+            RemoveBuff();
+        else
+            AddBuff();
+    }
+    void AddBuff() {
+        if (const UnitPtr& hero = BattleManager::MainHero()) {
+            BattleManager::BonusStats(hero, RPGStatType::AttackSpeed, statModifier);
+            Mark(*hero);
+        }
+        if (const UnitPtr& castle = BattleManager::MainBuilding()) {
+            BattleManager::BonusStats(castle, RPGStatType::ReductionAttackCooldown, statModifier);
+            Mark(*castle);
+            castle->Observer().Emit(PerkEvent::Perk3006RareActive);
+        }
+    }
+    void Mark(const UnitBattleInterface& marked) {
+        const engine::Ref<AutoDisable> marker = ShowMarker(marked);
+        if (!marker)
+            return;
+        marker->Owner().SetParent(marked.View().Transform(UnitView::EffectLeg), engine::Keep::LocalPlace);
+        marker->Owner().SetLocalPosition({});
+        listVfx.push_back(marker);
+    }
+    void RemoveBuff() {
+        if (const UnitPtr& hero = BattleManager::MainHero())
+            BattleManager::RemoveStat(hero, RPGStatType::AttackSpeed, statModifier);
+        if (const UnitPtr& castle = BattleManager::MainBuilding()) {
+            BattleManager::RemoveStat(castle, RPGStatType::ReductionAttackCooldown, statModifier);
+            if (castle->HasObject())
+                castle->Observer().Emit(PerkEvent::Perk3006RareActive);
+        }
+        for (engine::Ref<AutoDisable>& marker : std::exchange(listVfx, {}))
+            PutAway(marker);
+    }
+    void OnFinishNight() override { RemoveBuff(); }
+    void OnRemove() override { RemoveBuff(); }
+
+    ModifierPtr statModifier;
+    std::vector<engine::Ref<AutoDisable>> listVfx;
+};
+
+// 3007: a chance to heal back a hit, larger at low health with the Divine tier, and a larger heal the more health has
+// been lost with the Unique tier.
+
+class PerkRare3007 final : public PerkRareLogic {
+    float Chance() const { return a; }
+    float FinalChance() const { return Chance() + chanceDivine; }
+
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk3007UniqueActive, [this] { canAddBonusHpLost = true; });
+        ListenUnit(PerkEvent::Perk3007DivineActive, [this](const PerkDataDelivery& divine) {
+            hpTriggerDivine = divine.a;
+            chanceDivineConfig = divine.b;
+        });
+        ListenUnit(Common::TakeDamageSuccess, [this](const Hit& hit) { HealBack(hit); });
+    }
+    void HealBack(const Hit& hit) {
+        if (!hit)
+            return;
+        const float fraction = unit->HealthFraction();
+        chanceDivine = fraction <= hpTriggerDivine ? chanceDivineConfig : 0;
+        if (!U::IsTrigger(FinalChance()))
+            return;
+        const float lost = hit->finalDamage;
+        unit->HealthChange(lost + (canAddBonusHpLost ? (1 - fraction) * lost : 0), true);
+    }
+
+    float chanceDivineConfig = 0;
+    float chanceDivine = 0;
+    float hpTriggerDivine = 0;
+    bool canAddBonusHpLost = false;
+};
+
+class PerkUnique3007 final : public PerkUniqueLogic {
+    void OnStartNight() override { Execute(); }
+    void Execute() override { Bus().Emit(PerkEvent::Perk3007UniqueActive); }
+};
+
+class PerkDivine3007 final : public PerkDivineLogic {
+    float HpTrigger() const { return a; }
+    float Chance() const { return b; }
+
+    void OnStartNight() override {
+        Bus().Emit(PerkEvent::Perk3007DivineActive, PerkDataDelivery{.a = HpTrigger(), .b = Chance()});
+    }
+};
+
+// 3011: swarms of mosquitoes by night that wander round the rider and bite what comes near; Attack with every enemy
+// that dies with the Unique tier, and bigger swarms and a heal at every death with the Divine tier.
+
+class PerkRare3011 final : public PerkRareLogic {
+    float Interval() const { return a; }
+    float FinalNumberMosquito() const { return b + numberMosquitoDivine; }
+    float Duration() const { return c; }
+    float AttackPercent() const { return d; }
+    float IntervalAttack() const { return e; }
+    float Range() const { return f; }
+    float FinalRange() const { return Range() + rangeDivine; }
+    std::string PrefabImpact() const { return prefabKey + "_impact"; }
+
+public:
+    const std::vector<engine::Ref<MosquitoMove>>& Swarm() const { return mosquitoMoves; }
+
+private:
+    void OnInit() override {
+        ListenUnit(PerkEvent::Perk3011DivineActive, [this](const PerkDataDelivery& divine) {
+            rangeDivine = divine.a;
+            numberMosquitoDivine = divine.b;
+        });
+        // A won or lost battle ends the swarm at once.
+        ListenBattle(Battle::Win, [this] { OnFinishNight(); });
+        ListenBattle(Battle::Lose, [this] { OnFinishNight(); });
+    }
+    void OnStartNight() override {
+        _thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Execute(); })).Start();
+        Execute();
+    }
+    void Execute() override {
+        ShowVfx();
+        CreateMosquito();
+        _threadAttack =
+            ThreadService::IntervalInBattle(IntervalAttack()).Subscribe(Guard([this] { Attack(); })).Start();
+    }
+    void ShowVfx() {
+        PerkHelpers::PutAway(vfx);
+        vfx = SpawnRiding(Point(UnitView::EffectLeg),
+                          {.OnTriggerAction = Guard([this](const UnitPtr& t) { AddOnce(listTargets, t); }),
+                           .OnEndTriggerAction = Guard([this](const UnitPtr& t) { RemoveFrom(listTargets, t); }),
+                           .radius = Range()});
+    }
+    void CreateMosquito() {
+        // While the count is above the number made: 2.5 mosquitoes are three.
+        for (int k = 0; FinalNumberMosquito() > static_cast<float>(k); ++k)
+            SpawnMosquito();
+        _threadDespawn =
+            ThreadService::IntervalInBattle(Duration()).Subscribe(Guard([this] { RemoveMosquito(); })).Start();
+    }
+    void SpawnMosquito() {
+        const engine::Ref<MosquitoMove> mosquito =
+            PoolService::Spawn<MosquitoMove>(prefabKey + "_mosquito", {.position = unit->Position()});
+        if (!mosquito)
+            return;
+        mosquito->SetRoot(&unit->UnitTransform(), FinalRange());
+        mosquito->Init();
+        mosquito->SetAttackCallback(Guard([this](const UnitPtr& target) { OnDealDamage(target); }));
+        mosquitoMoves.push_back(mosquito);
+    }
+    void Attack() {
+        for (std::size_t i = 0; i < mosquitoMoves.size(); ++i) {
+            if (listTargets.empty())
+                return;
+            const UnitPtr& target = listTargets[i % listTargets.size()];
+            if (const engine::Ref<MosquitoMove>& mosquito = mosquitoMoves[i])
+                mosquito->SetTarget(target->Position(), target);
+        }
+    }
+    void OnDealDamage(const UnitPtr& target) {
+        if (!IsAlive(target))
+            return;
+        DealRaw(target, AttackPercent() * LastAttack());
+        PoolService::Spawn(PrefabImpact(), {.position = target->Position()});
+    }
+    void RemoveMosquito() {
+        for (const engine::Ref<MosquitoMove>& mosquito : std::exchange(mosquitoMoves, {}))
+            if (mosquito)
+                PoolService::Despawn(&mosquito->Owner());
+        listTargets.clear();
+    }
+    void OnFinishNight() override {
+        RemoveMosquito();
+        for (ProgressThread* thread : {&_thread, &_threadDespawn, &_threadAttack})
+            thread->Dispose();
+        PerkHelpers::PutAway(vfx);
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    float numberMosquitoDivine = 0;
+    float rangeDivine = 0;
+    UnitList listTargets;
+    std::vector<engine::Ref<MosquitoMove>> mosquitoMoves;
+    ProgressThread _thread;
+    ProgressThread _threadDespawn;
+    ProgressThread _threadAttack;
+    engine::Ref<BattleComponent> vfx;
+};
+
+class PerkUnique3011 final : public PerkUniqueLogic {
+    /// Attack per enemy death.
+    float HealthPercent() const { return a; }
+    float Cap() const { return b; }
+
+    void OnInit() override {
+        count = 0;
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, 0, this);
+        ListenBattle(Battle::EnemyDie, [this] { Execute(); });
+    }
+    void Execute() override {
+        ++count;
+        statModifier->SetValue(std::min(HealthPercent() * static_cast<float>(count), Cap()));
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+    }
+    void OnRemove() override {
+        count = 0;
+        BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier);
+    }
+
+    ModifierPtr statModifier;
+    int count = 0;
+};
+
+class PerkDivine3011 final : public PerkDivineLogic {
+    float RangeUp() const { return a; }
+    float NumberUp() const { return b; }
+    float Healing() const { return c; }
+
+    void OnInit() override {
+        ListenBattle(Battle::EnemyDie, [this] { Execute(); });
+        Bus().Emit(PerkEvent::Perk3011DivineActive, PerkDataDelivery{.a = RangeUp(), .b = NumberUp()});
+    }
+    void Execute() override { unit->HealthChange(Healing() * LastAttack(), true); }
+};
+
+// 3013: Dodge that grows with speed, Attack from every dodge with the Unique tier, and with the Divine tier a cleanse
+// and a burst of speed at a steady pace by night.
+
+class PerkRare3013 final : public PerkRareLogic {
+    float DodgePercent() const { return a; }
+    float IncreaseDodgePerMoveSpeed() const { return b; }
+    float Cap() const { return c; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, DodgePercent(), this);
+        statDodgePerMoveSpeedModifier = U::GetRpgStatModifier(RPGStatModType::BaseAdd, 0, this);
+        BattleManager::BonusStats(unit, RPGStatType::Dodge, statModifier);
+        _thread = ThreadService::IntervalInBattle(1).Subscribe(Guard([this] { Execute(); })).Start();
+    }
+    void Execute() override {
+        statDodgePerMoveSpeedModifier->SetValue(
+            std::min(Cap(), IncreaseDodgePerMoveSpeed() * unit->GetStat(RPGStatType::MoveSpeed)));
+        // The flat part too: the hero's stats are rebuilt at the end of every day and night, which drops it.
+        BattleManager::BonusStats(unit, RPGStatType::Dodge, statModifier);
+        BattleManager::BonusStats(unit, RPGStatType::Dodge, statDodgePerMoveSpeedModifier);
+    }
+    void OnRemove() override {
+        _thread.Dispose();
+        BattleManager::RemoveStat(unit, RPGStatType::Dodge, statModifier);
+        BattleManager::RemoveStat(unit, RPGStatType::Dodge, statDodgePerMoveSpeedModifier);
+    }
+
+    ModifierPtr statModifier;
+    ModifierPtr statDodgePerMoveSpeedModifier;
+    ProgressThread _thread;
+};
+
+class PerkUnique3013 final : public PerkUniqueLogic {
+    float AttackPercent() const { return a; }
+    float Duration() const { return b; }
+    float Stack() const { return c; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, 0, this);
+        ListenUnit(CharacterEvent::Dodge, [this] { Execute(); });
+    }
+    void Execute() override {
+        if (Stack() < static_cast<float>(++count))
+            count = Whole(Stack());
+        statModifier->SetValue(AttackPercent() * static_cast<float>(count));
+        BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
+        _thread.Dispose();
+        _thread = ThreadService::TimerInBattle(Duration()).Subscribe(Guard([this] { RemoveBuff(); })).Start();
+    }
+    /// The stacks stay: the next dodge of the night goes on from them.
+    void RemoveBuff() { BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier); }
+    void OnFinishNight() override {
+        count = 0;
+        _thread.Dispose();
+        RemoveBuff();
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    ModifierPtr statModifier;
+    ProgressThread _thread;
+    int count = 0;
+};
+
+class PerkDivine3013 final : public PerkDivineLogic {
+    float Interval() const { return a; }
+    float MoveSpeedPercent() const { return b; }
+    float Duration() const { return c; }
+
+    void OnInit() override {
+        statModifier = U::GetRpgStatModifier(RPGStatModType::BasePercent, MoveSpeedPercent(), this);
+    }
+    void OnStartNight() override {
+        _thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Execute(); })).Start();
+    }
+    void Execute() override {
+        EffectInGameService::RemoveEffectAllDebuff(unit);
+        BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, statModifier, Duration());
+        if (unit->HasObject())
+            ShowEffect("perk_3013_divine", Feet(*unit));
+    }
+    void OnFinishNight() override {
+        _thread.Dispose();
+        BattleManager::RemoveStat(unit, RPGStatType::MoveSpeed, statModifier);
+    }
+    void OnRemove() override { OnFinishNight(); }
+
+    ProgressThread _thread;
+    ModifierPtr statModifier;
+};
+
+} // namespace
+
+PerkLists::Family PerkLists::Mounts() {
+    return {
+        .rares = {Rares::Of<PerkRare3000>(3000), Rares::Of<PerkRare3001>(3001), Rares::Of<PerkRare3002>(3002),
+                  Rares::Of<PerkRare3003>(3003), Rares::Of<PerkRare3004>(3004), Rares::Of<PerkRare3005>(3005),
+                  Rares::Of<PerkRare3006>(3006), Rares::Of<PerkRare3007>(3007), Rares::Of<PerkRare3011>(3011),
+                  Rares::Of<PerkRare3013>(3013)},
+        .uniques = {Uniques::Of<PerkUnique3000>(3000), Uniques::Of<PerkUnique3001>(3001),
+                    Uniques::Of<PerkUnique3002>(3002), Uniques::Of<PerkUnique3003>(3003),
+                    Uniques::Of<PerkUnique3004>(3004), Uniques::Of<PerkUnique3005>(3005),
+                    Uniques::Of<PerkUnique3006>(3006), Uniques::Of<PerkUnique3007>(3007),
+                    Uniques::Of<PerkUnique3011>(3011), Uniques::Of<PerkUnique3013>(3013)},
+        .divines = {Divines::Of<PerkDivine3000>(3000), Divines::Of<PerkDivine3001>(3001),
+                    Divines::Of<PerkDivine3002>(3002), Divines::Of<PerkDivine3003>(3003),
+                    Divines::Of<PerkDivine3004>(3004), Divines::Of<PerkDivine3005>(3005),
+                    Divines::Of<PerkDivine3006>(3006), Divines::Of<PerkDivine3007>(3007),
+                    Divines::Of<PerkDivine3011>(3011), Divines::Of<PerkDivine3013>(3013)},
+    };
+}
+
+} // namespace duskhold

@@ -1,0 +1,125 @@
+/// The saved side of the shop: the takes of each pack family, the count of packs taken with one press, and the
+/// counters of watched videos by key. Every write saves at once; reads never save.
+#pragma once
+
+#include "core/player/data_player.h"
+#include "meta/shop/pack_data.h"
+
+namespace duskhold {
+
+/// When a family's counts start over.
+enum class PackReset { Never, Daily, Weekly, Monthly };
+
+/// What the shop asks of a family's module, whatever its record.
+class PlayerPackBase {
+public:
+    virtual ~PlayerPackBase() = default;
+
+    /// While some option is below its limit. A limit of 0 counts as 1 here; a pack without options is never active.
+    bool IsActivePack(int id, const PackTemplateConfig& config) { return !IsPurchasedPack(id, config.purchaseList); }
+    /// Every option has been taken up to its limit (0 counting as 1).
+    bool IsPurchasedPack(int id, const std::vector<PackData>& options);
+    /// The saved count of that option, made with 0 when missing.
+    PackData& GetPurchasePackCount(int id, PurchaseType type) { return GetCurrentPurchaseType(id, type); }
+    PackData& GetCurrentPurchaseType(int id, PurchaseType type);
+    void PurchasePack(int id, PurchaseType type) { SetPurchasePack(id, type, 1); }
+    /// Adds `count` takes of the option.
+    virtual void SetPurchasePack(int id, PurchaseType type, int count);
+    /// Summed over every pack of the family.
+    int GetPurchaseCount(PurchaseType type) const;
+    bool IsPurchasedMaximum(int id, PurchaseType type, int maximum) {
+        return GetCurrentPurchaseType(id, type).purchaseCount >= maximum;
+    }
+    void SetClaimedReward(int key, bool flag);
+    /// A key never read is added as false.
+    bool GetClaimedReward(int key);
+    /// Clears the counts and the claims, unless the family never starts over.
+    void Reset();
+    virtual bool IsReset() const { return true; }
+
+protected:
+    virtual PackBaseData& Packs() = 0;
+    const PackBaseData& Packs() const { return const_cast<PlayerPackBase*>(this)->Packs(); }
+    virtual void SavePacks() = 0;
+    /// Runs after the clearing of `Reset`.
+    virtual void OnReset() {}
+};
+
+template <class Record>
+class PlayerPackBaseGeneric : public DataPlayerBaseGeneric<Record>, public PlayerPackBase {
+public:
+    using DataPlayerBaseGeneric<Record>::DataPlayerBaseGeneric;
+
+protected:
+    PackBaseData& Packs() override { return this->dataBase; }
+    void SavePacks() override { this->Save(); }
+};
+
+/// The module of a family that has nothing but counts. Its key and reset come from the family's row.
+class PlayerPack final : public PlayerPackBaseGeneric<PackBaseData> {
+public:
+    PlayerPack(DataPlayerType key, PackReset reset) : PlayerPackBaseGeneric(key), reset(reset) {}
+
+    bool IsReset() const override { return reset != PackReset::Never; }
+    const PackReset reset;
+
+private:
+    void StartListening() override;
+};
+
+struct FirstPurchasedData : PackBaseData {
+    bool isClaimed = false;
+};
+BOOST_DESCRIBE_STRUCT(FirstPurchasedData, (PackBaseData), (isClaimed))
+
+/// The first-purchase bonus: never starts over.
+class PlayerFirstPurchased final : public PlayerPackBaseGeneric<FirstPurchasedData> {
+public:
+    PlayerFirstPurchased() : PlayerPackBaseGeneric(DataPlayerType::PlayerFirstPurchased) {}
+
+    bool GetIsClaimed() const { return dataBase.isClaimed; }
+    /// A free take claims the bonus.
+    void SetPurchasePack(int id, PurchaseType type, int count) override;
+    bool IsReset() const override { return false; }
+};
+
+struct DataSaveShop {
+    /// Pack options taken with one press, over the whole game.
+    int purchaseIap = 0;
+};
+BOOST_DESCRIBE_STRUCT(DataSaveShop, (), (purchaseIap))
+
+class PlayerShop final : public DataPlayerBaseGeneric<DataSaveShop> {
+public:
+    PlayerShop() : DataPlayerBaseGeneric(DataPlayerType::PlayerShop) {}
+
+    int GetPurchaseIapCount() const { return dataBase.purchaseIap; }
+    /// Also tells analytics the new count.
+    void AddPurchaseIapCount();
+};
+
+struct ItemCountAds {
+    std::string key;
+    int number = 0;
+    /// Carried in the save; the game never writes it.
+    int limit = 0;
+};
+BOOST_DESCRIBE_STRUCT(ItemCountAds, (), (key, number, limit))
+
+struct PlayerCountItemAdsSaveLoad {
+    std::vector<ItemCountAds> itemCountAds;
+};
+BOOST_DESCRIBE_STRUCT(PlayerCountItemAdsSaveLoad, (), (itemCountAds))
+
+/// Videos watched, by key.
+class PlayerCountItemAds final : public DataPlayerBaseGeneric<PlayerCountItemAdsSaveLoad> {
+public:
+    PlayerCountItemAds() : DataPlayerBaseGeneric(DataPlayerType::PlayerCountItemAds) {}
+
+    int GetNumber(const std::string& key) const;
+    void CountAds(const std::string& key);
+    /// Saves whether or not the key exists.
+    void ResetCount(const std::string& key);
+};
+
+} // namespace duskhold

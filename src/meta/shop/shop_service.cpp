@@ -1,0 +1,309 @@
+#include "meta/shop/shop_service.h"
+
+#include <map>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/localization.h"
+#include "engine/base/log.h"
+#include "meta/shop/condition_service.h"
+#include "online/ads_service.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+namespace duskhold {
+namespace ShopService {
+
+bool checkIsShowAdventureHeroPack = false;
+bool isShowFirstPurchase = false;
+bool isShowStarterPack = false;
+bool isIgnoreAutoOffer = false;
+
+namespace {
+
+template <const PackFamily& Family>
+std::unique_ptr<DataPlayerBase> PackModule() {
+    return std::make_unique<PlayerPack>(Family.module, Family.reset);
+}
+
+struct CachedCollection {
+    const std::type_info* type;
+    std::shared_ptr<const void> collection;
+};
+
+/// Read from this all-shop collection; a new one (a test's) empties it.
+const ShopAllDataCollection* cachedFrom = nullptr;
+std::map<std::string, CachedCollection, std::less<>> cache;
+
+std::string PlacementId(const PackFamily& family, int id) {
+    return fmt::format("{}_{}", family.source, id);
+}
+
+std::string NewEventId() {
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::uint64_t high = random(), low = random();
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff, high & 0xffff,
+                       low >> 48, low & 0xffffffffffff);
+}
+
+/// The option on show, or null; as `CurrentOption`.
+const PackData* Current(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    PlayerPackBase* module = Module(family);
+    if (!pack || !module || pack->purchaseList.empty())
+        return nullptr;
+    for (const PackData& option : pack->purchaseList)
+        if (module->GetPurchasePackCount(id, option.purchaseType).purchaseCount < option.purchaseCount)
+            return &option;
+    return &pack->purchaseList.back();
+}
+
+/// The pack offers `type` now, and it is below its limit: a pack kept active by an option of limit 0 offers nothing
+/// more.
+bool Offers(const PackFamily& family, int id, PurchaseType type) {
+    const PackData* option = Current(family, id);
+    return option && option->purchaseType == type && IsActivePack(family, id) &&
+           GetPurchasePackCount(family, id, type) < option->purchaseCount;
+}
+
+void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
+    const PackTemplateConfig& pack = *FindPack(family, id);
+    RewardsService::RecieveManyRewards(pack.Rewards(), {.type = type,
+                                                        .source = std::string(family.source),
+                                                        .sourceId = PlacementId(family, id),
+                                                        .sourceObject = source,
+                                                        .showPopup = true,
+                                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
+    PurchasePack(family, id, type);
+    AppBus().Emit(PackTaken, PackTake{family.module, id, type});
+    if (type != PurchaseType::Currency)
+        AppBus().Emit(family.updated);
+}
+
+} // namespace
+
+std::vector<DataPlayer::ModuleMaker> Modules() {
+    return {
+        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
+    };
+}
+
+const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
+    const ShopAllDataCollection* all = ResLoader::Find<ShopAllDataCollection>(allShopPath);
+    if (all != cachedFrom)
+        cache.clear(), cachedFrom = all;
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        const engine::Json* entry = nullptr;
+        if (all)
+            for (const auto& [key, json] : all->shopDict)
+                if (key == name)
+                    entry = &json;
+        if (!entry)
+            engine::Log::Error(std::string(name) + " null");
+        found = cache.emplace(std::string(name), CachedCollection{&type, entry ? read(*entry, name) : nullptr}).first;
+    }
+    return *found->second.type == type ? found->second.collection.get() : nullptr;
+}
+
+const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
+    static const std::vector<PackTemplateConfig> none;
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    return collection ? collection->GetTemplateConfig() : none;
+}
+
+const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    return collection ? collection->Find(id) : nullptr;
+}
+
+PlayerPackBase* Module(const PackFamily& family) {
+    return dynamic_cast<PlayerPackBase*>(DataPlayer::GetModule(family.module));
+}
+
+bool IsActivePack(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    PlayerPackBase* module = Module(family);
+    return pack && module && module->IsActivePack(id, *pack);
+}
+
+int GetPurchasePackCount(const PackFamily& family, int id, PurchaseType type) {
+    PlayerPackBase* module = Module(family);
+    return module ? module->GetPurchasePackCount(id, type).purchaseCount : 0;
+}
+
+void PurchasePack(const PackFamily& family, int id, PurchaseType type) {
+    if (PlayerPackBase* module = Module(family))
+        module->PurchasePack(id, type);
+}
+
+int GetPurchaseIAPCountWithType(const PackFamily& family) {
+    PlayerPackBase* module = Module(family);
+    return module ? module->GetPurchaseCount(PurchaseType::IAP) : 0;
+}
+
+bool GetClaimedReward(const PackFamily& family, int mileStone) {
+    PlayerPackBase* module = Module(family);
+    return module && module->GetClaimedReward(mileStone);
+}
+
+void SetClaimedReward(const PackFamily& family, int mileStone, bool flag) {
+    if (PlayerPackBase* module = Module(family))
+        module->SetClaimedReward(mileStone, flag);
+}
+
+PurchaseType CurrentOption(const PackFamily& family, int id) {
+    const PackData* option = Current(family, id);
+    return option ? option->purchaseType : PurchaseType::None;
+}
+
+std::string CountText(const PackFamily& family, int id) {
+    const PackData* option = Current(family, id);
+    if (!option)
+        return {};
+    const int left =
+        IsActivePack(family, id) ? option->purchaseCount - GetPurchasePackCount(family, id, option->purchaseType) : 0;
+    return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
+}
+
+bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Offers(family, id, type))
+        return false;
+    const PackTemplateConfig& pack = *FindPack(family, id);
+    switch (type) {
+    case PurchaseType::Free: break;
+    case PurchaseType::Ads:
+        SoundManager::Play(SoundUI::sfx_ui_buy);
+        AdsService::ShowRewardedVideo(PlacementId(family, id), [family, id, source] {
+            if (Offers(family, id, PurchaseType::Ads))
+                Grant(family, id, PurchaseType::Ads, source);
+        });
+        return true;
+    case PurchaseType::Currency:
+        if (!MoneyService::IsEnoughMoney(pack.GetResource(), Shortfall::Tell))
+            return false;
+        break;
+    case PurchaseType::IAP: AddPurchasedIap(); break;
+    case PurchaseType::None: return false;
+    }
+    SoundManager::Play(SoundUI::sfx_ui_buy);
+    Grant(family, id, type, source);
+    if (type == PurchaseType::Currency)
+        MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
+    return true;
+}
+
+void AddPurchasedIap() {
+    DataPlayer::GetModule<PlayerShop>().AddPurchaseIapCount();
+    AppBus().Emit(PurchasedIapSuccess);
+}
+
+bool IsPurchasedIap() {
+    return DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount() > 0;
+}
+
+bool HasNoAds() {
+    return MoneyService::Balance(MoneyType::RemoveAds) > 0;
+}
+
+bool FirstPurchasedIsClaimed() {
+    return DataPlayer::GetModule<PlayerFirstPurchased>().GetIsClaimed();
+}
+
+const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
+    static const std::vector<TotalPurchasedDWMConfig> none;
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    return collection ? collection->GetTotalPurchaseDWMConfig() : none;
+}
+
+float MilestoneFill(const PackFamily& family, int mileStone, int startPoint) {
+    const int taken = GetPurchaseIAPCountWithType(family);
+    if (taken >= mileStone)
+        return 1;
+    if (startPoint < taken)
+        return static_cast<float>(taken - startPoint) / static_cast<float>(mileStone - startPoint);
+    return 0;
+}
+
+float MilestoneTrack(const PackFamily& family) {
+    const std::vector<TotalPurchasedDWMConfig>& rows = Milestones(family);
+    if (rows.empty())
+        return 0;
+    const int taken = GetPurchaseIAPCountWithType(family);
+    const auto above = std::ranges::find_if(rows, [&](const auto& row) { return row.mileStone > taken; });
+    const auto reached = static_cast<float>(above - rows.begin());
+    float part = 0;
+    if (above != rows.end()) {
+        const int previous = above == rows.begin() ? 0 : std::prev(above)->mileStone;
+        if (above->mileStone != previous)
+            part = static_cast<float>(taken - previous) / static_cast<float>(above->mileStone - previous);
+    }
+    return (reached + part) / static_cast<float>(rows.size());
+}
+
+MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardToken source) {
+    const std::vector<TotalPurchasedDWMConfig>& rows = Milestones(family);
+    const auto row = std::ranges::find(rows, mileStone, &TotalPurchasedDWMConfig::mileStone);
+    if (row == rows.end() || GetPurchaseIAPCountWithType(family) < mileStone) {
+        UILoader::ShowNotification(Localization::Get("shop", "is_not_reached_progress"));
+        return MilestoneClaim::NotReached;
+    }
+    if (GetClaimedReward(family, mileStone)) {
+        UILoader::ShowNotification(Localization::Get("shop", "is_claimed_reward"));
+        return MilestoneClaim::AlreadyClaimed;
+    }
+    SetClaimedReward(family, mileStone, true);
+    RewardsService::RecieveManyRewards(row->GetRewards(), {.type = PurchaseType::Free,
+                                                           .source = std::string(family.source),
+                                                           .sourceId = PlacementId(family, mileStone),
+                                                           .sourceObject = source,
+                                                           .showPopup = true});
+    AppBus().Emit(family.claimed);
+    return MilestoneClaim::Claimed;
+}
+
+void ShowAutoOffer() {
+    if (std::exchange(isIgnoreAutoOffer, false))
+        return;
+    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+        UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+        isShowFirstPurchase = true;
+        UILoader::ShowModal(ModalKey::OfferFirstPurchased);
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+        isShowStarterPack = true;
+        UILoader::ShowModal(ModalKey::OfferStarterPack);
+    }
+}
+
+bool IsNotificationPack(const PackFamily& family) {
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    if (!collection || !Module(family))
+        return false;
+    for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())
+        for (const PackData& option : options)
+            if (GetPurchasePackCount(family, id, option.purchaseType) < option.purchaseCount)
+                return true;
+    const int taken = GetPurchaseIAPCountWithType(family);
+    return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
+        return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
+    });
+}
+
+void SetShowStarterPack(bool flag) {
+    isShowStarterPack = flag;
+}
+
+void SetIgnoreAutoOffer(bool flag) {
+    isIgnoreAutoOffer = flag;
+}
+
+} // namespace ShopService
+} // namespace duskhold

@@ -1,0 +1,93 @@
+/// The shop's pack faces: one pack on the shared buy face, a row of a family's packs, the milestone track of a
+/// family's one-press takes, and the shop's page of daily, weekly and monthly packs.
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "meta/shop/shop_service.h"
+#include "ui/widgets/lists.h"
+
+namespace duskhold {
+
+class PurchaseTemplate;
+class ButtonContainer;
+
+/// One pack of a family, held by its id and looked up again at each refresh. A press takes the option on show.
+class PackView final : public engine::WidgetOf<PackView> {
+public:
+    PackView(const PackFamily& family, int id) : family(family), id(id) {}
+
+    void SetData(int packId);
+    void UpdateView();
+    /// Closes the window that holds the pack once the reward screen of this view's take has closed; for the pack
+    /// windows that go once their pack is taken.
+    PackView& ClosesWindow() { return closesWindow = true, *this; }
+
+    const PackFamily& family;
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Take(PurchaseType type);
+    void Pop(const RewardToken& token);
+
+    int id;
+    bool closesWindow = false;
+    engine::Ref<engine::Image> picture;
+    engine::Ref<PurchaseTemplate> face;
+};
+
+/// Every pack of a family, in order.
+class PackList final : public engine::WidgetOf<PackList> {
+public:
+    explicit PackList(const PackFamily& family) : family(family) {}
+
+    void InitOrUpdateView();
+
+    const PackFamily& family;
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+
+    ReusedViews<PackView> views;
+};
+
+/// One milestone: a chest with its threshold, that opens once reached, and what it holds.
+class MilestoneView final : public engine::WidgetOf<MilestoneView> {
+public:
+    MilestoneView(const PackFamily& family, TotalPurchasedDWMConfig config, int startPoint)
+        : family(family), config(std::move(config)), startPoint(startPoint) {}
+
+    void UpdateView();
+
+private:
+    void OnAttach() override;
+
+    const PackFamily& family;
+    TotalPurchasedDWMConfig config;
+    int startPoint;
+    engine::Ref<engine::Widget> chest, claimed;
+};
+
+/// The track of a family's milestones, with its bar and count.
+class MilestoneTrack final : public engine::WidgetOf<MilestoneTrack> {
+public:
+    explicit MilestoneTrack(const PackFamily& family) : family(family) {}
+
+    void InitOrUpdateView();
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+
+    const PackFamily& family;
+    engine::Ref<engine::Slider> bar;
+    engine::Ref<engine::Label> total;
+    std::vector<engine::Ref<MilestoneView>> rows;
+};
+
+/// Adds the tab of the daily, weekly and monthly packs to the shop's tab bar, over its page in `pages`.
+void AddPeriodicPacksTab(ButtonContainer& tabs, engine::Widget& pages);
+
+} // namespace duskhold

@@ -1,0 +1,451 @@
+#include "platform/cloud_storage.h"
+
+#include "platform/crypto.h"
+#include "platform/settings.h"
+#include "platform/shared_library.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+using Status = CloudReply::Status;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr long connectMilliseconds = 10'000;
+
+std::unique_ptr<CloudStorage> current;
+std::atomic<int> inFlight = 0;
+
+/// The transfer library, opened at the first request.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    DUSKHOLD_LIBRARY_FUNCTION(curl_global_init);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_init);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_cleanup);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_setopt);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_perform);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_strerror);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_getinfo);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_easy_escape);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_free);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_slist_append);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_slist_free_all);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_cleanup);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_set);
+    DUSKHOLD_LIBRARY_FUNCTION(curl_url_get);
+
+    bool Usable() const { return library.Error().empty(); }
+
+    static const Curl& Get() {
+        static const Curl curl;
+        return curl;
+    }
+};
+
+/// The parts of an address that decide whether the game may use it.
+struct Address {
+    std::string scheme;
+    std::string host;
+    bool hasUser = false;
+};
+
+std::optional<Address> Parse(std::string_view text) {
+    const Curl& api = Curl::Get();
+    if (!api.Usable())
+        return std::nullopt;
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(api.curl_url_(), api.curl_url_cleanup_);
+    const std::string copy(text);
+    if (!url || api.curl_url_set_(url.get(), CURLUPART_URL, copy.c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&](CURLUPart which) -> std::optional<std::string> {
+        char* value = nullptr;
+        if (api.curl_url_get_(url.get(), which, &value, 0) != CURLUE_OK)
+            return std::nullopt;
+        std::string result(value);
+        api.curl_free_(value);
+        return result;
+    };
+    const auto scheme = part(CURLUPART_SCHEME);
+    const auto host = part(CURLUPART_HOST);
+    if (!scheme || !host)
+        return std::nullopt;
+    return Address{*scheme, *host, part(CURLUPART_USER).has_value() || part(CURLUPART_PASSWORD).has_value()};
+}
+
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+/// Whether a connection is about to go to this computer itself, whatever name led to the address.
+bool IsLoopback(const sockaddr* address) {
+    if (address->sa_family == AF_INET)
+        return (ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 24) == 127;
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& six = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&six) || (IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == 127);
+    }
+    return false;
+}
+
+/// Plain HTTP opens a socket only to a loopback address: a name such as "localhost" that a host table sends elsewhere
+/// gets no connection, and so never the password.
+curl_socket_t OpenLoopbackOnly(void*, curlsocktype, curl_sockaddr* address) {
+    if (!IsLoopback(&address->addr))
+        return CURL_SOCKET_BAD;
+    return socket(address->family, address->socktype, address->protocol);
+}
+
+std::string WithSlash(std::string text) {
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+/// The requests of a run, one at a time in the order made. At the end of the run what is queued still goes out,
+/// within the time-out; a transfer still running then is broken off.
+class Queue {
+public:
+    using Work = std::function<void(std::stop_token)>;
+
+    static Queue& Get() {
+        // The libraries and the settings first, so that they outlive the thread. The libraries set themselves up on
+        // this thread: what a thread that ends sets up, they would keep after it.
+        Crypto::Start();
+        if (const Curl& api = Curl::Get(); api.Usable())
+            api.curl_global_init_(CURL_GLOBAL_DEFAULT);
+        static Queue queue(std::chrono::seconds(CurrentSettings().cloudTimeOut));
+        return queue;
+    }
+
+    explicit Queue(std::chrono::seconds drainTime) : drainTime(drainTime) {}
+
+    void Add(Work work) {
+        const std::lock_guard lock(mutex);
+        ++inFlight;
+        works.push_back(std::move(work));
+        if (!thread.joinable())
+            thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+        wake.notify_one();
+    }
+
+    ~Queue() {
+        std::unique_lock lock(mutex);
+        const auto deadline = std::chrono::steady_clock::now() + drainTime;
+        idle.wait_until(lock, deadline, [this] { return works.empty() && !busy; });
+        lock.unlock();
+        thread.request_stop();
+        wake.notify_one();
+    }
+
+private:
+    void Serve(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            wake.wait(lock, stop, [this] { return !works.empty(); });
+            if (works.empty())
+                continue;
+            Work work = std::move(works.front());
+            works.pop_front();
+            busy = true;
+            lock.unlock();
+            work(stop);
+            --inFlight;
+            lock.lock();
+            busy = false;
+            idle.notify_all();
+        }
+    }
+
+    const std::chrono::seconds drainTime;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable_any idle;
+    std::deque<Work> works;
+    bool busy = false;
+    std::jthread thread;
+};
+
+struct Answer {
+    long code = 0;
+    /// Empty when the exchange took place, whatever the server answered.
+    std::string error;
+};
+
+/// One exchange with the server.
+class Exchange {
+public:
+    Exchange(const CloudAccount& account, std::stop_token stop) : api(Curl::Get()), account(account), stop(stop) {}
+
+    /// The address of a path under the account's folder, each name escaped.
+    std::string Url(const CloudStorage::Path& path, std::size_t count) const {
+        std::string url = WithSlash(account.server);
+        for (std::size_t i = 0; i < count && i < path.size(); ++i) {
+            char* escaped = api.curl_easy_escape_(nullptr, path[i].data(), static_cast<int>(path[i].size()));
+            url += escaped ? escaped : "";
+            api.curl_free_(escaped);
+            if (i + 1 < count)
+                url += '/';
+        }
+        return url;
+    }
+
+    Answer Send(const std::string& method, const std::string& url, std::vector<std::string> headers = {},
+                const Bytes* body = nullptr, Bytes* received = nullptr, std::size_t maxBytes = 0) {
+        if (!api.Usable())
+            return {.error = api.library.Error()};
+        if (const std::string refused = RefusedServer(account.server); !refused.empty())
+            return {.error = "the game does not speak to that address"};
+        const std::unique_ptr<CURL, void (*)(CURL*)> owner(api.curl_easy_init_(), api.curl_easy_cleanup_);
+        CURL* curl = owner.get();
+        if (!curl)
+            return {.error = "cannot start a transfer"};
+        curl_slist* list = nullptr;
+        for (const std::string& header : headers)
+            list = api.curl_slist_append_(list, header.c_str());
+        const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerOwner(list, api.curl_slist_free_all_);
+
+        Sink sink{received, maxBytes};
+        Source source{body, 0};
+        const long seconds = CurrentSettings().cloudTimeOut;
+        const bool secure = url.starts_with("https:");
+        api.curl_easy_setopt_(curl, CURLOPT_URL, url.c_str());
+        api.curl_easy_setopt_(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http");
+        api.curl_easy_setopt_(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        api.curl_easy_setopt_(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        api.curl_easy_setopt_(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!secure) {
+            api.curl_easy_setopt_(curl, CURLOPT_NOPROXY, "*");
+            api.curl_easy_setopt_(curl, CURLOPT_OPENSOCKETFUNCTION, OpenLoopbackOnly);
+        }
+        api.curl_easy_setopt_(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMilliseconds);
+        api.curl_easy_setopt_(curl, CURLOPT_TIMEOUT_MS, seconds * 1000);
+        api.curl_easy_setopt_(curl, CURLOPT_NOSIGNAL, 1L);
+        api.curl_easy_setopt_(curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        api.curl_easy_setopt_(curl, CURLOPT_USERNAME, account.user.c_str());
+        api.curl_easy_setopt_(curl, CURLOPT_PASSWORD, account.password.c_str());
+        api.curl_easy_setopt_(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        api.curl_easy_setopt_(curl, CURLOPT_HTTPHEADER, list);
+        api.curl_easy_setopt_(curl, CURLOPT_WRITEFUNCTION, Sink::Take);
+        api.curl_easy_setopt_(curl, CURLOPT_WRITEDATA, &sink);
+        api.curl_easy_setopt_(curl, CURLOPT_NOPROGRESS, 0L);
+        api.curl_easy_setopt_(curl, CURLOPT_XFERINFOFUNCTION, AbortIfStopped);
+        api.curl_easy_setopt_(curl, CURLOPT_XFERINFODATA, &stop);
+        if (body) {
+            api.curl_easy_setopt_(curl, CURLOPT_UPLOAD, 1L);
+            api.curl_easy_setopt_(curl, CURLOPT_READFUNCTION, Source::Give);
+            api.curl_easy_setopt_(curl, CURLOPT_READDATA, &source);
+            api.curl_easy_setopt_(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        } else if (method == "HEAD") {
+            api.curl_easy_setopt_(curl, CURLOPT_NOBODY, 1L);
+        }
+        if (received && maxBytes)
+            api.curl_easy_setopt_(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+
+        const CURLcode result = api.curl_easy_perform_(curl);
+        if (sink.tooLarge)
+            return {.error = fmt::format("the file is larger than {} bytes", maxBytes)};
+        if (result != CURLE_OK)
+            return {.error = api.curl_easy_strerror_(result)};
+        Answer answer;
+        api.curl_easy_getinfo_(curl, CURLINFO_RESPONSE_CODE, &answer.code);
+        return answer;
+    }
+
+private:
+    struct Sink {
+        Bytes* bytes;
+        std::size_t maxBytes;
+        bool tooLarge = false;
+
+        static size_t Take(char* data, size_t size, size_t count, void* self) {
+            auto& sink = *static_cast<Sink*>(self);
+            if (!sink.bytes)
+                return size * count;
+            if (sink.bytes->size() + size * count > sink.maxBytes) {
+                sink.tooLarge = true;
+                return 0;
+            }
+            sink.bytes->insert(sink.bytes->end(), data, data + size * count);
+            return size * count;
+        }
+    };
+
+    struct Source {
+        const Bytes* bytes;
+        std::size_t sent;
+
+        static size_t Give(char* buffer, size_t size, size_t count, void* self) {
+            auto& source = *static_cast<Source*>(self);
+            const std::size_t length = std::min(size * count, source.bytes->size() - source.sent);
+            std::copy_n(source.bytes->data() + source.sent, length, buffer);
+            source.sent += length;
+            return length;
+        }
+    };
+
+    static int AbortIfStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<std::stop_token*>(stop)->stop_requested();
+    }
+
+    const Curl& api;
+    const CloudAccount& account;
+    std::stop_token stop;
+};
+
+bool Is(long code, std::initializer_list<long> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+/// Puts the outcome of an answer other than the hoped-for one into the reply.
+void Fail(CloudReply& reply, const Answer& answer, std::string_view what) {
+    if (!answer.error.empty()) {
+        reply.detail = fmt::format("{}: {}", what, answer.error);
+        reply.Finish(Status::Failed);
+    } else if (Is(answer.code, {401, 403})) {
+        reply.detail = fmt::format("{}: the server refused the user name or the password", what);
+        reply.Finish(Status::Refused);
+    } else if (answer.code == 507) {
+        reply.detail = fmt::format("{}: the server has no room left", what);
+        reply.Finish(Status::Failed);
+    } else {
+        reply.detail = fmt::format("{}: the server answered {}", what, answer.code);
+        reply.Finish(Status::Failed);
+    }
+}
+
+std::string TemporaryName(const std::string& name) {
+    static std::mt19937_64 numbers{std::random_device()()};
+    return fmt::format(".{}.{:016x}.part", name, numbers());
+}
+
+void CarryOutUpload(CloudReply& reply, Exchange& exchange, CloudStorage::Path path, const Bytes& bytes) {
+    const std::string name = path.back();
+    CloudStorage::Path temporary = path;
+    temporary.back() = TemporaryName(name);
+    const std::string part = exchange.Url(temporary, temporary.size());
+
+    Answer put = exchange.Send("PUT", part, {}, &bytes);
+    if (put.error.empty() && Is(put.code, {404, 409})) {
+        // A folder on the way is missing: make each in turn, those that are there already answer 405.
+        for (std::size_t depth = 1; depth < path.size(); ++depth) {
+            const Answer made = exchange.Send("MKCOL", exchange.Url(path, depth) + "/");
+            if (!made.error.empty() || !Is(made.code, {201, 405})) {
+                Fail(reply, made, "making a folder");
+                return;
+            }
+        }
+        put = exchange.Send("PUT", part, {}, &bytes);
+    }
+    if (!put.error.empty() || !Is(put.code, {200, 201, 204})) {
+        exchange.Send("DELETE", part);
+        Fail(reply, put, "upload");
+        return;
+    }
+    const Answer moved =
+        exchange.Send("MOVE", part, {"Destination: " + exchange.Url(path, path.size()), "Overwrite: T"});
+    if (!moved.error.empty() || !Is(moved.code, {201, 204})) {
+        exchange.Send("DELETE", part);
+        Fail(reply, moved, "upload");
+        return;
+    }
+    reply.Finish(Status::Success);
+}
+
+std::shared_ptr<const CloudReply> Queued(CloudAccount account, std::function<void(CloudReply&, Exchange&)> carryOut) {
+    auto reply = std::make_shared<CloudReply>();
+    Queue::Get().Add([reply, account = std::move(account), carryOut = std::move(carryOut)](std::stop_token stop) {
+        Exchange exchange(account, stop);
+        carryOut(*reply, exchange);
+    });
+    return reply;
+}
+
+} // namespace
+
+std::shared_ptr<const CloudReply> CloudStorage::CheckAccount(const CloudAccount& account) {
+    return Queued(account, [](CloudReply& reply, Exchange& exchange) {
+        const Answer answer = exchange.Send("PROPFIND", exchange.Url({}, 0), {"Depth: 0"});
+        if (answer.error.empty() && Is(answer.code, {207, 200}))
+            reply.Finish(Status::Success);
+        else
+            Fail(reply, answer, "sign-in");
+    });
+}
+
+std::shared_ptr<const CloudReply> CloudStorage::Download(const CloudAccount& account, Path path, std::size_t maxBytes) {
+    return Queued(account, [path = std::move(path), maxBytes](CloudReply& reply, Exchange& exchange) {
+        const Answer answer =
+            exchange.Send("GET", exchange.Url(path, path.size()), {}, nullptr, &reply.bytes, maxBytes);
+        if (answer.error.empty() && answer.code == 200) {
+            reply.Finish(Status::Success);
+            return;
+        }
+        reply.bytes.clear();
+        if (answer.error.empty() && answer.code == 404)
+            reply.Finish(Status::NotFound);
+        else
+            Fail(reply, answer, "download");
+    });
+}
+
+std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& account, Path path, Bytes bytes) {
+    if (path.empty()) {
+        auto reply = std::make_shared<CloudReply>();
+        reply->detail = "upload: no file named";
+        reply->Finish(Status::Failed);
+        return reply;
+    }
+    return Queued(account, [path = std::move(path), bytes = std::move(bytes)](CloudReply& reply, Exchange& exchange) {
+        CarryOutUpload(reply, exchange, path, bytes);
+    });
+}
+
+std::string RefusedServer(std::string_view server) {
+    const std::optional<Address> address = Parse(server);
+    if (!address || address->host.empty())
+        return "cloud_bad_address";
+    if (address->hasUser)
+        return "cloud_address_has_user";
+    if (address->scheme == "https" || (address->scheme == "http" && IsLoopback(address->host)))
+        return {};
+    return "cloud_address_not_https";
+}
+
+bool CloudStorageBusy() {
+    return inFlight > 0;
+}
+
+std::string ServerHost(std::string_view server) {
+    const std::optional<Address> address = Parse(server);
+    return address ? address->host : std::string();
+}
+
+CloudStorage& CurrentCloudStorage() {
+    if (!current)
+        current = std::make_unique<CloudStorage>();
+    return *current;
+}
+
+void ReplaceCloudStorage(std::unique_ptr<CloudStorage> storage) {
+    current = std::move(storage);
+}
+
+} // namespace platform

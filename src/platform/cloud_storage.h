@@ -1,0 +1,80 @@
+/// The player's own storage for the cloud save: a folder on a WebDAV server, as personal cloud servers and many storage
+/// boxes offer, reached over HTTPS with the server's certificate checked. Plain HTTP goes only to this computer's own
+/// loopback address.
+///
+/// Requests are carried out one after the other, off the frame loop, in the order they were made, so that an older
+/// upload never lands after a newer one. Each answers a reply to poll once a frame. The game waits, when it ends, for
+/// what is still queued, up to the time-out.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Where the files are, and who may reach them. The password is never written anywhere by this layer.
+struct CloudAccount {
+    /// The address of the folder that the server gives the user, such as "https://example.org/dav/files/alice/".
+    std::string server;
+    std::string user;
+    std::string password;
+};
+
+struct CloudReply {
+    enum class Status {
+        Pending,
+        Success,
+        /// The file is not there: the one answer that says nothing else went wrong.
+        NotFound,
+        /// The server does not take the user name and password.
+        Refused,
+        Failed,
+    };
+
+    Status Poll() const { return status.load(std::memory_order_acquire); }
+
+    /// Once it is no longer pending: the file's bytes of a download, or what went wrong, without any secret.
+    std::vector<std::uint8_t> bytes;
+    std::string detail;
+
+    /// Only the transfer sets it.
+    void Finish(Status result) { status.store(result, std::memory_order_release); }
+
+private:
+    std::atomic<Status> status = Status::Pending;
+};
+
+class CloudStorage {
+public:
+    /// A path is a list of folder names and the file's name, each sent escaped.
+    using Path = std::vector<std::string>;
+
+    virtual ~CloudStorage() = default;
+
+    /// Whether the server takes the account: it must answer for its folder.
+    virtual std::shared_ptr<const CloudReply> CheckAccount(const CloudAccount& account);
+    /// A file larger than `maxBytes` is a failure.
+    virtual std::shared_ptr<const CloudReply> Download(const CloudAccount& account, Path path, std::size_t maxBytes);
+    /// Replaces the file whole or not at all: the bytes go to a file of their own beside it, which then takes its
+    /// place. Missing folders are made.
+    virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
+                                                     std::vector<std::uint8_t> bytes);
+};
+
+/// Why the game would not speak to a server at this address, as a key of the "common" texts, or empty when it would:
+/// an https address, or http to a loopback address, with no user or password in it.
+std::string RefusedServer(std::string_view server);
+/// The host of an address, such as "example.org"; empty when it has none.
+std::string ServerHost(std::string_view server);
+
+/// Whether a request is queued or under way, so that a test on a virtual clock can keep pace with the server.
+bool CloudStorageBusy();
+
+CloudStorage& CurrentCloudStorage();
+void ReplaceCloudStorage(std::unique_ptr<CloudStorage> storage);
+
+} // namespace platform

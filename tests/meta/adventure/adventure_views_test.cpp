@@ -1,0 +1,101 @@
+// The climb and its windows, on the shipped node map, through taps.
+#include "core/economy/money_service.h"
+#include "core/time/time_service.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/player_adventure_mode.h"
+#include "support/game_test.h"
+#include "ui/windows/ui_loader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace duskhold {
+namespace {
+
+using namespace test;
+
+class AdventureViews : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        ASSERT_TRUE(AdventureService::CanEnterAdventure());
+    }
+    /// Stands on row `node`, with the place before it taken.
+    static void StandOn(int node, int taken = 0) {
+        DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(node, taken);
+    }
+    static void OpenClimb() {
+        UILoader::ShowModal(ModalKey::ScreenAdventureMode);
+        Game::Until(ModalKey::ScreenAdventureMode);
+        Player::WaitUntilReady();
+        Game::Wait(0.5f);
+    }
+};
+
+TEST_F(AdventureViews, TheGateSkipCostsWhatTheWindowShowsFromItsFirstFrame) {
+    StandOn(9, 0);
+    MoneyService::AddOne(MoneyType::Gem, 1000);
+    OpenClimb();
+    Player::Tap("slot_9_1");
+    Game::Until(ModalKey::ScreenAdventureNodeGate);
+    Player::WaitUntilReady();
+    Player::Tap("open_gate_btn");
+    ASSERT_EQ(AdventureService::GetGateState(), AdventureGateState::Running);
+    // At once, in the frame after the gate opened: the whole price of the gate, not nothing.
+    const float price = AdventureService::GetGateSkipPrice();
+    EXPECT_GT(price, 0);
+    Player::Tap("speed_up_gem_btn");
+    EXPECT_NEAR(MoneyService::Balance(MoneyType::Gem), 1000 - price, 1);
+    EXPECT_EQ(AdventureService::GetHighestNode(), 10);
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeGate); });
+    EXPECT_TRUE(Game::IsPresent(ModalKey::ScreenAdventureMode));
+}
+
+TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
+    StandOn(8, 2);
+    OpenClimb();
+    const float gems = MoneyService::Balance(MoneyType::Gem);
+    // The press passes the row, which makes the row anew under the finger; the place pressed reads nothing after.
+    Player::Tap("slot_8_1");
+    EXPECT_EQ(AdventureService::GetPassThroughNode(8), 1);
+    EXPECT_EQ(AdventureService::GetHighestNode(), 9);
+    const float paid = MoneyService::Balance(MoneyType::Gem);
+    EXPECT_GT(paid, gems);
+    Game::Until(ModalKey::ShowRewardCard);
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
+    Player::Tap("slot_8_1");
+    Game::Wait(0.5f);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), paid) << "a passed hero pays nothing more";
+    EXPECT_EQ(AdventureService::GetHighestNode(), 9);
+}
+
+TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {
+    const int rows = AdventureService::GetNodeCount();
+    StandOn(rows + 1, 1);
+    OpenClimb();
+    EXPECT_TRUE(Player::Sees(std::to_string(rows) + "/" + std::to_string(rows)));
+    EXPECT_FALSE(Player::Sees(std::to_string(rows + 1) + "/"));
+    EXPECT_TRUE(Player::Sees("summit"));
+}
+
+TEST_F(AdventureViews, TheSeasonsEndClosesTheClimbWithEveryWindowOverIt) {
+    StandOn(4, 0);
+    OpenClimb();
+    Player::Tap("slot_4_0");
+    Game::Until(ModalKey::ScreenAdventureNodeChest);
+    Player::WaitUntilReady();
+    // The same season, ending in two seconds.
+    const AdventureEventRemoteData season = *AdventureService::GetEventData();
+    ASSERT_TRUE(AdventureService::InitRemoteData(nlohmann::json{
+        {"endTime", TimeService::GetCurrentTimeGmt0() + 2},
+        {"eventId", season.eventId},
+        {"randomSeed", season.randomSeed}}.dump()));
+    Game::Wait(4);
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureNodeChest));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode));
+    EXPECT_EQ(AdventureService::GetHighestNode(), 2) << "the season was reset";
+}
+
+} // namespace
+} // namespace duskhold

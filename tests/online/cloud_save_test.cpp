@@ -1,0 +1,495 @@
+#include "core/economy/money_service.h"
+#include "core/economy/player_money.h"
+#include "core/events/events.h"
+#include "core/player/data_player.h"
+#include "driver/webdav_server.h"
+#include "engine/application.h"
+#include "engine/data/record.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "online/cloud_file.h"
+#include "online/cloud_save.h"
+#include "online/cloud_utility.h"
+#include "online/player_account.h"
+#include "online/player_save_load.h"
+#include "online/views/account_views.h"
+#include "platform/cloud_storage.h"
+#include "platform/device.h"
+#include "platform/paths.h"
+#include "platform/secret_store.h"
+#include "platform/settings.h"
+#include "support/game_test.h"
+#include "support/scratch.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+using Status = platform::CloudReply::Status;
+using Result = LoginManager::SignInResult;
+namespace fs = std::filesystem;
+
+/// The real storage, with faults to order: a download or an upload that fails as a broken server's would.
+class FaultyStorage final : public platform::CloudStorage {
+public:
+    static inline bool failDownloads = false;
+    static inline bool failUploads = false;
+    static inline int uploads = 0;
+
+    std::shared_ptr<const platform::CloudReply> Download(const platform::CloudAccount& account, Path path,
+                                                         std::size_t maxBytes) override {
+        return failDownloads ? Failure() : CloudStorage::Download(account, std::move(path), maxBytes);
+    }
+    std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount& account, Path path,
+                                                       std::vector<std::uint8_t> bytes) override {
+        ++uploads;
+        return failUploads ? Failure() : CloudStorage::Upload(account, std::move(path), std::move(bytes));
+    }
+
+private:
+    static std::shared_ptr<const platform::CloudReply> Failure() {
+        auto reply = std::make_shared<platform::CloudReply>();
+        reply->detail = "the server answered 500";
+        reply->Finish(Status::Failed);
+        return reply;
+    }
+};
+
+/// Keeps secrets in memory, as a desktop's store would.
+class MemorySecrets final : public platform::SecretStore {
+public:
+    bool Keep(const std::string&, const std::string&, const std::string& secret) override {
+        kept = secret;
+        return true;
+    }
+    std::optional<std::string> Find(const std::string&, const std::string&) override { return kept; }
+    void Forget(const std::string&, const std::string&) override { kept.reset(); }
+
+    static inline std::optional<std::string> kept;
+};
+
+template <class T>
+engine::Task<> Keep(engine::Task<T> task, std::shared_ptr<std::optional<T>> result) {
+    *result = co_await std::move(task);
+}
+
+engine::Task<> Finish(engine::Task<> task, std::shared_ptr<bool> done) {
+    co_await std::move(task);
+    *done = true;
+}
+
+/// Runs a flow as the game would, and steps until it has ended.
+template <class T>
+T Await(engine::Task<T> task) {
+    auto result = std::make_shared<std::optional<T>>();
+    engine::RunInApp(Keep(std::move(task), result));
+    EXPECT_TRUE(Game::StepUntil([&] { return result->has_value(); }));
+    return result->value_or(T());
+}
+
+void Await(engine::Task<> task) {
+    auto done = std::make_shared<bool>(false);
+    engine::RunInApp(Finish(std::move(task), done));
+    EXPECT_TRUE(Game::StepUntil([&] { return *done; }));
+}
+
+/// Lets queued uploads land.
+void Settle() {
+    Game::StepUntil([] { return !platform::CloudStorageBusy(); });
+    Game::Step(2);
+}
+
+float Gold() {
+    return MoneyService::Balance(MoneyType::Gold);
+}
+
+/// A field of a copy's module record, read from its "ALL_DATA" text.
+template <class Record>
+Record RecordIn(const std::string& allData, DataPlayerType type) {
+    const engine::Json document = engine::Json::Parse(allData);
+    return engine::FromJson<Record>(engine::Json::Parse(*document.Find(engine::EnumName(type))->If<std::string>()),
+                                    engine::Strictness::Lenient, "test");
+}
+
+float GoldIn(const std::string& allData) {
+    const auto money = RecordIn<MoneyData>(allData, DataPlayerType::PlayerMoney);
+    for (const Resource& balance : money.dataList)
+        if (balance.type == ResourceType::MoneyType && balance.id == static_cast<int>(MoneyType::Gold))
+            return balance.number;
+    return -1;
+}
+
+/// The local progress as another device or build would have uploaded it, with its own gold.
+std::string CopyWritten(std::optional<std::string> deviceId, std::optional<std::string> packageName, float gold) {
+    engine::Json document = engine::Json::Parse(DataPlayer::GetAllData());
+    auto saveLoad = RecordIn<PlayerSaveLoadData>(document.Dump(), DataPlayerType::PlayerSaveLoad);
+    saveLoad.lastDeviceId = std::move(deviceId);
+    saveLoad.packageName = std::move(packageName);
+    saveLoad.lastLoadTime = 0;
+    auto money = RecordIn<MoneyData>(document.Dump(), DataPlayerType::PlayerMoney);
+    for (Resource& balance : money.dataList)
+        if (balance.type == ResourceType::MoneyType && balance.id == static_cast<int>(MoneyType::Gold))
+            balance.number = gold;
+    document.Set("PlayerSaveLoad", engine::Json(engine::ToJson(saveLoad).Dump()));
+    document.Set("PlayerMoney", engine::Json(engine::ToJson(money).Dump()));
+    return document.Dump();
+}
+
+class CloudSave : public GameTest {
+protected:
+    void SetUp() override {
+        server = std::make_unique<WebDavServer>(ScratchFolder() / "dav");
+        platform::ReplaceCloudStorage(std::make_unique<FaultyStorage>());
+        AppBus().Listen(LoginEvent::CloseWaiting, &closings, [this] { ++closed; });
+    }
+
+    /// As `Game::BootToHome`, with secrets kept in memory in place of the desktop's store.
+    static void BootToHome() {
+        Game::Boot();
+        platform::ReplaceSecretStore(std::make_unique<MemorySecrets>());
+        Game::SkipTutorials();
+        Game::Until("screen_main_menu");
+        Player::WaitUntilReady();
+    }
+
+    platform::CloudAccount Account(std::string password = WebDavServer::Password) const {
+        return {server->Url(), WebDavServer::User, std::move(password)};
+    }
+
+    /// Where the server keeps the signed-in user's copy.
+    fs::path ServerFile() const {
+        return server->Folder() / "duskhold" / "keeper@127.0.0.1" / "PlayersData" / "keeper";
+    }
+    void PutOnServer(const std::string& allData) const {
+        fs::create_directories(ServerFile().parent_path());
+        const auto bytes = CloudFile::Write(allData);
+        std::ofstream(ServerFile(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::uint8_t> ServerBytes() const {
+        std::ifstream stream(ServerFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+    /// The copy on the server, which must always read whole.
+    std::string ServerCopy() const {
+        const auto text = CloudFile::Read(ServerBytes());
+        EXPECT_TRUE(text) << "the server's copy does not read";
+        return text.value_or("{}");
+    }
+    PlayerSaveLoadData ServerRecord() const {
+        return RecordIn<PlayerSaveLoadData>(ServerCopy(), DataPlayerType::PlayerSaveLoad);
+    }
+
+    Result SignIn(platform::CloudAccount account) {
+        const Result result = Await(CloudUtility::SignIn(std::move(account)));
+        Settle();
+        return result;
+    }
+
+    std::unique_ptr<WebDavServer> server;
+    engine::Lifetime closings;
+    int closed = 0;
+};
+
+TEST_F(CloudSave, AFirstSignInUploadsTheLocalProgressWithoutAsking) {
+    BootToHome();
+    MoneyService::AddOne(MoneyType::Gold, 400);
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+
+    EXPECT_FALSE(Game::IsPresent(ModalKey::Confirm));
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Player::Sees("Signed in.")) << testing::PrintToString(Player::VisibleTexts());
+    EXPECT_EQ(GoldIn(ServerCopy()), Gold());
+    EXPECT_EQ(ServerRecord().lastDeviceId, platform::CurrentDevice().UniqueId());
+    EXPECT_EQ(ServerRecord().packageName, platform::CurrentDevice().ApplicationId());
+    EXPECT_EQ(DataPlayer::GetModule<PlayerAccount>().dataBase.accountEmail, "keeper@127.0.0.1");
+    EXPECT_GE(closed, 1);
+
+    // The user is remembered, the password is not written anywhere of the game's own.
+    std::ifstream remembered(platform::Paths::DataFolder() / "account.json");
+    const std::string text{std::istreambuf_iterator<char>(remembered), {}};
+    EXPECT_THAT(text, testing::HasSubstr("keeper"));
+    for (const auto& entry : fs::recursive_directory_iterator(platform::Paths::DataFolder()))
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+            EXPECT_EQ(bytes.find(WebDavServer::Password), std::string::npos) << entry.path();
+        }
+    EXPECT_EQ(MemorySecrets::kept, WebDavServer::Password);
+}
+
+TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
+    BootToHome();
+    EXPECT_EQ(SignIn(Account("wrong")), Result::Refused);
+    EXPECT_FALSE(CloudUtility::GetBackendUser());
+    EXPECT_FALSE(fs::exists(platform::Paths::DataFolder() / "account.json"));
+    EXPECT_FALSE(MemorySecrets::kept);
+    EXPECT_FALSE(fs::exists(ServerFile()));
+    EXPECT_EQ(DataPlayer::GetModule<PlayerAccount>().dataBase.accountEmail,
+              platform::CurrentSettings().placeholderEmail);
+    EXPECT_EQ(closed, 1);
+
+    EXPECT_EQ(SignIn({"http://dav.example.org/", "keeper", "x"}), Result::BadAddress);
+
+    // From the window: it closes, the waiting closes, and no message comes; the next window is filled in but for the
+    // password.
+    Player::Tap("setting_btn");
+    Player::Tap("login_btn");
+    Game::Until(CloudUtility::SignInKey);
+    Player::Type("server_field", server->Url());
+    Player::Type("user_field", WebDavServer::User);
+    Player::Type("password_field", "wrong");
+    Player::Tap("sign_in_btn");
+    Game::Wait(3);
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::SignInKey));
+    EXPECT_FALSE(Game::IsPresent(OverlayKey::WAITING));
+    EXPECT_FALSE(CloudUtility::GetBackendUser());
+    EXPECT_TRUE(Player::Sees(LoginActionWrapper::GetLocalize("sign_in_with_google")));
+    Player::Tap("login_btn");
+    Game::Until(CloudUtility::SignInKey);
+    EXPECT_TRUE(Player::Sees(server->Url()));
+    EXPECT_FALSE(Player::Sees("wrong"));
+}
+
+TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const std::string device = platform::CurrentDevice().UniqueId();
+    const std::string application = platform::CurrentDevice().ApplicationId();
+    auto& saveLoad = DataPlayer::GetModule<PlayerSaveLoad>().dataBase;
+    const float localGold = Gold();
+
+    // This device's own copy: nothing changes, and nothing goes up.
+    PutOnServer(CopyWritten(device, application, 777));
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(Gold(), localGold);
+    EXPECT_EQ(GoldIn(ServerCopy()), 777);
+
+    // A copy that names no build, and one of another device: taken, stamped and sent back.
+    const std::pair<std::optional<std::string>, std::optional<std::string>> writers[] = {
+        {device, std::nullopt}, {"another-device", application}, {device, "org.duskhold.game.premium"}};
+    float gold = 800;
+    for (const auto& [writer, build] : writers) {
+        saveLoad.lastLoadTime = 0;
+        PutOnServer(CopyWritten(writer, build, ++gold));
+        const int closedBefore = closed;
+        Await(CloudUtility::GetDatas());
+        Settle();
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(GoldIn(ServerCopy()), gold);
+        EXPECT_EQ(ServerRecord().lastDeviceId, device);
+        EXPECT_EQ(ServerRecord().packageName, application);
+        EXPECT_EQ(closed, closedBefore + 1);
+    }
+
+    // A copy that does not read, or that the records refuse, leaves the local progress and the server's file alone.
+    saveLoad.lastLoadTime = 0;
+    const std::string broken = CopyWritten("another-device", application, 5);
+    const std::string unfit = broken.substr(0, broken.find("\"PlayerMoney\"")) + R"("PlayerMoney":"[1]"})";
+    for (const std::string& bad : {unfit, std::string(R"({"PlayerMoney":"{}"})")}) {
+        PutOnServer(bad);
+        Await(CloudUtility::GetDatas());
+        Settle();
+        EXPECT_EQ(Gold(), gold);
+    }
+    fs::resize_file(ServerFile(), fs::file_size(ServerFile()) - 3);
+    const auto truncated = ServerBytes();
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(ServerBytes(), truncated);
+}
+
+TEST_F(CloudSave, APullSoonAfterTheLastIsRefused) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    auto& saveLoad = DataPlayer::GetModule<PlayerSaveLoad>().dataBase;
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    for (const auto& [since, taken] : {std::pair{4, false}, {-30, false}, {5, true}}) {
+        PutOnServer(CopyWritten("another-device", std::nullopt, 600.f + static_cast<float>(since)));
+        saveLoad.lastLoadTime = now - since;
+        Await(CloudUtility::GetDatas());
+        Settle();
+        Game::Wait(0.5f);
+        EXPECT_EQ(Gold() == 600.f + static_cast<float>(since), taken) << since;
+        if (!taken)
+            EXPECT_TRUE(Player::Sees("Easy there!"));
+    }
+}
+
+TEST_F(CloudSave, TheQuestionAfterASignInDecidesAndNoPushGoesWhileItIsOpen) {
+    BootToHome();
+    const float localGold = Gold();
+    PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 4321));
+    engine::RunInApp(CloudUtility::SignIn(Account()));
+    Game::Until(ModalKey::Confirm);
+    Settle();
+    // Losing the focus and drawing now must not overwrite the copy being asked about.
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    Settle();
+    EXPECT_EQ(GoldIn(ServerCopy()), 4321);
+
+    Player::Tap("yes_btn");
+    Settle();
+    Game::Wait(5);
+    Settle();
+    EXPECT_EQ(Gold(), 4321);
+    // The copy taken goes back up as this device's, or the next start would take it again.
+    EXPECT_EQ(ServerRecord().lastDeviceId, platform::CurrentDevice().UniqueId());
+    EXPECT_EQ(GoldIn(ServerCopy()), 4321);
+    EXPECT_NE(localGold, 4321);
+
+    // And from now on the pushes go.
+    MoneyService::AddOne(MoneyType::Gold, 9);
+    EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    EXPECT_EQ(GoldIn(ServerCopy()), 4330);
+}
+
+TEST_F(CloudSave, NoKeepsTheLocalProgressAndAFailedDownloadUploadsNothing) {
+    BootToHome();
+    PutOnServer(CopyWritten("another-device", std::nullopt, 4321));
+    engine::RunInApp(CloudUtility::SignIn(Account()));
+    Game::Until(ModalKey::Confirm);
+    Player::Tap("no_btn");
+    Game::Wait(1);
+    Settle();
+    EXPECT_EQ(GoldIn(ServerCopy()), Gold());
+    EXPECT_NE(Gold(), 4321);
+
+    // Signed in again on a server that fails: the account's copy is not overwritten.
+    LoginManager::GoogleLogout();
+    PutOnServer(CopyWritten("another-device", std::nullopt, 4321));
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    FaultyStorage::failDownloads = true;
+    FaultyStorage::uploads = 0;
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    EXPECT_EQ(FaultyStorage::uploads, 0);
+    EXPECT_EQ(GoldIn(ServerCopy()), 4321);
+    // Nor by the moments that push by themselves, until a pull has reached the storage.
+    engine::Application::SetPaused(true);
+    Settle();
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    EXPECT_EQ(FaultyStorage::uploads, 0);
+    FaultyStorage::failDownloads = false;
+    engine::Application::SetPaused(false);
+    Settle();
+    EXPECT_EQ(Gold(), 4321) << "coming back tries the pull again";
+}
+
+TEST_F(CloudSave, ALogoutWipesOnlyAfterAGoodUpload) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    MoneyService::AddOne(MoneyType::Gold, 250);
+    const float gold = Gold();
+
+    FaultyStorage::failUploads = true;
+    Await(CloudUtility::GoogleLogout());
+    Game::Wait(4);
+    EXPECT_TRUE(CloudUtility::GetBackendUser());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(fs::exists(platform::Paths::DataFolder() / "account.json"));
+
+    FaultyStorage::failUploads = false;
+    Await(CloudUtility::GoogleLogout());
+    EXPECT_EQ(GoldIn(ServerCopy()), gold);
+    Game::Wait(4);
+    Game::Until("screen_main_menu");
+    EXPECT_FALSE(CloudUtility::GetBackendUser());
+    EXPECT_LT(Gold(), gold);
+    EXPECT_FALSE(fs::exists(platform::Paths::DataFolder() / "account.json"));
+    EXPECT_FALSE(MemorySecrets::kept);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerAccount>().dataBase.accountEmail,
+              platform::CurrentSettings().placeholderEmail);
+}
+
+TEST_F(CloudSave, EveryDrawPushesItsResultAndNothingWithoutAUser) {
+    BootToHome();
+    auto draw = [] {
+        return GachaService::OnGachaFree(GachaMode::Item, GachaType::Normal, GachaLocation::InShop,
+                                         GachaCountType::Gacha1);
+    };
+    FaultyStorage::uploads = 0;
+    ASSERT_TRUE(draw());
+    Settle();
+    EXPECT_EQ(FaultyStorage::uploads, 0);
+
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const auto before = ServerCopy();
+    MoneyService::AddOne(MoneyType::Gem, 1000);
+    const Resource gems =
+        *GachaService::System(GachaMode::Item).GetGachaGem(GachaType::Premium, GachaCountType::Gacha1);
+    ASSERT_TRUE(GachaService::OnGachaResource(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
+                                              GachaCountType::Gacha1, gems));
+    Settle();
+    EXPECT_EQ(ServerCopy(), DataPlayer::GetAllData());
+    EXPECT_NE(ServerCopy(), before);
+}
+
+/// Keeps what the game copies.
+class Clipboard final : public platform::Device {
+public:
+    void CopyToClipboard(const std::string& text) override { copied.push_back(text); }
+    static inline std::vector<std::string> copied;
+};
+
+TEST_F(CloudSave, TheVersionLabelShowsTheUserAndCopiesItAndTheDeviceByTurns) {
+    BootToHome();
+    platform::ReplaceDevice(std::make_unique<Clipboard>());
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const std::string user = CloudUtility::GetBackendUser()->userId;
+    const std::string device = platform::CurrentDevice().UniqueId();
+    EXPECT_EQ(user.find("keeper"), std::string::npos) << "the id tells nothing of the address";
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Until("copy_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees(user.substr(0, 9) + "...")) << testing::PrintToString(Player::VisibleTexts());
+    for (int press = 0; press < 3; ++press)
+        Player::Tap("copy_btn");
+    EXPECT_THAT(Clipboard::copied, testing::ElementsAre(user, device, user));
+    // The settings show the masked address, the logout and the sync button.
+    EXPECT_TRUE(Player::Sees("kee...@127.0.0.1"));
+    EXPECT_TRUE(Game::IsPresent("logout_btn") && Game::IsPresent("sync_btn") && !Game::IsPresent("login_btn"));
+}
+
+TEST(CloudPath, NamesOneSafeFileForEachAddress) {
+    const std::pair<const char*, const char*> names[] = {
+        {"alice", "alice"},      {"a.b-c+d@x.org", "a.b-c+d@x.org"}, {"../../etc", ".._2f.._2fetc"},
+        {"a/b\\c", "a_2fb_5cc"}, {"under_score", "under_5fscore"},   {"é", "_c3_a9"},
+        {"a b%", "a_20b_25"},
+    };
+    for (const auto& [text, name] : names)
+        EXPECT_EQ(CloudStorageManager::SafeName(text), name);
+    using Path = platform::CloudStorage::Path;
+    EXPECT_EQ(CloudStorageManager::CloudPath("a@x"), (Path{"duskhold", "a@x", "PlayersData", "a"}));
+    EXPECT_NE(CloudStorageManager::CloudPath("a@x"), CloudStorageManager::CloudPath("a@y"));
+    EXPECT_EQ(CloudStorageManager::CloudPath("a/../b@x"),
+              (Path{"duskhold", "a_2f.._2fb@x", "PlayersData", "a_2f.._2fb"}));
+    for (const char* nameless : {"@x", "..@x", ".@x", ""})
+        EXPECT_FALSE(CloudStorageManager::CloudPath(nameless)) << nameless;
+    EXPECT_EQ(PlayerAccountData::LocalPart("first@second@host"), "first");
+    EXPECT_EQ(PlayerAccountData::LocalPart("no-at-sign"), "no-at-sign");
+}
+
+TEST(AccountWidget, MasksTheAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"alexander@example.org", "alexan...@example.org"},
+        {"abc@example.org", "...@example.org"},
+        {"ab@x", "...@x"},
+        {"first@second@third", "fi...@second"},
+        {"nodomain", "nodom..."},
+        {"", "..."},
+    };
+    for (const auto& [email, masked] : cases)
+        EXPECT_EQ(ShowAccountInfoButton::MaskedAddress(email), masked) << email;
+}
+
+} // namespace
+} // namespace test

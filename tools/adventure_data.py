@@ -1,0 +1,199 @@
+#!/usr/bin/python3
+"""Writes the adventure's tables under data/Collection/adventure_mode/ from the plan below.
+
+Usage: adventure_data.py BUILD
+
+The node map is a climb of rows through three regions; each battle row offers three or four battles, and the rows
+between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of the first world's
+campaign stages, by five nights of their own: the first two, the middle and the last two nights of the stage (of its
+hard form in the last third of the climb), from its spawn points, so that they fit the map. The battle's enemies take
+the level of the player's furthest campaign stage as it is played. BUILD is the folder
+of a build, whose campaign level table this reads. `tests/meta/adventure/adventure_data_test.cpp` checks the rules that
+the tables must keep.
+"""
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "data/Collection/adventure_mode"
+TEMPLATES = 3
+
+# One row a line: its region, then its slots left to right. "B" a battle (B! a hard one), "C" a chest, "S" a shrine,
+# "$" a shop, "G" a gate, "H" a hero, "." an empty place, "o" a plain place.
+PLAN = """
+1 . o .
+1 B B B
+1 B B B
+1 C . C
+1 B B B
+1 . S .
+1 B B B!
+1 . H .
+2 . G .
+2 B B B B
+2 B B! B
+2 . $ .
+2 B B B
+2 C . C
+2 B! B B
+2 . S .
+2 B B B!
+2 . H .
+3 . G .
+3 B B B
+3 B! B
+3 B B B
+3 C . C
+3 B B! B
+3 . $ .
+3 B B B
+3 . S .
+3 B! B B!
+3 . B! .
+3 . H .
+"""
+KINDS = {"B": "Battle", "B!": "Battle", "C": "Chest", "S": "Shrine", "$": "Shop", "G": "Gate", "H": "Hero",
+         ".": "Null", "o": "Normal"}
+# The lands of the regions' pictures.
+THEMES = {1: 1, 2: 2, 3: 3}
+
+GOLD, GEM, TICKET = 0, 1, 3
+SCROLLS = [14, 15, 16, 17]
+CARD_BOXES = {1: 600, 2: 601, 3: 602}
+EQUIPMENT_BOXES = {1: 500, 2: 501, 3: 502}
+
+
+def money(kind, number):
+    return {"resType": "MoneyType", "resId": kind, "resNumber": number}
+
+
+def node_map():
+    rows, battles, chests, shrines, shops, heroes, gates = [], 0, 0, 0, 0, 0, 0
+    for order, line in enumerate(PLAN.strip().splitlines(), start=1):
+        region, *marks = line.split()
+        region = int(region)
+        details = []
+        for slot, mark in enumerate(marks):
+            kind = KINDS[mark]
+            values = []
+            if kind == "Battle":
+                # Blessings and curses grow with the climb; a hard battle draws one more of each.
+                hard = mark == "B!"
+                values = [battles, min(2, region - 1 + hard), min(2, region - 1 + hard), 1 if hard else 0]
+                battles += 1
+            elif kind == "Chest":
+                chests += 1
+                values = [chests]
+            elif kind == "Shrine":
+                values = [shrines * 2, shrines * 2 + 1]
+                shrines += 1
+            elif kind == "Shop":
+                values = [shops]
+                shops += 1
+            elif kind == "Hero":
+                values = [heroes]
+                heroes += 1
+            elif kind == "Gate":
+                values = [gates]
+                gates += 1
+            details.append({"slot": slot, "slotType": kind, "typeValues": values, "themeId": THEMES[region],
+                            "decorId": 0 if kind in ("Null", "Normal") else 1 + (order + slot) % 3})
+        rows.append({"order": order, "region": region, "details": details})
+    return rows, battles, chests, shrines, shops, heroes, gates
+
+
+def stages_for(battles, levels):
+    """For each template, the campaign stage of each battle index: the climb goes from the first world's maps to the
+    second's, and each template starts on another map of the world."""
+    normal = [level["stageId"] for level in levels
+              if level["stageId"] < 200000 and level["stageId"] % 1000 >= 3]
+    templates = []
+    for template in range(1, TEMPLATES + 1):
+        ids = []
+        for index in range(battles):
+            # A steady climb through the list, shifted by the template.
+            position = min(len(normal) - 1, (index * len(normal)) // battles + (template - 1) * 2)
+            ids.append(normal[position])
+        templates.append({"id": template, "templates": [{"idTemplate": stage} for stage in ids]})
+    return templates
+
+
+def nights(campaign):
+    """Five nights of the campaign's level: its first two, the middle one and its last two, renumbered."""
+    last = len(campaign) - 1
+    picked = sorted({0, 1, last // 2, last - 1, last})
+    return [{**campaign[index], "waveNumber": number} for number, index in enumerate(picked)]
+
+
+def indexed(count, first, template_step):
+    return [{"id": template, "templates": [{"idTemplate": first + (template - 1) * template_step + index}
+                                           for index in range(count)]}
+            for template in range(1, TEMPLATES + 1)]
+
+
+def write(name, value):
+    (OUT / f"{name}.json").write_text(json.dumps({"dataGroups": value}, indent=1) + "\n")
+
+
+def main():
+    build = Path(sys.argv[1])
+    levels = json.loads((build / "data/Collection/gameplay/world_map/world_map_config.json").read_text())["dataGroups"]
+    by_id = {level["stageId"]: level for level in levels}
+    rows, battles, chests, shrines, shops, heroes, gates = node_map()
+    battle_templates = stages_for(battles, levels)
+    stages = sorted({entry["idTemplate"] for template in battle_templates for entry in template["templates"]})
+
+    OUT.mkdir(parents=True, exist_ok=True)
+    write("adventure_progress", rows)
+    write("adventure_node_template_config", [
+        {"adventureSlotType": "Battle", "nodeTemplates": battle_templates},
+        {"adventureSlotType": "Chest", "nodeTemplates": indexed(chests + 1, 1, 100)},
+        {"adventureSlotType": "Shrine", "nodeTemplates": indexed(shrines * 2, 1, 100)},
+        {"adventureSlotType": "Shop", "nodeTemplates": indexed(shops, 1, 100)},
+        {"adventureSlotType": "Hero", "nodeTemplates": indexed(heroes, 1, 100)},
+    ])
+    # Gates by region: an hour, then three, with a video taking an hour off.
+    write("gate_time_config", [
+        {"id": 1, "gateTime": 3600, "adsTime": 1, "timeSpeedUpPerAds": 3600, "gemSkipPrice": 40},
+        {"id": 2, "gateTime": 10800, "adsTime": 2, "timeSpeedUpPerAds": 3600, "gemSkipPrice": 90},
+    ])
+    chest_rewards, hero_rewards = [], []
+    for template in range(1, TEMPLATES + 1):
+        for index in range(chests + 1):
+            tier = 1 + index * 3 // (chests + 1)
+            chest_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [
+                money(GOLD, 1500 * tier), money(SCROLLS[(index + template) % 4], 2 * tier),
+                money(CARD_BOXES[tier], 1)]})
+        for index in range(heroes):
+            tier = index + 1
+            hero_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [
+                money(GEM, 60 * tier), money(EQUIPMENT_BOXES[tier], 1), money(TICKET, 1)]})
+    write("adventure_chest_reward_config", chest_rewards)
+    write("adventure_hero_reward_config", hero_rewards)
+
+    stage_rewards, adventure_levels, power_levels = [], [], []
+    for rank, stage in enumerate(stages):
+        tier = 1 + rank * 3 // len(stages)
+        stage_rewards.append({"stageId": stage, "rewards": [money(GOLD, 600 + 150 * rank),
+                                                             money(SCROLLS[rank % 4], tier)]})
+        hard = tier == 3
+        source = by_id.get(stage * 10 + 1, by_id[stage]) if hard else by_id[stage]
+        level = {key: source[key] for key in ("theme", "rateShowNpc", "ratePower", "silverStart")}
+        level["dataRounds"] = nights(source["dataRounds"])
+        adventure_levels.append({"stageId": stage, **level, "challengeConfigs": [], "isHard": 1 if hard else 0})
+        power_levels.append({"stageId": stage, "level": max(enemy["enemyLevel"] for wave in level["dataRounds"]
+                                                            for enemy in wave["enemies"])})
+    write("adventure_stage_reward_config", stage_rewards)
+    write("adventure_stage_config", adventure_levels)
+    write("adventure_level_config", power_levels)
+    write("adventure_power_config", [
+        {"id": 1, "difficulty": "Easy", "statAtk": 1.0, "statHp": 1.1, "reward": 1.0},
+        {"id": 2, "difficulty": "Hard", "statAtk": 1.25, "statHp": 1.4, "reward": 1.5},
+    ])
+    (OUT / "adventure_common_config.json").write_text(json.dumps(
+        {"dataGroups": {"maxTicket": 5, "diamondSkipStep": 9, "gemEnterDungeonPrice": 30}}, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
