@@ -204,6 +204,19 @@ TEST_F(BuildingByDay, AHoldGivesBackWhatItTookOnceWhetherCancelledOrFollowedByAF
     BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, UnitPtr());
     BattleBus().Emit(Battle::Building::BuildOrUpgradeFail);
     EXPECT_EQ(EconomyInGameService::GetCoin(), 8);
+
+    // A cell whose coin is spent elsewhere while it fills is not paid, and so nothing comes back for it.
+    EconomyInGameService::SubCoin(7);
+    done = false;
+    hold.Show(2, [&done] { done = true; });
+    Game::Wait(0.1f);
+    EconomyInGameService::SubCoin(0.5f);
+    Game::Wait(2);
+    EXPECT_FALSE(done);
+    EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin(), 0.5f);
+    hold.Hide();
+    EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin(), 0.5f) << "no silver made out of nothing";
+    EXPECT_EQ(flights, 2);
 }
 
 TEST_F(BuildingByDay, ABuildingFallsOnceHoweverOftenItIsHitAndCanBeFoundOnlyWhileItStands) {
