@@ -232,8 +232,7 @@ TEST(AdventureData, TheAdventureOpensOnlyAfterAWinSoItsEnemiesHaveALevel) {
                     named = true;
                     EXPECT_EQ(row.condition, Condition::Win) << "a stage played is not yet won";
                 }
-    if (!named)
-        GTEST_SKIP() << "the adventure's button has no unlock yet";
+    EXPECT_TRUE(named) << "a stage's win opens the adventure's button";
 }
 
 TEST(AdventureData, EachRuleCatchesAMapThatBreaksIt) {

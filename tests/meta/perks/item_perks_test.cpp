@@ -2,6 +2,7 @@
 #include "battle/allies/weapons/weapon_service_in_game.h"
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/statistic_service.h"
+#include "meta/perks/perk_cases.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perks_battle.h"
 #include "ui/windows/battle_pause.h"
@@ -13,58 +14,15 @@ using namespace duskhold;
 using namespace UnitEventName;
 using ItemPerks = PerksBattle;
 
-/// Sets one value of a tier before the battle, so that a case reads its own numbers.
-void SetValue(int itemId, Rarity rarity, std::size_t row, float value) {
-    auto& config = const_cast<ItemConfig&>(*ItemService::GetItemConfig(itemId));
-    for (ItemPerkConfig& tier : config.perkConfigs)
-        if (tier.rarityUnlock == rarity)
-            tier.statConfigs.at(row).value = value;
-}
-
-/// One value of a tier set before the battle: a chance made certain, so that a case does not hang on a roll.
-struct Setting {
-    int itemId;
-    Rarity rarity;
-    std::size_t row;
-    float value;
-};
-
-/// One row for each Rare, Unique and Divine tier: what it does to a number that a player sees, at its own values.
-struct TierCase {
-    const char* name;
-    std::vector<PerksBattle::Worn> items;
-    std::function<void(PerksBattle&)> check;
-    std::vector<Setting> settings = {};
-};
-
 class PerkTier : public PerksBattle, public testing::WithParamInterface<TierCase> {};
 
 const UnitPtr& Hero() {
     return PerksBattle::Hero();
 }
 
-/// A hit of `attacker` on `defender` as the unit bus carries it.
-DamagePtr HitOn(const UnitPtr& attacker, const UnitPtr& defender, AttackType type = AttackType::BasicAttack,
-                float finalDamage = 0) {
-    const auto hit = std::make_shared<TakeDamageByUnitDelivery>();
-    hit->attacker = attacker;
-    hit->defender = defender;
-    hit->attackType = type;
-    hit->finalDamage = finalDamage;
-    return hit;
-}
-
-float Value(int itemId, Rarity rarity, std::size_t row) {
-    return PerksBattle::Values(itemId, rarity).at(row);
-}
-
 float WeaponValue(int itemId, bool active, std::size_t row) {
     const ItemConfig& config = *ItemService::GetItemConfig(itemId);
     return active ? config.activeStatConfigs.at(row).activeValue : config.passiveStatConfigs.at(row).passiveValue;
-}
-
-float Attack() {
-    return Hero()->GetStat(RPGStatType::Attack);
 }
 
 void SetBase(const UnitPtr& unit, RPGStatType type, float value) {
@@ -101,20 +59,6 @@ float SpeedShare(const UnitPtr& unit) {
     return share;
 }
 
-/// The base damage of the blows of a kind that the hero has landed on `foe`.
-std::vector<float> BlowsOn(const std::vector<AlliesBattle::Blow>& blows, const UnitPtr& foe, AttackType type) {
-    std::vector<float> damage;
-    for (const AlliesBattle::Blow& blow : AlliesBattle::OfType(blows, type))
-        if (blow.defenderId == foe->UniqueId())
-            damage.push_back(blow.baseDamage);
-    return damage;
-}
-
-/// Lays the hero low, so that a heal shows.
-void Hurt(float fraction = 0.5f) {
-    Hero()->HealthChange(-Hero()->MaxHealth() * fraction);
-}
-
 /// The hero stands and strikes no more, so that a case alone decides what his weapon does.
 void HoldHero() {
     BattleBus().Emit(Battle::Paused);
@@ -129,16 +73,6 @@ ProgressThread Cast() {
                               [&cooldown](const ProgressThreadActiveSkill& cast) { cooldown = cast.cooldownThread; });
     Hero()->Observer().Emit(ActiveSkill::ActiveSkillStart);
     return cooldown;
-}
-
-/// A troop of the first barracks put down by hand, with room for any heal: left at `fraction` of a thousand health.
-CharacterPtr Troop(engine::Vec2 at, float fraction = 1) {
-    const CharacterPtr troop = BattleManager::SpawnAlly(21001, at);
-    troop->Stats().Health().SetStatBaseValue(1000);
-    troop->Stats().UpdateStatModifiers();
-    troop->ResetHealth();
-    troop->HealthChange(-troop->MaxHealth() * (1 - fraction));
-    return troop;
 }
 
 /// What the fall of a troop beside `hurt` and `far` gives each of them, once its heal area has come and gone.
