@@ -15,6 +15,7 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/adventure/adventure_battle.h"
+#include "meta/adventure/adventure_bonus_battle.h"
 #include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
@@ -59,6 +60,7 @@ void BuildBattleScene(engine::Object& scene) {
 void BuildAdventureScene(engine::Object& scene) {
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
 }
 
 } // namespace duskhold
