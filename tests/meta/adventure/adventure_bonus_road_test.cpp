@@ -2,6 +2,7 @@
 // season, and a battle applies exactly the blessings and curses that its node showed.
 #include "battle/core/battle_manager.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/sources/source.h"
 #include "engine/scene/scene.h"
@@ -68,16 +69,46 @@ protected:
     }
 };
 
+/// The first shrine slot of the map.
+AdventureSlotDetail FirstShrine() {
+    for (const AdventureSlotDetail& slot :
+         AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->details)
+        if (slot.slotType == AdventureSlotTypes::Shrine)
+            return slot;
+    return {};
+}
+
+int FirstShrineRow() {
+    return AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->order;
+}
+
+TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneIsNotSoldForGems) {
+    BootToAdventure();
+    const AdventureSlotDetail shrine = FirstShrine();
+    const int row = FirstShrineRow();
+    StandOn(row);
+    const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine.ValueAt(1));
+    ASSERT_TRUE(big && big->gemPrice > 0);
+    const auto gems = [] { return MoneyService::Balance(MoneyType::Gem); };
+
+    MoneyService::SetOne(MoneyType::Gem, static_cast<float>(big->gemPrice - 1));
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "short of gems";
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, false)) << "the small one is a video's";
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(gems(), static_cast<float>(big->gemPrice - 1));
+
+    MoneyService::SetOne(MoneyType::Gem, 100);
+    EXPECT_TRUE(AdventureService::BuyShrine(row, shrine.slot, true));
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "its row is passed";
+    EXPECT_FLOAT_EQ(gems(), static_cast<float>(100 - big->gemPrice));
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::ElementsAre(big->id));
+    EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
+}
+
 TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAfter) {
     BootToAdventure();
-    const AdventureSlotDetail shrineSlot = [] {
-        for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine))
-            for (const AdventureSlotDetail& slot : row->details)
-                if (slot.slotType == AdventureSlotTypes::Shrine)
-                    return slot;
-        return AdventureSlotDetail{};
-    }();
-    const int shrineRow = AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->order;
+    const AdventureSlotDetail shrineSlot = FirstShrine();
+    const int shrineRow = FirstShrineRow();
     StandOn(shrineRow);
     ASSERT_TRUE(AdventureService::TakeShrine(shrineRow, shrineSlot.slot, false));
     const ShrineBuffConfig* taken = AdventureService::GetShrineBuffConfig(shrineSlot.ValueAt(0));
