@@ -1,6 +1,7 @@
 #include "app/battle_scene.h"
 
 #include "battle/allies/hero/hero_revive_service.h"
+#include "battle/allies/hero/hero_switches.h"
 #include "battle/allies/hero/hero_templates.h"
 #include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_service.h"
@@ -23,8 +24,9 @@ namespace {
 
 BattleWiring::Steps StartUp() {
     return {
-        BuildingService::Init, BattleManager::Init,     EconomyInGameService::Init, EnemyService::Init,
-        TraitService::Init,    HeroReviveService::Init, BuildHoldService::Init,
+        BuildingService::Init,  BattleManager::Init,  EconomyInGameService::Init,
+        EnemyService::Init,     TraitService::Init,   HeroReviveService::Init,
+        BuildHoldService::Init, HeroRunService::Init, HeroLureService::Init,
     };
 }
 
@@ -32,7 +34,8 @@ BattleWiring::Steps TearDown() {
     return {
         EnemyService::OnDestroy,        EconomyInGameService::Destroy, BuildingService::Destroy,
         BattleManager::Destroy,         TraitService::Destroy,         HeroReviveService::Destroy,
-        QuestService::NotifyQuestCache, BuildHoldService::Destroy,
+        QuestService::NotifyQuestCache, BuildHoldService::Destroy,     HeroRunService::Destroy,
+        HeroLureService::Destroy,
     };
 }
 
