@@ -20,7 +20,7 @@
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
 /// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take), and opens the reward
-/// screen.
+/// screen. A pack with a `bonusForFirst` adds it to its first reward at the first take of each option.
 ///
 /// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
 /// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
@@ -37,6 +37,7 @@
 #include "engine/base/event.h"
 #include "engine/data/record.h"
 #include "meta/shop/player_pack.h"
+#include "meta/shop/raw_pack.h"
 
 namespace duskhold {
 
@@ -52,6 +53,8 @@ struct PackFamily {
     engine::Event<> updated = "UpdateViewPurchasedPack";
     /// On the application's bus after one of its milestones was claimed.
     engine::Event<> claimed = "ClaimedPurchasedPack";
+    /// Reads its collection, for a family whose entry has a layout of its own; null for the plain layout.
+    const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
 };
 
 namespace ShopFamilies {
@@ -69,6 +72,25 @@ inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPa
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.
 inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlayerType::PlayerFirstPurchased,
                                            "first_purchased", PackReset::Never};
+
+// The money windows' packs, whose counts start over every day, and the shop's lasting lists.
+inline constexpr PackFamily GemPack{"GemPackCollection", DataPlayerType::PlayerGemPack, "gem_pack",
+                                    PackReset::Daily,    "ClaimShopGemPack",            "ClaimedPurchasedPack"};
+inline constexpr PackFamily GoldPack{"GoldPackCollection", DataPlayerType::PlayerGoldPack, "gold_pack",
+                                     PackReset::Daily,     "ClaimShopGoldPack",            "ClaimedPurchasedPack"};
+inline constexpr PackFamily StaminaPack{"StaminaPackCollection", DataPlayerType::PlayerStaminaPack, "stamina_pack",
+                                        PackReset::Daily,        "ClaimShopStaminaPack",            "ClaimedPurchasedPack"};
+inline constexpr PackFamily HeroShop{"HeroShopCollection", DataPlayerType::PlayerHeroShopPack, "hero_shop_pack",
+                                     PackReset::Never};
+/// Its module is `PlayerStarterPack`, which also keeps whether it was taken with one press.
+inline constexpr PackFamily StarterPack{"StarterPackCollection", DataPlayerType::PlayerStarterPack, "starter_pack",
+                                        PackReset::Never};
+/// Its entry is a `RawPackCollection` (`meta/shop/raw_pack.h`).
+inline constexpr PackFamily RawPack{.collection = "RawPackCollection",
+                                    .module = DataPlayerType::PlayerRawPack,
+                                    .source = "raw_pack",
+                                    .reset = PackReset::Never,
+                                    .offers = RawPackOffers};
 } // namespace ShopFamilies
 
 /// A take that went through.
@@ -126,6 +148,8 @@ bool IsPurchasedIap();
 /// The no-ads pack is owned.
 bool HasNoAds();
 bool FirstPurchasedIsClaimed();
+/// The starter pack has been taken with one press; its offer is then over for good.
+bool IsPurchasedStarterPack();
 
 /// The milestones of a family's one-press takes since its last reset, in ascending order.
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family);
