@@ -65,8 +65,4 @@ const ShopOfferCollection* RawPackOffers(std::string_view name) {
     return raw ? &raw->offers : nullptr;
 }
 
-std::string RawPackIcon(int id) {
-    return fmt::format("Graphics/IconRawPack/Icon_raw_gem_{}", id);
-}
-
 } // namespace duskhold

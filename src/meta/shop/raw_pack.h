@@ -43,7 +43,4 @@ struct RawPackCollection {
 /// The raw packs' collection as the shop's rules read a family's; null without its entry.
 const ShopOfferCollection* RawPackOffers(std::string_view name);
 
-/// The picture of a raw pack, by its id.
-std::string RawPackIcon(int id);
-
 } // namespace duskhold

@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/shop/condition_service.h"
 #include "online/ads_service.h"
@@ -189,6 +191,30 @@ std::string CountText(const PackFamily& family, int id) {
     const int left =
         IsActivePack(family, id) ? option->purchaseCount - GetPurchasePackCount(family, id, option->purchaseType) : 0;
     return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
+}
+
+std::string PackPicture(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack)
+        return {};
+    if (!family.art.empty())
+        return fmt::format("{}{}", family.art, id);
+    return pack->rewards.empty() ? std::string() : pack->rewards.front().reward.GetResource().ResourceKey();
+}
+
+float FirstTakeBonus(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    const PackData* option = Current(family, id);
+    if (!pack || !option || GetPurchasePackCount(family, id, option->purchaseType) >= 1)
+        return 0;
+    return pack->bonusForFirst;
+}
+
+std::string PackValueText(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack || pack->rewards.empty())
+        return std::to_string(GameConstant::NULL_NUMBER);
+    return U::FormatNumber(pack->rewards.front().reward.resNumber, RoundingType::NotRounding);
 }
 
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {

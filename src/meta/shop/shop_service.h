@@ -55,6 +55,8 @@ struct PackFamily {
     engine::Event<> claimed = "ClaimedPurchasedPack";
     /// Reads its collection, for a family whose entry has a layout of its own; null for the plain layout.
     const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
+    /// Its packs' pictures: this and the pack id. Empty for the first reward's picture.
+    std::string_view art = {};
 };
 
 namespace ShopFamilies {
@@ -74,23 +76,42 @@ inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlaye
                                            "first_purchased", PackReset::Never};
 
 // The money windows' packs, whose counts start over every day, and the shop's lasting lists.
-inline constexpr PackFamily GemPack{"GemPackCollection", DataPlayerType::PlayerGemPack, "gem_pack",
-                                    PackReset::Daily,    "ClaimShopGemPack",            "ClaimedPurchasedPack"};
-inline constexpr PackFamily GoldPack{"GoldPackCollection", DataPlayerType::PlayerGoldPack, "gold_pack",
-                                     PackReset::Daily,     "ClaimShopGoldPack",            "ClaimedPurchasedPack"};
-inline constexpr PackFamily StaminaPack{"StaminaPackCollection", DataPlayerType::PlayerStaminaPack, "stamina_pack",
-                                        PackReset::Daily,        "ClaimShopStaminaPack",            "ClaimedPurchasedPack"};
+inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
+                                    .module = DataPlayerType::PlayerGemPack,
+                                    .source = "gem_pack",
+                                    .reset = PackReset::Daily,
+                                    .updated = "ClaimShopGemPack",
+                                    .art = "Graphics/IconShopPack/gem_pack_"};
+inline constexpr PackFamily GoldPack{.collection = "GoldPackCollection",
+                                     .module = DataPlayerType::PlayerGoldPack,
+                                     .source = "gold_pack",
+                                     .reset = PackReset::Daily,
+                                     .updated = "ClaimShopGoldPack",
+                                     .art = "Graphics/IconShopPack/gold_pack_"};
+inline constexpr PackFamily StaminaPack{.collection = "StaminaPackCollection",
+                                        .module = DataPlayerType::PlayerStaminaPack,
+                                        .source = "stamina_pack",
+                                        .reset = PackReset::Daily,
+                                        .updated = "ClaimShopStaminaPack",
+                                        .art = "Graphics/IconShopPack/stamina_pack_"};
+/// Its pictures are its heroes'.
 inline constexpr PackFamily HeroShop{"HeroShopCollection", DataPlayerType::PlayerHeroShopPack, "hero_shop_pack",
                                      PackReset::Never};
 /// Its module is `PlayerStarterPack`, which also keeps whether it was taken with one press.
-inline constexpr PackFamily StarterPack{"StarterPackCollection", DataPlayerType::PlayerStarterPack, "starter_pack",
-                                        PackReset::Never};
+inline constexpr PackFamily StarterPack{.collection = "StarterPackCollection",
+                                        .module = DataPlayerType::PlayerStarterPack,
+                                        .source = "starter_pack",
+                                        .reset = PackReset::Never,
+                                        .art = "Graphics/IconShopPack/starter_pack_"};
 /// Its entry is a `RawPackCollection` (`meta/shop/raw_pack.h`).
 inline constexpr PackFamily RawPack{.collection = "RawPackCollection",
                                     .module = DataPlayerType::PlayerRawPack,
                                     .source = "raw_pack",
                                     .reset = PackReset::Never,
-                                    .offers = RawPackOffers};
+                                    .offers = RawPackOffers,
+                                    .art = "Graphics/IconRawPack/Icon_raw_gem_"};
+/// The families whose packs have pictures of their own.
+inline constexpr std::array<const PackFamily*, 5> Pictured{&GemPack, &GoldPack, &StaminaPack, &StarterPack, &RawPack};
 } // namespace ShopFamilies
 
 /// A take that went through.
@@ -137,6 +158,12 @@ void SetClaimedReward(const PackFamily& family, int mileStone, bool flag);
 PurchaseType CurrentOption(const PackFamily& family, int id);
 /// The option on show and its takes left, as the face writes them: "2/3"; "0/1" once sold out.
 std::string CountText(const PackFamily& family, int id);
+/// The pack's picture: the family's own, else its first reward's; empty for an unknown pack.
+std::string PackPicture(const PackFamily& family, int id);
+/// What the first take of the option on show adds to the first reward; 0 once that option was taken.
+float FirstTakeBonus(const PackFamily& family, int id);
+/// The configured amount of the first reward, before it grows with the maps passed; -111111 without rewards.
+std::string PackValueText(const PackFamily& family, int id);
 
 /// Takes the option `type` of the pack, as described at the top. Answers whether it was taken (for `Ads`: whether
 /// the video was asked for). `source` comes back with the reward screen's closing.
