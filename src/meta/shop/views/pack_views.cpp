@@ -57,17 +57,12 @@ void PackView::OnAttach() {
     cover = card->AddChild("sold_out_cover").Cover().BlockPresses().Hidden();
 }
 
-PackView& PackView::WithoutPicture() {
-    picture->Hide();
-    return *this;
-}
-
 PackView& PackView::ShowsValue() {
     if (value)
         return *this;
-    // The amount stands on the heap's foot, clear of the value ribbon at the right.
-    picture->Size(Theme::IconSize::Cell);
-    value = Theme::Title(*picture).Named("value").At(Anchor::Bottom, {0, 20});
+    // The amount heads the card, clear of the value ribbon beside the picture.
+    value = Theme::Title(*card).Named("value");
+    value->Owner().SetSiblingIndex(0);
     UpdateView();
     return *this;
 }

@@ -25,8 +25,6 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
-    /// For a window that shows the pack's picture large itself.
-    PackView& WithoutPicture();
 
     const PackFamily& family;
 

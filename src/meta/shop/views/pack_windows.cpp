@@ -55,7 +55,7 @@ void ScreenStarterPack::OnAttach() {
     const int id = packs.empty() ? 0 : packs.front().id;
     Theme::Icon(about, ShopService::PackPicture(ShopFamilies::StarterPack, id), Theme::IconSize::Huge * 1.4f);
     Theme::Text(about, Text("starter_pack_des"));
-    row.AddChild<PackView>("pack", ShopFamilies::StarterPack, id).WithoutPicture().ClosesWindow(PurchasedStarterPack);
+    row.AddChild<PackView>("pack", ShopFamilies::StarterPack, id).ClosesWindow(PurchasedStarterPack);
 }
 
 void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
@@ -78,7 +78,7 @@ void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
         }).ShowsValues();
         kinds.AddTab(fmt::format("TabRaw_{}", key), Text(fmt::format("tab_raw_{}", key)), list);
     }
-    tabs.AddTab("TabRawPack", Text("tab_treasury"), treasury, Theme::Glyph("chest_gold_open"));
+    tabs.AddTab("TabRawPack", Text("tab_vault"), treasury, Theme::Glyph("chest_gold_open"));
 }
 
 void RegisterPackWindows() {
