@@ -235,6 +235,13 @@ void Give(const Arguments& arguments) {
     Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
 }
 
+void Spend(const Arguments& arguments) {
+    const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[0]);
+    Require(type.has_value(), "that is no money type, such as Gold or Gem");
+    const float amount = arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : duskhold::MoneyService::Balance(*type);
+    Require(duskhold::MoneyService::SubOne(*type, amount, "play_test", "play_test"), "there is not that much");
+}
+
 /// Pairs of a money type and an amount.
 std::vector<duskhold::Reward> MoneyRewards(const Arguments& arguments) {
     std::vector<duskhold::Reward> rewards;
@@ -639,6 +646,7 @@ constexpr Command commands[] = {
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
+    {"spend", "MONEY_TYPE [AMOUNT]", "takes from a balance, or takes all of it", Spend},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
