@@ -112,6 +112,7 @@ void RegisterTemplates() {
     RegisterTutorialViews();
     RegisterBattleSteps();
     RegisterHomeSteps();
+    RegisterEquipmentSteps();
 }
 
 void RegisterScenes() {
