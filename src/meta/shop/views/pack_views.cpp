@@ -6,6 +6,7 @@
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "core/time/player_time.h"
+#include "engine/base/log.h"
 #include "ui/economy/purchase_template.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
@@ -102,6 +103,7 @@ void PackView::Pop(const RewardToken& token) {
 void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
+    empty = Theme::Text(*this, Text("no_packs")).Named("no_packs").Hidden();
 }
 
 void PackList::OnEnable() {
@@ -109,9 +111,11 @@ void PackList::OnEnable() {
 }
 
 void PackList::InitOrUpdateView() {
-    views.Show(
-        *this, ShopService::Packs(family),
-        [](PackView& view, const PackTemplateConfig& pack) { view.SetData(pack.id); }, family, 0);
+    const std::vector<PackTemplateConfig>& packs = ShopService::Packs(family);
+    if (packs.empty())
+        Log::Error("LOAD PACK FAIL " + std::string(family.collection));
+    empty->Show(packs.empty());
+    views.Show(*this, packs, [](PackView& view, const PackTemplateConfig& pack) { view.SetData(pack.id); }, family, 0);
 }
 
 // The milestones.
@@ -160,6 +164,8 @@ void MilestoneTrack::OnEnable() {
 }
 
 void MilestoneTrack::InitOrUpdateView() {
+    // A family without milestones has no track to show.
+    Show(!rows.empty());
     total->SetText(Localization::Get("shop", "milestone_total", ShopService::GetPurchaseIAPCountWithType(family)));
     bar->SetValue(ShopService::MilestoneTrack(family));
     for (const auto& row : rows)
@@ -176,7 +182,10 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
     const char* texts[] = {"tab_daily", "tab_weekly", "tab_monthly"};
     for (std::size_t index = 0; index < ShopFamilies::Periodic.size(); ++index) {
         const PackFamily& family = *ShopFamilies::Periodic[index];
-        Widget& list = Theme::Column(lists, Theme::Gap::Medium).Named(fmt::format("{}_page", family.source)).Cover();
+        Widget& list = Theme::Column(lists, Theme::Gap::Medium)
+                           .Named(fmt::format("{}_page", family.source))
+                           .Cover()
+                           .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
         Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
         periods.AddTab(names[index], Text(texts[index]), list);

@@ -37,7 +37,7 @@ private:
     engine::Ref<PurchaseTemplate> face;
 };
 
-/// Every pack of a family, in order.
+/// Every pack of a family, in order, or a word that there is none on offer.
 class PackList final : public engine::WidgetOf<PackList> {
 public:
     explicit PackList(const PackFamily& family) : family(family) {}
@@ -51,6 +51,7 @@ private:
     void OnEnable() override;
 
     ReusedViews<PackView> views;
+    engine::Ref<engine::Label> empty;
 };
 
 /// One milestone: a chest with its threshold, that opens once reached, and what it holds.
