@@ -114,6 +114,7 @@ void RegisterTemplates() {
     RegisterTutorialViews();
     RegisterBattleSteps();
     RegisterHomeSteps();
+    RegisterEquipmentSteps();
 }
 
 void RegisterScenes() {

@@ -33,6 +33,7 @@
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -328,6 +329,17 @@ void Reveal(const Arguments& arguments) {
 
 void Silver(const Arguments& arguments) {
     duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
+}
+
+/// From the next time the shop reads it, the collection offers no packs and no milestones, as a family whose offers
+/// are all off.
+void NoPacks(const Arguments& arguments) {
+    using namespace duskhold;
+    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>(ShopService::allShopPath);
+    engine::Json* entry = all.shopDict.Find(arguments[0]);
+    Require(entry != nullptr, "the shop has no such collection");
+    *entry = engine::ToJson(ShopOfferCollection{});
+    ResLoader::Replace(ShopService::allShopPath, std::move(all));
 }
 
 void Open(const Arguments& arguments) {
@@ -656,6 +668,7 @@ constexpr Command commands[] = {
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
     {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
+    {"no-packs", "COLLECTION", "the shop's collection of that name offers nothing from its next reading", NoPacks},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},

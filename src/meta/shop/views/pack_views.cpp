@@ -133,6 +133,7 @@ void PackView::Pop(const RewardToken& token) {
 void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
+    empty = Theme::Text(*this, Text("no_packs")).Named("no_packs").Hidden();
 }
 
 void PackList::OnEnable() {
@@ -142,10 +143,12 @@ void PackList::OnEnable() {
 void PackList::InitOrUpdateView() {
     static const std::vector<PackTemplateConfig> none;
     const std::vector<PackTemplateConfig>* shown = packs ? packs() : &ShopService::Packs(family);
-    if (!shown)
-        Log::Error("LOAD PACK FAIL");
+    if (!shown || (!packs && shown->empty()))
+        Log::Error("LOAD PACK FAIL " + std::string(family.collection));
+    const std::vector<PackTemplateConfig>& list = shown ? *shown : none;
+    empty->Show(list.empty());
     views.Show(
-        *this, shown ? *shown : none,
+        *this, list,
         [this](PackView& view, const PackTemplateConfig& pack) {
             view.SetData(pack.id);
             if (showsValues)
@@ -202,6 +205,8 @@ void MilestoneTrack::OnEnable() {
 }
 
 void MilestoneTrack::InitOrUpdateView() {
+    // A family without milestones has no track to show.
+    Show(!rows.empty());
     total->SetText(Localization::Get("shop", "milestone_total", ShopService::GetPurchaseIAPCountWithType(family)));
     bar->SetValue(ShopService::MilestoneTrack(family));
     for (const auto& row : rows)
@@ -218,7 +223,10 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
     const char* texts[] = {"tab_daily", "tab_weekly", "tab_monthly"};
     for (std::size_t index = 0; index < ShopFamilies::Periodic.size(); ++index) {
         const PackFamily& family = *ShopFamilies::Periodic[index];
-        Widget& list = Theme::Column(lists, Theme::Gap::Medium).Named(fmt::format("{}_page", family.source)).Cover();
+        Widget& list = Theme::Column(lists, Theme::Gap::Medium)
+                           .Named(fmt::format("{}_page", family.source))
+                           .Cover()
+                           .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
         Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
         periods.AddTab(names[index], Text(texts[index]), list);

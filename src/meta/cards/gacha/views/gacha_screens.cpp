@@ -259,6 +259,10 @@ void Gacha1Controller::CheckCondition() {
     showPaid(*key10Btn, *gem10Btn);
 }
 
+Gacha1Controller::SingleDraws Gacha1Controller::SingleDrawButtons() const {
+    return {freeBtn->Owner().Get<Button>(), keyBtn->Owner().Get<Button>(), gemBtn->Owner().Get<Button>()};
+}
+
 void Gacha1Controller::Drew(bool done) {
     if (done)
         CheckCondition();
