@@ -1,5 +1,7 @@
 #include "meta/shop/shop_service.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -14,6 +16,8 @@
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -69,7 +73,7 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
@@ -105,7 +109,7 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {
+    std::vector<DataPlayer::ModuleMaker> modules{
         DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
         DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
         PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
@@ -113,6 +117,11 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
         DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
     };
+    // The daily deals and the limited offers.
+    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
+    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
+    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
+    return modules;
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
@@ -135,13 +144,16 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
+    if (family.listing == PackListing::DealGroup)
+        return DailyDeals::GroupOnShow();
     const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->GetTemplateConfig() : none;
+    if (!collection)
+        return none;
+    return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->Find(id) : nullptr;
+    return ShopOfferCollection::Find(Packs(family), id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -269,6 +281,10 @@ bool IsPurchasedStarterPack() {
     return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
 }
 
+bool IsFirstPurchaseClaimable() {
+    return IsPurchasedIap() && !FirstPurchasedIsClaimed();
+}
+
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
     static const std::vector<TotalPurchasedDWMConfig> none;
     const ShopOfferCollection* collection = CollectionOf(family);
@@ -321,9 +337,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
+        return false;
     if (std::exchange(checkIsShowAdventureHeroPack, false)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
     } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
@@ -332,7 +348,11 @@ void ShowAutoOffer() {
     } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

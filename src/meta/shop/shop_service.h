@@ -41,6 +41,20 @@
 
 namespace duskhold {
 
+/// Which of a family's packs are on show.
+enum class PackListing {
+    All,
+    /// Only the first pack of the collection: the first-purchase bonus and the limited offers.
+    First,
+    /// The daily deals' group of the day (`DailyDeals::GroupOnShow`).
+    DealGroup,
+};
+
+namespace ShopService {
+/// The first-purchase bonus may be claimed: a pack was taken with one press, and the bonus is not claimed yet.
+bool IsFirstPurchaseClaimable();
+} // namespace ShopService
+
 /// A family of packs that is nothing but values.
 struct PackFamily {
     /// Its entry in the all-shop collection.
@@ -57,6 +71,9 @@ struct PackFamily {
     const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
     /// Its packs' pictures: this and the pack id. Empty for the first reward's picture.
     std::string_view art = {};
+    PackListing listing = PackListing::All;
+    /// When set, the family's packs can be taken only while it holds; the face shows no button meanwhile.
+    bool (*open)() = nullptr;
 };
 
 namespace ShopFamilies {
@@ -72,8 +89,37 @@ inline constexpr PackFamily MonthlyPack{
 /// The families of the daily, weekly and monthly tabs, in order.
 inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPack, &MonthlyPack};
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.
-inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlayerType::PlayerFirstPurchased,
-                                           "first_purchased", PackReset::Never};
+inline constexpr PackFamily FirstPurchased{.collection = "FirstPurchasedCollection",
+                                           .module = DataPlayerType::PlayerFirstPurchased,
+                                           .source = "first_purchased",
+                                           .reset = PackReset::Never,
+                                           .listing = PackListing::First,
+                                           .open = ShopService::IsFirstPurchaseClaimable};
+
+// The daily deals (`meta/shop/daily_deals.h`) and the limited offers (`meta/shop/limited_packs.h`).
+inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
+                                       .module = DataPlayerType::PlayerDailyDeal,
+                                       .source = "daily_deal",
+                                       .reset = PackReset::Daily,
+                                       .updated = "ClaimDailyDealAdsFree",
+                                       .listing = PackListing::DealGroup};
+/// A limited offer: only its first pack is listed, and its counts start over only with its own window.
+constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source) {
+    return {.collection = collection, .module = module, .source = source, .reset = PackReset::Never,
+            .listing = PackListing::First};
+}
+inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
+inline constexpr PackFamily LimitedPackGacha =
+    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha");
+inline constexpr PackFamily LimitedPackHero =
+    Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero, "limited_pack_hero");
+inline constexpr PackFamily LimitedPackLoginDay =
+    Limited("LimitedPackLoginDayCollection", DataPlayerType::PlayerLimitedLogin, "limited_pack_login");
+inline constexpr PackFamily LimitedPackOwnedCard =
+    Limited("LimitedPackOwnedCardCollection", DataPlayerType::PlayerLimitedOwnedCard, "limited_pack_owned_card");
+/// Has no time window, and never starts over.
+inline constexpr PackFamily LimitedPackWatchAds =
+    Limited("LimitedPackWatchAdsCollection", DataPlayerType::PlayerWatchAdsPack, "limited_pack_watch_ads");
 
 // The money windows' packs, whose counts start over every day, and the shop's lasting lists.
 inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
@@ -192,7 +238,8 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-void ShowAutoOffer();
+/// Answers whether it opened one.
+bool ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);
