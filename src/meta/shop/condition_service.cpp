@@ -67,8 +67,6 @@ bool CheckOtherCondition(OfferType offerType) {
     case OfferType::LimitedOwnedXCard:
     case OfferType::LimitedHero: return ShopService::CheckLimitedOffersRunning() == static_cast<int>(offerType);
     case OfferType::WatchAds: return ShopService::GetPurchaseIAPCountWithType(ShopFamilies::LimitedPackWatchAds) < 1;
-    // Holds while its pack is not taken; the game has no starter pack yet.
-    case OfferType::StarterPack: return false;
     default: return true;
     }
 }

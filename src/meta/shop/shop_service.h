@@ -105,10 +105,14 @@ inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
                                        .listing = PackListing::DealGroup};
 /// A limited offer: only its first pack is listed, and its counts start over only with its own window.
 constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source) {
-    return {.collection = collection, .module = module, .source = source, .reset = PackReset::Never,
+    return {.collection = collection,
+            .module = module,
+            .source = source,
+            .reset = PackReset::Never,
             .listing = PackListing::First};
 }
-inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
+inline constexpr PackFamily LimitedPack =
+    Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
 inline constexpr PackFamily LimitedPackGacha =
     Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha");
 inline constexpr PackFamily LimitedPackHero =

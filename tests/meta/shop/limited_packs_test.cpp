@@ -64,8 +64,11 @@ TEST_F(LimitedPacksTest, AForcedStartOpensEveryWindowAndAnEarlierKindKeepsTheLat
                 Timed(OfferType::LimitedOwnedXCard, 800), Timed(OfferType::LimitedGachaXCard, 900.7f),
                 Timed(OfferType::LimitedOffer, 1000)});
     AppBus().Emit(Kinds::ForceStartLimitedPack);
-    const std::vector<std::pair<const LimitedKind*, std::int64_t>> ends{
-        {&Kinds::Hero, 600}, {&Kinds::Login, 700}, {&Kinds::OwnedCard, 800}, {&Kinds::Gacha, 900}, {&Kinds::Plain, 1000}};
+    const std::vector<std::pair<const LimitedKind*, std::int64_t>> ends{{&Kinds::Hero, 600},
+                                                                        {&Kinds::Login, 700},
+                                                                        {&Kinds::OwnedCard, 800},
+                                                                        {&Kinds::Gacha, 900},
+                                                                        {&Kinds::Plain, 1000}};
     for (const auto& [kind, seconds] : ends) {
         EXPECT_EQ(Module(*kind).GetFinishTime(), now + seconds) << kind->countdown;
         EXPECT_EQ(ShopService::GetLimitedPackDuration(*kind), seconds);
@@ -90,8 +93,9 @@ TEST_F(LimitedPacksTest, AGemTakeLeavesTheWindowRunningAndAOnePressTakeEndsIt) {
     pack.currencyNumber = 5;
     ShopOfferCollection plain{{{pack, {}}, {pack, {}}}};
     plain.dataGroups[1].config.id = 1;
-    ResLoader::Replace(ShopService::allShopPath,
-                       ShopAllDataCollection{{{std::string(ShopFamilies::LimitedPack.collection), engine::ToJson(plain)}}});
+    ResLoader::Replace(
+        ShopService::allShopPath,
+        ShopAllDataCollection{{{std::string(ShopFamilies::LimitedPack.collection), engine::ToJson(plain)}}});
     ASSERT_EQ(ShopService::Packs(ShopFamilies::LimitedPack).size(), 1u) << "only the first row is listed";
     EXPECT_FALSE(ShopService::TakePack(ShopFamilies::LimitedPack, 1, Currency)) << "nor taken";
 
@@ -148,8 +152,8 @@ TEST_F(LimitedPacksTest, AKindWithoutARowNeverStartsByItselfAndIsOverAtOnceWhenF
 }
 
 TEST(LimitedPacksData, ShipsOneOnePressPackPerKind) {
-    for (const LimitedKind* kind : {&Kinds::Hero, &Kinds::Login, &Kinds::OwnedCard, &Kinds::Gacha, &Kinds::Plain,
-                                    &Kinds::WatchAds}) {
+    for (const LimitedKind* kind :
+         {&Kinds::Hero, &Kinds::Login, &Kinds::OwnedCard, &Kinds::Gacha, &Kinds::Plain, &Kinds::WatchAds}) {
         const std::vector<PackTemplateConfig>& packs = ShopService::Packs(*kind->family);
         ASSERT_EQ(packs.size(), 1u) << kind->family->collection;
         for (const PackData& option : packs[0].purchaseList)
