@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float CellSize = 88;
+constexpr float CellSize = 80;
 /// Where the drawer slides to when it closes: out of sight past the left edge.
 constexpr float HiddenX = -500;
 constexpr float Overshoot = 20;
@@ -200,7 +200,7 @@ void AddRelicBar(Object& battleScreen) {
     const Ref<Canvas> canvas = battleScreen.Get<Canvas>();
     if (!canvas)
         return;
-    canvas->AddChild<ScrollerRelic>("relic_bar").At(Anchor::Left, {0, -40});
+    canvas->AddChild<ScrollerRelic>("relic_bar").At(Anchor::Left, {0, -56});
     canvas->AddChild<RelicTooltip>("relic_tooltip");
 }
 
