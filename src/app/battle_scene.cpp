@@ -16,6 +16,8 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/adventure/adventure_battle.h"
+#include "meta/adventure/relics.h"
+#include "meta/adventure/views/relic_bar.h"
 #include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
@@ -62,6 +64,8 @@ void BuildBattleScene(engine::Object& scene) {
 void BuildAdventureScene(engine::Object& scene) {
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
+    scene.AddChild("relics").Add<RelicBattle>();
+    AddRelicBar(*scene.Find("gameplay_canvas"));
 }
 
 } // namespace duskhold

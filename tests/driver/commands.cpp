@@ -309,6 +309,12 @@ void GiveCard(const Arguments& arguments) {
     duskhold::RewardsService::RecieveManyRewards({fragments}, {.source = "play_test"});
 }
 
+void GiveRelic(const Arguments& arguments) {
+    const duskhold::Reward relics{duskhold::ResourceType::Relic, static_cast<int>(arguments.Number(0)),
+                                  static_cast<float>(arguments.Number(1))};
+    duskhold::RewardsService::RecieveManyRewards({relics}, {.source = "play_test"});
+}
+
 /// Opens the reveal of a draw with one result of that rarity: an item, or a card of the rarity.
 void Reveal(const Arguments& arguments) {
     using namespace duskhold;
@@ -667,6 +673,7 @@ constexpr Command commands[] = {
     {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
     {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
+    {"relic", "ID COUNT", "pays relics of the adventure as a reward does", GiveRelic},
     {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"no-packs", "COLLECTION", "the shop's collection of that name offers nothing from its next reading", NoPacks},
