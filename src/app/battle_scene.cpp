@@ -16,6 +16,7 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/adventure/adventure_battle.h"
+#include "meta/adventure/adventure_bonus_battle.h"
 #include "meta/adventure/relics.h"
 #include "meta/adventure/views/relic_bar.h"
 #include "meta/quests/publisher_service.h"
@@ -64,6 +65,7 @@ void BuildBattleScene(engine::Object& scene) {
 void BuildAdventureScene(engine::Object& scene) {
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
     scene.AddChild("relics").Add<RelicBattle>();
     AddRelicBar(*scene.Find("gameplay_canvas"));
 }
