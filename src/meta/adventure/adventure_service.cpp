@@ -16,6 +16,7 @@
 #include "engine/data/json.h"
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -465,6 +466,8 @@ bool ClaimHero(int node, int slot) {
         return false;
     CompleteNode(node, slot);
     RewardsService::RecieveManyRewards(GetHeroReward(hero->FirstValue()), AdventureGrant(source));
+    // The hero's own pack is offered the next time the shop makes an offer by itself.
+    ShopService::checkIsShowAdventureHeroPack = true;
     FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
     return true;
 }
@@ -565,7 +568,8 @@ bool SkipGateWithGems() {
     const float price = GetGateSkipPrice();
     if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
         return false;
-    MoneyService::SubOne(MoneyType::Gem, price, battleSource, "gate");
+    // Spent as the gate's own skip, on the row it stands on.
+    MoneyService::SubOne(MoneyType::Gem, price, gateSkipSource, std::to_string(GetHighestNode()));
     SpeedUpGem();
     return true;
 }

@@ -52,6 +52,7 @@ inline constexpr char remoteKey[] = "adventure_config";
 /// Grant and spend sources.
 inline constexpr char source[] = "adventure_mode";
 inline constexpr char battleSource[] = "adventure";
+inline constexpr char gateSkipSource[] = "speed_up_gate";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
 /// The tickets a season starts with, whatever the ceiling.

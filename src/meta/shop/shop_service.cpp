@@ -272,7 +272,7 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return;
-    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
     } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
         isShowFirstPurchase = true;
