@@ -258,7 +258,10 @@ bool AddTicket() {
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
     if (IsMaxTicket())
         return;
-    if (MoneyService::AddTicketAdventureOffLine(oldTime, currentTime, GetMaxTicket()))
+    // The days away count from the last refill when it came later, as a new season's start does: the days of the
+    // season before give the new one nothing, which starts with its three tickets.
+    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }
 
