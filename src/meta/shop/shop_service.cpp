@@ -341,7 +341,7 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return false;
-    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
     } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
         isShowFirstPurchase = true;
