@@ -89,9 +89,20 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
     return {
-        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
+        DataPlayer::Module<PlayerShop>,
+        DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>,
+        PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,
+        PackModule<ShopFamilies::MonthlyPack>,
+        // The lasting advantages.
+        PackModule<ShopFamilies::CoinX2Pack>,
+        PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,
+        PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>,
+        PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::SlotCard>,
     };
 }
 
@@ -113,10 +124,19 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
     return *found->second.type == type ? found->second.collection.get() : nullptr;
 }
 
-const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
-    static const std::vector<PackTemplateConfig> none;
+std::span<const PackTemplateConfig> Packs(const PackFamily& family) {
     const ShopOfferCollection* collection = GetShopWithType(family.collection);
-    return collection ? collection->GetTemplateConfig() : none;
+    if (!collection)
+        return {};
+    const std::span<const PackTemplateConfig> all = collection->GetTemplateConfig();
+    return family.firstPackOnly ? all.first(std::min<std::size_t>(all.size(), 1)) : all;
+}
+
+const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
+    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
+        return nullptr;
+    return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {

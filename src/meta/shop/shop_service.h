@@ -28,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -52,6 +53,8 @@ struct PackFamily {
     engine::Event<> updated = "UpdateViewPurchasedPack";
     /// On the application's bus after one of its milestones was claimed.
     engine::Event<> claimed = "ClaimedPurchasedPack";
+    /// Its list shows only the first pack of its collection.
+    bool firstPackOnly = false;
 };
 
 namespace ShopFamilies {
@@ -69,6 +72,51 @@ inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPa
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.
 inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlayerType::PlayerFirstPurchased,
                                            "first_purchased", PackReset::Never};
+
+// The packs of lasting advantages: each grants an owned-pack flag (`MoneyType::CoinX2` and the others), which the
+// features that honour it read. Their takes are counted for the life of the save.
+inline constexpr PackFamily CoinX2Pack{"CoinX2PackCollection",
+                                       DataPlayerType::PlayerCoinX2Pack,
+                                       "coin_x2_pack",
+                                       PackReset::Never,
+                                       "CoinX2Pack",
+                                       "ClaimedPurchasedPack",
+                                       true};
+inline constexpr PackFamily CoinX3Pack{"CoinX3PackCollection",
+                                       DataPlayerType::PlayerCoinX3Pack,
+                                       "coin_x3_pack",
+                                       PackReset::Never,
+                                       "CoinX3Pack",
+                                       "ClaimedPurchasedPack",
+                                       true};
+inline constexpr PackFamily NoAdsPack{
+    "NoAdsPackCollection", DataPlayerType::PlayerNoAdsPack, "no_ads", PackReset::Never,
+    "NoAdsPack",           "ClaimedPurchasedPack",          true};
+inline constexpr PackFamily GameSpeedPackX2{"GameSpeedPackX2Collection",
+                                            DataPlayerType::PlayerGameSpeedPackX2,
+                                            "game_speed_x2",
+                                            PackReset::Never,
+                                            "PurchasedGameSpeedPackX2",
+                                            "ClaimedPurchasedPack",
+                                            true};
+inline constexpr PackFamily GameSpeedPackX3{"GameSpeedPackX3Collection",
+                                            DataPlayerType::PlayerGameSpeedPackX3,
+                                            "game_speed_x3",
+                                            PackReset::Never,
+                                            "PurchasedGameSpeedPackX3",
+                                            "ClaimedPurchasedPack",
+                                            true};
+/// The play-time rewards' packs, reached by their place in the list (`PackAt`).
+inline constexpr PackFamily PlayRewardPack{"PlayRewardPackCollection", DataPlayerType::PlayerPlayRewardPack,
+                                           "PlayRewardPack", PackReset::Never, "PurchasedPlayRewardPack"};
+/// Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
+inline constexpr PackFamily SlotCard{
+    "SlotCardCollection",      DataPlayerType::PlayerSlotCard, "slot_card", PackReset::Never,
+    "UpdateViewPurchasedPack", "ClaimedPurchasedPack",         true};
+/// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
+/// speed to everyone, so their offers are off in the data.
+inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
+                                                             &PlayRewardPack, &GameSpeedPackX2, &GameSpeedPackX3};
 } // namespace ShopFamilies
 
 /// A take that went through.
@@ -94,8 +142,10 @@ std::vector<DataPlayer::ModuleMaker> Modules();
 /// kept. Null, with a log line, when there is no entry. Throws a `DataError` on an entry that breaks the rules.
 template <class Collection = ShopOfferCollection>
 const Collection* GetShopWithType(std::string_view name);
-/// The packs of a family, in order; empty without its collection.
-const std::vector<PackTemplateConfig>& Packs(const PackFamily& family);
+/// The packs of a family, in order (only the first for a family that lists one); empty without its collection.
+std::span<const PackTemplateConfig> Packs(const PackFamily& family);
+/// The pack at that place of the family's list, whatever its id; null past its end.
+const PackTemplateConfig* PackAt(const PackFamily& family, int position);
 const PackTemplateConfig* FindPack(const PackFamily& family, int id);
 
 /// The family's module; null when it is not among the player's modules.
