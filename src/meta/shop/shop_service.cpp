@@ -117,6 +117,11 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
         PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
         DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
+        // The lasting advantages.
+        PackModule<ShopFamilies::CoinX2Pack>,     PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,      PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>, PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::SlotCard>,
     };
     // The daily deals and the limited offers.
     modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
@@ -151,6 +156,13 @@ const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     if (!collection)
         return none;
     return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
+}
+
+const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
+    const ShopOfferCollection* collection = CollectionOf(family);
+    if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
+        return nullptr;
+    return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {

@@ -1,5 +1,6 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/advantage_views.h"
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/pack_windows.h"
 
@@ -311,6 +312,7 @@ void ScreenShop::OnAttach() {
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
     AddLastingPackTabs(tabs, pages);
+    AddAdvantagePacksTab(tabs, pages);
 }
 
 // The reveal.
