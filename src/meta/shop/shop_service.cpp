@@ -111,16 +111,25 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
     std::vector<DataPlayer::ModuleMaker> modules{
-        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
-        PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
-        PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
-        DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
+        DataPlayer::Module<PlayerShop>,
+        DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>,
+        PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,
+        PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,
+        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,
+        PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,
+        PackModule<ShopFamilies::RawPack>,
         // The lasting advantages.
-        PackModule<ShopFamilies::CoinX2Pack>,     PackModule<ShopFamilies::CoinX3Pack>,
-        PackModule<ShopFamilies::NoAdsPack>,      PackModule<ShopFamilies::GameSpeedPackX2>,
-        PackModule<ShopFamilies::GameSpeedPackX3>, PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::CoinX2Pack>,
+        PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,
+        PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>,
+        PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
     };
     // The daily deals and the limited offers.

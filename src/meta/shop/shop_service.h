@@ -166,15 +166,55 @@ inline constexpr std::array<const PackFamily*, 5> Pictured{&GemPack, &GoldPack, 
 
 // The packs of lasting advantages: each grants an owned-pack flag (`MoneyType::CoinX2` and the others), which the
 // features that honour it read. Their takes are counted for the life of the save.
-inline constexpr PackFamily CoinX2Pack{.collection = "CoinX2PackCollection", .module = DataPlayerType::PlayerCoinX2Pack, .source = "coin_x2_pack", .reset = PackReset::Never, .updated = "CoinX2Pack", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
-inline constexpr PackFamily CoinX3Pack{.collection = "CoinX3PackCollection", .module = DataPlayerType::PlayerCoinX3Pack, .source = "coin_x3_pack", .reset = PackReset::Never, .updated = "CoinX3Pack", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
-inline constexpr PackFamily NoAdsPack{.collection = "NoAdsPackCollection", .module = DataPlayerType::PlayerNoAdsPack, .source = "no_ads", .reset = PackReset::Never, .updated = "NoAdsPack", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
-inline constexpr PackFamily GameSpeedPackX2{.collection = "GameSpeedPackX2Collection", .module = DataPlayerType::PlayerGameSpeedPackX2, .source = "game_speed_x2", .reset = PackReset::Never, .updated = "PurchasedGameSpeedPackX2", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
-inline constexpr PackFamily GameSpeedPackX3{.collection = "GameSpeedPackX3Collection", .module = DataPlayerType::PlayerGameSpeedPackX3, .source = "game_speed_x3", .reset = PackReset::Never, .updated = "PurchasedGameSpeedPackX3", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
+inline constexpr PackFamily CoinX2Pack{.collection = "CoinX2PackCollection",
+                                       .module = DataPlayerType::PlayerCoinX2Pack,
+                                       .source = "coin_x2_pack",
+                                       .reset = PackReset::Never,
+                                       .updated = "CoinX2Pack",
+                                       .claimed = "ClaimedPurchasedPack",
+                                       .listing = PackListing::First};
+inline constexpr PackFamily CoinX3Pack{.collection = "CoinX3PackCollection",
+                                       .module = DataPlayerType::PlayerCoinX3Pack,
+                                       .source = "coin_x3_pack",
+                                       .reset = PackReset::Never,
+                                       .updated = "CoinX3Pack",
+                                       .claimed = "ClaimedPurchasedPack",
+                                       .listing = PackListing::First};
+inline constexpr PackFamily NoAdsPack{.collection = "NoAdsPackCollection",
+                                      .module = DataPlayerType::PlayerNoAdsPack,
+                                      .source = "no_ads",
+                                      .reset = PackReset::Never,
+                                      .updated = "NoAdsPack",
+                                      .claimed = "ClaimedPurchasedPack",
+                                      .listing = PackListing::First};
+inline constexpr PackFamily GameSpeedPackX2{.collection = "GameSpeedPackX2Collection",
+                                            .module = DataPlayerType::PlayerGameSpeedPackX2,
+                                            .source = "game_speed_x2",
+                                            .reset = PackReset::Never,
+                                            .updated = "PurchasedGameSpeedPackX2",
+                                            .claimed = "ClaimedPurchasedPack",
+                                            .listing = PackListing::First};
+inline constexpr PackFamily GameSpeedPackX3{.collection = "GameSpeedPackX3Collection",
+                                            .module = DataPlayerType::PlayerGameSpeedPackX3,
+                                            .source = "game_speed_x3",
+                                            .reset = PackReset::Never,
+                                            .updated = "PurchasedGameSpeedPackX3",
+                                            .claimed = "ClaimedPurchasedPack",
+                                            .listing = PackListing::First};
 /// The play-time rewards' packs, reached by their place in the list (`PackAt`).
-inline constexpr PackFamily PlayRewardPack{.collection = "PlayRewardPackCollection", .module = DataPlayerType::PlayerPlayRewardPack, .source = "PlayRewardPack", .reset = PackReset::Never, .updated = "PurchasedPlayRewardPack"};
+inline constexpr PackFamily PlayRewardPack{.collection = "PlayRewardPackCollection",
+                                           .module = DataPlayerType::PlayerPlayRewardPack,
+                                           .source = "PlayRewardPack",
+                                           .reset = PackReset::Never,
+                                           .updated = "PurchasedPlayRewardPack"};
 /// Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
-inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection", .module = DataPlayerType::PlayerSlotCard, .source = "slot_card", .reset = PackReset::Never, .updated = "UpdateViewPurchasedPack", .claimed = "ClaimedPurchasedPack", .listing = PackListing::First};
+inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
+                                     .module = DataPlayerType::PlayerSlotCard,
+                                     .source = "slot_card",
+                                     .reset = PackReset::Never,
+                                     .updated = "UpdateViewPurchasedPack",
+                                     .claimed = "ClaimedPurchasedPack",
+                                     .listing = PackListing::First};
 /// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
 /// speed to everyone, so their offers are off in the data.
 inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
