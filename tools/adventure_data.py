@@ -206,6 +206,29 @@ def indexed(count, first, template_step):
             for template in range(1, TEMPLATES + 1)]
 
 
+# The relics, each a row whose id is its type: a stun of every enemy for a seconds; a burn of a of each enemy's
+# greatest health a second for b seconds; a of attack and b of health for the hero and the troops for c seconds; a
+# clone of the hero with a times its health for b seconds.
+RELICS = [
+    (1, "AncientDrum", [(3, "")], 30),
+    (2, "FireSeal", [(0.04, "%"), (6, "")], 40),
+    (3, "JusticeFlag", [(0.3, "%"), (0.3, "%"), (15, "")], 40),
+    (4, "KingClone", [(1.5, ""), (20, "")], 60),
+]
+
+
+def relics():
+    rows = []
+    for relic_id, kind, values, price in RELICS:
+        row = {"id": relic_id, "relicType": kind}
+        for letter, (value, shown) in zip("abcd", values + [(0, "")] * (4 - len(values))):
+            row[letter] = value
+            row[letter + "Type"] = shown
+        row["gemPrice"] = price
+        rows.append(row)
+    return rows
+
+
 def write(name, value):
     (OUT / f"{name}.json").write_text(json.dumps({"dataGroups": value}, indent=1) + "\n")
 
@@ -265,6 +288,8 @@ def main():
         {"id": 1, "difficulty": "Easy", "statAtk": 1.0, "statHp": 1.1, "reward": 1.0},
         {"id": 2, "difficulty": "Hard", "statAtk": 1.25, "statHp": 1.4, "reward": 1.5},
     ])
+    (OUT / "relic").mkdir(exist_ok=True)
+    write("relic/relic_info_config", relics())
     for folder, name, rows in (("blessing", "blessing_curse_config", blessing_rows()),
                                ("shrine_buff", "shrine_info_config", shrine_rows())):
         (OUT / folder).mkdir(exist_ok=True)

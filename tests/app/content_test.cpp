@@ -7,6 +7,7 @@
 #include "engine/draw/picture.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/bonus_config.h"
+#include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 
 #include <set>
@@ -198,6 +199,10 @@ TEST_F(Content, EveryRowHasTheLooksThatItsIdNames) {
         need(row.IconPath(), "blessing or curse");
     for (const ShrineBuffConfig& row : DataManager::ShrineBuffs().dataGroups)
         need(row.IconPath(), "shrine");
+
+    for (const PackFamily* family : ShopFamilies::Pictured)
+        for (const PackTemplateConfig& pack : ShopService::Packs(*family))
+            need(ShopService::PackPicture(*family, pack.id), family->source);
 
     for (const auto& [music, name] : Enumerators<MusicType>)
         need("Audio/Music/" + std::string(name), "music");

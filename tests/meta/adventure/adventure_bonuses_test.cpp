@@ -97,13 +97,13 @@ protected:
     }
     /// Starts it as a battle does, and waits the frames before it acts.
     BlessingCurseBase& Start(const BlessingCurseAdventureConfig& row) {
-        blessings.push_back(BlessingCurseAdventureFactory::Get(row.type));
+        blessings.push_back(BlessingCurseFactory().Get(row.type));
         blessings.back()->InitData(row);
         Game::Step(7);
         return *blessings.back();
     }
     ShrineBase& Start(const ShrineBuffConfig& row) {
-        shrines.push_back(ShrineBuffFactory::Get(row.shrineBuffType));
+        shrines.push_back(ShrineFactory().Get(row.shrineBuffType));
         shrines.back()->InitData(row);
         Game::Step(7);
         return *shrines.back();
@@ -121,8 +121,8 @@ protected:
 
 TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfalls) {
     using enum BlessingCurseType;
-    using ShrineBuffType::KingPower, ShrineBuffType::Powerhouse, ShrineBuffType::Sovereignty,
-        ShrineBuffType::FatalBlow, ShrineBuffType::SharpenSword, ShrineBuffType::StrengthTraining;
+    using ShrineBuffType::KingPower, ShrineBuffType::Powerhouse, ShrineBuffType::Sovereignty, ShrineBuffType::FatalBlow,
+        ShrineBuffType::SharpenSword, ShrineBuffType::StrengthTraining;
     const UnitPtr hero = BattleManager::MainHero();
     const BuildingPtr tower = Of(BuildingId::Tower).front();
     const BuildingPtr castle = Of(BuildingId::Castle).front();
@@ -157,7 +157,7 @@ TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfa
         for (const UnitPtr& unit : std::vector<UnitPtr>{tower, castle})
             EXPECT_THAT(Bonuses(unit, CritChance, SourceType::Shrine), testing::ElementsAre(0.05f));
         if (!troops)
-            return;  // a dawn takes the night's troops off the field
+            return; // a dawn takes the night's troops off the field
         for (const CharacterPtr& troop : {melee, ranged, late})
             EXPECT_THAT(Bonuses(troop, Attack, SourceType::BlessAndCurse), testing::ElementsAre(0.3f));
         for (const CharacterPtr& troop : {melee, late}) {
@@ -299,7 +299,6 @@ TEST_F(AdventureBonuses, ThriveTurnsHouseIncomeIntoFractionalSilverAndMonopolyPa
     before = Silver();
     BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 10.f);
     EXPECT_FLOAT_EQ(Silver() - before, 1) << "the one with b = 0 gives nothing";
-
 }
 
 TEST_F(AdventureBonuses, MonopolyPaysTheCastlesLevelAtTheEndOfEachNightACoinEveryTenFrames) {

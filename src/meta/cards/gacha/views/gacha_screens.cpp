@@ -1,6 +1,8 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/advantage_views.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/pack_windows.h"
 
 #include <fmt/format.h>
 
@@ -258,6 +260,10 @@ void Gacha1Controller::CheckCondition() {
     showPaid(*key10Btn, *gem10Btn);
 }
 
+Gacha1Controller::SingleDraws Gacha1Controller::SingleDrawButtons() const {
+    return {freeBtn->Owner().Get<Button>(), keyBtn->Owner().Get<Button>(), gemBtn->Owner().Get<Button>()};
+}
+
 void Gacha1Controller::Drew(bool done) {
     if (done)
         CheckCondition();
@@ -305,6 +311,8 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddLastingPackTabs(tabs, pages);
+    AddAdvantagePacksTab(tabs, pages);
 }
 
 // The reveal.
