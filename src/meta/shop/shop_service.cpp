@@ -272,12 +272,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return;
+    // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     }
