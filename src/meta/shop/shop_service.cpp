@@ -362,12 +362,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return false;
+    // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     } else {
