@@ -37,6 +37,7 @@
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/account_views.h"
@@ -103,6 +104,7 @@ void RegisterTemplates() {
     RegisterItemScreens();
     RegisterCardScreens();
     RegisterGachaScreens();
+    RegisterGrowthFundScreens();
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RegisterWheelScreens();

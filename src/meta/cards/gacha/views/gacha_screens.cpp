@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/pack_views.h"
 
 #include <fmt/format.h>
@@ -307,6 +308,7 @@ void ScreenShop::OnAttach() {
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
+    AddGrowthFundTab(tabs, pages);
 }
 
 // The reveal.
