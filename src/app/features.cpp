@@ -39,6 +39,7 @@
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
 #include "meta/shop/views/pack_windows.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/account_views.h"
@@ -91,6 +92,7 @@ void RegisterTemplates() {
     RegisterCardScreens();
     RegisterGachaScreens();
     RegisterPackWindows();
+    RegisterGrowthFundScreens();
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RelicAdventureService::RegisterRelicTemplates();

@@ -26,6 +26,7 @@
 #include "meta/mail/views/screen_mail.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/widgets/feature_lock.h"
@@ -43,6 +44,18 @@ void AddHero(engine::Widget& slot) {
 
 std::string FeatureIcon(FeatureType feature) {
     return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
+}
+
+std::string FeatureIcon(std::string_view name) {
+    return PathOf(PathResourceUtils::iconFeatures, name);
+}
+
+/// What may light the dot of the growth funds: any fund's claims and premium takes, and the campaign's progress.
+std::vector<engine::AnyEvent> AllGrowthFundRefreshers() {
+    std::vector<engine::AnyEvent> events{FeatureLock::UnlockFeature};
+    for (const GrowthFund* fund : GrowthFunds::Stage)
+        std::ranges::copy(GrowthFundRefreshers(*fund), std::back_inserter(events));
+    return events;
 }
 
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
@@ -164,6 +177,8 @@ HomeLayout TheHomeLayout() {
                   TimeManager::ConnectTimeSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(AdventureMode),
                  AdventureButton::OpenAdventure},
+                {HomeSlot::Right, "growth_fund_btn", FeatureIcon("growth_fund"), "growth_fund", ModalKey::AllGrowthFund,
+                 Shop, NotificationType::AllGrowthFund, AllGrowthFundRefreshers()},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
                 {HomeSlot::Right,
                  "mail_btn",

@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/pack_windows.h"
 
@@ -313,6 +314,7 @@ void ScreenShop::OnAttach() {
     AddPeriodicPacksTab(tabs, pages);
     AddLastingPackTabs(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
+    AddGrowthFundTab(tabs, pages);
 }
 
 // The reveal.
