@@ -32,9 +32,9 @@ std::vector<Reward> TotalPurchasedDWMConfig::GetRewards() const {
     return list;
 }
 
-const PackTemplateConfig* ShopOfferCollection::Find(int id) const {
-    const auto found = std::ranges::find(templateConfigs, id, &PackTemplateConfig::id);
-    return found == templateConfigs.end() ? nullptr : &*found;
+const PackTemplateConfig* ShopOfferCollection::Find(const std::vector<PackTemplateConfig>& packs, int id) {
+    const auto found = std::ranges::find(packs, id, &PackTemplateConfig::id);
+    return found == packs.end() ? nullptr : &*found;
 }
 
 void ShopOfferCollection::Validate(std::string_view name) const {
@@ -94,6 +94,8 @@ void ShopOfferCollection::Convert() {
         if (!freeAds.empty())
             freeAdsDict[group.config.id] = std::move(freeAds);
     }
+    firstConfig.assign(templateConfigs.begin(),
+                       templateConfigs.begin() + std::min<std::size_t>(templateConfigs.size(), 1));
     for (const ShopOfferData& group : dataGroups)
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig)
             if (milestone.mileStone != 0 && !milestone.reward2.empty())

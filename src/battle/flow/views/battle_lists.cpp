@@ -28,6 +28,7 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Perk, "perks"},
     {SourceType::Card, "cards"},
     {SourceType::Story, "stories"},
+    {SourceType::Relic, "relics"},
     {SourceType::Challenge, "challenges"},
 };
 
