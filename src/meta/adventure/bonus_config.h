@@ -60,8 +60,7 @@ struct BlessingCurseAdventureConfig : BonusValues {
     /// "Graphics/IconBlessCurse/<type>".
     std::string IconPath() const;
 };
-BOOST_DESCRIBE_STRUCT(BlessingCurseAdventureConfig, (BonusValues),
-                      (id, sortType, rarity, type, option))
+BOOST_DESCRIBE_STRUCT(BlessingCurseAdventureConfig, (BonusValues), (id, sortType, rarity, type, option))
 
 struct BlessingCurseAdventureCollection {
     std::vector<BlessingCurseAdventureConfig> dataGroups;
@@ -92,8 +91,7 @@ struct ShrineBuffConfig : BonusValues {
     /// "Graphics/IconShrines/<type>".
     std::string IconPath() const;
 };
-BOOST_DESCRIBE_STRUCT(ShrineBuffConfig, (BonusValues),
-                      (id, rarity, shrineBuffType, gemPrice, shrineType))
+BOOST_DESCRIBE_STRUCT(ShrineBuffConfig, (BonusValues), (id, rarity, shrineBuffType, gemPrice, shrineType))
 
 struct ShrineBuffCollection {
     std::vector<ShrineBuffConfig> dataGroups;

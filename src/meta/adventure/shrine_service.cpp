@@ -90,7 +90,8 @@ std::unique_ptr<ShrineBase> ShrineBuffFactory::Get(ShrineBuffType type) {
     case Powerhouse: return Of<ShrineBuffBuilding>({{BasePercent, Attack, both}});
     case FatalBlow: return Of<ShrineBuffForTroopAndHeroAndBuilding>({{BaseAdd, CritChance}});
     case GainInterest: return std::make_unique<Shrine12>();
-    case Sovereignty: return Of<ShrineBuffBuilding>({{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}});
+    case Sovereignty:
+        return Of<ShrineBuffBuilding>({{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}});
     case Monopoly: return std::make_unique<Shrine14>();
     default: return nullptr;
     }

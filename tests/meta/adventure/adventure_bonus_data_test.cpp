@@ -25,9 +25,9 @@ using testing::IsEmpty;
 int Helps(BlessingCurseType type) {
     switch (type) {
     case BlessCurse2:
-    case BlessCurse10:  // a price
+    case BlessCurse10: // a price
     case BlessCurse5:
-    case BlessCurse6:   // the enemies
+    case BlessCurse6: // the enemies
     case BlessCurse9: return -1;
     default: return 1;
     }
@@ -37,7 +37,10 @@ int Helps(BlessingCurseType type) {
 void ExpectWordedValues(const BonusValues& row, const std::string& text, const std::string& name) {
     for (std::size_t index = 0; index < 4; ++index) {
         const std::string place = "{" + std::to_string(index) + "}";
-        const bool percent = (index == 0 ? row.aType : index == 1 ? row.bType : index == 2 ? row.cType : row.dType) == "%";
+        const bool percent = (index == 0   ? row.aType
+                              : index == 1 ? row.bType
+                              : index == 2 ? row.cType
+                                           : row.dType) == "%";
         if (row.Value(index) == 0) {
             EXPECT_EQ(text.find(place), std::string::npos) << name << " names a value it does not have";
             continue;
@@ -94,7 +97,8 @@ TEST(AdventureBonusData, TheShrinesAreFourteenTypesAndEachSlotOffersASmallVideoO
 
     const AdventureNodeTemplateCollection& templates = DataManager::AdventureNodeTemplates();
     for (int season = 1; season <= platform::AdventureTemplates; ++season)
-        for (const AdventureProgressModel* row : DataManager::AdventureProgress().GetAllNodeType(AdventureSlotTypes::Shrine))
+        for (const AdventureProgressModel* row :
+             DataManager::AdventureProgress().GetAllNodeType(AdventureSlotTypes::Shrine))
             for (const AdventureSlotDetail& slot : row->details) {
                 if (slot.slotType != AdventureSlotTypes::Shrine)
                     continue;
@@ -143,9 +147,9 @@ TEST_F(BlessingDraw, TheSeedComesFromTheSeasonAndTheSlotWrappingAt32Bits) {
     EXPECT_EQ(AdventureService::BlessingSeed(3, 1), 7310);
     Season(-2);
     EXPECT_EQ(AdventureService::BlessingSeed(3, 1), -2000 + 310);
-    Season(4294967295);  // the same 32 bits as -1
+    Season(4294967295); // the same 32 bits as -1
     EXPECT_EQ(AdventureService::BlessingSeed(3, 1), -1000 + 310);
-    Season(3000000);  // 3e9 wraps
+    Season(3000000); // 3e9 wraps
     EXPECT_EQ(AdventureService::BlessingSeed(0, 0), static_cast<std::int32_t>(3000000000u));
 }
 

@@ -119,8 +119,8 @@ protected:
 
 TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfalls) {
     using enum BlessingCurseType;
-    using ShrineBuffType::KingPower, ShrineBuffType::Powerhouse, ShrineBuffType::Sovereignty,
-        ShrineBuffType::FatalBlow, ShrineBuffType::SharpenSword, ShrineBuffType::StrengthTraining;
+    using ShrineBuffType::KingPower, ShrineBuffType::Powerhouse, ShrineBuffType::Sovereignty, ShrineBuffType::FatalBlow,
+        ShrineBuffType::SharpenSword, ShrineBuffType::StrengthTraining;
     const UnitPtr hero = BattleManager::MainHero();
     const BuildingPtr tower = Of(BuildingId::Tower).front();
     const BuildingPtr castle = Of(BuildingId::Castle).front();
@@ -155,7 +155,7 @@ TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfa
         for (const UnitPtr& unit : std::vector<UnitPtr>{tower, castle})
             EXPECT_THAT(Bonuses(unit, CritChance, SourceType::Shrine), testing::ElementsAre(0.05f));
         if (!troops)
-            return;  // a dawn takes the night's troops off the field
+            return; // a dawn takes the night's troops off the field
         for (const CharacterPtr& troop : {melee, ranged, late})
             EXPECT_THAT(Bonuses(troop, Attack, SourceType::BlessAndCurse), testing::ElementsAre(0.3f));
         for (const CharacterPtr& troop : {melee, late}) {
@@ -228,7 +228,6 @@ TEST_F(AdventureBonuses, ThriveTurnsHouseIncomeIntoFractionalSilverAndMonopolyPa
     before = Silver();
     BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 10.f);
     EXPECT_FLOAT_EQ(Silver() - before, 1) << "the one with b = 0 gives nothing";
-
 }
 
 TEST_F(AdventureBonuses, MonopolyPaysTheCastlesLevelAtTheEndOfEachNightACoinEveryTenFrames) {
