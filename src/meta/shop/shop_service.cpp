@@ -252,6 +252,10 @@ std::string PackValueText(const PackFamily& family, int id) {
 }
 
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);

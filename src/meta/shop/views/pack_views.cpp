@@ -205,8 +205,6 @@ void MilestoneTrack::OnEnable() {
 }
 
 void MilestoneTrack::InitOrUpdateView() {
-    // A family without milestones has no track to show.
-    Show(!rows.empty());
     total->SetText(Localization::Get("shop", "milestone_total", ShopService::GetPurchaseIAPCountWithType(family)));
     bar->SetValue(ShopService::MilestoneTrack(family));
     for (const auto& row : rows)
