@@ -218,6 +218,10 @@ std::string PackValueText(const PackFamily& family, int id) {
 }
 
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);
@@ -347,6 +351,18 @@ bool IsNotificationPack(const PackFamily& family) {
     return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
         return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
     });
+}
+
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
 void SetShowStarterPack(bool flag) {
