@@ -58,10 +58,9 @@ void ConnectUiLinks() {
         return std::ranges::any_of(ShopFamilies::Periodic,
                                    [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
     });
-    for (const auto& [type, family] : {std::pair{NotificationType::ShopGemPack, &ShopFamilies::GemPack},
-                                       std::pair{NotificationType::ShopGoldPack, &ShopFamilies::GoldPack},
-                                       std::pair{NotificationType::ShopStaminaPack, &ShopFamilies::StaminaPack}})
-        NotificationFactory::Register(type, [family] { return ShopService::IsNotificationPack(*family); });
+    NotificationFactory::Register(NotificationType::ShopGemPack, ShopService::IsNotificationShopGemPack);
+    NotificationFactory::Register(NotificationType::ShopGoldPack, ShopService::IsNotificationShopGoldPack);
+    NotificationFactory::Register(NotificationType::ShopStaminaPack, ShopService::IsNotificationStaminaPack);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

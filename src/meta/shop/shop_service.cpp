@@ -398,6 +398,18 @@ bool IsNotificationPack(const PackFamily& family) {
     });
 }
 
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
+}
+
 void SetShowStarterPack(bool flag) {
     isShowStarterPack = flag;
 }
