@@ -13,6 +13,7 @@
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
+#include "meta/shop/daily_deals.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "online/views/account_views.h"
@@ -57,6 +58,9 @@ void ConnectUiLinks() {
         return std::ranges::any_of(ShopFamilies::Periodic,
                                    [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
     });
+    NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
+    // Lit from the first one-press take on, claimed or not.
+    NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

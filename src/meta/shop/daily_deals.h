@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/economy/resource.h"
-#include "engine/base/event.h"
 #include "core/player/data_player.h"
+#include "engine/base/event.h"
 #include "meta/shop/player_pack.h"
 
 namespace duskhold {

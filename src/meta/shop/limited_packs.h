@@ -83,26 +83,35 @@ inline constexpr engine::Event<> ForceStartLimitedPack = "ForceStartLimitedPack"
 /// With the kind that `ShopService::CheckLimitedOffersRunning` named as it went out.
 inline constexpr engine::Event<int> CheckLimitedOffersRunning = "CheckLimitedOffersRunning";
 
-inline constexpr LimitedKind Hero{&ShopFamilies::LimitedPackHero, OfferType::LimitedHero,
-                                  "screen_limited_pack_hero", "LimitedPackHero",
-                                  "PurchasedLimitedHero", "PurchasedLimitedHero", "limited_hero_title"};
-inline constexpr LimitedKind Login{&ShopFamilies::LimitedPackLoginDay, OfferType::LimitedLogin,
-                                   "screen_limited_pack_login", "LimitedPackLogin",
-                                   "PurchasedLimitedLogin", "PurchasedLimitedLogin", "limited_login_title"};
+inline constexpr LimitedKind Hero{
+    &ShopFamilies::LimitedPackHero, OfferType::LimitedHero, "screen_limited_pack_hero", "LimitedPackHero",
+    "PurchasedLimitedHero",         "PurchasedLimitedHero", "limited_hero_title"};
+inline constexpr LimitedKind Login{&ShopFamilies::LimitedPackLoginDay,
+                                   OfferType::LimitedLogin,
+                                   "screen_limited_pack_login",
+                                   "LimitedPackLogin",
+                                   "PurchasedLimitedLogin",
+                                   "PurchasedLimitedLogin",
+                                   "limited_login_title"};
 inline constexpr LimitedKind OwnedCard{&ShopFamilies::LimitedPackOwnedCard, OfferType::LimitedOwnedXCard,
-                                       "screen_limited_owned_card", "LimitedPackOwnedCard",
-                                       "PurchasedLimitedOwnedCard", "PurchasedLimitedOwnedCard",
+                                       "screen_limited_owned_card",         "LimitedPackOwnedCard",
+                                       "PurchasedLimitedOwnedCard",         "PurchasedLimitedOwnedCard",
                                        "limited_owned_card_title"};
-inline constexpr LimitedKind Gacha{&ShopFamilies::LimitedPackGacha, OfferType::LimitedGachaXCard,
-                                   "screen_limited_gacha", "LimitedPackGacha",
-                                   "PurchasedLimitedGacha", "PurchasedLimitedGacha", "limited_gacha_title"};
+inline constexpr LimitedKind Gacha{
+    &ShopFamilies::LimitedPackGacha, OfferType::LimitedGachaXCard, "screen_limited_gacha", "LimitedPackGacha",
+    "PurchasedLimitedGacha",         "PurchasedLimitedGacha",      "limited_gacha_title"};
 /// Its take sends the video pack's event, as it always has.
-inline constexpr LimitedKind Plain{&ShopFamilies::LimitedPack, OfferType::LimitedOffer,
-                                   "screen_limited_pack_passed_stage", "LimitedPack",
-                                   "PurchasedLimitedWatchAds", "PurchasedLimitedPassXStage", "limited_offer_title"};
+inline constexpr LimitedKind Plain{&ShopFamilies::LimitedPack,
+                                   OfferType::LimitedOffer,
+                                   "screen_limited_pack_passed_stage",
+                                   "LimitedPack",
+                                   "PurchasedLimitedWatchAds",
+                                   "PurchasedLimitedPassXStage",
+                                   "limited_offer_title"};
 inline constexpr LimitedKind WatchAds{&ShopFamilies::LimitedPackWatchAds, OfferType::WatchAds,
-                                      "screen_limited_watch_ads", "",
-                                      "PurchasedLimitedWatchAds", "", "limited_watch_ads_title", false};
+                                      "screen_limited_watch_ads",         "",
+                                      "PurchasedLimitedWatchAds",         "",
+                                      "limited_watch_ads_title",          false};
 
 /// The timed kinds in the shop's order.
 inline constexpr std::array<const LimitedKind*, 5> Timed{&Hero, &Login, &OwnedCard, &Gacha, &Plain};

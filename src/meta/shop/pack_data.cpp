@@ -92,7 +92,8 @@ void ShopOfferCollection::Convert() {
         if (!freeAds.empty())
             freeAdsDict[group.config.id] = std::move(freeAds);
     }
-    firstConfig.assign(templateConfigs.begin(), templateConfigs.begin() + std::min<std::size_t>(templateConfigs.size(), 1));
+    firstConfig.assign(templateConfigs.begin(),
+                       templateConfigs.begin() + std::min<std::size_t>(templateConfigs.size(), 1));
     for (const ShopOfferData& group : dataGroups)
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig)
             if (milestone.mileStone != 0 && !milestone.reward2.empty())

@@ -285,9 +285,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-bool ShowAutoOffer() {
+void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return false;
+        return;
     if (std::exchange(checkIsShowAdventureHeroPack, false)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
     } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
@@ -296,11 +296,7 @@ bool ShowAutoOffer() {
     } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
-    } else {
-        // Whether a running limited offer should open its own window here is left open; its entry shows it.
-        return false;
     }
-    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

@@ -100,10 +100,14 @@ inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
                                        .listing = PackListing::DealGroup};
 /// A limited offer: only its first pack is listed, and its counts start over only with its own window.
 constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source) {
-    return {.collection = collection, .module = module, .source = source, .reset = PackReset::Never,
+    return {.collection = collection,
+            .module = module,
+            .source = source,
+            .reset = PackReset::Never,
             .listing = PackListing::First};
 }
-inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
+inline constexpr PackFamily LimitedPack =
+    Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
 inline constexpr PackFamily LimitedPackGacha =
     Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha");
 inline constexpr PackFamily LimitedPackHero =
@@ -187,8 +191,7 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-/// Answers whether it opened one.
-bool ShowAutoOffer();
+void ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);

@@ -37,9 +37,9 @@ protected:
         Game::BootToHome();
         ResLoader::Replace(ShopService::allShopPath,
                            ShopAllDataCollection{{{std::string(Deals.collection), engine::ToJson(ThreeGroups())}}});
-        ResLoader::Replace(DailyDeals::rerollPath,
-                           RollDailyDealsCollection{{{0, {ResourceType::MoneyType, 1, 20}, {{Free, 1}, {Ads, 3},
-                                                                                           {Currency, 2}}}}});
+        ResLoader::Replace(
+            DailyDeals::rerollPath,
+            RollDailyDealsCollection{{{0, {ResourceType::MoneyType, 1, 20}, {{Free, 1}, {Ads, 3}, {Currency, 2}}}}});
         MoneyService::AddOne(MoneyType::RemoveAds, 1); // videos pay at once
         AppBus().Listen(DailyDeals::RerollDailyDeal, &Module(), [this] { ++rerolls; });
     }

@@ -37,6 +37,9 @@ protected:
     void SetUp() override {
         Game::BootToHome();
         now = TimeService::GetCurrentTime();
+        // The shipped table may have started a kind as the clock came in.
+        for (const LimitedKind* kind : Kinds::Timed)
+            Module(*kind).dataBase = {};
     }
     std::int64_t now = 0;
 };
@@ -64,8 +67,11 @@ TEST_F(LimitedPacksTest, AForcedStartOpensEveryWindowAndAnEarlierKindKeepsTheLat
                 Timed(OfferType::LimitedOwnedXCard, 800), Timed(OfferType::LimitedGachaXCard, 900.7f),
                 Timed(OfferType::LimitedOffer, 1000)});
     AppBus().Emit(Kinds::ForceStartLimitedPack);
-    const std::vector<std::pair<const LimitedKind*, std::int64_t>> ends{
-        {&Kinds::Hero, 600}, {&Kinds::Login, 700}, {&Kinds::OwnedCard, 800}, {&Kinds::Gacha, 900}, {&Kinds::Plain, 1000}};
+    const std::vector<std::pair<const LimitedKind*, std::int64_t>> ends{{&Kinds::Hero, 600},
+                                                                        {&Kinds::Login, 700},
+                                                                        {&Kinds::OwnedCard, 800},
+                                                                        {&Kinds::Gacha, 900},
+                                                                        {&Kinds::Plain, 1000}};
     for (const auto& [kind, seconds] : ends) {
         EXPECT_EQ(Module(*kind).GetFinishTime(), now + seconds) << kind->countdown;
         EXPECT_EQ(ShopService::GetLimitedPackDuration(*kind), seconds);
@@ -90,8 +96,9 @@ TEST_F(LimitedPacksTest, AGemTakeLeavesTheWindowRunningAndAOnePressTakeEndsIt) {
     pack.currencyNumber = 5;
     ShopOfferCollection plain{{{pack, {}}, {pack, {}}}};
     plain.dataGroups[1].config.id = 1;
-    ResLoader::Replace(ShopService::allShopPath,
-                       ShopAllDataCollection{{{std::string(ShopFamilies::LimitedPack.collection), engine::ToJson(plain)}}});
+    ResLoader::Replace(
+        ShopService::allShopPath,
+        ShopAllDataCollection{{{std::string(ShopFamilies::LimitedPack.collection), engine::ToJson(plain)}}});
     ASSERT_EQ(ShopService::Packs(ShopFamilies::LimitedPack).size(), 1u) << "only the first row is listed";
     EXPECT_FALSE(ShopService::TakePack(ShopFamilies::LimitedPack, 1, Currency)) << "nor taken";
 
@@ -148,8 +155,8 @@ TEST_F(LimitedPacksTest, AKindWithoutARowNeverStartsByItselfAndIsOverAtOnceWhenF
 }
 
 TEST(LimitedPacksData, ShipsOneOnePressPackPerKind) {
-    for (const LimitedKind* kind : {&Kinds::Hero, &Kinds::Login, &Kinds::OwnedCard, &Kinds::Gacha, &Kinds::Plain,
-                                    &Kinds::WatchAds}) {
+    for (const LimitedKind* kind :
+         {&Kinds::Hero, &Kinds::Login, &Kinds::OwnedCard, &Kinds::Gacha, &Kinds::Plain, &Kinds::WatchAds}) {
         const std::vector<PackTemplateConfig>& packs = ShopService::Packs(*kind->family);
         ASSERT_EQ(packs.size(), 1u) << kind->family->collection;
         for (const PackData& option : packs[0].purchaseList)

@@ -11,6 +11,7 @@
 #include "ui/economy/rewards_view.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
+#include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/ui_loader.h"
 
@@ -35,6 +36,16 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
             MoneyService::UpdateResource};
 }
 
+std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
+    switch (reset) {
+    case PackReset::Daily: return ResetPeriod::Day;
+    case PackReset::Weekly: return ResetPeriod::Week;
+    case PackReset::Monthly: return ResetPeriod::Month;
+    case PackReset::Never: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // One pack.
@@ -44,6 +55,9 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
     card.AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    // A pack that renews at a time says when.
+    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
+        card.AddChild<TimeToNextReset>("renews", *period);
     picture = Theme::Icon(card, {}, Theme::IconSize::Large);
     face = card.AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -76,7 +90,9 @@ void PackView::UpdateView() {
         name = rewards.front().GetResource().GetNameLocalize();
     if (!rewards.empty())
         picture->SetPicture(rewards.front().GetResource().ResourceKey());
-    const PurchaseType type = ShopService::CurrentOption(family, id);
+    // A family that is not open yet shows its pack without a button.
+    const bool open = !family.open || family.open();
+    const PurchaseType type = open ? ShopService::CurrentOption(family, id) : PurchaseType::None;
     face->SetData({.purchaseType = type,
                    .activePack = ShopService::IsActivePack(family, id),
                    .localize = std::move(name),

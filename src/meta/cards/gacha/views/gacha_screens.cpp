@@ -1,5 +1,6 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
 
 #include <fmt/format.h>
@@ -305,6 +306,7 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddDailyDealsTab(tabs, pages);
 }
 
 // The reveal.
