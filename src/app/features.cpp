@@ -18,6 +18,7 @@
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/scenes/scene_constant.h"
+#include "core/time/time_manager.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -40,6 +41,8 @@
 #include "meta/rating/views/screen_rating.h"
 #include "meta/shop/views/pack_windows.h"
 #include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/views/offer_views.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/account_views.h"
@@ -65,6 +68,10 @@ void ConnectFeatures() {
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     AppBus().Listen(RemoteConfig::InitRemoteConfig, AdventureService::ReadRemoteConfig);
     CoreLinks::Adventure().ticketsAway = AdventureService::AddTicketsOffline;
+    // Each synchronisation of the clock may start a limited offer, if none runs.
+    AppBus().Listen(
+        TimeManager::ConnectTimeSuccess,
+        +[] { AppBus().Emit(LimitedPacks::CheckLimitedOffersRunning, ShopService::CheckLimitedOffersRunning()); });
     ConnectBattleServices();
 }
 
@@ -99,6 +106,7 @@ void RegisterTemplates() {
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
+    RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

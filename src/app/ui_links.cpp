@@ -14,6 +14,7 @@
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
 #include "meta/shop/growth_fund.h"
+#include "meta/shop/daily_deals.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "online/views/account_views.h"
@@ -61,6 +62,9 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::ShopGemPack, ShopService::IsNotificationShopGemPack);
     NotificationFactory::Register(NotificationType::ShopGoldPack, ShopService::IsNotificationShopGoldPack);
     NotificationFactory::Register(NotificationType::ShopStaminaPack, ShopService::IsNotificationStaminaPack);
+    NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
+    // Lit from the first one-press take on, claimed or not.
+    NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

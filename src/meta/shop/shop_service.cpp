@@ -363,9 +363,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-bool ShowAutoOffer() {
+void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return false;
+        return;
     // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
@@ -377,11 +377,7 @@ bool ShowAutoOffer() {
                UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
-    } else {
-        // Whether a running limited offer should open its own window here is left open; its entry shows it.
-        return false;
     }
-    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

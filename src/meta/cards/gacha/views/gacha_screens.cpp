@@ -2,6 +2,7 @@
 
 #include "meta/shop/views/advantage_views.h"
 #include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/pack_windows.h"
 
@@ -312,6 +313,7 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddDailyDealsTab(tabs, pages);
     AddLastingPackTabs(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
     AddGrowthFundTab(tabs, pages);
