@@ -81,15 +81,27 @@ TEST_P(EquipCardStep, PointsAtTheDrawnCardOrPassesWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, EquipCardStep,
                          testing::Values(TheCard::NotOwned, TheCard::Equipped, TheCard::Unequipped));
 
-using CardStepAtHome = GameTest;
+using EquipmentLesson = GameTest;
 
-TEST_F(CardStepAtHome, WithNoCardToEquipLetsTheHomeScreenGoOn) {
+TEST_F(EquipmentLesson, WithNoCardToEquipLetsTheHomeScreenGoOn) {
     ArriveAt(equip_card);
     AppBus().Emit(TutorialContainer::ShowTutorial, equip_card);
     Game::Wait(1);
     EXPECT_TRUE(engine::Log::TakeFaults().empty());
     EXPECT_TRUE(Tutorial::IsCompleted());
     EXPECT_FALSE(Tutorial::CheckTutorial(Location::CardInventory, false));
+}
+
+// A player who left the shop after the card tab's step finds the draw's step again at the card tab.
+TEST_F(EquipmentLesson, TheCardDrawStepComesBackAtTheCardTab) {
+    ArriveAt(gacha_card_success);
+    RunScript("open screen_shop\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning);
+    RunScript("tap TabGachaSkill\nwait 2");
+    EXPECT_TRUE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::currentStep, gacha_card_success);
+    RunScript("tap next_step_inside\nuntil screen_gacha\nwait 1");
+    EXPECT_EQ(Tutorial::GetTutorialStatus(gacha_card_success), TutorialStatus::Passed);
 }
 
 /// Which of the panel's single draws is offered when a draw step comes.

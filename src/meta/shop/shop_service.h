@@ -301,11 +301,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-/// Answers whether it opened one.
-bool ShowAutoOffer();
+void ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);
+
+/// The money windows' red dots: a free or video pack left today.
+bool IsNotificationShopGemPack();
+bool IsNotificationShopGoldPack();
+bool IsNotificationStaminaPack();
 
 /// The run's flags of the automatic offer; none is saved.
 extern bool checkIsShowAdventureHeroPack;

@@ -145,6 +145,8 @@ constexpr ScreenCheck screenChecks[] = {
     {"screen_pre_battle", Location::PreBattle, 0.8f},
     // Where the draws and the equipment are taught; each chain goes on at home once its window is closed.
     {"screen_shop", Location::Shop, 0.8f, HomePlaces, 0.6f},
+    // The card draw's step also comes back to a player who left the shop before it, once the card tab is up again.
+    {"gacha_card_page", Location::ShopCard, 0.8f},
     {"screen_card_inventory", Location::CardInventory, 0.8f, HomePlaces, 0.6f},
     {"screen_card_upgrade_equip", Location::CardEquipment, 0.8f},
     {"screen_item_inventory", Location::ItemInventory, 0.8f, HomePlaces, 0.6f},

@@ -35,6 +35,7 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Story, "stories"},
     {SourceType::Relic, "relics"},
     {SourceType::Challenge, "challenges"},
+    {SourceType::Relic, "relics", true},
     {SourceType::Shrine, "shrines", true},
     {SourceType::BlessAndCurse, "blessings", true},
 };
