@@ -238,7 +238,8 @@ void Give(const Arguments& arguments) {
 void Spend(const Arguments& arguments) {
     const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[0]);
     Require(type.has_value(), "that is no money type, such as Gold or Gem");
-    const float amount = arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : duskhold::MoneyService::Balance(*type);
+    const float amount =
+        arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : duskhold::MoneyService::Balance(*type);
     Require(duskhold::MoneyService::SubOne(*type, amount, "play_test", "play_test"), "there is not that much");
 }
 

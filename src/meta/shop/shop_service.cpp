@@ -90,12 +90,13 @@ const ShopOfferCollection* CollectionOf(const PackFamily& family) {
 
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
     const PackTemplateConfig& pack = *FindPack(family, id);
-    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type), {.type = type,
-                                                        .source = std::string(family.source),
-                                                        .sourceId = PlacementId(family, id),
-                                                        .sourceObject = source,
-                                                        .showPopup = true,
-                                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
+    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type),
+                                       {.type = type,
+                                        .source = std::string(family.source),
+                                        .sourceId = PlacementId(family, id),
+                                        .sourceObject = source,
+                                        .showPopup = true,
+                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
     PurchasePack(family, id, type);
     AppBus().Emit(PackTaken, PackTake{family.module, id, type});
     if (type != PurchaseType::Currency)

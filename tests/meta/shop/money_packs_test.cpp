@@ -131,7 +131,8 @@ TEST(RawPackCollection, RefusesGroupsThatBreakTheRules) {
         {"Gem has a second group", [](auto& groups) { groups.push_back({RawPack::Gem, {Pack(2, {{IAP, 1}})}}); }},
         {"Gold has no packs", [](auto& groups) { groups.push_back({RawPack::Gold, {}}); }},
         {"pack 1: its first-take bonus is below 0", [](auto& groups) { groups[0].pack[0].bonusForFirst = -1; }},
-        {"pack 1: an option's limit is below 1", [](auto& groups) { groups[0].pack[0].purchaseList[0].purchaseCount = 0; }},
+        {"pack 1: an option's limit is below 1",
+         [](auto& groups) { groups[0].pack[0].purchaseList[0].purchaseCount = 0; }},
     };
     EXPECT_NO_THROW(RawPackCollection{{good}}.Validate("RawPackCollection"));
     for (const auto& [fault, breakIt] : cases) {

@@ -48,7 +48,8 @@ void ScreenMoneyPack::OnAttach() {
 }
 
 void ScreenStarterPack::OnAttach() {
-    auto& window = Theme::Window(*this, Text("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
+    auto& window =
+        Theme::Window(*this, Text("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
     Widget& row = Theme::Row(window, Theme::Gap::Large).FillX();
     Widget& about = Theme::Column(row, Theme::Gap::Medium).FillX();
     const std::vector<PackTemplateConfig>& packs = ShopService::Packs(ShopFamilies::StarterPack);
@@ -71,11 +72,15 @@ void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
     for (const RawPack kind : RawPackKinds) {
         const std::string key(KindKey(kind));
         Widget& list = Theme::Column(lists).Named(fmt::format("raw_{}_page", key)).Cover();
-        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", ShopFamilies::RawPack, [kind] {
-            const RawPackCollection* raw =
-                ShopService::GetShopWithType<RawPackCollection>(ShopFamilies::RawPack.collection);
-            return raw ? raw->GetTemplateConfig(kind) : nullptr;
-        }).ShowsValues();
+        Theme::ScrollRow(list)
+            .FillX()
+            .AddChild<PackList>("packs", ShopFamilies::RawPack,
+                                [kind] {
+                                    const RawPackCollection* raw = ShopService::GetShopWithType<RawPackCollection>(
+                                        ShopFamilies::RawPack.collection);
+                                    return raw ? raw->GetTemplateConfig(kind) : nullptr;
+                                })
+            .ShowsValues();
         kinds.AddTab(fmt::format("TabRaw_{}", key), Text(fmt::format("tab_raw_{}", key)), list);
     }
     tabs.AddTab("TabRawPack", Text("tab_vault"), treasury, Theme::Glyph("chest_gold_open"));
