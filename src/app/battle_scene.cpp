@@ -16,6 +16,9 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/adventure/adventure_battle.h"
+#include "meta/adventure/adventure_bonus_battle.h"
+#include "meta/adventure/relics.h"
+#include "meta/adventure/views/relic_bar.h"
 #include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
@@ -54,14 +57,19 @@ void BuildFight(engine::Object& scene) {
 } // namespace
 
 void BuildBattleScene(engine::Object& scene) {
+    BattleDressings::Set({});
     BuildFight(scene);
     if (IsTutorialBattle())
         scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
 }
 
 void BuildAdventureScene(engine::Object& scene) {
+    BattleDressings::Set(AdventureBattle::Dressing());
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
+    scene.AddChild("relics").Add<RelicBattle>();
+    AddRelicBar(*scene.Find("gameplay_canvas"));
 }
 
 } // namespace duskhold

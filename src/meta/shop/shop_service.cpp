@@ -1,5 +1,7 @@
 #include "meta/shop/shop_service.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -14,6 +16,8 @@
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -69,7 +73,7 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
@@ -106,14 +110,33 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {
-        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
-        PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
-        PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
-        DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
+    std::vector<DataPlayer::ModuleMaker> modules{
+        DataPlayer::Module<PlayerShop>,
+        DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>,
+        PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,
+        PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,
+        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,
+        PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,
+        PackModule<ShopFamilies::RawPack>,
+        // The lasting advantages.
+        PackModule<ShopFamilies::CoinX2Pack>,
+        PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,
+        PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>,
+        PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::SlotCard>,
     };
+    // The daily deals and the limited offers.
+    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
+    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
+    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
+    return modules;
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
@@ -136,13 +159,23 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
+    if (family.listing == PackListing::DealGroup)
+        return DailyDeals::GroupOnShow();
     const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->GetTemplateConfig() : none;
+    if (!collection)
+        return none;
+    return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
+}
+
+const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
+    const ShopOfferCollection* collection = CollectionOf(family);
+    if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
+        return nullptr;
+    return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->Find(id) : nullptr;
+    return ShopOfferCollection::Find(Packs(family), id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -274,6 +307,10 @@ bool IsPurchasedStarterPack() {
     return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
 }
 
+bool IsFirstPurchaseClaimable() {
+    return IsPurchasedIap() && !FirstPurchasedIsClaimed();
+}
+
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
     static const std::vector<TotalPurchasedDWMConfig> none;
     const ShopOfferCollection* collection = CollectionOf(family);
@@ -329,12 +366,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return;
-    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+    // An offer whose window the game does not have yet is passed over.
+    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     }

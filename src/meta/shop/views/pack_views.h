@@ -44,7 +44,7 @@ private:
     engine::Ref<PurchaseTemplate> face;
 };
 
-/// Every pack of a family, in order, or those that `packs` answers; without them it logs and shows none.
+/// Every pack of a family, in order, or those that `packs` answers; a word says when there is none on offer.
 class PackList final : public engine::WidgetOf<PackList> {
 public:
     using Packs = std::function<const std::vector<PackTemplateConfig>*()>;
@@ -66,6 +66,7 @@ private:
     bool showsValues = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
+    engine::Ref<engine::Label> empty;
 };
 
 /// One milestone: a chest with its threshold, that opens once reached, and what it holds.
