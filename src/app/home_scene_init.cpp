@@ -31,13 +31,9 @@
 namespace duskhold {
 namespace {
 
-/// The places of the home screen where a tutorial may wait, in the order in which they are offered.
-constexpr Location tutorialPlaces[] = {Location::UI, Location::CardInventory, Location::ItemEquipment,
-                                       Location::Campaign2};
-
 /// Stops at the first place that has a step open, and puts that step on screen when `show` says so.
 bool CheckTutorials(bool show) {
-    return std::ranges::any_of(tutorialPlaces,
+    return std::ranges::any_of(HomePlaces,
                                [show](Location place) { return TutorialContainer::CheckTutorial(place, show); });
 }
 

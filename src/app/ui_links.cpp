@@ -61,6 +61,10 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
     // Lit from the first one-press take on, claimed or not.
     NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
+    for (const auto& [type, family] : {std::pair{NotificationType::ShopGemPack, &ShopFamilies::GemPack},
+                                       std::pair{NotificationType::ShopGoldPack, &ShopFamilies::GoldPack},
+                                       std::pair{NotificationType::ShopStaminaPack, &ShopFamilies::StaminaPack}})
+        NotificationFactory::Register(type, [family] { return ShopService::IsNotificationPack(*family); });
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

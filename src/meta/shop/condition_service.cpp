@@ -56,6 +56,7 @@ bool IsValid(ConditionType conditionType, int value) {
 
 bool CheckOtherCondition(OfferType offerType) {
     switch (offerType) {
+    case OfferType::StarterPack: return !ShopService::IsPurchasedStarterPack();
     case OfferType::FirstPurchase: return !ShopService::FirstPurchasedIsClaimed();
     case OfferType::GameSpeedX2: return MoneyService::Balance(MoneyType::GameSpeedX2) <= 0;
     case OfferType::GameSpeedX3: return MoneyService::Balance(MoneyType::GameSpeedX3) <= 0;
@@ -66,8 +67,6 @@ bool CheckOtherCondition(OfferType offerType) {
     case OfferType::LimitedOwnedXCard:
     case OfferType::LimitedHero: return ShopService::CheckLimitedOffersRunning() == static_cast<int>(offerType);
     case OfferType::WatchAds: return ShopService::GetPurchaseIAPCountWithType(ShopFamilies::LimitedPackWatchAds) < 1;
-    // Holds while its pack is not taken; the game has no starter pack yet.
-    case OfferType::StarterPack: return false;
     default: return true;
     }
 }

@@ -40,6 +40,7 @@ const PackTemplateConfig* ShopOfferCollection::Find(const std::vector<PackTempla
 void ShopOfferCollection::Validate(std::string_view name) const {
     std::vector<std::string> problems;
     std::set<int> ids;
+    int last = 0;
     for (const ShopOfferData& group : dataGroups) {
         const PackTemplateConfig& pack = group.config;
         const auto fault = [&](std::string_view what) {
@@ -64,7 +65,8 @@ void ShopOfferCollection::Validate(std::string_view name) const {
                                 [](const PackData& option) { return option.purchaseType == PurchaseType::Currency; }) &&
             pack.currencyNumber <= 0)
             fault("its price is not above 0");
-        int last = 0;
+        // The family's track runs through the milestones of all its packs in turn, and a claim is kept by the
+        // milestone's number: across the packs too, each must be above the one before it.
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig) {
             if (milestone.mileStone <= last)
                 fault(fmt::format("milestone {} is not above the one before it, nor above 0", milestone.mileStone));

@@ -102,7 +102,7 @@ struct ShopOfferCollection {
     static const PackTemplateConfig* Find(const std::vector<PackTemplateConfig>& packs, int id);
 
     /// Throws a `DataError` naming every pack that breaks a rule: ids unique, at least one option and one reward,
-    /// limits of at least 1, each way of paying once, milestones ascending, distinct and above 0.
+    /// limits of at least 1, each way of paying once, milestones ascending, distinct and above 0 over the whole family.
     void Validate(std::string_view name) const;
     /// Builds the derived lists from `dataGroups`.
     void Convert();

@@ -1,6 +1,7 @@
 #include "battle/flow/stage/setup_battle.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_dressing.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
@@ -73,7 +74,8 @@ engine::Task<> SetupBattle::AddStartingSilver() {
 
 engine::Task<> SetupBattle::InitMap() {
     BattleBus().Emit(Battle::InitGamePlay);
-    const bool hasMap = StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage));
+    const bool hasMap =
+        StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage), BattleDressings::Current().land);
     co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::StartDay);
     co_await engine::WaitFrames(3);

@@ -22,13 +22,10 @@ struct SourceTab {
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"},
-    {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},
-    {SourceType::Perk, "perks"},
-    {SourceType::Card, "cards"},
-    {SourceType::Story, "stories"},
-    {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},   {SourceType::Story, "stories"},
+    {SourceType::Relic, "relics"}, {SourceType::Challenge, "challenges"},
 };
 
 std::string StatisticIcon(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/shop/shop_service.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -48,6 +49,13 @@ Task<> CloseTheClimb(Ref<WindowBase> climb) {
     }
     AdventureService::EndSeason();
     UILoader::ShowNotification(Localization::Get("common", "adventure_end"));
+}
+
+/// The shop's own offer comes up a moment after the climb has gone, as it does when home comes up: the hero pack
+/// that a hero claim asked for, else the offers of the run.
+Task<> OfferAfterTheClimb() {
+    co_await WaitRealSeconds(0.1f);
+    ShopService::ShowAutoOffer();
 }
 
 } // namespace
@@ -144,7 +152,8 @@ void ScreenAdventureMode::OnUpdate() {
 }
 
 Task<> ScreenAdventureMode::OnPressPop() {
-    co_await Close();
+    if (co_await Close())
+        RunInApp(OfferAfterTheClimb());
 }
 
 void ScreenAdventureNodeBattle::OnAttach() {
