@@ -363,9 +363,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
+        return false;
     // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
@@ -377,7 +377,11 @@ void ShowAutoOffer() {
                UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {
