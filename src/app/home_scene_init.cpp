@@ -43,6 +43,11 @@ class HomeSceneInit final : public engine::Component {
 
         Run(Init());
         AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
+        // The last step passed here, the back key closes windows again.
+        AppBus().Listen(TutorialContainer::CompleteTutorial, this, [] {
+            if (const auto backKey = BackKeyManager::Instance())
+                backKey->HaveTutorial = false;
+        });
         SoundManager::Play(MusicType::main);
     }
 
