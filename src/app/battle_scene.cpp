@@ -67,8 +67,9 @@ void BuildAdventureScene(engine::Object& scene) {
     BattleDressings::Set(AdventureBattle::Dressing());
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
-    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
+    // The relics, then the shrines and the blessings and curses, start in that order.
     scene.AddChild("relics").Add<RelicBattle>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
     AddRelicBar(*scene.Find("gameplay_canvas"));
 }
 
