@@ -38,6 +38,7 @@
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
+#include "meta/shop/views/pack_windows.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/account_views.h"
@@ -89,6 +90,7 @@ void RegisterTemplates() {
     RegisterItemScreens();
     RegisterCardScreens();
     RegisterGachaScreens();
+    RegisterPackWindows();
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RelicAdventureService::RegisterRelicTemplates();

@@ -57,6 +57,10 @@ void ConnectUiLinks() {
         return std::ranges::any_of(ShopFamilies::Periodic,
                                    [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
     });
+    for (const auto& [type, family] : {std::pair{NotificationType::ShopGemPack, &ShopFamilies::GemPack},
+                                       std::pair{NotificationType::ShopGoldPack, &ShopFamilies::GoldPack},
+                                       std::pair{NotificationType::ShopStaminaPack, &ShopFamilies::StaminaPack}})
+        NotificationFactory::Register(type, [family] { return ShopService::IsNotificationPack(*family); });
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

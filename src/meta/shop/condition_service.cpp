@@ -55,11 +55,11 @@ bool IsValid(ConditionType conditionType, int value) {
 
 bool CheckOtherCondition(OfferType offerType) {
     switch (offerType) {
+    case OfferType::StarterPack: return !ShopService::IsPurchasedStarterPack();
     case OfferType::FirstPurchase: return !ShopService::FirstPurchasedIsClaimed();
     case OfferType::GameSpeedX2: return MoneyService::Balance(MoneyType::GameSpeedX2) <= 0;
     case OfferType::GameSpeedX3: return MoneyService::Balance(MoneyType::GameSpeedX3) <= 0;
     // Each holds while its pack is not taken, or while it is the limited offer running; the game has none of them.
-    case OfferType::StarterPack:
     case OfferType::LimitedOffer:
     case OfferType::LimitedLogin:
     case OfferType::LimitedGachaXCard:

@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/shop/condition_service.h"
 #include "online/ads_service.h"
@@ -71,9 +73,24 @@ bool Offers(const PackFamily& family, int id, PurchaseType type) {
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
+/// The option's first take adds the pack's bonus to its first reward.
+std::vector<Reward> RewardsOfTake(const PackFamily& family, const PackTemplateConfig& pack, PurchaseType type) {
+    std::vector<Reward> rewards = pack.Rewards();
+    if (pack.bonusForFirst <= 0 || rewards.empty() || GetPurchasePackCount(family, pack.id, type) >= 1)
+        return rewards;
+    Reward bonus = rewards.front();
+    bonus.resNumber = pack.bonusForFirst;
+    rewards.push_back(bonus);
+    return RewardsService::FixDuplicateRewardsList(rewards);
+}
+
+const ShopOfferCollection* CollectionOf(const PackFamily& family) {
+    return family.offers ? family.offers(family.collection) : GetShopWithType(family.collection);
+}
+
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
     const PackTemplateConfig& pack = *FindPack(family, id);
-    RewardsService::RecieveManyRewards(pack.Rewards(), {.type = type,
+    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type), {.type = type,
                                                         .source = std::string(family.source),
                                                         .sourceId = PlacementId(family, id),
                                                         .sourceObject = source,
@@ -92,6 +109,9 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
         DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
         PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
     };
 }
 
@@ -115,12 +135,12 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     return collection ? collection->GetTemplateConfig() : none;
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     return collection ? collection->Find(id) : nullptr;
 }
 
@@ -173,6 +193,30 @@ std::string CountText(const PackFamily& family, int id) {
     return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
 }
 
+std::string PackPicture(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack)
+        return {};
+    if (!family.art.empty())
+        return fmt::format("{}{}", family.art, id);
+    return pack->rewards.empty() ? std::string() : pack->rewards.front().reward.GetResource().ResourceKey();
+}
+
+float FirstTakeBonus(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    const PackData* option = Current(family, id);
+    if (!pack || !option || GetPurchasePackCount(family, id, option->purchaseType) >= 1)
+        return 0;
+    return pack->bonusForFirst;
+}
+
+std::string PackValueText(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack || pack->rewards.empty())
+        return std::to_string(GameConstant::NULL_NUMBER);
+    return U::FormatNumber(pack->rewards.front().reward.resNumber, RoundingType::NotRounding);
+}
+
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
     if (!Offers(family, id, type))
         return false;
@@ -195,6 +239,10 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     }
     SoundManager::Play(SoundUI::sfx_ui_buy);
     Grant(family, id, type, source);
+    // The first-purchase window that led here had the next automatic offer skipped; taken, the starter pack lets it
+    // come, with the bonus that the take has just unlocked.
+    if (type == PurchaseType::IAP && family.module == ShopFamilies::StarterPack.module)
+        isIgnoreAutoOffer = false;
     if (type == PurchaseType::Currency)
         MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
     return true;
@@ -217,9 +265,13 @@ bool FirstPurchasedIsClaimed() {
     return DataPlayer::GetModule<PlayerFirstPurchased>().GetIsClaimed();
 }
 
+bool IsPurchasedStarterPack() {
+    return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
+}
+
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
     static const std::vector<TotalPurchasedDWMConfig> none;
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     return collection ? collection->GetTotalPurchaseDWMConfig() : none;
 }
 
@@ -284,7 +336,7 @@ void ShowAutoOffer() {
 }
 
 bool IsNotificationPack(const PackFamily& family) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     if (!collection || !Module(family))
         return false;
     for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())

@@ -20,7 +20,7 @@
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
 /// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take), and opens the reward
-/// screen.
+/// screen. A pack with a `bonusForFirst` adds it to its first reward at the first take of each option.
 ///
 /// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
 /// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
@@ -37,6 +37,7 @@
 #include "engine/base/event.h"
 #include "engine/data/record.h"
 #include "meta/shop/player_pack.h"
+#include "meta/shop/raw_pack.h"
 
 namespace duskhold {
 
@@ -52,6 +53,10 @@ struct PackFamily {
     engine::Event<> updated = "UpdateViewPurchasedPack";
     /// On the application's bus after one of its milestones was claimed.
     engine::Event<> claimed = "ClaimedPurchasedPack";
+    /// Reads its collection, for a family whose entry has a layout of its own; null for the plain layout.
+    const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
+    /// Its packs' pictures: this and the pack id. Empty for the first reward's picture.
+    std::string_view art = {};
 };
 
 namespace ShopFamilies {
@@ -69,6 +74,44 @@ inline constexpr std::array<const PackFamily*, 3> Periodic{&DailyPack, &WeeklyPa
 /// Its module is `PlayerFirstPurchased`, which also keeps whether the bonus was claimed.
 inline constexpr PackFamily FirstPurchased{"FirstPurchasedCollection", DataPlayerType::PlayerFirstPurchased,
                                            "first_purchased", PackReset::Never};
+
+// The money windows' packs, whose counts start over every day, and the shop's lasting lists.
+inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
+                                    .module = DataPlayerType::PlayerGemPack,
+                                    .source = "gem_pack",
+                                    .reset = PackReset::Daily,
+                                    .updated = "ClaimShopGemPack",
+                                    .art = "Graphics/IconShopPack/gem_pack_"};
+inline constexpr PackFamily GoldPack{.collection = "GoldPackCollection",
+                                     .module = DataPlayerType::PlayerGoldPack,
+                                     .source = "gold_pack",
+                                     .reset = PackReset::Daily,
+                                     .updated = "ClaimShopGoldPack",
+                                     .art = "Graphics/IconShopPack/gold_pack_"};
+inline constexpr PackFamily StaminaPack{.collection = "StaminaPackCollection",
+                                        .module = DataPlayerType::PlayerStaminaPack,
+                                        .source = "stamina_pack",
+                                        .reset = PackReset::Daily,
+                                        .updated = "ClaimShopStaminaPack",
+                                        .art = "Graphics/IconShopPack/stamina_pack_"};
+/// Its pictures are its heroes'.
+inline constexpr PackFamily HeroShop{"HeroShopCollection", DataPlayerType::PlayerHeroShopPack, "hero_shop_pack",
+                                     PackReset::Never};
+/// Its module is `PlayerStarterPack`, which also keeps whether it was taken with one press.
+inline constexpr PackFamily StarterPack{.collection = "StarterPackCollection",
+                                        .module = DataPlayerType::PlayerStarterPack,
+                                        .source = "starter_pack",
+                                        .reset = PackReset::Never,
+                                        .art = "Graphics/IconShopPack/starter_pack_"};
+/// Its entry is a `RawPackCollection` (`meta/shop/raw_pack.h`).
+inline constexpr PackFamily RawPack{.collection = "RawPackCollection",
+                                    .module = DataPlayerType::PlayerRawPack,
+                                    .source = "raw_pack",
+                                    .reset = PackReset::Never,
+                                    .offers = RawPackOffers,
+                                    .art = "Graphics/IconRawPack/Icon_raw_gem_"};
+/// The families whose packs have pictures of their own.
+inline constexpr std::array<const PackFamily*, 5> Pictured{&GemPack, &GoldPack, &StaminaPack, &StarterPack, &RawPack};
 } // namespace ShopFamilies
 
 /// A take that went through.
@@ -115,6 +158,12 @@ void SetClaimedReward(const PackFamily& family, int mileStone, bool flag);
 PurchaseType CurrentOption(const PackFamily& family, int id);
 /// The option on show and its takes left, as the face writes them: "2/3"; "0/1" once sold out.
 std::string CountText(const PackFamily& family, int id);
+/// The pack's picture: the family's own, else its first reward's; empty for an unknown pack.
+std::string PackPicture(const PackFamily& family, int id);
+/// What the first take of the option on show adds to the first reward; 0 once that option was taken.
+float FirstTakeBonus(const PackFamily& family, int id);
+/// The configured amount of the first reward, before it grows with the maps passed; -111111 without rewards.
+std::string PackValueText(const PackFamily& family, int id);
 
 /// Takes the option `type` of the pack, as described at the top. Answers whether it was taken (for `Ads`: whether
 /// the video was asked for). `source` comes back with the reward screen's closing.
@@ -126,6 +175,8 @@ bool IsPurchasedIap();
 /// The no-ads pack is owned.
 bool HasNoAds();
 bool FirstPurchasedIsClaimed();
+/// The starter pack has been taken with one press; its offer is then over for good.
+bool IsPurchasedStarterPack();
 
 /// The milestones of a family's one-press takes since its last reset, in ascending order.
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family);

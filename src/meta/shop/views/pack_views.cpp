@@ -5,7 +5,9 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "core/time/player_time.h"
+#include "engine/base/log.h"
 #include "ui/economy/purchase_template.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
@@ -40,14 +42,34 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
 // One pack.
 
 void PackView::OnAttach() {
-    Image& card = Theme::Card(*this);
+    card = Theme::Card(*this);
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
-    card.AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    picture = Theme::Icon(card, {}, Theme::IconSize::Large);
-    face = card.AddChild<PurchaseTemplate>("face");
+    card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
+    face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
                       [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
+    Image& bonus = Theme::Tag(*card, {}, Theme::Tone::Green).Named("first").At(Anchor::TopLeft, {-10, -10});
+    first = bonus;
+    firstTxt = bonus.Owner().GetInChildren<Label>();
+    // A sold-out card takes no press: nothing on it can be had any more.
+    cover = card->AddChild("sold_out_cover").Cover().BlockPresses().Hidden();
+}
+
+PackView& PackView::WithoutPicture() {
+    picture->Hide();
+    return *this;
+}
+
+PackView& PackView::ShowsValue() {
+    if (value)
+        return *this;
+    // The amount stands on the heap's foot, clear of the value ribbon at the right.
+    picture->Size(Theme::IconSize::Cell);
+    value = Theme::Title(*picture).Named("value").At(Anchor::Bottom, {0, 20});
+    UpdateView();
+    return *this;
 }
 
 void PackView::OnEnable() {
@@ -72,13 +94,21 @@ void PackView::UpdateView() {
         return;
     const std::vector<Reward>& rewards = pack->Rewards();
     std::string name = pack->localize.empty() ? std::string() : Text(pack->localize);
-    if (name.empty() && !rewards.empty())
+    // A card that shows its amount large says what it is by its picture and its tab.
+    if (name.empty() && !rewards.empty() && !value)
         name = rewards.front().GetResource().GetNameLocalize();
-    if (!rewards.empty())
-        picture->SetPicture(rewards.front().GetResource().ResourceKey());
+    picture->SetPicture(ShopService::PackPicture(family, id));
+    if (value)
+        value->SetText(ShopService::PackValueText(family, id));
+    const float bonus = ShopService::FirstTakeBonus(family, id);
+    firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
+    first->Show(bonus > 0);
+    const bool active = ShopService::IsActivePack(family, id);
+    Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
+    cover->Show(!active);
     const PurchaseType type = ShopService::CurrentOption(family, id);
     face->SetData({.purchaseType = type,
-                   .activePack = ShopService::IsActivePack(family, id),
+                   .activePack = active,
                    .localize = std::move(name),
                    .count = ShopService::CountText(family, id),
                    .require = pack->GetResource(),
@@ -93,8 +123,14 @@ void PackView::Take(PurchaseType type) {
 }
 
 void PackView::Pop(const RewardToken& token) {
-    if (closesWindow && token.Get() == this)
-        UILoader::PopModal("pack");
+    if (!closesWindow || token.Get() != this)
+        return;
+    // The window goes with this view: what follows its closing runs on its own.
+    RunInApp([](std::optional<Event<>> closed) -> Task<> {
+        co_await UILoader::PopModal("pack");
+        if (closed)
+            AppBus().Emit(*closed);
+    }(afterClose));
 }
 
 // A family's packs.
@@ -109,9 +145,20 @@ void PackList::OnEnable() {
 }
 
 void PackList::InitOrUpdateView() {
+    static const std::vector<PackTemplateConfig> none;
+    const std::vector<PackTemplateConfig>* shown = packs ? packs() : &ShopService::Packs(family);
+    if (!shown)
+        Log::Error("LOAD PACK FAIL");
     views.Show(
-        *this, ShopService::Packs(family),
-        [](PackView& view, const PackTemplateConfig& pack) { view.SetData(pack.id); }, family, 0);
+        *this, shown ? *shown : none,
+        [this](PackView& view, const PackTemplateConfig& pack) {
+            view.SetData(pack.id);
+            if (showsValues)
+                view.ShowsValue();
+            if (cardWidth > 0)
+                view.Width(cardWidth);
+        },
+        family, 0);
 }
 
 // The milestones.

@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/pack_windows.h"
 
 #include <fmt/format.h>
 
@@ -305,6 +306,7 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddLastingPackTabs(tabs, pages);
 }
 
 // The reveal.
