@@ -18,6 +18,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/adventure_packs.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -206,6 +207,7 @@ void ValidAdventureMode() {
 
 void ResetData() {
     Module().Reset();
+    AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
     MoneyService::SetOne(MoneyType::AdventureTicket, seasonTickets);
     MoneyService::SetOne(MoneyType::X2RewardAdventure, 0);
@@ -427,6 +429,8 @@ std::vector<Reward> GetChestReward(int index) {
 }
 
 CostRequire GetBattleRequire() {
+    if (IsActiveDiamond())
+        return {};
     if (GetTicket() >= 1)
         return CostRequire::From(Resource::Money(MoneyType::AdventureTicket, 1));
     return CostRequire::From(Resource::Money(
@@ -467,6 +471,7 @@ bool ClaimHero(int node, int slot) {
         return false;
     CompleteNode(node, slot);
     RewardsService::RecieveManyRewards(GetHeroReward(hero->FirstValue()), AdventureGrant(source));
+    ShopService::checkIsShowAdventureHeroPack = true;
     FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
     return true;
 }
@@ -558,6 +563,10 @@ bool PressGate(int node, int slot) {
     if (!Choosable(node, slot, Slot::Gate))
         return false;
     SelectSlot(node, slot);
+    if (GetGateState() != AdventureGateState::Elapsed && IsActiveDiamond()) {
+        SpeedUpGem();
+        return true;
+    }
     return FinishGate();
 }
 
@@ -577,6 +586,10 @@ bool FinishGate() {
         return false;
     SpeedUpGem();
     return true;
+}
+
+bool IsActiveDiamond() {
+    return AdventurePacks::IsActiveDiamond();
 }
 
 std::vector<Reward> GetRewardPass() {

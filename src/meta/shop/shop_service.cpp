@@ -13,6 +13,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
@@ -112,6 +113,8 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
         PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
         DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
+        PackModule<ShopFamilies::AdventurePack>,  PackModule<ShopFamilies::AdventurePassPack>,
+        PackModule<ShopFamilies::AdventureHeroPack>,
     };
 }
 

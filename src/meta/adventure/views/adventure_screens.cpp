@@ -9,7 +9,9 @@
 #include "engine/scene/routine.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -73,6 +75,7 @@ void ScreenAdventureMode::OnAttach() {
 
     page.AddChild<AdventureProgessView>("progress").Margin({40, 0, 40, 64});
     finished = Theme::Tag(page, Text("map_finished"), Theme::Tone::Gold);
+    AddAdventureInfoButtons(page);
 
     loopList = page.AddChild<RecycleList>("node_map", Scrolls::Down, AdventureRowController::CellHeight).Fill();
     loopList->SetCells(
@@ -282,16 +285,29 @@ void ScreenAdventureNodeGate::Finish() {
 }
 
 void ScreenAdventureNodeShop::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Large);
     container = window;
-    NodePicture(window, "AdventureTypes/Shop/1");
     Theme::Text(window, Text("shop_des"));
+    shopList = window.AddChild<ScrollerAdventurePack>("shop_list");
     skipButton =
         Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] { Run(MoveOn()); });
 }
 
 void ScreenAdventureNodeShop::OnPropertySet() {
     skipButton->Show(Property.canPlay);
+    shopList->SetData(AdventureService::GetShopId(Property.shopId), Property.canPlay);
+}
+
+void ScreenAdventureNodeShop::OnCreate() {
+    // Once its wares are all gone, the shop has been left.
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] {
+        if (Property.canPlay && !shopList->CanPurchase())
+            Run(MoveOn());
+    });
+}
+
+void ScreenAdventureNodeShop::OnDestroy() {
+    AppBus().StopAll(this);
 }
 
 Task<> ScreenAdventureNodeShop::MoveOn() {
