@@ -183,7 +183,8 @@ bool TakePass(int id, PurchaseType type) {
 }
 
 bool IsActiveDiamond() {
-    return ShopService::Packs(Passes).size() >= 3 && (!IsActiveAt(1) || !IsActiveAt(2));
+    // Without the passes' table or record nothing has been taken.
+    return ShopService::Module(Passes) && ShopService::Packs(Passes).size() >= 3 && (!IsActiveAt(1) || !IsActiveAt(2));
 }
 
 void ResetSeason() {

@@ -32,13 +32,16 @@ std::string Text(std::string_view key) {
 void ScreenAdventurePass::OnAttach() {
     auto& window = Theme::Window(*this, Text("pass_title"), Theme::WindowWidth::Large);
     container = window;
-    Widget& offer = Theme::Column(window, Theme::Gap::Small).Named("pass_offer").FillX();
+    window.MaxHeight(660);
+    // The passes above what they would pay: a short screen scrolls down to the second.
+    ScrollView& body = Theme::ScrollList(window);
+    body.FillX().Gap(Theme::Gap::Medium);
+    Widget& offer = Theme::Column(body, Theme::Gap::Small).Named("pass_offer").FillX();
     Theme::Text(offer, Text("pass_des")).Wrap();
-    Theme::ScrollRow(offer).FillX().AddChild<ScrollerAdventurePassPack>("passes");
+    offer.AddChild<ScrollerAdventurePassPack>("passes");
     disableObject.emplace_back(&offer);
-    heldObject = Theme::Tag(window, Text("pass_held"), Theme::Tone::Gold).Named("pass_held");
-    Image& well = Theme::Well(window);
-    well.AsColumn(Theme::Gap::Small).Padding(Theme::Gap::Medium).FillX();
+    heldObject = Theme::Tag(body, Text("pass_held"), Theme::Tone::Gold).Named("pass_held");
+    Widget& well = Theme::Column(body, Theme::Gap::Small).FillX();
     Theme::Heading(well, Text("pass_rewards"));
     rewardsView = well.AddChild<RewardsView>("rewards");
     emptyObject = Theme::Caption(well, Text("pass_rewards_empty")).Named("empty").Wrap();

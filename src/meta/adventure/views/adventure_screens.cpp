@@ -75,7 +75,6 @@ void ScreenAdventureMode::OnAttach() {
 
     page.AddChild<AdventureProgessView>("progress").Margin({40, 0, 40, 64});
     finished = Theme::Tag(page, Text("map_finished"), Theme::Tone::Gold);
-    AddAdventureInfoButtons(page);
 
     loopList = page.AddChild<RecycleList>("node_map", Scrolls::Down, AdventureRowController::CellHeight).Fill();
     loopList->SetCells(
@@ -84,6 +83,7 @@ void ScreenAdventureMode::OnAttach() {
             row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
         });
     loopList->SetCount(AdventureService::GetNodeCount());
+    AddAdventureInfoButtons(page);
     UpdateTicket();
     finished->Show(AdventureService::IsMapFinished());
     Run(JumpToCurrent());

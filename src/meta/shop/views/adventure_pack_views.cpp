@@ -95,7 +95,8 @@ void AdventureHeroPackView::OnAttach() {
     Width(CardWidth).FillY();
     pack = AddChild<PackView>("pack", ShopFamilies::AdventureHeroPack, id);
     pack->Width(CardWidth);
-    pack->TakesWith(AdventurePacks::TakeHeroPack, [](int packId) { return !AdventurePacks::IsHeroPackLocked(packId); });
+    // The lock covers the card; the take refuses it as well.
+    pack->TakesWith(AdventurePacks::TakeHeroPack, {});
     lockObject = AddChild<Button>("lock", Theme::PartPath("rounded")).Cover();
     lockObject->SetColor(InkColor.WithAlpha(0.55f));
     Theme::Icon(*lockObject, Theme::Glyph("lock"), Theme::IconSize::Large).At(Anchor::Centre);
