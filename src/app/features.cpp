@@ -24,6 +24,8 @@
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/relics.h"
+#include "meta/adventure/views/adventure_info_screens.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "meta/adventure/views/adventure_screens.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
@@ -103,6 +105,8 @@ void RegisterTemplates() {
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RelicAdventureService::RegisterRelicTemplates();
+    RegisterAdventurePackScreens();
+    RegisterAdventureInfoScreens();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();

@@ -18,6 +18,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
@@ -207,6 +208,7 @@ void ValidAdventureMode() {
 
 void ResetData() {
     Module().Reset();
+    AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
     MoneyService::SetOne(MoneyType::AdventureTicket, seasonTickets);
     MoneyService::SetOne(MoneyType::X2RewardAdventure, 0);
@@ -431,6 +433,8 @@ std::vector<Reward> GetChestReward(int index) {
 }
 
 CostRequire GetBattleRequire() {
+    if (IsActiveDiamond())
+        return {};
     if (GetTicket() >= 1)
         return CostRequire::From(Resource::Money(MoneyType::AdventureTicket, 1));
     return CostRequire::From(Resource::Money(
@@ -564,6 +568,10 @@ bool PressGate(int node, int slot) {
     if (!Choosable(node, slot, Slot::Gate))
         return false;
     SelectSlot(node, slot);
+    if (GetGateState() != AdventureGateState::Elapsed && IsActiveDiamond()) {
+        SpeedUpGem();
+        return true;
+    }
     return FinishGate();
 }
 
@@ -584,6 +592,10 @@ bool FinishGate() {
         return false;
     SpeedUpGem();
     return true;
+}
+
+bool IsActiveDiamond() {
+    return AdventurePacks::IsActiveDiamond();
 }
 
 std::vector<Reward> GetRewardPass() {

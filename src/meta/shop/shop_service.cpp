@@ -15,6 +15,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
@@ -131,6 +132,10 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GameSpeedPackX3>,
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
+        // The adventure's packs.
+        PackModule<ShopFamilies::AdventurePack>,
+        PackModule<ShopFamilies::AdventurePassPack>,
+        PackModule<ShopFamilies::AdventureHeroPack>,
     };
     // The daily deals and the limited offers.
     modules.push_back(DataPlayer::Module<PlayerDailyDeal>);

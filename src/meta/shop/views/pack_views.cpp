@@ -112,7 +112,7 @@ void PackView::UpdateView() {
     const float bonus = ShopService::FirstTakeBonus(family, id);
     firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
     first->Show(bonus > 0);
-    const bool active = ShopService::IsActivePack(family, id);
+    const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id));
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     cover->Show(!active);
     // A family that is not open yet shows its pack without a button.
@@ -129,7 +129,7 @@ void PackView::UpdateView() {
 }
 
 void PackView::Take(PurchaseType type) {
-    if (ShopService::TakePack(family, id, type, this))
+    if (taker ? taker(id, type, this) : ShopService::TakePack(family, id, type, this))
         UpdateView();
 }
 
