@@ -43,6 +43,8 @@ std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
     case PackReset::Daily: return ResetPeriod::Day;
     case PackReset::Weekly: return ResetPeriod::Week;
     case PackReset::Monthly: return ResetPeriod::Month;
+    // The adventure's packs end with its season, which its own screens count down.
+    case PackReset::Season:
     case PackReset::Never: break;
     }
     return std::nullopt;
