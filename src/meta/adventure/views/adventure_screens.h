@@ -89,6 +89,8 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Label> title;
     engine::Ref<engine::Widget> slotHolder;
     engine::Ref<engine::Label> stageText;
+    engine::Ref<engine::Image> landCrest;
+    engine::Ref<engine::Label> landName;
     engine::Ref<engine::Label> about;
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<PriceButton> playButton;
