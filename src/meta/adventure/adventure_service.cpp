@@ -210,11 +210,7 @@ void ResetData() {
     Module().Reset();
     AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
-    MoneyService::SetOne(MoneyType::AdventureTicket, seasonTickets);
-    MoneyService::SetOne(MoneyType::X2RewardAdventure, 0);
-    MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 0);
-    MoneyService::Save();
-    AppBus().Emit(MoneyService::UpdateResource);
+    MoneyService::ClearAdventureResource();
     Announce();
 }
 
@@ -457,6 +453,14 @@ std::string GetTypeImage(const AdventureSlotDetail& detail, int order) {
     default: number = passed ? 0 : detail.FirstValue(); break;
     }
     return Format("AdventureTypes/{0}/{1}", engine::EnumName(detail.slotType), number);
+}
+
+std::string GetSlotBaseByTheme(int themeId) {
+    return Format("AdventureThemes/{0}/{0}", themeId);
+}
+
+std::string GetSlotDecorByTheme(int themeId, int decorId) {
+    return decorId == 0 ? std::string() : Format("AdventureThemes/{0}/{0}_{1}", themeId, decorId);
 }
 
 bool ClaimChest(int node, int slot) {
