@@ -34,9 +34,9 @@ struct ModeServices {
 BattleWiring::Steps StartUp(const ModeServices& mode) {
     BattleWiring::Steps steps{BuildingService::Init, BattleManager::Init};
     steps.insert(steps.end(), mode.start.begin(), mode.start.end());
-    steps.insert(steps.end(), {EconomyInGameService::Init, EnemyService::Init, TraitService::Init,
-                               HeroReviveService::Init, BuildHoldService::Init, HeroRunService::Init,
-                               HeroLureService::Init});
+    steps.insert(steps.end(),
+                 {EconomyInGameService::Init, EnemyService::Init, TraitService::Init, HeroReviveService::Init,
+                  BuildHoldService::Init, HeroRunService::Init, HeroLureService::Init});
     return steps;
 }
 
