@@ -26,8 +26,8 @@
 #include "meta/mail/views/screen_mail.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
-#include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/daily_deals.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/offer_views.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
@@ -113,6 +113,8 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
                 {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
+                {HomeSlot::Right,
+                 [](engine::Widget& slot) { slot.AddChild<QuestGrowthInMainMenu>("quest_growth_fund"); }},
             },
         // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =

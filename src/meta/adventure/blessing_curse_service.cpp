@@ -92,21 +92,21 @@ const BlessingCurseAdventureFactory& BlessingCurseFactory() {
     using enum BlessingCurseType;
     using Kinds = BlessingCurseAdventureFactory;
     static const Kinds kinds("BlessingCurseBase", {
-        Kinds::Of<SilverNow>(BlessCurse1),
-        Kinds::Of<TowerPrice>(BlessCurse2),
-        Of<BlessingBuffBuilding>(BlessCurse3, Attack, Towers()),
-        Of<BlessingBuffForTroop>(BlessCurse4, Attack),
-        Of<BlessingCurseForEnemyBase>(BlessCurse5, Attack),
-        Of<BlessingCurseForEnemyBase>(BlessCurse6, Health),
-        Of<BlessingBuffHero>(BlessCurse7, Attack),
-        Of<BlessingBuffHero>(BlessCurse8, Health),
-        Kinds::Of<SilverEveryDay>(BlessCurse9),
-        Kinds::Of<TowerPrice>(BlessCurse10),
-        Of<BlessingBuffBuilding>(BlessCurse11, Attack, Towers()),
-        Of<BlessingBuffForTroop>(BlessCurse12, Attack),
-        Of<BlessingBuffHero>(BlessCurse13, Attack),
-        Of<BlessingBuffHero>(BlessCurse14, Health),
-    });
+                                                      Kinds::Of<SilverNow>(BlessCurse1),
+                                                      Kinds::Of<TowerPrice>(BlessCurse2),
+                                                      Of<BlessingBuffBuilding>(BlessCurse3, Attack, Towers()),
+                                                      Of<BlessingBuffForTroop>(BlessCurse4, Attack),
+                                                      Of<BlessingCurseForEnemyBase>(BlessCurse5, Attack),
+                                                      Of<BlessingCurseForEnemyBase>(BlessCurse6, Health),
+                                                      Of<BlessingBuffHero>(BlessCurse7, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse8, Health),
+                                                      Kinds::Of<SilverEveryDay>(BlessCurse9),
+                                                      Kinds::Of<TowerPrice>(BlessCurse10),
+                                                      Of<BlessingBuffBuilding>(BlessCurse11, Attack, Towers()),
+                                                      Of<BlessingBuffForTroop>(BlessCurse12, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse13, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse14, Health),
+                                                  });
     return kinds;
 }
 

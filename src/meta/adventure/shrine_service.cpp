@@ -80,22 +80,24 @@ const ShrineBuffFactory& ShrineFactory() {
     const Ids castle = IdsOf(BattleManager::CastleList);
     std::vector<int> both = IdsOf(BattleManager::TowerList);
     both.insert(both.end(), BattleManager::CastleList.begin(), BattleManager::CastleList.end());
-    static const Kinds kinds("ShrineBase", {
-        Of<SrhineBuffHero>(KingVision, {{BasePercent, Attack}}),
-        Of<SrhineBuffHero>(KingPower, {{BasePercent, Health}}),
-        Of<ShrineBuffForTroop>(SharpenSword, {{BasePercent, Health}}, MeleeTroop),
-        Of<ShrineBuffBuilding>(Mighty, {{BasePercent, Attack, towers}}),
-        Of<ShrineBuffBuilding>(Fortitude, {{BasePercent, Health, towers}}),
-        Of<ShrineBuffForTroop>(HonedArrows, {{BasePercent, Attack}}, RangeTroop),
-        Of<ShrineBuffForTroop>(Precision, {{BasePercent, AttackRange}}, RangeTroop),
-        Of<ShrineBuffForTroop>(StrengthTraining, {{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop),
-        Kinds::Of<Shrine9>(Thrive),
-        Of<ShrineBuffBuilding>(Powerhouse, {{BasePercent, Attack, both}}),
-        Of<ShrineBuffForTroopAndHeroAndBuilding>(FatalBlow, {{BaseAdd, CritChance}}),
-        Kinds::Of<Shrine12>(GainInterest),
-        Of<ShrineBuffBuilding>(Sovereignty, {{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}}),
-        Kinds::Of<Shrine14>(Monopoly),
-    });
+    static const Kinds kinds(
+        "ShrineBase",
+        {
+            Of<SrhineBuffHero>(KingVision, {{BasePercent, Attack}}),
+            Of<SrhineBuffHero>(KingPower, {{BasePercent, Health}}),
+            Of<ShrineBuffForTroop>(SharpenSword, {{BasePercent, Health}}, MeleeTroop),
+            Of<ShrineBuffBuilding>(Mighty, {{BasePercent, Attack, towers}}),
+            Of<ShrineBuffBuilding>(Fortitude, {{BasePercent, Health, towers}}),
+            Of<ShrineBuffForTroop>(HonedArrows, {{BasePercent, Attack}}, RangeTroop),
+            Of<ShrineBuffForTroop>(Precision, {{BasePercent, AttackRange}}, RangeTroop),
+            Of<ShrineBuffForTroop>(StrengthTraining, {{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop),
+            Kinds::Of<Shrine9>(Thrive),
+            Of<ShrineBuffBuilding>(Powerhouse, {{BasePercent, Attack, both}}),
+            Of<ShrineBuffForTroopAndHeroAndBuilding>(FatalBlow, {{BaseAdd, CritChance}}),
+            Kinds::Of<Shrine12>(GainInterest),
+            Of<ShrineBuffBuilding>(Sovereignty, {{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}}),
+            Kinds::Of<Shrine14>(Monopoly),
+        });
     return kinds;
 }
 

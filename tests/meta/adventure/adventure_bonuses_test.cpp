@@ -248,8 +248,13 @@ TEST_F(AdventureBonuses, EveryKindOfStatBonusReachesTheUnitsThatItNames) {
         {Shrines::StrengthTraining, {{melee, MoveSpeed}, {melee, Attack, true}}},
         {Shrines::Powerhouse, {{tower, Attack}, {bastion, Attack}, {castle, Attack}}},
         {Shrines::FatalBlow,
-         {{hero, CritChance}, {melee, CritChance}, {ranged, CritChance}, {castle, CritChance}, {tower, CritChance},
-          {bastion, CritChance}, {house, CritChance}}},
+         {{hero, CritChance},
+          {melee, CritChance},
+          {ranged, CritChance},
+          {castle, CritChance},
+          {tower, CritChance},
+          {bastion, CritChance},
+          {house, CritChance}}},
         {Shrines::Sovereignty, {{castle, AttackRange}, {castle, Attack, true}}},
     };
     // What every unit and stat should hold, by source kind; everything else holds nothing of these kinds.
@@ -272,8 +277,9 @@ TEST_F(AdventureBonuses, EveryKindOfStatBonusReachesTheUnitsThatItNames) {
         for (const RPGStatType stat : {Attack, Health, AttackRange, MoveSpeed, CritChance})
             for (const SourceType kind : {SourceType::BlessAndCurse, SourceType::Shrine}) {
                 const auto found = expected.find({unit.get(), Landing(unit, stat), kind});
-                EXPECT_THAT(Bonuses(unit, stat, kind), testing::UnorderedElementsAreArray(
-                                                           found == expected.end() ? std::vector<float>{} : found->second))
+                EXPECT_THAT(
+                    Bonuses(unit, stat, kind),
+                    testing::UnorderedElementsAreArray(found == expected.end() ? std::vector<float>{} : found->second))
                     << unit->UnitId() << " " << engine::EnumName(stat) << " " << engine::EnumName(kind);
             }
 }

@@ -111,9 +111,8 @@ void ShrineItemView::Take() {
     else if (shrineBuffConfig.shrineType == ShrineType::Gem)
         AdventureService::BuyShrine(node, slot, big);
     else
-        AdsService::ShowRewardedVideo("buy_shrine", [row = node, place = slot, isBig = big] {
-            AdventureService::TakeShrine(row, place, isBig);
-        });
+        AdsService::ShowRewardedVideo(
+            "buy_shrine", [row = node, place = slot, isBig = big] { AdventureService::TakeShrine(row, place, isBig); });
 }
 
 } // namespace duskhold
