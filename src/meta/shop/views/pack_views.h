@@ -25,6 +25,8 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
+    /// Heads the card with the time until the pack renews, for a family that renews at a time.
+    PackView& ShowsRenewal();
 
     const PackFamily& family;
 
@@ -40,6 +42,7 @@ private:
     std::optional<engine::Event<>> afterClose;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
+    engine::Ref<engine::Widget> renews;
     engine::Ref<engine::Widget> first, cover;
     engine::Ref<PurchaseTemplate> face;
 };
@@ -53,6 +56,7 @@ public:
     void InitOrUpdateView();
     /// Its cards show their amounts in large figures.
     PackList& ShowsValues() { return showsValues = true, *this; }
+    PackList& ShowsRenewal() { return showsRenewal = true, *this; }
     /// Narrower cards than the shop's.
     PackList& CardWidth(float width) { return cardWidth = width, *this; }
 
@@ -64,6 +68,7 @@ private:
 
     Packs packs;
     bool showsValues = false;
+    bool showsRenewal = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
     engine::Ref<engine::Label> empty;
