@@ -33,6 +33,8 @@ public:
     PackView& TakesWith(Taker take, std::function<bool(int id)> open) {
         return taker = std::move(take), opens = std::move(open), *this;
     }
+    /// Heads the card with the time until the pack renews, for a family that renews at a time.
+    PackView& ShowsRenewal();
 
     const PackFamily& family;
 
@@ -50,6 +52,7 @@ private:
     std::function<bool(int id)> opens;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
+    engine::Ref<engine::Widget> renews;
     engine::Ref<engine::Widget> first, cover;
     engine::Ref<PurchaseTemplate> face;
 };
@@ -63,6 +66,7 @@ public:
     void InitOrUpdateView();
     /// Its cards show their amounts in large figures.
     PackList& ShowsValues() { return showsValues = true, *this; }
+    PackList& ShowsRenewal() { return showsRenewal = true, *this; }
     /// Narrower cards than the shop's.
     PackList& CardWidth(float width) { return cardWidth = width, *this; }
 
@@ -74,6 +78,7 @@ private:
 
     Packs packs;
     bool showsValues = false;
+    bool showsRenewal = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
     engine::Ref<engine::Label> empty;
