@@ -14,15 +14,15 @@
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/text/format.h"
+#include "core/text/localization.h"
 #include "core/util/chance.h"
-#include "engine/draw/effect_view.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
+#include "engine/draw/effect_view.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
 #include "ui/windows/ui_loader.h"
-#include "core/text/localization.h"
 
 namespace duskhold {
 namespace {
@@ -293,8 +293,8 @@ bool UseOne(int id) {
 }
 
 void RegisterRelicTemplates() {
-    for (const RelicType type : {RelicType::AncientDrum, RelicType::FireSeal, RelicType::JusticeFlag,
-                                 RelicType::KingClone}) {
+    for (const RelicType type :
+         {RelicType::AncientDrum, RelicType::FireSeal, RelicType::JusticeFlag, RelicType::KingClone}) {
         engine::Templates::Register(VisualPath(type), [type](engine::Object& object) {
             const auto& view = object.Add<engine::EffectView>(VisualLook(type));
             object.Add<AutoDisable>(view.Loops() ? 0 : view.Duration());

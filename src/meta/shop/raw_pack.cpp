@@ -47,8 +47,8 @@ void RawPackCollection::Convert() {
             offers.dataGroups.push_back({pack, {}});
     offers.Convert();
     // Only the first group's free and video options light a red dot.
-    const std::vector<PackTemplateConfig>& first = dataGroups.empty() ? std::vector<PackTemplateConfig>{}
-                                                                      : dataGroups.front().pack;
+    const std::vector<PackTemplateConfig>& first =
+        dataGroups.empty() ? std::vector<PackTemplateConfig>{} : dataGroups.front().pack;
     engine::OrderedMap<int, std::vector<PackData>> firstOnly;
     for (const PackTemplateConfig& pack : first)
         if (const std::vector<PackData>* options = offers.freeAdsDict.Find(pack.id))

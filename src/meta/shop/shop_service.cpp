@@ -1,5 +1,7 @@
 #include "meta/shop/shop_service.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -15,6 +17,8 @@
 #include "engine/base/log.h"
 #include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -70,7 +74,7 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
@@ -91,12 +95,13 @@ const ShopOfferCollection* CollectionOf(const PackFamily& family) {
 
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
     const PackTemplateConfig& pack = *FindPack(family, id);
-    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type), {.type = type,
-                                                        .source = std::string(family.source),
-                                                        .sourceId = PlacementId(family, id),
-                                                        .sourceObject = source,
-                                                        .showPopup = true,
-                                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
+    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type),
+                                       {.type = type,
+                                        .source = std::string(family.source),
+                                        .sourceId = PlacementId(family, id),
+                                        .sourceObject = source,
+                                        .showPopup = true,
+                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
     PurchasePack(family, id, type);
     AppBus().Emit(PackTaken, PackTake{family.module, id, type});
     if (type != PurchaseType::Currency)
@@ -106,16 +111,37 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {
-        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
-        PackModule<ShopFamilies::GemPack>,        PackModule<ShopFamilies::GoldPack>,
-        PackModule<ShopFamilies::StaminaPack>,    PackModule<ShopFamilies::HeroShop>,
-        DataPlayer::Module<PlayerStarterPack>,    PackModule<ShopFamilies::RawPack>,
-        PackModule<ShopFamilies::AdventurePack>,  PackModule<ShopFamilies::AdventurePassPack>,
+    std::vector<DataPlayer::ModuleMaker> modules{
+        DataPlayer::Module<PlayerShop>,
+        DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>,
+        PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,
+        PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,
+        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,
+        PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,
+        PackModule<ShopFamilies::RawPack>,
+        // The lasting advantages.
+        PackModule<ShopFamilies::CoinX2Pack>,
+        PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,
+        PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>,
+        PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::SlotCard>,
+        // The adventure's.
+        PackModule<ShopFamilies::AdventurePack>,
+        PackModule<ShopFamilies::AdventurePassPack>,
         PackModule<ShopFamilies::AdventureHeroPack>,
     };
+    // The daily deals and the limited offers.
+    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
+    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
+    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
+    return modules;
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
@@ -138,13 +164,23 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
+    if (family.listing == PackListing::DealGroup)
+        return DailyDeals::GroupOnShow();
     const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->GetTemplateConfig() : none;
+    if (!collection)
+        return none;
+    return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
+}
+
+const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
+    const ShopOfferCollection* collection = CollectionOf(family);
+    if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
+        return nullptr;
+    return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->Find(id) : nullptr;
+    return ShopOfferCollection::Find(Packs(family), id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -221,6 +257,10 @@ std::string PackValueText(const PackFamily& family, int id) {
 }
 
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);
@@ -270,6 +310,10 @@ bool FirstPurchasedIsClaimed() {
 
 bool IsPurchasedStarterPack() {
     return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
+}
+
+bool IsFirstPurchaseClaimable() {
+    return IsPurchasedIap() && !FirstPurchasedIsClaimed();
 }
 
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
@@ -327,12 +371,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 void ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return;
-    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+    // An offer whose window the game does not have yet is passed over.
+    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     }
@@ -350,6 +397,18 @@ bool IsNotificationPack(const PackFamily& family) {
     return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
         return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
     });
+}
+
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
 void SetShowStarterPack(bool flag) {

@@ -53,8 +53,8 @@ void MoneyBarView::OnAttach() {
         Theme::Icon(frame->Padding({38, 2, 4, 2}), Theme::Glyph("plus_green"), Theme::IconSize::Small);
         Theme::Audible(*this).OnClick(ButtonShowScreenHelper(packKey));
         if (const std::optional<NotificationType> dot = PackDotOf(moneyType))
-            With<NotificationView>(*dot, std::vector<AnyEvent>{MoneyService::UpdateResource,
-                                                               PlayerTime::ResetDailyFeature});
+            With<NotificationView>(*dot,
+                                   std::vector<AnyEvent>{MoneyService::UpdateResource, PlayerTime::ResetDailyFeature});
     } else {
         SetSquash(1);
     }

@@ -257,8 +257,8 @@ TEST(RelicTable, EachKindOnceWithItsIdItsPictureAndItsTexts) {
         EXPECT_TRUE(RelicFactory().Contains(row.relicType));
         EXPECT_GT(row.gemPrice, 0);
         EXPECT_TRUE(engine::Picture::Find(Resource{ResourceType::Relic, row.id, 1}.ResourceKey()));
-        for (const auto& [value, type] : {std::pair(row.a, row.aType), {row.b, row.bType}, {row.c, row.cType},
-                                          {row.d, row.dType}}) {
+        for (const auto& [value, type] :
+             {std::pair(row.a, row.aType), {row.b, row.bType}, {row.c, row.cType}, {row.d, row.dType}}) {
             EXPECT_GE(value, 0);
             EXPECT_THAT(type, testing::AnyOf("", "%"));
         }

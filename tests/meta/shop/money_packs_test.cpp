@@ -74,6 +74,20 @@ TEST_F(MoneyPacks, TheMoneyWindowsStartOverEachDayAndTheLastingListsNever) {
     }
 }
 
+TEST_F(MoneyPacks, AMoneyWindowsRedDotLastsWhileAFreeOrVideoPackIsLeftToday) {
+    Shop({{std::string(Family::GemPack.collection),
+           Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 2}}), Pack(3, {{IAP, 1}})})}});
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
+    EXPECT_FALSE(ShopService::IsNotificationShopGoldPack()) << "no collection";
+    ShopService::PurchasePack(Family::GemPack, 1, Free);
+    ShopService::PurchasePack(Family::GemPack, 2, Ads);
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack()) << "a video left";
+    ShopService::PurchasePack(Family::GemPack, 2, Ads);
+    EXPECT_FALSE(ShopService::IsNotificationShopGemPack()) << "the one-press pack lights none";
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
+}
+
 TEST_F(MoneyPacks, ARawPacksFirstTakeOfAnOptionAddsItsBonus) {
     RawPackCollection raw;
     raw.dataGroups = {{RawPack::Gem, {Pack(7, {{Ads, 1}, {IAP, 2}}, 100, 20)}},
@@ -117,7 +131,8 @@ TEST(RawPackCollection, RefusesGroupsThatBreakTheRules) {
         {"Gem has a second group", [](auto& groups) { groups.push_back({RawPack::Gem, {Pack(2, {{IAP, 1}})}}); }},
         {"Gold has no packs", [](auto& groups) { groups.push_back({RawPack::Gold, {}}); }},
         {"pack 1: its first-take bonus is below 0", [](auto& groups) { groups[0].pack[0].bonusForFirst = -1; }},
-        {"pack 1: an option's limit is below 1", [](auto& groups) { groups[0].pack[0].purchaseList[0].purchaseCount = 0; }},
+        {"pack 1: an option's limit is below 1",
+         [](auto& groups) { groups[0].pack[0].purchaseList[0].purchaseCount = 0; }},
     };
     EXPECT_NO_THROW(RawPackCollection{{good}}.Validate("RawPackCollection"));
     for (const auto& [fault, breakIt] : cases) {

@@ -11,6 +11,8 @@ namespace duskhold {
 class AdventureSlotController;
 class ScrollerAdventurePack;
 class AdventureRowController;
+class BlessingCurseList;
+class ShrineItemView;
 class PriceButton;
 class RewardsView;
 
@@ -91,6 +93,7 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Widget> slotHolder;
     engine::Ref<engine::Label> stageText;
     engine::Ref<engine::Label> about;
+    engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<PriceButton> playButton;
 };
@@ -137,6 +140,8 @@ class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeS
     void OnDestroy() override;
     engine::Task<> CloseOnce();
 
+    engine::Ref<ShrineItemView> smallShrineItemView;
+    engine::Ref<ShrineItemView> bigShrineItemView;
     engine::Ref<engine::Widget> skip;
 };
 

@@ -90,10 +90,12 @@ void ScrollerRelic::OnAttach() {
         view.SetData({row.id});
         views.emplace_back(&view);
     }
-    hideBtn = Theme::RoundButton(*this, "hide_btn", Theme::Glyph("arrow_left"), Theme::Tone::Blue, 52)
-                  .OnClick([this] { Hide(); });
-    openBtn = Theme::RoundButton(*this, "open_btn", Theme::Glyph("arrow_right"), Theme::Tone::Blue, 52)
-                  .OnClick([this] { Open(); });
+    hideBtn = Theme::RoundButton(*this, "hide_btn", Theme::Glyph("arrow_left"), Theme::Tone::Blue, 52).OnClick([this] {
+        Hide();
+    });
+    openBtn = Theme::RoundButton(*this, "open_btn", Theme::Glyph("arrow_right"), Theme::Tone::Blue, 52).OnClick([this] {
+        Open();
+    });
 }
 
 void ScrollerRelic::OnCreate() {
@@ -183,8 +185,7 @@ void RelicTooltip::OnCreate() {
     Widget::Hide();
 }
 
-void RelicTooltip::SetData(Vec2 position, std::string_view picture, std::string nameLocalize,
-                           std::string desLocalize) {
+void RelicTooltip::SetData(Vec2 position, std::string_view picture, std::string nameLocalize, std::string desLocalize) {
     icon->SetPicture(picture);
     nameTxt->SetText(std::move(nameLocalize));
     desTxt->SetText(std::move(desLocalize));

@@ -75,9 +75,9 @@ void ScreenItemUpgrade::UpdateView() {
         // Fused away or merged while the window was open.
         frame.title->SetText(ItemService::GetNameLocalize(Property.id));
         face->RemoveChildren();
-        for (const Ref<Widget>& part : {Ref<Widget>(levelTxt), Ref<Widget>(desStatTxt), Ref<Widget>(perkTxt), equipBtn,
-                                        equippedTag, Ref<Widget>(upgradeBtn), Ref<Widget>(maxLevel), requireContainer,
-                                        fusionBtn})
+        for (const Ref<Widget>& part :
+             {Ref<Widget>(levelTxt), Ref<Widget>(desStatTxt), Ref<Widget>(perkTxt), equipBtn, equippedTag,
+              Ref<Widget>(upgradeBtn), Ref<Widget>(maxLevel), requireContainer, fusionBtn})
             part->Hide();
         rarityTxt->SetText(Localization::Get("common", "null"));
         gotoShopBtn->Show();

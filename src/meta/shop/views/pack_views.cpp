@@ -13,6 +13,7 @@
 #include "ui/economy/rewards_view.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
+#include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/ui_loader.h"
 
@@ -37,6 +38,17 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
             MoneyService::UpdateResource};
 }
 
+std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
+    switch (reset) {
+    case PackReset::Daily: return ResetPeriod::Day;
+    case PackReset::Weekly: return ResetPeriod::Week;
+    case PackReset::Monthly: return ResetPeriod::Month;
+    case PackReset::Never:
+    case PackReset::Season: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // One pack.
@@ -46,6 +58,9 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    // A pack that renews at a time says when.
+    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
+        card->AddChild<TimeToNextReset>("renews", *period);
     picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
     face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -57,17 +72,12 @@ void PackView::OnAttach() {
     cover = card->AddChild("sold_out_cover").Cover().BlockPresses().Hidden();
 }
 
-PackView& PackView::WithoutPicture() {
-    picture->Hide();
-    return *this;
-}
-
 PackView& PackView::ShowsValue() {
     if (value)
         return *this;
-    // The amount stands on the heap's foot, clear of the value ribbon at the right.
-    picture->Size(Theme::IconSize::Cell);
-    value = Theme::Title(*picture).Named("value").At(Anchor::Bottom, {0, 20});
+    // The amount heads the card, clear of the value ribbon beside the picture.
+    value = Theme::Title(*card).Named("value");
+    value->Owner().SetSiblingIndex(0);
     UpdateView();
     return *this;
 }
@@ -106,7 +116,9 @@ void PackView::UpdateView() {
     const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id));
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     cover->Show(!active);
-    const PurchaseType type = ShopService::CurrentOption(family, id);
+    // A family that is not open yet shows its pack without a button.
+    const bool open = !family.open || family.open();
+    const PurchaseType type = open ? ShopService::CurrentOption(family, id) : PurchaseType::None;
     face->SetData({.purchaseType = type,
                    .activePack = active,
                    .localize = std::move(name),
@@ -138,6 +150,7 @@ void PackView::Pop(const RewardToken& token) {
 void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
+    empty = Theme::Text(*this, Text("no_packs")).Named("no_packs").Hidden();
 }
 
 void PackList::OnEnable() {
@@ -147,10 +160,12 @@ void PackList::OnEnable() {
 void PackList::InitOrUpdateView() {
     static const std::vector<PackTemplateConfig> none;
     const std::vector<PackTemplateConfig>* shown = packs ? packs() : &ShopService::Packs(family);
-    if (!shown)
-        Log::Error("LOAD PACK FAIL");
+    if (!shown || (!packs && shown->empty()))
+        Log::Error("LOAD PACK FAIL " + std::string(family.collection));
+    const std::vector<PackTemplateConfig>& list = shown ? *shown : none;
+    empty->Show(list.empty());
     views.Show(
-        *this, shown ? *shown : none,
+        *this, list,
         [this](PackView& view, const PackTemplateConfig& pack) {
             view.SetData(pack.id);
             if (showsValues)
@@ -223,7 +238,10 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
     const char* texts[] = {"tab_daily", "tab_weekly", "tab_monthly"};
     for (std::size_t index = 0; index < ShopFamilies::Periodic.size(); ++index) {
         const PackFamily& family = *ShopFamilies::Periodic[index];
-        Widget& list = Theme::Column(lists, Theme::Gap::Medium).Named(fmt::format("{}_page", family.source)).Cover();
+        Widget& list = Theme::Column(lists, Theme::Gap::Medium)
+                           .Named(fmt::format("{}_page", family.source))
+                           .Cover()
+                           .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
         Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
         periods.AddTab(names[index], Text(texts[index]), list);

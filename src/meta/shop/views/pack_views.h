@@ -25,8 +25,6 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
-    /// For a window that shows the pack's picture large itself.
-    PackView& WithoutPicture();
     /// For a family with rules of its own: a press takes the pack through `take`, and the pack can be had only while
     /// `open` holds as well as its options allow.
     using Taker = std::function<bool(int id, PurchaseType type, const RewardToken& source)>;
@@ -54,7 +52,7 @@ private:
     engine::Ref<PurchaseTemplate> face;
 };
 
-/// Every pack of a family, in order, or those that `packs` answers; without them it logs and shows none.
+/// Every pack of a family, in order, or those that `packs` answers; a word says when there is none on offer.
 class PackList final : public engine::WidgetOf<PackList> {
 public:
     using Packs = std::function<const std::vector<PackTemplateConfig>*()>;
@@ -76,6 +74,7 @@ private:
     bool showsValues = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
+    engine::Ref<engine::Label> empty;
 };
 
 /// One milestone: a chest with its threshold, that opens once reached, and what it holds.

@@ -48,14 +48,15 @@ void ScreenMoneyPack::OnAttach() {
 }
 
 void ScreenStarterPack::OnAttach() {
-    auto& window = Theme::Window(*this, Text("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
+    auto& window =
+        Theme::Window(*this, Text("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
     Widget& row = Theme::Row(window, Theme::Gap::Large).FillX();
     Widget& about = Theme::Column(row, Theme::Gap::Medium).FillX();
     const std::vector<PackTemplateConfig>& packs = ShopService::Packs(ShopFamilies::StarterPack);
     const int id = packs.empty() ? 0 : packs.front().id;
     Theme::Icon(about, ShopService::PackPicture(ShopFamilies::StarterPack, id), Theme::IconSize::Huge * 1.4f);
     Theme::Text(about, Text("starter_pack_des"));
-    row.AddChild<PackView>("pack", ShopFamilies::StarterPack, id).WithoutPicture().ClosesWindow(PurchasedStarterPack);
+    row.AddChild<PackView>("pack", ShopFamilies::StarterPack, id).ClosesWindow(PurchasedStarterPack);
 }
 
 void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
@@ -71,14 +72,18 @@ void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
     for (const RawPack kind : RawPackKinds) {
         const std::string key(KindKey(kind));
         Widget& list = Theme::Column(lists).Named(fmt::format("raw_{}_page", key)).Cover();
-        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", ShopFamilies::RawPack, [kind] {
-            const RawPackCollection* raw =
-                ShopService::GetShopWithType<RawPackCollection>(ShopFamilies::RawPack.collection);
-            return raw ? raw->GetTemplateConfig(kind) : nullptr;
-        }).ShowsValues();
+        Theme::ScrollRow(list)
+            .FillX()
+            .AddChild<PackList>("packs", ShopFamilies::RawPack,
+                                [kind] {
+                                    const RawPackCollection* raw = ShopService::GetShopWithType<RawPackCollection>(
+                                        ShopFamilies::RawPack.collection);
+                                    return raw ? raw->GetTemplateConfig(kind) : nullptr;
+                                })
+            .ShowsValues();
         kinds.AddTab(fmt::format("TabRaw_{}", key), Text(fmt::format("tab_raw_{}", key)), list);
     }
-    tabs.AddTab("TabRawPack", Text("tab_treasury"), treasury, Theme::Glyph("chest_gold_open"));
+    tabs.AddTab("TabRawPack", Text("tab_vault"), treasury, Theme::Glyph("chest_gold_open"));
 }
 
 void RegisterPackWindows() {
