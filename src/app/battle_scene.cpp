@@ -83,7 +83,7 @@ void BuildAdventureScene(engine::Object& scene) {
     // The adventure's relics, shrines, blessings and curses join here as they come, in that order at both ends.
     BuildFight(scene, {.start = {}, .stop = {}});
     scene.AddChild("adventure").Add<AdventureBattleStart>();
-    // The relics, then the shrines and the blessings and curses, start in that order.
+    // The relics start before the shrines and the blessings, and end before them.
     scene.AddChild("relics").Add<RelicBattle>();
     scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
     AddRelicBar(*scene.Find("gameplay_canvas"));

@@ -25,8 +25,6 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
-    /// For a window that shows the pack's picture large itself.
-    PackView& WithoutPicture();
     /// For a family with rules of its own: a press takes the pack through `take`, and the pack can be had only while
     /// `open` holds as well as its options allow.
     using Taker = std::function<bool(int id, PurchaseType type, const RewardToken& source)>;
