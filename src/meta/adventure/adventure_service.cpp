@@ -9,12 +9,14 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/format.h"
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
@@ -627,6 +629,49 @@ void OnPurchaseDiamondPass(const std::vector<Reward>& rewards) {
 
 void OnPurchaseDiamondPass2(const std::vector<Reward>& rewards) {
     Jump(rewards, true, true, false);
+}
+
+void ConnectCore() {
+    CoreLinks::ResourceLinks& links = CoreLinks::Keeper(ResourceType::Relic);
+    links.grant = [](const Reward& reward) { AddRelic(reward.resId, static_cast<int>(reward.resNumber)); };
+    links.name = RelicAdventureService::GetNameLocalize;
+    links.description = RelicAdventureService::GetDesLocalize;
+}
+
+int GetRelicNumber(int id) {
+    return Module().GetRelicNumber(id);
+}
+
+void SubRelicNumber(int id, int number) {
+    Module().SubRelicNumber(id, number);
+}
+
+Resource GetRelicGemPrice(int relicId) {
+    return Resource::Money(MoneyType::Gem, RelicAdventureService::GetRelicConfig(relicId).gemPrice);
+}
+
+bool BuyRelic(int relicId) {
+    if (!RelicAdventureService::FindRelicConfig(relicId))
+        return false;
+    const Resource price = GetRelicGemPrice(relicId);
+    if (!MoneyService::IsEnoughMoney(price, Shortfall::Tell))
+        return false;
+    Module().AddAdventureRelic(relicId, 1);
+    MoneyService::SubOne(price, "buy_relic", std::to_string(relicId));
+    AppBus().Emit(BoughtRelic);
+    return true;
+}
+
+void AddRelic(int relicId, int number) {
+    Module().AddAdventureRelic(relicId, number);
+    AppBus().Emit(BoughtRelic);
+}
+
+void SaveRelicNumber() {
+    if (!RelicAdventureService::UseRelic())
+        return;
+    RelicAdventureService::SetUseRelic(false);
+    Module().Save();
 }
 
 void AddShrine(int id, bool isSave, bool isRealId) {

@@ -217,6 +217,27 @@ void OnPurchaseGoldenPass(std::vector<Reward> rewardPack, bool isDiamond1);
 void OnPurchaseDiamondPass(const std::vector<Reward>& rewards);
 void OnPurchaseDiamondPass2(const std::vector<Reward>& rewards);
 
+// Relics.
+
+/// Relic rewards land in the player's relics, with their names and descriptions.
+void ConnectCore();
+
+/// On the application's bus once relics were bought or granted.
+inline constexpr engine::Event<> BoughtRelic = "BuyRelic";
+/// Held this season; 0 for a relic never held.
+int GetRelicNumber(int id);
+/// Lowers the held count in memory; the next `SaveRelicNumber` or save of the record writes it.
+void SubRelicNumber(int id, int number);
+/// The gems that one relic costs.
+Resource GetRelicGemPrice(int relicId);
+/// One relic for its gems: added and saved, then paid, and `BoughtRelic` announced. Without the gems the player is
+/// told and nothing is bought; false for an id that the table lacks.
+bool BuyRelic(int relicId);
+/// Relics granted: added and saved, and `BoughtRelic` announced.
+void AddRelic(int relicId, int number);
+/// Writes the held counts when a relic was used since they were last written.
+void SaveRelicNumber();
+
 // Shrines.
 
 /// Owns the shrine; `id` is an index of the shrine template unless `isRealId`.

@@ -1,17 +1,23 @@
 #include "meta/shop/shop_service.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
 #include <fmt/format.h>
 
+#include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -67,18 +73,34 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
+}
+
+/// The option's first take adds the pack's bonus to its first reward.
+std::vector<Reward> RewardsOfTake(const PackFamily& family, const PackTemplateConfig& pack, PurchaseType type) {
+    std::vector<Reward> rewards = pack.Rewards();
+    if (pack.bonusForFirst <= 0 || rewards.empty() || GetPurchasePackCount(family, pack.id, type) >= 1)
+        return rewards;
+    Reward bonus = rewards.front();
+    bonus.resNumber = pack.bonusForFirst;
+    rewards.push_back(bonus);
+    return RewardsService::FixDuplicateRewardsList(rewards);
+}
+
+const ShopOfferCollection* CollectionOf(const PackFamily& family) {
+    return family.offers ? family.offers(family.collection) : GetShopWithType(family.collection);
 }
 
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
     const PackTemplateConfig& pack = *FindPack(family, id);
-    RewardsService::RecieveManyRewards(pack.Rewards(), {.type = type,
-                                                        .source = std::string(family.source),
-                                                        .sourceId = PlacementId(family, id),
-                                                        .sourceObject = source,
-                                                        .showPopup = true,
-                                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
+    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type),
+                                       {.type = type,
+                                        .source = std::string(family.source),
+                                        .sourceId = PlacementId(family, id),
+                                        .sourceObject = source,
+                                        .showPopup = true,
+                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
     PurchasePack(family, id, type);
     AppBus().Emit(PackTaken, PackTake{family.module, id, type});
     if (type != PurchaseType::Currency)
@@ -88,11 +110,33 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {
-        DataPlayer::Module<PlayerShop>,           DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>, PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,     PackModule<ShopFamilies::MonthlyPack>,
+    std::vector<DataPlayer::ModuleMaker> modules{
+        DataPlayer::Module<PlayerShop>,
+        DataPlayer::Module<PlayerCountItemAds>,
+        DataPlayer::Module<PlayerFirstPurchased>,
+        PackModule<ShopFamilies::DailyPack>,
+        PackModule<ShopFamilies::WeeklyPack>,
+        PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,
+        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,
+        PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,
+        PackModule<ShopFamilies::RawPack>,
+        // The lasting advantages.
+        PackModule<ShopFamilies::CoinX2Pack>,
+        PackModule<ShopFamilies::CoinX3Pack>,
+        PackModule<ShopFamilies::NoAdsPack>,
+        PackModule<ShopFamilies::GameSpeedPackX2>,
+        PackModule<ShopFamilies::GameSpeedPackX3>,
+        PackModule<ShopFamilies::PlayRewardPack>,
+        PackModule<ShopFamilies::SlotCard>,
     };
+    // The daily deals and the limited offers.
+    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
+    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
+    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
+    return modules;
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
@@ -115,13 +159,23 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
-    return collection ? collection->GetTemplateConfig() : none;
+    if (family.listing == PackListing::DealGroup)
+        return DailyDeals::GroupOnShow();
+    const ShopOfferCollection* collection = CollectionOf(family);
+    if (!collection)
+        return none;
+    return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
+}
+
+const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
+    const ShopOfferCollection* collection = CollectionOf(family);
+    if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
+        return nullptr;
+    return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
-    return collection ? collection->Find(id) : nullptr;
+    return ShopOfferCollection::Find(Packs(family), id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -173,7 +227,35 @@ std::string CountText(const PackFamily& family, int id) {
     return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
 }
 
+std::string PackPicture(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack)
+        return {};
+    if (!family.art.empty())
+        return fmt::format("{}{}", family.art, id);
+    return pack->rewards.empty() ? std::string() : pack->rewards.front().reward.GetResource().ResourceKey();
+}
+
+float FirstTakeBonus(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    const PackData* option = Current(family, id);
+    if (!pack || !option || GetPurchasePackCount(family, id, option->purchaseType) >= 1)
+        return 0;
+    return pack->bonusForFirst;
+}
+
+std::string PackValueText(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack || pack->rewards.empty())
+        return std::to_string(GameConstant::NULL_NUMBER);
+    return U::FormatNumber(pack->rewards.front().reward.resNumber, RoundingType::NotRounding);
+}
+
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);
@@ -195,6 +277,10 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     }
     SoundManager::Play(SoundUI::sfx_ui_buy);
     Grant(family, id, type, source);
+    // The first-purchase window that led here had the next automatic offer skipped; taken, the starter pack lets it
+    // come, with the bonus that the take has just unlocked.
+    if (type == PurchaseType::IAP && family.module == ShopFamilies::StarterPack.module)
+        isIgnoreAutoOffer = false;
     if (type == PurchaseType::Currency)
         MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
     return true;
@@ -217,9 +303,17 @@ bool FirstPurchasedIsClaimed() {
     return DataPlayer::GetModule<PlayerFirstPurchased>().GetIsClaimed();
 }
 
+bool IsPurchasedStarterPack() {
+    return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
+}
+
+bool IsFirstPurchaseClaimable() {
+    return IsPurchasedIap() && !FirstPurchasedIsClaimed();
+}
+
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
     static const std::vector<TotalPurchasedDWMConfig> none;
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     return collection ? collection->GetTotalPurchaseDWMConfig() : none;
 }
 
@@ -287,7 +381,7 @@ void ShowAutoOffer() {
 }
 
 bool IsNotificationPack(const PackFamily& family) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     if (!collection || !Module(family))
         return false;
     for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())
@@ -298,6 +392,18 @@ bool IsNotificationPack(const PackFamily& family) {
     return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
         return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
     });
+}
+
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
 void SetShowStarterPack(bool flag) {

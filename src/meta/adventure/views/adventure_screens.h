@@ -10,6 +10,8 @@ namespace duskhold {
 
 class AdventureSlotController;
 class AdventureRowController;
+class BlessingCurseList;
+class ShrineItemView;
 class PriceButton;
 class RewardsView;
 
@@ -92,6 +94,7 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Image> landCrest;
     engine::Ref<engine::Label> landName;
     engine::Ref<engine::Label> about;
+    engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<PriceButton> playButton;
 };
@@ -134,6 +137,8 @@ class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeS
     void OnDestroy() override;
     engine::Task<> CloseOnce();
 
+    engine::Ref<ShrineItemView> smallShrineItemView;
+    engine::Ref<ShrineItemView> bigShrineItemView;
     engine::Ref<engine::Widget> skip;
 };
 

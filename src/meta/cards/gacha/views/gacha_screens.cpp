@@ -1,6 +1,10 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/pack_windows.h"
 
 #include <fmt/format.h>
 
@@ -258,6 +262,10 @@ void Gacha1Controller::CheckCondition() {
     showPaid(*key10Btn, *gem10Btn);
 }
 
+Gacha1Controller::SingleDraws Gacha1Controller::SingleDrawButtons() const {
+    return {freeBtn->Owner().Get<Button>(), keyBtn->Owner().Get<Button>(), gemBtn->Owner().Get<Button>()};
+}
+
 void Gacha1Controller::Drew(bool done) {
     if (done)
         CheckCondition();
@@ -305,6 +313,10 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddDailyDealsTab(tabs, pages);
+    AddLastingPackTabs(tabs, pages);
+    AddAdvantagePacksTab(tabs, pages);
+    AddGrowthFundTab(tabs, pages);
 }
 
 // The reveal.
