@@ -59,9 +59,10 @@ void BlessingCurseList::SetData(const std::vector<BlessingCurseAdventureConfig>&
 }
 
 void ShrineItemView::OnAttach() {
-    AsColumn().Width(340);
+    // As tall as the shrine beside it, so that a pair of cards lines up whatever their words.
+    AsColumn().Width(340).FillY();
     card = Theme::Card(*this);
-    card->AsColumn(Theme::Gap::Small).FillX().Padding({18, 18, 18, 18});
+    card->AsColumn(Theme::Gap::Small).Fill().Padding({18, 18, 18, 18});
     image = Theme::Icon(*card, {}, Theme::IconSize::Cell);
     name = Theme::Heading(*card);
     des = Theme::Text(*card).FillX();
