@@ -54,7 +54,7 @@ void RelicView::OnDisable() {
 
 void RelicView::SetData(RelicProperty data) {
     property = data;
-    Named("relic_" + std::to_string(property.id));
+    Named("relic_btn_" + std::to_string(property.id));
     Refresh();
 }
 
