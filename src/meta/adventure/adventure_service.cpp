@@ -210,11 +210,7 @@ void ResetData() {
     Module().Reset();
     AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
-    MoneyService::SetOne(MoneyType::AdventureTicket, seasonTickets);
-    MoneyService::SetOne(MoneyType::X2RewardAdventure, 0);
-    MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 0);
-    MoneyService::Save();
-    AppBus().Emit(MoneyService::UpdateResource);
+    MoneyService::ClearAdventureResource();
     Announce();
 }
 
@@ -263,8 +259,10 @@ void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
     if (IsMaxTicket())
         return;
     // The days away count from the last refill when it came later, as a new season's start does: the days of the
-    // season before give the new one nothing, which starts with its three tickets.
-    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    // season before give the new one nothing, which starts with its three tickets. A season that began before the
+    // clock came in began in this run, after the last visit.
+    const std::int64_t lastRefill = Module().GetLastClaimTicket();
+    const std::int64_t since = lastRefill == GameConstant::NULL_NUMBER ? currentTime : std::max(oldTime, lastRefill);
     if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }
@@ -457,6 +455,14 @@ std::string GetTypeImage(const AdventureSlotDetail& detail, int order) {
     default: number = passed ? 0 : detail.FirstValue(); break;
     }
     return Format("AdventureTypes/{0}/{1}", engine::EnumName(detail.slotType), number);
+}
+
+std::string GetSlotBaseByTheme(int themeId) {
+    return Format("AdventureThemes/{0}/{0}", themeId);
+}
+
+std::string GetSlotDecorByTheme(int themeId, int decorId) {
+    return decorId == 0 ? std::string() : Format("AdventureThemes/{0}/{0}_{1}", themeId, decorId);
 }
 
 bool ClaimChest(int node, int slot) {

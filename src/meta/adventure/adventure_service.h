@@ -55,8 +55,6 @@ inline constexpr char battleSource[] = "adventure";
 inline constexpr char gateSkipSource[] = "speed_up_gate";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
-/// The tickets a season starts with, whatever the ceiling.
-inline constexpr int seasonTickets = 3;
 
 // The season.
 
@@ -164,6 +162,10 @@ CostRequire GetBattleRequire();
 
 /// "AdventureTypes/<kind>/<n>", the picture of a slot's kind and state.
 std::string GetTypeImage(const AdventureSlotDetail& detail, int order);
+/// "AdventureThemes/<theme>/<theme>", the plate that a slot of the theme stands on.
+std::string GetSlotBaseByTheme(int themeId);
+/// "AdventureThemes/<theme>/<theme>_<decor>", what grows beside it; empty for decor 0.
+std::string GetSlotDecorByTheme(int themeId, int decorId);
 
 /// The chest (by its slot) is claimed: its rewards granted with the reward window, the chest recorded and the row
 /// passed, once. False, and nothing granted, when the slot is not a chest that may be chosen now.

@@ -75,8 +75,8 @@ AdventureHeroPackCollection::GetAllPackTemplateConfigs(const std::vector<Reward>
         if (const AdventureHeroPackConfig* pack = dataDict.Find(reward.resId))
             packs.push_back(pack);
         else
-            engine::Log::Error(fmt::format("no hero pack for the reward {} {}", engine::EnumName(reward.resType),
-                                           reward.resId));
+            engine::Log::Error(
+                fmt::format("no hero pack for the reward {} {}", engine::EnumName(reward.resType), reward.resId));
     }
     return packs;
 }
@@ -204,7 +204,8 @@ std::vector<Reward> HeroNodeRewards() {
 std::vector<const AdventureHeroPackConfig*> HeroPacks() {
     const AdventureHeroPackCollection* heroes =
         ShopService::GetShopWithType<AdventureHeroPackCollection>(Heroes.collection);
-    return heroes ? heroes->GetAllPackTemplateConfigs(HeroNodeRewards()) : std::vector<const AdventureHeroPackConfig*>{};
+    return heroes ? heroes->GetAllPackTemplateConfigs(HeroNodeRewards())
+                  : std::vector<const AdventureHeroPackConfig*>{};
 }
 
 bool IsHeroPackLocked(int packId) {

@@ -132,7 +132,7 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GameSpeedPackX3>,
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
-        // The adventure's.
+        // The adventure's packs.
         PackModule<ShopFamilies::AdventurePack>,
         PackModule<ShopFamilies::AdventurePassPack>,
         PackModule<ShopFamilies::AdventureHeroPack>,
@@ -368,9 +368,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
+        return false;
     // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
@@ -382,7 +382,11 @@ void ShowAutoOffer() {
                UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

@@ -118,7 +118,8 @@ std::vector<ShrineLook> LooksOfRow(int order) {
 }
 
 TEST_F(AdventureInfoScreens, TheShrineWindowGreysWhatIsNotTakenAndLocksWhatIsAhead) {
-    const std::vector<const AdventureProgressModel*> rows = AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine);
+    const std::vector<const AdventureProgressModel*> rows =
+        AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine);
     ASSERT_GE(rows.size(), 2u);
     const AdventureProgressModel& first = *rows[0];
     StandOn(first.order);

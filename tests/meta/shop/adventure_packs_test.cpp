@@ -204,7 +204,7 @@ TEST_F(AdventurePackRules, TheTablesHaveWhatTheMapAndThePassesNeed) {
     for (const AdventureNodeTemplateData& kind : DataManager::AdventureNodeTemplates().dataGroups)
         if (kind.adventureSlotType == AdventureSlotTypes::Shop)
             for (const NodeTemplate& table : kind.nodeTemplates)
-                for (const AdventureTemplateEntry& entry : table.templates)
+                for (const IntArray& entry : table.templates)
                     shops.insert(entry.idTemplate);
     ASSERT_FALSE(shops.empty());
     for (const int shop : shops)

@@ -171,7 +171,8 @@ void AddAdventureInfoButtons(Widget& page) {
     };
     add("pass_btn", Theme::Glyph("crown"), "pass_button", ModalKey::ScreenAdventurePass);
     add("relics_btn", PathOf(PathResourceUtils::iconRelics, 1), "relic_button", ModalKey::ScreenAdventureRelicInfo);
-    add("shrines_btn", AdventurePicture("AdventureTypes/Shrine/1"), "shrine_button", ModalKey::ScreenAdventureShrineInfo);
+    add("shrines_btn", AdventurePicture("AdventureTypes/Shrine/1"), "shrine_button",
+        ModalKey::ScreenAdventureShrineInfo);
 }
 
 void RegisterAdventureInfoScreens() {

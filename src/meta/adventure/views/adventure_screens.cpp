@@ -7,6 +7,7 @@
 #include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/routine.h"
+#include "meta/adventure/adventure_battle.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/blessing_curse_service.h"
@@ -169,8 +170,13 @@ void ScreenAdventureNodeBattle::OnAttach() {
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     slotHolder =
         top.AddChild("slot").Size(AdventureSlotController::SlotWidth * 1.3f, AdventureSlotController::SlotHeight);
-    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX();
+    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX().Align(Anchor::Left);
     stageText = Theme::Heading(words).AlignLeft();
+    // Where the battle is fought: the land of the place, under its crest.
+    Widget& land = Theme::Row(words, Theme::Gap::Small).Align(Anchor::Left);
+    land.Owner().SetName("battle_land");
+    landCrest = Theme::Icon(land, {}, Theme::IconSize::Small);
+    landName = Theme::Text(land);
     about = Theme::Text(words).AlignLeft();
     blessings = words.AddChild<BlessingCurseList>("bless_curse");
     Widget& well = Theme::Well(window);
@@ -192,6 +198,8 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
         .Owner()
         .SetLocalScale(1.3f);
     stageText->SetText(StepName(shown.order));
+    landCrest->SetPicture(AdventureBattle::CrestOf(shown.data.themeId));
+    landName->SetText(Text(fmt::format("region_{}", shown.region)));
     const AdventureRowState state = AdventureService::GetRowState(shown.order);
     about->SetText(state == AdventureRowState::Passed   ? Text("passed")
                    : shown.canPlay                      ? Text("battle_des")

@@ -92,6 +92,8 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Label> title;
     engine::Ref<engine::Widget> slotHolder;
     engine::Ref<engine::Label> stageText;
+    engine::Ref<engine::Image> landCrest;
+    engine::Ref<engine::Label> landName;
     engine::Ref<engine::Label> about;
     engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;

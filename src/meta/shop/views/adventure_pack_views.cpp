@@ -50,8 +50,9 @@ bool ScrollerAdventurePack::CanPurchase() const {
 void AdventurePassPackView::OnAttach() {
     pack = AddChild<PackView>("pack", ShopFamilies::AdventurePassPack, id);
     pack->Width(CardWidth);
-    pack->TakesWith([](int passId, PurchaseType type, const RewardToken&) { return AdventurePacks::TakePass(passId, type); },
-                    AdventurePacks::CanTakePass);
+    pack->TakesWith(
+        [](int passId, PurchaseType type, const RewardToken&) { return AdventurePacks::TakePass(passId, type); },
+        AdventurePacks::CanTakePass);
 }
 
 void AdventurePassPackView::OnEnable() {

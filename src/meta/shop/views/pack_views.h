@@ -31,6 +31,8 @@ public:
     PackView& TakesWith(Taker take, std::function<bool(int id)> open) {
         return taker = std::move(take), opens = std::move(open), *this;
     }
+    /// Heads the card with the time until the pack renews, for a family that renews at a time.
+    PackView& ShowsRenewal();
 
     const PackFamily& family;
 
@@ -48,6 +50,7 @@ private:
     std::function<bool(int id)> opens;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
+    engine::Ref<engine::Widget> renews;
     engine::Ref<engine::Widget> first, cover;
     engine::Ref<PurchaseTemplate> face;
 };
@@ -61,6 +64,7 @@ public:
     void InitOrUpdateView();
     /// Its cards show their amounts in large figures.
     PackList& ShowsValues() { return showsValues = true, *this; }
+    PackList& ShowsRenewal() { return showsRenewal = true, *this; }
     /// Narrower cards than the shop's.
     PackList& CardWidth(float width) { return cardWidth = width, *this; }
 
@@ -72,6 +76,7 @@ private:
 
     Packs packs;
     bool showsValues = false;
+    bool showsRenewal = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
     engine::Ref<engine::Label> empty;
