@@ -57,12 +57,14 @@ void BuildFight(engine::Object& scene) {
 } // namespace
 
 void BuildBattleScene(engine::Object& scene) {
+    BattleDressings::Set({});
     BuildFight(scene);
     if (IsTutorialBattle())
         scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
 }
 
 void BuildAdventureScene(engine::Object& scene) {
+    BattleDressings::Set(AdventureBattle::Dressing());
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
     scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();

@@ -18,6 +18,7 @@
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/scenes/scene_constant.h"
+#include "core/time/time_manager.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,9 @@
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_windows.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
@@ -64,6 +68,10 @@ void ConnectFeatures() {
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     AppBus().Listen(RemoteConfig::InitRemoteConfig, AdventureService::ReadRemoteConfig);
     CoreLinks::Adventure().ticketsAway = AdventureService::AddTicketsOffline;
+    // Each synchronisation of the clock may start a limited offer, if none runs.
+    AppBus().Listen(
+        TimeManager::ConnectTimeSuccess,
+        +[] { AppBus().Emit(LimitedPacks::CheckLimitedOffersRunning, ShopService::CheckLimitedOffersRunning()); });
     ConnectBattleServices();
 }
 
@@ -91,12 +99,14 @@ void RegisterTemplates() {
     RegisterCardScreens();
     RegisterGachaScreens();
     RegisterPackWindows();
+    RegisterGrowthFundScreens();
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RelicAdventureService::RegisterRelicTemplates();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
+    RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();

@@ -26,6 +26,9 @@
 #include "meta/mail/views/screen_mail.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/widgets/feature_lock.h"
@@ -43,6 +46,18 @@ void AddHero(engine::Widget& slot) {
 
 std::string FeatureIcon(FeatureType feature) {
     return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
+}
+
+std::string FeatureIcon(std::string_view name) {
+    return PathOf(PathResourceUtils::iconFeatures, name);
+}
+
+/// What may light the dot of the growth funds: any fund's claims and premium takes, and the campaign's progress.
+std::vector<engine::AnyEvent> AllGrowthFundRefreshers() {
+    std::vector<engine::AnyEvent> events{FeatureLock::UnlockFeature};
+    for (const GrowthFund* fund : GrowthFunds::Stage)
+        std::ranges::copy(GrowthFundRefreshers(*fund), std::back_inserter(events));
+    return events;
 }
 
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
@@ -122,7 +137,8 @@ HomeLayout TheHomeLayout() {
                  Shop,
                  NotificationType::ShopNoti,
                  {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature, GachaService::UpdateNotiGacha,
-                  GachaService::GachaItem, GachaService::GachaCard}},
+                  GachaService::GachaItem, GachaService::GachaCard, ShopService::PackTaken,
+                  DailyDeals::RerollDailyDeal}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",
@@ -164,6 +180,27 @@ HomeLayout TheHomeLayout() {
                   TimeManager::ConnectTimeSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(AdventureMode),
                  AdventureButton::OpenAdventure},
+                {HomeSlot::Right, "growth_fund_btn", FeatureIcon("growth_fund"), "growth_fund", ModalKey::AllGrowthFund,
+                 Shop, NotificationType::AllGrowthFund, AllGrowthFundRefreshers()},
+                {HomeSlot::Right,
+                 "first_purchased_btn",
+                 "Graphics/IconShop/first_purchased",
+                 "firstpurchase",
+                 ModalKey::OfferFirstPurchased,
+                 std::nullopt,
+                 NotificationType::FirstPurchased,
+                 {ShopService::PurchasedIapSuccess, ShopService::PackTaken},
+                 AddFirstPurchasedEntry},
+                {HomeSlot::Right,
+                 "limited_pack_btn",
+                 "Graphics/IconShop/limited_pack",
+                 "",
+                 ModalKey::OfferLimitedPack,
+                 std::nullopt,
+                 NotificationType::None,
+                 {},
+                 AddLimitedOfferEntry,
+                 OpenLimitedOffer},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
                 {HomeSlot::Right,
                  "mail_btn",

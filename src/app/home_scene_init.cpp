@@ -9,6 +9,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
+#include "core/time/time_manager.h"
 #include "engine/ui/input.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/campaign/feature_service.h"
@@ -16,6 +17,8 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
@@ -48,6 +51,9 @@ class HomeSceneInit final : public engine::Component {
             if (const auto backKey = BackKeyManager::Instance())
                 backKey->HaveTutorial = false;
         });
+        // A clock synchronised while the home screen is up starts every limited offer that has not started.
+        AppBus().Listen(TimeManager::ConnectTimeSuccess, this,
+                        [] { AppBus().Emit(LimitedPacks::ForceStartLimitedPack); });
         SoundManager::Play(MusicType::main);
     }
 
@@ -70,11 +76,11 @@ class HomeSceneInit final : public engine::Component {
 
     /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, then the way back
     /// to the node map after an adventure battle, the cloud save's question for a password that no desktop store kept,
-    /// and the rating prompt only when none of them is.
+    /// the rating prompt, and the shop's offer of the moment only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
         if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) && !BackToAdventure() &&
-            !CloudUtility::AskForPasswordAgain())
-            RatingService::ShowRating();
+            !CloudUtility::AskForPasswordAgain() && !RatingService::ShowRating())
+            ShopService::ShowAutoOffer();
     }
 
     static bool BackToAdventure() {

@@ -49,8 +49,13 @@ public:
 
     void Show(const std::string& sourceId, std::function<void()> onReward) {
         TrackingService::Send(AnalyticsEvent::ad_click);
-        if (MoneyService::Balance(MoneyType::RemoveAds) > 0)
-            return Pay(onReward);
+        if (MoneyService::Balance(MoneyType::RemoveAds) > 0) {
+            // The owner of the no-ads pack skips the video: the watch is counted first, then the reward is paid.
+            PublisherService::NotifyListener(SubjectType::WatchAds);
+            if (onReward)
+                engine::Log::Guarded("an advertisement's reward", onReward);
+            return;
+        }
 
         source = sourceId;
         pendingReward = std::move(onReward);

@@ -247,10 +247,15 @@ TEST_F(RewardedVideo, PaysNothingForAVideoClosedEarly) {
     Game::Until("screen_ad_interlude");
 }
 
-TEST_F(RewardedVideo, TheOwnerOfTheNoAdsPackIsPaidAtOnce) {
+TEST_F(RewardedVideo, TheOwnerOfTheNoAdsPackIsPaidAtOnceAfterTheWatchIsCounted) {
     MoneyService::AddOne(MoneyType::RemoveAds, 1);
-    Ask();
+    std::optional<std::int64_t> countedWhenPaid;
+    AdsService::ShowRewardedVideo("test", [&] {
+        ++paid;
+        countedWhenPaid = QuestCount();
+    });
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(countedWhenPaid, 1) << "the quests hear of the watch before the reward is paid";
     EXPECT_EQ(QuestCount(), 1);
     EXPECT_EQ(Watched(), 0);
     EXPECT_FALSE(Game::IsPresent("screen_ad_interlude"));

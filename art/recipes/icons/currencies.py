@@ -3,7 +3,7 @@ from kit.palette import BLUE, GOLD, INK, STEEL, WHITE, WOOD
 from kit.svg import group, line, path
 
 from . import things
-from .brush import (DUSK, GREEN, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon, around, at, bar,
+from .brush import (DUSK, GREEN, IRON, ORANGE, PAPER, PURPLE, RED, SKY, SNOW, TEAL, TIMBER, add_icon, around, at, bar,
                     box, burst, dot, flat, lettering, oval, solid, spark)
 from .equipment import RARITIES, TYPE_MARKS
 
@@ -29,6 +29,28 @@ def gift(stuff, emblem):
             + solid("M0-26C-10-56-46-36-20-26zM0-26C10-56 46-36 20-26z", GOLD, depth=3)
             + solid(box(-41, -27, 82, 18), stuff, path(box(-7, -30, 14, 26), GOLD.base, stroke_width=3), depth=4)
             + at(0, 16, 0.5, emblem))
+
+
+def multiplied(subject, times, stuff):
+    """An advantage that multiplies: the thing, and its factor on a tag at the lower right."""
+    tag = solid(oval(0, 0, 24), stuff, depth=3) + lettering(f"x{times}", 0, 9, 26, outline=6)
+    return at(-6, -6, 0.86, subject) + at(22, 22, 1, tag)
+
+
+def advantages():
+    """The owned-pack flags: lasting advantages, each a charter with its seal."""
+    screen = (solid(box(-30, -22, 60, 42, 6), IRON) + path("M-8-10L12 0L-8 10z", SNOW.base, stroke_width=3))
+    struck = bar("M-36 30L36-30", RED.base, 9) + bar("M-36 30L36-30", WHITE, 3)
+    card = at(0, 2, 1, solid(box(-24, -32, 48, 64, 7), SKY), turn=-8)
+    return {
+        104: card + at(0, -4, 0.55, things.crown()),
+        400: rosette(RED, screen + struck),
+        401: rosette(SKY, things.winged_boot()),
+        402: rosette(ORANGE, things.winged_boot() + at(14, -14, 0.5, things.bolt())),
+        403: multiplied(things.coin_stack(), 2, GREEN),
+        404: multiplied(things.coin_stack(), 3, PURPLE),
+        407: multiplied(things.hourglass(), 2, SKY),
+    }
 
 
 def currencies():
@@ -64,7 +86,7 @@ def currencies():
 
 
 def draw(folio):
-    icons = currencies()
+    icons = currencies() | advantages()
     families = {500: lettering("?", 0, 32, 92, outline=12),
                 **{500 + 10 * kind: TYPE_MARKS[kind] for kind in range(1, 5)},
                 600: group(solid(box(-22, -30, 44, 60, 7), SNOW), at(0, 0, 0.55, things.star()), rotate=-10)}

@@ -18,6 +18,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -259,7 +260,10 @@ bool AddTicket() {
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
     if (IsMaxTicket())
         return;
-    if (MoneyService::AddTicketAdventureOffLine(oldTime, currentTime, GetMaxTicket()))
+    // The days away count from the last refill when it came later, as a new season's start does: the days of the
+    // season before give the new one nothing, which starts with its three tickets.
+    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }
 
@@ -467,6 +471,8 @@ bool ClaimHero(int node, int slot) {
         return false;
     CompleteNode(node, slot);
     RewardsService::RecieveManyRewards(GetHeroReward(hero->FirstValue()), AdventureGrant(source));
+    // The hero's own pack is offered the next time the shop makes an offer by itself.
+    ShopService::checkIsShowAdventureHeroPack = true;
     FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
     return true;
 }
@@ -567,7 +573,8 @@ bool SkipGateWithGems() {
     const float price = GetGateSkipPrice();
     if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
         return false;
-    MoneyService::SubOne(MoneyType::Gem, price, battleSource, "gate");
+    // Spent as the gate's own skip, on the row it stands on.
+    MoneyService::SubOne(MoneyType::Gem, price, gateSkipSource, std::to_string(GetHighestNode()));
     SpeedUpGem();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/silver/castle_income.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "meta/adventure/adventure_service.h"
@@ -143,6 +144,19 @@ const std::vector<int>& GetShrineOwned() {
 
 const ShrineBuffConfig* GetShrineBuffConfig(int index) {
     return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
+}
+
+bool BuyShrine(int node, int slot, bool big) {
+    const AdventureSlotDetail detail = DataManager::AdventureProgress().GetNodeConfig(node, slot);
+    if (detail.slotType != AdventureSlotTypes::Shrine || !IsSelectable(node, slot))
+        return false;
+    const ShrineBuffConfig* shrine = GetShrineBuffConfig(detail.ValueAt(big ? 1 : 0));
+    if (!shrine || shrine->shrineType != ShrineType::Gem ||
+        !MoneyService::IsEnoughMoney(MoneyType::Gem, static_cast<float>(shrine->gemPrice), Shortfall::Tell))
+        return false;
+    MoneyService::SubOne(MoneyType::Gem, static_cast<float>(shrine->gemPrice), "buy_shrine",
+                         std::to_string(shrine->id));
+    return TakeShrine(node, slot, big);
 }
 
 } // namespace AdventureService

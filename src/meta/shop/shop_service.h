@@ -28,6 +28,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -162,6 +163,62 @@ inline constexpr PackFamily RawPack{.collection = "RawPackCollection",
                                     .art = "Graphics/IconRawPack/Icon_raw_gem_"};
 /// The families whose packs have pictures of their own.
 inline constexpr std::array<const PackFamily*, 5> Pictured{&GemPack, &GoldPack, &StaminaPack, &StarterPack, &RawPack};
+
+// The packs of lasting advantages: each grants an owned-pack flag (`MoneyType::CoinX2` and the others), which the
+// features that honour it read. Their takes are counted for the life of the save.
+inline constexpr PackFamily CoinX2Pack{.collection = "CoinX2PackCollection",
+                                       .module = DataPlayerType::PlayerCoinX2Pack,
+                                       .source = "coin_x2_pack",
+                                       .reset = PackReset::Never,
+                                       .updated = "CoinX2Pack",
+                                       .claimed = "ClaimedPurchasedPack",
+                                       .listing = PackListing::First};
+inline constexpr PackFamily CoinX3Pack{.collection = "CoinX3PackCollection",
+                                       .module = DataPlayerType::PlayerCoinX3Pack,
+                                       .source = "coin_x3_pack",
+                                       .reset = PackReset::Never,
+                                       .updated = "CoinX3Pack",
+                                       .claimed = "ClaimedPurchasedPack",
+                                       .listing = PackListing::First};
+inline constexpr PackFamily NoAdsPack{.collection = "NoAdsPackCollection",
+                                      .module = DataPlayerType::PlayerNoAdsPack,
+                                      .source = "no_ads",
+                                      .reset = PackReset::Never,
+                                      .updated = "NoAdsPack",
+                                      .claimed = "ClaimedPurchasedPack",
+                                      .listing = PackListing::First};
+inline constexpr PackFamily GameSpeedPackX2{.collection = "GameSpeedPackX2Collection",
+                                            .module = DataPlayerType::PlayerGameSpeedPackX2,
+                                            .source = "game_speed_x2",
+                                            .reset = PackReset::Never,
+                                            .updated = "PurchasedGameSpeedPackX2",
+                                            .claimed = "ClaimedPurchasedPack",
+                                            .listing = PackListing::First};
+inline constexpr PackFamily GameSpeedPackX3{.collection = "GameSpeedPackX3Collection",
+                                            .module = DataPlayerType::PlayerGameSpeedPackX3,
+                                            .source = "game_speed_x3",
+                                            .reset = PackReset::Never,
+                                            .updated = "PurchasedGameSpeedPackX3",
+                                            .claimed = "ClaimedPurchasedPack",
+                                            .listing = PackListing::First};
+/// The play-time rewards' packs, reached by their place in the list (`PackAt`).
+inline constexpr PackFamily PlayRewardPack{.collection = "PlayRewardPackCollection",
+                                           .module = DataPlayerType::PlayerPlayRewardPack,
+                                           .source = "PlayRewardPack",
+                                           .reset = PackReset::Never,
+                                           .updated = "PurchasedPlayRewardPack"};
+/// Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
+inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
+                                     .module = DataPlayerType::PlayerSlotCard,
+                                     .source = "slot_card",
+                                     .reset = PackReset::Never,
+                                     .updated = "UpdateViewPurchasedPack",
+                                     .claimed = "ClaimedPurchasedPack",
+                                     .listing = PackListing::First};
+/// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
+/// speed to everyone, so their offers are off in the data.
+inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
+                                                             &PlayRewardPack, &GameSpeedPackX2, &GameSpeedPackX3};
 } // namespace ShopFamilies
 
 /// A take that went through.
@@ -187,8 +244,10 @@ std::vector<DataPlayer::ModuleMaker> Modules();
 /// kept. Null, with a log line, when there is no entry. Throws a `DataError` on an entry that breaks the rules.
 template <class Collection = ShopOfferCollection>
 const Collection* GetShopWithType(std::string_view name);
-/// The packs of a family, in order; empty without its collection.
+/// The packs of a family, in order (only the first for a family that lists one); empty without its collection.
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family);
+/// The pack at that place of the family's list, whatever its id; null past its end.
+const PackTemplateConfig* PackAt(const PackFamily& family, int position);
 const PackTemplateConfig* FindPack(const PackFamily& family, int id);
 
 /// The family's module; null when it is not among the player's modules.
@@ -242,11 +301,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-/// Answers whether it opened one.
-bool ShowAutoOffer();
+void ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);
+
+/// The money windows' red dots: a free or video pack left today.
+bool IsNotificationShopGemPack();
+bool IsNotificationShopGoldPack();
+bool IsNotificationStaminaPack();
 
 /// The run's flags of the automatic offer; none is saved.
 extern bool checkIsShowAdventureHeroPack;

@@ -37,6 +37,9 @@ protected:
     void SetUp() override {
         Game::BootToHome();
         now = TimeService::GetCurrentTime();
+        // The shipped table may have started a kind as the clock came in.
+        for (const LimitedKind* kind : Kinds::Timed)
+            Module(*kind).dataBase = {};
     }
     std::int64_t now = 0;
 };

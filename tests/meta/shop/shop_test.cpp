@@ -153,7 +153,7 @@ TEST_F(ShopPacks, AResetClearsTakesAndClaimsButNotTheOnePressCountNorTheFirstPur
 }
 
 TEST_F(ShopPacks, TakesAndTheirRewardsOutliveARestart) {
-    const PackTemplateConfig& gift = ShopService::Packs(Family::DailyPack).at(0);
+    const PackTemplateConfig& gift = ShopService::Packs(Family::DailyPack)[0];
     ASSERT_EQ(ShopService::CurrentOption(Family::DailyPack, gift.id), Free);
     ASSERT_TRUE(ShopService::TakePack(Family::DailyPack, gift.id, Free));
     ASSERT_TRUE(ShopService::TakePack(Family::MonthlyPack, 2, IAP));

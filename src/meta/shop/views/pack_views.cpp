@@ -13,6 +13,7 @@
 #include "ui/economy/rewards_view.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
+#include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/ui_loader.h"
 
@@ -37,6 +38,16 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
             MoneyService::UpdateResource};
 }
 
+std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
+    switch (reset) {
+    case PackReset::Daily: return ResetPeriod::Day;
+    case PackReset::Weekly: return ResetPeriod::Week;
+    case PackReset::Monthly: return ResetPeriod::Month;
+    case PackReset::Never: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // One pack.
@@ -46,6 +57,9 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    // A pack that renews at a time says when.
+    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
+        card->AddChild<TimeToNextReset>("renews", *period);
     picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
     face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -101,7 +115,9 @@ void PackView::UpdateView() {
     const bool active = ShopService::IsActivePack(family, id);
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     cover->Show(!active);
-    const PurchaseType type = ShopService::CurrentOption(family, id);
+    // A family that is not open yet shows its pack without a button.
+    const bool open = !family.open || family.open();
+    const PurchaseType type = open ? ShopService::CurrentOption(family, id) : PurchaseType::None;
     face->SetData({.purchaseType = type,
                    .activePack = active,
                    .localize = std::move(name),

@@ -1,5 +1,8 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
+#include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/pack_windows.h"
 
@@ -310,7 +313,10 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddDailyDealsTab(tabs, pages);
     AddLastingPackTabs(tabs, pages);
+    AddAdvantagePacksTab(tabs, pages);
+    AddGrowthFundTab(tabs, pages);
 }
 
 // The reveal.
