@@ -2,9 +2,12 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "tutorial/player_tutorial.h"
@@ -144,6 +147,22 @@ TEST_F(EquipmentLesson, AWindowClosedOverAnotherAsksForNothingAtHome) {
     RunScript("tap screen_shop/close_btn\ngone screen_shop\nwait 2");
     EXPECT_FALSE(Tutorial::isRunning) << "it lights the research button under the equipment window";
     EXPECT_FALSE(Game::IsPresent("click_outside"));
+}
+
+// The equipment page lights one item that is not worn, though the worn ones come first.
+TEST_F(EquipmentLesson, TheItemStepLightsAnItemNotWorn) {
+    ArriveAt(equip_hero);
+    RunScript("item 1001 Common 1\nopen screen_item_inventory\nwait 2");
+    ASSERT_EQ(Tutorial::currentStep, equip_hero);
+    std::vector<ItemResource> lit;
+    for (const auto& cell : engine::Scene::FindAll<ItemHeroView>())
+        if (cell->Owner().GetName() == "cell" && Tutorial::FocusHole().Contains(cell->ScreenRect().Centre()))
+            lit.push_back(cell->Item());
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_FALSE(lit.front().isEquipInventory);
+    RunScript("tap next_step_inside\nuntil screen_item_upgrade\nwait 2\ntap next_step_inside\nwait 1");
+    EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_equip_item), TutorialStatus::Passed);
+    EXPECT_TRUE(ItemService::GetEquipped(ItemType::Weapon)->inventoryId == lit.front().inventoryId);
 }
 
 /// Which of the panel's single draws is offered when a draw step comes.
