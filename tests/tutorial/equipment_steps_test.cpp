@@ -34,13 +34,11 @@ void ArriveAt(TutorialStep step, std::optional<TutorialStep> notYet = std::nullo
         if (std::ranges::find(itemChain, each.value) == std::end(itemChain) &&
             std::ranges::find(cardChain, each.value) == std::end(cardChain) && each.value != notYet)
             record.stepDict[each.value] = {each.value, TutorialStatus::Passed};
+    bool before = true;
     for (const auto& chain : {std::span(itemChain), std::span(cardChain)})
-        for (const TutorialStep each : chain) {
-            if (each == step)
-                goto done;
-            record.stepDict[each] = {each, TutorialStatus::Passed};
-        }
-done:
+        for (const TutorialStep each : chain)
+            if ((before = before && each != step))
+                record.stepDict[each] = {each, TutorialStatus::Passed};
     platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
     Game::Boot();
     for (const FeatureType feature :
