@@ -203,6 +203,10 @@ void ScreenLimitedPack::OnAttach() {
 
 void ScreenLimitedPack::OnEnable() {
     AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, &ScreenLimitedPack::Pop);
+    AppBus().Listen(ShopService::PackTaken, this, [this](const PackTake& take) {
+        if (take.module == kind.family->module && take.type == PurchaseType::IAP)
+            AppBus().Emit(kind.purchased);
+    });
     const bool valid = IsValid();
     pack->Show(valid);
     rays->Show(valid);
