@@ -126,9 +126,9 @@ TEST_F(AdventureBonusRoad, WithTheDiamondPassABigShrineIsFreeAndTheSmallOneIsNot
     const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine->ValueAt(1));
     ASSERT_NE(big, nullptr);
     MoneyService::SetOne(MoneyType::Gem, 0);
-    UILoader::ShowModal(ModalKey::ScreenAdventureNodeShrine,
-                        ScreenAdventureNodeShrineProperty{shrine->ValueAt(0), shrine->ValueAt(1), true, later->order,
-                                                          shrine->slot});
+    UILoader::ShowModal(
+        ModalKey::ScreenAdventureNodeShrine,
+        ScreenAdventureNodeShrineProperty{shrine->ValueAt(0), shrine->ValueAt(1), true, later->order, shrine->slot});
     Game::Until(ModalKey::ScreenAdventureNodeShrine);
     Player::WaitUntilReady();
     Game::Wait(1);
