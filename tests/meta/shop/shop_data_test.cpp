@@ -1,6 +1,9 @@
 // The rules that the shipped tables of the advantage packs, the growth funds and the chapter packs must keep, and that
 // their readers rely on without checking.
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/quests/quest_chests.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
@@ -72,6 +75,25 @@ TEST(ShopData, EveryStageFundHasRisingMilestonesOfItsOwnWorldAndDifficulty) {
             }
         }
     }
+}
+
+TEST(ShopData, TheRenownFundHasRisingRowsOfRenownThatTheQuestChestsPay) {
+    const GrowthFundCollection* config = GrowthFundService::Config(GrowthFunds::Quest);
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->dataGroups.size(), 1u) << "the renown fund has no group tabs";
+    ASSERT_FALSE(config->dataGroups[0].growths.empty());
+    int previous = 0;
+    for (const GrowthFundContainer& row : config->dataGroups[0].growths) {
+        EXPECT_GT(row.mileStone, previous) << row.id;
+        previous = row.mileStone;
+    }
+    float renown = 0;
+    for (const char* path : {PathUtils::dailyChestConfig, PathUtils::weeklyChestConfig})
+        for (const ChestDailyConfig& chest : ResLoader::Load<ChestDailyCollection>(path).dataGroups)
+            for (const RewardWithBonus& reward : chest.rewards)
+                if (reward.reward.Is(MoneyType::QuestGrowthFundPoint))
+                    renown += reward.reward.resNumber;
+    EXPECT_GT(renown, 0) << "nothing would raise the fund";
 }
 
 } // namespace
