@@ -55,7 +55,15 @@ struct PackFamily {
     engine::Event<> claimed = "ClaimedPurchasedPack";
     /// Its list shows only the first pack of its collection.
     bool firstPackOnly = false;
+    /// For a family that sells each pack only once it is open; null where every pack is.
+    bool (*isOpen)(int id) = nullptr;
 };
+
+namespace ShopService {
+/// A map's chapter pack opens once the next stage to reach lies on a later map, or the campaign's last stage is the
+/// next one, so the last map's pack opens as soon as its last stage does. `idPack` is world × 1000 + map.
+bool IsOpenPackChapter(int idPack);
+} // namespace ShopService
 
 namespace ShopFamilies {
 inline constexpr PackFamily DailyPack{
@@ -113,6 +121,15 @@ inline constexpr PackFamily PlayRewardPack{"PlayRewardPackCollection", DataPlaye
 inline constexpr PackFamily SlotCard{
     "SlotCardCollection",      DataPlayerType::PlayerSlotCard, "slot_card", PackReset::Never,
     "UpdateViewPurchasedPack", "ClaimedPurchasedPack",         true};
+/// One pack for each map, by world × 1000 + map, each for sale once its map is passed.
+inline constexpr PackFamily ChapterPack{"ChapterPackCollection",
+                                        DataPlayerType::PlayerChapterPack,
+                                        "chapter_pack",
+                                        PackReset::Never,
+                                        "UpdateViewPurchasedChapterPack",
+                                        "ClaimedPurchasedPack",
+                                        false,
+                                        &ShopService::IsOpenPackChapter};
 /// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
 /// speed to everyone, so their offers are off in the data.
 inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
@@ -169,6 +186,11 @@ std::string CountText(const PackFamily& family, int id);
 /// Takes the option `type` of the pack, as described at the top. Answers whether it was taken (for `Ads`: whether
 /// the video was asked for). `source` comes back with the reward screen's closing.
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source = {});
+
+/// The chapter packs in the carousel's order: those with an option open and not used up first, then the others, each
+/// part by id. It is worked out anew at each call.
+std::vector<PackTemplateConfig> ChapterPacks();
+bool IsPurchasedMaximum(const PackFamily& family, int id, PurchaseType type, int maximum);
 
 /// One more pack taken with one press.
 void AddPurchasedIap();

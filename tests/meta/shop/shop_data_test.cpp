@@ -2,12 +2,14 @@
 // their readers rely on without checking.
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
+#include "engine/data/assets.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/quests/quest_chests.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -94,6 +96,21 @@ TEST(ShopData, TheRenownFundHasRisingRowsOfRenownThatTheQuestChestsPay) {
                 if (reward.reward.Is(MoneyType::QuestGrowthFundPoint))
                     renown += reward.reward.resNumber;
     EXPECT_GT(renown, 0) << "nothing would raise the fund";
+}
+
+TEST(ShopData, EveryMapHasItsChapterPackWithItsPicture) {
+    std::vector<int> expected;
+    for (const int world : {1, 2})
+        for (int map = 1; map <= 12; ++map)
+            expected.push_back(world * 1000 + map);
+    std::vector<int> ids;
+    for (const PackTemplateConfig& pack : ShopService::Packs(Family::ChapterPack)) {
+        ids.push_back(pack.id);
+        EXPECT_TRUE(engine::Assets::Exists(
+            fmt::format("Graphics/ChapterPack/chapter_world_{}_map_{}", pack.id / 1000, pack.id % 1000), ".png"))
+            << pack.id;
+    }
+    EXPECT_EQ(ids, expected);
 }
 
 } // namespace

@@ -66,15 +66,25 @@ void PackView::SetData(int packId) {
     UpdateView();
 }
 
+PackView& PackView::WithArt(std::string path, std::string name, Vec2 size) {
+    artPath = std::move(path);
+    artName = std::move(name);
+    picture->Size(size.x, size.y);
+    UpdateView();
+    return *this;
+}
+
 void PackView::UpdateView() {
     const PackTemplateConfig* pack = ShopService::FindPack(family, id);
     if (!pack || pack->purchaseList.empty())
         return;
     const std::vector<Reward>& rewards = pack->Rewards();
-    std::string name = pack->localize.empty() ? std::string() : Text(pack->localize);
+    std::string name = !artName.empty() ? artName : pack->localize.empty() ? std::string() : Text(pack->localize);
     if (name.empty() && !rewards.empty())
         name = rewards.front().GetResource().GetNameLocalize();
-    if (!rewards.empty())
+    if (!artPath.empty())
+        picture->SetPicture(artPath);
+    else if (!rewards.empty())
         picture->SetPicture(rewards.front().GetResource().ResourceKey());
     const PurchaseType type = ShopService::CurrentOption(family, id);
     face->SetData({.purchaseType = type,

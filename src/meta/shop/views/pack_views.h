@@ -21,6 +21,8 @@ public:
     /// Closes the window that holds the pack once the reward screen of this view's take has closed; for the pack
     /// windows that go once their pack is taken.
     PackView& ClosesWindow() { return closesWindow = true, *this; }
+    /// A picture and a name of the pack's own, in place of its first reward's.
+    PackView& WithArt(std::string path, std::string name, engine::Vec2 size);
 
     const PackFamily& family;
 
@@ -33,6 +35,7 @@ private:
 
     int id;
     bool closesWindow = false;
+    std::string artPath, artName;
     engine::Ref<engine::Image> picture;
     engine::Ref<PurchaseTemplate> face;
 };

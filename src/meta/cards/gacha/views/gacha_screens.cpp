@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/chapter_pack_views.h"
 #include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/pack_views.h"
 
@@ -309,6 +310,7 @@ void ScreenShop::OnAttach() {
     AddPeriodicPacksTab(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
     AddGrowthFundTab(tabs, pages);
+    AddChapterPacksTab(tabs, pages);
 }
 
 // The reveal.
