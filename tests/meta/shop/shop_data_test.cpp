@@ -60,7 +60,7 @@ TEST(ShopData, EveryStageFundHasRisingMilestonesOfItsOwnWorldAndDifficulty) {
         const GrowthFundCollection* config = GrowthFundService::Config(fund);
         ASSERT_NE(config, nullptr) << "read and checked as it loads";
         // Only the first fund has group tabs.
-        EXPECT_LE(config->dataGroups.size(), &fund == &GrowthFunds::Normal ? 4u : 1u);
+        EXPECT_LE(config->dataGroups.size(), &fund == &GrowthFunds::Normal ? GrowthFunds::MaxGroups : 1u);
         for (const GrowthFundConfig& group : config->dataGroups) {
             int previous = 0;
             for (const GrowthFundContainer& row : group.growths) {
