@@ -7,7 +7,8 @@ The node map is a climb of rows through three regions; each battle row offers th
 between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of the first world's
 campaign stages, by five nights of their own: the first two, the middle and the last two nights of the stage (of its
 hard form in the last third of the climb), from its spawn points, so that they fit the map. The battle's enemies take
-the level of the player's furthest campaign stage as it is played. BUILD is the folder
+the level of the player's furthest campaign stage as it is played. A battle draws its blessings and curses from one
+table, and a shrine slot offers a small shrine, for a video, and a big one, for gems. BUILD is the folder
 of a build, whose campaign level table this reads. `tests/meta/adventure/adventure_data_test.cpp` checks the rules that
 the tables must keep.
 """
@@ -126,10 +127,106 @@ def nights(campaign):
     return [{**campaign[index], "waveNumber": number} for number, index in enumerate(picked)]
 
 
+# The blessings and curses: (type, option, group, rarity, a, kind of a). A value acts with its sign: a curse that
+# weakens is negative, one that strengthens the enemy or raises a price positive, and type 9 takes its silver each
+# day. One draw holds one row of a group at most, blessings and curses together, so a battle never both raises and
+# lowers one thing.
+BLESSINGS = [
+    (1, "Bless", 1, 1, 6, ""),        # silver at the start
+    (2, "Bless", 2, 1, -1, ""),       # towers cost less until built
+    (3, "Bless", 3, 1, 0.15, "%"),    # towers hit harder
+    (4, "Bless", 4, 1, 0.15, "%"),    # troops hit harder
+    (5, "Bless", 5, 2, -0.15, "%"),   # enemies hit softer
+    (7, "Bless", 6, 1, 0.2, "%"),     # the hero hits harder
+    (8, "Bless", 7, 1, 0.2, "%"),     # the hero is tougher
+    (6, "Curse", 5, 2, 0.2, "%"),     # enemies are tougher
+    (9, "Curse", 1, 1, 2, ""),        # silver lost every day
+    (10, "Curse", 2, 1, 2, ""),       # towers cost more until built
+    (11, "Curse", 3, 1, -0.15, "%"),  # towers hit softer
+    (12, "Curse", 4, 1, -0.15, "%"),  # troops hit softer
+    (13, "Curse", 6, 1, -0.15, "%"),  # the hero hits softer
+    (14, "Curse", 7, 1, -0.2, "%"),   # the hero is frailer
+]
+# The shrines, one of each type and its id the type's number: (type, price kind, rarity, gems, values).
+SHRINES = [
+    (1, "Ads", 1, 0, [(0.15, "%")]),                 # the hero's attack
+    (2, "Ads", 1, 0, [(0.2, "%")]),                  # the hero's health
+    (3, "Ads", 1, 0, [(0.2, "%")]),                  # melee troops' health
+    (4, "Gem", 2, 40, [(0.2, "%")]),                 # towers' attack
+    (5, "Ads", 1, 0, [(0.25, "%")]),                 # towers' health
+    (6, "Ads", 1, 0, [(0.15, "%")]),                 # ranged troops' attack
+    (7, "Ads", 1, 0, [(0.15, "%")]),                 # ranged troops' reach
+    (8, "Gem", 2, 40, [(0.15, "%"), (0.2, "%")]),    # melee troops' speed and attack
+    (9, "Gem", 2, 50, [(1, ""), (4, "")]),           # a silver for every four of the houses' income
+    (10, "Gem", 3, 60, [(0.15, "%")]),               # towers' and the castle's attack
+    (11, "Gem", 3, 60, [(0.1, "%")]),                # everyone's critical chance
+    (12, "Ads", 1, 0, [(5, "")]),                    # silver at the start
+    (13, "Gem", 2, 50, [(0.2, "%"), (0.25, "%")]),   # the castle's reach and attack
+    (14, "Gem", 3, 60, []),                          # the castle's level in silver every night
+]
+
+
+def values(pairs):
+    row = {}
+    for letter, (value, kind) in zip("abcd", pairs + [(0, "")] * (4 - len(pairs))):
+        row[letter], row[letter + "Type"] = value, kind
+    return row
+
+
+def blessing_rows():
+    return [{"id": number, "sortType": group, "rarity": rarity, "type": f"BlessCurse{kind}", "option": option,
+             **values([(value, unit)])}
+            for number, (kind, option, group, rarity, value, unit) in enumerate(BLESSINGS, start=1)]
+
+
+def shrine_rows():
+    names = ["KingVision", "KingPower", "SharpenSword", "Mighty", "Fortitude", "HonedArrows", "Precision",
+             "StrengthTraining", "Thrive", "Powerhouse", "FatalBlow", "GainInterest", "Sovereignty", "Monopoly"]
+    return [{"id": kind, "rarity": rarity, "shrineBuffType": names[kind - 1], "gemPrice": gems, "shrineType": price,
+             **values(pairs)} for kind, price, rarity, gems, pairs in SHRINES]
+
+
+def shrine_templates(count):
+    """Each shrine slot's small index takes a video shrine and its big one a gem shrine; the templates start at
+    different shrines, and a season never offers one shrine twice."""
+    small = [kind for kind, price, *_ in SHRINES if price == "Ads"]
+    big = [kind for kind, price, *_ in SHRINES if price == "Gem"]
+    templates = []
+    for template in range(1, TEMPLATES + 1):
+        ids = []
+        for slot in range(count):
+            ids += [small[(slot + 2 * template) % len(small)], big[(slot + 2 * template) % len(big)]]
+        templates.append({"id": template, "templates": [{"idTemplate": shrine} for shrine in ids]})
+    return templates
+
+
 def indexed(count, first, template_step):
     return [{"id": template, "templates": [{"idTemplate": first + (template - 1) * template_step + index}
                                            for index in range(count)]}
             for template in range(1, TEMPLATES + 1)]
+
+
+# The relics, each a row whose id is its type: a stun of every enemy for a seconds; a burn of a of each enemy's
+# greatest health a second for b seconds; a of attack and b of health for the hero and the troops for c seconds; a
+# clone of the hero with a times its health for b seconds.
+RELICS = [
+    (1, "AncientDrum", [(3, "")], 30),
+    (2, "FireSeal", [(0.04, "%"), (6, "")], 40),
+    (3, "JusticeFlag", [(0.3, "%"), (0.3, "%"), (15, "")], 40),
+    (4, "KingClone", [(1.5, ""), (20, "")], 60),
+]
+
+
+def relics():
+    rows = []
+    for relic_id, kind, values, price in RELICS:
+        row = {"id": relic_id, "relicType": kind}
+        for letter, (value, shown) in zip("abcd", values + [(0, "")] * (4 - len(values))):
+            row[letter] = value
+            row[letter + "Type"] = shown
+        row["gemPrice"] = price
+        rows.append(row)
+    return rows
 
 
 def write(name, value):
@@ -149,7 +246,7 @@ def main():
     write("adventure_node_template_config", [
         {"adventureSlotType": "Battle", "nodeTemplates": battle_templates},
         {"adventureSlotType": "Chest", "nodeTemplates": indexed(chests + 1, 1, 100)},
-        {"adventureSlotType": "Shrine", "nodeTemplates": indexed(shrines * 2, 1, 100)},
+        {"adventureSlotType": "Shrine", "nodeTemplates": shrine_templates(shrines)},
         {"adventureSlotType": "Shop", "nodeTemplates": indexed(shops, 1, 100)},
         {"adventureSlotType": "Hero", "nodeTemplates": indexed(heroes, 1, 100)},
     ])
@@ -191,6 +288,12 @@ def main():
         {"id": 1, "difficulty": "Easy", "statAtk": 1.0, "statHp": 1.1, "reward": 1.0},
         {"id": 2, "difficulty": "Hard", "statAtk": 1.25, "statHp": 1.4, "reward": 1.5},
     ])
+    (OUT / "relic").mkdir(exist_ok=True)
+    write("relic/relic_info_config", relics())
+    for folder, name, rows in (("blessing", "blessing_curse_config", blessing_rows()),
+                               ("shrine_buff", "shrine_info_config", shrine_rows())):
+        (OUT / folder).mkdir(exist_ok=True)
+        (OUT / folder / f"{name}.json").write_text(json.dumps({"dataGroups": rows}, indent=1) + "\n")
     (OUT / "adventure_common_config.json").write_text(json.dumps(
         {"dataGroups": {"maxTicket": 5, "diamondSkipStep": 9, "gemEnterDungeonPrice": 30}}, indent=1) + "\n")
 

@@ -14,7 +14,9 @@ ROOT = Path(__file__).resolve().parent.parent
 ART = ROOT / "art"
 PICTURE_SOURCES = ("build.py", "kit/", "recipes/")
 # Data that recipes read: the campaign's nights are measured against the enemies' health.
-RECIPE_DATA = ("Collection/gameplay/enemy/enemy_stat_config.json",)
+RECIPE_DATA = ("Collection/gameplay/enemy/enemy_stat_config.json", "Collection/shop/all_shop_config.json",
+               "Collection/adventure_mode/adventure_progress.json",
+               "Collection/adventure_mode/adventure_node_template_config.json")
 
 
 def files_under(folder):

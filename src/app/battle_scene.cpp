@@ -1,6 +1,7 @@
 #include "app/battle_scene.h"
 
 #include "battle/allies/hero/hero_revive_service.h"
+#include "battle/allies/hero/hero_switches.h"
 #include "battle/allies/hero/hero_templates.h"
 #include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_service.h"
@@ -15,6 +16,9 @@
 #include "battle/flow/world/battle_camera.h"
 #include "battle/flow/world/coin_fly.h"
 #include "meta/adventure/adventure_battle.h"
+#include "meta/adventure/adventure_bonus_battle.h"
+#include "meta/adventure/relics.h"
+#include "meta/adventure/views/relic_bar.h"
 #include "meta/quests/publisher_service.h"
 #include "tutorial/views/tutorial_campaign.h"
 
@@ -23,8 +27,9 @@ namespace {
 
 BattleWiring::Steps StartUp() {
     return {
-        BuildingService::Init, BattleManager::Init,     EconomyInGameService::Init, EnemyService::Init,
-        TraitService::Init,    HeroReviveService::Init, BuildHoldService::Init,
+        BuildingService::Init,  BattleManager::Init,  EconomyInGameService::Init,
+        EnemyService::Init,     TraitService::Init,   HeroReviveService::Init,
+        BuildHoldService::Init, HeroRunService::Init, HeroLureService::Init,
     };
 }
 
@@ -32,7 +37,8 @@ BattleWiring::Steps TearDown() {
     return {
         EnemyService::OnDestroy,        EconomyInGameService::Destroy, BuildingService::Destroy,
         BattleManager::Destroy,         TraitService::Destroy,         HeroReviveService::Destroy,
-        QuestService::NotifyQuestCache, BuildHoldService::Destroy,
+        QuestService::NotifyQuestCache, BuildHoldService::Destroy,     HeroRunService::Destroy,
+        HeroLureService::Destroy,
     };
 }
 
@@ -51,14 +57,19 @@ void BuildFight(engine::Object& scene) {
 } // namespace
 
 void BuildBattleScene(engine::Object& scene) {
+    BattleDressings::Set({});
     BuildFight(scene);
     if (IsTutorialBattle())
         scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
 }
 
 void BuildAdventureScene(engine::Object& scene) {
+    BattleDressings::Set(AdventureBattle::Dressing());
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
+    scene.AddChild("relics").Add<RelicBattle>();
+    AddRelicBar(*scene.Find("gameplay_canvas"));
 }
 
 } // namespace duskhold

@@ -18,10 +18,12 @@
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/scenes/scene_constant.h"
+#include "core/time/time_manager.h"
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/relics.h"
 #include "meta/adventure/views/adventure_screens.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
@@ -37,7 +39,10 @@
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
+#include "meta/shop/limited_packs.h"
 #include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
+#include "meta/shop/views/pack_windows.h"
 #include "online/cloud_utility.h"
 #include "online/tracking_service.h"
 #include "online/views/account_views.h"
@@ -50,21 +55,6 @@
 #include "ui/version/force_update_service.h"
 
 namespace duskhold {
-namespace {
-
-/// What the windows ask of features that the game does not have yet: the information window of an item and the relics.
-/// A relic that was granted would be lost, which must not pass unseen.
-void ConnectFeaturesToCome() {
-    for (const ResourceType kind : {ResourceType::Relic}) {
-        CoreLinks::ResourceLinks& keeper = CoreLinks::Keeper(kind);
-        keeper.grant = [kind](const Reward&) {
-            engine::Log::Fault("nothing keeps a " + engine::EnumName(kind) + " yet, and one was granted");
-        };
-        keeper.name = keeper.description = [](int id) { return std::to_string(id); };
-    }
-}
-
-} // namespace
 
 void ConnectFeatures() {
     TrackingService::ConnectCore();
@@ -73,11 +63,15 @@ void ConnectFeatures() {
     CardService::ConnectCore();
     GachaService::ConnectCore();
     ConnectUiLinks();
-    ConnectFeaturesToCome();
+    AdventureService::ConnectCore();
     AppBus().Listen(
         RemoteConfig::InitRemoteConfig, +[] { ForceUpdateService::ShowIfOutdated(CloudUtility::AppVersionRemote); });
     AppBus().Listen(RemoteConfig::InitRemoteConfig, AdventureService::ReadRemoteConfig);
     CoreLinks::Adventure().ticketsAway = AdventureService::AddTicketsOffline;
+    // Each synchronisation of the clock may start a limited offer, if none runs.
+    AppBus().Listen(
+        TimeManager::ConnectTimeSuccess,
+        +[] { AppBus().Emit(LimitedPacks::CheckLimitedOffersRunning, ShopService::CheckLimitedOffersRunning()); });
     ConnectBattleServices();
 }
 
@@ -104,16 +98,20 @@ void RegisterTemplates() {
     RegisterItemScreens();
     RegisterCardScreens();
     RegisterGachaScreens();
+    RegisterPackWindows();
     RegisterGrowthFundScreens();
     RegisterIdleScreens();
     RegisterAdventureScreens();
+    RelicAdventureService::RegisterRelicTemplates();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
+    RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
     RegisterBattleSteps();
     RegisterHomeSteps();
+    RegisterEquipmentSteps();
 }
 
 void RegisterScenes() {

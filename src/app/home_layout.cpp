@@ -26,7 +26,9 @@
 #include "meta/mail/views/screen_mail.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/shop/daily_deals.h"
 #include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/widgets/feature_lock.h"
@@ -137,7 +139,8 @@ HomeLayout TheHomeLayout() {
                  Shop,
                  NotificationType::ShopNoti,
                  {PlayerTime::ResetDailyFeature, FeatureLock::UnlockFeature, GachaService::UpdateNotiGacha,
-                  GachaService::GachaItem, GachaService::GachaCard}},
+                  GachaService::GachaItem, GachaService::GachaCard, ShopService::PackTaken,
+                  DailyDeals::RerollDailyDeal}},
 
                 {HomeSlot::Left,
                  "free_reward_btn",
@@ -181,6 +184,25 @@ HomeLayout TheHomeLayout() {
                  AdventureButton::OpenAdventure},
                 {HomeSlot::Right, "growth_fund_btn", FeatureIcon("growth_fund"), "growth_fund", ModalKey::AllGrowthFund,
                  Shop, NotificationType::AllGrowthFund, AllGrowthFundRefreshers()},
+                {HomeSlot::Right,
+                 "first_purchased_btn",
+                 "Graphics/IconShop/first_purchased",
+                 "firstpurchase",
+                 ModalKey::OfferFirstPurchased,
+                 std::nullopt,
+                 NotificationType::FirstPurchased,
+                 {ShopService::PurchasedIapSuccess, ShopService::PackTaken},
+                 AddFirstPurchasedEntry},
+                {HomeSlot::Right,
+                 "limited_pack_btn",
+                 "Graphics/IconShop/limited_pack",
+                 "",
+                 ModalKey::OfferLimitedPack,
+                 std::nullopt,
+                 NotificationType::None,
+                 {},
+                 AddLimitedOfferEntry,
+                 OpenLimitedOffer},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
                 {HomeSlot::Right,
                  "mail_btn",

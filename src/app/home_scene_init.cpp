@@ -9,6 +9,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/delay_service.h"
+#include "core/time/time_manager.h"
 #include "engine/ui/input.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/campaign/feature_service.h"
@@ -16,6 +17,8 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/preferences.h"
 #include "tutorial/tutorial_container.h"
@@ -28,13 +31,9 @@
 namespace duskhold {
 namespace {
 
-/// The places of the home screen where a tutorial may wait, in the order in which they are offered.
-constexpr Location tutorialPlaces[] = {Location::UI, Location::CardInventory, Location::ItemEquipment,
-                                       Location::Campaign2};
-
 /// Stops at the first place that has a step open, and puts that step on screen when `show` says so.
 bool CheckTutorials(bool show) {
-    return std::ranges::any_of(tutorialPlaces,
+    return std::ranges::any_of(HomePlaces,
                                [show](Location place) { return TutorialContainer::CheckTutorial(place, show); });
 }
 
@@ -47,6 +46,9 @@ class HomeSceneInit final : public engine::Component {
 
         Run(Init());
         AppBus().Listen(ScreenNotiUnlockFeature::PopUnlockFeature, this, &HomeSceneInit::ShowNextUnlockOrTutorial);
+        // A clock synchronised while the home screen is up starts every limited offer that has not started.
+        AppBus().Listen(TimeManager::ConnectTimeSuccess, this,
+                        [] { AppBus().Emit(LimitedPacks::ForceStartLimitedPack); });
         SoundManager::Play(MusicType::main);
     }
 
@@ -69,11 +71,11 @@ class HomeSceneInit final : public engine::Component {
 
     /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, then the way back
     /// to the node map after an adventure battle, the cloud save's question for a password that no desktop store kept,
-    /// and the rating prompt only when none of them is.
+    /// the rating prompt, and the shop's offer of the moment only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
         if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) && !BackToAdventure() &&
-            !CloudUtility::AskForPasswordAgain())
-            RatingService::ShowRating();
+            !CloudUtility::AskForPasswordAgain() && !RatingService::ShowRating())
+            ShopService::ShowAutoOffer();
     }
 
     static bool BackToAdventure() {

@@ -13,6 +13,7 @@
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
+#include "meta/shop/daily_deals.h"
 #include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
@@ -58,6 +59,12 @@ void ConnectUiLinks() {
         return std::ranges::any_of(ShopFamilies::Periodic,
                                    [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
     });
+    NotificationFactory::Register(NotificationType::ShopGemPack, ShopService::IsNotificationShopGemPack);
+    NotificationFactory::Register(NotificationType::ShopGoldPack, ShopService::IsNotificationShopGoldPack);
+    NotificationFactory::Register(NotificationType::ShopStaminaPack, ShopService::IsNotificationStaminaPack);
+    NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
+    // Lit from the first one-press take on, claimed or not.
+    NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);

@@ -61,6 +61,10 @@ enum class Location {
     ItemEquipment2,
 };
 
+/// The places of the home screen where a tutorial may wait, in the order in which they are offered.
+inline constexpr Location HomePlaces[] = {Location::UI, Location::CardInventory, Location::ItemEquipment,
+                                          Location::Home};
+
 /// A step only ever moves forwards through these.
 enum class TutorialStatus { Lock, Open, Passed };
 

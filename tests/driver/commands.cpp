@@ -33,6 +33,7 @@
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -235,6 +236,14 @@ void Give(const Arguments& arguments) {
     Require(duskhold::MoneyService::AddOne(*type, static_cast<float>(arguments.Number(1))), "it was refused");
 }
 
+void Spend(const Arguments& arguments) {
+    const auto type = engine::ParseEnum<duskhold::MoneyType>(arguments[0]);
+    Require(type.has_value(), "that is no money type, such as Gold or Gem");
+    const float amount =
+        arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : duskhold::MoneyService::Balance(*type);
+    Require(duskhold::MoneyService::SubOne(*type, amount, "play_test", "play_test"), "there is not that much");
+}
+
 /// Pairs of a money type and an amount.
 std::vector<duskhold::Reward> MoneyRewards(const Arguments& arguments) {
     std::vector<duskhold::Reward> rewards;
@@ -300,6 +309,12 @@ void GiveCard(const Arguments& arguments) {
     duskhold::RewardsService::RecieveManyRewards({fragments}, {.source = "play_test"});
 }
 
+void GiveRelic(const Arguments& arguments) {
+    const duskhold::Reward relics{duskhold::ResourceType::Relic, static_cast<int>(arguments.Number(0)),
+                                  static_cast<float>(arguments.Number(1))};
+    duskhold::RewardsService::RecieveManyRewards({relics}, {.source = "play_test"});
+}
+
 /// Opens the reveal of a draw with one result of that rarity: an item, or a card of the rarity.
 void Reveal(const Arguments& arguments) {
     using namespace duskhold;
@@ -321,6 +336,17 @@ void Reveal(const Arguments& arguments) {
 
 void Silver(const Arguments& arguments) {
     duskhold::EconomyInGameService::AddCoin(static_cast<float>(arguments.Number(0)));
+}
+
+/// From the next time the shop reads it, the collection offers no packs and no milestones, as a family whose offers
+/// are all off.
+void NoPacks(const Arguments& arguments) {
+    using namespace duskhold;
+    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>(ShopService::allShopPath);
+    engine::Json* entry = all.shopDict.Find(arguments[0]);
+    Require(entry != nullptr, "the shop has no such collection");
+    *entry = engine::ToJson(ShopOfferCollection{});
+    ResLoader::Replace(ShopService::allShopPath, std::move(all));
 }
 
 void Open(const Arguments& arguments) {
@@ -656,6 +682,7 @@ constexpr Command commands[] = {
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
+    {"spend", "MONEY_TYPE [AMOUNT]", "takes from a balance, or takes all of it", Spend},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
@@ -663,8 +690,10 @@ constexpr Command commands[] = {
     {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
     {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
+    {"relic", "ID COUNT", "pays relics of the adventure as a reward does", GiveRelic},
     {"reveal", "item|card RARITY", "opens the reveal of a draw with one result of that rarity", Reveal},
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
+    {"no-packs", "COLLECTION", "the shop's collection of that name offers nothing from its next reading", NoPacks},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},

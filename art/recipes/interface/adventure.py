@@ -3,7 +3,8 @@
 Each land has strips of ground that stack into the climb (`AdventureThemes/<t>/land_<v>`, and `foot` where the land
 below gives way to it), the plate that a slot stands on (`<t>/<t>`) and three things to stand beside it
 (`<t>/<t>_<d>`). Every kind of node has a picture for each of its states (`AdventureTypes/<kind>/<n>`), drawn standing
-on the origin; the icons of the season, the ticket's refill and the gate's timer go with them.
+on the origin; the icons of the season, the ticket's refill and the gate's timer go with them, and the crest of each
+land, which its battles fly on their banner (`Adventure/crest_<t>`).
 """
 import random
 
@@ -11,8 +12,8 @@ from kit.palette import BLUE, CRIMSON, GOLD, INK, STEEL, STONE, VIOLET, WHITE, W
 from kit.svg import element, ellipse, group, line, path, shadow
 
 from ..icons import things
-from ..icons.brush import (AMBER, GREY, ICE, PAPER, RED, TEAL, TIMBER, add_icon, at, bar, box, dot, flat, glow,
-                           mirrored, oval, solid, spark, through, twinkle)
+from ..icons.brush import (AMBER, GREEN, GREY, ICE, ORANGE, PAPER, RED, SKY, TEAL, TIMBER, add_icon, at, bar, box, dot,
+                           flat, glow, mirrored, oval, solid, spark, through, twinkle)
 from ..lands.catalogue import AUTUMN, MEADOW, SNOW
 from .landscape import BACKDROP, cloud, hill, mountains, sky, stand, swell, treeline
 
@@ -219,6 +220,14 @@ def refill():
     return at(-6, -4, 0.82, ticket(material("#ff9136"), "")) + at(24, 22, 0.5, things.clock(AMBER))
 
 
+def crest(number):
+    """The crest of a land, which its battles fly on their banner: a sprig of the meadow, a leaf of the amber wood, a
+    flake of the snowy heights, on a shield of the land's colours."""
+    field, mark = {1: (GREEN, things.leaf(material("#8fdc5a"))), 2: (ORANGE, things.leaf(AMBER)),
+                   3: (SKY, things.snowflake())}[number]
+    return at(0, 2, 0.98, things.shield(field, at(0, -2, 0.52, mark), rim=GOLD))
+
+
 def backdrop():
     """Behind the climb: the peaks it leads to, under a morning sky."""
     ridge = swell(260, 34, 220, 0.4)
@@ -245,4 +254,6 @@ def draw(folio):
     add_icon(folio, "Graphics/Adventure/season", season())
     add_icon(folio, "Graphics/Adventure/gate_timer", gate_timer())
     add_icon(folio, "Graphics/Adventure/refill", refill())
+    for number in THEMES:
+        add_icon(folio, f"Graphics/Adventure/crest_{number}", crest(number))
     folio.picture("Graphics/Backdrops/adventure", backdrop(), BACKDROP, scale=1.5)

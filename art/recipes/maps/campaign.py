@@ -111,34 +111,46 @@ def chapter(diorama, world):
     return frame + sky + glow + clouds + group(diorama, y=20, scale=0.92)
 
 
-def draw_map(folio, world, number, layout):
-    if [first for first, _ in layout.roads] != sorted(first for first, _ in layout.roads):
-        raise LayoutError(layout, "roads must be listed in the order in which they open")
-    terrain = Terrain(layout)
-    town, (width, height) = Town(terrain), layout.size
-    ground, (wide, high) = f"Graphics/Grounds/world_{world}_map_{number}", (side * PIXELS for side in terrain.extent)
+def stage_id_of(world, number, stage):
+    return world * 100000 + number * 1000 + stage
+
+
+def dress(folio, terrain, ground, stages, decor_name):
+    """Paints the terrain's ground in its land as `ground`, and writes the decor of each stage of `stages`, ground and
+    scenery, as `decor_name(stage id)`."""
+    layout, (width, height) = terrain.layout, terrain.layout.size
+    wide, high = (side * PIXELS for side in terrain.extent)
     painter = Painter(terrain)
     folio.picture(ground, painter.paint(), (-wide // 2, -high // 2, wide, high), scale=1)
     shine = painter.shine()
     if shine:
         folio.picture(ground + "_shine", shine, painter.shine_box(), scale=1)
+    scenery = batches((layout.land.picture(piece), *place) for piece, *place in plant(terrain))
+    for stage, stage_id in stages:
+        folio.document(f"{FOLDER}/map_decor/{decor_name(stage_id)}", {
+            "land": layout.land.name, "ground": ground, **({"shine": ground + "_shine"} if shine else {}),
+            "cameraMin": xy((-width / 2 - 1, -height / 2 - 1.5)),
+            "cameraMax": xy((width / 2 + 1, height / 2 + 2.5)), "scenery": scenery + batches(totems(terrain, stage))})
+
+
+def draw_map(folio, world, number, layout):
+    if [first for first, _ in layout.roads] != sorted(first for first, _ in layout.roads):
+        raise LayoutError(layout, "roads must be listed in the order in which they open")
+    terrain = Terrain(layout)
+    town, (width, height) = Town(terrain), layout.size
+    stages = [(stage, stage_id_of(world, number, stage)) for stage in range(1, len(layout.stages) + 1)]
+    dress(folio, terrain, f"Graphics/Grounds/world_{world}_map_{number}", stages, lambda stage_id: f"map_{stage_id}")
     diorama = island(town, number)
     folio.picture(f"Graphics/IconMaps/island_world_{world}_map_{number}", diorama, ISLAND_BOX)
     folio.picture(f"Graphics/ChapterPack/chapter_world_{world}_map_{number}", chapter(diorama, world), CHAPTER_BOX,
                   scale=1)
     if world == 1:
         folio.picture(f"Graphics/IconMaps/island_map_{number}", diorama, ISLAND_BOX, scale=1)
-    scenery = batches((layout.land.picture(piece), *place) for piece, *place in plant(terrain))
     blocked = {"origin": xy((-width / 2, -height / 2)), "cellSize": CELL, "width": round(width / CELL),
                "height": round(height / CELL), "rows": terrain.grid.text(terrain.open, width, height)}
-    for stage in range(1, len(layout.stages) + 1):
-        stage_id = world * 100000 + number * 1000 + stage
+    for stage, stage_id in stages:
         folio.document(f"{FOLDER}/map_loader/map_{stage_id}", stage_map(town, stage, stage_id))
         folio.document(f"{FOLDER}/map_astar/map_{stage_id}_astar", blocked)
-        folio.document(f"{FOLDER}/map_decor/map_{stage_id}", {
-            "land": layout.land.name, "ground": ground, **({"shine": ground + "_shine"} if shine else {}),
-            "cameraMin": xy((-width / 2 - 1, -height / 2 - 1.5)),
-            "cameraMax": xy((width / 2 + 1, height / 2 + 2.5)), "scenery": scenery + batches(totems(terrain, stage))})
         if stage_id == TUTORIAL_STAGE:
             folio.document(f"{FOLDER}/map_tutorial", tutorial(town))
 

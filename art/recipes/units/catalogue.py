@@ -11,6 +11,8 @@ from .frames import biped
 ICON = 100
 CHAMPION = 24001
 MIRROR_IMAGE = 23004
+# The king's double that a relic calls.
+KING_DOUBLE = 29999
 # The weapon that each hero is portrayed with, and the colour behind them.
 PORTRAITS = {4000: (1000, "#5aa9f5"), 4001: (1009, "#4fd0b5"), 4002: (1004, "#a8ec7a"), 4003: (1002, "#6cc4ea"),
              4004: (1013, "#f58a6a"), 4005: (1003, "#6ff0d8"), 4006: (1006, "#d09bf5"), 4008: (1012, "#c9507a"),
@@ -72,6 +74,8 @@ def draw_troops(folio):
     unit_icon(folio, f"Graphics/IconTroop/unit_{CHAMPION}", biped(figures[4004]._replace(gear=weapons[1000]), 70))
     double = biped(figures[4013]._replace(gear=weapons[1000])).pose(without=("shadow",))
     icon(folio, f"Graphics/IconTroop/unit_{MIRROR_IMAGE}", group(double, x=-13, y=-5, opacity=0.45) + double, 60)
+    king = biped(figures[4000]._replace(gear=weapons[1000])).pose(without=("shadow",))
+    icon(folio, f"Graphics/IconTroop/unit_{KING_DOUBLE}", group(king, x=13, y=-5, opacity=0.45) + king, 60)
 
 
 def draw_equipment(folio):

@@ -1,6 +1,8 @@
-/// What an adventure battle adds to the battle's own course: the first one a player fights is reported.
+/// What an adventure battle adds to the battle's own course: it is fought in the land of its region, under the
+/// region's banner, and the first one a player fights is reported.
 #pragma once
 
+#include "battle/flow/battle_dressing.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -13,5 +15,13 @@ public:
 private:
     void OnFirstFrame() override;
 };
+
+namespace AdventureBattle {
+/// The land of a theme of the climb ("meadow", "autumn", "snow"); empty for a theme it does not know.
+std::string LandOfTheme(int themeId);
+/// The battle of the selected slot: its map in the land of the slot's theme, the banner of its region with the
+/// theme's crest, and a result whose way home leads back to the climb.
+BattleDressing Dressing();
+} // namespace AdventureBattle
 
 } // namespace duskhold

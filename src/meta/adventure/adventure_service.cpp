@@ -9,13 +9,16 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/text/format.h"
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -257,7 +260,10 @@ bool AddTicket() {
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
     if (IsMaxTicket())
         return;
-    if (MoneyService::AddTicketAdventureOffLine(oldTime, currentTime, GetMaxTicket()))
+    // The days away count from the last refill when it came later, as a new season's start does: the days of the
+    // season before give the new one nothing, which starts with its three tickets.
+    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }
 
@@ -465,6 +471,8 @@ bool ClaimHero(int node, int slot) {
         return false;
     CompleteNode(node, slot);
     RewardsService::RecieveManyRewards(GetHeroReward(hero->FirstValue()), AdventureGrant(source));
+    // The hero's own pack is offered the next time the shop makes an offer by itself.
+    ShopService::checkIsShowAdventureHeroPack = true;
     FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
     return true;
 }
@@ -565,7 +573,8 @@ bool SkipGateWithGems() {
     const float price = GetGateSkipPrice();
     if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
         return false;
-    MoneyService::SubOne(MoneyType::Gem, price, battleSource, "gate");
+    // Spent as the gate's own skip, on the row it stands on.
+    MoneyService::SubOne(MoneyType::Gem, price, gateSkipSource, std::to_string(GetHighestNode()));
     SpeedUpGem();
     return true;
 }
@@ -616,6 +625,49 @@ void OnPurchaseDiamondPass(const std::vector<Reward>& rewards) {
 
 void OnPurchaseDiamondPass2(const std::vector<Reward>& rewards) {
     Jump(rewards, true, true, false);
+}
+
+void ConnectCore() {
+    CoreLinks::ResourceLinks& links = CoreLinks::Keeper(ResourceType::Relic);
+    links.grant = [](const Reward& reward) { AddRelic(reward.resId, static_cast<int>(reward.resNumber)); };
+    links.name = RelicAdventureService::GetNameLocalize;
+    links.description = RelicAdventureService::GetDesLocalize;
+}
+
+int GetRelicNumber(int id) {
+    return Module().GetRelicNumber(id);
+}
+
+void SubRelicNumber(int id, int number) {
+    Module().SubRelicNumber(id, number);
+}
+
+Resource GetRelicGemPrice(int relicId) {
+    return Resource::Money(MoneyType::Gem, RelicAdventureService::GetRelicConfig(relicId).gemPrice);
+}
+
+bool BuyRelic(int relicId) {
+    if (!RelicAdventureService::FindRelicConfig(relicId))
+        return false;
+    const Resource price = GetRelicGemPrice(relicId);
+    if (!MoneyService::IsEnoughMoney(price, Shortfall::Tell))
+        return false;
+    Module().AddAdventureRelic(relicId, 1);
+    MoneyService::SubOne(price, "buy_relic", std::to_string(relicId));
+    AppBus().Emit(BoughtRelic);
+    return true;
+}
+
+void AddRelic(int relicId, int number) {
+    Module().AddAdventureRelic(relicId, number);
+    AppBus().Emit(BoughtRelic);
+}
+
+void SaveRelicNumber() {
+    if (!RelicAdventureService::UseRelic())
+        return;
+    RelicAdventureService::SetUseRelic(false);
+    Module().Save();
 }
 
 void AddShrine(int id, bool isSave, bool isRealId) {

@@ -52,6 +52,7 @@ inline constexpr char remoteKey[] = "adventure_config";
 /// Grant and spend sources.
 inline constexpr char source[] = "adventure_mode";
 inline constexpr char battleSource[] = "adventure";
+inline constexpr char gateSkipSource[] = "speed_up_gate";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
 /// The tickets a season starts with, whatever the ceiling.
@@ -94,8 +95,9 @@ int GetMaxTicket();
 bool IsMaxTicket();
 /// One ticket unless the ceiling is reached, and the refill time recorded. Answers whether it added one.
 bool AddTicket();
-/// The refill for the days away, when the clock first comes in: one ticket for each midnight, up to the ceiling, and
-/// never fewer than there are. The time is recorded, so the day change that follows adds nothing more.
+/// The refill for the days away, when the clock first comes in: one ticket for each midnight since the last visit, or
+/// since the last refill or the season's start when that came later, up to the ceiling, and never fewer than there
+/// are. The time is recorded, so the day change that follows adds nothing more.
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime);
 /// Seconds until the next day's ticket; none at the ceiling or without a clock.
 std::optional<std::int64_t> SecondsToNextTicket();
@@ -212,6 +214,27 @@ void OnPurchaseAdventurePack(int id, const std::vector<RewardWithBonus>& rewards
 void OnPurchaseGoldenPass(std::vector<Reward> rewardPack, bool isDiamond1);
 void OnPurchaseDiamondPass(const std::vector<Reward>& rewards);
 void OnPurchaseDiamondPass2(const std::vector<Reward>& rewards);
+
+// Relics.
+
+/// Relic rewards land in the player's relics, with their names and descriptions.
+void ConnectCore();
+
+/// On the application's bus once relics were bought or granted.
+inline constexpr engine::Event<> BoughtRelic = "BuyRelic";
+/// Held this season; 0 for a relic never held.
+int GetRelicNumber(int id);
+/// Lowers the held count in memory; the next `SaveRelicNumber` or save of the record writes it.
+void SubRelicNumber(int id, int number);
+/// The gems that one relic costs.
+Resource GetRelicGemPrice(int relicId);
+/// One relic for its gems: added and saved, then paid, and `BoughtRelic` announced. Without the gems the player is
+/// told and nothing is bought; false for an id that the table lacks.
+bool BuyRelic(int relicId);
+/// Relics granted: added and saved, and `BoughtRelic` announced.
+void AddRelic(int relicId, int number);
+/// Writes the held counts when a relic was used since they were last written.
+void SaveRelicNumber();
 
 // Shrines.
 

@@ -11,6 +11,7 @@
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -24,8 +25,19 @@ int maximumWave = 0;
 /// A battle being paid for and loaded. A second tap while it is under way must not pay again.
 engine::Routine starting;
 
+/// Short of stamina, the player is offered the stamina packs; short of anything else, told.
+bool CanPay(const Resource& require) {
+    if (MoneyService::IsEnoughMoney(require))
+        return true;
+    if (Reward::From(require).Is(MoneyType::Stamina) && UILoader::Exists(ModalKey::OfferStaminaPack))
+        UILoader::ShowModal(ModalKey::OfferStaminaPack);
+    else
+        MoneyService::IsEnoughMoney(require, Shortfall::Tell);
+    return false;
+}
+
 engine::Task<> ReplayStage(Resource require) {
-    if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
+    if (!CanPay(require))
         co_return;
     // The mode object that asked is gone from here on.
     ModeService::SetModeGamePlay(ModeType::Campaign);
@@ -39,7 +51,7 @@ engine::Task<> ReplayStage(Resource require) {
 
 engine::Task<> StartStage() {
     const Resource require = ModeService::CampaignBattleCost();
-    if (!MoneyService::IsEnoughMoney(require, Shortfall::Tell))
+    if (!CanPay(require))
         co_return;
     ModeService::SetModeGamePlay(ModeType::Campaign);
     const int stage = WorldMapService::CurrentStage();

@@ -85,7 +85,8 @@ std::unique_ptr<IModeGamePlay> MakeModeGamePlay(ModeType type);
 /// The stamina that a campaign battle takes.
 Resource CampaignBattleCost();
 /// Starts the campaign's current stage from the window before a battle: the campaign becomes the mode, its stamina is
-/// spent, every window closes and the battle loads. Without the stamina the player is told, and nothing else happens.
+/// spent, every window closes and the battle loads. Without the stamina the stamina packs' window opens, and nothing
+/// else happens.
 /// While one start is under way, another does nothing.
 void StartCampaignBattle();
 

@@ -31,10 +31,6 @@ std::vector<std::string> KindsOf(const UnitBattleInterface& enemy) {
 
 } // namespace
 
-bool CardBuffDelivery::Reaches(int unitId) const {
-    return !unitList || std::ranges::count(*unitList, unitId) > 0;
-}
-
 void CardBuffBase::OnInit() {
     InitCardDelivery();
     statModifiers.clear();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "battle/core/stats/stat.h"
+#include "battle/core/stats/stat_delivery.h"
 #include "battle/core/units/troop_buff.h"
 #include "battle/core/units/unit_fwd.h"
 #include "meta/cards/card_battle.h"
@@ -18,19 +19,7 @@ namespace duskhold {
 class BuildingDataContainer;
 
 /// Delivery k takes the star's value a, b, c or d for k = 0 to 3.
-struct CardBuffDelivery {
-    RPGStatModType statModType = RPGStatModType::BasePercent;
-    RPGStatType rpgStatType = RPGStatType::None;
-    /// The unit ids that qualify: none means every unit of the family, an empty list none at all.
-    std::optional<std::vector<int>> unitList;
-
-    bool Reaches(int unitId) const;
-};
-
-template <std::size_t N>
-std::vector<int> IdsOf(const std::array<int, N>& ids) {
-    return {ids.begin(), ids.end()};
-}
+using CardBuffDelivery = StatDelivery;
 
 class CardBuffBase : public CardBase {
 public:

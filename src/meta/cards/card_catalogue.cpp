@@ -15,13 +15,13 @@
 #include "battle/core/units/unit_observer.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/silver/castle_income.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "battle/flow/world/damage_text.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
-#include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "core/time/thread_service.h"
 #include "meta/campaign/mode_service.h"
@@ -344,14 +344,7 @@ private:
         const UnitPtr castle = BattleManager::MainBuilding();
         if (!castle)
             co_return;
-        const int income = castle->Level();
-        EconomyInGameService::AddCoin(static_cast<float>(income));
-        SoundManager::Play(SoundGamePlay::coin_generate);
-        for (int left = income; left > 0; --left) {
-            if (castle->HasObject())
-                BattleBus().Emit(Battle::Building::CastleIncome, CoinFlyDelivery{0, {castle->Position()}});
-            co_await engine::WaitFrames(10);
-        }
+        co_await PayCastleLevel(castle);
         BattleManager::RemoveStat(castle, Attack, atkStatModifier);
         BattleManager::RemoveStat(castle, AttackRange, rangeModifier);
     }

@@ -10,6 +10,7 @@
 #include "core/player/data_player.h"
 #include "core/time/player_time.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/shop/limited_packs.h"
 #include "meta/shop/shop_service.h"
 
 namespace duskhold {
@@ -55,17 +56,17 @@ bool IsValid(ConditionType conditionType, int value) {
 
 bool CheckOtherCondition(OfferType offerType) {
     switch (offerType) {
+    case OfferType::StarterPack: return !ShopService::IsPurchasedStarterPack();
     case OfferType::FirstPurchase: return !ShopService::FirstPurchasedIsClaimed();
     case OfferType::GameSpeedX2: return MoneyService::Balance(MoneyType::GameSpeedX2) <= 0;
     case OfferType::GameSpeedX3: return MoneyService::Balance(MoneyType::GameSpeedX3) <= 0;
-    // Each holds while its pack is not taken, or while it is the limited offer running; the game has none of them.
-    case OfferType::StarterPack:
+    // A limited offer holds while it is the one the shop reports running.
     case OfferType::LimitedOffer:
     case OfferType::LimitedLogin:
     case OfferType::LimitedGachaXCard:
     case OfferType::LimitedOwnedXCard:
-    case OfferType::LimitedHero:
-    case OfferType::WatchAds: return false;
+    case OfferType::LimitedHero: return ShopService::CheckLimitedOffersRunning() == static_cast<int>(offerType);
+    case OfferType::WatchAds: return ShopService::GetPurchaseIAPCountWithType(ShopFamilies::LimitedPackWatchAds) < 1;
     default: return true;
     }
 }

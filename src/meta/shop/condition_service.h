@@ -84,8 +84,9 @@ bool OfferIsValidInCsv(OfferType offerType);
 /// `PassedStageX`: the highest normal stage passed is at least `value`; `LoginXDay`: the days played are at least
 /// `value`; the other kinds hold always, as the timed offers decide when they start.
 bool IsValid(ConditionType conditionType, int value);
-/// The fixed rule of the offer: the first-purchase bonus not yet claimed, a speed not yet owned. The starter pack,
-/// the limited offers and the video packs are off while the game has no such packs; any other offer holds.
+/// The fixed rule of the offer: the starter pack not yet taken with one press, the first-purchase bonus not yet
+/// claimed, a speed not yet owned. The limited offers and the video packs are off while the game has no such packs;
+/// any other offer holds.
 bool CheckOtherCondition(OfferType offerType);
 float GetDurationPack(OfferType offerType);
 std::int64_t GetCooldown(OfferType offerType);

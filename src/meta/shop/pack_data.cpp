@@ -32,14 +32,15 @@ std::vector<Reward> TotalPurchasedDWMConfig::GetRewards() const {
     return list;
 }
 
-const PackTemplateConfig* ShopOfferCollection::Find(int id) const {
-    const auto found = std::ranges::find(templateConfigs, id, &PackTemplateConfig::id);
-    return found == templateConfigs.end() ? nullptr : &*found;
+const PackTemplateConfig* ShopOfferCollection::Find(const std::vector<PackTemplateConfig>& packs, int id) {
+    const auto found = std::ranges::find(packs, id, &PackTemplateConfig::id);
+    return found == packs.end() ? nullptr : &*found;
 }
 
 void ShopOfferCollection::Validate(std::string_view name) const {
     std::vector<std::string> problems;
     std::set<int> ids;
+    int last = 0;
     for (const ShopOfferData& group : dataGroups) {
         const PackTemplateConfig& pack = group.config;
         const auto fault = [&](std::string_view what) {
@@ -64,7 +65,8 @@ void ShopOfferCollection::Validate(std::string_view name) const {
                                 [](const PackData& option) { return option.purchaseType == PurchaseType::Currency; }) &&
             pack.currencyNumber <= 0)
             fault("its price is not above 0");
-        int last = 0;
+        // The family's track runs through the milestones of all its packs in turn, and a claim is kept by the
+        // milestone's number: across the packs too, each must be above the one before it.
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig) {
             if (milestone.mileStone <= last)
                 fault(fmt::format("milestone {} is not above the one before it, nor above 0", milestone.mileStone));
@@ -92,6 +94,8 @@ void ShopOfferCollection::Convert() {
         if (!freeAds.empty())
             freeAdsDict[group.config.id] = std::move(freeAds);
     }
+    firstConfig.assign(templateConfigs.begin(),
+                       templateConfigs.begin() + std::min<std::size_t>(templateConfigs.size(), 1));
     for (const ShopOfferData& group : dataGroups)
         for (const TotalPurchasedDWMConfig& milestone : group.totalPurchaseConfig)
             if (milestone.mileStone != 0 && !milestone.reward2.empty())

@@ -87,6 +87,8 @@ struct ShopOfferCollection {
 
     /// The packs to list, in order.
     std::vector<PackTemplateConfig> templateConfigs;
+    /// The first of them alone, for the families that list only their first pack.
+    std::vector<PackTemplateConfig> firstConfig;
     /// By pack id: its `Free` and `Ads` options, for the red dots. Packs without such options are left out.
     engine::OrderedMap<int, std::vector<PackData>> freeAdsDict;
     /// The milestones of all packs, in order, without those at 0 or without rewards.
@@ -96,10 +98,11 @@ struct ShopOfferCollection {
     const std::vector<TotalPurchasedDWMConfig>& GetTotalPurchaseDWMConfig() const { return totalPurchaseDWMConfigs; }
     const engine::OrderedMap<int, std::vector<PackData>>& GetFreeAdsPackNotificationDict() const { return freeAdsDict; }
     /// Null for an id that is not configured.
-    const PackTemplateConfig* Find(int id) const;
+    const PackTemplateConfig* Find(int id) const { return Find(templateConfigs, id); }
+    static const PackTemplateConfig* Find(const std::vector<PackTemplateConfig>& packs, int id);
 
     /// Throws a `DataError` naming every pack that breaks a rule: ids unique, at least one option and one reward,
-    /// limits of at least 1, each way of paying once, milestones ascending, distinct and above 0.
+    /// limits of at least 1, each way of paying once, milestones ascending, distinct and above 0 over the whole family.
     void Validate(std::string_view name) const;
     /// Builds the derived lists from `dataGroups`.
     void Convert();

@@ -88,6 +88,12 @@ void PlayerFirstPurchased::SetPurchasePack(int id, PurchaseType type, int count)
     PlayerPackBaseGeneric::SetPurchasePack(id, type, count);
 }
 
+void PlayerStarterPack::SetPurchasePack(int id, PurchaseType type, int count) {
+    if (type == PurchaseType::IAP)
+        dataBase.isPurchased = true;
+    PlayerPackBaseGeneric::SetPurchasePack(id, type, count);
+}
+
 void PlayerShop::AddPurchaseIapCount() {
     ++dataBase.purchaseIap;
     TrackingService::SetUserProperty(UserPropertyConfig{.iap_count = dataBase.purchaseIap});

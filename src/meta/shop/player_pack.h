@@ -83,6 +83,23 @@ public:
     bool IsReset() const override { return false; }
 };
 
+struct StarterPackData : PackBaseData {
+    /// Taken with one press, for good.
+    bool isPurchased = false;
+};
+BOOST_DESCRIBE_STRUCT(StarterPackData, (PackBaseData), (isPurchased))
+
+/// The starter pack: never starts over.
+class PlayerStarterPack final : public PlayerPackBaseGeneric<StarterPackData> {
+public:
+    PlayerStarterPack() : PlayerPackBaseGeneric(DataPlayerType::PlayerStarterPack) {}
+
+    bool IsPurchased() const { return dataBase.isPurchased; }
+    /// A one-press take marks it taken.
+    void SetPurchasePack(int id, PurchaseType type, int count) override;
+    bool IsReset() const override { return false; }
+};
+
 struct ChapterPackData : PackBaseData {
     /// The maps of the first world and of the second that the player has completed.
     engine::OrderedMap<int, bool> mapOpenDict;

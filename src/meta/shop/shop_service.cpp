@@ -1,18 +1,24 @@
 #include "meta/shop/shop_service.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
 #include <fmt/format.h>
 
+#include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "online/ads_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -68,18 +74,35 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && IsActivePack(family, id) &&
-           GetPurchasePackCount(family, id, type) < option->purchaseCount && (!family.isOpen || family.isOpen(id));
+    return option && option->purchaseType == type && (!family.open || family.open()) &&
+           (!family.packOpen || family.packOpen(id)) && IsActivePack(family, id) &&
+           GetPurchasePackCount(family, id, type) < option->purchaseCount;
+}
+
+/// The option's first take adds the pack's bonus to its first reward.
+std::vector<Reward> RewardsOfTake(const PackFamily& family, const PackTemplateConfig& pack, PurchaseType type) {
+    std::vector<Reward> rewards = pack.Rewards();
+    if (pack.bonusForFirst <= 0 || rewards.empty() || GetPurchasePackCount(family, pack.id, type) >= 1)
+        return rewards;
+    Reward bonus = rewards.front();
+    bonus.resNumber = pack.bonusForFirst;
+    rewards.push_back(bonus);
+    return RewardsService::FixDuplicateRewardsList(rewards);
+}
+
+const ShopOfferCollection* CollectionOf(const PackFamily& family) {
+    return family.offers ? family.offers(family.collection) : GetShopWithType(family.collection);
 }
 
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
     const PackTemplateConfig& pack = *FindPack(family, id);
-    RewardsService::RecieveManyRewards(pack.Rewards(), {.type = type,
-                                                        .source = std::string(family.source),
-                                                        .sourceId = PlacementId(family, id),
-                                                        .sourceObject = source,
-                                                        .showPopup = true,
-                                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
+    RewardsService::RecieveManyRewards(RewardsOfTake(family, pack, type),
+                                       {.type = type,
+                                        .source = std::string(family.source),
+                                        .sourceId = PlacementId(family, id),
+                                        .sourceObject = source,
+                                        .showPopup = true,
+                                        .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
     PurchasePack(family, id, type);
     AppBus().Emit(PackTaken, PackTake{family.module, id, type});
     if (type != PurchaseType::Currency)
@@ -89,13 +112,19 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {
+    std::vector<DataPlayer::ModuleMaker> modules{
         DataPlayer::Module<PlayerShop>,
         DataPlayer::Module<PlayerCountItemAds>,
         DataPlayer::Module<PlayerFirstPurchased>,
         PackModule<ShopFamilies::DailyPack>,
         PackModule<ShopFamilies::WeeklyPack>,
         PackModule<ShopFamilies::MonthlyPack>,
+        PackModule<ShopFamilies::GemPack>,
+        PackModule<ShopFamilies::GoldPack>,
+        PackModule<ShopFamilies::StaminaPack>,
+        PackModule<ShopFamilies::HeroShop>,
+        DataPlayer::Module<PlayerStarterPack>,
+        PackModule<ShopFamilies::RawPack>,
         DataPlayer::Module<PlayerChapterPack>,
         // The lasting advantages.
         PackModule<ShopFamilies::CoinX2Pack>,
@@ -106,6 +135,11 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
     };
+    // The daily deals and the limited offers.
+    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
+    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
+    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
+    return modules;
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
@@ -126,24 +160,25 @@ const void* detail::Cached(std::string_view name, const std::type_info& type, Re
     return *found->second.type == type ? found->second.collection.get() : nullptr;
 }
 
-std::span<const PackTemplateConfig> Packs(const PackFamily& family) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
+    static const std::vector<PackTemplateConfig> none;
+    if (family.listing == PackListing::DealGroup)
+        return DailyDeals::GroupOnShow();
+    const ShopOfferCollection* collection = CollectionOf(family);
     if (!collection)
-        return {};
-    const std::span<const PackTemplateConfig> all = collection->GetTemplateConfig();
-    return family.firstPackOnly ? all.first(std::min<std::size_t>(all.size(), 1)) : all;
+        return none;
+    return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
 }
 
 const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
         return nullptr;
     return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
 }
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
-    return collection ? collection->Find(id) : nullptr;
+    return ShopOfferCollection::Find(Packs(family), id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -195,7 +230,35 @@ std::string CountText(const PackFamily& family, int id) {
     return fmt::format("{}/{}", std::max(left, 0), option->purchaseCount);
 }
 
+std::string PackPicture(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack)
+        return {};
+    if (!family.art.empty())
+        return fmt::format("{}{}", family.art, id);
+    return pack->rewards.empty() ? std::string() : pack->rewards.front().reward.GetResource().ResourceKey();
+}
+
+float FirstTakeBonus(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    const PackData* option = Current(family, id);
+    if (!pack || !option || GetPurchasePackCount(family, id, option->purchaseType) >= 1)
+        return 0;
+    return pack->bonusForFirst;
+}
+
+std::string PackValueText(const PackFamily& family, int id) {
+    const PackTemplateConfig* pack = FindPack(family, id);
+    if (!pack || pack->rewards.empty())
+        return std::to_string(GameConstant::NULL_NUMBER);
+    return U::FormatNumber(pack->rewards.front().reward.resNumber, RoundingType::NotRounding);
+}
+
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);
@@ -217,6 +280,10 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     }
     SoundManager::Play(SoundUI::sfx_ui_buy);
     Grant(family, id, type, source);
+    // The first-purchase window that led here had the next automatic offer skipped; taken, the starter pack lets it
+    // come, with the bonus that the take has just unlocked.
+    if (type == PurchaseType::IAP && family.module == ShopFamilies::StarterPack.module)
+        isIgnoreAutoOffer = false;
     if (type == PurchaseType::Currency)
         MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
     return true;
@@ -265,9 +332,17 @@ bool FirstPurchasedIsClaimed() {
     return DataPlayer::GetModule<PlayerFirstPurchased>().GetIsClaimed();
 }
 
+bool IsPurchasedStarterPack() {
+    return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
+}
+
+bool IsFirstPurchaseClaimable() {
+    return IsPurchasedIap() && !FirstPurchasedIsClaimed();
+}
+
 const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
     static const std::vector<TotalPurchasedDWMConfig> none;
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     return collection ? collection->GetTotalPurchaseDWMConfig() : none;
 }
 
@@ -317,22 +392,29 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
-    if (std::exchange(checkIsShowAdventureHeroPack, false)) {
+        return false;
+    // An offer whose window the game does not have yet is passed over.
+    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {
-    const ShopOfferCollection* collection = GetShopWithType(family.collection);
+    const ShopOfferCollection* collection = CollectionOf(family);
     if (!collection || !Module(family))
         return false;
     for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())
@@ -343,6 +425,18 @@ bool IsNotificationPack(const PackFamily& family) {
     return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
         return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
     });
+}
+
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
 void SetShowStarterPack(bool flag) {

@@ -14,13 +14,24 @@
 #include "tutorial/views/tutorial_view.h"
 
 namespace duskhold {
-namespace {
 
 using namespace engine;
 using enum TutorialStep;
 namespace Tutorial = TutorialContainer;
 
-/// An active button of that name, at or under `root`.
+namespace {
+
+/// Two frames after a view has gone, its light goes, and the next step is announced.
+Task<> HideLater(std::optional<TutorialStep> next) {
+    co_await WaitFrames(2);
+    Tutorial::HideTutFocus();
+    Tutorial::HideFinger();
+    if (next)
+        AppBus().Emit(TutorialContainer::ShowTutorial, *next);
+}
+
+} // namespace
+
 Ref<Button> FindButton(const Object& root, std::string_view name) {
     for (Object* child : root.Children()) {
         if (!child->IsActive())
@@ -38,36 +49,43 @@ Ref<Button> FindButton(std::string_view name) {
     return FindButton(Scene::Root(), name);
 }
 
-/// Lights the button, and presses it when the player taps the light. `next` is announced once the step is passed.
-Task<StepRun> PointAt(TutorialStep step, Ref<Button> button, bool darken, float scale,
-                      std::optional<TutorialStep> next = std::nullopt) {
-    if (!button)
+Task<StepRun> PointAt(TutorialStep step, Ref<Button> button, Pointing how) {
+    if (!button || !button->Owner().IsActive())
         co_return StepRun::Missing;
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(step);
     if (!view)
         co_return StepRun::Missing;
-    view->SetCallBack([button] {
-        if (button)
-            button->Click();
+    view->SetCallBack([button, before = how.beforePress] {
+        if (!button)
+            return;
+        if (before)
+            before();
+        button->Click();
     });
-    view->SetOnBack([step, next] {
+    view->SetOnBack([step, next = how.next, later = how.hideLater] {
         Tutorial::SetTutorialStatus(step, TutorialStatus::Passed);
+        if (later) {
+            RunInApp(HideLater(next));
+            return;
+        }
         Tutorial::HideTutFocus();
         Tutorial::HideFinger();
         if (next)
             RunInApp(AnnounceLater(*next));
     });
     view->Run();
-    Tutorial::ShowTutFocus(button, darken, scale);
+    Tutorial::ShowTutFocus(button, how.darken, how.scale);
     Tutorial::ShowFinger(button);
     co_return StepRun::Shown;
 }
+
+namespace {
 
 Task<StepRun> GoToBuildingResearch() {
     const Ref<Button> button = FindButton("building_research_btn");
     if (!button || !button->IsInteractable())
         co_return StepRun::NotNow;
-    co_return co_await PointAt(go_to_building_research, button, true, 1);
+    co_return co_await PointAt(go_to_building_research, button);
 }
 
 Task<StepRun> UpgradeInBuildingResearch() {
@@ -76,13 +94,13 @@ Task<StepRun> UpgradeInBuildingResearch() {
     const Ref<ScreenBuildingResearch> tree = Scene::Find<ScreenBuildingResearch>();
     const Ref<NodeResearchView> first = tree ? tree->FirstNode() : nullptr;
     const Ref<Button> cell = first ? first->Owner().GetInChildren<Button>() : nullptr;
-    co_return co_await PointAt(upgrade_in_building_research, cell, true, 1.2f);
+    co_return co_await PointAt(upgrade_in_building_research, cell, {.scale = 1.2f});
 }
 
 Task<StepRun> ConfirmResearch() {
     co_await WaitFrames(7);
     const Ref<Object> screen = Scene::Find("screen_building_research_confirm");
-    co_return co_await PointAt(confirm_research, screen ? FindButton(*screen, "yes_btn") : nullptr, false, 1);
+    co_return co_await PointAt(confirm_research, screen ? FindButton(*screen, "yes_btn") : nullptr, {.darken = false});
 }
 
 Task<StepRun> GoToBattle() {
@@ -93,12 +111,12 @@ Task<StepRun> GoToBattle() {
         co_return StepRun::Shown;
     }
     // The home screen's way into the current stage.
-    co_return co_await PointAt(go_to_battle, FindButton("button_battle"), true, 1, confirm_battle);
+    co_return co_await PointAt(go_to_battle, FindButton("button_battle"), {.next = confirm_battle});
 }
 
 Task<StepRun> ConfirmBattle() {
     co_await WaitFrames(7);
-    co_return co_await PointAt(confirm_battle, FindButton("button_pre_battle"), true, 1);
+    co_return co_await PointAt(confirm_battle, FindButton("button_pre_battle"));
 }
 
 constexpr std::pair<TutorialStep, StepScript> scripts[] = {
@@ -109,20 +127,30 @@ constexpr std::pair<TutorialStep, StepScript> scripts[] = {
     {confirm_battle, ConfirmBattle},
 };
 
-/// Screens that ask for a place of the tutorial when they open, and when they close.
+/// Screens that ask for a place of the tutorial when they open, and for places of the home screen when they close.
 struct ScreenCheck {
     const char* screen;
     Location onOpen;
-    /// Seconds after it opens. The research windows wait until the step before them has faded out.
+    /// Seconds after it opens: longer than the fade-out of the step that opened it, so that the step is passed.
     float delay;
-    Location onClose = Location::Custom;
+    std::span<const Location> onClose = {};
     float delayAfterClose = 0;
 };
 
+constexpr Location homeOnly[] = {Location::Home};
+
 constexpr ScreenCheck screenChecks[] = {
-    {"screen_building_research", Location::BuildingResearch, 1.0f, Location::Home, 0.6f},
+    {"screen_building_research", Location::BuildingResearch, 1.0f, homeOnly, 0.6f},
     {"screen_building_research_confirm", Location::BuildingResearchConfirm, 0.8f},
     {"screen_pre_battle", Location::PreBattle, 0.8f},
+    // Where the draws and the equipment are taught; each chain goes on at home once its window is closed.
+    {"screen_shop", Location::Shop, 0.8f, HomePlaces, 0.6f},
+    // The card draw's step also comes back to a player who left the shop before it, once the card tab is up again.
+    {"gacha_card_page", Location::ShopCard, 0.8f},
+    {"screen_card_inventory", Location::CardInventory, 0.8f, HomePlaces, 0.6f},
+    {"screen_card_upgrade_equip", Location::CardEquipment, 0.8f},
+    {"screen_item_inventory", Location::ItemInventory, 0.8f, HomePlaces, 0.6f},
+    {"screen_item_upgrade", Location::ItemEquipment2, 0.8f},
 };
 
 } // namespace
@@ -131,6 +159,8 @@ Task<> AnnounceLater(TutorialStep step) {
     co_await WaitFrames(2);
     AppBus().Emit(TutorialContainer::ShowTutorial, step);
 }
+
+static_assert(std::size(screenChecks) <= TutorialCheckHelper::MaxScreens);
 
 void TutorialCheckHelper::OnUpdate() {
     if (TutorialContainer::IsCompleted() || ++frame % 6 != 0)
@@ -142,18 +172,20 @@ void TutorialCheckHelper::OnUpdate() {
             continue;
         wasOpen[i] = open;
         if (open)
-            Run(Ask(check.onOpen, check.delay));
-        else if (check.onClose != Location::Custom)
+            Run(Ask(std::span(&check.onOpen, 1), check.delay));
+        else if (!check.onClose.empty())
             Run(Ask(check.onClose, check.delayAfterClose));
     }
 }
 
-Task<> TutorialCheckHelper::Ask(Location location, float delay) {
+Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay) {
     {
         const InputHold noInput;
         co_await WaitRealSeconds(U::Seconds(static_cast<int>(delay * 1000)));
     }
-    TutorialContainer::CheckTutorial(location, true);
+    for (const Location place : places)
+        if (TutorialContainer::CheckTutorial(place, true))
+            break;
 }
 
 void RegisterHomeSteps() {

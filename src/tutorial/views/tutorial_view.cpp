@@ -45,6 +45,18 @@ constexpr ViewRow views[] = {
     {confirm_research, true},
     {go_to_battle, true},
     {confirm_battle, true},
+    {go_to_shop, true},
+    {go_to_gacha_card_tab, true},
+    {gacha_card_success, true},
+    {go_to_equip_card, true},
+    {equip_card, true},
+    {confirm_equip_card, true},
+    {go_to_shop_2, true},
+    {go_to_gacha_item_tab, true},
+    {gacha_hero_success, true},
+    {go_to_equip_item, true},
+    {equip_hero, true},
+    {confirm_equip_item, true},
 };
 
 } // namespace

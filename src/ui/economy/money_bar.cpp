@@ -4,8 +4,10 @@
 #include "core/events/events.h"
 #include "core/text/color_utils.h"
 #include "core/text/localization.h"
+#include "core/time/player_time.h"
 #include "engine/anim/tween.h"
 #include "ui/widgets/button_helpers.h"
+#include "ui/widgets/notification.h"
 #include "ui/widgets/progress_view.h"
 
 namespace duskhold {
@@ -19,6 +21,16 @@ std::string PackKeyOf(MoneyType type) {
     case MoneyType::Gold: return ModalKey::GoldPack;
     case MoneyType::Gem: return ModalKey::GemPack;
     case MoneyType::Stamina: return ModalKey::OfferStaminaPack;
+    default: return {};
+    }
+}
+
+/// The red dot of a money's packs: a free or video pack left.
+std::optional<NotificationType> PackDotOf(MoneyType type) {
+    switch (type) {
+    case MoneyType::Gold: return NotificationType::ShopGoldPack;
+    case MoneyType::Gem: return NotificationType::ShopGemPack;
+    case MoneyType::Stamina: return NotificationType::ShopStaminaPack;
     default: return {};
     }
 }
@@ -40,6 +52,9 @@ void MoneyBarView::OnAttach() {
     if (sellsPacks) {
         Theme::Icon(frame->Padding({38, 2, 4, 2}), Theme::Glyph("plus_green"), Theme::IconSize::Small);
         Theme::Audible(*this).OnClick(ButtonShowScreenHelper(packKey));
+        if (const std::optional<NotificationType> dot = PackDotOf(moneyType))
+            With<NotificationView>(*dot,
+                                   std::vector<AnyEvent>{MoneyService::UpdateResource, PlayerTime::ResetDailyFeature});
     } else {
         SetSquash(1);
     }

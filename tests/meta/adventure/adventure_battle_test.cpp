@@ -6,6 +6,7 @@
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/text/localization.h"
+#include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
@@ -43,26 +44,26 @@ std::vector<std::string> Reports(std::string_view name) {
     return found;
 }
 
-/// Every battle slot fights `Stage`, with waves of the case's choosing.
-void UseLevel(std::vector<SpawnDataConfig> waves, int isHard = 0) {
+/// Every battle slot fights `stage`, with waves of the case's choosing.
+void UseLevel(std::vector<SpawnDataConfig> waves, int isHard = 0, int stage = Stage) {
     for (int number = 0; SpawnDataConfig & wave : waves)
         wave.waveNumber = number++;
     AdventureConfig level;
-    level.stageId = Stage;
+    level.stageId = stage;
     level.silverStart = 20;
     level.dataRounds = std::move(waves);
     level.isHard = isHard;
     ResLoader::Replace(AdventurePaths::stages, AdventureModeCollection{{level}});
     NodeTemplate battles{1};
     for (int index = 0; index < 100; ++index)
-        battles.templates.push_back({Stage});
+        battles.templates.push_back({stage});
     AdventureNodeTemplateCollection templates{DataManager::AdventureNodeTemplates().dataGroups};
     std::erase_if(templates.dataGroups,
                   [](const auto& kind) { return kind.adventureSlotType == AdventureSlotTypes::Battle; });
     templates.dataGroups.push_back({AdventureSlotTypes::Battle, {battles}});
     ResLoader::Replace(AdventurePaths::nodeTemplates, std::move(templates));
     ResLoader::Replace(AdventurePaths::stageRewards,
-                       AdventureStageRewardCollection{{{Stage, {Reward::Money(MoneyType::Gold, 250)}}}});
+                       AdventureStageRewardCollection{{{stage, {Reward::Money(MoneyType::Gold, 250)}}}});
 }
 
 /// Stands in for the adventure's screen.
@@ -133,6 +134,41 @@ TEST_F(AdventureBattle, AWinForATicketPassesTheRowOnceAndFightsAtTheCampaignsLev
     Game::Until("screen_main_menu");
     EXPECT_EQ(WorldMapService::GetStageStatus(Stage), StageStatus::Lock) << "the campaign knows nothing of it";
     EXPECT_EQ(ModeService::GetModeType(), ModeType::Adventure);
+}
+
+/// The picture of the battle's ground.
+std::string Ground() {
+    for (const engine::Ref<engine::Object>& decor : Game::FindAll("decor"))
+        if (const auto sprite = decor->Get<engine::Sprite>())
+            return std::string(sprite->picture.Path());
+    return {};
+}
+
+TEST_F(AdventureBattle, IsFoughtInTheLandOfItsRegionUnderTheRegionsBanner) {
+    // A map of the amber wood, fought on a step of the snowy heights.
+    constexpr int autumnStage = 108005;
+    UseLevel({OneGoblin}, 0, autumnStage);
+    BootToAdventure();
+    DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(20, 1);
+    ASSERT_EQ(DataManager::AdventureProgress().GetNodeConfig(20, 1).themeId, 3);
+    Enter();
+    EXPECT_EQ(Ground(), "Graphics/Grounds/world_1_map_8_snow");
+    EXPECT_TRUE(Game::IsPresent("battle_banner"));
+    const std::string region = Localization::Get("adventure", "region_3");
+    EXPECT_TRUE(Player::Sees(region));
+    BeginNight();
+    ASSERT_TRUE(Game::StepUntil([] { return !BattleManager::EnemyList().empty(); }));
+    WinNight();
+    Game::Until("screen_victory", 3);
+    EXPECT_TRUE(Player::Sees(region + " · " + Localization::Get("common", "node") + " 20"));
+    EXPECT_TRUE(Player::Sees(Localization::Get("adventure", "to_the_climb")));
+
+    // The campaign's battle on the same map keeps the map's own land and its plain titles.
+    Player::Tap("screen_victory/home_btn");
+    Game::Until("screen_main_menu");
+    RunScript(fmt::format("battle {}", autumnStage));
+    EXPECT_EQ(Ground(), "Graphics/Grounds/world_1_map_8");
+    EXPECT_FALSE(Game::IsPresent("battle_banner"));
 }
 
 TEST_F(AdventureBattle, ALossOrTheWayHomeLeavesTheRowAndTheCampaignAsTheyWere) {

@@ -6,6 +6,7 @@
 #include "core/data/res_loader.h"
 #include "core/text/format.h"
 #include "engine/data/assets.h"
+#include "meta/adventure/adventure_battle.h"
 #include "meta/adventure/adventure_config.h"
 #include "meta/adventure/node_maps.h"
 #include "meta/campaign/feature_service.h"
@@ -168,6 +169,32 @@ std::vector<std::string> Faults(const Tables& tables) {
             if (Selectable(slot.slotType) && slot.slotType != Kind::Gate)
                 indexes[slot.slotType].insert(slot.FirstValue());
         }
+    // A battle is fought in the land of its slot's theme: where that is not the map's own, the map is dressed in it.
+    if (const auto battles =
+            std::ranges::find(tables.templates.dataGroups, Kind::Battle, &AdventureNodeTemplateData::adventureSlotType);
+        battles != tables.templates.dataGroups.end())
+        for (const AdventureProgressModel& row : tables.map.dataGroups)
+            for (const AdventureSlotDetail& slot : row.details) {
+                if (slot.slotType != Kind::Battle)
+                    continue;
+                const std::string land = AdventureBattle::LandOfTheme(slot.themeId);
+                if (land.empty()) {
+                    fault(Format("row {0} slot {1}: theme {2} is no land of the climb", row.order, slot.slot,
+                                 slot.themeId));
+                    continue;
+                }
+                for (const NodeTemplate& each : battles->nodeTemplates) {
+                    if (slot.FirstValue() >= static_cast<int>(each.templates.size()))
+                        continue;
+                    const int stage = each.templates[static_cast<std::size_t>(slot.FirstValue())].idTemplate;
+                    const std::string own = StageMap::LandOf(stage);
+                    if (!own.empty() && own != land &&
+                        !engine::Assets::Exists(Format("{0}map_{1}_{2}", PathResourceUtils::pathDecorMap, stage, land)))
+                        fault(Format("row {0} slot {1}: stage {2} is not dressed in the {3}", row.order, slot.slot,
+                                     stage, land));
+                }
+            }
+
     std::set<int> stages;
     for (const auto& [kind, used] : indexes) {
         const auto data =
@@ -304,6 +331,15 @@ TEST(AdventureData, EachRuleCatchesATableThatBreaksIt) {
              std::erase_if(t.templates.dataGroups[0].nodeTemplates, [](auto& each) { return each.id == 2; });
          },
          "no template 2"},
+        {"a battle in a land its map was not dressed in",
+         [](Tables& t) {
+             for (auto& row : t.map.dataGroups)
+                 for (auto& slot : row.details)
+                     if (row.order == 2 && slot.slotType == Kind::Battle)
+                         slot.themeId = 3;
+         },
+         "is not dressed in the snow"},
+        {"a battle of no land", [](Tables& t) { t.map.dataGroups[1].details[0].themeId = 7; }, "theme 7 is no land"},
         {"a level on a stranger's road",
          [](Tables& t) { t.levels.dataGroups.front().dataRounds[0].enemies[0].spawnLocation = 77; }, "spawn point 77"},
     };

@@ -1,6 +1,7 @@
 // The rules of the node map: which slot may be chosen, how a row is passed, the gates, costs, rewards and passes.
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
+#include "core/links.h"
 #include "core/time/time_manager.h"
 #include "core/time/time_service.h"
 #include "engine/frame.h"
@@ -240,8 +241,15 @@ TEST_F(AdventureRules, AGateOpensSavedRunsAndCanBeSpedUpOrSkippedForItsPriceOfTh
     EXPECT_FALSE(SkipGateWithGems());
     EXPECT_EQ(GetHighestNode(), 7);
     MoneyService::SetOne(MoneyType::Gem, 100);
+    std::vector<ResourceFlow> spent;
+    const auto reported = std::exchange(CoreLinks::Analytics().resourceFlow,
+                                        [&spent](const ResourceFlow& flow) { spent.push_back(flow); });
     EXPECT_TRUE(SkipGateWithGems());
+    CoreLinks::Analytics().resourceFlow = reported;
     EXPECT_FLOAT_EQ(Balance(MoneyType::Gem), 70);
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(spent[0].source, "speed_up_gate");
+    EXPECT_EQ(spent[0].sourceId, "7") << "the gate's row";
     EXPECT_FALSE(SkipGateWithGems()) << "a second tap";
     EXPECT_EQ(GetHighestNode(), 8);
     EXPECT_EQ(Record().GetSlotPass(7), 1);

@@ -234,6 +234,21 @@ TEST_F(AdventureSeason, DaysAwayFillTheTicketsUpToTheCeilingAndNeverLowerThem) {
     }
 }
 
+TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
+    Open("1");
+    Record().SetMaxTicket(5);
+    MoneyService::SetOne(MoneyType::AdventureTicket, 0);
+    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(Noon - 20 * Day);
+    Synchronize();
+    Open("2");
+    ASSERT_FLOAT_EQ(Tickets(), 3);
+    // The refill of the days away, were it to come after the new season, counts from the season's start.
+    AdventureService::AddTicketsOffline(Noon - 20 * Day, TimeService::GetCurrentTime());
+    EXPECT_FLOAT_EQ(Tickets(), 3);
+    AdventureService::AddTicketsOffline(Noon - 20 * Day, TimeService::GetCurrentTime() + 2 * Day);
+    EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
+}
+
 TEST_F(AdventureSeason, TheFirstSynchronisationRefillsAndTheDayChangeThatFollowsAddsNothingMore) {
     Open("1");
     Record().SetMaxTicket(5);

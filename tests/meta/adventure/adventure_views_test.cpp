@@ -3,6 +3,7 @@
 #include "core/time/time_service.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 #include "ui/windows/ui_loader.h"
 
@@ -67,6 +68,22 @@ TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
     Game::Wait(0.5f);
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), paid) << "a passed hero pays nothing more";
     EXPECT_EQ(AdventureService::GetHighestNode(), 9);
+}
+
+TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbCloses) {
+    StandOn(8, 2);
+    OpenClimb();
+    ShopService::checkIsShowAdventureHeroPack = false;
+    Player::Tap("slot_8_1");
+    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack);
+    Game::Until(ModalKey::ShowRewardCard);
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
+    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack) << "still open, the climb makes no offer";
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
+    Game::Wait(0.5f);
+    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "the shop's offer came once the climb had gone";
 }
 
 TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {

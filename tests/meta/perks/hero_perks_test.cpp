@@ -486,6 +486,19 @@ TEST_F(HeroPerks, ANewWaveClearsOnlyTheStandingClones) {
     EXPECT_EQ(Out(4013, Rarity::Rare, "_vfx"), 1u);
 }
 
+/// A clone struck down within the second before it takes the hero's stats stays down: the copy would refill its
+/// health.
+TEST_F(HeroPerks, AClonesStatsAreNotCopiedOntoItsBody) {
+    StartWearing({{4013, Rarity::Rare}}, true);
+    BeginNight();
+    Game::Step(6);
+    const auto wave = TroopsOf(static_cast<int>(Values(4013, Rarity::Rare)[3]));
+    ASSERT_EQ(wave.size(), 1u);
+    StrikeDown(wave[0]);
+    Game::Wait(1.1f);
+    EXPECT_LE(wave[0]->CurrentHealth(), 0);
+}
+
 /// Night end takes the modifier and the listener off exactly the shooters armed: an archer that fell in the night
 /// leaves nothing on its object for the next troop that it carries.
 TEST_F(HeroPerks, AFallenArchersListenerGoesWithTheNight) {

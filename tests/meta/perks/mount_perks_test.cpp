@@ -407,6 +407,20 @@ TEST_F(MountPerks, AShieldThatEndsByDayLeavesTheNextNightsShieldOnTime) {
     EXPECT_TRUE(hero->Effects().Has(EffectID::InvincibleShield));
 }
 
+/// Nor does such a shield start a cooldown that runs on into the next night: had it done so, the shield would come a
+/// few frames after nightfall, as soon as the hero is back in the fight, and not a full cooldown later.
+TEST_F(MountPerks, AShieldThatEndsByDayStartsNoCooldown) {
+    StartWearing({{3003, Rarity::Unique}});
+    BeginNight();
+    WinNight();
+    const UnitPtr& hero = Hero();
+    hero->Observer().Emit(EffectEvent::RemoveInvincibleShield);
+    Game::Wait(Values(3003, Rarity::Unique)[0] - 2 * engine::Time::RealDelta);
+    BattleBus().Emit(Battle::StartNight);
+    Game::Step(8);
+    EXPECT_FALSE(hero->Effects().Has(EffectID::InvincibleShield));
+}
+
 /// Each target a mosquito is sent at is bitten once, and in the order they were given.
 TEST_F(MountPerks, AMosquitoBitesEachOfItsTargetsOnceInTurn) {
     StartWearing({}, true);

@@ -153,16 +153,17 @@ TEST_F(ShopPacks, AResetClearsTakesAndClaimsButNotTheOnePressCountNorTheFirstPur
 }
 
 TEST_F(ShopPacks, TakesAndTheirRewardsOutliveARestart) {
-    const PackTemplateConfig& gift = ShopService::Packs(Family::DailyPack)[0];
-    ASSERT_EQ(ShopService::CurrentOption(Family::DailyPack, gift.id), Free);
-    ASSERT_TRUE(ShopService::TakePack(Family::DailyPack, gift.id, Free));
+    // Held by its id: the restart reads the collection anew.
+    const int gift = ShopService::Packs(Family::DailyPack).at(0).id;
+    ASSERT_EQ(ShopService::CurrentOption(Family::DailyPack, gift), Free);
+    ASSERT_TRUE(ShopService::TakePack(Family::DailyPack, gift, Free));
     ASSERT_TRUE(ShopService::TakePack(Family::MonthlyPack, 2, IAP));
     const float gold = Gold();
     Game::Step(2);
     Game::ShutDown();
     Game::BootToHome();
     EXPECT_EQ(Gold(), gold);
-    EXPECT_FALSE(ShopService::TakePack(Family::DailyPack, gift.id, Free));
+    EXPECT_FALSE(ShopService::TakePack(Family::DailyPack, gift, Free));
     EXPECT_EQ(ShopService::GetPurchaseIAPCountWithType(Family::MonthlyPack), 1);
     EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), 1);
 }
@@ -179,6 +180,14 @@ TEST(ShopCollection, RefusesPacksThatBreakTheRules) {
         {"price is not above 0", [](auto& groups) { groups[0].config.currencyNumber = 0; }},
         {"milestone 1 is not above", [](auto& groups) { groups[0].totalPurchaseConfig[1].mileStone = 1; }},
         {"milestone 0 is not above", [](auto& groups) { groups[0].totalPurchaseConfig[0].mileStone = 0; }},
+        // The family's track takes the packs' milestones in turn: a later pack's must lie above an earlier one's.
+        {"milestone 1 is not above",
+         [&](auto& groups) {
+             ShopOfferData second = good;
+             second.config.id = 2;
+             second.totalPurchaseConfig = {{2, {}}};
+             groups.insert(groups.begin(), std::move(second));
+         }},
     };
     EXPECT_NO_THROW(ShopOfferCollection{{good}}.Validate("DailyPackCollection"));
     for (const auto& [fault, breakIt] : cases) {
@@ -189,7 +198,7 @@ TEST(ShopCollection, RefusesPacksThatBreakTheRules) {
             ADD_FAILURE() << "accepted: " << fault;
         } catch (const engine::DataError& error) {
             EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("pack 1"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("pack 1:"), std::string::npos) << error.what();
         }
     }
 }

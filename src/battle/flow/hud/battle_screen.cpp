@@ -1,6 +1,7 @@
 #include "battle/flow/hud/battle_screen.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_dressing.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/hud/hold_container.h"
 #include "battle/flow/hud/indicators.h"
@@ -49,9 +50,18 @@ Widget& AddTitles(Canvas& canvas) {
     titles.AddChild<WaveText>("wave");
     // The stage's name has a backing of its own, since it stands over the world.
     Image& backing = Theme::Pill(titles).Padding({16, 1}).Margin({0, 2, 0, 0}).Named("map_stage");
-    Theme::Caption(backing, ModeService::GetFullLocalize(ModeService::CurrentStage()))
-        .SetFontSize(20)
-        .Named("map_stage_text");
+    const std::string stage = ModeService::GetFullLocalize(ModeService::CurrentStage());
+    const BattleDressing& dressing = BattleDressings::Current();
+    if (!dressing.HasBanner()) {
+        Theme::Caption(backing, stage).SetFontSize(20).Named("map_stage_text");
+        return titles;
+    }
+    // Fought elsewhere than the campaign: its crest, where it is and the stage, no wider than the wave above.
+    backing.Padding({6, 2, 18, 2}).Named("battle_banner");
+    Theme::Icon(backing, dressing.emblem, Theme::IconSize::Small);
+    Widget& words = Theme::Column(backing, 0);
+    Theme::Caption(words, dressing.place).SetFontSize(18).Named("battle_place");
+    Theme::Caption(words, stage).SetFontSize(20).Named("map_stage_text");
     return titles;
 }
 

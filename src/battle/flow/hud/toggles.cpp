@@ -1,7 +1,6 @@
 #include "battle/flow/hud/toggles.h"
 
-#include "battle/core/battle_manager.h"
-#include "battle/core/damage.h"
+#include "battle/allies/hero/hero_switches.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
@@ -14,9 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float RunBonus = 10;
-/// Real seconds of a new day in which the fresh troops cannot be lured yet.
-constexpr float LureRest = 2;
 constexpr int UpgradeToggleAfterStage = 103000;
 
 } // namespace
@@ -36,42 +32,42 @@ void RoundToggle::OnAttach() {
         .MaxWidth(size * 1.2f);
 }
 
-LureContainer::LureContainer() : RoundToggle("banner", 92, Localization::Get("battle", "lure")) {}
-
-void LureContainer::OnCreate() {
-    OnChange([](bool luring) { BattleBus().Emit(luring ? Battle::OnLure : Battle::EndLure); });
-    BattleBus().Listen(Battle::FinishNight, this, [this] {
-        SetInteractable(false);
-        SetOn(false);
+void OrderToggle::OnCreate() {
+    Refresh();
+    OnChange([this](bool on) {
+        Ask(on);
+        Refresh();
     });
-    BattleBus().Listen(Battle::StartDay, this, [this] { Run(StartDay()); });
+    BattleBus().Listen(Battle::HeroSwitchesChanged, this, &OrderToggle::Refresh);
 }
 
-Task<> LureContainer::StartDay() {
-    co_await WaitRealSeconds(LureRest);
-    SetInteractable(true);
+void OrderToggle::Refresh() {
+    SetInteractable(CanChange());
+    SetOn(IsGiven());
 }
 
-PlayerRunningController::PlayerRunningController()
-    : RoundToggle("run", 92, Localization::Get("battle", "run")),
-      modifier(U::GetRpgStatModifier(RPGStatModType::BaseAdd, RunBonus)) {}
+LureContainer::LureContainer() : OrderToggle("banner", 92, Localization::Get("battle", "lure")) {}
 
-void PlayerRunningController::OnCreate() {
-    OnChange([this](bool running) { ChangeRunning(running); });
-    // At dusk the hero's stats are built anew, without the bonus.
-    BattleBus().Listen(Battle::FinishDay, this, [this] { ChangeRunning(IsOn()); });
-    BattleBus().Listen(Battle::StartDay, this, [this] { SetOn(false); });
+bool LureContainer::IsGiven() const {
+    return HeroLureService::IsLuring();
 }
 
-void PlayerRunningController::ChangeRunning(bool running) {
-    BattleManager::State().HeroActiveFastRun = running;
-    const UnitPtr& hero = BattleManager::MainHero();
-    if (!hero)
-        return;
-    if (running)
-        BattleManager::BonusStats(hero, RPGStatType::MoveSpeed, modifier);
-    else
-        BattleManager::RemoveStat(hero, RPGStatType::MoveSpeed, modifier);
+bool LureContainer::CanChange() const {
+    return HeroLureService::CanLure();
+}
+
+void LureContainer::Ask(bool on) const {
+    HeroLureService::SetLuring(on);
+}
+
+PlayerRunningController::PlayerRunningController() : OrderToggle("run", 92, Localization::Get("battle", "run")) {}
+
+bool PlayerRunningController::IsGiven() const {
+    return HeroRunService::IsRunning();
+}
+
+void PlayerRunningController::Ask(bool on) const {
+    HeroRunService::SetRunning(on);
 }
 
 ShowHideUpgradeGamePlayContainer::ShowHideUpgradeGamePlayContainer()

@@ -1,7 +1,6 @@
 /// The switches of the battle screen: lure, run, and the upgrade marks.
 #pragma once
 
-#include "battle/core/stats/stat.h"
 #include "engine/ui/controls.h"
 
 namespace duskhold {
@@ -19,26 +18,40 @@ private:
     float size;
 };
 
-/// While it is on, the troops near the hero follow him. Every dawn switches it off.
-class LureContainer final : public RoundToggle {
+/// A switch for an order that the battle keeps: it shows what the battle answers and asks it for a change, which the
+/// battle may refuse.
+class OrderToggle : public RoundToggle {
+protected:
+    using RoundToggle::RoundToggle;
+
+private:
+    void OnCreate() final;
+    void Refresh();
+
+    virtual bool IsGiven() const = 0;
+    virtual bool CanChange() const { return true; }
+    virtual void Ask(bool on) const = 0;
+};
+
+/// Whether the hero lures the troops along; the battle calls it off at the night's end.
+class LureContainer final : public OrderToggle {
 public:
     LureContainer();
 
 private:
-    void OnCreate() override;
-    engine::Task<> StartDay();
+    bool IsGiven() const override;
+    bool CanChange() const override;
+    void Ask(bool on) const override;
 };
 
-/// While it is on, the hero is faster. Every dawn switches it off.
-class PlayerRunningController final : public RoundToggle {
+/// Whether the hero runs; every dawn finds him walking.
+class PlayerRunningController final : public OrderToggle {
 public:
     PlayerRunningController();
 
 private:
-    void OnCreate() override;
-    void ChangeRunning(bool running);
-
-    ModifierPtr modifier;
+    bool IsGiven() const override;
+    void Ask(bool on) const override;
 };
 
 /// Shows or hides what can be upgraded. It is offered from the third map on.

@@ -1,6 +1,7 @@
 #include "battle/flow/stage/setup_battle.h"
 
 #include "battle/core/battle_manager.h"
+#include "battle/flow/battle_dressing.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_report.h"
@@ -32,6 +33,8 @@ engine::Task<> ShowResult(std::string key) {
 void SetupBattle::OnCreate() {
     stage = ModeService::CurrentStage();
     ModeService::ResetInBattle();
+    // The battle is fought for the stage's waves as they stand when it begins.
+    ModeService::SetMaximumWave(ModeService::GetMaxWave());
     BattleManager::State().lurePoint = Owner().AddChild("lure_point");
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
     Run(AddStartingSilver());
@@ -73,7 +76,8 @@ engine::Task<> SetupBattle::AddStartingSilver() {
 
 engine::Task<> SetupBattle::InitMap() {
     BattleBus().Emit(Battle::InitGamePlay);
-    const bool hasMap = StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage));
+    const bool hasMap =
+        StageMap::Load(Owner(), WorldMapService::StageDifficultyOriginId(stage), BattleDressings::Current().land);
     co_await engine::WaitFrames(3);
     BattleBus().Emit(Battle::StartDay);
     co_await engine::WaitFrames(3);

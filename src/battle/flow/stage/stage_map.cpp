@@ -115,7 +115,7 @@ std::string StageMap::LandOf(int originId) {
     return Assets::Exists(path) ? Assets::Load<MapDecor>(path).land : std::string();
 }
 
-bool StageMap::Load(Object& parent, int originId) {
+bool StageMap::Load(Object& parent, int originId, std::string_view land) {
     const std::string fileName = fmt::format("map_{}", originId);
     LoadGrid(parent, fileName);
     const std::string path = PathResourceUtils::pathMap + fileName;
@@ -124,7 +124,9 @@ bool StageMap::Load(Object& parent, int originId) {
         return false;
     }
     parent.AddChild(fileName, [&](Object& map) { map.Add<LevelDesignMapEditor>(Assets::Load<MapTemplate>(path)); });
-    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
+    const std::string decor = PathResourceUtils::pathDecorMap + fileName;
+    const std::string dressed = fmt::format("{}_{}", decor, land);
+    LoadDecor(parent, !land.empty() && Assets::Exists(dressed) ? dressed : decor);
     return true;
 }
 

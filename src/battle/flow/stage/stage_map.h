@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 #include <boost/describe/class.hpp>
+#include <string_view>
 
 namespace duskhold {
 
@@ -48,9 +49,10 @@ private:
 
 namespace StageMap {
 
-/// Builds the map of a normal stage id under `parent`, and keeps the camera within it. Without a template it logs the
-/// error, leaves open ground and answers false.
-bool Load(engine::Object& parent, int originId);
+/// Builds the map of a normal stage id under `parent`, and keeps the camera within it: its ground and scenery in `land`
+/// where the map has been dressed in it, else its own. Without a template it logs the error, leaves open ground and
+/// answers false.
+bool Load(engine::Object& parent, int originId, std::string_view land = {});
 /// The land that the map of a normal stage id is drawn in, such as "meadow"; empty for a stage without a map.
 std::string LandOf(int originId);
 

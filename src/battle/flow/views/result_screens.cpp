@@ -1,5 +1,6 @@
 #include "battle/flow/views/result_screens.h"
 
+#include "battle/flow/battle_dressing.h"
 #include "core/economy/rewards_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/sound/sound_manager.h"
@@ -45,9 +46,18 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
 
     const int origin = WorldMapService::StageDifficultyOriginId(currentStage);
     Widget& names = Theme::Row(window, Theme::Gap::Large);
-    if (std::string map = ModeService::GetMapBattleResult(U::GetMap(origin)); !map.empty())
-        Theme::Heading(names, std::move(map));
-    Theme::Heading(names, ModeService::GetStageBattleResult(U::GetStageId(origin)));
+    std::string stage = ModeService::GetStageBattleResult(U::GetStageId(origin));
+    if (const BattleDressing& dressing = BattleDressings::Current(); dressing.HasBanner()) {
+        // Fought elsewhere than the campaign: under its crest, where and which stage.
+        Widget& place = Theme::Row(names, Theme::Gap::Small);
+        place.Owner().SetName("battle_banner");
+        Theme::Icon(place, dressing.emblem, Theme::IconSize::Medium);
+        Theme::Heading(place, fmt::format("{} · {}", dressing.place, stage));
+    } else {
+        if (std::string map = ModeService::GetMapBattleResult(U::GetMap(origin)); !map.empty())
+            Theme::Heading(names, std::move(map));
+        Theme::Heading(names, std::move(stage));
+    }
 
     // The result at a glance: a moon for each night held, a skull where the castle fell, and grey for the rest.
     Widget& held = Theme::Row(window, Theme::Gap::Small);
@@ -65,7 +75,9 @@ Theme::WindowFrame& ScreenBattleResult::BuildWindow(std::string_view titleKey, T
 
 Widget& ScreenBattleResult::AddButtons(Theme::Parent window, std::string_view replayKey) {
     Widget& buttons = Theme::Row(window);
-    Theme::Button(buttons, "home_btn", Localization::Get("battle", "home"), Theme::Tone::Blue)
+    const std::string& elsewhere = BattleDressings::Current().homeCaption;
+    Theme::Button(buttons, "home_btn", elsewhere.empty() ? Localization::Get("battle", "home") : elsewhere,
+                  Theme::Tone::Blue)
         .SetIcon(Theme::Glyph("home"))
         .OnClick([this] { Run(OnPressPop()); });
     adsBtn = Theme::Button(buttons, "ads_btn", Localization::Get("battle", "double_rewards"), Theme::Tone::Gold)

@@ -9,7 +9,11 @@
 #include "engine/scene/routine.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/blessing_curse_service.h"
+#include "meta/adventure/shrine_service.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/adventure/views/bonus_views.h"
+#include "meta/shop/shop_service.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -48,6 +52,13 @@ Task<> CloseTheClimb(Ref<WindowBase> climb) {
     }
     AdventureService::EndSeason();
     UILoader::ShowNotification(Localization::Get("common", "adventure_end"));
+}
+
+/// The shop's own offer comes up a moment after the climb has gone, as it does when home comes up: the hero pack
+/// that a hero claim asked for, else the offers of the run.
+Task<> OfferAfterTheClimb() {
+    co_await WaitRealSeconds(0.1f);
+    ShopService::ShowAutoOffer();
 }
 
 } // namespace
@@ -144,11 +155,12 @@ void ScreenAdventureMode::OnUpdate() {
 }
 
 Task<> ScreenAdventureMode::OnPressPop() {
-    co_await Close();
+    if (co_await Close())
+        RunInApp(OfferAfterTheClimb());
 }
 
 void ScreenAdventureNodeBattle::OnAttach() {
-    auto& window = Theme::Window(*this, Text("battle"), Theme::WindowWidth::Medium);
+    auto& window = Theme::Window(*this, Text("battle"), Theme::WindowWidth::Large);
     title = window.title;
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
@@ -157,6 +169,7 @@ void ScreenAdventureNodeBattle::OnAttach() {
     Widget& words = Theme::Column(top, Theme::Gap::Small).FillX();
     stageText = Theme::Heading(words).AlignLeft();
     about = Theme::Text(words).AlignLeft();
+    blessings = words.AddChild<BlessingCurseList>("bless_curse");
     Widget& well = Theme::Well(window);
     Theme::Heading(well, Localization::Get("common", "rewards"));
     rewardsView = well.AddChild<RewardsView>("rewards");
@@ -181,6 +194,8 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
                    : shown.canPlay                      ? Text("battle_des")
                    : state == AdventureRowState::Locked ? Text("not_yet")
                                                         : Text("out_of_reach"));
+    // The rows of the selected slot's draw, which its battle applies.
+    blessings->SetData(AdventureService::GetCurrentAdventureBlessing());
     rewardsView->InitOrUpdateView(AdventureService::GetBattleReward(AdventureService::GetStageId(), false));
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
@@ -301,17 +316,29 @@ Task<> ScreenAdventureNodeShop::MoveOn() {
 }
 
 void ScreenAdventureNodeShrine::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shrine"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shrine"), Theme::WindowWidth::Medium);
     container = window;
-    NodePicture(window, "AdventureTypes/Shrine/1");
     Theme::Text(window, Text("shrine_des"));
+    Widget& choices = Theme::Row(window, Theme::Gap::Large);
+    smallShrineItemView = choices.AddChild<ShrineItemView>("small_shrine");
+    bigShrineItemView = choices.AddChild<ShrineItemView>("big_shrine");
     skip = Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] {
         AdventureService::SkipShrine(Property.order, Property.slot);
     });
 }
 
 void ScreenAdventureNodeShrine::OnPropertySet() {
-    skip->Show(Property.canPlay);
+    const ScreenAdventureNodeShrineProperty& shrine = Property;
+    for (const auto& [view, index, big] : {std::tuple{smallShrineItemView, shrine.smallShrine, false},
+                                           std::tuple{bigShrineItemView, shrine.bigShrine, true}}) {
+        const ShrineBuffConfig* config = AdventureService::GetShrineBuffConfig(index);
+        view->Show(config != nullptr);
+        if (!config)
+            continue;
+        view->SetSlot(shrine.order, shrine.slot, big);
+        view->SetData(*config, shrine.canPlay, true, false, false, true);
+    }
+    skip->Show(shrine.canPlay);
 }
 
 void ScreenAdventureNodeShrine::OnCreate() {

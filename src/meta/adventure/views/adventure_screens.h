@@ -10,6 +10,8 @@ namespace duskhold {
 
 class AdventureSlotController;
 class AdventureRowController;
+class BlessingCurseList;
+class ShrineItemView;
 class PriceButton;
 class RewardsView;
 
@@ -90,6 +92,7 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Widget> slotHolder;
     engine::Ref<engine::Label> stageText;
     engine::Ref<engine::Label> about;
+    engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<PriceButton> playButton;
 };
@@ -132,6 +135,8 @@ class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeS
     void OnDestroy() override;
     engine::Task<> CloseOnce();
 
+    engine::Ref<ShrineItemView> smallShrineItemView;
+    engine::Ref<ShrineItemView> bigShrineItemView;
     engine::Ref<engine::Widget> skip;
 };
 

@@ -29,6 +29,8 @@ public:
                  UpgradeDot upgradeDot = UpgradeDot::Without)
         : itemResource(std::move(item)), onClick(std::move(onClick)), size(size), upgradeDot(upgradeDot) {}
 
+    const ItemResource& Item() const { return itemResource; }
+
 private:
     void OnAttach() override;
 

@@ -7,6 +7,7 @@
 #include "meta/items/views/item_screens.h"
 #include "ui/economy/icon_view.h"
 #include "ui/economy/money_bar.h"
+#include "ui/windows/go_to_service.h"
 #include "ui/windows/overlays.h"
 
 #include <algorithm>
@@ -40,7 +41,12 @@ void ScreenItemUpgrade::OnAttach() {
     upgradeBtn = Theme::Button(buttons, "upgrade_btn", ItemText("upgrade"), Theme::Tone::Green);
     upgradeBtn->SetIcon(Theme::Glyph("arrow_up")).OnClick([this] { Upgrade(); });
     maxLevel = Theme::Heading(buttons, Localization::Get("common", "max"));
-    Theme::Button(buttons, "fusion_btn", ItemText("fusion"), Theme::Tone::Violet).OnClick([this] {
+    // Gone from the inventory, the piece can be drawn again.
+    gotoShopBtn =
+        Theme::Button(buttons, "goto_shop_btn", Localization::Get("gacha", "go_to_item_draw"), Theme::Tone::Gold)
+            .SetIcon(Theme::Glyph("sparkle"))
+            .OnClick([] { GoToService::QuestGoTo(QuestGoToType::GachaItem); });
+    fusionBtn = Theme::Button(buttons, "fusion_btn", ItemText("fusion"), Theme::Tone::Violet).OnClick([this] {
         if (!ItemFusionService::IsEquipItemInFusion(Property.inventoryId)) {
             ItemFusionService::ClearFusion();
             ItemFusionService::EquipFusion(0, Property.inventoryId);
@@ -69,12 +75,16 @@ void ScreenItemUpgrade::UpdateView() {
         // Fused away or merged while the window was open.
         frame.title->SetText(ItemService::GetNameLocalize(Property.id));
         face->RemoveChildren();
-        for (const Ref<Widget>& part : {Ref<Widget>(levelTxt), Ref<Widget>(desStatTxt), Ref<Widget>(perkTxt), equipBtn,
-                                        equippedTag, Ref<Widget>(upgradeBtn), Ref<Widget>(maxLevel), requireContainer})
+        for (const Ref<Widget>& part :
+             {Ref<Widget>(levelTxt), Ref<Widget>(desStatTxt), Ref<Widget>(perkTxt), equipBtn, equippedTag,
+              Ref<Widget>(upgradeBtn), Ref<Widget>(maxLevel), requireContainer, fusionBtn})
             part->Hide();
         rarityTxt->SetText(Localization::Get("common", "null"));
+        gotoShopBtn->Show();
         return;
     }
+    gotoShopBtn->Hide();
+    fusionBtn->Show();
     frame.title->SetText(ItemService::GetNameLocalize(item->id));
     face->RemoveChildren();
     face->AddChild<IconView>("icon", Theme::IconSize::Huge).SetData(*item);

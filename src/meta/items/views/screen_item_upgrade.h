@@ -29,7 +29,7 @@ private:
     engine::Ref<engine::Label> levelTxt;
     engine::Ref<engine::Label> desStatTxt;
     engine::Ref<engine::Label> perkTxt;
-    engine::Ref<engine::Widget> equipBtn;
+    engine::Ref<engine::Widget> equipBtn, gotoShopBtn, fusionBtn;
     engine::Ref<engine::Widget> equippedTag;
     engine::Ref<Theme::TextButton> upgradeBtn;
     engine::Ref<engine::Widget> requireContainer;

@@ -30,12 +30,14 @@ void ChapterPackView::OnAttach() {
     Named(fmt::format("chapter_{}", id));
     AsColumn(0);
     const int world = id / 1000, map = id % 1000;
+    Image& frame = Theme::Card(*this, Theme::CardKind::Gold);
+    frame.AsColumn(Theme::Gap::Small).Padding(Theme::Gap::Small).Width(ArtSize.x + 40);
+    frame.AddChild<Image>("art", fmt::format("Graphics/ChapterPack/chapter_world_{}_map_{}", world, map))
+        .Size(ArtSize.x, ArtSize.y);
+    Theme::Heading(frame, Format(Text("chapter_pack_name"), map,
+                                 Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))))
+        .Named("chapter_name");
     pack = AddChild<PackView>("pack", ShopFamilies::ChapterPack, id);
-    pack->Width(ArtSize.x + 40);
-    pack->WithArt(fmt::format("Graphics/ChapterPack/chapter_world_{}_map_{}", world, map),
-                  Format(Text("chapter_pack_name"), map,
-                         Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))),
-                  ArtSize);
     // The cover stops every press on the pack beneath it.
     auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
     cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();

@@ -5,12 +5,15 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "core/time/player_time.h"
+#include "engine/base/log.h"
 #include "ui/economy/purchase_template.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
+#include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/ui_loader.h"
 
@@ -35,19 +38,47 @@ std::vector<AnyEvent> Refreshers(const PackFamily& family) {
             MoneyService::UpdateResource};
 }
 
+std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
+    switch (reset) {
+    case PackReset::Daily: return ResetPeriod::Day;
+    case PackReset::Weekly: return ResetPeriod::Week;
+    case PackReset::Monthly: return ResetPeriod::Month;
+    case PackReset::Never: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // One pack.
 
 void PackView::OnAttach() {
-    Image& card = Theme::Card(*this);
+    card = Theme::Card(*this);
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
-    card.AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    picture = Theme::Icon(card, {}, Theme::IconSize::Large);
-    face = card.AddChild<PurchaseTemplate>("face");
+    card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    // A pack that renews at a time says when.
+    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
+        card->AddChild<TimeToNextReset>("renews", *period);
+    picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
+    face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
                       [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
+    Image& bonus = Theme::Tag(*card, {}, Theme::Tone::Green).Named("first").At(Anchor::TopLeft, {-10, -10});
+    first = bonus;
+    firstTxt = bonus.Owner().GetInChildren<Label>();
+    // A sold-out card takes no press: nothing on it can be had any more.
+    cover = card->AddChild("sold_out_cover").Cover().BlockPresses().Hidden();
+}
+
+PackView& PackView::ShowsValue() {
+    if (value)
+        return *this;
+    // The amount heads the card, clear of the value ribbon beside the picture.
+    value = Theme::Title(*card).Named("value");
+    value->Owner().SetSiblingIndex(0);
+    UpdateView();
+    return *this;
 }
 
 void PackView::OnEnable() {
@@ -66,29 +97,29 @@ void PackView::SetData(int packId) {
     UpdateView();
 }
 
-PackView& PackView::WithArt(std::string path, std::string name, Vec2 size) {
-    artPath = std::move(path);
-    artName = std::move(name);
-    picture->Size(size.x, size.y);
-    UpdateView();
-    return *this;
-}
-
 void PackView::UpdateView() {
     const PackTemplateConfig* pack = ShopService::FindPack(family, id);
     if (!pack || pack->purchaseList.empty())
         return;
     const std::vector<Reward>& rewards = pack->Rewards();
-    std::string name = !artName.empty() ? artName : pack->localize.empty() ? std::string() : Text(pack->localize);
-    if (name.empty() && !rewards.empty())
+    std::string name = pack->localize.empty() ? std::string() : Text(pack->localize);
+    // A card that shows its amount large says what it is by its picture and its tab.
+    if (name.empty() && !rewards.empty() && !value)
         name = rewards.front().GetResource().GetNameLocalize();
-    if (!artPath.empty())
-        picture->SetPicture(artPath);
-    else if (!rewards.empty())
-        picture->SetPicture(rewards.front().GetResource().ResourceKey());
-    const PurchaseType type = ShopService::CurrentOption(family, id);
+    picture->SetPicture(ShopService::PackPicture(family, id));
+    if (value)
+        value->SetText(ShopService::PackValueText(family, id));
+    const float bonus = ShopService::FirstTakeBonus(family, id);
+    firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
+    first->Show(bonus > 0);
+    const bool active = ShopService::IsActivePack(family, id);
+    Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
+    cover->Show(!active);
+    // A family that is not open yet shows its pack without a button.
+    const bool open = !family.open || family.open();
+    const PurchaseType type = open ? ShopService::CurrentOption(family, id) : PurchaseType::None;
     face->SetData({.purchaseType = type,
-                   .activePack = ShopService::IsActivePack(family, id),
+                   .activePack = active,
                    .localize = std::move(name),
                    .count = ShopService::CountText(family, id),
                    .require = pack->GetResource(),
@@ -103,8 +134,14 @@ void PackView::Take(PurchaseType type) {
 }
 
 void PackView::Pop(const RewardToken& token) {
-    if (closesWindow && token.Get() == this)
-        UILoader::PopModal("pack");
+    if (!closesWindow || token.Get() != this)
+        return;
+    // The window goes with this view: what follows its closing runs on its own.
+    RunInApp([](std::optional<Event<>> closed) -> Task<> {
+        co_await UILoader::PopModal("pack");
+        if (closed)
+            AppBus().Emit(*closed);
+    }(afterClose));
 }
 
 // A family's packs.
@@ -112,6 +149,7 @@ void PackView::Pop(const RewardToken& token) {
 void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
+    empty = Theme::Text(*this, Text("no_packs")).Named("no_packs").Hidden();
 }
 
 void PackList::OnEnable() {
@@ -119,9 +157,22 @@ void PackList::OnEnable() {
 }
 
 void PackList::InitOrUpdateView() {
+    static const std::vector<PackTemplateConfig> none;
+    const std::vector<PackTemplateConfig>* shown = packs ? packs() : &ShopService::Packs(family);
+    if (!shown || (!packs && shown->empty()))
+        Log::Error("LOAD PACK FAIL " + std::string(family.collection));
+    const std::vector<PackTemplateConfig>& list = shown ? *shown : none;
+    empty->Show(list.empty());
     views.Show(
-        *this, ShopService::Packs(family),
-        [](PackView& view, const PackTemplateConfig& pack) { view.SetData(pack.id); }, family, 0);
+        *this, list,
+        [this](PackView& view, const PackTemplateConfig& pack) {
+            view.SetData(pack.id);
+            if (showsValues)
+                view.ShowsValue();
+            if (cardWidth > 0)
+                view.Width(cardWidth);
+        },
+        family, 0);
 }
 
 // The milestones.
@@ -186,7 +237,10 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
     const char* texts[] = {"tab_daily", "tab_weekly", "tab_monthly"};
     for (std::size_t index = 0; index < ShopFamilies::Periodic.size(); ++index) {
         const PackFamily& family = *ShopFamilies::Periodic[index];
-        Widget& list = Theme::Column(lists, Theme::Gap::Medium).Named(fmt::format("{}_page", family.source)).Cover();
+        Widget& list = Theme::Column(lists, Theme::Gap::Medium)
+                           .Named(fmt::format("{}_page", family.source))
+                           .Cover()
+                           .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
         Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
         periods.AddTab(names[index], Text(texts[index]), list);

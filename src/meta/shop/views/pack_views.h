@@ -18,11 +18,13 @@ public:
 
     void SetData(int packId);
     void UpdateView();
-    /// Closes the window that holds the pack once the reward screen of this view's take has closed; for the pack
-    /// windows that go once their pack is taken.
-    PackView& ClosesWindow() { return closesWindow = true, *this; }
-    /// A picture and a name of the pack's own, in place of its first reward's.
-    PackView& WithArt(std::string path, std::string name, engine::Vec2 size);
+    /// Closes the window that holds the pack once the reward screen of this view's take has closed, and then sends
+    /// `closed`; for the pack windows that go once their pack is taken.
+    PackView& ClosesWindow(std::optional<engine::Event<>> closed = {}) {
+        return closesWindow = true, afterClose = closed, *this;
+    }
+    /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
+    PackView& ShowsValue();
 
     const PackFamily& family;
 
@@ -35,17 +37,24 @@ private:
 
     int id;
     bool closesWindow = false;
-    std::string artPath, artName;
-    engine::Ref<engine::Image> picture;
+    std::optional<engine::Event<>> afterClose;
+    engine::Ref<engine::Image> card, picture;
+    engine::Ref<engine::Label> value, firstTxt;
+    engine::Ref<engine::Widget> first, cover;
     engine::Ref<PurchaseTemplate> face;
 };
 
-/// Every pack of a family, in order.
+/// Every pack of a family, in order, or those that `packs` answers; a word says when there is none on offer.
 class PackList final : public engine::WidgetOf<PackList> {
 public:
-    explicit PackList(const PackFamily& family) : family(family) {}
+    using Packs = std::function<const std::vector<PackTemplateConfig>*()>;
+    explicit PackList(const PackFamily& family, Packs packs = {}) : family(family), packs(std::move(packs)) {}
 
     void InitOrUpdateView();
+    /// Its cards show their amounts in large figures.
+    PackList& ShowsValues() { return showsValues = true, *this; }
+    /// Narrower cards than the shop's.
+    PackList& CardWidth(float width) { return cardWidth = width, *this; }
 
     const PackFamily& family;
 
@@ -53,7 +62,11 @@ private:
     void OnAttach() override;
     void OnEnable() override;
 
+    Packs packs;
+    bool showsValues = false;
+    float cardWidth = 0;
     ReusedViews<PackView> views;
+    engine::Ref<engine::Label> empty;
 };
 
 /// One milestone: a chest with its threshold, that opens once reached, and what it holds.

@@ -3,7 +3,9 @@
 #include "meta/shop/views/advantage_views.h"
 #include "meta/shop/views/chapter_pack_views.h"
 #include "meta/shop/views/growth_fund_views.h"
+#include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/pack_windows.h"
 
 #include <fmt/format.h>
 
@@ -261,6 +263,10 @@ void Gacha1Controller::CheckCondition() {
     showPaid(*key10Btn, *gem10Btn);
 }
 
+Gacha1Controller::SingleDraws Gacha1Controller::SingleDrawButtons() const {
+    return {freeBtn->Owner().Get<Button>(), keyBtn->Owner().Get<Button>(), gemBtn->Owner().Get<Button>()};
+}
+
 void Gacha1Controller::Drew(bool done) {
     if (done)
         CheckCondition();
@@ -308,6 +314,8 @@ void ScreenShop::OnAttach() {
     tabs.AddTab("TabGachaSkill", Text("tab_card"), cards, Theme::Glyph("book"))
         .With<NotificationView>(NotificationType::GachaCard, redraw);
     AddPeriodicPacksTab(tabs, pages);
+    AddDailyDealsTab(tabs, pages);
+    AddLastingPackTabs(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
     AddGrowthFundTab(tabs, pages);
     AddChapterPacksTab(tabs, pages);

@@ -73,6 +73,12 @@ public:
     /// Hidden with the free button: the panel's mark that today's draw is free.
     void SetFreeBadge(engine::Ref<engine::Widget> badge) { freeBadge = badge; }
 
+    /// The buttons of one draw, free, for a key and for gems, whether they show or not.
+    struct SingleDraws {
+        engine::Ref<engine::Button> free, key, gem;
+    };
+    SingleDraws SingleDrawButtons() const;
+
     GachaLocation gachaLocation;
     GachaMode gachaMode;
     GachaType type1;

@@ -1,0 +1,116 @@
+/// The tables of the adventure's battle bonuses: the blessings and curses that a battle slot draws, and the shrines
+/// that a shrine slot offers and that act in every later battle of the season once taken.
+///
+/// A row's four values `a` to `d` each come with a display kind: "%" for a fraction shown as a percentage. The values
+/// carry the sign with which they act (a curse that lowers an attack is negative); the texts show them without it, and
+/// supply the sign and the "%" in their words.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "engine/base/enum.h"
+
+namespace duskhold {
+
+BOOST_DEFINE_ENUM_CLASS(BlessingCurseType, None, BlessCurse1, BlessCurse2, BlessCurse3, BlessCurse4, BlessCurse5,
+                        BlessCurse6, BlessCurse7, BlessCurse8, BlessCurse9, BlessCurse10, BlessCurse11, BlessCurse12,
+                        BlessCurse13, BlessCurse14)
+BOOST_DEFINE_ENUM_CLASS(BlessCurseOption, Bless, Curse)
+BOOST_DEFINE_ENUM_CLASS(ShrineBuffType, None, KingVision, KingPower, SharpenSword, Mighty, Fortitude, HonedArrows,
+                        Precision, StrengthTraining, Thrive, Powerhouse, FatalBlow, GainInterest, Sovereignty, Monopoly)
+/// How a shrine is paid for: a rewarded video (the small one of a slot) or gems (the big one).
+BOOST_DEFINE_ENUM_CLASS(ShrineType, Ads, Gem)
+
+/// The four values of a row with their display kinds, as the texts fill them in.
+struct BonusValues {
+    float a = 0;
+    std::string aType;
+    float b = 0;
+    std::string bType;
+    float c = 0;
+    std::string cType;
+    float d = 0;
+    std::string dType;
+
+    /// `a` to `d`; 0 past the fourth.
+    float Value(std::size_t index) const;
+    /// The four values for a text, each without its sign, times 100 for "%", in the colour `hexa` (without "#").
+    std::array<std::string, 4> Texts(std::string_view hexa) const;
+};
+BOOST_DESCRIBE_STRUCT(BonusValues, (), (a, aType, b, bType, c, cType, d, dType))
+
+struct BlessingCurseAdventureConfig : BonusValues {
+    /// The key of its texts.
+    int id = 0;
+    /// One draw never holds two rows of the same group, blessings and curses counted together.
+    int sortType = 0;
+    int rarity = 0;
+    BlessingCurseType type = BlessingCurseType::None;
+    BlessCurseOption option = BlessCurseOption::Bless;
+
+    bool IsCurse() const { return option != BlessCurseOption::Bless; }
+    /// "blessing_des_<id>" of the "blessing" table, its values in the colour `hexa` (without "#").
+    std::string GetLocalize(std::string_view hexa) const;
+    /// "blessing_name_<id>".
+    std::string GetLocalizeName() const;
+    /// "Graphics/IconBlessCurse/<type>".
+    std::string IconPath() const;
+};
+BOOST_DESCRIBE_STRUCT(BlessingCurseAdventureConfig, (BonusValues), (id, sortType, rarity, type, option))
+
+struct BlessingCurseAdventureCollection {
+    std::vector<BlessingCurseAdventureConfig> dataGroups;
+
+    /// Built by `Convert` from the rows, in table order: the blessings and the curses.
+    std::vector<BlessingCurseAdventureConfig> buffs;
+    std::vector<BlessingCurseAdventureConfig> debuffs;
+
+    void Convert();
+    /// The row with that id; the last row when there is none. Throws on an empty table.
+    const BlessingCurseAdventureConfig& GetConfig(int id) const;
+};
+BOOST_DESCRIBE_STRUCT(BlessingCurseAdventureCollection, (), (dataGroups))
+
+struct ShrineBuffConfig : BonusValues {
+    /// The real id, as the adventure save owns it and the shrine template names it; the key of its texts.
+    int id = 0;
+    int rarity = 0;
+    ShrineBuffType shrineBuffType = ShrineBuffType::None;
+    /// The price of a `Gem` shrine.
+    int gemPrice = 0;
+    ShrineType shrineType = ShrineType::Ads;
+
+    /// "shrine_des_<id>" of the "shrine" table, its values in the colour `hexa` (without "#").
+    std::string GetLocalize(std::string_view hexa) const;
+    /// "shrine_<id>".
+    std::string GetLocalizeName() const;
+    /// "Graphics/IconShrines/<type>".
+    std::string IconPath() const;
+};
+BOOST_DESCRIBE_STRUCT(ShrineBuffConfig, (BonusValues), (id, rarity, shrineBuffType, gemPrice, shrineType))
+
+struct ShrineBuffCollection {
+    std::vector<ShrineBuffConfig> dataGroups;
+
+    /// Null for an id without a row: an owned shrine that the table no longer has does nothing.
+    const ShrineBuffConfig* GetShrineConfig(int shrineId) const;
+};
+BOOST_DESCRIBE_STRUCT(ShrineBuffCollection, (), (dataGroups))
+
+namespace AdventurePaths {
+inline constexpr char blessings[] = "Collection/adventure_mode/blessing/blessing_curse_config";
+inline constexpr char shrines[] = "Collection/adventure_mode/shrine_buff/shrine_info_config";
+inline constexpr char blessingIcons[] = "Graphics/IconBlessCurse/{0}";
+inline constexpr char shrineIcons[] = "Graphics/IconShrines/{0}";
+} // namespace AdventurePaths
+
+namespace DataManager {
+const BlessingCurseAdventureCollection& BlessingCurses();
+const ShrineBuffCollection& ShrineBuffs();
+} // namespace DataManager
+
+} // namespace duskhold

@@ -1,0 +1,66 @@
+#include "meta/adventure/relic_config.h"
+
+#include <algorithm>
+
+#include "core/data/res_loader.h"
+#include "core/text/localization.h"
+#include "core/text/number_text.h"
+#include "engine/data/record.h"
+
+namespace duskhold {
+
+std::string RelicConfig::GetLocalize(std::string_view hexa) const {
+    return Localization::Get("relic", "relic_des_" + std::to_string(id), U::GetValueLocalize(a, aType, hexa),
+                             U::GetValueLocalize(b, bType, hexa), U::GetValueLocalize(c, cType, hexa),
+                             U::GetValueLocalize(d, dType, hexa));
+}
+
+namespace RelicAdventureService {
+namespace {
+
+bool useRelic = false;
+
+} // namespace
+
+const RelicAdventureCollection& relicCollection() {
+    return ResLoader::Load<RelicAdventureCollection>(AdventurePaths::relics);
+}
+
+const RelicConfig* FindRelicConfig(int relicId) {
+    const std::vector<RelicConfig>& rows = relicCollection().dataGroups;
+    const auto row = std::ranges::find(rows, relicId, &RelicConfig::id);
+    return row == rows.end() ? nullptr : &*row;
+}
+
+const RelicConfig& GetRelicConfig(int relicId) {
+    if (const RelicConfig* row = FindRelicConfig(relicId))
+        return *row;
+    const std::vector<RelicConfig>& rows = relicCollection().dataGroups;
+    if (rows.empty())
+        throw engine::DataError(std::string(AdventurePaths::relics) + " has no rows");
+    return rows.back();
+}
+
+const std::vector<RelicConfig>& GetAllRelicConfig() {
+    return relicCollection().dataGroups;
+}
+
+std::string GetNameLocalize(int id) {
+    return Localization::Get("relic", "name_" + std::to_string(id));
+}
+
+std::string GetDesLocalize(int id) {
+    const RelicConfig* row = FindRelicConfig(id);
+    return row ? row->GetLocalize(valueColour) : "Localize-Error";
+}
+
+bool UseRelic() {
+    return useRelic;
+}
+
+void SetUseRelic(bool used) {
+    useRelic = used;
+}
+
+} // namespace RelicAdventureService
+} // namespace duskhold

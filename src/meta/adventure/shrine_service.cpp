@@ -1,0 +1,163 @@
+#include "meta/adventure/shrine_service.h"
+
+#include "battle/buildings/building_events.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/silver/castle_income.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "engine/base/log.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/player_adventure_mode.h"
+
+namespace duskhold {
+namespace {
+
+using enum RPGStatModType;
+using enum RPGStatType;
+using enum TroopBuff;
+using Ids = std::optional<std::vector<int>>;
+
+std::vector<std::unique_ptr<ShrineBase>> live;
+
+/// Thrive: a share of the houses' income as extra silver, fractions and all.
+class Shrine9 final : public ShrineBase {
+public:
+    float silverBonus() const { return config.a; }
+    float silverFromeHouse() const { return config.b; }
+
+private:
+    void InitEvent() override {
+        ShrineBase::InitEvent();
+        BattleBus().Listen(Battle::Building::TotalHouseBuildIncome, this, &Shrine9::HouseIncome);
+    }
+    void RemoveEvent() override {
+        ShrineBase::RemoveEvent();
+        BattleBus().Stop(Battle::Building::TotalHouseBuildIncome, this, &Shrine9::HouseIncome);
+    }
+    void HouseIncome(float income) {
+        if (silverFromeHouse() == 0)
+            return;
+        totalSilver += income;
+        const float share = totalSilver / silverFromeHouse();
+        if (share <= 0)
+            return;
+        EconomyInGameService::AddCoin(share * silverBonus());
+        totalSilver -= share * silverFromeHouse();
+    }
+
+    /// House income counted and not yet paid.
+    float totalSilver = 0;
+};
+
+/// Gain interest: silver once, as it starts.
+class Shrine12 final : public ShrineBase {
+public:
+    float silverBonus() const { return config.a; }
+
+private:
+    void OnExecute() override { EconomyInGameService::AddCoin(silverBonus()); }
+};
+
+/// Monopoly: the castle's level in silver at the end of every night, each coin flying from the castle.
+class Shrine14 final : public ShrineBase {
+    void OnFinishNight() override { engine::Run(this, PayCastleLevel(BattleManager::MainBuilding())); }
+};
+
+template <class Base>
+std::unique_ptr<ShrineBase> Of(std::vector<BonusDelivery> deliveries, TroopBuff troops = AllTroop) {
+    return std::make_unique<BonusTableBuff<Base>>(std::move(deliveries), troops);
+}
+
+} // namespace
+
+std::unique_ptr<ShrineBase> ShrineBuffFactory::Get(ShrineBuffType type) {
+    using enum ShrineBuffType;
+    const Ids towers = IdsOf(BattleManager::TowerList);
+    const Ids castle = IdsOf(BattleManager::CastleList);
+    std::vector<int> both = IdsOf(BattleManager::TowerList);
+    both.insert(both.end(), BattleManager::CastleList.begin(), BattleManager::CastleList.end());
+    switch (type) {
+    case KingVision: return Of<SrhineBuffHero>({{BasePercent, Attack}});
+    case KingPower: return Of<SrhineBuffHero>({{BasePercent, Health}});
+    case SharpenSword: return Of<ShrineBuffForTroop>({{BasePercent, Health}}, MeleeTroop);
+    case Mighty: return Of<ShrineBuffBuilding>({{BasePercent, Attack, towers}});
+    case Fortitude: return Of<ShrineBuffBuilding>({{BasePercent, Health, towers}});
+    case HonedArrows: return Of<ShrineBuffForTroop>({{BasePercent, Attack}}, RangeTroop);
+    case Precision: return Of<ShrineBuffForTroop>({{BasePercent, AttackRange}}, RangeTroop);
+    case StrengthTraining: return Of<ShrineBuffForTroop>({{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop);
+    case Thrive: return std::make_unique<Shrine9>();
+    case Powerhouse: return Of<ShrineBuffBuilding>({{BasePercent, Attack, both}});
+    case FatalBlow: return Of<ShrineBuffForTroopAndHeroAndBuilding>({{BaseAdd, CritChance}});
+    case GainInterest: return std::make_unique<Shrine12>();
+    case Sovereignty:
+        return Of<ShrineBuffBuilding>({{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}});
+    case Monopoly: return std::make_unique<Shrine14>();
+    default: return nullptr;
+    }
+}
+
+namespace ShrineAdventureModeService {
+
+const ShrineBuffCollection& shrineCollection() {
+    return DataManager::ShrineBuffs();
+}
+
+const std::vector<std::unique_ptr<ShrineBase>>& shrineList() {
+    return live;
+}
+
+void Init() {
+    OnDestroy();
+    for (const int id : AdventureService::GetShrineOwned()) {
+        const ShrineBuffConfig* row = GetShrineBuffConfig(id);
+        if (!row)
+            continue;
+        std::unique_ptr<ShrineBase> shrine = ShrineBuffFactory::Get(row->shrineBuffType);
+        if (!shrine) {
+            engine::Log::Error("Shrine " + std::string(engine::EnumName(row->shrineBuffType)) + " null");
+            continue;
+        }
+        shrine->InitData(*row);
+        live.push_back(std::move(shrine));
+    }
+}
+
+void OnDestroy() {
+    for (const std::unique_ptr<ShrineBase>& shrine : live)
+        shrine->Remove();
+    live.clear();
+}
+
+const ShrineBuffConfig* GetShrineBuffConfig(int shrineId) {
+    return shrineCollection().GetShrineConfig(shrineId);
+}
+
+} // namespace ShrineAdventureModeService
+
+namespace AdventureService {
+
+const std::vector<int>& GetShrineOwned() {
+    return DataPlayer::GetModule<PlayerAdventureMode>().GetShrineOwned();
+}
+
+const ShrineBuffConfig* GetShrineBuffConfig(int index) {
+    return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
+}
+
+bool BuyShrine(int node, int slot, bool big) {
+    const AdventureSlotDetail detail = DataManager::AdventureProgress().GetNodeConfig(node, slot);
+    if (detail.slotType != AdventureSlotTypes::Shrine || !IsSelectable(node, slot))
+        return false;
+    const ShrineBuffConfig* shrine = GetShrineBuffConfig(detail.ValueAt(big ? 1 : 0));
+    if (!shrine || shrine->shrineType != ShrineType::Gem ||
+        !MoneyService::IsEnoughMoney(MoneyType::Gem, static_cast<float>(shrine->gemPrice), Shortfall::Tell))
+        return false;
+    MoneyService::SubOne(MoneyType::Gem, static_cast<float>(shrine->gemPrice), "buy_shrine",
+                         std::to_string(shrine->id));
+    return TakeShrine(node, slot, big);
+}
+
+} // namespace AdventureService
+} // namespace duskhold

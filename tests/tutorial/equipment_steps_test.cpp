@@ -1,0 +1,156 @@
+// The home screen's lessons of the draws and the equipment: what their steps do where the chain does not go as planned.
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "engine/base/log.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/cards/card_service.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+#include "tutorial/player_tutorial.h"
+#include "tutorial/tutorial_container.h"
+#include "tutorial/views/tutorial_layer.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+using enum TutorialStep;
+namespace Tutorial = TutorialContainer;
+
+constexpr TutorialStep itemChain[] = {go_to_shop_2,     go_to_gacha_item_tab, gacha_hero_success,
+                                      go_to_equip_item, equip_hero,           confirm_equip_item};
+constexpr TutorialStep cardChain[] = {go_to_shop,       go_to_gacha_card_tab, gacha_card_success,
+                                      go_to_equip_card, equip_card,           confirm_equip_card};
+
+/// A player at home with equipment, cards and the shop open, every step passed up to `step` of the chains.
+void ArriveAt(TutorialStep step) {
+    PlayerTutorialData record;
+    for (const auto& each : engine::Enumerators<TutorialStep>)
+        if (std::ranges::find(itemChain, each.value) == std::end(itemChain) &&
+            std::ranges::find(cardChain, each.value) == std::end(cardChain))
+            record.stepDict[each.value] = {each.value, TutorialStatus::Passed};
+    for (const auto& chain : {std::span(itemChain), std::span(cardChain)})
+        for (const TutorialStep each : chain) {
+            if (each == step)
+                goto done;
+            record.stepDict[each] = {each, TutorialStatus::Passed};
+        }
+done:
+    platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
+    Game::Boot();
+    for (const FeatureType feature :
+         {FeatureType::BuildingResearch, FeatureType::ItemEquipment, FeatureType::Shop, FeatureType::CardEquipment})
+        FeatureService::SetUnlockFeature(feature);
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    Game::Wait(1.5f);
+}
+
+/// How the card of the first draw stands when the inventory asks for its step.
+enum class TheCard { NotOwned, Equipped, Unequipped };
+
+class EquipCardStep : public GameTest, public testing::WithParamInterface<TheCard> {};
+
+// Without the card to equip there is nothing to show, and the step and the next are passed: left open, they would hold
+// the home screen at their place for good.
+TEST_P(EquipCardStep, PointsAtTheDrawnCardOrPassesWithoutIt) {
+    ArriveAt(equip_card);
+    if (GetParam() != TheCard::NotOwned)
+        RunScript("card 50005 8");
+    if (GetParam() == TheCard::Equipped)
+        ASSERT_TRUE(CardService::Equip(0, 50005));
+    RunScript("open screen_card_inventory\nwait 2");
+    EXPECT_TRUE(engine::Log::TakeFaults().empty());
+    if (GetParam() == TheCard::Unequipped) {
+        EXPECT_EQ(Tutorial::GetTutorialStatus(equip_card), TutorialStatus::Open);
+        EXPECT_TRUE(Tutorial::isRunning);
+        const engine::Rect card = Game::FindAll("card_50005").back()->Get<engine::Widget>()->ScreenRect();
+        EXPECT_TRUE(Tutorial::FocusHole().Contains(card.Centre()));
+        RunScript("tap next_step_inside\nuntil screen_card_upgrade_equip\nwait 2\ntap next_step_inside\nwait 1");
+        EXPECT_TRUE(CardService::GetCard(50005)->isEquipInventory);
+    } else {
+        EXPECT_FALSE(Game::IsPresent("click_outside"));
+        EXPECT_FALSE(Tutorial::isRunning);
+    }
+    EXPECT_EQ(Tutorial::GetTutorialStatus(equip_card), TutorialStatus::Passed);
+    EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_equip_card), TutorialStatus::Passed);
+    EXPECT_TRUE(Tutorial::IsCompleted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EquipCardStep,
+                         testing::Values(TheCard::NotOwned, TheCard::Equipped, TheCard::Unequipped));
+
+using EquipmentLesson = GameTest;
+
+TEST_F(EquipmentLesson, WithNoCardToEquipLetsTheHomeScreenGoOn) {
+    ArriveAt(equip_card);
+    AppBus().Emit(TutorialContainer::ShowTutorial, equip_card);
+    Game::Wait(1);
+    EXPECT_TRUE(engine::Log::TakeFaults().empty());
+    EXPECT_TRUE(Tutorial::IsCompleted());
+    EXPECT_FALSE(Tutorial::CheckTutorial(Location::CardInventory, false));
+}
+
+// A player who left the shop after the card tab's step finds the draw's step again at the card tab.
+TEST_F(EquipmentLesson, TheCardDrawStepComesBackAtTheCardTab) {
+    ArriveAt(gacha_card_success);
+    RunScript("open screen_shop\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning);
+    RunScript("tap TabGachaSkill\nwait 2");
+    EXPECT_TRUE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::currentStep, gacha_card_success);
+    RunScript("tap next_step_inside\nuntil screen_gacha\nwait 1");
+    EXPECT_EQ(Tutorial::GetTutorialStatus(gacha_card_success), TutorialStatus::Passed);
+}
+
+/// Which of the panel's single draws is offered when a draw step comes.
+enum class Offered { Free, Gems, Key };
+
+struct DrawCase {
+    TutorialStep step;
+    Offered offered;
+};
+
+class DrawStep : public GameTest, public testing::WithParamInterface<DrawCase> {};
+
+// What the step adds is exactly what the draw then takes, at the press and not before.
+TEST_P(DrawStep, AddsThePriceOfTheOfferedDrawAtThePress) {
+    const auto [step, offered] = GetParam();
+    const bool cards = step == gacha_card_success;
+    const GachaMode mode = cards ? GachaMode::Card : GachaMode::Item;
+    const MoneyType key = cards ? MoneyType::GoldenCardKey : MoneyType::GoldenItemKey;
+    ArriveAt(step);
+    if (offered != Offered::Free) {
+        ASSERT_TRUE(GachaService::OnGachaFree(mode, GachaType::Premium, GachaLocation::InShop, GachaCountType::Gacha1));
+        RunScript("until panel_reward\ntap close_reveal_btn\ngone screen_gacha");
+    }
+    MoneyService::SetOne(MoneyType::Gem, 0);
+    MoneyService::SetOne(key, offered == Offered::Key ? 1 : 0);
+    RunScript("open screen_shop\nwait 2");
+    if (cards) {
+        // As the tab's step does: its tap, then this step.
+        RunScript("tap TabGachaSkill\nwait 1");
+        AppBus().Emit(TutorialContainer::ShowTutorial, step);
+        Game::Wait(1);
+    }
+    ASSERT_EQ(Tutorial::currentStep, step);
+    const float gems = MoneyService::Balance(MoneyType::Gem), keys = MoneyService::Balance(key);
+    RunScript("wait 1");
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems) << "added before the press";
+    EXPECT_EQ(MoneyService::Balance(key), keys);
+    RunScript("tap next_step_inside\nuntil screen_gacha\nwait 1");
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems);
+    EXPECT_EQ(MoneyService::Balance(key), keys);
+    EXPECT_TRUE(GachaService::IsGachaFree(mode, GachaType::Premium, GachaCountType::Gacha1));
+    EXPECT_EQ(Tutorial::GetTutorialStatus(step), TutorialStatus::Passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawStep,
+    testing::Values(DrawCase{gacha_hero_success, Offered::Free}, DrawCase{gacha_hero_success, Offered::Gems},
+                    DrawCase{gacha_hero_success, Offered::Key}, DrawCase{gacha_card_success, Offered::Free},
+                    DrawCase{gacha_card_success, Offered::Gems}, DrawCase{gacha_card_success, Offered::Key}));
+
+} // namespace
+} // namespace test
