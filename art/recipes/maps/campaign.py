@@ -142,7 +142,7 @@ def draw_map(folio, world, number, layout):
     dress(folio, terrain, f"Graphics/Grounds/world_{world}_map_{number}", stages, lambda stage_id: f"map_{stage_id}")
     diorama = island(town, number)
     folio.picture(f"Graphics/IconMaps/island_world_{world}_map_{number}", diorama, ISLAND_BOX)
-    folio.picture(f"Graphics/ChapterPack/chapter_world_{world}_map_{number}", chapter(diorama, world), CHAPTER_BOX,
+    folio.picture(f"Graphics/ChapterPack/chapter_{world * 1000 + number}", chapter(diorama, world), CHAPTER_BOX,
                   scale=1)
     if world == 1:
         folio.picture(f"Graphics/IconMaps/island_map_{number}", diorama, ISLAND_BOX, scale=1)

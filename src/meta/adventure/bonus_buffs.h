@@ -32,9 +32,12 @@ using BonusDelivery = StatDelivery;
 using BlessCurseBuffDelivery = BonusDelivery;
 using ShrineBuffDelivery = BonusDelivery;
 
-template <class Row, SourceType Kind>
+template <class Row, class Key, SourceType Kind>
 class AdventureBonus : public ISource {
 public:
+    /// The key of its class in the registry, which sets it.
+    Key type{};
+
     /// Starts it: it keeps the row, listens, becomes a source and, six frames later, runs `OnInit` and `OnExecute`.
     void InitData(const Row& row);
     void Execute() { OnExecute(); }
@@ -75,8 +78,8 @@ private:
     bool started = false;
 };
 
-using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, SourceType::BlessAndCurse>;
-using ShrineBase = AdventureBonus<ShrineBuffConfig, SourceType::Shrine>;
+using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;
+using ShrineBase = AdventureBonus<ShrineBuffConfig, ShrineBuffType, SourceType::Shrine>;
 
 /// A bonus made of stat changes: `InitDelivery` names them, and `ApplyBuffFirst` hands delivery j to the units that
 /// are there as it starts.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/registry/registry.h"
 #include "meta/adventure/bonus_buffs.h"
 
 namespace duskhold {
@@ -34,9 +35,8 @@ const ShrineBuffConfig* GetShrineBuffConfig(int index);
 bool BuyShrine(int node, int slot, bool big);
 } // namespace AdventureService
 
-namespace ShrineBuffFactory {
-/// A new live shrine of the type's class; null for a type without one.
-std::unique_ptr<ShrineBase> Get(ShrineBuffType type);
-} // namespace ShrineBuffFactory
+/// A new live shrine of the type's class on every `Get`; null for a type without one.
+using ShrineBuffFactory = FactoryGeneric<ShrineBuffType, ShrineBase>;
+const ShrineBuffFactory& ShrineFactory();
 
 } // namespace duskhold

@@ -117,13 +117,18 @@ inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
 /// A limited offer: only its first pack is listed, and its counts start over only with its own window.
 constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source,
                              std::string_view art) {
-    return {.collection = collection, .module = module, .source = source, .reset = PackReset::Never,
-            .art = art, .listing = PackListing::First};
+    return {.collection = collection,
+            .module = module,
+            .source = source,
+            .reset = PackReset::Never,
+            .art = art,
+            .listing = PackListing::First};
 }
 inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited,
                                                   "limited_pack", "Graphics/IconShopPack/limited_pack_");
-inline constexpr PackFamily LimitedPackGacha = Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha,
-                                                       "limited_pack_gacha", "Graphics/IconShopPack/limited_pack_gacha_");
+inline constexpr PackFamily LimitedPackGacha =
+    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha",
+            "Graphics/IconShopPack/limited_pack_gacha_");
 inline constexpr PackFamily LimitedPackHero = Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero,
                                                       "limited_pack_hero", "Graphics/IconShopPack/limited_pack_hero_");
 inline constexpr PackFamily LimitedPackLoginDay =

@@ -106,9 +106,7 @@ TEST(ShopData, EveryMapHasItsChapterPackWithItsPicture) {
     std::vector<int> ids;
     for (const PackTemplateConfig& pack : ShopService::Packs(Family::ChapterPack)) {
         ids.push_back(pack.id);
-        EXPECT_TRUE(engine::Assets::Exists(
-            fmt::format("Graphics/ChapterPack/chapter_world_{}_map_{}", pack.id / 1000, pack.id % 1000), ".png"))
-            << pack.id;
+        EXPECT_TRUE(engine::Assets::Exists(ShopService::PackPicture(Family::ChapterPack, pack.id), ".png")) << pack.id;
     }
     EXPECT_EQ(ids, expected);
 }

@@ -7,7 +7,7 @@
 #include "core/text/localization.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/shop/shop_service.h"
-#include "meta/shop/views/pack_views.h"
+#include "ui/economy/purchase_template.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/snap.h"
 #include "ui/widgets/tabs.h"
@@ -28,16 +28,12 @@ std::string Text(std::string_view key) {
 
 void ChapterPackView::OnAttach() {
     Named(fmt::format("chapter_{}", id));
-    AsColumn(0);
-    const int world = id / 1000, map = id % 1000;
-    Image& frame = Theme::Card(*this, Theme::CardKind::Gold);
-    frame.AsColumn(Theme::Gap::Small).Padding(Theme::Gap::Small).Width(ArtSize.x + 40);
-    frame.AddChild<Image>("art", fmt::format("Graphics/ChapterPack/chapter_world_{}_map_{}", world, map))
-        .Size(ArtSize.x, ArtSize.y);
-    Theme::Heading(frame, Format(Text("chapter_pack_name"), map,
-                                 Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))))
-        .Named("chapter_name");
-    pack = AddChild<PackView>("pack", ShopFamilies::ChapterPack, id);
+    AsColumn(0).Width(ArtSize.x + 2 * Theme::Gap::Medium);
+    Image& card = Theme::Card(*this);
+    card.AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    card.AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
+    face = card.AddChild<PurchaseTemplate>("face");
+    face->InitButtons({}, {}, [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
     // The cover stops every press on the pack beneath it.
     auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
     cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();
@@ -58,13 +54,30 @@ void ChapterPackView::OnDisable() {
     AppBus().StopAll(this);
 }
 
+void ChapterPackView::Take(PurchaseType type) {
+    if (ShopService::TakePack(ShopFamilies::ChapterPack, id, type, this))
+        UpdateView();
+}
+
 void ChapterPackView::UpdateView() {
-    pack->UpdateView();
     const PackTemplateConfig* config = ShopService::FindPack(ShopFamilies::ChapterPack, id);
+    if (!config)
+        return;
+    const int world = id / 1000, map = id % 1000;
     const PurchaseType type = ShopService::CurrentOption(ShopFamilies::ChapterPack, id);
-    const bool taken = config && ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
-    hide->Show(!taken && !ShopService::IsOpenPackChapter(id));
-    conditionTxt->SetText(Format(Text("pass_world_map_x_to_open"), id / 1000, id % 1000));
+    const bool open = ShopService::IsOpenPackChapter(id);
+    face->SetData({.purchaseType = open ? type : PurchaseType::None,
+                   .activePack = ShopService::IsActivePack(ShopFamilies::ChapterPack, id),
+                   .localize = Format(Text("chapter_pack_name"), map,
+                                      Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))),
+                   .count = ShopService::CountText(ShopFamilies::ChapterPack, id),
+                   .sale = config->sale,
+                   .rewards = config->Rewards()});
+    face->ShowDiscountIap();
+    // A pack once taken is never covered again.
+    const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
+    hide->Show(!taken && !open);
+    conditionTxt->SetText(Format(Text("pass_world_map_x_to_open"), world, map));
 }
 
 void ScrollerChapterPack::OnAttach() {

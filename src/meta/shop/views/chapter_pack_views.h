@@ -2,13 +2,14 @@
 /// whose map is not passed yet is covered by a notice that names the world and map to pass.
 #pragma once
 
+#include "core/base/enums.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 
 namespace duskhold {
 
 class ButtonContainer;
-class PackView;
+class PurchaseTemplate;
 class Snap;
 
 /// One chapter's pack: its map's picture, what it holds and its button, under its cover while it is closed.
@@ -22,9 +23,10 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Take(PurchaseType type);
 
     int id;
-    engine::Ref<PackView> pack;
+    engine::Ref<PurchaseTemplate> face;
     engine::Ref<engine::Widget> hide;
     engine::Ref<engine::Label> conditionTxt;
 };
