@@ -25,41 +25,26 @@
 namespace duskhold {
 namespace {
 
-/// What a mode adds to the battle's services: started once the registry is up and before the silver, and ended
-/// before everything else, each in its own order.
-struct ModeServices {
-    BattleWiring::Steps start, stop;
-};
-
-BattleWiring::Steps StartUp(const ModeServices& mode) {
-    BattleWiring::Steps steps{BuildingService::Init, BattleManager::Init};
-    steps.insert(steps.end(), mode.start.begin(), mode.start.end());
-    steps.insert(steps.end(),
-                 {EconomyInGameService::Init, EnemyService::Init, TraitService::Init, HeroReviveService::Init,
-                  BuildHoldService::Init, HeroRunService::Init, HeroLureService::Init});
-    return steps;
+BattleWiring::Steps StartUp() {
+    return {
+        BuildingService::Init,  BattleManager::Init,  EconomyInGameService::Init,
+        EnemyService::Init,     TraitService::Init,   HeroReviveService::Init,
+        BuildHoldService::Init, HeroRunService::Init, HeroLureService::Init,
+    };
 }
 
-BattleWiring::Steps TearDown(const ModeServices& mode) {
-    BattleWiring::Steps steps = mode.stop;
-    steps.insert(steps.end(), {
-                                  EnemyService::OnDestroy,
-                                  EconomyInGameService::Destroy,
-                                  BuildingService::Destroy,
-                                  BattleManager::Destroy,
-                                  TraitService::Destroy,
-                                  HeroReviveService::Destroy,
-                                  QuestService::NotifyQuestCache,
-                                  BuildHoldService::Destroy,
-                                  HeroRunService::Destroy,
-                                  HeroLureService::Destroy,
-                              });
-    return steps;
+BattleWiring::Steps TearDown() {
+    return {
+        EnemyService::OnDestroy,        EconomyInGameService::Destroy, BuildingService::Destroy,
+        BattleManager::Destroy,         TraitService::Destroy,         HeroReviveService::Destroy,
+        QuestService::NotifyQuestCache, BuildHoldService::Destroy,     HeroRunService::Destroy,
+        HeroLureService::Destroy,
+    };
 }
 
 // Objects hear the battle's events in the order in which they are made here.
-void BuildFight(engine::Object& scene, const ModeServices& mode = {}) {
-    scene.Add<BattleSceneInit>(StartUp(mode), TearDown(mode));
+void BuildFight(engine::Object& scene) {
+    scene.Add<BattleSceneInit>(StartUp(), TearDown());
     scene.AddChild("hero", BuildHero);
     scene.AddChild("camera").Add<CameraStory>();
     scene.AddChild("setup_battle").Add<SetupBattle>();
@@ -80,10 +65,9 @@ void BuildBattleScene(engine::Object& scene) {
 
 void BuildAdventureScene(engine::Object& scene) {
     BattleDressings::Set(AdventureBattle::Dressing());
-    // The adventure's relics, shrines, blessings and curses join here as they come, in that order at both ends.
-    BuildFight(scene, {.start = {}, .stop = {}});
+    BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
-    // The relics, then the shrines and the blessings and curses, start in that order.
+    // The relics start before the shrines and the blessings, and end before them.
     scene.AddChild("relics").Add<RelicBattle>();
     scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
     AddRelicBar(*scene.Find("gameplay_canvas"));

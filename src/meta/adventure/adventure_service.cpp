@@ -259,8 +259,10 @@ void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
     if (IsMaxTicket())
         return;
     // The days away count from the last refill when it came later, as a new season's start does: the days of the
-    // season before give the new one nothing, which starts with its three tickets.
-    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    // season before give the new one nothing, which starts with its three tickets. A season that began before the
+    // clock came in began in this run, after the last visit.
+    const std::int64_t lastRefill = Module().GetLastClaimTicket();
+    const std::int64_t since = lastRefill == GameConstant::NULL_NUMBER ? currentTime : std::max(oldTime, lastRefill);
     if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }

@@ -36,7 +36,6 @@ void AdventureBonus<Row, Key, Kind>::InitData(const Row& row) {
 template <class Row, class Key, SourceType Kind>
 engine::Task<> AdventureBonus<Row, Key, Kind>::Start() {
     co_await engine::WaitFrames(SettleFrames);
-    started = true;
     OnInit();
     OnExecute();
 }

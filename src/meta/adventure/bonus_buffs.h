@@ -8,8 +8,8 @@
 ///
 /// The buff bases turn a row's values into stat modifiers, delivery j taking value j (`a` to `d`; a value of 0 gives
 /// nothing). Each modifier is one object, shared by every unit that receives it, and a unit never holds one object
-/// twice, so handing it out again at every dawn or nightfall never stacks. Nothing takes them back: the units end
-/// with the battle.
+/// twice, so handing it out again at every dawn or nightfall never stacks. Only a tower's price comes off again, when
+/// that tower is first built; the rest stay until the units end with the battle.
 #pragma once
 
 #include <optional>
@@ -44,8 +44,6 @@ public:
     /// No longer a source, deaf, and its own `OnRemove`.
     void Remove();
     const Row& Config() const { return config; }
-    /// Whether `OnInit` has run.
-    bool IsStarted() const { return started; }
 
     std::string GetIconPath() const override { return config.IconPath(); }
     std::string GetLocalizeName() const override { return config.GetLocalizeName(); }
@@ -74,8 +72,6 @@ private:
     void StartNight() { OnStartNight(); }
     void FinishDay() { OnFinishDay(); }
     void FinishNight() { OnFinishNight(); }
-
-    bool started = false;
 };
 
 using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/shrine_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/adventure_packs.h"
 #include "meta/shop/views/adventure_pack_views.h"
@@ -126,6 +127,29 @@ TEST_F(AdventurePackRules, EachPassIsOfferedAndPaysAsItsRulesSay) {
     AdventureService::ResetData();
     EXPECT_THAT(offered(), ElementsAre(true, true, false)) << "a new season sells them again";
     EXPECT_FALSE(AdventureService::IsActiveDiamond());
+}
+
+/// The real id of the big shrine of the map's first shrine slot, which lies between rows 4 and the diamond pass's.
+int FirstBigShrine() {
+    const AdventureProgressModel* row = AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front();
+    EXPECT_GT(row->order, 4);
+    EXPECT_LT(row->order, DataManager::AdventureCommonConfigs().diamondSkipStep);
+    for (const AdventureSlotDetail& slot : row->details)
+        if (slot.slotType == AdventureSlotTypes::Shrine)
+            return AdventureService::GetShrineId(slot.ValueAt(1));
+    return 0;
+}
+
+TEST_F(AdventurePackRules, OnlyTheDiamondPassGivesTheShrinesOfTheRowsItJumps) {
+    DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(4, 0);
+    ASSERT_TRUE(AdventurePacks::TakePass(1, PurchaseType::IAP));
+    ASSERT_TRUE(AdventurePacks::TakePass(3, PurchaseType::IAP));
+    EXPECT_TRUE(AdventureService::GetShrineOwned().empty()) << "the golden holder's diamond pass gives none";
+
+    AdventureService::ResetData();
+    DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(4, 0);
+    ASSERT_TRUE(AdventurePacks::TakePass(2, PurchaseType::IAP));
+    EXPECT_THAT(AdventureService::GetShrineOwned(), ElementsAre(FirstBigShrine()));
 }
 
 TEST_F(AdventurePackRules, TheDiamondPassAloneEndsTheGoldenOne) {

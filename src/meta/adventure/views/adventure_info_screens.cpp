@@ -7,6 +7,9 @@
 #include "core/text/localization.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/relic_config.h"
+#include "meta/adventure/shrine_service.h"
+#include "meta/adventure/views/adventure_map_view.h"
+#include "meta/adventure/views/bonus_views.h"
 #include "meta/shop/views/adventure_pack_views.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -14,6 +17,8 @@
 #include "ui/theme/theme.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
+
+#include <fmt/format.h>
 
 namespace duskhold {
 
@@ -43,7 +48,7 @@ void ScreenAdventurePass::OnAttach() {
     heldObject = Theme::Tag(body, Text("pass_held"), Theme::Tone::Gold).Named("pass_held");
     Widget& well = Theme::Column(body, Theme::Gap::Small).FillX();
     Theme::Heading(well, Text("pass_rewards"));
-    rewardsView = well.AddChild<RewardsView>("rewards");
+    rewardsView = well.AddChild<RewardsView>("pass_rewards");
     emptyObject = Theme::Caption(well, Text("pass_rewards_empty")).Named("empty").Wrap();
 }
 
@@ -124,6 +129,37 @@ void ScreenAdventureRelicInfo::OnEnable() {
         item->UpdateUI();
 }
 
+// The shrines.
+
+void ScreenAdventureShrineInfo::OnAttach() {
+    auto& window = Theme::Window(*this, Text("shrine_title"), Theme::WindowWidth::Large);
+    container = window;
+    window.MaxHeight(660);
+    itemAnchor = Theme::ScrollList(window).FillX();
+    for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine))
+        for (const AdventureSlotDetail& slot : row->details) {
+            if (slot.slotType != AdventureSlotTypes::Shrine)
+                continue;
+            Widget& pair = Theme::Row(*itemAnchor, Theme::Gap::Large).Named(fmt::format("shrines_{}", row->order));
+            for (const int index : {slot.ValueAt(0), slot.ValueAt(1)})
+                allItems.push_back({pair.AddChild<ShrineItemView>("shrine"), index, row->order});
+        }
+}
+
+void ScreenAdventureShrineInfo::OnEnable() {
+    const int highest = AdventureService::GetHighestNode();
+    const std::vector<int>& owned = AdventureService::GetShrineOwned();
+    for (const Item& item : allItems) {
+        const ShrineBuffConfig* config = AdventureService::GetShrineBuffConfig(item.index);
+        item.view->Show(config != nullptr);
+        if (!config)
+            continue;
+        const bool locked = highest < item.order;
+        const bool taken = std::ranges::find(owned, config->id) != owned.end();
+        item.view->SetData(*config, false, !locked && taken, locked, false, false);
+    }
+}
+
 // The way in.
 
 void AddAdventureInfoButtons(Widget& page) {
@@ -135,11 +171,14 @@ void AddAdventureInfoButtons(Widget& page) {
     };
     add("pass_btn", Theme::Glyph("crown"), "pass_button", ModalKey::ScreenAdventurePass);
     add("relics_btn", PathOf(PathResourceUtils::iconRelics, 1), "relic_button", ModalKey::ScreenAdventureRelicInfo);
+    add("shrines_btn", AdventurePicture("AdventureTypes/Shrine/1"), "shrine_button",
+        ModalKey::ScreenAdventureShrineInfo);
 }
 
 void RegisterAdventureInfoScreens() {
     UILoader::Register<ScreenAdventurePass>(ModalKey::ScreenAdventurePass);
     UILoader::Register<ScreenAdventureRelicInfo>(ModalKey::ScreenAdventureRelicInfo);
+    UILoader::Register<ScreenAdventureShrineInfo>(ModalKey::ScreenAdventureShrineInfo);
 }
 
 } // namespace duskhold

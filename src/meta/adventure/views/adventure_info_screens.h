@@ -1,5 +1,5 @@
 /// The windows around the adventure's node map that change nothing on it: what the passes would pay now, with the
-/// passes themselves, and the relics with the number held and a purchase for gems.
+/// passes themselves, the relics with the number held and a purchase for gems, and the shrines of the map.
 #pragma once
 
 #include "core/economy/resource.h"
@@ -51,6 +51,24 @@ class ScreenAdventureRelicInfo final : public ModalCommon {
 
     engine::Ref<engine::Widget> itemAnchor;
     std::vector<engine::Ref<RelicItemView>> allItems;
+};
+
+class ShrineItemView;
+
+/// Every shrine of the node map with those taken: never tappable, without prices; one not taken, or on a row not yet
+/// reached, is greyed, and those of rows above the present one show the lock.
+class ScreenAdventureShrineInfo final : public ModalCommon {
+    void OnAttach() override;
+    void OnEnable() override;
+
+    struct Item {
+        engine::Ref<ShrineItemView> view;
+        /// The shrine's index in the season's template, and its row.
+        int index = 0;
+        int order = 0;
+    };
+    engine::Ref<engine::Widget> itemAnchor;
+    std::vector<Item> allItems;
 };
 
 /// The buttons of the climb that open these windows.

@@ -360,7 +360,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
         if (!config)
             continue;
         view->SetSlot(shrine.order, shrine.slot, big);
-        view->SetData(*config, shrine.canPlay, true, false, false, true);
+        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
     }
     skip->Show(shrine.canPlay);
 }

@@ -59,9 +59,6 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    // A pack that renews at a time says when.
-    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
-        card->AddChild<TimeToNextReset>("renews", *period);
     picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
     face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -80,6 +77,16 @@ PackView& PackView::ShowsValue() {
     value = Theme::Title(*card).Named("value");
     value->Owner().SetSiblingIndex(0);
     UpdateView();
+    return *this;
+}
+
+PackView& PackView::ShowsRenewal() {
+    const std::optional<ResetPeriod> period = RenewsEvery(family.reset);
+    if (renews || !period)
+        return *this;
+    // The time until the pack renews heads the card.
+    renews = card->AddChild<TimeToNextReset>("renews", *period);
+    renews->Owner().SetSiblingIndex(0);
     return *this;
 }
 
@@ -171,6 +178,8 @@ void PackList::InitOrUpdateView() {
             view.SetData(pack.id);
             if (showsValues)
                 view.ShowsValue();
+            if (showsRenewal)
+                view.ShowsRenewal();
             if (cardWidth > 0)
                 view.Width(cardWidth);
         },
@@ -244,7 +253,7 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
                            .Cover()
                            .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
-        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
+        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family).ShowsRenewal();
         periods.AddTab(names[index], Text(texts[index]), list);
     }
     tabs.AddTab("TabPacks", Text("tab_packs"), page, Theme::Glyph("chest_gold_shut"))
