@@ -160,8 +160,9 @@ void GrowthFundPanel::OnAttach() {
     Widget& top = Theme::Row(*this, Theme::Gap::Medium);
     Image& summary = Theme::Well(top);
     summary.AsRow(Theme::Gap::Medium).Padding({16, 6, 16, 6});
-    Theme::Caption(summary, Text("growth_fund_total"));
+    Theme::Heading(summary, Text("growth_fund_total"));
     iconViews = summary.AddChild<RewardsView>("summary", 56.f);
+    iconViews->AsRow(Theme::Gap::Small);
     iconViews->InitOrUpdateView(GrowthFundService::GetTotalRewardList(fund));
     Theme::Spacer(top);
     Widget& progress = Theme::Column(top, 0).Width(200);
