@@ -27,6 +27,7 @@
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/views/screen_quest.h"
 #include "meta/shop/daily_deals.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/offer_views.h"
 #include "ui/home/living_scene.h"
 #include "ui/home/screen_main_menu.h"
@@ -45,6 +46,18 @@ void AddHero(engine::Widget& slot) {
 
 std::string FeatureIcon(FeatureType feature) {
     return PathOf(PathResourceUtils::iconFeatures, static_cast<int>(feature));
+}
+
+std::string FeatureIcon(std::string_view name) {
+    return PathOf(PathResourceUtils::iconFeatures, name);
+}
+
+/// What may light the dot of the growth funds: any fund's claims and premium takes, and the campaign's progress.
+std::vector<engine::AnyEvent> AllGrowthFundRefreshers() {
+    std::vector<engine::AnyEvent> events{FeatureLock::UnlockFeature};
+    for (const GrowthFund* fund : GrowthFunds::Stage)
+        std::ranges::copy(GrowthFundRefreshers(*fund), std::back_inserter(events));
+    return events;
 }
 
 std::function<void(Theme::IconButton&)> AnnouncedOnUnlock(FeatureType feature) {
@@ -100,6 +113,8 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
                 {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
+                {HomeSlot::Right,
+                 [](engine::Widget& slot) { slot.AddChild<QuestGrowthInMainMenu>("quest_growth_fund"); }},
             },
         // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =
@@ -167,6 +182,8 @@ HomeLayout TheHomeLayout() {
                   TimeManager::ConnectTimeSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(AdventureMode),
                  AdventureButton::OpenAdventure},
+                {HomeSlot::Right, "growth_fund_btn", FeatureIcon("growth_fund"), "growth_fund", ModalKey::AllGrowthFund,
+                 Shop, NotificationType::AllGrowthFund, AllGrowthFundRefreshers()},
                 {HomeSlot::Right,
                  "first_purchased_btn",
                  "Graphics/IconShop/first_purchased",

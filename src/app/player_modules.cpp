@@ -16,6 +16,7 @@
 #include "meta/online_reward/player_online_reward.h"
 #include "meta/quests/player_quests.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 #include "online/player_account.h"
 #include "online/player_ads.h"
@@ -56,6 +57,8 @@ void LoadPlayerModules() {
     };
     for (DataPlayer::ModuleMaker shop : ShopService::Modules())
         modules.push_back(shop);
+    for (DataPlayer::ModuleMaker fund : GrowthFundService::Modules())
+        modules.push_back(fund);
     DataPlayer::InitNew(std::move(modules));
 }
 

@@ -14,6 +14,7 @@
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_chests.h"
 #include "meta/shop/daily_deals.h"
+#include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "online/views/account_views.h"
@@ -58,13 +59,12 @@ void ConnectUiLinks() {
         return std::ranges::any_of(ShopFamilies::Periodic,
                                    [](const PackFamily* family) { return ShopService::IsNotificationPack(*family); });
     });
+    NotificationFactory::Register(NotificationType::ShopGemPack, ShopService::IsNotificationShopGemPack);
+    NotificationFactory::Register(NotificationType::ShopGoldPack, ShopService::IsNotificationShopGoldPack);
+    NotificationFactory::Register(NotificationType::ShopStaminaPack, ShopService::IsNotificationStaminaPack);
     NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
     // Lit from the first one-press take on, claimed or not.
     NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
-    for (const auto& [type, family] : {std::pair{NotificationType::ShopGemPack, &ShopFamilies::GemPack},
-                                       std::pair{NotificationType::ShopGoldPack, &ShopFamilies::GoldPack},
-                                       std::pair{NotificationType::ShopStaminaPack, &ShopFamilies::StaminaPack}})
-        NotificationFactory::Register(type, [family] { return ShopService::IsNotificationPack(*family); });
     NotificationFactory::Register(NotificationType::IdleReward,
                                   [] { return IdleRewardService::GetMultiplierReward() > 0; });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);
@@ -77,6 +77,13 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::Achievement, QuestService::CanClaimAchievement);
     NotificationFactory::Register(NotificationType::DailyQuestClaimAll, QuestService::CanClaimDailyJustQuest);
     NotificationFactory::Register(NotificationType::WeeklyQuestClaimAll, QuestService::CanClaimWeeklyJustQuest);
+    for (const auto& [type, fund] : {std::pair{NotificationType::GrowthFundNormal, &GrowthFunds::Normal},
+                                     {NotificationType::GrowthFundHard, &GrowthFunds::Hard},
+                                     {NotificationType::GrowthFundNightMare, &GrowthFunds::NightMare},
+                                     {NotificationType::GrowthFundNormalWorld2, &GrowthFunds::NormalWorld2},
+                                     {NotificationType::GrowthFundHardWorld2, &GrowthFunds::HardWorld2},
+                                     {NotificationType::GrowthFundNightMareWorld2, &GrowthFunds::NightMareWorld2}})
+        NotificationFactory::Register(type, [fund] { return GrowthFundService::IsNotification(*fund); });
 }
 
 } // namespace duskhold

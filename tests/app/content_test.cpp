@@ -6,6 +6,7 @@
 #include "engine/data/assets.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/scene.h"
+#include "meta/adventure/bonus_config.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 
@@ -194,6 +195,10 @@ TEST_F(Content, EveryRowHasTheLooksThatItsIdNames) {
         ASSERT_TRUE(money) << row->Dump();
         need(Resource::Money(*money, 1).ResourceKey(), "currency");
     }
+    for (const BlessingCurseAdventureConfig& row : DataManager::BlessingCurses().dataGroups)
+        need(row.IconPath(), "blessing or curse");
+    for (const ShrineBuffConfig& row : DataManager::ShrineBuffs().dataGroups)
+        need(row.IconPath(), "shrine");
 
     for (const PackFamily* family : ShopFamilies::Pictured)
         for (const PackTemplateConfig& pack : ShopService::Packs(*family))

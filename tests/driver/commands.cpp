@@ -369,6 +369,23 @@ void Cut(const Arguments& arguments) {
     Game::Step();
 }
 
+/// Wins every level of the table up to this one, in its order, of its difficulty and the easier ones, as their victory
+/// screens record them.
+void WinUpTo(const Arguments& arguments) {
+    const int target = engine::Truncate(arguments.Number(0));
+    const duskhold::Difficulty difficulty = duskhold::WorldMapService::GetDifficulty(target);
+    bool found = false;
+    for (const duskhold::WorldMapConfig& level : duskhold::DataManager::WorldMaps().dataGroups) {
+        if (duskhold::WorldMapService::GetDifficulty(level.stageId) <= difficulty)
+            duskhold::WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+        if (level.stageId == target) {
+            found = true;
+            break;
+        }
+    }
+    Require(found, "the level table has no such stage");
+}
+
 void StartBattle(const Arguments& arguments) {
     Battlefield::Start(engine::Truncate(arguments.Number(0)));
 }
@@ -680,6 +697,7 @@ constexpr Command commands[] = {
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
+    {"won", "STAGE_ID", "records every level up to it as won, of its difficulty and the easier ones", WinUpTo},
     {"adventure-battle", "NODE SLOT",
      "starts that battle of the adventure's map as its play button would, paying for it, and waits until the field is "
      "the player's",

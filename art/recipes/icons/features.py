@@ -69,6 +69,10 @@ def features():
         15: chart(),
         16: gift(BLUE, things.helmet(RED)),
         "campaign": badged(chart(), things.crossed_swords()),
+        # A stack of coins with a sapling growing from it, and the renown pouch under a crown.
+        "growth_fund": at(0, 10, 0.9, things.coin_stack()) + at(-2, -30, 0.6, things.leaf(), turn=-20)
+        + at(16, -24, 0.45, things.leaf(), turn=35) + spark(-30, -30, 10),
+        "quest_growth_fund": badged(things.pouch(GREEN, at(0, 14, 0.45, things.pointer(GOLD))), things.crown()),
         "fusion": solid("M-45-10H42V4Q20 6 16 20L30 32V42H-26V32L-12 20Q-14 8-30 6z", STEEL)
         + at(8, -26, 0.5, things.hammer(GOLD), turn=-110) + spark(-24, -26, 13, GOLD.base),
     }

@@ -5,6 +5,7 @@
 #include "battle/buildings/logic_troops_building.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/damage.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
@@ -67,6 +68,32 @@ constexpr LogicIncomeBuilding::Payout HousePayout{0, Battle::Building::HouseBuil
                                                   Battle::Building::TotalHouseBuildIncome};
 constexpr LogicIncomeBuilding::Payout FarmPayout{5, Battle::Building::FarmBuildIncome,
                                                  Battle::Building::TotalFarmBuildIncome};
+
+/// A tower fights by night. While the first stage is played for the first time, it does so half as strong again.
+class LogicTowerBuilding final : public IBuildingLogic {
+    static constexpr float TutorialBoost = 0.5f;
+
+    void OnStartLogic() override {
+        BattleBus().Listen(Battle::StartNight, this, [this] {
+            if (container->Level() > 0)
+                engine::Run(this, BoostInTutorial());
+        });
+    }
+
+    /// Once its attacks are armed for the night. One modifier, which a stat holds once however many nights it is given.
+    engine::Task<> BoostInTutorial() {
+        co_await engine::WaitFrames(3);
+        if (!BattleManager::CanBuffTutorial())
+            co_return;
+        if (!tutorialBoost)
+            tutorialBoost = U::GetRpgStatModifier(RPGStatModType::BasePercent, TutorialBoost);
+        const UnitPtr tower = container->shared_from_this();
+        BattleManager::BonusStats(tower, RPGStatType::Attack, tutorialBoost);
+        BattleManager::BonusStats(tower, RPGStatType::Health, tutorialBoost);
+    }
+
+    ModifierPtr tutorialBoost;
+};
 
 } // namespace
 
@@ -141,6 +168,8 @@ std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {
         return std::make_unique<LogicIncomeBuilding>(id == BuildingId::House ? HousePayout : FarmPayout);
     if (id == BuildingId::ArcheryRange || id == BuildingId::Barrack)
         return std::make_unique<LogicTroopsBuilding>();
+    if (id == BuildingId::Tower || id == BuildingId::Bastion || id == BuildingId::StoryTower)
+        return std::make_unique<LogicTowerBuilding>();
     return std::make_unique<IBuildingLogic>();
 }
 

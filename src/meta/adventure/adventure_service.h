@@ -55,8 +55,6 @@ inline constexpr char battleSource[] = "adventure";
 inline constexpr char gateSkipSource[] = "speed_up_gate";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
-/// The tickets a season starts with, whatever the ceiling.
-inline constexpr int seasonTickets = 3;
 
 // The season.
 
@@ -159,11 +157,15 @@ int GetShrineId(int index);
 std::vector<Reward> GetBattleReward(int mapId, bool ignoreX2Reward);
 std::vector<Reward> GetHeroReward(int index);
 std::vector<Reward> GetChestReward(int index);
-/// What a battle costs: a ticket, or the configured gems when none is left.
+/// What a battle costs: nothing with the diamond pass, else a ticket, or the configured gems when none is left.
 CostRequire GetBattleRequire();
 
 /// "AdventureTypes/<kind>/<n>", the picture of a slot's kind and state.
 std::string GetTypeImage(const AdventureSlotDetail& detail, int order);
+/// "AdventureThemes/<theme>/<theme>", the plate that a slot of the theme stands on.
+std::string GetSlotBaseByTheme(int themeId);
+/// "AdventureThemes/<theme>/<theme>_<decor>", what grows beside it; empty for decor 0.
+std::string GetSlotDecorByTheme(int themeId, int decorId);
 
 /// The chest (by its slot) is claimed: its rewards granted with the reward window, the chest recorded and the row
 /// passed, once. False, and nothing granted, when the slot is not a chest that may be chosen now.
@@ -196,8 +198,8 @@ void SpeedUpAds(int timeSpeedUpPerAds);
 float GetGateSkipPrice();
 /// The gate goes: no gate runs, and the row is passed.
 void SpeedUpGem();
-/// The gate slot pressed: an elapsed gate is gone through at once, and answers true; otherwise it is left for the
-/// gate's screen. False off the current row.
+/// The gate slot pressed: an elapsed gate, or any gate with the diamond pass, is gone through at once, and answers
+/// true; otherwise it is left for the gate's screen. False off the current row.
 bool PressGate(int node, int slot);
 /// Pays the price of this moment and goes through the gate, once; false, and nothing paid, without the gems or off a
 /// running gate on the current row.
@@ -206,6 +208,9 @@ bool SkipGateWithGems();
 bool FinishGate();
 
 // Passes.
+
+/// The diamond pass is held this season: battles cost nothing.
+bool IsActiveDiamond();
 
 /// Pays each battle row passed so far once more, through the slot recorded (a jumped row, its first battle).
 std::vector<Reward> GetRewardPass();

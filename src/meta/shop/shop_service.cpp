@@ -15,6 +15,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
@@ -131,6 +132,10 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GameSpeedPackX3>,
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
+        // The adventure's packs.
+        PackModule<ShopFamilies::AdventurePack>,
+        PackModule<ShopFamilies::AdventurePassPack>,
+        PackModule<ShopFamilies::AdventureHeroPack>,
     };
     // The daily deals and the limited offers.
     modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
@@ -252,6 +257,10 @@ std::string PackValueText(const PackFamily& family, int id) {
 }
 
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source) {
+    if (!Current(family, id)) {
+        engine::Log::Error(fmt::format("Error pack: {}", id));
+        return false;
+    }
     if (!Offers(family, id, type))
         return false;
     const PackTemplateConfig& pack = *FindPack(family, id);
@@ -362,12 +371,15 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return false;
+    // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase) {
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
         isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack) {
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+               UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     } else {
@@ -389,6 +401,18 @@ bool IsNotificationPack(const PackFamily& family) {
     return std::ranges::any_of(collection->GetTotalPurchaseDWMConfig(), [&](const TotalPurchasedDWMConfig& row) {
         return row.mileStone <= taken && !GetClaimedReward(family, row.mileStone);
     });
+}
+
+bool IsNotificationShopGemPack() {
+    return IsNotificationPack(ShopFamilies::GemPack);
+}
+
+bool IsNotificationShopGoldPack() {
+    return IsNotificationPack(ShopFamilies::GoldPack);
+}
+
+bool IsNotificationStaminaPack() {
+    return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
 void SetShowStarterPack(bool flag) {

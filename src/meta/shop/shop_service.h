@@ -315,6 +315,11 @@ bool ShowAutoOffer();
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);
 
+/// The money windows' red dots: a free or video pack left today.
+bool IsNotificationShopGemPack();
+bool IsNotificationShopGoldPack();
+bool IsNotificationStaminaPack();
+
 /// The run's flags of the automatic offer; none is saved.
 extern bool checkIsShowAdventureHeroPack;
 extern bool isShowFirstPurchase;

@@ -12,6 +12,8 @@
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 
@@ -145,6 +147,8 @@ constexpr ScreenCheck screenChecks[] = {
     {"screen_pre_battle", Location::PreBattle, 0.8f},
     // Where the draws and the equipment are taught; each chain goes on at home once its window is closed.
     {"screen_shop", Location::Shop, 0.8f, HomePlaces, 0.6f},
+    // The card draw's step also comes back to a player who left the shop before it, once the card tab is up again.
+    {"gacha_card_page", Location::ShopCard, 0.8f},
     {"screen_card_inventory", Location::CardInventory, 0.8f, HomePlaces, 0.6f},
     {"screen_card_upgrade_equip", Location::CardEquipment, 0.8f},
     {"screen_item_inventory", Location::ItemInventory, 0.8f, HomePlaces, 0.6f},
@@ -152,6 +156,15 @@ constexpr ScreenCheck screenChecks[] = {
 };
 
 } // namespace
+
+bool HomeIsUp() {
+    return Scene::Find(ScreenKey::MainMenu) && UILoader::Modals() && UILoader::Modals()->Count() == 0;
+}
+
+Task<> WindowsSettled() {
+    for (int frame = 0; UILoader::IsInTransition() && frame < 120; ++frame)
+        co_await WaitFrames(1);
+}
 
 Task<> AnnounceLater(TutorialStep step) {
     co_await WaitFrames(2);
@@ -170,17 +183,22 @@ void TutorialCheckHelper::OnUpdate() {
             continue;
         wasOpen[i] = open;
         if (open)
-            Run(Ask(std::span(&check.onOpen, 1), check.delay));
+            Run(Ask(std::span(&check.onOpen, 1), check.delay, false));
         else if (!check.onClose.empty())
-            Run(Ask(check.onClose, check.delayAfterClose));
+            Run(Ask(check.onClose, check.delayAfterClose, true));
     }
 }
 
-Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay) {
+Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay, bool atHome) {
     {
         const InputHold noInput;
         co_await WaitRealSeconds(U::Seconds(static_cast<int>(delay * 1000)));
     }
+    // A window that closed over another, or as a battle began, leaves nothing of the home screen to point at.
+    if (atHome)
+        co_await WindowsSettled();
+    if (atHome && !HomeIsUp())
+        co_return;
     for (const Location place : places)
         if (TutorialContainer::CheckTutorial(place, true))
             break;

@@ -15,6 +15,8 @@
 #include "support/battle_test.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <variant>
 
 namespace test {
 namespace {
@@ -43,16 +45,24 @@ RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
     return unit->GetDamageType() == DamageType::MeleeDamage ? MeleeDamage : RangeDamage;
 }
 
-/// The values of the modifiers of that kind of source on the unit's stat: one entry per modifier held.
-std::vector<float> Bonuses(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
-    std::vector<float> found;
+/// The modifiers of that kind of source on the unit's stat.
+std::vector<ModifierPtr> Modifiers(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
+    std::vector<ModifierPtr> found;
     const auto* held = unit ? unit->Stats().GetStat(Landing(unit, stat)) : nullptr;
     if (!held)
         return found;
     for (const ModifierPtr& modifier : held->GetStatModifiers())
         if (const auto source = modifier->Source(); source && source->GetSourceType() == kind)
-            found.push_back(modifier->Value());
+            found.push_back(modifier);
     return found;
+}
+
+/// Their values: one entry per modifier held.
+std::vector<float> Bonuses(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
+    std::vector<float> values;
+    for (const ModifierPtr& modifier : Modifiers(unit, stat, kind))
+        values.push_back(modifier->Value());
+    return values;
 }
 
 BlessingCurseAdventureConfig Blessing(BlessingCurseType type, float a) {
@@ -95,13 +105,13 @@ protected:
     }
     /// Starts it as a battle does, and waits the frames before it acts.
     BlessingCurseBase& Start(const BlessingCurseAdventureConfig& row) {
-        blessings.push_back(BlessingCurseAdventureFactory::Get(row.type));
+        blessings.push_back(BlessingCurseFactory().Get(row.type));
         blessings.back()->InitData(row);
         Game::Step(7);
         return *blessings.back();
     }
     ShrineBase& Start(const ShrineBuffConfig& row) {
-        shrines.push_back(ShrineBuffFactory::Get(row.shrineBuffType));
+        shrines.push_back(ShrineFactory().Get(row.shrineBuffType));
         shrines.back()->InitData(row);
         Game::Step(7);
         return *shrines.back();
@@ -188,9 +198,90 @@ TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfa
         SCOPED_TRACE("at the next nightfall");
         check(true, false);
     }
+    // One object serves every unit that a delivery reaches.
+    const std::vector<ModifierPtr> onTower = Modifiers(tower, Attack, SourceType::Shrine);
+    ASSERT_EQ(onTower.size(), 1u);
+    EXPECT_THAT(Modifiers(castle, Attack, SourceType::Shrine), testing::Contains(onTower.front()));
+    EXPECT_EQ(Modifiers(hero, CritChance, SourceType::Shrine), Modifiers(castle, CritChance, SourceType::Shrine));
+
     const std::vector<ISource*>* listed = SourceService::GetSourceListWithType(SourceType::Shrine);
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->size(), 6u) << "every shrine is a source of the battle";
+}
+
+/// Which units a kind reaches, and on which stat: each kind of the tables, with values of its own so that none is
+/// taken for another.
+TEST_F(AdventureBonuses, EveryKindOfStatBonusReachesTheUnitsThatItNames) {
+    using enum BlessingCurseType;
+    using Shrines = ShrineBuffType;
+    const UnitPtr hero = BattleManager::MainHero();
+    const UnitPtr tower = Of(BuildingId::Tower).front(), bastion = Of(BuildingId::Bastion).front();
+    const UnitPtr castle = Of(BuildingId::Castle).front(), house = Of(BuildingId::House).front();
+    const UnitPtr melee = BattleManager::SpawnAlly(MeleeTroop, hero->Position());
+    const UnitPtr ranged = BattleManager::SpawnAlly(RangedTroop, hero->Position());
+    struct Reach {
+        UnitPtr unit;
+        RPGStatType stat;
+        /// The value of `a` or `b`.
+        bool second = false;
+    };
+    struct Case {
+        std::variant<BlessingCurseType, ShrineBuffType> kind;
+        std::vector<Reach> reaches;
+    };
+    const std::vector<Case> cases = {
+        {BlessCurse3, {{tower, Attack}, {bastion, Attack}}},
+        {BlessCurse11, {{tower, Attack}, {bastion, Attack}}},
+        {BlessCurse4, {{melee, Attack}, {ranged, Attack}}},
+        {BlessCurse12, {{melee, Attack}, {ranged, Attack}}},
+        {BlessCurse7, {{hero, Attack}}},
+        {BlessCurse8, {{hero, Health}}},
+        {BlessCurse13, {{hero, Attack}}},
+        {BlessCurse14, {{hero, Health}}},
+        {Shrines::KingVision, {{hero, Attack}}},
+        {Shrines::KingPower, {{hero, Health}}},
+        {Shrines::SharpenSword, {{melee, Health}}},
+        {Shrines::Mighty, {{tower, Attack}, {bastion, Attack}}},
+        {Shrines::Fortitude, {{tower, Health}, {bastion, Health}}},
+        {Shrines::HonedArrows, {{ranged, Attack}}},
+        {Shrines::Precision, {{ranged, AttackRange}}},
+        {Shrines::StrengthTraining, {{melee, MoveSpeed}, {melee, Attack, true}}},
+        {Shrines::Powerhouse, {{tower, Attack}, {bastion, Attack}, {castle, Attack}}},
+        {Shrines::FatalBlow,
+         {{hero, CritChance},
+          {melee, CritChance},
+          {ranged, CritChance},
+          {castle, CritChance},
+          {tower, CritChance},
+          {bastion, CritChance},
+          {house, CritChance}}},
+        {Shrines::Sovereignty, {{castle, AttackRange}, {castle, Attack, true}}},
+    };
+    // What every unit and stat should hold, by source kind; everything else holds nothing of these kinds.
+    std::map<std::tuple<UnitBattleInterface*, RPGStatType, SourceType>, std::vector<float>> expected;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const float a = 0.01f * static_cast<float>(index + 1), b = a + 0.5f;
+        SourceType kind = SourceType::Shrine;
+        if (const auto* type = std::get_if<BlessingCurseType>(&cases[index].kind)) {
+            Start(Blessing(*type, a));
+            kind = SourceType::BlessAndCurse;
+        } else {
+            Start(Shrine(std::get<ShrineBuffType>(cases[index].kind), a, b));
+        }
+        for (const Reach& reach : cases[index].reaches)
+            expected[{reach.unit.get(), Landing(reach.unit, reach.stat), kind}].push_back(reach.second ? b : a);
+    }
+    BeginNight();
+    Game::Step(3);
+    for (const UnitPtr& unit : {hero, tower, bastion, castle, house, melee, ranged})
+        for (const RPGStatType stat : {Attack, Health, AttackRange, MoveSpeed, CritChance})
+            for (const SourceType kind : {SourceType::BlessAndCurse, SourceType::Shrine}) {
+                const auto found = expected.find({unit.get(), Landing(unit, stat), kind});
+                EXPECT_THAT(
+                    Bonuses(unit, stat, kind),
+                    testing::UnorderedElementsAreArray(found == expected.end() ? std::vector<float>{} : found->second))
+                    << unit->UnitId() << " " << engine::EnumName(stat) << " " << engine::EnumName(kind);
+            }
 }
 
 TEST_F(AdventureBonuses, AnEnemyCurseReachesOnlyWhatSpawnsAtNight) {

@@ -95,5 +95,23 @@ TEST_F(EquipmentWindow, TheUpgradeButtonIsGreenOnlyWhileThePriceIsPaidFor) {
     }
 }
 
+TEST_F(EquipmentWindow, APieceGoneFromTheInventoryLeadsToTheEquipmentDraws) {
+    Game::BootToHome();
+    const ItemResource spare = ItemService::AddNewItem(1000);
+    UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{spare.id, spare.inventoryId});
+    Game::Until(ModalKey::ItemUpgrade);
+    Player::WaitUntilReady();
+    EXPECT_FALSE(Game::IsPresent("goto_shop_btn")) << "it is still there";
+    Player::Back();
+    ASSERT_TRUE(Game::StepUntil([] { return !Game::IsPresent(ModalKey::ItemUpgrade); }));
+    UILoader::ShowModal(ModalKey::ItemUpgrade, ItemUpgradeProperties{spare.id, spare.inventoryId + 1000});
+    Game::Until(ModalKey::ItemUpgrade);
+    Player::WaitUntilReady();
+    EXPECT_FALSE(Game::IsPresent("fusion_btn"));
+    Player::Tap("goto_shop_btn");
+    Game::Until("gacha_item_page");
+    EXPECT_FALSE(Game::IsPresent("goto_shop_btn")) << "the window went first";
+}
+
 } // namespace
 } // namespace duskhold

@@ -74,6 +74,20 @@ TEST_F(MoneyPacks, TheMoneyWindowsStartOverEachDayAndTheLastingListsNever) {
     }
 }
 
+TEST_F(MoneyPacks, AMoneyWindowsRedDotLastsWhileAFreeOrVideoPackIsLeftToday) {
+    Shop({{std::string(Family::GemPack.collection),
+           Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 2}}), Pack(3, {{IAP, 1}})})}});
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
+    EXPECT_FALSE(ShopService::IsNotificationShopGoldPack()) << "no collection";
+    ShopService::PurchasePack(Family::GemPack, 1, Free);
+    ShopService::PurchasePack(Family::GemPack, 2, Ads);
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack()) << "a video left";
+    ShopService::PurchasePack(Family::GemPack, 2, Ads);
+    EXPECT_FALSE(ShopService::IsNotificationShopGemPack()) << "the one-press pack lights none";
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
+}
+
 TEST_F(MoneyPacks, ARawPacksFirstTakeOfAnOptionAddsItsBonus) {
     RawPackCollection raw;
     raw.dataGroups = {{RawPack::Gem, {Pack(7, {{Ads, 1}, {IAP, 2}}, 100, 20)}},

@@ -1,6 +1,8 @@
 // The rules that the shipped tables of the advantage packs, the growth funds and the chapter packs must keep, and that
 // their readers rely on without checking.
+#include "meta/campaign/world_map_service.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +39,38 @@ TEST(ShopData, TheSpeedPacksAreNotOfferedAsEverySpeedIsFreeInBattle) {
         const ConditionOfferConfig* row = ConditionService::conditionOfferCollection().Find(offer);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->mileStone, -1) << engine::EnumName(offer);
+    }
+}
+
+TEST(ShopData, EveryStageFundHasRisingMilestonesOfItsOwnWorldAndDifficulty) {
+    const struct {
+        const GrowthFund& fund;
+        Difficulty difficulty;
+    } funds[] = {
+        {GrowthFunds::Normal, Difficulty::Easy},         {GrowthFunds::NormalWorld2, Difficulty::Easy},
+        {GrowthFunds::Hard, Difficulty::Hard},           {GrowthFunds::HardWorld2, Difficulty::Hard},
+        {GrowthFunds::NightMare, Difficulty::Nightmare}, {GrowthFunds::NightMareWorld2, Difficulty::Nightmare}};
+    for (const auto& [fund, difficulty] : funds) {
+        SCOPED_TRACE(fund.path);
+        const GrowthFundCollection* config = GrowthFundService::Config(fund);
+        ASSERT_NE(config, nullptr) << "read and checked as it loads";
+        // Only the first fund has group tabs.
+        EXPECT_LE(config->dataGroups.size(), &fund == &GrowthFunds::Normal ? 4u : 1u);
+        for (const GrowthFundConfig& group : config->dataGroups) {
+            int previous = 0;
+            for (const GrowthFundContainer& row : group.growths) {
+                SCOPED_TRACE(row.id);
+                EXPECT_EQ(WorldMapService::WorldId(row.mileStone), fund.world);
+                EXPECT_EQ(WorldMapService::GetDifficulty(row.mileStone), difficulty);
+                const WorldMapMileStoneDict& table = *DataManager::WorldMaps().mileStone.Find(fund.world);
+                ASSERT_TRUE(table.contains(row.mileStone)) << "a stage the table lacks is reached at once";
+                const int point = table.at(row.mileStone);
+                EXPECT_GT(point, previous) << "milestones rise";
+                previous = point;
+                for (const GrowthRewardConfig& reward : row.rewards)
+                    EXPECT_EQ(reward.rewardBonus.reward.resType, ResourceType::MoneyType);
+            }
+        }
     }
 }
 

@@ -4,8 +4,6 @@
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/towers/tower_attacks.h"
-#include "battle/core/battle_manager.h"
-#include "battle/core/damage.h"
 #include "core/events/events.h"
 
 namespace duskhold {
@@ -95,7 +93,6 @@ void BuildingTowerView::OnStartNight() {
     Arm(*attacks.at(trait), Measure().muzzle);
     hotOilContainer->SetLocalPosition({0, Measure().muzzle.y - 0.5f});
     hotOilContainer->SetActive(trait == Trait::HotOil);
-    Run(BuffPowerInTutorial());
 }
 
 void BuildingTowerView::SwitchOff() {
@@ -109,16 +106,6 @@ void BuildingTowerView::PreviewRangeTowerTrait(Trait shown) {
         if (option.strait == shown)
             PreviewRangeManager::Instance().SetTowerPreview(Position(), true,
                                                             option.GetStat(BuildingStatTypeInCsv::AttackRange));
-}
-
-engine::Task<> BuildingTowerView::BuffPowerInTutorial() {
-    co_await engine::WaitFrames(3);
-    if (!BattleManager::CanBuffTutorial())
-        co_return;
-    if (!tutorialBonus)
-        tutorialBonus = U::GetRpgStatModifier(RPGStatModType::BasePercent, 0.5f);
-    BattleManager::BonusStats(building, RPGStatType::Attack, tutorialBonus);
-    BattleManager::BonusStats(building, RPGStatType::Health, tutorialBonus);
 }
 
 } // namespace duskhold

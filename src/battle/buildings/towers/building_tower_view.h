@@ -35,14 +35,12 @@ private:
     void SwitchOff();
     void StartTowerTrait(const TowerTraitDelivery& delivery);
     void PreviewRangeTowerTrait(Trait shown);
-    engine::Task<> BuffPowerInTutorial();
 
     /// `None` has the plain arrows.
     engine::OrderedMap<Trait, engine::Ref<BuildingRangeDetect>> attacks;
     /// The latest of its traits that brings an attack. It counts from the next night.
     Trait trait = Trait::None;
     engine::Ref<engine::Object> hotOilContainer;
-    ModifierPtr tutorialBonus;
 };
 
 } // namespace duskhold

@@ -80,7 +80,6 @@ void WaveText::OnAttach() {
 }
 
 void WaveText::OnCreate() {
-    ModeService::SetMaximumWave(ModeService::GetMaxWave());
     BattleBus().Listen(Battle::StartDay, this, &WaveText::UpdateText);
     BattleBus().Listen(Battle::StartNight, this, [this] { sky->SetPicture(Theme::Glyph("moon")); });
     UpdateText();

@@ -33,6 +33,8 @@ engine::Task<> ShowResult(std::string key) {
 void SetupBattle::OnCreate() {
     stage = ModeService::CurrentStage();
     ModeService::ResetInBattle();
+    // The battle is fought for the stage's waves as they stand when it begins.
+    ModeService::SetMaximumWave(ModeService::GetMaxWave());
     BattleManager::State().lurePoint = Owner().AddChild("lure_point");
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
     Run(AddStartingSilver());

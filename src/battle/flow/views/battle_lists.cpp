@@ -1,9 +1,12 @@
 #include "battle/flow/views/battle_lists.h"
 
+#include <algorithm>
+
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "core/text/number_text.h"
+#include "meta/campaign/mode_service.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/battle_pause.h"
 
@@ -19,13 +22,22 @@ struct SourceTab {
     SourceType sourceType;
     /// Of its text, and with "icon_" before it of its picture.
     std::string_view name;
+    /// Shown in the adventure's battles only, which alone have these.
+    bool adventure = false;
 };
 
 constexpr SourceTab SourceTabs[] = {
-    {SourceType::Trait, "traits"}, {SourceType::BuildingResearch, "research"},
-    {SourceType::Item, "hero"},    {SourceType::Perk, "perks"},
-    {SourceType::Card, "cards"},   {SourceType::Story, "stories"},
-    {SourceType::Relic, "relics"}, {SourceType::Challenge, "challenges"},
+    {SourceType::Trait, "traits"},
+    {SourceType::BuildingResearch, "research"},
+    {SourceType::Item, "hero"},
+    {SourceType::Perk, "perks"},
+    {SourceType::Card, "cards"},
+    {SourceType::Story, "stories"},
+    {SourceType::Relic, "relics"},
+    {SourceType::Challenge, "challenges"},
+    {SourceType::Relic, "relics", true},
+    {SourceType::Shrine, "shrines", true},
+    {SourceType::BlessAndCurse, "blessings", true},
 };
 
 std::string StatisticIcon(std::string_view name) {
@@ -103,17 +115,28 @@ void ScreenAllSourceOwn::OnAttach() {
                                  {.ribbon = Theme::Tone::Blue});
     window.MaxHeight(660).Gap(0);
     auto& tabs = window.AddChild<ButtonContainer>("tabs");
+    // The adventure's battles have more kinds than a row of named tabs holds: their tabs show the pictures, and the
+    // kind picked is named over the list.
+    const bool adventure = ModeService::GetModeType() == ModeType::Adventure;
+    if (adventure)
+        kindName = Theme::Heading(window).Margin({0, Theme::Gap::Small});
     list = Theme::ScrollList(window);
-    for (const SourceTab& tab : SourceTabs)
-        tabs.AddTab(fmt::format("tab_{}", tab.name), Localization::Get("battle", tab.name), {},
-                    StatisticIcon(tab.name));
-    tabs.OnPick([](int index) { BattleBus().Emit(Battle::UpdateSourceType, SourceTabs[index].sourceType); });
+    for (const SourceTab& tab : SourceTabs) {
+        if (tab.adventure && !adventure)
+            continue;
+        kinds.push_back(tab.sourceType);
+        tabs.AddTab(fmt::format("tab_{}", tab.name), adventure ? std::string() : Localization::Get("battle", tab.name),
+                    {}, StatisticIcon(tab.name));
+    }
+    tabs.OnPick([kinds = kinds](int index) {
+        BattleBus().Emit(Battle::UpdateSourceType, kinds[static_cast<std::size_t>(index)]);
+    });
 }
 
 void ScreenAllSourceOwn::OnCreate() {
     BattleBus().Emit(Battle::Paused);
     BattleBus().Emit(Battle::PausedGame);
-    ShowKind(SourceTabs[0].sourceType);
+    ShowKind(kinds.front());
     BattleBus().Listen(Battle::UpdateSourceType, this, [this](SourceType kind) { ShowKind(kind); });
 }
 
@@ -123,6 +146,10 @@ void ScreenAllSourceOwn::OnDestroy() {
 }
 
 void ScreenAllSourceOwn::ShowKind(SourceType sourceType) {
+    if (kindName) {
+        const auto tab = std::ranges::find(SourceTabs, sourceType, &SourceTab::sourceType);
+        kindName->SetText(Localization::Get("battle", tab->name));
+    }
     list->RemoveChildren();
     const std::vector<ISource*>* sources = SourceService::GetSourceListWithType(sourceType);
     if (!sources || sources->empty())

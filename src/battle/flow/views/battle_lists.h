@@ -22,6 +22,10 @@ class ScreenAllSourceOwn final : public ModalCommon {
     void OnDestroy() override;
     void ShowKind(SourceType sourceType);
 
+    /// Those of the tabs, in order.
+    std::vector<SourceType> kinds;
+    /// Over the list, where the tabs show only their pictures.
+    engine::Ref<engine::Label> kindName;
     engine::Ref<engine::ScrollView> list;
 };
 

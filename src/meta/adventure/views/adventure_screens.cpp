@@ -7,10 +7,16 @@
 #include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/routine.h"
+#include "meta/adventure/adventure_battle.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/blessing_curse_service.h"
+#include "meta/adventure/shrine_service.h"
+#include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/adventure/views/bonus_views.h"
 #include "meta/shop/shop_service.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -89,6 +95,7 @@ void ScreenAdventureMode::OnAttach() {
             row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
         });
     loopList->SetCount(AdventureService::GetNodeCount());
+    AddAdventureInfoButtons(page);
     UpdateTicket();
     finished->Show(AdventureService::IsMapFinished());
     Run(JumpToCurrent());
@@ -157,15 +164,21 @@ Task<> ScreenAdventureMode::OnPressPop() {
 }
 
 void ScreenAdventureNodeBattle::OnAttach() {
-    auto& window = Theme::Window(*this, Text("battle"), Theme::WindowWidth::Medium);
+    auto& window = Theme::Window(*this, Text("battle"), Theme::WindowWidth::Large);
     title = window.title;
     container = window;
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     slotHolder =
         top.AddChild("slot").Size(AdventureSlotController::SlotWidth * 1.3f, AdventureSlotController::SlotHeight);
-    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX();
+    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX().Align(Anchor::Left);
     stageText = Theme::Heading(words).AlignLeft();
+    // Where the battle is fought: the land of the place, under its crest.
+    Widget& land = Theme::Row(words, Theme::Gap::Small).Align(Anchor::Left);
+    land.Owner().SetName("battle_land");
+    landCrest = Theme::Icon(land, {}, Theme::IconSize::Small);
+    landName = Theme::Text(land);
     about = Theme::Text(words).AlignLeft();
+    blessings = words.AddChild<BlessingCurseList>("bless_curse");
     Widget& well = Theme::Well(window);
     Theme::Heading(well, Localization::Get("common", "rewards"));
     rewardsView = well.AddChild<RewardsView>("rewards");
@@ -185,11 +198,15 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
         .Owner()
         .SetLocalScale(1.3f);
     stageText->SetText(StepName(shown.order));
+    landCrest->SetPicture(AdventureBattle::CrestOf(shown.data.themeId));
+    landName->SetText(Text(fmt::format("region_{}", shown.region)));
     const AdventureRowState state = AdventureService::GetRowState(shown.order);
     about->SetText(state == AdventureRowState::Passed   ? Text("passed")
                    : shown.canPlay                      ? Text("battle_des")
                    : state == AdventureRowState::Locked ? Text("not_yet")
                                                         : Text("out_of_reach"));
+    // The rows of the selected slot's draw, which its battle applies.
+    blessings->SetData(AdventureService::GetCurrentAdventureBlessing());
     rewardsView->InitOrUpdateView(AdventureService::GetBattleReward(AdventureService::GetStageId(), false));
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
@@ -291,16 +308,29 @@ void ScreenAdventureNodeGate::Finish() {
 }
 
 void ScreenAdventureNodeShop::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Large);
     container = window;
-    NodePicture(window, "AdventureTypes/Shop/1");
     Theme::Text(window, Text("shop_des"));
+    shopList = window.AddChild<ScrollerAdventurePack>("shop_list");
     skipButton =
         Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] { Run(MoveOn()); });
 }
 
 void ScreenAdventureNodeShop::OnPropertySet() {
     skipButton->Show(Property.canPlay);
+    shopList->SetData(AdventureService::GetShopId(Property.shopId), Property.canPlay);
+}
+
+void ScreenAdventureNodeShop::OnCreate() {
+    // Once its wares are all gone, the shop has been left.
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] {
+        if (Property.canPlay && !shopList->CanPurchase())
+            Run(MoveOn());
+    });
+}
+
+void ScreenAdventureNodeShop::OnDestroy() {
+    AppBus().StopAll(this);
 }
 
 Task<> ScreenAdventureNodeShop::MoveOn() {
@@ -310,17 +340,29 @@ Task<> ScreenAdventureNodeShop::MoveOn() {
 }
 
 void ScreenAdventureNodeShrine::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shrine"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shrine"), Theme::WindowWidth::Medium);
     container = window;
-    NodePicture(window, "AdventureTypes/Shrine/1");
     Theme::Text(window, Text("shrine_des"));
+    Widget& choices = Theme::Row(window, Theme::Gap::Large);
+    smallShrineItemView = choices.AddChild<ShrineItemView>("small_shrine");
+    bigShrineItemView = choices.AddChild<ShrineItemView>("big_shrine");
     skip = Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] {
         AdventureService::SkipShrine(Property.order, Property.slot);
     });
 }
 
 void ScreenAdventureNodeShrine::OnPropertySet() {
-    skip->Show(Property.canPlay);
+    const ScreenAdventureNodeShrineProperty& shrine = Property;
+    for (const auto& [view, index, big] : {std::tuple{smallShrineItemView, shrine.smallShrine, false},
+                                           std::tuple{bigShrineItemView, shrine.bigShrine, true}}) {
+        const ShrineBuffConfig* config = AdventureService::GetShrineBuffConfig(index);
+        view->Show(config != nullptr);
+        if (!config)
+            continue;
+        view->SetSlot(shrine.order, shrine.slot, big);
+        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
+    }
+    skip->Show(shrine.canPlay);
 }
 
 void ScreenAdventureNodeShrine::OnCreate() {

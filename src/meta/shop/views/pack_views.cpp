@@ -43,6 +43,8 @@ std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
     case PackReset::Daily: return ResetPeriod::Day;
     case PackReset::Weekly: return ResetPeriod::Week;
     case PackReset::Monthly: return ResetPeriod::Month;
+    // The adventure's packs end with its season, which its own screens count down.
+    case PackReset::Season:
     case PackReset::Never: break;
     }
     return std::nullopt;
@@ -119,7 +121,7 @@ void PackView::UpdateView() {
     const float bonus = ShopService::FirstTakeBonus(family, id);
     firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
     first->Show(bonus > 0);
-    const bool active = ShopService::IsActivePack(family, id);
+    const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id));
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     cover->Show(!active);
     // A family that is not open yet shows its pack without a button.
@@ -136,7 +138,7 @@ void PackView::UpdateView() {
 }
 
 void PackView::Take(PurchaseType type) {
-    if (ShopService::TakePack(family, id, type, this))
+    if (taker ? taker(id, type, this) : ShopService::TakePack(family, id, type, this))
         UpdateView();
 }
 
@@ -230,8 +232,6 @@ void MilestoneTrack::OnEnable() {
 }
 
 void MilestoneTrack::InitOrUpdateView() {
-    // A family without milestones has no track to show.
-    Show(!rows.empty());
     total->SetText(Localization::Get("shop", "milestone_total", ShopService::GetPurchaseIAPCountWithType(family)));
     bar->SetValue(ShopService::MilestoneTrack(family));
     for (const auto& row : rows)

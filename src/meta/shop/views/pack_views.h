@@ -25,6 +25,12 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
+    /// For a family with rules of its own: a press takes the pack through `take`, and the pack can be had only while
+    /// `open` holds as well as its options allow.
+    using Taker = std::function<bool(int id, PurchaseType type, const RewardToken& source)>;
+    PackView& TakesWith(Taker take, std::function<bool(int id)> open) {
+        return taker = std::move(take), opens = std::move(open), *this;
+    }
     /// Heads the card with the time until the pack renews, for a family that renews at a time.
     PackView& ShowsRenewal();
 
@@ -40,6 +46,8 @@ private:
     int id;
     bool closesWindow = false;
     std::optional<engine::Event<>> afterClose;
+    Taker taker;
+    std::function<bool(int id)> opens;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
     engine::Ref<engine::Widget> renews;

@@ -1,0 +1,118 @@
+#include "meta/adventure/views/bonus_views.h"
+
+#include "core/text/localization.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/shrine_service.h"
+#include "online/ads_service.h"
+#include "ui/economy/money_bar.h"
+
+#include <fmt/format.h>
+
+namespace duskhold {
+
+using namespace engine;
+
+namespace {
+
+/// The colours of a blessing's and a curse's values.
+constexpr char BlessingColour[] = "43A926";
+constexpr char CurseColour[] = "A92642";
+
+std::string Text(std::string_view key) {
+    return Localization::Get("adventure", key);
+}
+
+} // namespace
+
+void BlessingCurseItem::OnAttach() {
+    AsRow(Theme::Gap::Small).FillX();
+    Theme::Icon(*this, iconPath, Theme::IconSize::Medium);
+    Widget& words = Theme::Column(*this, 0).FillX().Align(Anchor::Left);
+    Theme::Text(words, name).AlignLeft();
+    content = Theme::Caption(words).AlignLeft();
+}
+
+void BlessingCurseItem::SetData(std::string text) {
+    content->SetText(std::move(text));
+    Show();
+}
+
+void BlessingCurseList::OnAttach() {
+    AsRow(Theme::Gap::Medium).FillX().Align(Anchor::TopLeft);
+    blessingAnchor = Theme::Column(*this, Theme::Gap::Small).Named("blessings").FillX().Align(Anchor::TopLeft);
+    curseAnchor = Theme::Column(*this, Theme::Gap::Small).Named("curses").FillX().Align(Anchor::TopLeft);
+}
+
+void BlessingCurseList::SetData(const std::vector<BlessingCurseAdventureConfig>& rows) {
+    for (const Ref<Widget>& anchor : {blessingAnchor, curseAnchor}) {
+        anchor->RemoveChildren();
+        anchor->Hide();
+    }
+    for (const BlessingCurseAdventureConfig& row : rows) {
+        Widget& anchor = row.IsCurse() ? *curseAnchor : *blessingAnchor;
+        if (!anchor.IsShown()) {
+            anchor.Show();
+            Theme::Tag(anchor, Text(row.IsCurse() ? "curses" : "blessings"),
+                       row.IsCurse() ? Theme::Tone::Red : Theme::Tone::Green);
+        }
+        anchor.AddChild<BlessingCurseItem>(fmt::format("bless_curse_{}", row.id), row.IconPath(), row.GetLocalizeName())
+            .SetData(row.GetLocalize(row.IsCurse() ? CurseColour : BlessingColour));
+    }
+    Show(!rows.empty());
+}
+
+void ShrineItemView::OnAttach() {
+    AsColumn().Width(340);
+    card = Theme::Card(*this);
+    card->AsColumn(Theme::Gap::Small).FillX().Padding({18, 18, 18, 18});
+    image = Theme::Icon(*card, {}, Theme::IconSize::Cell);
+    name = Theme::Heading(*card);
+    des = Theme::Text(*card).FillX();
+    Theme::Spacer(*card);
+    button = card->AddChild<PriceButton>("take_btn", Text("take_shrine"), Theme::Tone::Green);
+    button->OnClick([this] { Take(); });
+    lockObject = Theme::Icon(*card, Theme::Glyph("lock"), Theme::IconSize::Small);
+    lockObject->At(Anchor::TopRight, {-10, -10});
+}
+
+void ShrineItemView::SetData(const ShrineBuffConfig& config, bool play, bool enable, bool isLock, bool diamond,
+                             bool showPrice) {
+    shrineBuffConfig = config;
+    canPlay = play;
+    isActiveDiamondPack = diamond;
+    image->SetPicture(config.IconPath());
+    name->SetText(config.GetLocalizeName());
+    des->SetText(config.GetLocalize(BlessingColour));
+    const bool ads = config.shrineType == ShrineType::Ads;
+    // With the diamond pass a big shrine is free and a small one is not offered.
+    Show(!(ads && diamond));
+    button->SetIcon(ads && showPrice ? Theme::Glyph("video") : std::string_view{});
+    button->SetPrice(!ads && !diamond && showPrice
+                         ? std::optional<Resource>(Resource::Money(MoneyType::Gem, static_cast<float>(config.gemPrice)))
+                         : std::nullopt);
+    button->Show(play);
+    Theme::SetCardKind(*card, enable ? Theme::CardKind::Plain : Theme::CardKind::Grey);
+    image->SetGrey(!enable);
+    lockObject->Show(isLock);
+}
+
+void ShrineItemView::SetSlot(int row, int place, bool isBig) {
+    node = row;
+    slot = place;
+    big = isBig;
+}
+
+void ShrineItemView::Take() {
+    if (!canPlay)
+        return;
+    // Each way in ends in one operation that checks the slot and passes its row once.
+    if (isActiveDiamondPack)
+        AdventureService::TakeShrine(node, slot, big);
+    else if (shrineBuffConfig.shrineType == ShrineType::Gem)
+        AdventureService::BuyShrine(node, slot, big);
+    else
+        AdsService::ShowRewardedVideo(
+            "buy_shrine", [row = node, place = slot, isBig = big] { AdventureService::TakeShrine(row, place, isBig); });
+}
+
+} // namespace duskhold

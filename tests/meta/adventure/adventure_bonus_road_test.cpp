@@ -1,0 +1,167 @@
+// The adventure's bonuses on the way from the node map into a battle: the shrines owned act in every battle of the
+// season, and a battle applies exactly the blessings and curses that its node showed.
+#include "battle/core/battle_manager.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
+#include "core/scenes/scene_constant.h"
+#include "core/sources/source.h"
+#include "engine/scene/scene.h"
+#include "meta/adventure/adventure_mode.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/blessing_curse_service.h"
+#include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/shrine_service.h"
+#include "support/battle_test.h"
+#include "ui/windows/modal_key.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+
+/// Region 2's first row of four battles, each with a blessing and a curse; the gate row below it.
+constexpr int BattleRow = 10;
+
+std::vector<int> Ids(const std::vector<BlessingCurseAdventureConfig>& rows) {
+    std::vector<int> ids;
+    for (const BlessingCurseAdventureConfig& row : rows)
+        ids.push_back(row.id);
+    return ids;
+}
+
+std::vector<int> LiveIds() {
+    std::vector<int> ids;
+    for (const auto& bonus : BlessingCurseAdventureService::blessingCurseList())
+        ids.push_back(bonus->Config().id);
+    return ids;
+}
+
+std::vector<std::string> Listed(SourceType kind) {
+    std::vector<std::string> names;
+    if (const std::vector<ISource*>* sources = SourceService::GetSourceListWithType(kind))
+        for (const ISource* source : *sources)
+            names.push_back(source->GetLocalizeName());
+    return names;
+}
+
+class AdventureBonusRoad : public BattleTest {
+protected:
+    static void BootToAdventure() {
+        Game::BootToHome();
+        ASSERT_TRUE(Game::StepUntil([] { return AdventureService::GetEventData().has_value(); }));
+        ASSERT_TRUE(AdventureService::CanEnterAdventure());
+    }
+    /// Stands on `node`, with slot 1 taken on the row below.
+    static void StandOn(int node) {
+        PlayerAdventureMode& record = DataPlayer::GetModule<PlayerAdventureMode>();
+        record.dataBase.HighestNode = node - 1;
+        record.SetPassNode(node, 1);
+    }
+    static void Enter(int slot) {
+        AdventureService::SelectSlot(AdventureService::GetHighestNode(), slot);
+        ASSERT_TRUE(AdventureModeService::StartBattle());
+        ASSERT_TRUE(Game::StepUntil([] { return engine::Scene::ActiveName() == SceneConstant::Adventure; }));
+        Player::WaitUntilReady();
+        Game::Step(10);
+    }
+};
+
+/// The first shrine slot of the map.
+AdventureSlotDetail FirstShrine() {
+    for (const AdventureSlotDetail& slot :
+         AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->details)
+        if (slot.slotType == AdventureSlotTypes::Shrine)
+            return slot;
+    return {};
+}
+
+int FirstShrineRow() {
+    return AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->order;
+}
+
+TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneIsNotSoldForGems) {
+    BootToAdventure();
+    const AdventureSlotDetail shrine = FirstShrine();
+    const int row = FirstShrineRow();
+    StandOn(row);
+    const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine.ValueAt(1));
+    ASSERT_TRUE(big && big->gemPrice > 0);
+    const auto gems = [] { return MoneyService::Balance(MoneyType::Gem); };
+
+    MoneyService::SetOne(MoneyType::Gem, static_cast<float>(big->gemPrice - 1));
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "short of gems";
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, false)) << "the small one is a video's";
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(gems(), static_cast<float>(big->gemPrice - 1));
+
+    MoneyService::SetOne(MoneyType::Gem, 100);
+    EXPECT_TRUE(AdventureService::BuyShrine(row, shrine.slot, true));
+    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "its row is passed";
+    EXPECT_FLOAT_EQ(gems(), static_cast<float>(100 - big->gemPrice));
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::ElementsAre(big->id));
+    EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
+}
+
+TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAfter) {
+    BootToAdventure();
+    const AdventureSlotDetail shrineSlot = FirstShrine();
+    const int shrineRow = FirstShrineRow();
+    StandOn(shrineRow);
+    ASSERT_TRUE(AdventureService::TakeShrine(shrineRow, shrineSlot.slot, false));
+    const ShrineBuffConfig* taken = AdventureService::GetShrineBuffConfig(shrineSlot.ValueAt(0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::ElementsAre(taken->id));
+
+    for (int battle = 0; battle < 2; ++battle) {
+        SCOPED_TRACE(battle);
+        Enter(AdventureService::GetFirstSlot(AdventureService::GetHighestNode()));
+        ASSERT_EQ(ShrineAdventureModeService::shrineList().size(), 1u);
+        EXPECT_EQ(ShrineAdventureModeService::shrineList().front()->Config().id, taken->id);
+        EXPECT_THAT(Listed(SourceType::Shrine), testing::ElementsAre(taken->GetLocalizeName()))
+            << "the battle's list of sources names it";
+        Player::Tap("button_pause");
+        Game::Until("screen_pause_ingame");
+        Player::Tap("screen_pause_ingame/home_btn");
+        Game::Until(ModalKey::ScreenAdventureMode);
+        EXPECT_THAT(ShrineAdventureModeService::shrineList(), testing::IsEmpty()) << "it ends with its battle";
+    }
+}
+
+TEST_F(AdventureBonusRoad, ABattleAppliesTheRowsThatItsNodeShowedForEverySlotAndSeason) {
+    BootToAdventure();
+    StandOn(BattleRow);
+    AdventureService::SelectSlot(BattleRow, 1);
+    const std::vector<BlessingCurseAdventureConfig> shown = AdventureService::GetCurrentAdventureBlessing();
+    ASSERT_FALSE(shown.empty()) << "a battle of the second region has blessings and curses";
+    Enter(1);
+    EXPECT_EQ(LiveIds(), Ids(shown));
+    std::vector<std::string> names;
+    for (const BlessingCurseAdventureConfig& row : shown)
+        names.push_back(row.GetLocalizeName());
+    EXPECT_EQ(Listed(SourceType::BlessAndCurse), names) << "and lists them as its sources";
+
+    // Every battle slot of the map, in seasons of many seeds: the node's rows are the battle's.
+    int drawn = 0;
+    for (const std::int64_t seed : {0LL, 1LL, 7LL, 4242LL, -5LL, 2147483647LL, 4000000000LL}) {
+        ASSERT_TRUE(AdventureService::InitRemoteData(
+            nlohmann::json{{"endTime", 2000000000}, {"eventId", "test"}, {"randomSeed", seed}}.dump()));
+        for (const AdventureProgressModel& row : DataManager::AdventureProgress().dataGroups)
+            for (const AdventureSlotDetail& slot : row.details) {
+                if (slot.slotType != AdventureSlotTypes::Battle)
+                    continue;
+                AdventureService::SelectSlot(row.order, slot.slot);
+                const std::vector<int> before = Ids(AdventureService::GetCurrentAdventureBlessing());
+                BlessingCurseAdventureService::Init();
+                EXPECT_EQ(LiveIds(), before) << "seed " << seed << " row " << row.order << " slot " << slot.slot;
+                EXPECT_LE(static_cast<int>(before.size()), slot.ValueAt(1) + slot.ValueAt(2));
+                drawn += static_cast<int>(before.size());
+            }
+    }
+    EXPECT_GT(drawn, 100);
+}
+
+} // namespace
+} // namespace test
