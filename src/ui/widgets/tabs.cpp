@@ -29,6 +29,12 @@ void TabButton::OnAttach() {
     txt->Show(!text.empty());
 }
 
+void TabButton::ShowText(bool on) {
+    const bool shown = !text.empty() && (on || iconPath.empty());
+    txt->Show(shown);
+    MinSize(shown ? 130 : 84, 0);
+}
+
 void TabButton::SetCurrent(bool current) {
     SetPicture(Theme::PartPath(current ? "tab_on" : "tab_off"));
     txt->SetColor(current ? Color{} : Theme::Colors::Muted);
@@ -63,6 +69,8 @@ void ButtonContainer::ShowPick() {
     for (int index = 0; const auto& [tab, page] : tabs) {
         const bool current = index++ == currentPick;
         tab->SetCurrent(current);
+        if (compact)
+            tab->ShowText(current);
         if (page)
             page->Show(current);
     }

@@ -15,6 +15,8 @@ public:
     TabButton(std::string text, std::string iconPath);
 
     void SetCurrent(bool current);
+    /// A tab with an icon may hide its text, and narrows to its icon.
+    void ShowText(bool on);
 
 protected:
     void OnAttach() override;
@@ -35,6 +37,8 @@ public:
     TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
                       std::string iconPath = {});
     ButtonContainer& OnPick(std::function<void(int)> handler) { return picked.Add(std::move(handler)), *this; }
+    /// For a bar of many tabs: those with an icon show their text only while current.
+    ButtonContainer& Compact() { return compact = true, ShowPick(), *this; }
 
     /// Picks a tab, and announces it even if it is the current one.
     void UpdateView(int pick);
@@ -49,6 +53,7 @@ private:
     engine::Signal<int> picked;
     std::optional<engine::Event<int>> eventName;
     int currentPick = 0;
+    bool compact = false;
 };
 
 /// A tab that builds its own page. With an icon, it shows its text only while it is current.
