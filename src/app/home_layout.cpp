@@ -113,6 +113,8 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
                 {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
+                {HomeSlot::Right,
+                 [](engine::Widget& slot) { slot.AddChild<QuestGrowthInMainMenu>("quest_growth_fund"); }},
             },
         // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =

@@ -23,12 +23,13 @@ constexpr TutorialStep itemChain[] = {go_to_shop_2,     go_to_gacha_item_tab, ga
 constexpr TutorialStep cardChain[] = {go_to_shop,       go_to_gacha_card_tab, gacha_card_success,
                                       go_to_equip_card, equip_card,           confirm_equip_card};
 
-/// A player at home with equipment, cards and the shop open, every step passed up to `step` of the chains.
-void ArriveAt(TutorialStep step) {
+/// A player at home with equipment, cards and the shop open, every step passed up to `step` of the chains, and every
+/// step before them but `notYet`.
+void ArriveAt(TutorialStep step, std::optional<TutorialStep> notYet = std::nullopt) {
     PlayerTutorialData record;
     for (const auto& each : engine::Enumerators<TutorialStep>)
         if (std::ranges::find(itemChain, each.value) == std::end(itemChain) &&
-            std::ranges::find(cardChain, each.value) == std::end(cardChain))
+            std::ranges::find(cardChain, each.value) == std::end(cardChain) && each.value != notYet)
             record.stepDict[each.value] = {each.value, TutorialStatus::Passed};
     for (const auto& chain : {std::span(itemChain), std::span(cardChain)})
         for (const TutorialStep each : chain) {
@@ -45,6 +46,16 @@ done:
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
     Game::Wait(1.5f);
+}
+
+/// Closes the word of each feature that opened, which waits over the home screen.
+void DismissUnlocks() {
+    for (int wait = 0; wait < 40 && Game::IsPresent("screen_noti_unlock_feature"); ++wait) {
+        if (Game::IsPresent("confirm_btn"))
+            RunScript("ready\ntap confirm_btn");
+        Game::Wait(0.5f);
+    }
+    ASSERT_FALSE(Game::IsPresent("screen_noti_unlock_feature"));
 }
 
 /// How the card of the first draw stands when the inventory asks for its step.
@@ -102,6 +113,37 @@ TEST_F(EquipmentLesson, TheCardDrawStepComesBackAtTheCardTab) {
     EXPECT_EQ(Tutorial::currentStep, gacha_card_success);
     RunScript("tap next_step_inside\nuntil screen_gacha\nwait 1");
     EXPECT_EQ(Tutorial::GetTutorialStatus(gacha_card_success), TutorialStatus::Passed);
+}
+
+// A step that points at the home screen's menu waits while a window lies over it, and comes once it is closed.
+TEST_F(EquipmentLesson, AMenuStepWaitsForTheWindowsOverTheHomeScreen) {
+    ArriveAt(gacha_card_success);
+    Tutorial::SetTutorialStatus(gacha_card_success, TutorialStatus::Passed);
+    RunScript("open screen_item_inventory\nwait 2");
+    AppBus().Emit(TutorialContainer::ShowTutorial, go_to_equip_card);
+    RunScript("wait 1");
+    EXPECT_TRUE(engine::Log::TakeFaults().empty());
+    EXPECT_FALSE(Tutorial::isRunning) << "it lights the cards' button under the equipment window";
+    EXPECT_EQ(Tutorial::GetTutorialStatus(go_to_equip_card), TutorialStatus::Open);
+    // Under it wait the words of the features that opened.
+    RunScript("tap screen_item_inventory/close_btn\ngone screen_item_inventory\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning);
+    DismissUnlocks();
+    Game::Wait(2);
+    EXPECT_TRUE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::currentStep, go_to_equip_card);
+}
+
+// The home screen's places are asked for when a window closes only if it leaves the home screen bare.
+TEST_F(EquipmentLesson, AWindowClosedOverAnotherAsksForNothingAtHome) {
+    // The research's step waits at home, behind the words of the features that opened.
+    ArriveAt(gacha_card_success, go_to_building_research);
+    RunScript("open screen_item_inventory\nwait 1.5\nopen screen_shop\nwait 1.5");
+    ASSERT_FALSE(Tutorial::isRunning);
+    ASSERT_EQ(Tutorial::GetTutorialStatus(go_to_building_research), TutorialStatus::Open);
+    RunScript("tap screen_shop/close_btn\ngone screen_shop\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning) << "it lights the research button under the equipment window";
+    EXPECT_FALSE(Game::IsPresent("click_outside"));
 }
 
 /// Which of the panel's single draws is offered when a draw step comes.

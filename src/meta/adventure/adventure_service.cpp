@@ -18,6 +18,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
@@ -207,6 +208,7 @@ void ValidAdventureMode() {
 
 void ResetData() {
     Module().Reset();
+    AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
     MoneyService::ClearAdventureResource();
     Announce();
@@ -429,6 +431,8 @@ std::vector<Reward> GetChestReward(int index) {
 }
 
 CostRequire GetBattleRequire() {
+    if (IsActiveDiamond())
+        return {};
     if (GetTicket() >= 1)
         return CostRequire::From(Resource::Money(MoneyType::AdventureTicket, 1));
     return CostRequire::From(Resource::Money(
@@ -570,6 +574,10 @@ bool PressGate(int node, int slot) {
     if (!Choosable(node, slot, Slot::Gate))
         return false;
     SelectSlot(node, slot);
+    if (GetGateState() != AdventureGateState::Elapsed && IsActiveDiamond()) {
+        SpeedUpGem();
+        return true;
+    }
     return FinishGate();
 }
 
@@ -590,6 +598,10 @@ bool FinishGate() {
         return false;
     SpeedUpGem();
     return true;
+}
+
+bool IsActiveDiamond() {
+    return AdventurePacks::IsActiveDiamond();
 }
 
 std::vector<Reward> GetRewardPass() {

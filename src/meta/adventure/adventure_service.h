@@ -157,7 +157,7 @@ int GetShrineId(int index);
 std::vector<Reward> GetBattleReward(int mapId, bool ignoreX2Reward);
 std::vector<Reward> GetHeroReward(int index);
 std::vector<Reward> GetChestReward(int index);
-/// What a battle costs: a ticket, or the configured gems when none is left.
+/// What a battle costs: nothing with the diamond pass, else a ticket, or the configured gems when none is left.
 CostRequire GetBattleRequire();
 
 /// "AdventureTypes/<kind>/<n>", the picture of a slot's kind and state.
@@ -198,8 +198,8 @@ void SpeedUpAds(int timeSpeedUpPerAds);
 float GetGateSkipPrice();
 /// The gate goes: no gate runs, and the row is passed.
 void SpeedUpGem();
-/// The gate slot pressed: an elapsed gate is gone through at once, and answers true; otherwise it is left for the
-/// gate's screen. False off the current row.
+/// The gate slot pressed: an elapsed gate, or any gate with the diamond pass, is gone through at once, and answers
+/// true; otherwise it is left for the gate's screen. False off the current row.
 bool PressGate(int node, int slot);
 /// Pays the price of this moment and goes through the gate, once; false, and nothing paid, without the gems or off a
 /// running gate on the current row.
@@ -208,6 +208,9 @@ bool SkipGateWithGems();
 bool FinishGate();
 
 // Passes.
+
+/// The diamond pass is held this season: battles cost nothing.
+bool IsActiveDiamond();
 
 /// Pays each battle row passed so far once more, through the slot recorded (a jumped row, its first battle).
 std::vector<Reward> GetRewardPass();

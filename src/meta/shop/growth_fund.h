@@ -230,7 +230,7 @@ inline constexpr std::array<const GrowthFund*, 7> All{&Normal,    &NormalWorld2,
 
 namespace GrowthFundService {
 
-/// The makers of the six stage funds' modules, for the list of player modules.
+/// The makers of the funds' modules, for the list of player modules.
 std::vector<DataPlayer::ModuleMaker> Modules();
 
 /// Null, with a log line, when the table is missing.

@@ -59,7 +59,8 @@ void PlayerPack::StartListening() {
     case PackReset::Daily: AppBus().Listen(PlayerTime::ResetDailyFeature, this, reset); break;
     case PackReset::Weekly: AppBus().Listen(PlayerTime::ResetWeeklyFeature, this, reset); break;
     case PackReset::Monthly: AppBus().Listen(PlayerTime::ResetMonthlyFeature, this, reset); break;
-    case PackReset::Never: break;
+    case PackReset::Never:
+    case PackReset::Season: break;
     }
 }
 

@@ -8,7 +8,8 @@
 namespace duskhold {
 
 /// When a family's counts start over.
-enum class PackReset { Never, Daily, Weekly, Monthly };
+/// `Season`: when the adventure's season starts again.
+enum class PackReset { Never, Daily, Weekly, Monthly, Season };
 
 /// What the shop asks of a family's module, whatever its record.
 class PlayerPackBase {

@@ -15,6 +15,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
@@ -131,6 +132,10 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GameSpeedPackX3>,
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
+        // The adventure's packs.
+        PackModule<ShopFamilies::AdventurePack>,
+        PackModule<ShopFamilies::AdventurePassPack>,
+        PackModule<ShopFamilies::AdventureHeroPack>,
     };
     // The daily deals and the limited offers.
     modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
@@ -363,9 +368,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
+        return false;
     // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
@@ -377,7 +382,11 @@ void ShowAutoOffer() {
                UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

@@ -94,6 +94,7 @@ inline constexpr PackFamily FirstPurchased{.collection = "FirstPurchasedCollecti
                                            .module = DataPlayerType::PlayerFirstPurchased,
                                            .source = "first_purchased",
                                            .reset = PackReset::Never,
+                                           .art = "Graphics/IconShopPack/first_purchased_",
                                            .listing = PackListing::First,
                                            .open = ShopService::IsFirstPurchaseClaimable};
 
@@ -103,28 +104,35 @@ inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
                                        .source = "daily_deal",
                                        .reset = PackReset::Daily,
                                        .updated = "ClaimDailyDealAdsFree",
+                                       .art = "Graphics/IconShopPack/daily_deal_",
                                        .listing = PackListing::DealGroup};
 /// A limited offer: only its first pack is listed, and its counts start over only with its own window.
-constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source) {
+constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source,
+                             std::string_view art) {
     return {.collection = collection,
             .module = module,
             .source = source,
             .reset = PackReset::Never,
+            .art = art,
             .listing = PackListing::First};
 }
-inline constexpr PackFamily LimitedPack =
-    Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
+inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited,
+                                                  "limited_pack", "Graphics/IconShopPack/limited_pack_");
 inline constexpr PackFamily LimitedPackGacha =
-    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha");
-inline constexpr PackFamily LimitedPackHero =
-    Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero, "limited_pack_hero");
+    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha",
+            "Graphics/IconShopPack/limited_pack_gacha_");
+inline constexpr PackFamily LimitedPackHero = Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero,
+                                                      "limited_pack_hero", "Graphics/IconShopPack/limited_pack_hero_");
 inline constexpr PackFamily LimitedPackLoginDay =
-    Limited("LimitedPackLoginDayCollection", DataPlayerType::PlayerLimitedLogin, "limited_pack_login");
+    Limited("LimitedPackLoginDayCollection", DataPlayerType::PlayerLimitedLogin, "limited_pack_login",
+            "Graphics/IconShopPack/limited_pack_login_");
 inline constexpr PackFamily LimitedPackOwnedCard =
-    Limited("LimitedPackOwnedCardCollection", DataPlayerType::PlayerLimitedOwnedCard, "limited_pack_owned_card");
+    Limited("LimitedPackOwnedCardCollection", DataPlayerType::PlayerLimitedOwnedCard, "limited_pack_owned_card",
+            "Graphics/IconShopPack/limited_pack_owned_card_");
 /// Has no time window, and never starts over.
 inline constexpr PackFamily LimitedPackWatchAds =
-    Limited("LimitedPackWatchAdsCollection", DataPlayerType::PlayerWatchAdsPack, "limited_pack_watch_ads");
+    Limited("LimitedPackWatchAdsCollection", DataPlayerType::PlayerWatchAdsPack, "limited_pack_watch_ads",
+            "Graphics/IconShopPack/limited_pack_watch_ads_");
 
 // The money windows' packs, whose counts start over every day, and the shop's lasting lists.
 inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
@@ -301,7 +309,8 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-void ShowAutoOffer();
+/// Answers whether it opened one.
+bool ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);

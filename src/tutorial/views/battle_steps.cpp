@@ -14,6 +14,7 @@
 #include "engine/ui/input.h"
 #include "meta/campaign/mode_service.h"
 #include "tutorial/battle_tutorial.h"
+#include "tutorial/first_battle.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_campaign.h"
 #include "tutorial/views/tutorial_layer.h"
@@ -118,8 +119,7 @@ Task<StepRun> WelcomeFirst() {
     });
     view->Run();
     Tutorial::SetForFirst();
-    Pass(welcome_first);
-    ModeService::SetStagePlayingAfterLost(ModeService::CurrentStage());
+    FirstBattle::Welcome();
     co_return StepRun::Shown;
 }
 

@@ -27,9 +27,12 @@ constexpr int TutorialCard = 50005;
 /// one premium draw.
 constexpr float GemsForADraw = 20;
 
-/// A button of the home screen's menu, while it can be pressed.
+/// A button of the home screen's menu, while it can be pressed: not under a window.
 Task<StepRun> PointAtMenu(TutorialStep step, int frames, std::string_view name, Pointing how = {}) {
     co_await WaitFrames(frames);
+    co_await WindowsSettled();
+    if (!HomeIsUp())
+        co_return StepRun::NotNow;
     const Ref<Button> button = FindButton(name);
     if (button && !button->IsInteractable())
         co_return StepRun::NotNow;

@@ -1,7 +1,9 @@
-/// The first fight of the tutorial's battle: goblins that stand still, a hero made stronger, and an arrow to them.
+/// The first fight of the tutorial's battle as the player sees it: an arrow to the goblins, until they have fallen.
 #pragma once
 
-#include "battle/core/stats/stat.h"
+#include <vector>
+
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -21,9 +23,6 @@ private:
 
     std::vector<engine::Vec2> enemySpawns;
     engine::Ref<ObjectIndicator> objectIndicator;
-    bool isStart = false;
-    ModifierPtr statModifier;
-    ModifierPtr rangeStatModifier;
 };
 
 } // namespace duskhold

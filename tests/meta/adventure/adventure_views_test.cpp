@@ -5,6 +5,7 @@
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/items/item_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 #include "ui/windows/ui_loader.h"
@@ -56,19 +57,18 @@ TEST_F(AdventureViews, TheGateSkipCostsWhatTheWindowShowsFromItsFirstFrame) {
 TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
     StandOn(8, 2);
     OpenClimb();
-    const float gems = MoneyService::Balance(MoneyType::Gem);
+    const std::size_t items = ItemService::GetAllItem().size();
     // The press passes the row, which makes the row anew under the finger; the place pressed reads nothing after.
     Player::Tap("slot_8_1");
     EXPECT_EQ(AdventureService::GetPassThroughNode(8), 1);
     EXPECT_EQ(AdventureService::GetHighestNode(), 9);
-    const float paid = MoneyService::Balance(MoneyType::Gem);
-    EXPECT_GT(paid, gems);
+    EXPECT_EQ(ItemService::GetAllItem().size(), items + 1) << "its hero";
     Game::Until(ModalKey::ShowRewardCard);
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
     Player::Tap("slot_8_1");
     Game::Wait(0.5f);
-    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), paid) << "a passed hero pays nothing more";
+    EXPECT_EQ(ItemService::GetAllItem().size(), items + 1) << "a passed hero pays nothing more";
     EXPECT_EQ(AdventureService::GetHighestNode(), 9);
 }
 

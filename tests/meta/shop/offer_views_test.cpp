@@ -65,10 +65,22 @@ TEST_F(OfferWindows, TheFirstPurchaseGiftOpensWithAOnePressTakeAndClosesBehindIt
     EXPECT_TRUE(ShopService::FirstPurchasedIsClaimed());
 }
 
-TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheShopBeforeAnyOnePressTake) {
+TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheStarterPackWhileItIsOfferedElseToTheShop) {
+    ResLoader::Replace(ConditionService::conditionPath,
+                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     UILoader::ShowModal(ModalKey::OfferFirstPurchased);
     Game::Until(ModalKey::OfferFirstPurchased);
     Game::Wait(0.5f);
+    Player::Tap("screen_first_purchased/go_to_btn");
+    Game::Until(ModalKey::OfferStarterPack);
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Game::IsPresent(ModalKey::OfferFirstPurchased)) << "the gift stays beneath";
+    EXPECT_TRUE(ShopService::isIgnoreAutoOffer) << "and the next automatic offer is skipped";
+    EXPECT_TRUE(ShopService::isShowStarterPack);
+    UILoader::PopModal();
+    Game::Wait(1);
+
+    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{});
     Player::Tap("screen_first_purchased/go_to_btn");
     Game::Until(ModalKey::Shop);
     Game::Wait(0.5f);

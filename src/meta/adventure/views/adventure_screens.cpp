@@ -12,9 +12,11 @@
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/blessing_curse_service.h"
 #include "meta/adventure/shrine_service.h"
+#include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/adventure/views/bonus_views.h"
 #include "meta/shop/shop_service.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -93,6 +95,7 @@ void ScreenAdventureMode::OnAttach() {
             row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
         });
     loopList->SetCount(AdventureService::GetNodeCount());
+    AddAdventureInfoButtons(page);
     UpdateTicket();
     finished->Show(AdventureService::IsMapFinished());
     Run(JumpToCurrent());
@@ -305,16 +308,29 @@ void ScreenAdventureNodeGate::Finish() {
 }
 
 void ScreenAdventureNodeShop::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Large);
     container = window;
-    NodePicture(window, "AdventureTypes/Shop/1");
     Theme::Text(window, Text("shop_des"));
+    shopList = window.AddChild<ScrollerAdventurePack>("shop_list");
     skipButton =
         Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] { Run(MoveOn()); });
 }
 
 void ScreenAdventureNodeShop::OnPropertySet() {
     skipButton->Show(Property.canPlay);
+    shopList->SetData(AdventureService::GetShopId(Property.shopId), Property.canPlay);
+}
+
+void ScreenAdventureNodeShop::OnCreate() {
+    // Once its wares are all gone, the shop has been left.
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] {
+        if (Property.canPlay && !shopList->CanPurchase())
+            Run(MoveOn());
+    });
+}
+
+void ScreenAdventureNodeShop::OnDestroy() {
+    AppBus().StopAll(this);
 }
 
 Task<> ScreenAdventureNodeShop::MoveOn() {
@@ -344,7 +360,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
         if (!config)
             continue;
         view->SetSlot(shrine.order, shrine.slot, big);
-        view->SetData(*config, shrine.canPlay, true, false, false, true);
+        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
     }
     skip->Show(shrine.canPlay);
 }

@@ -105,12 +105,10 @@ void ShrineItemView::SetSlot(int row, int place, bool isBig) {
 void ShrineItemView::Take() {
     if (!canPlay)
         return;
-    // Each way in ends in one operation that checks the slot and passes its row once.
-    if (isActiveDiamondPack)
-        AdventureService::TakeShrine(node, slot, big);
-    else if (shrineBuffConfig.shrineType == ShrineType::Gem)
+    // Each way ends in one operation that checks the slot and passes its row once.
+    if (shrineBuffConfig.shrineType == ShrineType::Gem)
         AdventureService::BuyShrine(node, slot, big);
-    else
+    else if (!isActiveDiamondPack)
         AdsService::ShowRewardedVideo(
             "buy_shrine", [row = node, place = slot, isBig = big] { AdventureService::TakeShrine(row, place, isBig); });
 }

@@ -120,7 +120,7 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
     Theme::Heading(head, Text("daily_deal_title"));
     Theme::Spacer(head);
     head.AddChild<ReRollDailyDealBtn>("reroll");
-    auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals);
+    auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals).ShowsRenewal();
     page.Owner().Add<DealsRefresh>(list);
     tabs.AddTab("TabDailyDeal", Text("tab_daily_deal"), page, "Graphics/IconShop/daily_deal")
         .With<NotificationView>(NotificationType::DailyDeal, OfferEvents())
@@ -188,7 +188,7 @@ Task<> ScreenFirstPurchased::OnGoTo() {
 
 void ScreenLimitedPack::OnAttach() {
     auto& window = Theme::Window(*this, Text(kind.title), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Violet});
-    Theme::Rays(window, 360);
+    rays = Theme::Rays(window, 360);
     if (kind.timed) {
         Widget& row = Theme::Row(window, Theme::Gap::Small).Named("countdown");
         Theme::Caption(row, Text("limited_ends_in"));
@@ -205,6 +205,7 @@ void ScreenLimitedPack::OnEnable() {
     AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, &ScreenLimitedPack::Pop);
     const bool valid = IsValid();
     pack->Show(valid);
+    rays->Show(valid);
     ended->Show(!valid);
     if (countdown)
         countdown->Show(valid);

@@ -70,7 +70,7 @@ private:
     engine::Task<> CloseWhenOnTop(bool ended);
 
     engine::Ref<PackView> pack;
-    engine::Ref<engine::Widget> countdown, ended, cover;
+    engine::Ref<engine::Widget> countdown, ended, cover, rays;
     engine::Ref<ProgressView> view;
     ProgressThread thread;
     bool closing = false;
