@@ -84,8 +84,8 @@ TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbClose
     EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack) << "still open, the climb makes no offer";
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
-    Game::Wait(0.5f);
-    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "the shop's offer came once the climb had gone";
+    Game::Until(ModalKey::ScreenAdventureHeroPack, 2);
+    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "offered once";
 }
 
 TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenItHasEnded) {
