@@ -19,6 +19,16 @@ struct SpawnPointData {
 };
 BOOST_DESCRIBE_STRUCT(SpawnPointData, (), (id, pos))
 
+/// A tile that the map editor marked as a border.
+struct BorderDelivery {
+    bool isActive = false;
+    /// The tile's column and row in the editor's grid.
+    engine::Vec2 index;
+    /// The marker's place on the map.
+    engine::Vec2 localPos;
+};
+BOOST_DESCRIBE_STRUCT(BorderDelivery, (), (isActive, index, localPos))
+
 struct MapTemplate {
     /// The land that the map is drawn in, by which stories choose their looks; unset where the file lacks it.
     int theme = GameConstant::NULL_NUMBER;
@@ -28,8 +38,11 @@ struct MapTemplate {
     std::vector<engine::Vec2> storyCharacters;
     std::vector<engine::Vec2> pointTowers;
     std::vector<engine::Vec2> pointAreaEffect;
+    /// The tiles that the map editor marked as borders; none in a map it never saved.
+    std::vector<BorderDelivery> borderDelivery;
 };
-BOOST_DESCRIBE_STRUCT(MapTemplate, (), (theme, dataList, spawnPoints, storyCharacters, pointTowers, pointAreaEffect))
+BOOST_DESCRIBE_STRUCT(MapTemplate, (),
+                      (theme, dataList, spawnPoints, storyCharacters, pointTowers, pointAreaEffect, borderDelivery))
 
 /// The root of a template in the scene, over its building layout and its spawn points.
 class LevelDesignMapEditor final : public engine::Component {
@@ -38,8 +51,16 @@ public:
 
     const MapTemplate& Map() const { return map; }
 
+    /// The border markers, from the map's border tiles: shown under the map's `decor`, or taken away.
+    void ShowBorder();
+    void HideBorder();
+    /// The points in the order of a walk that always goes on to the nearest point left, from the first.
+    static std::vector<engine::Vec2> SortPointsByProximity(std::vector<engine::Vec2> points);
+
     engine::Ref<BuildingContainer> buildingContainer;
     engine::Ref<SpawnPointManager> spawnPointManager;
+    /// The parent of the border markers.
+    engine::Ref<engine::Object> decor;
 
 private:
     void OnAttach() override;
