@@ -176,11 +176,14 @@ std::optional<MapTemplate>& MapPrefab();
 
 /// What outlives the editor's scenes: the map handed to the play-test, and the file it came from and goes back to.
 struct Session {
-    std::optional<MapTemplate> playTestMap;
+    /// The map as it was last loaded, saved or handed to the play-test.
+    std::optional<MapTemplate> map;
     /// The file name of the map, such as "map_101001"; it names its grid of where one can walk.
     std::string name = "map_new";
     /// Where a save goes; empty for the shipped data folder.
     std::string savePath;
+    /// The program was started for the editor: it never shows the game's home, and comes back to the editor.
+    bool editorRun = false;
 };
 Session& CurrentSession();
 

@@ -83,7 +83,7 @@ void LevelDesignMapEditor::ShowBorder() {
     for (const BorderDelivery& record : map.borderDelivery) {
         Object& marker = decor->AddChild("border");
         marker.SetPosition(record.localPos);
-        marker.Add<Sprite>("Graphics/MapEditor/border", DrawLayer::Decals);
+        marker.Add<Sprite>("Graphics/Buildings/slot_marker", DrawLayer::Decals);
     }
 }
 
@@ -133,6 +133,18 @@ void LevelDesignMapEditor::OnAttach() {
                 Templates::Instantiate(StoryTemplates::Character(map.theme), &place);
         }
     }
+}
+
+LevelDesignMapEditor& StageMap::LoadTemplate(Object& parent, const std::string& fileName, MapTemplate map) {
+    LoadGrid(parent, fileName);
+    LevelDesignMapEditor* root = nullptr;
+    parent.AddChild(fileName, [&](Object& object) { root = &object.Add<LevelDesignMapEditor>(std::move(map)); });
+    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
+    return *root;
+}
+
+void StageMap::LoadGround(Object& parent, const std::string& fileName) {
+    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
 }
 
 std::string StageMap::LandOf(int originId) {

@@ -74,6 +74,11 @@ namespace StageMap {
 /// where the map has been dressed in it, else its own. Without a template it logs the error, leaves open ground and
 /// answers false.
 bool Load(engine::Object& parent, int originId, std::string_view land = {});
+/// Builds a map under `parent` from a template at hand, on the ground and the grid of the map of that file name.
+LevelDesignMapEditor& LoadTemplate(engine::Object& parent, const std::string& fileName, MapTemplate map);
+/// Only the ground and scenery of a map by its file name ("map_101001"), where it has them, with the camera kept
+/// within it: what the map editor lays a stage out on.
+void LoadGround(engine::Object& parent, const std::string& fileName);
 /// The land that the map of a normal stage id is drawn in, such as "meadow"; empty for a stage without a map.
 std::string LandOf(int originId);
 
