@@ -95,7 +95,8 @@ bool IsMaxTicket();
 bool AddTicket();
 /// The refill for the days away, when the clock first comes in: one ticket for each midnight since the last visit, or
 /// since the last refill or the season's start when that came later, up to the ceiling, and never fewer than there
-/// are. The time is recorded, so the day change that follows adds nothing more.
+/// are. The time is recorded, so the day change that follows adds nothing more. A season reset before the clock came
+/// in starts at this time, and gains nothing from the days away.
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime);
 /// Seconds until the next day's ticket; none at the ceiling or without a clock.
 std::optional<std::int64_t> SecondsToNextTicket();
