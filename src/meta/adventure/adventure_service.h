@@ -190,11 +190,12 @@ std::int64_t GetGateEndTime();
 /// GMT+0 seconds until the gate ends, 0 once it has.
 std::int64_t GetGateSecondsLeft();
 int GetWatchAdsTime();
+/// The gate runs and has videos left to take time off it.
 bool CanSpeedUpAds();
 /// The seconds one video takes off: `timeSpeedUpPerAds`, times the gate factor while it is 2 or more.
 int GetSpeedUpAdsSeconds();
-/// Takes the seconds off the running gate, and saves.
-void SpeedUpAds(int timeSpeedUpPerAds);
+/// Takes the seconds off the running gate, and saves, when `CanSpeedUpAds`; answers whether it did.
+bool SpeedUpAds(int timeSpeedUpPerAds);
 /// Gems for the time left: `gemSkipPrice` for the whole gate, in proportion, as a fraction; 0 once it has run out.
 float GetGateSkipPrice();
 /// The gate goes: no gate runs, and the row is passed.
