@@ -292,9 +292,6 @@ void ScreenAdventureNodeGate::SpeedUpAds() {
 void ScreenAdventureNodeGate::SkipWithGems() {
     if (finishing)
         return;
-    if (!MoneyService::IsEnoughMoney(Resource::Money(MoneyType::Gem, AdventureService::GetGateSkipPrice()),
-                                     Shortfall::Tell))
-        return;
     if (AdventureService::SkipGateWithGems()) {
         finishing = true;
         Run([](Ref<ScreenAdventureNodeGate> self) -> Task<> { co_await self->Close(); }(Ref(this)));
