@@ -274,12 +274,8 @@ TEST_F(AdventureSeason, ASeasonReadBeforeTheClockComesInStartsWithThreeTicketsHo
 
 TEST_F(AdventureSeason, TheFirstSynchronisationRefillsAndTheDayChangeThatFollowsAddsNothingMore) {
     Open("1");
-<<<<<<< HEAD
     // A season under way, whose last refill came before the last visit.
     Record().SetLastClaimTicket(Noon - 4 * Day);
-=======
-    Record().SetLastClaimTicket(Noon - 3 * Day); // the season began at the last visit
->>>>>>> b9be5a1
     Record().SetMaxTicket(5);
     MoneyService::SetOne(MoneyType::AdventureTicket, 0);
     DataPlayer::GetModule<PlayerTime>().SetFirstTimeOnline(Noon - 3 * Day);
