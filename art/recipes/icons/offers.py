@@ -60,10 +60,17 @@ KEYS = (8, 10)
 
 
 def deal(rewards, rank):
-    """A deal's picture: a key as it is, the money packs' heaps for the rest, grander as the deal is dearer."""
+    """A deal's picture: a key as it is, a bundle as an open chest with what it holds, the money packs' heaps for the
+    rest; grander as the deal is dearer."""
     kinds = [r["reward"]["resId"] for r in rewards if r["reward"]["resType"] == "MoneyType"]
+    money = currencies()
     if len(kinds) == 1 and kinds[0] in KEYS:
-        return glow(0, 0, 44, AMBER.light, 0.35 + 0.1 * rank) + at(0, 4, 0.9, currencies()[kinds[0]])
+        return glow(0, 0, 44, AMBER.light, 0.35 + 0.1 * rank) + at(0, 4, 0.9, money[kinds[0]])
+    if len(set(kinds)) > 1:
+        places = ((-16, -2, -14), (16, -2, 14), (0, -14, 0))
+        held = "".join(at(x, y, 0.34, money[kind], turn=turn) for (x, y, turn), kind in zip(places, kinds))
+        return (glow(0, 0, 48, GOLD.light, 0.45) + at(0, 20, 0.82, things.chest(True, coins=False)) + held
+                + twinkle(-32, -30, 11) + spark(34, -30, 10))
     return picture(rewards, rank)
 
 

@@ -119,6 +119,10 @@ TEST_F(OfferWindows, ALimitedOfferAtTheEndOfItsTimeClosesItsOwnWindowOnly) {
 
 TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
     StartPlainOffer(600);
+    int purchased = 0;
+    // The plain offer's take has always told the video pack's event.
+    AppBus().Listen(engine::Event<>("PurchasedLimitedWatchAds"), &DataPlayer::GetModule<PlayerShop>(),
+                    [&] { ++purchased; });
     UILoader::ShowModal(LimitedPacks::Plain.modal);
     Game::Until(LimitedPacks::Plain.modal);
     Game::Wait(0.5f);
@@ -126,6 +130,7 @@ TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
     CloseReward();
     EXPECT_FALSE(Game::IsPresent(LimitedPacks::Plain.modal));
     EXPECT_TRUE(ShopService::IsPurchasedLimitedPack(LimitedPacks::Plain));
+    EXPECT_EQ(purchased, 1);
     EXPECT_EQ(LimitedPacks::OnOffer(), nullptr);
 }
 

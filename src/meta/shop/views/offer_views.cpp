@@ -203,6 +203,10 @@ void ScreenLimitedPack::OnAttach() {
 
 void ScreenLimitedPack::OnEnable() {
     AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, &ScreenLimitedPack::Pop);
+    AppBus().Listen(ShopService::PackTaken, this, [this](const PackTake& take) {
+        if (take.module == kind.family->module && take.type == PurchaseType::IAP)
+            AppBus().Emit(kind.purchased);
+    });
     const bool valid = IsValid();
     pack->Show(valid);
     rays->Show(valid);
@@ -273,13 +277,13 @@ class LimitedOfferEntry final : public Component {
         Owner().SetActive(kind != nullptr);
         if (!kind)
             return;
-        const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(*kind), 0));
+        // In the window's last second, look again once it is over.
+        const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(*kind), 1));
         thread = ThreadService::Timer(seconds, ThreadType::IgnoreTimeScale, "LimitedOfferEntry")
                      .Subscribe([this] { UpdateView(); })
                      .Start();
         view->SetSource(thread.Adapter());
-        Owner().Get<Theme::IconButton>()->Icon().SetPicture(std::string("Graphics/IconShop/") +
-                                                            kind->family->source.data());
+        Owner().Get<Theme::IconButton>()->Icon().SetPicture("Graphics/IconShop/" + std::string(kind->family->source));
     }
 
     Ref<ProgressView> view;
