@@ -2,9 +2,12 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "tutorial/player_tutorial.h"
@@ -31,13 +34,11 @@ void ArriveAt(TutorialStep step, std::optional<TutorialStep> notYet = std::nullo
         if (std::ranges::find(itemChain, each.value) == std::end(itemChain) &&
             std::ranges::find(cardChain, each.value) == std::end(cardChain) && each.value != notYet)
             record.stepDict[each.value] = {each.value, TutorialStatus::Passed};
+    bool before = true;
     for (const auto& chain : {std::span(itemChain), std::span(cardChain)})
-        for (const TutorialStep each : chain) {
-            if (each == step)
-                goto done;
-            record.stepDict[each] = {each, TutorialStatus::Passed};
-        }
-done:
+        for (const TutorialStep each : chain)
+            if ((before = before && each != step))
+                record.stepDict[each] = {each, TutorialStatus::Passed};
     platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
     Game::Boot();
     for (const FeatureType feature :
@@ -144,6 +145,22 @@ TEST_F(EquipmentLesson, AWindowClosedOverAnotherAsksForNothingAtHome) {
     RunScript("tap screen_shop/close_btn\ngone screen_shop\nwait 2");
     EXPECT_FALSE(Tutorial::isRunning) << "it lights the research button under the equipment window";
     EXPECT_FALSE(Game::IsPresent("click_outside"));
+}
+
+// The equipment page lights one item that is not worn, though the worn ones come first.
+TEST_F(EquipmentLesson, TheItemStepLightsAnItemNotWorn) {
+    ArriveAt(equip_hero);
+    RunScript("item 1001 Common 1\nopen screen_item_inventory\nwait 2");
+    ASSERT_EQ(Tutorial::currentStep, equip_hero);
+    std::vector<ItemResource> lit;
+    for (const auto& cell : engine::Scene::FindAll<ItemHeroView>())
+        if (cell->Owner().GetName() == "cell" && Tutorial::FocusHole().Contains(cell->ScreenRect().Centre()))
+            lit.push_back(cell->Item());
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_FALSE(lit.front().isEquipInventory);
+    RunScript("tap next_step_inside\nuntil screen_item_upgrade\nwait 2\ntap next_step_inside\nwait 1");
+    EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_equip_item), TutorialStatus::Passed);
+    EXPECT_TRUE(ItemService::GetEquipped(ItemType::Weapon)->inventoryId == lit.front().inventoryId);
 }
 
 /// Which of the panel's single draws is offered when a draw step comes.

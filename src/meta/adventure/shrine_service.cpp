@@ -154,11 +154,14 @@ bool BuyShrine(int node, int slot, bool big) {
     if (detail.slotType != AdventureSlotTypes::Shrine || !IsSelectable(node, slot))
         return false;
     const ShrineBuffConfig* shrine = GetShrineBuffConfig(detail.ValueAt(big ? 1 : 0));
-    if (!shrine || shrine->shrineType != ShrineType::Gem ||
-        !MoneyService::IsEnoughMoney(MoneyType::Gem, static_cast<float>(shrine->gemPrice), Shortfall::Tell))
+    if (!shrine || shrine->shrineType != ShrineType::Gem)
         return false;
-    MoneyService::SubOne(MoneyType::Gem, static_cast<float>(shrine->gemPrice), "buy_shrine",
-                         std::to_string(shrine->id));
+    if (!IsActiveDiamond()) {
+        const float price = static_cast<float>(shrine->gemPrice);
+        if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
+            return false;
+        MoneyService::SubOne(MoneyType::Gem, price, "buy_shrine", std::to_string(shrine->id));
+    }
     return TakeShrine(node, slot, big);
 }
 

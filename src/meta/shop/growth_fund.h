@@ -151,6 +151,9 @@ struct GrowthFund {
 };
 
 namespace GrowthFunds {
+/// The most groups that a fund may have: one tab each, on the first fund only.
+inline constexpr int MaxGroups = 4;
+
 inline constexpr GrowthFund Normal{"Collection/shop/shop_growth_fund",
                                    1,
                                    FundProgress::Normal,

@@ -101,6 +101,29 @@ public:
     bool IsReset() const override { return false; }
 };
 
+struct ChapterPackData : PackBaseData {
+    /// The maps of the first world and of the second that the player has completed.
+    engine::OrderedMap<int, bool> mapOpenDict;
+    engine::OrderedMap<int, bool> mapOpenDict2;
+};
+BOOST_DESCRIBE_STRUCT(ChapterPackData, (PackBaseData), (mapOpenDict, mapOpenDict2))
+
+/// The chapter packs, one for each map: their takes never start over, and the maps completed are noted as they are.
+class PlayerChapterPack final : public PlayerPackBaseGeneric<ChapterPackData> {
+public:
+    PlayerChapterPack() : PlayerPackBaseGeneric(DataPlayerType::PlayerChapterPack) {}
+
+    bool IsReset() const override { return false; }
+    /// Notes the map of the stage whose first pass completed it, and saves. A stage of another world notes nothing.
+    void OpenMap(int stage);
+    /// The maps of a world; another world's is empty and kept nowhere.
+    engine::OrderedMap<int, bool>& GetDict(int world);
+
+private:
+    void StartListening() override;
+    engine::OrderedMap<int, bool> none;
+};
+
 struct DataSaveShop {
     /// Pack options taken with one press, over the whole game.
     int purchaseIap = 0;

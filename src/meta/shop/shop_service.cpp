@@ -15,6 +15,7 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/campaign/world_map_service.h"
 #include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
@@ -74,7 +75,8 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) &&
+           (!family.packOpen || family.packOpen(id)) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
@@ -124,6 +126,7 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::HeroShop>,
         DataPlayer::Module<PlayerStarterPack>,
         PackModule<ShopFamilies::RawPack>,
+        DataPlayer::Module<PlayerChapterPack>,
         // The lasting advantages.
         PackModule<ShopFamilies::CoinX2Pack>,
         PackModule<ShopFamilies::CoinX3Pack>,
@@ -289,6 +292,32 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     if (type == PurchaseType::Currency)
         MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
     return true;
+}
+
+bool IsOpenPackChapter(int idPack) {
+    const int next = WorldMapService::GetNextStageMaxReached();
+    return idPack < next / 100000 * 1000 + next % 100000 / 1000 || WorldMapService::IsMaxStage(next);
+}
+
+bool IsPurchasedMaximum(const PackFamily& family, int id, PurchaseType type, int maximum) {
+    PlayerPackBase* module = Module(family);
+    return module && module->IsPurchasedMaximum(id, type, maximum);
+}
+
+std::vector<PackTemplateConfig> ChapterPacks() {
+    const std::span<const PackTemplateConfig> packs = Packs(ShopFamilies::ChapterPack);
+    std::vector<PackTemplateConfig> sorted(packs.begin(), packs.end());
+    const auto available = [](const PackTemplateConfig& pack) {
+        return IsOpenPackChapter(pack.id) && std::ranges::any_of(pack.purchaseList, [&](const PackData& option) {
+                   return !IsPurchasedMaximum(ShopFamilies::ChapterPack, pack.id, option.purchaseType,
+                                              option.purchaseCount);
+               });
+    };
+    std::ranges::stable_sort(sorted, [&](const PackTemplateConfig& a, const PackTemplateConfig& b) {
+        const bool first = available(a), second = available(b);
+        return first != second ? first : a.id < b.id;
+    });
+    return sorted;
 }
 
 void AddPurchasedIap() {

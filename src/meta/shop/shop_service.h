@@ -75,7 +75,15 @@ struct PackFamily {
     PackListing listing = PackListing::All;
     /// When set, the family's packs can be taken only while it holds; the face shows no button meanwhile.
     bool (*open)() = nullptr;
+    /// For a family that sells each pack only once it is open; null where every pack is.
+    bool (*packOpen)(int id) = nullptr;
 };
+
+namespace ShopService {
+/// A map's chapter pack opens once the next stage to reach lies on a later map, or the campaign's last stage is the
+/// next one, so the last map's pack opens as soon as its last stage does. `idPack` is world × 1000 + map.
+bool IsOpenPackChapter(int idPack);
+} // namespace ShopService
 
 namespace ShopFamilies {
 inline constexpr PackFamily DailyPack{
@@ -223,6 +231,14 @@ inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
                                      .updated = "UpdateViewPurchasedPack",
                                      .claimed = "ClaimedPurchasedPack",
                                      .listing = PackListing::First};
+/// One pack for each map, by world × 1000 + map, each for sale once its map is passed.
+inline constexpr PackFamily ChapterPack{.collection = "ChapterPackCollection",
+                                        .module = DataPlayerType::PlayerChapterPack,
+                                        .source = "chapter_pack",
+                                        .reset = PackReset::Never,
+                                        .updated = "UpdateViewPurchasedChapterPack",
+                                        .art = "Graphics/ChapterPack/chapter_",
+                                        .packOpen = ShopService::IsOpenPackChapter};
 /// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
 /// speed to everyone, so their offers are off in the data.
 inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
@@ -285,6 +301,11 @@ std::string PackValueText(const PackFamily& family, int id);
 /// Takes the option `type` of the pack, as described at the top. Answers whether it was taken (for `Ads`: whether
 /// the video was asked for). `source` comes back with the reward screen's closing.
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source = {});
+
+/// The chapter packs in the carousel's order: those with an option open and not used up first, then the others, each
+/// part by id. It is worked out anew at each call.
+std::vector<PackTemplateConfig> ChapterPacks();
+bool IsPurchasedMaximum(const PackFamily& family, int id, PurchaseType type, int maximum);
 
 /// One more pack taken with one press.
 void AddPurchasedIap();

@@ -29,10 +29,10 @@ void TabButton::OnAttach() {
     txt->Show(!text.empty());
 }
 
-void TabButton::ShowText(bool on) {
-    const bool shown = !text.empty() && (on || iconPath.empty());
-    txt->Show(shown);
-    MinSize(shown ? 130 : 84, 0);
+void TabButton::SetCompact(bool compact) {
+    const bool iconOnly = compact && !iconPath.empty();
+    txt->Show(!text.empty() && !iconOnly);
+    MinSize(text.empty() || iconOnly ? 84 : 130, 0);
 }
 
 void TabButton::SetCurrent(bool current) {
@@ -66,11 +66,11 @@ void ButtonContainer::UpdateView(int pick) {
 }
 
 void ButtonContainer::ShowPick() {
+    const bool crowded = compact || tabs.size() > TabsWithTexts;
     for (int index = 0; const auto& [tab, page] : tabs) {
         const bool current = index++ == currentPick;
         tab->SetCurrent(current);
-        if (compact)
-            tab->ShowText(current);
+        tab->SetCompact(crowded && !current);
         if (page)
             page->Show(current);
     }

@@ -15,8 +15,8 @@ public:
     TabButton(std::string text, std::string iconPath);
 
     void SetCurrent(bool current);
-    /// A tab with an icon may hide its text, and narrows to its icon.
-    void ShowText(bool on);
+    /// Shows the icon alone, for a bar with more tabs than fit with their texts. A tab without an icon keeps its text.
+    void SetCompact(bool compact);
 
 protected:
     void OnAttach() override;
@@ -27,6 +27,9 @@ private:
     std::string text;
     std::string iconPath;
 };
+
+/// Beyond this many tabs, a bar shows the texts of its current tab only.
+inline constexpr std::size_t TabsWithTexts = 6;
 
 /// A bar over pages that exist already, or over one page that `OnPick` refills. It starts at its first tab.
 class ButtonContainer : public engine::WidgetOf<ButtonContainer> {

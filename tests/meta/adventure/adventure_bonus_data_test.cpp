@@ -48,6 +48,7 @@ void ExpectWordedValues(const BonusValues& row, const std::string& text, const s
         const std::size_t at = text.find(place);
         ASSERT_NE(at, std::string::npos) << name << " does not show its value " << index;
         EXPECT_EQ(text.compare(at + place.size(), 1, "%") == 0, percent) << name << ": a fraction ends in %";
+        EXPECT_TRUE(at == 0 || (text[at - 1] != '-' && text[at - 1] != '+')) << name << ": the words say which way";
     }
 }
 

@@ -1,8 +1,10 @@
 // The climb and its windows, on the shipped node map, through taps.
 #include "core/economy/money_service.h"
+#include "core/text/localization.h"
 #include "core/time/time_service.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/views/adventure_map_view.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
@@ -84,6 +86,23 @@ TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbClose
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
     Game::Wait(0.5f);
     EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "the shop's offer came once the climb had gone";
+}
+
+TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenItHasEnded) {
+    AdventureButton::OpenAdventure();
+    Game::Until(ModalKey::ScreenAdventureMode);
+    Player::WaitUntilReady();
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
+
+    const AdventureEventRemoteData season = *AdventureService::GetEventData();
+    ASSERT_TRUE(AdventureService::InitRemoteData(
+        nlohmann::json{{"endTime", TimeService::GetCurrentTimeGmt0()}, {"eventId", season.eventId}}.dump()));
+    AdventureService::ValidAdventureMode();
+    AdventureButton::OpenAdventure();
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode)) << "a season that ends now has ended";
+    EXPECT_TRUE(Player::Sees(Localization::Get("common", "adventure_end")));
 }
 
 TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {

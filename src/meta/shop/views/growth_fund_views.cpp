@@ -160,8 +160,9 @@ void GrowthFundPanel::OnAttach() {
     Widget& top = Theme::Row(*this, Theme::Gap::Medium);
     Image& summary = Theme::Well(top);
     summary.AsRow(Theme::Gap::Medium).Padding({16, 6, 16, 6});
-    Theme::Caption(summary, Text("growth_fund_total"));
+    Theme::Heading(summary, Text("growth_fund_total"));
     iconViews = summary.AddChild<RewardsView>("summary", 56.f);
+    iconViews->AsRow(Theme::Gap::Small);
     iconViews->InitOrUpdateView(GrowthFundService::GetTotalRewardList(fund));
     Theme::Spacer(top);
     Widget& progress = Theme::Column(top, 0).Width(200);
@@ -212,7 +213,7 @@ void GrowthFundPanel::OnAttach() {
 void GrowthFundPanel::AddGroupTabs(Widget& parent) {
     auto& tabs = parent.AddChild<ButtonContainer>("group_tabs");
     GrowthFundService::SetCurrentGroup(fund, 0);
-    for (int group = 0; group < GrowthFundService::GetCount(fund); ++group)
+    for (int group = 0; group < std::min(GrowthFundService::GetCount(fund), GrowthFunds::MaxGroups); ++group)
         tabs.AddTab(fmt::format("group_{}", group), Localization::Get("shop", "fund_group", group + 1));
     tabs.OnPick([this](int group) {
         GrowthFundService::SetCurrentGroup(fund, group);
@@ -423,6 +424,9 @@ void AddGrowthFundTab(ButtonContainer& tabs, Widget& pages) {
         std::ranges::copy(GrowthFundRefreshers(*fund), std::back_inserter(refreshers));
     for (const auto& card : cards) {
         Image& face = Theme::Card(page);
+        // The renown fund is offered from the second map on.
+        if (card.modal == std::string_view(ModalKey::QuestGrowthFund))
+            face.Owner().Add<EnablePacksWithCondition>(OfferType::QuestGrowthFund);
         face.Named(card.name).AsColumn(Theme::Gap::Medium).Size(360, 380).Padding(Theme::Gap::Medium);
         Theme::Icon(face, card.icon, Theme::IconSize::Huge);
         Theme::Heading(face, Text(card.title));

@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/chapter_pack_views.h"
 #include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
@@ -318,6 +319,7 @@ void ScreenShop::OnAttach() {
     AddLastingPackTabs(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
     AddGrowthFundTab(tabs, pages);
+    AddChapterPacksTab(tabs, pages);
 }
 
 // The reveal.
