@@ -339,9 +339,10 @@ def main():
     for template in range(1, TEMPLATES + 1):
         for index in range(chests + 1):
             tier = 1 + index * 3 // (chests + 1)
+            # And a relic, a different one from chest to chest.
             chest_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [
                 money(GOLD, 1500 * tier), money(SCROLLS[(index + template) % 4], 2 * tier),
-                money(CARD_BOXES[tier], 1)]})
+                money(CARD_BOXES[tier], 1), relic(1 + (index + template) % len(RELICS), 1)]})
         for index in range(heroes):
             hero_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [hero(template, index)]})
     write("adventure_chest_reward_config", chest_rewards)

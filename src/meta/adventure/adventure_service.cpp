@@ -256,6 +256,12 @@ bool AddTicket() {
 }
 
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
+    // A season read before the clock came in was reset without a time: it starts now, and the days away belong to
+    // the season before.
+    if (Module().GetLastClaimTicket() == GameConstant::NULL_NUMBER) {
+        Module().SetLastClaimTicket(currentTime);
+        return;
+    }
     if (IsMaxTicket())
         return;
     // The days away count from the last refill when it came later, as a new season's start does: the days of the
@@ -547,9 +553,13 @@ int GetSpeedUpAdsSeconds() {
     return GetCurrentGateConfig().timeSpeedUpPerAds * (factor >= 2 ? static_cast<int>(factor) : 1);
 }
 
-void SpeedUpAds(int timeSpeedUpPerAds) {
+bool SpeedUpAds(int timeSpeedUpPerAds) {
+    // The video may end after the gate has opened, or after the last speed-up the gate allows.
+    if (!CanSpeedUpAds())
+        return false;
     Module().AddSpeedUpTime(timeSpeedUpPerAds);
     Announce();
+    return true;
 }
 
 float GetGateSkipPrice() {

@@ -341,7 +341,7 @@ bool IsPurchasedStarterPack() {
     return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
 }
 
-bool IsFirstPurchaseClaimable() {
+bool IsNotificationFirstPurchase() {
     return IsPurchasedIap() && !FirstPurchasedIsClaimed();
 }
 

@@ -54,7 +54,7 @@ enum class PackListing {
 
 namespace ShopService {
 /// The first-purchase bonus may be claimed: a pack was taken with one press, and the bonus is not claimed yet.
-bool IsFirstPurchaseClaimable();
+bool IsNotificationFirstPurchase();
 } // namespace ShopService
 
 /// A family of packs that is nothing but values.
@@ -107,7 +107,7 @@ inline constexpr PackFamily FirstPurchased{.collection = "FirstPurchasedCollecti
                                            .reset = PackReset::Never,
                                            .art = "Graphics/IconShopPack/first_purchased_",
                                            .listing = PackListing::First,
-                                           .open = ShopService::IsFirstPurchaseClaimable};
+                                           .open = ShopService::IsNotificationFirstPurchase};
 
 // The daily deals (`meta/shop/daily_deals.h`) and the limited offers (`meta/shop/limited_packs.h`).
 inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",

@@ -178,6 +178,28 @@ TEST_F(AdventurePackRules, AHeroPackIsLockedUntilItsHeroIsOwnedAndSaysWhereItIsW
     EXPECT_FALSE(ShopService::IsActivePack(Heroes, pack.id)) << "hero packs last beyond the season";
 }
 
+TEST_F(AdventurePackRules, AHeroClaimedOnTheMapOpensItsPackAndTheShopOffersItOnce) {
+    const int row = AdventureService::GetRewardNode().front();
+    DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(row, 0);
+    const AdventureProgressModel& hero = DataManager::AdventureProgress().GetNodeConfig(row);
+    const auto slot = std::ranges::find(hero.details, AdventureSlotTypes::Hero, &AdventureSlotDetail::slotType);
+    const AdventureHeroPackConfig& pack = *AdventurePacks::HeroPacks().front();
+    ASSERT_TRUE(AdventurePacks::IsHeroPackLocked(pack.id));
+    ASSERT_TRUE(AdventureService::ClaimHero(row, slot->slot));
+    EXPECT_FALSE(AdventurePacks::IsHeroPackLocked(pack.id)) << "the hero it awards is owned";
+    Game::Until(ModalKey::ShowRewardCard);
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
+
+    ShopService::ShowAutoOffer();
+    Game::Until(ModalKey::ScreenAdventureHeroPack);
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureHeroPack); });
+    ShopService::ShowAutoOffer();
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureHeroPack)) << "once";
+}
+
 TEST_F(AdventurePackRules, AHeroRewardWithoutAPackIsLeftOutAndLogged) {
     const AdventureHeroPackCollection* heroes =
         ShopService::GetShopWithType<AdventureHeroPackCollection>(Heroes.collection);
