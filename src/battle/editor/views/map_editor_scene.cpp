@@ -448,8 +448,9 @@ engine::Widget& AddStatusPicker(engine::Widget& panel) {
     };
     MapEditorService::OnStatusChange(&label, show);
     show();
+    auto& buttons = Theme::Grid(column, 2, Theme::Gap::Small);
     for (const MapEditorStatus status : Picked)
-        Theme::Button(column, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
+        Theme::Button(buttons, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
             MapEditorService::SetStatus(status);
             BattleBus().Emit(MapEditorEvent::ChangeStatus, status);
         });
