@@ -503,7 +503,7 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
     const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620);
+    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620).Clip();
     path.SetText(session.savePath.empty() ? MapEditorFile::ShippedPath(session.name) : session.savePath);
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
         if (MapEditorService::GenMap)
