@@ -229,6 +229,86 @@ def relics():
     return rows
 
 
+# The heroes that the hero nodes of each template award, from the foot of the climb to its summit, and their rarity.
+HEROES = {1: [4001, 4003, 4005], 2: [4002, 4004, 4006], 3: [4008, 4010, 4013]}
+HERO_RARITIES = ["Rare", "Rare", "Epic"]
+X2_REWARD, X2_GATE, HERO_SCROLL = 405, 406, 17
+
+
+def hero(template, index):
+    return {"resType": "Item", "resId": HEROES[template][index], "resNumber": 1,
+            "resRarity": HERO_RARITIES[min(index, len(HERO_RARITIES) - 1)], "resLevel": 0}
+
+
+def pack(pack_id, rewards, options, price=None, sale=1, localize=""):
+    """A pack of the shop's tables: rewards as (reward, bonus a map passed), options as (way of paying, limit), and a
+    price as (money, amount) for a `Currency` option."""
+    row = {"id": pack_id, "rewards": [{"reward": reward, "valueBonus": bonus} for reward, bonus in rewards],
+           "purchaseList": [{"purchaseType": kind, "purchaseCount": limit} for kind, limit in options]}
+    if price:
+        row["idCurrency"], row["currencyNumber"] = price
+    row["sale"], row["localize"] = sale, localize
+    return row
+
+
+def relic(relic_id, number):
+    return {"resType": "Relic", "resId": relic_id, "resNumber": number}
+
+
+def node_shops(shops):
+    """The wares of each shop id: relics for gems, gold for a video and a box for gold, dearer up the climb."""
+    groups = []
+    for template in range(1, TEMPLATES + 1):
+        for index in range(shops):
+            shop_id = (template - 1) * 100 + 1 + index
+            tier = index + 1
+            first = shop_id * 10
+            relics = [(relic(1 + (template + index) % 4, 2), 0), (relic(1 + (template + index + 1) % 4, 1), 0)]
+            groups.append({"shopId": shop_id, "pack": [
+                pack(first + 1, relics, [("Currency", 1)], (GEM, 70 + 10 * tier), sale=1.3),
+                pack(first + 2, [(money(GOLD, 1500 * tier), 100)], [("Ads", 1)]),
+                pack(first + 3, [(money(EQUIPMENT_BOXES[tier], 1), 0), (money(SCROLLS[template % 4], 3 * tier), 0)],
+                     [("Currency", 2)], (GOLD, 2500 * tier), sale=1.5),
+            ]})
+    return groups
+
+
+def passes():
+    """The golden pass, the diamond pass, and the diamond pass for holders of the golden one: together never more
+    than a double of the battles' rewards and of the videos' speed-ups at the gates."""
+    one_press = [("IAP", 1)]
+    return [
+        {"config": pack(1, [(money(X2_REWARD, 2), 0), (money(GEM, 300), 0)], one_press, sale=5,
+                        localize="adventure_golden_pass"), "totalPurchaseConfig": []},
+        {"config": pack(2, [(money(X2_REWARD, 2), 0), (money(X2_GATE, 2), 0), (money(GEM, 600), 0)], one_press,
+                        sale=6, localize="adventure_diamond_pass"), "totalPurchaseConfig": []},
+        {"config": pack(3, [(money(X2_GATE, 2), 0), (money(GEM, 300), 0)], one_press, sale=4,
+                        localize="adventure_diamond_pass"), "totalPurchaseConfig": []},
+    ]
+
+
+def hero_packs(heroes):
+    """One pack for each hero that a hero node awards: a second copy of the hero, with scrolls and gems."""
+    rows = []
+    for template in range(1, TEMPLATES + 1):
+        for index in range(heroes):
+            reward = hero(template, index)
+            row = pack(len(rows) + 1, [(reward, 0), (money(HERO_SCROLL, 20 * (index + 1)), 0), (money(GEM, 200), 0)],
+                       [("IAP", 1)], sale=4)
+            rows.append({**row, "itemId": reward["resId"]})
+    return rows
+
+
+def write_shop(shops, heroes):
+    """The adventure's entries of the shop's collection; the other entries stay as they are."""
+    path = ROOT / "data/Collection/shop/all_shop_config.json"
+    table = json.loads(path.read_text())
+    table["shopDict"]["AdventurePackCollection"] = {"dataGroups": node_shops(shops)}
+    table["shopDict"]["AdventurePassPackCollection"] = {"dataGroups": passes()}
+    table["shopDict"]["AdventureHeroPackCollection"] = {"dataGroups": hero_packs(heroes)}
+    path.write_text(json.dumps(table, indent=2, ensure_ascii=False) + "\n")
+
+
 def write(name, value):
     (OUT / f"{name}.json").write_text(json.dumps({"dataGroups": value}, indent=1) + "\n")
 
@@ -259,14 +339,14 @@ def main():
     for template in range(1, TEMPLATES + 1):
         for index in range(chests + 1):
             tier = 1 + index * 3 // (chests + 1)
+            # And a relic, a different one from chest to chest.
             chest_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [
                 money(GOLD, 1500 * tier), money(SCROLLS[(index + template) % 4], 2 * tier),
-                money(CARD_BOXES[tier], 1)]})
+                money(CARD_BOXES[tier], 1), relic(1 + (index + template) % len(RELICS), 1)]})
         for index in range(heroes):
-            tier = index + 1
-            hero_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [
-                money(GEM, 60 * tier), money(EQUIPMENT_BOXES[tier], 1), money(TICKET, 1)]})
+            hero_rewards.append({"id": (template - 1) * 100 + 1 + index, "rewards": [hero(template, index)]})
     write("adventure_chest_reward_config", chest_rewards)
+    write_shop(shops, heroes)
     write("adventure_hero_reward_config", hero_rewards)
 
     stage_rewards, adventure_levels, power_levels = [], [], []

@@ -77,8 +77,9 @@ void BuildAdventureScene(engine::Object& scene) {
     BattleDressings::Set(AdventureBattle::Dressing());
     BuildFight(scene);
     scene.AddChild("adventure").Add<AdventureBattleStart>();
-    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
+    // The relics start before the shrines and the blessings, and end before them.
     scene.AddChild("relics").Add<RelicBattle>();
+    scene.AddChild("adventure_bonuses").Add<AdventureBonusesInBattle>();
     AddRelicBar(*scene.Find("gameplay_canvas"));
 }
 

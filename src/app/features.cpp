@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/relics.h"
+#include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_screens.h"
 #include "meta/campaign/views/campaign_templates.h"
 #include "meta/cards/card_service.h"
@@ -41,6 +42,7 @@
 #include "meta/quests/views/screen_quest.h"
 #include "meta/rating/views/screen_rating.h"
 #include "meta/shop/limited_packs.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_windows.h"
@@ -104,6 +106,8 @@ void RegisterTemplates() {
     RegisterIdleScreens();
     RegisterAdventureScreens();
     RelicAdventureService::RegisterRelicTemplates();
+    RegisterAdventurePackScreens();
+    RegisterAdventureInfoScreens();
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();

@@ -51,6 +51,11 @@ class HomeSceneInit final : public engine::Component {
         // A clock synchronised while the home screen is up starts every limited offer that has not started.
         AppBus().Listen(TimeManager::ConnectTimeSuccess, this,
                         [] { AppBus().Emit(LimitedPacks::ForceStartLimitedPack); });
+        // The last step passed here, the back key closes windows again.
+        AppBus().Listen(TutorialContainer::CompleteTutorial, this, [] {
+            if (const auto backKey = BackKeyManager::Instance())
+                backKey->HaveTutorial = false;
+        });
         SoundManager::Play(MusicType::main);
     }
 

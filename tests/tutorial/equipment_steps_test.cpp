@@ -2,9 +2,12 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/gacha_service.h"
+#include "meta/items/item_service.h"
+#include "meta/items/views/item_screens.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 #include "tutorial/player_tutorial.h"
@@ -23,20 +26,19 @@ constexpr TutorialStep itemChain[] = {go_to_shop_2,     go_to_gacha_item_tab, ga
 constexpr TutorialStep cardChain[] = {go_to_shop,       go_to_gacha_card_tab, gacha_card_success,
                                       go_to_equip_card, equip_card,           confirm_equip_card};
 
-/// A player at home with equipment, cards and the shop open, every step passed up to `step` of the chains.
-void ArriveAt(TutorialStep step) {
+/// A player at home with equipment, cards and the shop open, every step passed up to `step` of the chains, and every
+/// step before them but `notYet`.
+void ArriveAt(TutorialStep step, std::optional<TutorialStep> notYet = std::nullopt) {
     PlayerTutorialData record;
     for (const auto& each : engine::Enumerators<TutorialStep>)
         if (std::ranges::find(itemChain, each.value) == std::end(itemChain) &&
-            std::ranges::find(cardChain, each.value) == std::end(cardChain))
+            std::ranges::find(cardChain, each.value) == std::end(cardChain) && each.value != notYet)
             record.stepDict[each.value] = {each.value, TutorialStatus::Passed};
+    bool before = true;
     for (const auto& chain : {std::span(itemChain), std::span(cardChain)})
-        for (const TutorialStep each : chain) {
-            if (each == step)
-                goto done;
-            record.stepDict[each] = {each, TutorialStatus::Passed};
-        }
-done:
+        for (const TutorialStep each : chain)
+            if ((before = before && each != step))
+                record.stepDict[each] = {each, TutorialStatus::Passed};
     platform::Preferences::SetString("PlayerTutorial", engine::ToJson(record).Dump());
     Game::Boot();
     for (const FeatureType feature :
@@ -45,6 +47,16 @@ done:
     Game::Until("screen_main_menu");
     Player::WaitUntilReady();
     Game::Wait(1.5f);
+}
+
+/// Closes the word of each feature that opened, which waits over the home screen.
+void DismissUnlocks() {
+    for (int wait = 0; wait < 40 && Game::IsPresent("screen_noti_unlock_feature"); ++wait) {
+        if (Game::IsPresent("confirm_btn"))
+            RunScript("ready\ntap confirm_btn");
+        Game::Wait(0.5f);
+    }
+    ASSERT_FALSE(Game::IsPresent("screen_noti_unlock_feature"));
 }
 
 /// How the card of the first draw stands when the inventory asks for its step.
@@ -104,6 +116,53 @@ TEST_F(EquipmentLesson, TheCardDrawStepComesBackAtTheCardTab) {
     EXPECT_EQ(Tutorial::GetTutorialStatus(gacha_card_success), TutorialStatus::Passed);
 }
 
+// A step that points at the home screen's menu waits while a window lies over it, and comes once it is closed.
+TEST_F(EquipmentLesson, AMenuStepWaitsForTheWindowsOverTheHomeScreen) {
+    ArriveAt(gacha_card_success);
+    Tutorial::SetTutorialStatus(gacha_card_success, TutorialStatus::Passed);
+    RunScript("open screen_item_inventory\nwait 2");
+    AppBus().Emit(TutorialContainer::ShowTutorial, go_to_equip_card);
+    RunScript("wait 1");
+    EXPECT_TRUE(engine::Log::TakeFaults().empty());
+    EXPECT_FALSE(Tutorial::isRunning) << "it lights the cards' button under the equipment window";
+    EXPECT_EQ(Tutorial::GetTutorialStatus(go_to_equip_card), TutorialStatus::Open);
+    // Under it wait the words of the features that opened.
+    RunScript("tap screen_item_inventory/close_btn\ngone screen_item_inventory\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning);
+    DismissUnlocks();
+    Game::Wait(2);
+    EXPECT_TRUE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::currentStep, go_to_equip_card);
+}
+
+// The home screen's places are asked for when a window closes only if it leaves the home screen bare.
+TEST_F(EquipmentLesson, AWindowClosedOverAnotherAsksForNothingAtHome) {
+    // The research's step waits at home, behind the words of the features that opened.
+    ArriveAt(gacha_card_success, go_to_building_research);
+    RunScript("open screen_item_inventory\nwait 1.5\nopen screen_shop\nwait 1.5");
+    ASSERT_FALSE(Tutorial::isRunning);
+    ASSERT_EQ(Tutorial::GetTutorialStatus(go_to_building_research), TutorialStatus::Open);
+    RunScript("tap screen_shop/close_btn\ngone screen_shop\nwait 2");
+    EXPECT_FALSE(Tutorial::isRunning) << "it lights the research button under the equipment window";
+    EXPECT_FALSE(Game::IsPresent("click_outside"));
+}
+
+// The equipment page lights one item that is not worn, though the worn ones come first.
+TEST_F(EquipmentLesson, TheItemStepLightsAnItemNotWorn) {
+    ArriveAt(equip_hero);
+    RunScript("item 1001 Common 1\nopen screen_item_inventory\nwait 2");
+    ASSERT_EQ(Tutorial::currentStep, equip_hero);
+    std::vector<ItemResource> lit;
+    for (const auto& cell : engine::Scene::FindAll<ItemHeroView>())
+        if (cell->Owner().GetName() == "cell" && Tutorial::FocusHole().Contains(cell->ScreenRect().Centre()))
+            lit.push_back(cell->Item());
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_FALSE(lit.front().isEquipInventory);
+    RunScript("tap next_step_inside\nuntil screen_item_upgrade\nwait 2\ntap next_step_inside\nwait 1");
+    EXPECT_EQ(Tutorial::GetTutorialStatus(confirm_equip_item), TutorialStatus::Passed);
+    EXPECT_TRUE(ItemService::GetEquipped(ItemType::Weapon)->inventoryId == lit.front().inventoryId);
+}
+
 /// Which of the panel's single draws is offered when a draw step comes.
 enum class Offered { Free, Gems, Key };
 
@@ -144,6 +203,20 @@ TEST_P(DrawStep, AddsThePriceOfTheOfferedDrawAtThePress) {
     EXPECT_EQ(MoneyService::Balance(key), keys);
     EXPECT_TRUE(GachaService::IsGachaFree(mode, GachaType::Premium, GachaCountType::Gacha1));
     EXPECT_EQ(Tutorial::GetTutorialStatus(step), TutorialStatus::Passed);
+}
+
+// The draw's price is the lesson's to add, and only while its step is open.
+TEST_F(EquipmentLesson, PaysForItsDrawOnlyWhileTheStepIsOpen) {
+    ArriveAt(gacha_card_success);
+    MoneyService::SetOne(MoneyType::Gem, 0);
+    MoneyService::SetOne(MoneyType::GoldenCardKey, 0);
+    EXPECT_TRUE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::Gem));
+    EXPECT_TRUE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::GoldenCardKey));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), Tutorial::LessonDrawGems);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::GoldenCardKey), 1);
+    Tutorial::SetTutorialStatus(gacha_card_success, TutorialStatus::Passed);
+    EXPECT_FALSE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::Gem));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), Tutorial::LessonDrawGems) << "a passed lesson adds nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(

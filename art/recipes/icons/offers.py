@@ -1,14 +1,21 @@
 """The shop's offers, one picture each: the daily deals, the first-purchase gift and every kind of limited offer.
 
-They stand on the shop's tabs and the home screen's buttons, under Graphics/IconShop/<the family's source tag>.
+They stand on the shop's tabs and the home screen's buttons, under Graphics/IconShop/<the family's source tag>, and
+on the cards of the offers' packs, under Graphics/IconShopPack/<source tag>_<pack id>: a limited offer's and the gift's
+pack wear their family's picture, and each deal a picture of what it holds. The packs are read from the shop's table,
+so that a new pack has its picture.
 """
+import json
+from pathlib import Path
+
 from kit.palette import BLUE, GOLD
 
 from . import things
 from .brush import (AMBER, PINK, PURPLE, RED, SKY, SNOW, TEAL, add_icon, at, box, burst, glow, lettering, solid,
                     spark, twinkle)
-from .currencies import gift
+from .currencies import currencies, gift
 from .equipment import ring
+from .shop_packs import picture
 
 
 def tag(stuff, mark):
@@ -42,6 +49,39 @@ def offers():
     }
 
 
+SHOP = Path(__file__).resolve().parents[3] / "data" / "Collection" / "shop" / "all_shop_config.json"
+# The collection of each family that lists only its first pack, by its source tag.
+SINGLE = {"first_purchased": "FirstPurchasedCollection", "limited_pack": "LimitedPackCollection",
+          "limited_pack_gacha": "LimitedPackGachaCollection", "limited_pack_hero": "LimitedPackHeroCollection",
+          "limited_pack_login": "LimitedPackLoginDayCollection",
+          "limited_pack_owned_card": "LimitedPackOwnedCardCollection",
+          "limited_pack_watch_ads": "LimitedPackWatchAdsCollection"}
+KEYS = (8, 10)
+
+
+def deal(rewards, rank):
+    """A deal's picture: a key as it is, a bundle as an open chest with what it holds, the money packs' heaps for the
+    rest; grander as the deal is dearer."""
+    kinds = [r["reward"]["resId"] for r in rewards if r["reward"]["resType"] == "MoneyType"]
+    money = currencies()
+    if len(kinds) == 1 and kinds[0] in KEYS:
+        return glow(0, 0, 44, AMBER.light, 0.35 + 0.1 * rank) + at(0, 4, 0.9, money[kinds[0]])
+    if len(set(kinds)) > 1:
+        places = ((-16, -2, -14), (16, -2, 14), (0, -14, 0))
+        held = "".join(at(x, y, 0.34, money[kind], turn=turn) for (x, y, turn), kind in zip(places, kinds))
+        return (glow(0, 0, 48, GOLD.light, 0.45) + at(0, 20, 0.82, things.chest(True, coins=False)) + held
+                + twinkle(-32, -30, 11) + spark(34, -30, 10))
+    return picture(rewards, rank)
+
+
 def draw(folio):
-    for name, body in offers().items():
+    icons = offers()
+    for name, body in icons.items():
         add_icon(folio, f"Graphics/IconShop/{name}", body)
+    shop = json.loads(SHOP.read_text())["shopDict"]
+    for source, collection in SINGLE.items():
+        for group_ in shop[collection]["dataGroups"]:
+            add_icon(folio, f"Graphics/IconShopPack/{source}_{group_['config']['id']}", icons[source])
+    for group_ in shop["DailyDealsCollection"]["dataGroups"]:
+        for rank, pack in enumerate(group_["pack"]):
+            add_icon(folio, f"Graphics/IconShopPack/daily_deal_{pack['id']}", deal(pack["rewards"], min(rank, 3)))

@@ -156,13 +156,13 @@ def shrine(lit):
 
 def chest(opened):
     if not opened:
-        return shadow(44, 14) + at(0, -30, 0.8, things.chest())
+        return shadow(50, 15) + at(0, -34, 0.9, things.chest())
     straps = mirrored(path("M21-50H32V50H21z", GOLD.shade, stroke_width=3))
     stuff = material("#b08a6a")
     body = solid(box(-41, 0, 82, 39, 5), stuff, line("M-41 20H41", stuff.shade, 3), straps)
     lid = solid("M-38 2L-43-30Q-42-43-28-43H28Q42-43 43-30L38 2z", stuff, straps,
                 path("M-32 2L-35-28H35L32 2z", WOOD.shade, stroke_width=3))
-    return shadow(44, 14) + at(0, -30, 0.8, lid + body)
+    return shadow(50, 15) + at(0, -34, 0.9, lid + body)
 
 
 def hero(rank):

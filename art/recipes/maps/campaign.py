@@ -1,6 +1,8 @@
 """Turns each layout into what the game loads: five stage maps with their decor and terrain, a ground and an island."""
 import math
 
+from kit.svg import circle, ellipse, flat, group, rect
+
 from ..lands.catalogue import LANDS, WAR_TOTEM
 from . import shapes, world_1, world_2
 from .grid import CELL
@@ -94,6 +96,21 @@ def totems(terrain, stage):
                 yield WAR_TOTEM, round(x, 2), round(y, 2), 1
 
 
+CHAPTER_BOX = (-260, -230, 520, 460)
+# The sky behind each world's chapters: morning over the first, evening over the second.
+CHAPTER_SKIES = {1: ("#8fd0ff", "#d8f1ff", "#fff4c2"), 2: ("#ffa86e", "#ffd9a6", "#fff0c9")}
+
+
+def chapter(diorama, world):
+    """A chapter pack's picture: the map's island floating under its world's sky, in a gilded frame."""
+    high, low, sun = CHAPTER_SKIES[world]
+    frame = rect(-250, -220, 500, 440, "#c98a1e", radius=40, stroke="#5b3413", stroke_width=8)
+    sky = rect(-232, -202, 464, 404, high, radius=28) + flat("M-232 40H232V174Q232 202 204 202H-204Q-232 202-232 174z", low)
+    glow = circle(140, -120, 58, sun, opacity=0.9) + circle(140, -120, 84, sun, opacity=0.35)
+    clouds = "".join(ellipse(x, y, 54, 18, "#ffffff", opacity=0.8) for x, y in ((-150, -140), (-60, -168), (60, -60)))
+    return frame + sky + glow + clouds + group(diorama, y=20, scale=0.92)
+
+
 def stage_id_of(world, number, stage):
     return world * 100000 + number * 1000 + stage
 
@@ -125,6 +142,8 @@ def draw_map(folio, world, number, layout):
     dress(folio, terrain, f"Graphics/Grounds/world_{world}_map_{number}", stages, lambda stage_id: f"map_{stage_id}")
     diorama = island(town, number)
     folio.picture(f"Graphics/IconMaps/island_world_{world}_map_{number}", diorama, ISLAND_BOX)
+    folio.picture(f"Graphics/ChapterPack/chapter_{world * 1000 + number}", chapter(diorama, world), CHAPTER_BOX,
+                  scale=1)
     if world == 1:
         folio.picture(f"Graphics/IconMaps/island_map_{number}", diorama, ISLAND_BOX, scale=1)
     blocked = {"origin": xy((-width / 2, -height / 2)), "cellSize": CELL, "width": round(width / CELL),

@@ -308,4 +308,11 @@ bool AddTicketAdventureOffLine(std::int64_t oldTime, std::int64_t currentTime, i
     return true;
 }
 
+void ClearAdventureResource() {
+    Module().GetMoney(MoneyType::AdventureTicket).Set(3);
+    Module().GetMoney(MoneyType::X2RewardAdventure).Set(0);
+    Module().GetMoney(MoneyType::X2SpeedGateAdventure).Set(0);
+    SaveAndAnnounce();
+}
+
 } // namespace duskhold::MoneyService

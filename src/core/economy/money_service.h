@@ -110,6 +110,8 @@ void AddStaminaOffLine(std::int64_t oldTime, std::int64_t currentTime);
 /// One ticket for each midnight between the two times, up to `maxTickets`. Answers whether the refill took place, in
 /// which case the adventure records its time.
 bool AddTicketAdventureOffLine(std::int64_t oldTime, std::int64_t currentTime, int maxTickets);
+/// A new season of the adventure: three tickets, whatever the ceiling, and neither reward nor gate factor. Saved.
+void ClearAdventureResource();
 
 } // namespace MoneyService
 } // namespace duskhold

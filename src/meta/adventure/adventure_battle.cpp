@@ -34,13 +34,17 @@ std::string LandOfTheme(int themeId) {
     return Known(themeId) ? lands[static_cast<std::size_t>(themeId - 1)] : std::string();
 }
 
+std::string CrestOf(int themeId) {
+    return fmt::format("Graphics/Adventure/crest_{}", Known(themeId) ? themeId : 1);
+}
+
 BattleDressing Dressing() {
     const int node = AdventureService::NodeSelected();
     const AdventureProgressCollection& map = DataManager::AdventureProgress();
     const int theme = map.GetNodeConfig(node, AdventureService::SlotSelected()).themeId;
     return {.land = LandOfTheme(theme),
             .place = Localization::Get("adventure", fmt::format("region_{}", map.GetNodeConfig(node).region)),
-            .emblem = fmt::format("Graphics/Adventure/crest_{}", Known(theme) ? theme : 1),
+            .emblem = CrestOf(theme),
             .homeCaption = Localization::Get("adventure", "to_the_climb")};
 }
 

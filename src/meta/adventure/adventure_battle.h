@@ -19,6 +19,8 @@ private:
 namespace AdventureBattle {
 /// The land of a theme of the climb ("meadow", "autumn", "snow"); empty for a theme it does not know.
 std::string LandOfTheme(int themeId);
+/// The crest that the battles of a theme fly, the first theme's for one it does not know.
+std::string CrestOf(int themeId);
 /// The battle of the selected slot: its map in the land of the slot's theme, the banner of its region with the
 /// theme's crest, and a result whose way home leads back to the climb.
 BattleDressing Dressing();

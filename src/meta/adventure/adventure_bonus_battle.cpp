@@ -10,7 +10,7 @@ void AdventureBonusesInBattle::OnCreate() {
     BlessingCurseAdventureService::Init();
 }
 
-void AdventureBonusesInBattle::OnDisable() {
+void AdventureBonusesInBattle::OnDestroy() {
     ShrineAdventureModeService::OnDestroy();
     BlessingCurseAdventureService::OnDestroy();
 }

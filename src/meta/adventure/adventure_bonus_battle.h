@@ -8,7 +8,7 @@ namespace duskhold {
 
 class AdventureBonusesInBattle final : public engine::Component {
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 } // namespace duskhold

@@ -69,8 +69,7 @@ int AdventureNodeTemplateCollection::GetRealId(AdventureSlotTypes type, int temp
     if (templates.empty())
         return 0;
     const auto named = std::ranges::find(templates.rbegin(), templates.rend(), templateId, &NodeTemplate::id);
-    const std::vector<AdventureTemplateEntry>& entries =
-        (named == templates.rend() ? templates.back() : *named).templates;
+    const std::vector<IntArray>& entries = (named == templates.rend() ? templates.back() : *named).templates;
     if (entries.empty())
         return 0;
     const std::size_t index = std::clamp<std::size_t>(id < 0 ? 0 : static_cast<std::size_t>(id), 0, entries.size() - 1);

@@ -75,16 +75,17 @@ struct AdventureProgressCollection {
 };
 BOOST_DESCRIBE_STRUCT(AdventureProgressCollection, (), (dataGroups))
 
-struct AdventureTemplateEntry {
+/// One real id of a template.
+struct IntArray {
     int idTemplate = 0;
 };
-BOOST_DESCRIBE_STRUCT(AdventureTemplateEntry, (), (idTemplate))
+BOOST_DESCRIBE_STRUCT(IntArray, (), (idTemplate))
 
 /// The real ids that one template gives the indices of its kind.
 struct NodeTemplate {
     /// As the season's record names it.
     int id = 0;
-    std::vector<AdventureTemplateEntry> templates;
+    std::vector<IntArray> templates;
 };
 BOOST_DESCRIBE_STRUCT(NodeTemplate, (), (id, templates))
 
@@ -144,6 +145,8 @@ struct AdventureRewardCollection {
     std::vector<Reward> GetRewards(int id) const;
 };
 BOOST_DESCRIBE_STRUCT(AdventureRewardCollection, (), (dataGroups))
+using AdventureChestRewardData = AdventureRewardData;
+using AdventureHeroRewardData = AdventureRewardData;
 using AdventureChestRewardCollection = AdventureRewardCollection;
 using AdventureHeroRewardCollection = AdventureRewardCollection;
 

@@ -18,6 +18,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/shop_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
@@ -207,12 +208,9 @@ void ValidAdventureMode() {
 
 void ResetData() {
     Module().Reset();
+    AdventurePacks::ResetSeason();
     FeatureService::LockFeature(FeatureType::AdventureHeroPack);
-    MoneyService::SetOne(MoneyType::AdventureTicket, seasonTickets);
-    MoneyService::SetOne(MoneyType::X2RewardAdventure, 0);
-    MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 0);
-    MoneyService::Save();
-    AppBus().Emit(MoneyService::UpdateResource);
+    MoneyService::ClearAdventureResource();
     Announce();
 }
 
@@ -258,11 +256,19 @@ bool AddTicket() {
 }
 
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
+    // A season read before the clock came in was reset without a time: it starts now, and the days away belong to
+    // the season before.
+    if (Module().GetLastClaimTicket() == GameConstant::NULL_NUMBER) {
+        Module().SetLastClaimTicket(currentTime);
+        return;
+    }
     if (IsMaxTicket())
         return;
     // The days away count from the last refill when it came later, as a new season's start does: the days of the
-    // season before give the new one nothing, which starts with its three tickets.
-    const std::int64_t since = std::max(oldTime, Module().GetLastClaimTicket());
+    // season before give the new one nothing, which starts with its three tickets. A season that began before the
+    // clock came in began in this run, after the last visit.
+    const std::int64_t lastRefill = Module().GetLastClaimTicket();
+    const std::int64_t since = lastRefill == GameConstant::NULL_NUMBER ? currentTime : std::max(oldTime, lastRefill);
     if (MoneyService::AddTicketAdventureOffLine(since, currentTime, GetMaxTicket()))
         Module().SetLastClaimTicket(currentTime);
 }
@@ -431,6 +437,8 @@ std::vector<Reward> GetChestReward(int index) {
 }
 
 CostRequire GetBattleRequire() {
+    if (IsActiveDiamond())
+        return {};
     if (GetTicket() >= 1)
         return CostRequire::From(Resource::Money(MoneyType::AdventureTicket, 1));
     return CostRequire::From(Resource::Money(
@@ -453,6 +461,14 @@ std::string GetTypeImage(const AdventureSlotDetail& detail, int order) {
     default: number = passed ? 0 : detail.FirstValue(); break;
     }
     return Format("AdventureTypes/{0}/{1}", engine::EnumName(detail.slotType), number);
+}
+
+std::string GetSlotBaseByTheme(int themeId) {
+    return Format("AdventureThemes/{0}/{0}", themeId);
+}
+
+std::string GetSlotDecorByTheme(int themeId, int decorId) {
+    return decorId == 0 ? std::string() : Format("AdventureThemes/{0}/{0}_{1}", themeId, decorId);
 }
 
 bool ClaimChest(int node, int slot) {
@@ -537,9 +553,13 @@ int GetSpeedUpAdsSeconds() {
     return GetCurrentGateConfig().timeSpeedUpPerAds * (factor >= 2 ? static_cast<int>(factor) : 1);
 }
 
-void SpeedUpAds(int timeSpeedUpPerAds) {
+bool SpeedUpAds(int timeSpeedUpPerAds) {
+    // The video may end after the gate has opened, or after the last speed-up the gate allows.
+    if (!CanSpeedUpAds())
+        return false;
     Module().AddSpeedUpTime(timeSpeedUpPerAds);
     Announce();
+    return true;
 }
 
 float GetGateSkipPrice() {
@@ -564,6 +584,10 @@ bool PressGate(int node, int slot) {
     if (!Choosable(node, slot, Slot::Gate))
         return false;
     SelectSlot(node, slot);
+    if (GetGateState() != AdventureGateState::Elapsed && IsActiveDiamond()) {
+        SpeedUpGem();
+        return true;
+    }
     return FinishGate();
 }
 
@@ -584,6 +608,10 @@ bool FinishGate() {
         return false;
     SpeedUpGem();
     return true;
+}
+
+bool IsActiveDiamond() {
+    return AdventurePacks::IsActiveDiamond();
 }
 
 std::vector<Reward> GetRewardPass() {

@@ -55,8 +55,6 @@ inline constexpr char battleSource[] = "adventure";
 inline constexpr char gateSkipSource[] = "speed_up_gate";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
-/// The tickets a season starts with, whatever the ceiling.
-inline constexpr int seasonTickets = 3;
 
 // The season.
 
@@ -97,7 +95,8 @@ bool IsMaxTicket();
 bool AddTicket();
 /// The refill for the days away, when the clock first comes in: one ticket for each midnight since the last visit, or
 /// since the last refill or the season's start when that came later, up to the ceiling, and never fewer than there
-/// are. The time is recorded, so the day change that follows adds nothing more.
+/// are. The time is recorded, so the day change that follows adds nothing more. A season reset before the clock came
+/// in starts at this time, and gains nothing from the days away.
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime);
 /// Seconds until the next day's ticket; none at the ceiling or without a clock.
 std::optional<std::int64_t> SecondsToNextTicket();
@@ -159,11 +158,15 @@ int GetShrineId(int index);
 std::vector<Reward> GetBattleReward(int mapId, bool ignoreX2Reward);
 std::vector<Reward> GetHeroReward(int index);
 std::vector<Reward> GetChestReward(int index);
-/// What a battle costs: a ticket, or the configured gems when none is left.
+/// What a battle costs: nothing with the diamond pass, else a ticket, or the configured gems when none is left.
 CostRequire GetBattleRequire();
 
 /// "AdventureTypes/<kind>/<n>", the picture of a slot's kind and state.
 std::string GetTypeImage(const AdventureSlotDetail& detail, int order);
+/// "AdventureThemes/<theme>/<theme>", the plate that a slot of the theme stands on.
+std::string GetSlotBaseByTheme(int themeId);
+/// "AdventureThemes/<theme>/<theme>_<decor>", what grows beside it; empty for decor 0.
+std::string GetSlotDecorByTheme(int themeId, int decorId);
 
 /// The chest (by its slot) is claimed: its rewards granted with the reward window, the chest recorded and the row
 /// passed, once. False, and nothing granted, when the slot is not a chest that may be chosen now.
@@ -187,17 +190,18 @@ std::int64_t GetGateEndTime();
 /// GMT+0 seconds until the gate ends, 0 once it has.
 std::int64_t GetGateSecondsLeft();
 int GetWatchAdsTime();
+/// The gate runs and has videos left to take time off it.
 bool CanSpeedUpAds();
 /// The seconds one video takes off: `timeSpeedUpPerAds`, times the gate factor while it is 2 or more.
 int GetSpeedUpAdsSeconds();
-/// Takes the seconds off the running gate, and saves.
-void SpeedUpAds(int timeSpeedUpPerAds);
+/// Takes the seconds off the running gate, and saves, when `CanSpeedUpAds`; answers whether it did.
+bool SpeedUpAds(int timeSpeedUpPerAds);
 /// Gems for the time left: `gemSkipPrice` for the whole gate, in proportion, as a fraction; 0 once it has run out.
 float GetGateSkipPrice();
 /// The gate goes: no gate runs, and the row is passed.
 void SpeedUpGem();
-/// The gate slot pressed: an elapsed gate is gone through at once, and answers true; otherwise it is left for the
-/// gate's screen. False off the current row.
+/// The gate slot pressed: an elapsed gate, or any gate with the diamond pass, is gone through at once, and answers
+/// true; otherwise it is left for the gate's screen. False off the current row.
 bool PressGate(int node, int slot);
 /// Pays the price of this moment and goes through the gate, once; false, and nothing paid, without the gems or off a
 /// running gate on the current row.
@@ -206,6 +210,9 @@ bool SkipGateWithGems();
 bool FinishGate();
 
 // Passes.
+
+/// The diamond pass is held this season: battles cost nothing.
+bool IsActiveDiamond();
 
 /// Pays each battle row passed so far once more, through the slot recorded (a jumped row, its first battle).
 std::vector<Reward> GetRewardPass();

@@ -75,10 +75,11 @@ private:
     }
 };
 
-/// One stat of a family of units, by value `a`.
+/// A kind that changes one stat of a family of units by its value `a`.
 template <class Base>
-std::unique_ptr<BlessingCurseBase> Of(RPGStatType stat, Ids unitList = std::nullopt) {
-    return std::make_unique<BonusTableBuff<Base>>(std::vector<BonusDelivery>{{BasePercent, stat, std::move(unitList)}});
+BlessingCurseAdventureFactory::Member Of(BlessingCurseType type, RPGStatType stat, Ids unitList = std::nullopt) {
+    return BlessingCurseAdventureFactory::Of<BonusTableBuff<Base>>(
+        type, std::vector<BonusDelivery>{{BasePercent, stat, std::move(unitList)}}, TroopBuff::AllTroop);
 }
 
 std::uint32_t Wrapped(std::int64_t value) {
@@ -87,25 +88,26 @@ std::uint32_t Wrapped(std::int64_t value) {
 
 } // namespace
 
-std::unique_ptr<BlessingCurseBase> BlessingCurseAdventureFactory::Get(BlessingCurseType type) {
+const BlessingCurseAdventureFactory& BlessingCurseFactory() {
     using enum BlessingCurseType;
-    switch (type) {
-    case BlessCurse1: return std::make_unique<SilverNow>();
-    case BlessCurse2:
-    case BlessCurse10: return std::make_unique<TowerPrice>();
-    case BlessCurse3:
-    case BlessCurse11: return Of<BlessingBuffBuilding>(Attack, Towers());
-    case BlessCurse4:
-    case BlessCurse12: return Of<BlessingBuffForTroop>(Attack);
-    case BlessCurse5: return Of<BlessingCurseForEnemyBase>(Attack);
-    case BlessCurse6: return Of<BlessingCurseForEnemyBase>(Health);
-    case BlessCurse7:
-    case BlessCurse13: return Of<BlessingBuffHero>(Attack);
-    case BlessCurse8:
-    case BlessCurse14: return Of<BlessingBuffHero>(Health);
-    case BlessCurse9: return std::make_unique<SilverEveryDay>();
-    default: return nullptr;
-    }
+    using Kinds = BlessingCurseAdventureFactory;
+    static const Kinds kinds("BlessingCurseBase", {
+                                                      Kinds::Of<SilverNow>(BlessCurse1),
+                                                      Kinds::Of<TowerPrice>(BlessCurse2),
+                                                      Of<BlessingBuffBuilding>(BlessCurse3, Attack, Towers()),
+                                                      Of<BlessingBuffForTroop>(BlessCurse4, Attack),
+                                                      Of<BlessingCurseForEnemyBase>(BlessCurse5, Attack),
+                                                      Of<BlessingCurseForEnemyBase>(BlessCurse6, Health),
+                                                      Of<BlessingBuffHero>(BlessCurse7, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse8, Health),
+                                                      Kinds::Of<SilverEveryDay>(BlessCurse9),
+                                                      Kinds::Of<TowerPrice>(BlessCurse10),
+                                                      Of<BlessingBuffBuilding>(BlessCurse11, Attack, Towers()),
+                                                      Of<BlessingBuffForTroop>(BlessCurse12, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse13, Attack),
+                                                      Of<BlessingBuffHero>(BlessCurse14, Health),
+                                                  });
+    return kinds;
 }
 
 namespace BlessingCurseAdventureService {
@@ -121,7 +123,7 @@ const std::vector<std::unique_ptr<BlessingCurseBase>>& blessingCurseList() {
 void Init() {
     OnDestroy();
     for (const BlessingCurseAdventureConfig& row : AdventureService::GetCurrentAdventureBlessing()) {
-        std::unique_ptr<BlessingCurseBase> bonus = BlessingCurseAdventureFactory::Get(row.type);
+        std::unique_ptr<BlessingCurseBase> bonus = BlessingCurseFactory().Get(row.type);
         if (!bonus) {
             engine::Log::Error("Blessing " + std::string(engine::EnumName(row.type)) + " null");
             continue;

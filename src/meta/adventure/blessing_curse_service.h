@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/registry/registry.h"
 #include "meta/adventure/bonus_buffs.h"
 
 namespace duskhold {
@@ -41,9 +42,8 @@ std::vector<BlessingCurseAdventureConfig> GetAdventureBlessing(int node, int slo
 std::vector<BlessingCurseAdventureConfig> GetCurrentAdventureBlessing();
 } // namespace AdventureService
 
-namespace BlessingCurseAdventureFactory {
-/// A new live object of the type's class; null for a type without one.
-std::unique_ptr<BlessingCurseBase> Get(BlessingCurseType type);
-} // namespace BlessingCurseAdventureFactory
+/// A new live object of the type's class on every `Get`; null for a type without one.
+using BlessingCurseAdventureFactory = FactoryGeneric<BlessingCurseType, BlessingCurseBase>;
+const BlessingCurseAdventureFactory& BlessingCurseFactory();
 
 } // namespace duskhold

@@ -15,8 +15,6 @@
 namespace duskhold {
 namespace {
 
-/// The colour of a bonus's values in the list of sources.
-constexpr char Green[] = "43A926";
 /// Frames between the start, or a dawn, and what follows it, so that the field has settled.
 constexpr int SettleFrames = 6;
 
@@ -24,8 +22,8 @@ constexpr int SettleFrames = 6;
 
 // The base.
 
-template <class Row, SourceType Kind>
-void AdventureBonus<Row, Kind>::InitData(const Row& row) {
+template <class Row, class Key, SourceType Kind>
+void AdventureBonus<Row, Key, Kind>::InitData(const Row& row) {
     config = row;
     InitEvent();
     engine::Log::Info("Init success " + config.GetLocalizeName());
@@ -33,50 +31,49 @@ void AdventureBonus<Row, Kind>::InitData(const Row& row) {
     engine::Run(this, Start());
 }
 
-template <class Row, SourceType Kind>
-engine::Task<> AdventureBonus<Row, Kind>::Start() {
+template <class Row, class Key, SourceType Kind>
+engine::Task<> AdventureBonus<Row, Key, Kind>::Start() {
     co_await engine::WaitFrames(SettleFrames);
-    started = true;
     OnInit();
     OnExecute();
 }
 
-template <class Row, SourceType Kind>
-void AdventureBonus<Row, Kind>::Remove() {
+template <class Row, class Key, SourceType Kind>
+void AdventureBonus<Row, Key, Kind>::Remove() {
     this->RemoveSource();
     RemoveEvent();
     OnRemove();
     engine::Routines::StopAll(this);
 }
 
-template <class Row, SourceType Kind>
-std::string AdventureBonus<Row, Kind>::GetLocalizeDes() const {
-    return config.GetLocalize(Green);
+template <class Row, class Key, SourceType Kind>
+std::string AdventureBonus<Row, Key, Kind>::GetLocalizeDes() const {
+    return config.GetLocalize(config.ValueColour());
 }
 
-template <class Row, SourceType Kind>
-void AdventureBonus<Row, Kind>::InitEvent() {
+template <class Row, class Key, SourceType Kind>
+void AdventureBonus<Row, Key, Kind>::InitEvent() {
     BattleBus().Listen(Battle::StartDay, this, &AdventureBonus::StartDay);
     BattleBus().Listen(Battle::StartNight, this, &AdventureBonus::StartNight);
     BattleBus().Listen(Battle::FinishDay, this, &AdventureBonus::FinishDay);
     BattleBus().Listen(Battle::FinishNight, this, &AdventureBonus::FinishNight);
 }
 
-template <class Row, SourceType Kind>
-void AdventureBonus<Row, Kind>::RemoveEvent() {
+template <class Row, class Key, SourceType Kind>
+void AdventureBonus<Row, Key, Kind>::RemoveEvent() {
     BattleBus().Stop(Battle::StartDay, this, &AdventureBonus::StartDay);
     BattleBus().Stop(Battle::StartNight, this, &AdventureBonus::StartNight);
     BattleBus().Stop(Battle::FinishDay, this, &AdventureBonus::FinishDay);
     BattleBus().Stop(Battle::FinishNight, this, &AdventureBonus::FinishNight);
 }
 
-template <class Row, SourceType Kind>
-void AdventureBonus<Row, Kind>::StartDay() {
+template <class Row, class Key, SourceType Kind>
+void AdventureBonus<Row, Key, Kind>::StartDay() {
     engine::Run(this, Dawn());
 }
 
-template <class Row, SourceType Kind>
-engine::Task<> AdventureBonus<Row, Kind>::Dawn() {
+template <class Row, class Key, SourceType Kind>
+engine::Task<> AdventureBonus<Row, Key, Kind>::Dawn() {
     co_await engine::WaitFrames(SettleFrames);
     OnStartDay();
 }
@@ -262,8 +259,8 @@ void BonusBuffForEnemy<Base>::EnemySpawn(const UnitPtr& enemy) {
         this->BonusStat(enemy, index);
 }
 
-template class AdventureBonus<BlessingCurseAdventureConfig, SourceType::BlessAndCurse>;
-template class AdventureBonus<ShrineBuffConfig, SourceType::Shrine>;
+template class AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;
+template class AdventureBonus<ShrineBuffConfig, ShrineBuffType, SourceType::Shrine>;
 template class BonusBuffBase<BlessingCurseBase>;
 template class BonusBuffBase<ShrineBase>;
 template class BonusBuffHero<BlessingCurseBase>;

@@ -8,8 +8,8 @@
 ///
 /// The buff bases turn a row's values into stat modifiers, delivery j taking value j (`a` to `d`; a value of 0 gives
 /// nothing). Each modifier is one object, shared by every unit that receives it, and a unit never holds one object
-/// twice, so handing it out again at every dawn or nightfall never stacks. Nothing takes them back: the units end
-/// with the battle.
+/// twice, so handing it out again at every dawn or nightfall never stacks. Only a tower's price comes off again, when
+/// that tower is first built; the rest stay until the units end with the battle.
 #pragma once
 
 #include <optional>
@@ -32,17 +32,18 @@ using BonusDelivery = StatDelivery;
 using BlessCurseBuffDelivery = BonusDelivery;
 using ShrineBuffDelivery = BonusDelivery;
 
-template <class Row, SourceType Kind>
+template <class Row, class Key, SourceType Kind>
 class AdventureBonus : public ISource {
 public:
+    /// The key of its class in the registry, which sets it.
+    Key type{};
+
     /// Starts it: it keeps the row, listens, becomes a source and, six frames later, runs `OnInit` and `OnExecute`.
     void InitData(const Row& row);
     void Execute() { OnExecute(); }
     /// No longer a source, deaf, and its own `OnRemove`.
     void Remove();
     const Row& Config() const { return config; }
-    /// Whether `OnInit` has run.
-    bool IsStarted() const { return started; }
 
     std::string GetIconPath() const override { return config.IconPath(); }
     std::string GetLocalizeName() const override { return config.GetLocalizeName(); }
@@ -71,12 +72,10 @@ private:
     void StartNight() { OnStartNight(); }
     void FinishDay() { OnFinishDay(); }
     void FinishNight() { OnFinishNight(); }
-
-    bool started = false;
 };
 
-using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, SourceType::BlessAndCurse>;
-using ShrineBase = AdventureBonus<ShrineBuffConfig, SourceType::Shrine>;
+using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;
+using ShrineBase = AdventureBonus<ShrineBuffConfig, ShrineBuffType, SourceType::Shrine>;
 
 /// A bonus made of stat changes: `InitDelivery` names them, and `ApplyBuffFirst` hands delivery j to the units that
 /// are there as it starts.

@@ -65,37 +65,40 @@ class Shrine14 final : public ShrineBase {
     void OnFinishNight() override { engine::Run(this, PayCastleLevel(BattleManager::MainBuilding())); }
 };
 
+/// A kind that changes stats of a family of units, delivery j by the row's j-th value.
 template <class Base>
-std::unique_ptr<ShrineBase> Of(std::vector<BonusDelivery> deliveries, TroopBuff troops = AllTroop) {
-    return std::make_unique<BonusTableBuff<Base>>(std::move(deliveries), troops);
+ShrineBuffFactory::Member Of(ShrineBuffType type, std::vector<BonusDelivery> deliveries, TroopBuff troops = AllTroop) {
+    return ShrineBuffFactory::Of<BonusTableBuff<Base>>(type, std::move(deliveries), troops);
 }
 
 } // namespace
 
-std::unique_ptr<ShrineBase> ShrineBuffFactory::Get(ShrineBuffType type) {
+const ShrineBuffFactory& ShrineFactory() {
     using enum ShrineBuffType;
+    using Kinds = ShrineBuffFactory;
     const Ids towers = IdsOf(BattleManager::TowerList);
     const Ids castle = IdsOf(BattleManager::CastleList);
     std::vector<int> both = IdsOf(BattleManager::TowerList);
     both.insert(both.end(), BattleManager::CastleList.begin(), BattleManager::CastleList.end());
-    switch (type) {
-    case KingVision: return Of<SrhineBuffHero>({{BasePercent, Attack}});
-    case KingPower: return Of<SrhineBuffHero>({{BasePercent, Health}});
-    case SharpenSword: return Of<ShrineBuffForTroop>({{BasePercent, Health}}, MeleeTroop);
-    case Mighty: return Of<ShrineBuffBuilding>({{BasePercent, Attack, towers}});
-    case Fortitude: return Of<ShrineBuffBuilding>({{BasePercent, Health, towers}});
-    case HonedArrows: return Of<ShrineBuffForTroop>({{BasePercent, Attack}}, RangeTroop);
-    case Precision: return Of<ShrineBuffForTroop>({{BasePercent, AttackRange}}, RangeTroop);
-    case StrengthTraining: return Of<ShrineBuffForTroop>({{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop);
-    case Thrive: return std::make_unique<Shrine9>();
-    case Powerhouse: return Of<ShrineBuffBuilding>({{BasePercent, Attack, both}});
-    case FatalBlow: return Of<ShrineBuffForTroopAndHeroAndBuilding>({{BaseAdd, CritChance}});
-    case GainInterest: return std::make_unique<Shrine12>();
-    case Sovereignty:
-        return Of<ShrineBuffBuilding>({{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}});
-    case Monopoly: return std::make_unique<Shrine14>();
-    default: return nullptr;
-    }
+    static const Kinds kinds(
+        "ShrineBase",
+        {
+            Of<SrhineBuffHero>(KingVision, {{BasePercent, Attack}}),
+            Of<SrhineBuffHero>(KingPower, {{BasePercent, Health}}),
+            Of<ShrineBuffForTroop>(SharpenSword, {{BasePercent, Health}}, MeleeTroop),
+            Of<ShrineBuffBuilding>(Mighty, {{BasePercent, Attack, towers}}),
+            Of<ShrineBuffBuilding>(Fortitude, {{BasePercent, Health, towers}}),
+            Of<ShrineBuffForTroop>(HonedArrows, {{BasePercent, Attack}}, RangeTroop),
+            Of<ShrineBuffForTroop>(Precision, {{BasePercent, AttackRange}}, RangeTroop),
+            Of<ShrineBuffForTroop>(StrengthTraining, {{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop),
+            Kinds::Of<Shrine9>(Thrive),
+            Of<ShrineBuffBuilding>(Powerhouse, {{BasePercent, Attack, both}}),
+            Of<ShrineBuffForTroopAndHeroAndBuilding>(FatalBlow, {{BaseAdd, CritChance}}),
+            Kinds::Of<Shrine12>(GainInterest),
+            Of<ShrineBuffBuilding>(Sovereignty, {{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}}),
+            Kinds::Of<Shrine14>(Monopoly),
+        });
+    return kinds;
 }
 
 namespace ShrineAdventureModeService {
@@ -114,7 +117,7 @@ void Init() {
         const ShrineBuffConfig* row = GetShrineBuffConfig(id);
         if (!row)
             continue;
-        std::unique_ptr<ShrineBase> shrine = ShrineBuffFactory::Get(row->shrineBuffType);
+        std::unique_ptr<ShrineBase> shrine = ShrineFactory().Get(row->shrineBuffType);
         if (!shrine) {
             engine::Log::Error("Shrine " + std::string(engine::EnumName(row->shrineBuffType)) + " null");
             continue;
@@ -151,11 +154,14 @@ bool BuyShrine(int node, int slot, bool big) {
     if (detail.slotType != AdventureSlotTypes::Shrine || !IsSelectable(node, slot))
         return false;
     const ShrineBuffConfig* shrine = GetShrineBuffConfig(detail.ValueAt(big ? 1 : 0));
-    if (!shrine || shrine->shrineType != ShrineType::Gem ||
-        !MoneyService::IsEnoughMoney(MoneyType::Gem, static_cast<float>(shrine->gemPrice), Shortfall::Tell))
+    if (!shrine || shrine->shrineType != ShrineType::Gem)
         return false;
-    MoneyService::SubOne(MoneyType::Gem, static_cast<float>(shrine->gemPrice), "buy_shrine",
-                         std::to_string(shrine->id));
+    if (!IsActiveDiamond()) {
+        const float price = static_cast<float>(shrine->gemPrice);
+        if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
+            return false;
+        MoneyService::SubOne(MoneyType::Gem, price, "buy_shrine", std::to_string(shrine->id));
+    }
     return TakeShrine(node, slot, big);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/registry/registry.h"
 #include "meta/adventure/bonus_buffs.h"
 
 namespace duskhold {
@@ -29,14 +30,14 @@ namespace AdventureService {
 const std::vector<int>& GetShrineOwned();
 /// The row of a shrine slot's index, through the season's shrine template; null when the table lacks it.
 const ShrineBuffConfig* GetShrineBuffConfig(int index);
-/// Pays a gem shrine's price and takes it from its slot (`TakeShrine`), once: false, with nothing paid, when the slot
-/// may not be chosen now, the shrine is not one for gems, or the gems are short (the player is told).
+/// Pays a gem shrine's price, which the diamond pass waives, and takes it from its slot (`TakeShrine`), once: false,
+/// with nothing paid, when the slot may not be chosen now, the shrine is not one for gems, or the gems are short (the
+/// player is told).
 bool BuyShrine(int node, int slot, bool big);
 } // namespace AdventureService
 
-namespace ShrineBuffFactory {
-/// A new live shrine of the type's class; null for a type without one.
-std::unique_ptr<ShrineBase> Get(ShrineBuffType type);
-} // namespace ShrineBuffFactory
+/// A new live shrine of the type's class on every `Get`; null for a type without one.
+using ShrineBuffFactory = FactoryGeneric<ShrineBuffType, ShrineBase>;
+const ShrineBuffFactory& ShrineFactory();
 
 } // namespace duskhold

@@ -15,6 +15,7 @@
 #include "engine/base/math.h"
 #include "engine/data/record.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/shop/quest_growth_fund.h"
 #include "meta/shop/shop_service.h"
 
 namespace duskhold {
@@ -153,9 +154,10 @@ int PointIn(const WorldMapMileStoneDict* table, int stage) {
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {StageModule<GrowthFunds::Normal>,    StageModule<GrowthFunds::NormalWorld2>,
-            StageModule<GrowthFunds::Hard>,      StageModule<GrowthFunds::HardWorld2>,
-            StageModule<GrowthFunds::NightMare>, StageModule<GrowthFunds::NightMareWorld2>};
+    return {StageModule<GrowthFunds::Normal>,         StageModule<GrowthFunds::NormalWorld2>,
+            StageModule<GrowthFunds::Hard>,           StageModule<GrowthFunds::HardWorld2>,
+            StageModule<GrowthFunds::NightMare>,      StageModule<GrowthFunds::NightMareWorld2>,
+            DataPlayer::Module<PlayerQuestGrowthFund>};
 }
 
 const GrowthFundCollection* Config(const GrowthFund& fund) {

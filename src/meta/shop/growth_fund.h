@@ -151,6 +151,9 @@ struct GrowthFund {
 };
 
 namespace GrowthFunds {
+/// The most groups that a fund may have: one tab each, on the first fund only.
+inline constexpr int MaxGroups = 4;
+
 inline constexpr GrowthFund Normal{"Collection/shop/shop_growth_fund",
                                    1,
                                    FundProgress::Normal,
@@ -230,7 +233,7 @@ inline constexpr std::array<const GrowthFund*, 7> All{&Normal,    &NormalWorld2,
 
 namespace GrowthFundService {
 
-/// The makers of the six stage funds' modules, for the list of player modules.
+/// The makers of the funds' modules, for the list of player modules.
 std::vector<DataPlayer::ModuleMaker> Modules();
 
 /// Null, with a log line, when the table is missing.

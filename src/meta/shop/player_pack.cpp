@@ -4,9 +4,28 @@
 
 #include "core/events/events.h"
 #include "core/time/player_time.h"
+#include "meta/campaign/player_world_map.h"
+#include "meta/campaign/stage_id.h"
 #include "online/tracking_service.h"
 
 namespace duskhold {
+
+void PlayerChapterPack::StartListening() {
+    AppBus().Listen(PlayerWorldMap::PassedMapWithStage, this, &PlayerChapterPack::OpenMap);
+}
+
+void PlayerChapterPack::OpenMap(int stage) {
+    const int world = WorldMapService::WorldId(stage);
+    if (world != 1 && world != 2)
+        return;
+    GetDict(world)[WorldMapService::MapId(stage)] = true;
+    Save();
+}
+
+engine::OrderedMap<int, bool>& PlayerChapterPack::GetDict(int world) {
+    none.clear();
+    return world == 1 ? dataBase.mapOpenDict : world == 2 ? dataBase.mapOpenDict2 : none;
+}
 
 bool PlayerPackBase::IsPurchasedPack(int id, const std::vector<PackData>& options) {
     for (const PackData& option : options)
@@ -59,7 +78,8 @@ void PlayerPack::StartListening() {
     case PackReset::Daily: AppBus().Listen(PlayerTime::ResetDailyFeature, this, reset); break;
     case PackReset::Weekly: AppBus().Listen(PlayerTime::ResetWeeklyFeature, this, reset); break;
     case PackReset::Monthly: AppBus().Listen(PlayerTime::ResetMonthlyFeature, this, reset); break;
-    case PackReset::Never: break;
+    case PackReset::Never:
+    case PackReset::Season: break;
     }
 }
 

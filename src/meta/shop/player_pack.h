@@ -8,7 +8,8 @@
 namespace duskhold {
 
 /// When a family's counts start over.
-enum class PackReset { Never, Daily, Weekly, Monthly };
+/// `Season`: when the adventure's season starts again.
+enum class PackReset { Never, Daily, Weekly, Monthly, Season };
 
 /// What the shop asks of a family's module, whatever its record.
 class PlayerPackBase {
@@ -98,6 +99,29 @@ public:
     /// A one-press take marks it taken.
     void SetPurchasePack(int id, PurchaseType type, int count) override;
     bool IsReset() const override { return false; }
+};
+
+struct ChapterPackData : PackBaseData {
+    /// The maps of the first world and of the second that the player has completed.
+    engine::OrderedMap<int, bool> mapOpenDict;
+    engine::OrderedMap<int, bool> mapOpenDict2;
+};
+BOOST_DESCRIBE_STRUCT(ChapterPackData, (PackBaseData), (mapOpenDict, mapOpenDict2))
+
+/// The chapter packs, one for each map: their takes never start over, and the maps completed are noted as they are.
+class PlayerChapterPack final : public PlayerPackBaseGeneric<ChapterPackData> {
+public:
+    PlayerChapterPack() : PlayerPackBaseGeneric(DataPlayerType::PlayerChapterPack) {}
+
+    bool IsReset() const override { return false; }
+    /// Notes the map of the stage whose first pass completed it, and saves. A stage of another world notes nothing.
+    void OpenMap(int stage);
+    /// The maps of a world; another world's is empty and kept nowhere.
+    engine::OrderedMap<int, bool>& GetDict(int world);
+
+private:
+    void StartListening() override;
+    engine::OrderedMap<int, bool> none;
 };
 
 struct DataSaveShop {

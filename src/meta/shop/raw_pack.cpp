@@ -47,12 +47,11 @@ void RawPackCollection::Convert() {
             offers.dataGroups.push_back({pack, {}});
     offers.Convert();
     // Only the first group's free and video options light a red dot.
-    const std::vector<PackTemplateConfig>& first =
-        dataGroups.empty() ? std::vector<PackTemplateConfig>{} : dataGroups.front().pack;
     engine::OrderedMap<int, std::vector<PackData>> firstOnly;
-    for (const PackTemplateConfig& pack : first)
-        if (const std::vector<PackData>* options = offers.freeAdsDict.Find(pack.id))
-            firstOnly[pack.id] = *options;
+    if (!dataGroups.empty())
+        for (const PackTemplateConfig& pack : dataGroups.front().pack)
+            if (const std::vector<PackData>* options = offers.freeAdsDict.Find(pack.id))
+                firstOnly[pack.id] = *options;
     offers.freeAdsDict = std::move(firstOnly);
 }
 

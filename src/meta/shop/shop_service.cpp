@@ -15,6 +15,8 @@
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
@@ -73,7 +75,8 @@ const PackData* Current(const PackFamily& family, int id) {
 /// more.
 bool Offers(const PackFamily& family, int id, PurchaseType type) {
     const PackData* option = Current(family, id);
-    return option && option->purchaseType == type && (!family.open || family.open()) && IsActivePack(family, id) &&
+    return option && option->purchaseType == type && (!family.open || family.open()) &&
+           (!family.packOpen || family.packOpen(id)) && IsActivePack(family, id) &&
            GetPurchasePackCount(family, id, type) < option->purchaseCount;
 }
 
@@ -123,6 +126,7 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::HeroShop>,
         DataPlayer::Module<PlayerStarterPack>,
         PackModule<ShopFamilies::RawPack>,
+        DataPlayer::Module<PlayerChapterPack>,
         // The lasting advantages.
         PackModule<ShopFamilies::CoinX2Pack>,
         PackModule<ShopFamilies::CoinX3Pack>,
@@ -131,6 +135,10 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
         PackModule<ShopFamilies::GameSpeedPackX3>,
         PackModule<ShopFamilies::PlayRewardPack>,
         PackModule<ShopFamilies::SlotCard>,
+        // The adventure's packs.
+        PackModule<ShopFamilies::AdventurePack>,
+        PackModule<ShopFamilies::AdventurePassPack>,
+        PackModule<ShopFamilies::AdventureHeroPack>,
     };
     // The daily deals and the limited offers.
     modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
@@ -286,6 +294,32 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     return true;
 }
 
+bool IsOpenPackChapter(int idPack) {
+    const int next = WorldMapService::GetNextStageMaxReached();
+    return idPack < next / 100000 * 1000 + next % 100000 / 1000 || WorldMapService::IsMaxStage(next);
+}
+
+bool IsPurchasedMaximum(const PackFamily& family, int id, PurchaseType type, int maximum) {
+    PlayerPackBase* module = Module(family);
+    return module && module->IsPurchasedMaximum(id, type, maximum);
+}
+
+std::vector<PackTemplateConfig> ChapterPacks() {
+    const std::span<const PackTemplateConfig> packs = Packs(ShopFamilies::ChapterPack);
+    std::vector<PackTemplateConfig> sorted(packs.begin(), packs.end());
+    const auto available = [](const PackTemplateConfig& pack) {
+        return IsOpenPackChapter(pack.id) && std::ranges::any_of(pack.purchaseList, [&](const PackData& option) {
+                   return !IsPurchasedMaximum(ShopFamilies::ChapterPack, pack.id, option.purchaseType,
+                                              option.purchaseCount);
+               });
+    };
+    std::ranges::stable_sort(sorted, [&](const PackTemplateConfig& a, const PackTemplateConfig& b) {
+        const bool first = available(a), second = available(b);
+        return first != second ? first : a.id < b.id;
+    });
+    return sorted;
+}
+
 void AddPurchasedIap() {
     DataPlayer::GetModule<PlayerShop>().AddPurchaseIapCount();
     AppBus().Emit(PurchasedIapSuccess);
@@ -307,7 +341,7 @@ bool IsPurchasedStarterPack() {
     return DataPlayer::GetModule<PlayerStarterPack>().IsPurchased();
 }
 
-bool IsFirstPurchaseClaimable() {
+bool IsNotificationFirstPurchase() {
     return IsPurchasedIap() && !FirstPurchasedIsClaimed();
 }
 
@@ -363,9 +397,9 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
     return MilestoneClaim::Claimed;
 }
 
-void ShowAutoOffer() {
+bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
-        return;
+        return false;
     // An offer whose window the game does not have yet is passed over.
     if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
@@ -377,7 +411,11 @@ void ShowAutoOffer() {
                UILoader::Exists(ModalKey::OfferStarterPack)) {
         isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
+    } else {
+        // Whether a running limited offer should open its own window here is left open; its entry shows it.
+        return false;
     }
+    return true;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

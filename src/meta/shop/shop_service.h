@@ -53,7 +53,7 @@ enum class PackListing {
 
 namespace ShopService {
 /// The first-purchase bonus may be claimed: a pack was taken with one press, and the bonus is not claimed yet.
-bool IsFirstPurchaseClaimable();
+bool IsNotificationFirstPurchase();
 } // namespace ShopService
 
 /// A family of packs that is nothing but values.
@@ -75,7 +75,15 @@ struct PackFamily {
     PackListing listing = PackListing::All;
     /// When set, the family's packs can be taken only while it holds; the face shows no button meanwhile.
     bool (*open)() = nullptr;
+    /// For a family that sells each pack only once it is open; null where every pack is.
+    bool (*packOpen)(int id) = nullptr;
 };
+
+namespace ShopService {
+/// A map's chapter pack opens once the next stage to reach lies on a later map, or the campaign's last stage is the
+/// next one, so the last map's pack opens as soon as its last stage does. `idPack` is world × 1000 + map.
+bool IsOpenPackChapter(int idPack);
+} // namespace ShopService
 
 namespace ShopFamilies {
 inline constexpr PackFamily DailyPack{
@@ -94,8 +102,9 @@ inline constexpr PackFamily FirstPurchased{.collection = "FirstPurchasedCollecti
                                            .module = DataPlayerType::PlayerFirstPurchased,
                                            .source = "first_purchased",
                                            .reset = PackReset::Never,
+                                           .art = "Graphics/IconShopPack/first_purchased_",
                                            .listing = PackListing::First,
-                                           .open = ShopService::IsFirstPurchaseClaimable};
+                                           .open = ShopService::IsNotificationFirstPurchase};
 
 // The daily deals (`meta/shop/daily_deals.h`) and the limited offers (`meta/shop/limited_packs.h`).
 inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
@@ -103,28 +112,35 @@ inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
                                        .source = "daily_deal",
                                        .reset = PackReset::Daily,
                                        .updated = "ClaimDailyDealAdsFree",
+                                       .art = "Graphics/IconShopPack/daily_deal_",
                                        .listing = PackListing::DealGroup};
 /// A limited offer: only its first pack is listed, and its counts start over only with its own window.
-constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source) {
+constexpr PackFamily Limited(std::string_view collection, DataPlayerType module, std::string_view source,
+                             std::string_view art) {
     return {.collection = collection,
             .module = module,
             .source = source,
             .reset = PackReset::Never,
+            .art = art,
             .listing = PackListing::First};
 }
-inline constexpr PackFamily LimitedPack =
-    Limited("LimitedPackCollection", DataPlayerType::PlayerLimited, "limited_pack");
+inline constexpr PackFamily LimitedPack = Limited("LimitedPackCollection", DataPlayerType::PlayerLimited,
+                                                  "limited_pack", "Graphics/IconShopPack/limited_pack_");
 inline constexpr PackFamily LimitedPackGacha =
-    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha");
-inline constexpr PackFamily LimitedPackHero =
-    Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero, "limited_pack_hero");
+    Limited("LimitedPackGachaCollection", DataPlayerType::PlayerLimitedGacha, "limited_pack_gacha",
+            "Graphics/IconShopPack/limited_pack_gacha_");
+inline constexpr PackFamily LimitedPackHero = Limited("LimitedPackHeroCollection", DataPlayerType::PlayerLimitedHero,
+                                                      "limited_pack_hero", "Graphics/IconShopPack/limited_pack_hero_");
 inline constexpr PackFamily LimitedPackLoginDay =
-    Limited("LimitedPackLoginDayCollection", DataPlayerType::PlayerLimitedLogin, "limited_pack_login");
+    Limited("LimitedPackLoginDayCollection", DataPlayerType::PlayerLimitedLogin, "limited_pack_login",
+            "Graphics/IconShopPack/limited_pack_login_");
 inline constexpr PackFamily LimitedPackOwnedCard =
-    Limited("LimitedPackOwnedCardCollection", DataPlayerType::PlayerLimitedOwnedCard, "limited_pack_owned_card");
+    Limited("LimitedPackOwnedCardCollection", DataPlayerType::PlayerLimitedOwnedCard, "limited_pack_owned_card",
+            "Graphics/IconShopPack/limited_pack_owned_card_");
 /// Has no time window, and never starts over.
 inline constexpr PackFamily LimitedPackWatchAds =
-    Limited("LimitedPackWatchAdsCollection", DataPlayerType::PlayerWatchAdsPack, "limited_pack_watch_ads");
+    Limited("LimitedPackWatchAdsCollection", DataPlayerType::PlayerWatchAdsPack, "limited_pack_watch_ads",
+            "Graphics/IconShopPack/limited_pack_watch_ads_");
 
 // The money windows' packs, whose counts start over every day, and the shop's lasting lists.
 inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
@@ -215,6 +231,14 @@ inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
                                      .updated = "UpdateViewPurchasedPack",
                                      .claimed = "ClaimedPurchasedPack",
                                      .listing = PackListing::First};
+/// One pack for each map, by world × 1000 + map, each for sale once its map is passed.
+inline constexpr PackFamily ChapterPack{.collection = "ChapterPackCollection",
+                                        .module = DataPlayerType::PlayerChapterPack,
+                                        .source = "chapter_pack",
+                                        .reset = PackReset::Never,
+                                        .updated = "UpdateViewPurchasedChapterPack",
+                                        .art = "Graphics/ChapterPack/chapter_",
+                                        .packOpen = ShopService::IsOpenPackChapter};
 /// The advantages tab, in order. The two speed packs are listed only while their offers hold: battles give every
 /// speed to everyone, so their offers are off in the data.
 inline constexpr std::array<const PackFamily*, 6> Advantages{&CoinX2Pack,     &CoinX3Pack,      &NoAdsPack,
@@ -278,6 +302,11 @@ std::string PackValueText(const PackFamily& family, int id);
 /// the video was asked for). `source` comes back with the reward screen's closing.
 bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken source = {});
 
+/// The chapter packs in the carousel's order: those with an option open and not used up first, then the others, each
+/// part by id. It is worked out anew at each call.
+std::vector<PackTemplateConfig> ChapterPacks();
+bool IsPurchasedMaximum(const PackFamily& family, int id, PurchaseType type, int maximum);
+
 /// One more pack taken with one press.
 void AddPurchasedIap();
 bool IsPurchasedIap();
@@ -301,7 +330,8 @@ MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardTok
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
-void ShowAutoOffer();
+/// Answers whether it opened one.
+bool ShowAutoOffer();
 /// The family has a free or video option left, or a milestone reached by its one-press takes and not claimed. A
 /// limit of 0 gives no dot.
 bool IsNotificationPack(const PackFamily& family);

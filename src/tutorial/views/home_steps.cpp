@@ -12,6 +12,8 @@
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_layer.h"
 #include "tutorial/views/tutorial_view.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold {
 
@@ -155,6 +157,15 @@ constexpr ScreenCheck screenChecks[] = {
 
 } // namespace
 
+bool HomeIsUp() {
+    return Scene::Find(ScreenKey::MainMenu) && UILoader::Modals() && UILoader::Modals()->Count() == 0;
+}
+
+Task<> WindowsSettled() {
+    for (int frame = 0; UILoader::IsInTransition() && frame < 120; ++frame)
+        co_await WaitFrames(1);
+}
+
 Task<> AnnounceLater(TutorialStep step) {
     co_await WaitFrames(2);
     AppBus().Emit(TutorialContainer::ShowTutorial, step);
@@ -172,17 +183,22 @@ void TutorialCheckHelper::OnUpdate() {
             continue;
         wasOpen[i] = open;
         if (open)
-            Run(Ask(std::span(&check.onOpen, 1), check.delay));
+            Run(Ask(std::span(&check.onOpen, 1), check.delay, false));
         else if (!check.onClose.empty())
-            Run(Ask(check.onClose, check.delayAfterClose));
+            Run(Ask(check.onClose, check.delayAfterClose, true));
     }
 }
 
-Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay) {
+Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay, bool atHome) {
     {
         const InputHold noInput;
         co_await WaitRealSeconds(U::Seconds(static_cast<int>(delay * 1000)));
     }
+    // A window that closed over another, or as a battle began, leaves nothing of the home screen to point at.
+    if (atHome)
+        co_await WindowsSettled();
+    if (atHome && !HomeIsUp())
+        co_return;
     for (const Location place : places)
         if (TutorialContainer::CheckTutorial(place, true))
             break;

@@ -24,11 +24,16 @@ public:
 private:
     void OnUpdate() override;
     /// The first of the places that has a step open puts it on screen.
-    engine::Task<> Ask(std::span<const Location> places, float delay);
+    engine::Task<> Ask(std::span<const Location> places, float delay, bool atHome);
 
     std::bitset<MaxScreens> wasOpen;
     int frame = 0;
 };
+
+/// The home screen is up with no window over it.
+bool HomeIsUp();
+/// Until no window is on its way in or out, for two seconds at most.
+engine::Task<> WindowsSettled();
 
 /// Announces the step two frames from now.
 engine::Task<> AnnounceLater(TutorialStep step);

@@ -29,6 +29,12 @@ void TabButton::OnAttach() {
     txt->Show(!text.empty());
 }
 
+void TabButton::SetCompact(bool compact) {
+    const bool iconOnly = compact && !iconPath.empty();
+    txt->Show(!text.empty() && !iconOnly);
+    MinSize(text.empty() || iconOnly ? 84 : 130, 0);
+}
+
 void TabButton::SetCurrent(bool current) {
     SetPicture(Theme::PartPath(current ? "tab_on" : "tab_off"));
     txt->SetColor(current ? Color{} : Theme::Colors::Muted);
@@ -60,9 +66,11 @@ void ButtonContainer::UpdateView(int pick) {
 }
 
 void ButtonContainer::ShowPick() {
+    const bool crowded = compact || tabs.size() > TabsWithTexts;
     for (int index = 0; const auto& [tab, page] : tabs) {
         const bool current = index++ == currentPick;
         tab->SetCurrent(current);
+        tab->SetCompact(crowded && !current);
         if (page)
             page->Show(current);
     }

@@ -15,6 +15,8 @@ public:
     TabButton(std::string text, std::string iconPath);
 
     void SetCurrent(bool current);
+    /// Shows the icon alone, for a bar with more tabs than fit with their texts. A tab without an icon keeps its text.
+    void SetCompact(bool compact);
 
 protected:
     void OnAttach() override;
@@ -26,6 +28,9 @@ private:
     std::string iconPath;
 };
 
+/// Beyond this many tabs, a bar shows the texts of its current tab only.
+inline constexpr std::size_t TabsWithTexts = 6;
+
 /// A bar over pages that exist already, or over one page that `OnPick` refills. It starts at its first tab.
 class ButtonContainer : public engine::WidgetOf<ButtonContainer> {
 public:
@@ -35,6 +40,8 @@ public:
     TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
                       std::string iconPath = {});
     ButtonContainer& OnPick(std::function<void(int)> handler) { return picked.Add(std::move(handler)), *this; }
+    /// For a bar of many tabs: those with an icon show their text only while current.
+    ButtonContainer& Compact() { return compact = true, ShowPick(), *this; }
 
     /// Picks a tab, and announces it even if it is the current one.
     void UpdateView(int pick);
@@ -49,6 +56,7 @@ private:
     engine::Signal<int> picked;
     std::optional<engine::Event<int>> eventName;
     int currentPick = 0;
+    bool compact = false;
 };
 
 /// A tab that builds its own page. With an icon, it shows its text only while it is current.

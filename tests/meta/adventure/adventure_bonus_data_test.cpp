@@ -48,6 +48,7 @@ void ExpectWordedValues(const BonusValues& row, const std::string& text, const s
         const std::size_t at = text.find(place);
         ASSERT_NE(at, std::string::npos) << name << " does not show its value " << index;
         EXPECT_EQ(text.compare(at + place.size(), 1, "%") == 0, percent) << name << ": a fraction ends in %";
+        EXPECT_TRUE(at == 0 || (text[at - 1] != '-' && text[at - 1] != '+')) << name << ": the words say which way";
     }
 }
 
@@ -61,7 +62,7 @@ TEST(AdventureBonusData, TheBlessingsAndCursesAreFourteenTypesWithTextsIconsAndS
         types.insert(row.type);
         ids.insert(row.id);
         (row.IsCurse() ? curseGroups : blessGroups).insert(row.sortType);
-        EXPECT_TRUE(BlessingCurseAdventureFactory::Get(row.type)) << name << ": its type has no class";
+        EXPECT_TRUE(BlessingCurseFactory().Get(row.type)) << name << ": its type has no class";
         EXPECT_EQ(row.IconPath(), Format("Graphics/IconBlessCurse/{0}", static_cast<int>(row.type)));
         ASSERT_TRUE(Localization::Has("blessing", Format("blessing_name_{0}", row.id))) << name;
         ASSERT_TRUE(Localization::Has("blessing", Format("blessing_des_{0}", row.id))) << name;
@@ -84,7 +85,7 @@ TEST(AdventureBonusData, TheShrinesAreFourteenTypesAndEachSlotOffersASmallVideoO
     for (const ShrineBuffConfig& row : table.dataGroups) {
         const std::string name = Format("shrine {0}", row.id);
         types.insert(row.shrineBuffType);
-        EXPECT_TRUE(ShrineBuffFactory::Get(row.shrineBuffType)) << name << ": its type has no class";
+        EXPECT_TRUE(ShrineFactory().Get(row.shrineBuffType)) << name << ": its type has no class";
         EXPECT_EQ(table.GetShrineConfig(row.id), &row) << name << ": ids are unique";
         ASSERT_TRUE(Localization::Has("shrine", Format("shrine_{0}", row.id))) << name;
         ASSERT_TRUE(Localization::Has("shrine", Format("shrine_des_{0}", row.id))) << name;

@@ -11,8 +11,11 @@
 #include "meta/adventure/blessing_curse_service.h"
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/shrine_service.h"
+#include "meta/adventure/views/adventure_screens.h"
+#include "meta/shop/adventure_packs.h"
 #include "support/battle_test.h"
 #include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -105,6 +108,40 @@ TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneIsNotSold
     EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
 }
 
+TEST_F(AdventureBonusRoad, WithTheDiamondPassABigShrineIsFreeAndTheSmallOneIsNotOffered) {
+    BootToAdventure();
+    ASSERT_TRUE(AdventurePacks::TakePass(2, PurchaseType::IAP));
+    ASSERT_TRUE(AdventureService::IsActiveDiamond());
+    Game::Until("screen_show_reward");
+    Player::WaitUntilReady();
+    Player::Back();
+    Player::WaitUntilReady();
+    const AdventureProgressModel* later = nullptr;
+    for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine))
+        if (!later && row->order >= AdventureService::GetHighestNode())
+            later = row;
+    ASSERT_NE(later, nullptr) << "a shrine above the row that the pass leads to";
+    const auto shrine = std::ranges::find(later->details, AdventureSlotTypes::Shrine, &AdventureSlotDetail::slotType);
+    StandOn(later->order);
+    const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine->ValueAt(1));
+    ASSERT_NE(big, nullptr);
+    MoneyService::SetOne(MoneyType::Gem, 0);
+    UILoader::ShowModal(
+        ModalKey::ScreenAdventureNodeShrine,
+        ScreenAdventureNodeShrineProperty{shrine->ValueAt(0), shrine->ValueAt(1), true, later->order, shrine->slot});
+    Game::Until(ModalKey::ScreenAdventureNodeShrine);
+    Player::WaitUntilReady();
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent("small_shrine")) << "not offered";
+    EXPECT_TRUE(Player::Sees(big->GetLocalizeName()));
+    Player::Tap("big_shrine/take_btn");
+    Game::Wait(1);
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::Contains(big->id));
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gem), 0) << "free";
+    EXPECT_EQ(AdventureService::GetHighestNode(), later->order + 1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureNodeShrine)) << "passing its row closes it";
+}
+
 TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAfter) {
     BootToAdventure();
     const AdventureSlotDetail shrineSlot = FirstShrine();
@@ -122,6 +159,15 @@ TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAft
         EXPECT_EQ(ShrineAdventureModeService::shrineList().front()->Config().id, taken->id);
         EXPECT_THAT(Listed(SourceType::Shrine), testing::ElementsAre(taken->GetLocalizeName()))
             << "the battle's list of sources names it";
+        if (battle == 0) {
+            // Each kind of the adventure's bonuses has one tab there.
+            Player::Tap("button_sources");
+            Game::Until("screen_all_source_own");
+            for (const char* tab : {"tab_relics", "tab_shrines", "tab_blessings"})
+                EXPECT_EQ(Game::FindAll(tab).size(), 1u) << tab;
+            Player::Back();
+            Player::WaitUntilReady();
+        }
         Player::Tap("button_pause");
         Game::Until("screen_pause_ingame");
         Player::Tap("screen_pause_ingame/home_btn");

@@ -10,6 +10,7 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/sources/source.h"
+#include "core/text/color_utils.h"
 #include "meta/adventure/blessing_curse_service.h"
 #include "meta/adventure/shrine_service.h"
 #include "support/battle_test.h"
@@ -45,16 +46,24 @@ RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
     return unit->GetDamageType() == DamageType::MeleeDamage ? MeleeDamage : RangeDamage;
 }
 
-/// The values of the modifiers of that kind of source on the unit's stat: one entry per modifier held.
-std::vector<float> Bonuses(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
-    std::vector<float> found;
+/// The modifiers of that kind of source on the unit's stat.
+std::vector<ModifierPtr> Modifiers(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
+    std::vector<ModifierPtr> found;
     const auto* held = unit ? unit->Stats().GetStat(Landing(unit, stat)) : nullptr;
     if (!held)
         return found;
     for (const ModifierPtr& modifier : held->GetStatModifiers())
         if (const auto source = modifier->Source(); source && source->GetSourceType() == kind)
-            found.push_back(modifier->Value());
+            found.push_back(modifier);
     return found;
+}
+
+/// Their values: one entry per modifier held.
+std::vector<float> Bonuses(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
+    std::vector<float> values;
+    for (const ModifierPtr& modifier : Modifiers(unit, stat, kind))
+        values.push_back(modifier->Value());
+    return values;
 }
 
 BlessingCurseAdventureConfig Blessing(BlessingCurseType type, float a) {
@@ -97,13 +106,13 @@ protected:
     }
     /// Starts it as a battle does, and waits the frames before it acts.
     BlessingCurseBase& Start(const BlessingCurseAdventureConfig& row) {
-        blessings.push_back(BlessingCurseAdventureFactory::Get(row.type));
+        blessings.push_back(BlessingCurseFactory().Get(row.type));
         blessings.back()->InitData(row);
         Game::Step(7);
         return *blessings.back();
     }
     ShrineBase& Start(const ShrineBuffConfig& row) {
-        shrines.push_back(ShrineBuffFactory::Get(row.shrineBuffType));
+        shrines.push_back(ShrineFactory().Get(row.shrineBuffType));
         shrines.back()->InitData(row);
         Game::Step(7);
         return *shrines.back();
@@ -190,6 +199,12 @@ TEST_F(AdventureBonuses, AStatBonusReachesItsUnitsOnceWhateverTheDawnsAndNightfa
         SCOPED_TRACE("at the next nightfall");
         check(true, false);
     }
+    // One object serves every unit that a delivery reaches.
+    const std::vector<ModifierPtr> onTower = Modifiers(tower, Attack, SourceType::Shrine);
+    ASSERT_EQ(onTower.size(), 1u);
+    EXPECT_THAT(Modifiers(castle, Attack, SourceType::Shrine), testing::Contains(onTower.front()));
+    EXPECT_EQ(Modifiers(hero, CritChance, SourceType::Shrine), Modifiers(castle, CritChance, SourceType::Shrine));
+
     const std::vector<ISource*>* listed = SourceService::GetSourceListWithType(SourceType::Shrine);
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->size(), 6u) << "every shrine is a source of the battle";
@@ -278,6 +293,26 @@ TEST_F(AdventureBonuses, AnEnemyCurseReachesOnlyWhatSpawnsAtNight) {
     const CharacterPtr enemy = BattleManager::EnemyList().front();
     EXPECT_THAT(Bonuses(enemy, Health, SourceType::BlessAndCurse), testing::ElementsAre(0.2f));
     EXPECT_THAT(Bonuses(enemy, Attack, SourceType::BlessAndCurse), testing::ElementsAre(-0.1f));
+}
+
+TEST_F(AdventureBonuses, AmongTheSourcesACursesValuesReadAsHarmAndABlessingsAndAShrinesAsHelp) {
+    BlessingCurseAdventureConfig curse = Blessing(BlessingCurseType::BlessCurse11, -0.15f);
+    curse.option = BlessCurseOption::Curse;
+    curse.aType = "%";
+    BlessingCurseAdventureConfig blessing = Blessing(BlessingCurseType::BlessCurse3, 0.15f);
+    blessing.aType = "%";
+    ShrineBuffConfig shrine = Shrine(ShrineBuffType::Mighty, 0.2f);
+    shrine.aType = "%";
+    const std::map<const ISource*, std::string_view> colours{
+        {&Start(curse), ColorUtils::Red}, {&Start(blessing), ColorUtils::Green}, {&Start(shrine), ColorUtils::Green}};
+    for (const SourceType kind : {SourceType::BlessAndCurse, SourceType::Shrine})
+        for (const ISource* source : *SourceService::GetSourceListWithType(kind)) {
+            const std::string words = source->GetLocalizeDes();
+            const std::string_view colour = colours.at(source);
+            EXPECT_NE(words.find(colour), std::string::npos) << words;
+            EXPECT_EQ(words.find(colour == ColorUtils::Red ? ColorUtils::Green : ColorUtils::Red), std::string::npos)
+                << words;
+        }
 }
 
 TEST_F(AdventureBonuses, SilverComesOnceAtTheStartAndTheTollIsTakenFromTheSecondDawn) {

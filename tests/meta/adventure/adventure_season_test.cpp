@@ -234,6 +234,15 @@ TEST_F(AdventureSeason, DaysAwayFillTheTicketsUpToTheCeilingAndNeverLowerThem) {
     }
 }
 
+TEST_F(AdventureSeason, ANewSeasonThatOpensBeforeTheClockStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
+    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(Noon - 20 * Day);
+    Open("1");
+    ASSERT_FLOAT_EQ(Tickets(), 3);
+    Synchronize();
+    EXPECT_FLOAT_EQ(Tickets(), 3) << "the twenty days belong to the season before";
+    EXPECT_EQ(Record().GetLastClaimTicket(), TimeService::GetCurrentTime());
+}
+
 TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
     Open("1");
     Record().SetMaxTicket(5);
@@ -249,8 +258,24 @@ TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasA
     EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
 }
 
+TEST_F(AdventureSeason, ASeasonReadBeforeTheClockComesInStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
+    MoneyService::SetOne(MoneyType::AdventureTicket, 0);
+    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(Noon - 20 * Day);
+    ASSERT_TRUE(TimeService::IsOffline()) << "a start-up reads the season before the clock answers";
+    Open("2");
+    ASSERT_FLOAT_EQ(Tickets(), 3);
+    Synchronize();
+    EXPECT_FLOAT_EQ(Tickets(), 3) << "the days away belong to the season before";
+    EXPECT_EQ(Record().GetLastClaimTicket(), TimeService::GetCurrentTime())
+        << "the season starts as the clock comes in";
+    AdventureService::AddTicketsOffline(TimeService::GetCurrentTime(), TimeService::GetCurrentTime() + 2 * Day);
+    EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
+}
+
 TEST_F(AdventureSeason, TheFirstSynchronisationRefillsAndTheDayChangeThatFollowsAddsNothingMore) {
     Open("1");
+    // A season under way, whose last refill came before the last visit.
+    Record().SetLastClaimTicket(Noon - 4 * Day);
     Record().SetMaxTicket(5);
     MoneyService::SetOne(MoneyType::AdventureTicket, 0);
     DataPlayer::GetModule<PlayerTime>().SetFirstTimeOnline(Noon - 3 * Day);

@@ -1,8 +1,12 @@
 // The climb and its windows, on the shipped node map, through taps.
 #include "core/economy/money_service.h"
+#include "core/text/localization.h"
 #include "core/time/time_service.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/views/adventure_map_view.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/items/item_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 #include "ui/windows/ui_loader.h"
@@ -54,19 +58,18 @@ TEST_F(AdventureViews, TheGateSkipCostsWhatTheWindowShowsFromItsFirstFrame) {
 TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
     StandOn(8, 2);
     OpenClimb();
-    const float gems = MoneyService::Balance(MoneyType::Gem);
+    const std::size_t items = ItemService::GetAllItem().size();
     // The press passes the row, which makes the row anew under the finger; the place pressed reads nothing after.
     Player::Tap("slot_8_1");
     EXPECT_EQ(AdventureService::GetPassThroughNode(8), 1);
     EXPECT_EQ(AdventureService::GetHighestNode(), 9);
-    const float paid = MoneyService::Balance(MoneyType::Gem);
-    EXPECT_GT(paid, gems);
+    EXPECT_EQ(ItemService::GetAllItem().size(), items + 1) << "its hero";
     Game::Until(ModalKey::ShowRewardCard);
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
     Player::Tap("slot_8_1");
     Game::Wait(0.5f);
-    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), paid) << "a passed hero pays nothing more";
+    EXPECT_EQ(ItemService::GetAllItem().size(), items + 1) << "a passed hero pays nothing more";
     EXPECT_EQ(AdventureService::GetHighestNode(), 9);
 }
 
@@ -82,8 +85,43 @@ TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbClose
     EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack) << "still open, the climb makes no offer";
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
+    // The hero opened its packs' button, whose pop-up comes first; the offer follows once it has flown.
+    Game::Until(ModalKey::NotiUnlockFeature, 2);
+    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack);
+    Player::WaitUntilReady();
+    Player::Tap("confirm_btn");
+    Game::Until(ModalKey::ScreenAdventureHeroPack);
+    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "offered once";
+}
+
+TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenItHasEnded) {
+    AdventureButton::OpenAdventure();
+    Game::Until(ModalKey::ScreenAdventureMode);
+    Player::WaitUntilReady();
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
+
+    const AdventureEventRemoteData season = *AdventureService::GetEventData();
+    ASSERT_TRUE(AdventureService::InitRemoteData(
+        nlohmann::json{{"endTime", TimeService::GetCurrentTimeGmt0()}, {"eventId", season.eventId}}.dump()));
+    AdventureService::ValidAdventureMode();
+    AdventureButton::OpenAdventure();
     Game::Wait(0.5f);
-    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "the shop's offer came once the climb had gone";
+    EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode)) << "a season that ends now has ended";
+    EXPECT_TRUE(Player::Sees(Localization::Get("common", "adventure_end")));
+}
+
+TEST_F(AdventureViews, TheHeroPacksStandOnTheHomeScreenFromTheFirstHeroUntilTheSeasonEnds) {
+    EXPECT_FALSE(Game::IsPresent("adventure_hero_pack_btn")) << "shut before any hero";
+    StandOn(8, 2);
+    ASSERT_TRUE(AdventureService::ClaimHero(8, 1));
+    Game::Until(ModalKey::ShowRewardCard);
+    Player::Back();
+    Game::Until("adventure_hero_pack_btn", 2);
+    EXPECT_TRUE(FeatureService::ContainInQueueFeature(FeatureType::AdventureHeroPack)) << "its pop-up waits";
+    AdventureService::ResetData();
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent("adventure_hero_pack_btn")) << "the next season shuts it again, though hidden";
 }
 
 TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {

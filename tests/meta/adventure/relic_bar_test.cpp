@@ -41,7 +41,7 @@ TEST_F(RelicBar, ATapByDayExplainsAndByNightUsesEvenFromADrawerFoldedAtNightfall
     EXPECT_TRUE(DrawerOpen()) << "a relic is held";
     EXPECT_FALSE(TooltipShown());
 
-    Player::Tap("relic_1");
+    Player::Tap("relic_btn_1");
     EXPECT_TRUE(TooltipShown()) << "by day a tap explains";
     EXPECT_TRUE(Player::Sees(RelicAdventureService::GetNameLocalize(1)));
     EXPECT_EQ(AdventureService::GetRelicNumber(1), 1);
@@ -55,12 +55,12 @@ TEST_F(RelicBar, ATapByDayExplainsAndByNightUsesEvenFromADrawerFoldedAtNightfall
     BeginNight();
     EXPECT_TRUE(DrawerOpen()) << "it opens again at nightfall while one is held";
     Game::Wait(0.6f);
-    Player::Tap("relic_1");
+    Player::Tap("relic_btn_1");
     EXPECT_EQ(AdventureService::GetRelicNumber(1), 0) << "the night as it is now";
     EXPECT_FALSE(TooltipShown());
     EXPECT_TRUE(RelicAdventureService::UseRelic());
 
-    Player::Tap("relic_1");
+    Player::Tap("relic_btn_1");
     Game::Wait(0.3f);
     EXPECT_TRUE(Player::Sees(Localization::Get("common", "not_enough")));
     WinNight();
@@ -87,7 +87,7 @@ TEST_F(RelicBar, TheTooltipOfTheNextBattleIsTheOneThatATapShows) {
     ASSERT_TRUE(RelicTooltip::Instance);
     Player::Tap("open_btn");
     Game::Wait(0.6f);
-    Player::Tap("relic_2");
+    Player::Tap("relic_btn_2");
     EXPECT_TRUE(TooltipShown());
     EXPECT_TRUE(Player::Sees(RelicAdventureService::GetNameLocalize(2)));
 }

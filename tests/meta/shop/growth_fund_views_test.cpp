@@ -7,6 +7,7 @@
 #include "driver/player.h"
 #include "meta/campaign/player_world_map.h"
 #include "support/game_test.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/modal_key.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,26 @@ TEST_F(GrowthFundWindow, TwoQuickClaimsGrantOnceAndAClaimOfNothingSaysSoAndPause
     Player::Tap("shop_growth_fund_hard_panel/row_1/royal/claim_btn");
     Game::Until("screen_show_reward");
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 15);
+}
+
+TEST_F(GrowthFundWindow, TheListJumpsToShowTheFirstRowAheadWithTwoBeforeIt) {
+    GrowthFundConfig group;
+    for (int map = 1; map <= 12; ++map)
+        group.growths.push_back(
+            {map,
+             (100000 + map * 1000 + 5) * 10 + 1,
+             {{{Reward::Money(MoneyType::Gem, 1), 0}, false}, {{Reward::Money(MoneyType::Gem, 1), 0}, true}}});
+    const auto offsetWith = [&](int stageHardMax) {
+        DataPlayer::GetModule<PlayerWorldMap>().dataBase.stageHardMax = stageHardMax;
+        ResLoader::Replace(GrowthFunds::Hard.path, GrowthFundCollection{{group}});
+        Panel().InitOrUpdateData();
+        Game::Wait(0.2f);
+        return Game::FindAll("growth_list").at(0)->Get<engine::ScrollView>()->Offset().x;
+    };
+    const float cell = GrowthViewTemplate::CellWidth + Theme::Gap::Small;
+    EXPECT_EQ(offsetWith(1020051), 0) << "the row at the progress is the second: no jump";
+    EXPECT_FLOAT_EQ(offsetWith(1060051), 3 * cell)
+        << "the sixth row, just reached, with the fourth and fifth before it";
 }
 
 } // namespace

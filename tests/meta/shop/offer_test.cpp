@@ -108,7 +108,7 @@ TEST_F(AutoOffer, OpensOneOfferAtATimeInItsOrder) {
     EXPECT_FALSE(ShopService::isIgnoreAutoOffer);
     EXPECT_EQ(Offered(), ModalKey::ScreenAdventureHeroPack) << "the first purchase waits";
     EXPECT_EQ(Offered(), ModalKey::OfferFirstPurchased);
-    EXPECT_EQ(Offered(), "") << "once a run, though it was closed unclaimed; the starter pack is not in the game";
+    EXPECT_EQ(Offered(), "") << "once a run, though it was closed unclaimed; the starter pack has no row here";
     EXPECT_TRUE(ShopService::isShowFirstPurchase);
 }
 

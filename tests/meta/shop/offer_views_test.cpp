@@ -1,4 +1,5 @@
 #include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/game.h"
 #include "driver/player.h"
@@ -65,10 +66,22 @@ TEST_F(OfferWindows, TheFirstPurchaseGiftOpensWithAOnePressTakeAndClosesBehindIt
     EXPECT_TRUE(ShopService::FirstPurchasedIsClaimed());
 }
 
-TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheShopBeforeAnyOnePressTake) {
+TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheStarterPackWhileItIsOfferedElseToTheShop) {
+    ResLoader::Replace(ConditionService::conditionPath,
+                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     UILoader::ShowModal(ModalKey::OfferFirstPurchased);
     Game::Until(ModalKey::OfferFirstPurchased);
     Game::Wait(0.5f);
+    Player::Tap("screen_first_purchased/go_to_btn");
+    Game::Until(ModalKey::OfferStarterPack);
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Game::IsPresent(ModalKey::OfferFirstPurchased)) << "the gift stays beneath";
+    EXPECT_TRUE(ShopService::isIgnoreAutoOffer) << "and the next automatic offer is skipped";
+    EXPECT_TRUE(ShopService::isShowStarterPack);
+    UILoader::PopModal();
+    Game::Wait(1);
+
+    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{});
     Player::Tap("screen_first_purchased/go_to_btn");
     Game::Until(ModalKey::Shop);
     Game::Wait(0.5f);
@@ -107,6 +120,10 @@ TEST_F(OfferWindows, ALimitedOfferAtTheEndOfItsTimeClosesItsOwnWindowOnly) {
 
 TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
     StartPlainOffer(600);
+    int purchased = 0;
+    // The plain offer's take has always told the video pack's event.
+    AppBus().Listen(engine::Event<>("PurchasedLimitedWatchAds"), &DataPlayer::GetModule<PlayerShop>(),
+                    [&] { ++purchased; });
     UILoader::ShowModal(LimitedPacks::Plain.modal);
     Game::Until(LimitedPacks::Plain.modal);
     Game::Wait(0.5f);
@@ -114,7 +131,32 @@ TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
     CloseReward();
     EXPECT_FALSE(Game::IsPresent(LimitedPacks::Plain.modal));
     EXPECT_TRUE(ShopService::IsPurchasedLimitedPack(LimitedPacks::Plain));
+    EXPECT_EQ(purchased, 1);
     EXPECT_EQ(LimitedPacks::OnOffer(), nullptr);
+}
+
+TEST_F(OfferWindows, TheVideoPackShowsUntilTakenOrWhileAdvertsAreOff) {
+    ResLoader::Replace(ConditionService::conditionPath,
+                       ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0},
+                                                 {OfferType::WatchAds, ConditionType::PassedStageX, 0}}});
+    UILoader::ShowModal(ModalKey::Shop);
+    Game::Until(ModalKey::Shop);
+    Player::Tap("TabDailyDeal");
+    Game::Wait(0.5f);
+    ASSERT_TRUE(Game::IsPresent("watch_ads_pack_btn"));
+    MoneyService::AddOne(MoneyType::RemoveAds, 1);
+    Game::Step();
+    EXPECT_FALSE(Game::IsPresent("watch_ads_pack_btn")) << "adverts are off for good";
+    MoneyService::SetOne(MoneyType::RemoveAds, 0);
+    Game::Step();
+    Player::Tap("watch_ads_pack_btn");
+    Game::Until(LimitedPacks::WatchAds.modal);
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent("screen_limited_watch_ads/countdown")) << "it has no window of time";
+    Player::Tap("screen_limited_watch_ads/take_btn");
+    CloseReward();
+    EXPECT_FALSE(Game::IsPresent(LimitedPacks::WatchAds.modal));
+    EXPECT_FALSE(Game::IsPresent("watch_ads_pack_btn")) << "taken with one press: the offer is over";
 }
 
 } // namespace

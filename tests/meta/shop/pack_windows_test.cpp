@@ -1,9 +1,11 @@
 #include "meta/shop/views/pack_windows.h"
 
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/game.h"
 #include "driver/player.h"
+#include "meta/shop/condition_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
@@ -56,6 +58,21 @@ TEST_F(PackWindows, TheStarterPackGoesWithTheRewardOfItsOwnTakeOnly) {
     CloseReward();
     EXPECT_FALSE(Game::IsPresent(ModalKey::OfferStarterPack));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PackWindows, TheAutomaticOfferBringsTheStarterPackUntilItIsTaken) {
+    ResLoader::Replace(ConditionService::conditionPath,
+                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
+    ShopService::ShowAutoOffer();
+    Game::Until(ModalKey::OfferStarterPack);
+    Player::WaitUntilReady();
+    Player::Tap(std::string(ModalKey::OfferStarterPack) + "/take_btn");
+    CloseReward();
+    ASSERT_FALSE(Game::IsPresent(ModalKey::OfferStarterPack));
+    ShopService::SetShowStarterPack(false);
+    ShopService::ShowAutoOffer();
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::OfferStarterPack)) << "taken for good";
 }
 
 TEST_F(PackWindows, ARawCardShowsItsFirstTakeBonusUntilTakenAndItsCoverSwallowsPresses) {

@@ -1,10 +1,15 @@
 // The rules that the shipped tables of the advantage packs, the growth funds and the chapter packs must keep, and that
 // their readers rely on without checking.
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "engine/data/assets.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/quests/quest_chests.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/growth_fund.h"
 #include "meta/shop/shop_service.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -55,7 +60,7 @@ TEST(ShopData, EveryStageFundHasRisingMilestonesOfItsOwnWorldAndDifficulty) {
         const GrowthFundCollection* config = GrowthFundService::Config(fund);
         ASSERT_NE(config, nullptr) << "read and checked as it loads";
         // Only the first fund has group tabs.
-        EXPECT_LE(config->dataGroups.size(), &fund == &GrowthFunds::Normal ? 4u : 1u);
+        EXPECT_LE(config->dataGroups.size(), &fund == &GrowthFunds::Normal ? GrowthFunds::MaxGroups : 1u);
         for (const GrowthFundConfig& group : config->dataGroups) {
             int previous = 0;
             for (const GrowthFundContainer& row : group.growths) {
@@ -72,6 +77,38 @@ TEST(ShopData, EveryStageFundHasRisingMilestonesOfItsOwnWorldAndDifficulty) {
             }
         }
     }
+}
+
+TEST(ShopData, TheRenownFundHasRisingRowsOfRenownThatTheQuestChestsPay) {
+    const GrowthFundCollection* config = GrowthFundService::Config(GrowthFunds::Quest);
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->dataGroups.size(), 1u) << "the renown fund has no group tabs";
+    ASSERT_FALSE(config->dataGroups[0].growths.empty());
+    int previous = 0;
+    for (const GrowthFundContainer& row : config->dataGroups[0].growths) {
+        EXPECT_GT(row.mileStone, previous) << row.id;
+        previous = row.mileStone;
+    }
+    float renown = 0;
+    for (const char* path : {PathUtils::dailyChestConfig, PathUtils::weeklyChestConfig})
+        for (const ChestDailyConfig& chest : ResLoader::Load<ChestDailyCollection>(path).dataGroups)
+            for (const RewardWithBonus& reward : chest.rewards)
+                if (reward.reward.Is(MoneyType::QuestGrowthFundPoint))
+                    renown += reward.reward.resNumber;
+    EXPECT_GT(renown, 0) << "nothing would raise the fund";
+}
+
+TEST(ShopData, EveryMapHasItsChapterPackWithItsPicture) {
+    std::vector<int> expected;
+    for (const int world : {1, 2})
+        for (int map = 1; map <= 12; ++map)
+            expected.push_back(world * 1000 + map);
+    std::vector<int> ids;
+    for (const PackTemplateConfig& pack : ShopService::Packs(Family::ChapterPack)) {
+        ids.push_back(pack.id);
+        EXPECT_TRUE(engine::Assets::Exists(ShopService::PackPicture(Family::ChapterPack, pack.id), ".png")) << pack.id;
+    }
+    EXPECT_EQ(ids, expected);
 }
 
 } // namespace

@@ -153,16 +153,17 @@ TEST_F(ShopPacks, AResetClearsTakesAndClaimsButNotTheOnePressCountNorTheFirstPur
 }
 
 TEST_F(ShopPacks, TakesAndTheirRewardsOutliveARestart) {
-    const PackTemplateConfig& gift = ShopService::Packs(Family::DailyPack)[0];
-    ASSERT_EQ(ShopService::CurrentOption(Family::DailyPack, gift.id), Free);
-    ASSERT_TRUE(ShopService::TakePack(Family::DailyPack, gift.id, Free));
+    // Held by its id: the restart reads the collection anew.
+    const int gift = ShopService::Packs(Family::DailyPack).at(0).id;
+    ASSERT_EQ(ShopService::CurrentOption(Family::DailyPack, gift), Free);
+    ASSERT_TRUE(ShopService::TakePack(Family::DailyPack, gift, Free));
     ASSERT_TRUE(ShopService::TakePack(Family::MonthlyPack, 2, IAP));
     const float gold = Gold();
     Game::Step(2);
     Game::ShutDown();
     Game::BootToHome();
     EXPECT_EQ(Gold(), gold);
-    EXPECT_FALSE(ShopService::TakePack(Family::DailyPack, gift.id, Free));
+    EXPECT_FALSE(ShopService::TakePack(Family::DailyPack, gift, Free));
     EXPECT_EQ(ShopService::GetPurchaseIAPCountWithType(Family::MonthlyPack), 1);
     EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), 1);
 }

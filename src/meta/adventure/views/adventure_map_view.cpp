@@ -90,11 +90,10 @@ void AdventureSlotController::UpdateUI() {
     if (canSelect && isShowPop)
         Tweens::Scale(&ringImg->Owner(), 1.08f, RealSeconds(0.6f)).SetLoops(-1, LoopKind::Yoyo);
 
-    baseImg->SetPicture(AdventurePicture(fmt::format("AdventureThemes/{0}/{0}", thisData.themeId))).Show();
+    baseImg->SetPicture(AdventurePicture(AdventureService::GetSlotBaseByTheme(thisData.themeId))).Show();
     if (thisData.decorId != 0)
         decorImg
-            ->SetPicture(
-                AdventurePicture(fmt::format("AdventureThemes/{0}/{0}_{1}", thisData.themeId, thisData.decorId)))
+            ->SetPicture(AdventurePicture(AdventureService::GetSlotDecorByTheme(thisData.themeId, thisData.decorId)))
             .Show();
     const Color tint = state == AdventureRowState::Locked ? Theme::Colors::Locked : Color{};
     for (Ref<Image> part : {decorImg, baseImg, typeImg})
@@ -179,15 +178,20 @@ void AdventureSlotController::OnClick() {
                             ScreenAdventureNodeChestProperty{selectable, detail.FirstValue(), node, place});
         return;
     case Slot::Hero:
-        // The service grants and passes once; a second press, or one on a stale row, is refused there.
         if (selectable)
-            AdventureService::ClaimHero(node, place);
+            OnClaimRewardHeroNode();
         else
             UILoader::ShowModal(ModalKey::ScreenAdventureNodeHero,
                                 ScreenAdventureNodeHeroProperty{detail.FirstValue(), false, node, place});
         return;
     default: return;
     }
+}
+
+void AdventureSlotController::OnClaimRewardHeroNode() {
+    // The service grants and passes once; a second press, or one on a stale row, is refused there. The pass makes
+    // the row anew, and this place goes at the end of the frame: nothing is read after the claim.
+    AdventureService::ClaimHero(order, slot);
 }
 
 void AdventureRowController::OnAttach() {

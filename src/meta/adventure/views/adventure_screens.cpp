@@ -7,13 +7,16 @@
 #include "core/time/time_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/routine.h"
+#include "meta/adventure/adventure_battle.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/blessing_curse_service.h"
 #include "meta/adventure/shrine_service.h"
+#include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/adventure/views/bonus_views.h"
 #include "meta/shop/shop_service.h"
+#include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
@@ -55,10 +58,12 @@ Task<> CloseTheClimb(Ref<WindowBase> climb) {
 }
 
 /// The shop's own offer comes up a moment after the climb has gone, as it does when home comes up: the hero pack
-/// that a hero claim asked for, else the offers of the run.
+/// that a hero claim asked for, else the offers of the run. A window that took the screen meanwhile, such as the
+/// pop-up of a feature that a hero opened, comes first, and the home screen makes the offer once it has closed.
 Task<> OfferAfterTheClimb() {
     co_await WaitRealSeconds(0.1f);
-    ShopService::ShowAutoOffer();
+    if (!UILoader::IsInTransition() && UILoader::Modals() && UILoader::Modals()->Count() == 0)
+        ShopService::ShowAutoOffer();
 }
 
 } // namespace
@@ -92,6 +97,7 @@ void ScreenAdventureMode::OnAttach() {
             row.InitData(DataManager::AdventureProgress().GetNodeConfig(OrderAt(index)));
         });
     loopList->SetCount(AdventureService::GetNodeCount());
+    AddAdventureInfoButtons(page);
     UpdateTicket();
     finished->Show(AdventureService::IsMapFinished());
     Run(JumpToCurrent());
@@ -166,8 +172,13 @@ void ScreenAdventureNodeBattle::OnAttach() {
     Widget& top = Theme::Row(window, Theme::Gap::Large);
     slotHolder =
         top.AddChild("slot").Size(AdventureSlotController::SlotWidth * 1.3f, AdventureSlotController::SlotHeight);
-    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX();
+    Widget& words = Theme::Column(top, Theme::Gap::Small).FillX().Align(Anchor::Left);
     stageText = Theme::Heading(words).AlignLeft();
+    // Where the battle is fought: the land of the place, under its crest.
+    Widget& land = Theme::Row(words, Theme::Gap::Small).Align(Anchor::Left);
+    land.Owner().SetName("battle_land");
+    landCrest = Theme::Icon(land, {}, Theme::IconSize::Small);
+    landName = Theme::Text(land);
     about = Theme::Text(words).AlignLeft();
     blessings = words.AddChild<BlessingCurseList>("bless_curse");
     Widget& well = Theme::Well(window);
@@ -189,6 +200,8 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
         .Owner()
         .SetLocalScale(1.3f);
     stageText->SetText(StepName(shown.order));
+    landCrest->SetPicture(AdventureBattle::CrestOf(shown.data.themeId));
+    landName->SetText(Text(fmt::format("region_{}", shown.region)));
     const AdventureRowState state = AdventureService::GetRowState(shown.order);
     about->SetText(state == AdventureRowState::Passed   ? Text("passed")
                    : shown.canPlay                      ? Text("battle_des")
@@ -279,9 +292,6 @@ void ScreenAdventureNodeGate::SpeedUpAds() {
 void ScreenAdventureNodeGate::SkipWithGems() {
     if (finishing)
         return;
-    if (!MoneyService::IsEnoughMoney(Resource::Money(MoneyType::Gem, AdventureService::GetGateSkipPrice()),
-                                     Shortfall::Tell))
-        return;
     if (AdventureService::SkipGateWithGems()) {
         finishing = true;
         Run([](Ref<ScreenAdventureNodeGate> self) -> Task<> { co_await self->Close(); }(Ref(this)));
@@ -297,16 +307,29 @@ void ScreenAdventureNodeGate::Finish() {
 }
 
 void ScreenAdventureNodeShop::OnAttach() {
-    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Small);
+    auto& window = Theme::Window(*this, Text("shop"), Theme::WindowWidth::Large);
     container = window;
-    NodePicture(window, "AdventureTypes/Shop/1");
     Theme::Text(window, Text("shop_des"));
+    shopList = window.AddChild<ScrollerAdventurePack>("shop_list");
     skipButton =
         Theme::Button(window, "skip_btn", Text("move_on"), Theme::Tone::Blue).OnClick([this] { Run(MoveOn()); });
 }
 
 void ScreenAdventureNodeShop::OnPropertySet() {
     skipButton->Show(Property.canPlay);
+    shopList->SetData(AdventureService::GetShopId(Property.shopId), Property.canPlay);
+}
+
+void ScreenAdventureNodeShop::OnCreate() {
+    // Once its wares are all gone, the shop has been left.
+    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] {
+        if (Property.canPlay && !shopList->CanPurchase())
+            Run(MoveOn());
+    });
+}
+
+void ScreenAdventureNodeShop::OnDestroy() {
+    AppBus().StopAll(this);
 }
 
 Task<> ScreenAdventureNodeShop::MoveOn() {
@@ -336,7 +359,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
         if (!config)
             continue;
         view->SetSlot(shrine.order, shrine.slot, big);
-        view->SetData(*config, shrine.canPlay, true, false, false, true);
+        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
     }
     skip->Show(shrine.canPlay);
 }

@@ -9,6 +9,7 @@
 namespace duskhold {
 
 class AdventureSlotController;
+class ScrollerAdventurePack;
 class AdventureRowController;
 class BlessingCurseList;
 class ShrineItemView;
@@ -91,6 +92,8 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<engine::Label> title;
     engine::Ref<engine::Widget> slotHolder;
     engine::Ref<engine::Label> stageText;
+    engine::Ref<engine::Image> landCrest;
+    engine::Ref<engine::Label> landName;
     engine::Ref<engine::Label> about;
     engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;
@@ -120,12 +123,16 @@ class ScreenAdventureNodeGate final : public ModalCommon {
     bool finishing = false;
 };
 
+/// A shop node's wares. Once they are all taken, the node is passed and the window closes.
 class ScreenAdventureNodeShop final : public ModalGeneric<ScreenAdventureNodeShopProperty> {
     void OnAttach() override;
     void OnPropertySet() override;
+    void OnCreate() override;
+    void OnDestroy() override;
     engine::Task<> MoveOn();
 
     engine::Ref<engine::Widget> skipButton;
+    engine::Ref<ScrollerAdventurePack> shopList;
 };
 
 class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeShrineProperty> {

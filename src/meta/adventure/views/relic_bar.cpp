@@ -22,6 +22,8 @@ constexpr float Overshoot = 20;
 constexpr float BubbleWidth = 360;
 /// How far above the tapped relic the tooltip stands.
 constexpr float Raise = 120;
+/// The drawer's button beside the relics, and a gap.
+constexpr float ClearOfButton = 76;
 
 std::string IconOf(int id) {
     return PathOf(PathResourceUtils::iconRelics, id);
@@ -54,7 +56,7 @@ void RelicView::OnDisable() {
 
 void RelicView::SetData(RelicProperty data) {
     property = data;
-    Named("relic_" + std::to_string(property.id));
+    Named("relic_btn_" + std::to_string(property.id));
     Refresh();
 }
 
@@ -189,10 +191,10 @@ void RelicTooltip::SetData(Vec2 position, std::string_view picture, std::string 
     icon->SetPicture(picture);
     nameTxt->SetText(std::move(nameLocalize));
     desTxt->SetText(std::move(desLocalize));
-    // Beside the relic, so as not to cover the bar, and raised towards the middle of the screen.
+    // Beside the relic and clear of the drawer's button, raised towards the middle of the screen.
     const Rect area = ScreenRect();
-    bubble->At(Anchor::TopLeft,
-               {position.x - area.x + CellSize * 0.75f, std::max(position.y - area.y - Raise, BubbleWidth * 0.3f)});
+    bubble->At(Anchor::TopLeft, {position.x - area.x + CellSize * 0.5f + ClearOfButton,
+                                 std::max(position.y - area.y - Raise, BubbleWidth * 0.3f)});
     bubble->Pivot(Anchor::Left);
     Widget::Show();
 }

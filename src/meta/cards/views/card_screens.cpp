@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "meta/cards/card_service.h"
+#include "meta/shop/views/growth_fund_views.h"
 #include "ui/links.h"
 #include "ui/windows/go_to_service.h"
 #include "ui/windows/ui_loader.h"
@@ -134,6 +135,7 @@ void ScrollerCardEquipView::OnAttach() {
     // The slots sit in a well of their own, clear of the hall behind them.
     Image& well = Theme::Well(*this).Named("slot_well");
     row = Theme::Row(well, Theme::Gap::Small).Align(Anchor::Top);
+    well.AddChild<SlotCardView>("slot_card");
     swapBtn = Theme::Tag(*this, Text("swap_hint"), Theme::Tone::Gold).Named("swap_hint");
     swapBtn->Hide();
 }
@@ -257,9 +259,8 @@ void ScreenCardUpgrade::UpdateView() {
 
 void ScreenCardUpgrade::OnUpgrade() {
     const int id = Property.id;
-    if (!CardService::CanUpgrade(id, true))
+    if (!CardService::UpgradeCard(id, true))
         return;
-    CardService::UpgradeCard(id);
     SoundManager::Play(SoundUI::sfx_ui_card_upgrade);
     UILoader::ShowNotification(Text("upgrade_success"));
     AppBus().Emit(CardInventory::UpgradeCardSuccess, id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
 #include "core/time/time_manager.h"
@@ -119,12 +120,26 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
     head.AsRow(Theme::Gap::Large).Padding({20, 8}).FillX();
     Theme::Heading(head, Text("daily_deal_title"));
     Theme::Spacer(head);
+    Theme::RoundButton(head, "watch_ads_pack_btn", "Graphics/IconShop/limited_pack_watch_ads", Theme::Tone::Blue, 60)
+        .OnClick([] { UILoader::ShowModal(LimitedPacks::WatchAds.modal); })
+        .With<WatchAdsLimitedPackButton>();
     head.AddChild<ReRollDailyDealBtn>("reroll");
-    auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals);
+    auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals).ShowsRenewal();
     page.Owner().Add<DealsRefresh>(list);
     tabs.AddTab("TabDailyDeal", Text("tab_daily_deal"), page, "Graphics/IconShop/daily_deal")
         .With<NotificationView>(NotificationType::DailyDeal, OfferEvents())
         .With<EnablePacksWithCondition>(OfferType::DailyDeal, OfferEvents());
+}
+
+void WatchAdsLimitedPackButton::OnCreate() {
+    for (const AnyEvent event :
+         {AnyEvent(PurchasedBundlePack), AnyEvent(ShopService::PackTaken), AnyEvent(MoneyService::UpdateResource)})
+        AppBus().Listen(event, this, [this] { UpdateView(); });
+    UpdateView();
+}
+
+void WatchAdsLimitedPackButton::UpdateView() {
+    Owner().SetActive(ConditionService::OfferIsValid(OfferType::WatchAds) && !ShopService::HasNoAds());
 }
 
 // The first-purchase bonus.
@@ -188,7 +203,7 @@ Task<> ScreenFirstPurchased::OnGoTo() {
 
 void ScreenLimitedPack::OnAttach() {
     auto& window = Theme::Window(*this, Text(kind.title), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Violet});
-    Theme::Rays(window, 360);
+    rays = Theme::Rays(window, 360);
     if (kind.timed) {
         Widget& row = Theme::Row(window, Theme::Gap::Small).Named("countdown");
         Theme::Caption(row, Text("limited_ends_in"));
@@ -203,8 +218,13 @@ void ScreenLimitedPack::OnAttach() {
 
 void ScreenLimitedPack::OnEnable() {
     AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, &ScreenLimitedPack::Pop);
+    AppBus().Listen(ShopService::PackTaken, this, [this](const PackTake& take) {
+        if (take.module == kind.family->module && take.type == PurchaseType::IAP)
+            AppBus().Emit(kind.purchased);
+    });
     const bool valid = IsValid();
     pack->Show(valid);
+    rays->Show(valid);
     ended->Show(!valid);
     if (countdown)
         countdown->Show(valid);
@@ -272,13 +292,13 @@ class LimitedOfferEntry final : public Component {
         Owner().SetActive(kind != nullptr);
         if (!kind)
             return;
-        const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(*kind), 0));
+        // In the window's last second, look again once it is over.
+        const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(*kind), 1));
         thread = ThreadService::Timer(seconds, ThreadType::IgnoreTimeScale, "LimitedOfferEntry")
                      .Subscribe([this] { UpdateView(); })
                      .Start();
         view->SetSource(thread.Adapter());
-        Owner().Get<Theme::IconButton>()->Icon().SetPicture(std::string("Graphics/IconShop/") +
-                                                            kind->family->source.data());
+        Owner().Get<Theme::IconButton>()->Icon().SetPicture("Graphics/IconShop/" + std::string(kind->family->source));
     }
 
     Ref<ProgressView> view;

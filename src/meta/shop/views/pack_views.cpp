@@ -43,6 +43,8 @@ std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
     case PackReset::Daily: return ResetPeriod::Day;
     case PackReset::Weekly: return ResetPeriod::Week;
     case PackReset::Monthly: return ResetPeriod::Month;
+    // The adventure's packs end with its season, which its own screens count down.
+    case PackReset::Season:
     case PackReset::Never: break;
     }
     return std::nullopt;
@@ -57,9 +59,6 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).Width(300).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    // A pack that renews at a time says when.
-    if (const std::optional<ResetPeriod> period = RenewsEvery(family.reset))
-        card->AddChild<TimeToNextReset>("renews", *period);
     picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
     face = card->AddChild<PurchaseTemplate>("face");
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
@@ -78,6 +77,16 @@ PackView& PackView::ShowsValue() {
     value = Theme::Title(*card).Named("value");
     value->Owner().SetSiblingIndex(0);
     UpdateView();
+    return *this;
+}
+
+PackView& PackView::ShowsRenewal() {
+    const std::optional<ResetPeriod> period = RenewsEvery(family.reset);
+    if (renews || !period)
+        return *this;
+    // The time until the pack renews heads the card.
+    renews = card->AddChild<TimeToNextReset>("renews", *period);
+    renews->Owner().SetSiblingIndex(0);
     return *this;
 }
 
@@ -112,7 +121,7 @@ void PackView::UpdateView() {
     const float bonus = ShopService::FirstTakeBonus(family, id);
     firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
     first->Show(bonus > 0);
-    const bool active = ShopService::IsActivePack(family, id);
+    const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id));
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     cover->Show(!active);
     // A family that is not open yet shows its pack without a button.
@@ -129,7 +138,7 @@ void PackView::UpdateView() {
 }
 
 void PackView::Take(PurchaseType type) {
-    if (ShopService::TakePack(family, id, type, this))
+    if (taker ? taker(id, type, this) : ShopService::TakePack(family, id, type, this))
         UpdateView();
 }
 
@@ -169,6 +178,8 @@ void PackList::InitOrUpdateView() {
             view.SetData(pack.id);
             if (showsValues)
                 view.ShowsValue();
+            if (showsRenewal)
+                view.ShowsRenewal();
             if (cardWidth > 0)
                 view.Width(cardWidth);
         },
@@ -242,7 +253,7 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
                            .Cover()
                            .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
-        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family);
+        Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family).ShowsRenewal();
         periods.AddTab(names[index], Text(texts[index]), list);
     }
     tabs.AddTab("TabPacks", Text("tab_packs"), page, Theme::Glyph("chest_gold_shut"))

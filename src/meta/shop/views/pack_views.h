@@ -25,6 +25,14 @@ public:
     }
     /// Shows the amount of the first reward in large figures, for the packs that are one amount of money.
     PackView& ShowsValue();
+    /// For a family with rules of its own: a press takes the pack through `take`, and the pack can be had only while
+    /// `open` holds as well as its options allow.
+    using Taker = std::function<bool(int id, PurchaseType type, const RewardToken& source)>;
+    PackView& TakesWith(Taker take, std::function<bool(int id)> open) {
+        return taker = std::move(take), opens = std::move(open), *this;
+    }
+    /// Heads the card with the time until the pack renews, for a family that renews at a time.
+    PackView& ShowsRenewal();
 
     const PackFamily& family;
 
@@ -38,8 +46,11 @@ private:
     int id;
     bool closesWindow = false;
     std::optional<engine::Event<>> afterClose;
+    Taker taker;
+    std::function<bool(int id)> opens;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
+    engine::Ref<engine::Widget> renews;
     engine::Ref<engine::Widget> first, cover;
     engine::Ref<PurchaseTemplate> face;
 };
@@ -53,6 +64,7 @@ public:
     void InitOrUpdateView();
     /// Its cards show their amounts in large figures.
     PackList& ShowsValues() { return showsValues = true, *this; }
+    PackList& ShowsRenewal() { return showsRenewal = true, *this; }
     /// Narrower cards than the shop's.
     PackList& CardWidth(float width) { return cardWidth = width, *this; }
 
@@ -64,6 +76,7 @@ private:
 
     Packs packs;
     bool showsValues = false;
+    bool showsRenewal = false;
     float cardWidth = 0;
     ReusedViews<PackView> views;
     engine::Ref<engine::Label> empty;

@@ -7,7 +7,6 @@
 #include "core/time/player_time.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/views/pack_views.h"
-#include "ui/widgets/progress_view.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -42,9 +41,6 @@ void ScreenMoneyPack::OnAttach() {
     auto& window = Theme::Window(*this, Text(fmt::format("{}_title", family.source)), Theme::WindowWidth::Large);
     Theme::Text(window, Text(fmt::format("{}_des", family.source)));
     Theme::ScrollRow(window).FillX().AddChild<PackList>("packs", family).CardWidth(CardWidth);
-    Widget& foot = Theme::Row(window, Theme::Gap::Small);
-    Theme::Caption(foot, Text("free_packs_renew_in"));
-    foot.AddChild<TimeToNextReset>("renews", ResetPeriod::Day);
 }
 
 void ScreenStarterPack::OnAttach() {

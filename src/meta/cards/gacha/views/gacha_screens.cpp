@@ -1,6 +1,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
+#include "meta/shop/views/chapter_pack_views.h"
 #include "meta/shop/views/growth_fund_views.h"
 #include "meta/shop/views/offer_views.h"
 #include "meta/shop/views/pack_views.h"
@@ -297,7 +298,8 @@ void ScreenShop::OnAttach() {
     AddMoneyBar(*page.corner, MoneyType::GoldenItemKey);
     AddMoneyBar(*page.corner, MoneyType::GoldenCardKey);
     page.AsColumn(0);
-    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs");
+    // The shop has many tabs: those not on show are their icons alone.
+    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Compact();
     Widget& pages = page.AddChild("pages").Fill();
 
     Widget& items = Theme::Row(pages, Theme::Gap::Large).Named("gacha_item_page").Cover().Align(Anchor::Top);
@@ -317,6 +319,7 @@ void ScreenShop::OnAttach() {
     AddLastingPackTabs(tabs, pages);
     AddAdvantagePacksTab(tabs, pages);
     AddGrowthFundTab(tabs, pages);
+    AddChapterPacksTab(tabs, pages);
 }
 
 // The reveal.

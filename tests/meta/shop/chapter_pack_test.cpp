@@ -1,0 +1,75 @@
+#include "core/data/res_loader.h"
+#include "core/events/events.h"
+#include "driver/game.h"
+#include "meta/campaign/player_world_map.h"
+#include "meta/shop/shop_service.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace duskhold {
+namespace {
+
+using namespace test;
+namespace Family = ShopFamilies;
+
+PackTemplateConfig Pack(int id) {
+    PackTemplateConfig pack;
+    pack.id = id;
+    pack.rewards = {{Reward::Money(MoneyType::Gem, 10), 0}};
+    pack.purchaseList = {{PurchaseType::IAP, 1}};
+    return pack;
+}
+
+class ChapterPacks : public GameTest {
+protected:
+    void SetUp() override {
+        Game::BootToHome();
+        ShopOfferCollection chapters;
+        for (const int id : {1003, 1001, 1002, 2001})
+            chapters.dataGroups.push_back({Pack(id), {}});
+        ResLoader::Replace(
+            ShopService::allShopPath,
+            ShopAllDataCollection{{{std::string(Family::ChapterPack.collection), engine::ToJson(chapters)}}});
+    }
+    static void NextStage(int stage) { DataPlayer::GetModule<PlayerWorldMap>().dataBase.nextStageMax = stage; }
+    static std::vector<int> Order() {
+        std::vector<int> ids;
+        for (const PackTemplateConfig& pack : ShopService::ChapterPacks())
+            ids.push_back(pack.id);
+        return ids;
+    }
+};
+
+TEST_F(ChapterPacks, AMapsPackOpensOnceTheNextStageLiesBeyondItAndSellsOnlyThen) {
+    NextStage(102005);
+    EXPECT_TRUE(ShopService::IsOpenPackChapter(1001));
+    EXPECT_FALSE(ShopService::IsOpenPackChapter(1002));
+    EXPECT_FALSE(ShopService::IsOpenPackChapter(2001));
+    EXPECT_FALSE(ShopService::TakePack(Family::ChapterPack, 1002, PurchaseType::IAP)) << "a closed pack is not sold";
+    EXPECT_TRUE(ShopService::TakePack(Family::ChapterPack, 1001, PurchaseType::IAP));
+
+    NextStage(212005);
+    EXPECT_TRUE(ShopService::IsOpenPackChapter(2012)) << "at the campaign's last stage, the last map's pack opens";
+    EXPECT_TRUE(ShopService::IsOpenPackChapter(1002));
+}
+
+TEST_F(ChapterPacks, PacksForSaleComeFirstThenTheOthersEachByTheirIds) {
+    NextStage(103001);
+    EXPECT_THAT(Order(), testing::ElementsAre(1001, 1002, 1003, 2001));
+    EXPECT_TRUE(ShopService::TakePack(Family::ChapterPack, 1001, PurchaseType::IAP));
+    EXPECT_THAT(Order(), testing::ElementsAre(1002, 1001, 1003, 2001)) << "a pack used up moves behind";
+}
+
+TEST_F(ChapterPacks, AMapsFirstPassIsNotedForItsWorld) {
+    auto& module = DataPlayer::GetModule<PlayerChapterPack>();
+    AppBus().Emit(PlayerWorldMap::PassedMapWithStage, 2030051);
+    EXPECT_TRUE(module.GetDict(2).ValueOr(3));
+    EXPECT_FALSE(module.GetDict(1).ValueOr(3));
+    AppBus().Emit(PlayerWorldMap::PassedMapWithStage, 301005);
+    EXPECT_TRUE(module.GetDict(3).empty()) << "a third world is kept nowhere";
+    EXPECT_EQ(module.GetDataJson().find("3010"), std::string::npos);
+}
+
+} // namespace
+} // namespace duskhold
