@@ -1,15 +1,20 @@
 // The map editor as a designer works it: a shipped map opened, changed, saved and played, and a broken one refused.
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/roster_events.h"
 #include "battle/core/units/unit.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/editor/map_editor_file.h"
+#include "battle/editor/play_editor.h"
 #include "battle/editor/views/map_editor_scene.h"
+#include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
+#include "engine/base/bus.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "meta/campaign/level_config.h"
 #include "support/game_test.h"
 #include "ui/scenes/scene_load_async.h"
 
@@ -80,12 +85,48 @@ TEST_F(MapEditorAtWork, PlayTestsAMapWithoutBuildingsWithTheHeroWhereItStarts) {
     session.name = "map_101001";
     session.map = MapTemplate{.spawnPoints = {{0, {10, 0}}}};
     MapEditorService::Config().HeroPos = {3, -2};
-    engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::PlayEditor));
-    Game::Until("back_to_editor_btn");
+    RunScript("load PlayEditor\nuntil back_to_editor_btn 30");
     Game::Step(20);
     const UnitPtr& hero = BattleManager::MainHero();
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->GetUnit().Owner().Position(), (Vec2{3, -2}));
+}
+
+TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
+    Game::BootToHome();
+    MapEditorService::Session& session = MapEditorService::CurrentSession();
+    session.name = "map_101001";
+    std::string error;
+    session.map = MapEditorFile::Read("map_101001", error);
+    ASSERT_GE(session.map->spawnPoints.size(), 1u);
+    RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
+    std::vector<Vec2> spawned;
+    engine::Lifetime ears;
+    BattleBus().Listen(Battle::EnemySpawn, &ears,
+                       [&](const UnitPtr& enemy) { spawned.push_back(enemy->GetUnit().Owner().Position()); });
+    RunScript("type enemy_id_input 11000\ntype number_input 2\ntap spawn_enemy_btn");
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_LT((spawned[0] - session.map->spawnPoints.front().pos).Length(), 1.f) << "at spawn point 0";
+    RunScript("type enemy_id_input eleven\ntap spawn_enemy_btn\nwait 0.2\ntext Enter an enemy id");
+    EXPECT_EQ(spawned.size(), 2u);
+}
+
+TEST(MapEditorSpawnForm, FillsWhatIsLeftEmptyAndRefusesAnEnemyIdThatIsNoNumber) {
+    struct Case {
+        std::string_view id, location, number, level;
+        std::optional<std::array<int, 4>> entry;
+    };
+    for (const Case& form : {Case{"10001", "2", "", "", std::array{10001, 2, 1, 2}},
+                             Case{"10001", "", "3", "0", std::array{10001, 2, 3, 0}},
+                             Case{"10001", "x", "", "5", std::array{10001, 5, 1, 0}}, Case{"ten", "", "", "", {}},
+                             Case{"-1", "", "", "", {}}}) {
+        const auto entry = PlayTestSpawn::ReadForm(form.id, form.location, form.number, form.level);
+        ASSERT_EQ(entry.has_value(), form.entry.has_value()) << form.id;
+        if (entry)
+            EXPECT_EQ((std::array{entry->enemyId, entry->enemyLevel, entry->spawnNumber, entry->spawnLocation}),
+                      *form.entry)
+                << form.id << " " << form.location << " " << form.number << " " << form.level;
+    }
 }
 
 TEST(MapEditorBuildingList, TakesTheFirstIdOfEachEntryAndSkipsAnEntryWithout) {

@@ -3,6 +3,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/editor/map_editor_file.h"
+#include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
@@ -544,10 +545,22 @@ std::vector<std::pair<std::size_t, int>> MapEditorScrollerBuilding::Ids(const st
 
 void AddPlayEditorControls(Object& battleCanvas) {
     auto& canvas = *battleCanvas.Get<engine::Widget>();
-    Theme::Button(canvas, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue)
-        .Small()
-        .At(engine::Anchor::BottomLeft, {16, -16})
-        .OnClick([] { BattleBus().Emit(MapEditorEvent::BackToMapEditor); });
+    auto& panel = Theme::Panel(canvas).At(engine::Anchor::Left, {12, 0});
+    panel.Owner().SetName("play_test_spawn");
+    Theme::Heading(panel, "Enemies by hand");
+    std::vector<Ref<engine::TextField>> fields;
+    for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy id"},
+                                     {"location_input", "spawn point 0"},
+                                     {"number_input", "how many 1"},
+                                     {"level_input", "level 2"}})
+        fields.emplace_back(&Theme::Field(panel, name, hint).Width(220));
+    Theme::Button(panel, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
+        PlayTestSpawn::OnClickSpawn(fields[0]->GetText(), fields[1]->GetText(), fields[2]->GetText(),
+                                    fields[3]->GetText());
+    });
+    Theme::Button(panel, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::BackToMapEditor);
+    });
 }
 
 void BuildMapEditorScene(Object& scene) {
