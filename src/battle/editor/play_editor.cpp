@@ -66,6 +66,9 @@ engine::Task<> SetupBattleEditor::InitMap() {
     }
     LevelDesignMapEditor& map = StageMap::LoadTemplate(Owner(), session.name, *session.map);
     const engine::Ref<LevelDesignMapEditor> mapRef(&map);
+    // The play-test shows the borders that the designer marked.
+    if (!map.Map().borderDelivery.empty())
+        map.ShowBorder();
     co_await engine::WaitFrames(2);
     // Without a building the hero stays where it is.
     if (const UnitPtr& hero = BattleManager::MainHero();

@@ -257,6 +257,21 @@ TEST(MapEditorGrid, ColoursTheTilesAsACheckerboardFromTheFirst) {
     }
 }
 
+TEST_F(MapEditor, ShowsAMapsBorderMarkersWhereItsTilesLieAndTakesThemAway) {
+    MapTemplate map;
+    map.borderDelivery = {{true, {1, 2}, {1.5f, 2.5f}}, {true, {4, 4}, {4.5f, 4.5f}}};
+    auto& root = engine::Scene::Create("map").Add<LevelDesignMapEditor>(map);
+    root.ShowBorder();
+    Game::Step();
+    ASSERT_EQ(root.decor->Children().size(), 2u);
+    EXPECT_TRUE(root.decor->IsActive());
+    EXPECT_EQ(root.decor->Children()[1]->Position(), (Vec2{4.5f, 4.5f}));
+    root.HideBorder();
+    Game::Step();
+    EXPECT_TRUE(root.decor->Children().empty());
+    EXPECT_FALSE(root.decor->ActiveSelf());
+}
+
 TEST(MapEditorGrid, OrdersPointsByAWalkToTheNearestLeft) {
     EXPECT_THAT(LevelDesignMapEditor::SortPointsByProximity({{0, 0}, {5, 0}, {1, 0}}),
                 testing::ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{5, 0}));
