@@ -5,9 +5,11 @@
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"
+#include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/base/bus.h"
+#include "engine/data/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
@@ -311,6 +313,9 @@ private:
         MapEditorService::Session& session = MapEditorService::CurrentSession();
         session.map = map;
         session.name = std::filesystem::path(nameOrPath).stem().string();
+        // A map read from a file goes back to it; a shipped one to the data folder.
+        const bool shipped = engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath);
+        session.savePath = shipped ? std::string() : nameOrPath;
         // The ground and the grid are those of the map: the scene is built anew around it.
         engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::MapEditor));
     }
