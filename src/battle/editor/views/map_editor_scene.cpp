@@ -3,10 +3,13 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/editor/map_editor_file.h"
+#include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"
+#include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/base/bus.h"
+#include "engine/data/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
@@ -310,6 +313,9 @@ private:
         MapEditorService::Session& session = MapEditorService::CurrentSession();
         session.map = map;
         session.name = std::filesystem::path(nameOrPath).stem().string();
+        // A map read from a file goes back to it; a shipped one to the data folder.
+        const bool shipped = engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath);
+        session.savePath = shipped ? std::string() : nameOrPath;
         // The ground and the grid are those of the map: the scene is built anew around it.
         engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::MapEditor));
     }
@@ -448,8 +454,9 @@ engine::Widget& AddStatusPicker(engine::Widget& panel) {
     };
     MapEditorService::OnStatusChange(&label, show);
     show();
+    auto& buttons = Theme::Grid(column, 2, Theme::Gap::Small);
     for (const MapEditorStatus status : Picked)
-        Theme::Button(column, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
+        Theme::Button(buttons, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
             MapEditorService::SetStatus(status);
             BattleBus().Emit(MapEditorEvent::ChangeStatus, status);
         });
@@ -502,7 +509,7 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
     const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620);
+    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620).Clip();
     path.SetText(session.savePath.empty() ? MapEditorFile::ShippedPath(session.name) : session.savePath);
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
         if (MapEditorService::GenMap)
@@ -543,10 +550,22 @@ std::vector<std::pair<std::size_t, int>> MapEditorScrollerBuilding::Ids(const st
 
 void AddPlayEditorControls(Object& battleCanvas) {
     auto& canvas = *battleCanvas.Get<engine::Widget>();
-    Theme::Button(canvas, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue)
-        .Small()
-        .At(engine::Anchor::BottomLeft, {16, -16})
-        .OnClick([] { BattleBus().Emit(MapEditorEvent::BackToMapEditor); });
+    auto& panel = Theme::Panel(canvas).At(engine::Anchor::Left, {12, 0});
+    panel.Owner().SetName("play_test_spawn");
+    Theme::Heading(panel, "Enemies by hand");
+    std::vector<Ref<engine::TextField>> fields;
+    for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy id"},
+                                     {"location_input", "spawn point 0"},
+                                     {"number_input", "how many 1"},
+                                     {"level_input", "level 2"}})
+        fields.emplace_back(&Theme::Field(panel, name, hint).Width(220));
+    Theme::Button(panel, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
+        PlayTestSpawn::OnClickSpawn(fields[0]->GetText(), fields[1]->GetText(), fields[2]->GetText(),
+                                    fields[3]->GetText());
+    });
+    Theme::Button(panel, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::BackToMapEditor);
+    });
 }
 
 void BuildMapEditorScene(Object& scene) {
