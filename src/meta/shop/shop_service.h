@@ -19,9 +19,9 @@
 ///   price is spent and the count rises;
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
-/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take, nor for a one-press take
-/// of a money window's pack), and opens the reward screen. A pack with a `bonusForFirst` adds it to its first reward at
-/// the first take of each option.
+/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take, nor for a one-press
+/// take of a money window's pack), and opens the reward screen. A pack with a `bonusForFirst` adds it to its first
+/// reward at the first take of each option.
 ///
 /// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
 /// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
