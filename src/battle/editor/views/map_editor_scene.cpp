@@ -73,6 +73,18 @@ std::vector<SpriteDelivery> BuildingList(float tile) {
     return entries;
 }
 
+/// A built tile shows how its building stands to the main building of the links being edited.
+Color LinkColour(const Ref<EditorUnit>& unit) {
+    const auto links = unit ? unit->Owner().Get<EditorBuildingLinks>() : Ref<EditorBuildingLinks>();
+    if (links && links->highlightLevel == 0)
+        return Theme::Colors::Gold.WithAlpha(0.6f);
+    if (links && links->highlightLevel > 0)
+        return Theme::Colors::Good.WithAlpha(0.55f);
+    if (links && links->lowLight)
+        return Color{0.2f, 0.2f, 0.25f, 0.35f};
+    return Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+}
+
 /// The tiles, painted over the ground: a faint checkerboard, the built tiles, the borders and what is lit.
 class GridView final : public engine::Drawable {
 public:
@@ -89,7 +101,7 @@ private:
                 continue;
             Color color = tile.offsetColor ? Color{1, 1, 1, 0.10f} : Color{0, 0, 0, 0.10f};
             if (tile.isBuilt)
-                color = Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+                color = LinkColour(tile.unit);
             if (tile.isRemove)
                 color = Color{0, 0, 0, 0.5f};
             if (tile.borderShown)
