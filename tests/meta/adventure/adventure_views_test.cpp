@@ -124,6 +124,18 @@ TEST_F(AdventureViews, TheHeroPacksStandOnTheHomeScreenFromTheFirstHeroUntilTheS
     EXPECT_FALSE(Game::IsPresent("adventure_hero_pack_btn")) << "the next season shuts it again, though hidden";
 }
 
+TEST_F(AdventureViews, TheHeroPackBringsUpThePopUpsOfTheFeaturesThatOpenedBehindIt) {
+    UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
+    Game::Until(ModalKey::ScreenAdventureHeroPack);
+    Player::WaitUntilReady();
+    FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
+    Game::Wait(0.5f);
+    ASSERT_TRUE(FeatureService::ContainInQueueFeature(FeatureType::AdventureHeroPack));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::NotiUnlockFeature)) << "not over the pack";
+    Player::Back();
+    Game::Until(ModalKey::NotiUnlockFeature, 2);
+}
+
 TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {
     const int rows = AdventureService::GetNodeCount();
     StandOn(rows + 1, 1);
