@@ -59,12 +59,12 @@ void SetupBattleEditor::OnDestroy() {
 }
 
 engine::Task<> SetupBattleEditor::InitMap() {
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    if (!session.map) {
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    if (!edited.map) {
         UILoader::HideLoading(true);
         co_return;
     }
-    LevelDesignMapEditor& map = StageMap::LoadTemplate(Owner(), session.name, *session.map);
+    LevelDesignMapEditor& map = StageMap::LoadTemplate(Owner(), edited.name, *edited.map);
     const engine::Ref<LevelDesignMapEditor> mapRef(&map);
     // The play-test shows the borders that the designer marked.
     if (!map.Map().borderDelivery.empty())

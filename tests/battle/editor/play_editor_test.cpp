@@ -81,9 +81,9 @@ TEST_F(MapEditorAtWork, GreysTheBuildingListWhileBuildingsAreLinked) {
 
 TEST_F(MapEditorAtWork, PlayTestsAMapWithoutBuildingsWithTheHeroWhereItStarts) {
     Game::BootToHome();
-    MapEditorService::Session& session = MapEditorService::CurrentSession();
-    session.name = "map_101001";
-    session.map = MapTemplate{.spawnPoints = {{0, {10, 0}}}};
+    MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    edited.name = "map_101001";
+    edited.map = MapTemplate{.spawnPoints = {{0, {10, 0}}}};
     MapEditorService::Config().HeroPos = {3, -2};
     RunScript("load PlayEditor\nuntil back_to_editor_btn 30");
     Game::Step(20);
@@ -94,11 +94,11 @@ TEST_F(MapEditorAtWork, PlayTestsAMapWithoutBuildingsWithTheHeroWhereItStarts) {
 
 TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
     Game::BootToHome();
-    MapEditorService::Session& session = MapEditorService::CurrentSession();
-    session.name = "map_101001";
+    MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    edited.name = "map_101001";
     std::string error;
-    session.map = MapEditorFile::Read("map_101001", error);
-    ASSERT_GE(session.map->spawnPoints.size(), 1u);
+    edited.map = MapEditorFile::Read("map_101001", error);
+    ASSERT_GE(edited.map->spawnPoints.size(), 1u);
     RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
     std::vector<Vec2> spawned;
     engine::Lifetime ears;
@@ -106,7 +106,7 @@ TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
                        [&](const UnitPtr& enemy) { spawned.push_back(enemy->GetUnit().Owner().Position()); });
     RunScript("type enemy_id_input 11000\ntype number_input 2\ntap spawn_enemy_btn");
     ASSERT_EQ(spawned.size(), 2u);
-    EXPECT_LT((spawned[0] - session.map->spawnPoints.front().pos).Length(), 1.f) << "at spawn point 0";
+    EXPECT_LT((spawned[0] - edited.map->spawnPoints.front().pos).Length(), 1.f) << "at spawn point 0";
     RunScript("type enemy_id_input eleven\ntap spawn_enemy_btn\nwait 0.2\ntext Enter an enemy id");
     EXPECT_EQ(spawned.size(), 2u);
 }

@@ -73,6 +73,18 @@ std::vector<SpriteDelivery> BuildingList(float tile) {
     return entries;
 }
 
+/// A built tile shows how its building stands to the main building of the links being edited.
+Color LinkColour(const Ref<EditorUnit>& unit) {
+    const auto links = unit ? unit->Owner().Get<EditorBuildingLinks>() : Ref<EditorBuildingLinks>();
+    if (links && links->highlightLevel == 0)
+        return Theme::Colors::Gold.WithAlpha(0.6f);
+    if (links && links->highlightLevel > 0)
+        return Theme::Colors::Good.WithAlpha(0.55f);
+    if (links && links->lowLight)
+        return Color{0.2f, 0.2f, 0.25f, 0.35f};
+    return Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+}
+
 /// The tiles, painted over the ground: a faint checkerboard, the built tiles, the borders and what is lit.
 class GridView final : public engine::Drawable {
 public:
@@ -89,7 +101,7 @@ private:
                 continue;
             Color color = tile.offsetColor ? Color{1, 1, 1, 0.10f} : Color{0, 0, 0, 0.10f};
             if (tile.isBuilt)
-                color = Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+                color = LinkColour(tile.unit);
             if (tile.isRemove)
                 color = Color{0, 0, 0, 0.5f};
             if (tile.borderShown)
@@ -241,12 +253,12 @@ public:
         : grid(grid), handles(handles), input(input), decorAutoLoad(ground) {}
 
     void Save(const std::string& path) {
-        const MapEditorService::Session& session = MapEditorService::CurrentSession();
+        const MapEditorService::EditedMap& edited = MapEditorService::Edited();
         const MapTemplate map = Current();
-        const auto result = MapEditorFile::Save(map, session.name, path, BuildingMeasures::HalfWidth);
+        const auto result = MapEditorFile::Save(map, edited.name, path, BuildingMeasures::HalfWidth);
         if (result.saved) {
-            MapEditorService::CurrentSession().map = map;
-            MapEditorService::CurrentSession().savePath = path;
+            MapEditorService::Edited().map = map;
+            MapEditorService::Edited().savePath = path;
             MapEditorService::MapPrefab() = map;
         }
         lastMessage = result.message;
@@ -255,8 +267,7 @@ public:
     }
     /// The editor's map as the battle would load it.
     MapTemplate Current() const {
-        MapTemplate map =
-            MapEditorFile::SaveDataFromEditor(MapEditorService::CurrentSession().map.value_or(MapTemplate{}));
+        MapTemplate map = MapEditorFile::SaveDataFromEditor(MapEditorService::Edited().map.value_or(MapTemplate{}));
         if (map.theme == GameConstant::NULL_NUMBER)
             map.theme = 0;
         // A new map gives the stories their places beside where the hero starts, which the checks keep open.
@@ -298,9 +309,9 @@ private:
 
     engine::Task<> LoadWhenReady() {
         co_await engine::WaitUntil([this] { return grid->Ready(); });
-        if (const auto& map = MapEditorService::CurrentSession().map)
+        if (const auto& map = MapEditorService::Edited().map)
             MapEditorFile::LoadIntoEditor(*grid, *map);
-        MapEditorService::MapPrefab() = MapEditorService::CurrentSession().map;
+        MapEditorService::MapPrefab() = MapEditorService::Edited().map;
     }
 
     void Load(const std::string& nameOrPath) {
@@ -310,12 +321,12 @@ private:
             UILoader::ShowNotification(error);
             return;
         }
-        MapEditorService::Session& session = MapEditorService::CurrentSession();
-        session.map = map;
-        session.name = std::filesystem::path(nameOrPath).stem().string();
+        MapEditorService::EditedMap& edited = MapEditorService::Edited();
+        edited.map = map;
+        edited.name = std::filesystem::path(nameOrPath).stem().string();
         // A map read from a file goes back to it; a shipped one to the data folder.
         const bool shipped = engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath);
-        session.savePath = shipped ? std::string() : nameOrPath;
+        edited.savePath = shipped ? std::string() : nameOrPath;
         // The ground and the grid are those of the map: the scene is built anew around it.
         engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::MapEditor));
     }
@@ -327,13 +338,13 @@ private:
         }
         const MapTemplate map = Current();
         const auto problems =
-            MapCheck::Problems(MapEditorService::CurrentSession().name, map,
-                               MapCheck::GridOf(MapEditorService::CurrentSession().name), BuildingMeasures::HalfWidth);
+            MapCheck::Problems(MapEditorService::Edited().name, map, MapCheck::GridOf(MapEditorService::Edited().name),
+                               BuildingMeasures::HalfWidth);
         if (!problems.empty()) {
             UILoader::ShowNotification(problems.front());
             co_return;
         }
-        MapEditorService::CurrentSession().map = map;
+        MapEditorService::Edited().map = map;
         MapEditorService::Config().HeroPos = map.dataList.front().pos.XY() + MapCheck::HeroStart;
         const engine::InputHold noInput;
         co_await engine::WaitRealSeconds(PlayTestDelaySeconds);
@@ -508,9 +519,9 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
 
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
     auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620).Clip();
-    path.SetText(session.savePath.empty() ? MapEditorFile::ShippedPath(session.name) : session.savePath);
+    path.SetText(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath);
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
         if (MapEditorService::GenMap)
             MapEditorService::GenMap();
@@ -569,13 +580,13 @@ void AddPlayEditorControls(Object& battleCanvas) {
 }
 
 void BuildMapEditorScene(Object& scene) {
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    const MapGrid ground = MapCheck::GridOf(session.name);
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    const MapGrid ground = MapCheck::GridOf(edited.name);
     const auto shape = MapEditorFile::ShapeFor(ground);
 
     engine::Camera& camera = scene.AddChild("camera").Add<engine::Camera>();
     Object& land = scene.AddChild("ground");
-    StageMap::LoadGround(land, session.name);
+    StageMap::LoadGround(land, edited.name);
     const Vec2 size = Vec2{static_cast<float>(shape.width), static_cast<float>(shape.height)} * shape.cellSize;
     camera.bounds = engine::Rect::Between(shape.origin, shape.origin + size);
     camera.Owner().SetPosition(shape.origin + size * 0.5f);
