@@ -223,12 +223,14 @@ inline constexpr PackFamily GameSpeedPackX3{.collection = "GameSpeedPackX3Collec
                                             .updated = "PurchasedGameSpeedPackX3",
                                             .claimed = "ClaimedPurchasedPack",
                                             .listing = PackListing::First};
-/// The play-time rewards' packs, reached by their place in the list (`PackAt`).
+/// The play-time rewards' packs, reached by their place in the list (`PackAt`): the first is the blessing sold among
+/// the advantages, the second the play-time list's instant claim, which pays the list's rows and nothing of its own.
 inline constexpr PackFamily PlayRewardPack{.collection = "PlayRewardPackCollection",
                                            .module = DataPlayerType::PlayerPlayRewardPack,
                                            .source = "PlayRewardPack",
                                            .reset = PackReset::Never,
-                                           .updated = "PurchasedPlayRewardPack"};
+                                           .updated = "PurchasedPlayRewardPack",
+                                           .listing = PackListing::First};
 /// Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
 inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
                                      .module = DataPlayerType::PlayerSlotCard,
