@@ -20,6 +20,7 @@
 #include "core/time/time_manager.h"
 #include "engine/application.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
@@ -52,6 +53,7 @@ class DontDestroy final : public SingletonBehaviour<DontDestroy> {
         RatingService::Destroy();
         ResLoader::OnDestroy();
         FeatureService::Destroy();
+        CheatService::Destroy();
         U::OnDestroy();
     }
 };
