@@ -561,20 +561,23 @@ std::vector<std::pair<std::size_t, int>> MapEditorScrollerBuilding::Ids(const st
 
 void AddPlayEditorControls(Object& battleCanvas) {
     auto& canvas = *battleCanvas.Get<engine::Widget>();
-    auto& panel = Theme::Panel(canvas).At(engine::Anchor::Left, {12, 0});
+    // Under the purse and clear of the joystick below.
+    auto& panel = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {12, 80});
     panel.Owner().SetName("play_test_spawn");
     Theme::Heading(panel, "Enemies by hand");
+    auto& form = Theme::Grid(panel, 2, Theme::Gap::Small);
     std::vector<Ref<engine::TextField>> fields;
     for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy id"},
                                      {"location_input", "spawn point 0"},
                                      {"number_input", "how many 1"},
                                      {"level_input", "level 2"}})
-        fields.emplace_back(&Theme::Field(panel, name, hint).Width(220));
-    Theme::Button(panel, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
+        fields.emplace_back(&Theme::Field(form, name, hint).Width(200));
+    auto& buttons = Theme::Row(panel, Theme::Gap::Small);
+    Theme::Button(buttons, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
         PlayTestSpawn::OnClickSpawn(fields[0]->GetText(), fields[1]->GetText(), fields[2]->GetText(),
                                     fields[3]->GetText());
     });
-    Theme::Button(panel, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
+    Theme::Button(buttons, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::BackToMapEditor);
     });
 }
