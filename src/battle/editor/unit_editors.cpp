@@ -7,8 +7,6 @@
 #include "engine/ui/input.h"
 #include "ui/windows/ui_loader.h"
 
-#include <fmt/format.h>
-
 namespace duskhold {
 
 using engine::Ref;
@@ -394,25 +392,25 @@ void EditorBuildingLinks::OnAdd(const BuildingLinkingDelivery& delivery) {
     if (delivery.mainBuilding.Get() != &Self())
         return;
     const auto same = std::ranges::find(Self().openBuildings, delivery.container.level, &EditorLink::level);
+    std::vector<Ref<EditorUnit>> added;
     for (const Ref<EditorUnit>& unit : delivery.container.buildings) {
-        if (!unit || unit.Get() == &Self())
+        // A building already linked at that level stays as it is.
+        if (!unit || unit.Get() == &Self() ||
+            (same != Self().openBuildings.end() && std::ranges::find(same->buildings, unit) != same->buildings.end()))
             continue;
-        if (same != Self().openBuildings.end() && std::ranges::find(same->buildings, unit) != same->buildings.end()) {
-            UILoader::ShowNotification(fmt::format("Already linked at level {}", delivery.container.level));
-            return;
-        }
+        // Two buildings that open each other would never open.
         if (Links(*unit, Self())) {
-            UILoader::ShowNotification("These two buildings would open each other");
+            UILoader::ShowNotification("2 Nhà linking lẫn nhau rồi, check lại đê");
             return;
         }
+        added.push_back(unit);
     }
     if (same == Self().openBuildings.end())
         Self().openBuildings.push_back(delivery.container);
     else
-        for (const Ref<EditorUnit>& unit : delivery.container.buildings)
-            same->buildings.push_back(unit);
-    for (const Ref<EditorUnit>& unit : delivery.container.buildings)
-        if (const auto links = unit ? unit->Owner().Get<EditorBuildingLinks>() : Ref<EditorBuildingLinks>()) {
+        same->buildings.insert(same->buildings.end(), added.begin(), added.end());
+    for (const Ref<EditorUnit>& unit : added)
+        if (const auto links = unit->Owner().Get<EditorBuildingLinks>()) {
             links->lowLight = false;
             links->highlightLevel = delivery.container.level;
         }

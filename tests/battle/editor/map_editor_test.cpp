@@ -222,6 +222,27 @@ TEST_F(MapEditor, LinksABuildingToTheMainOneAndTakesTheLinkBackOnASecondPress) {
     EXPECT_TRUE(point);
 }
 
+TEST_F(MapEditor, RefusesTwoBuildingsThatWouldOpenEachOtherAndLinksABuildingOnceALevel) {
+    const Ref<EditorUnit> main = Place(31001, {1, 1}, {1, 1});
+    const Ref<EditorUnit> other = Place(34001, {1, 1}, {5, 5});
+    const auto add = [](const Ref<EditorUnit>& from, const Ref<EditorUnit>& to) {
+        BattleBus().Emit(MapEditorEvent::AddOpenBuilding, BuildingLinkingDelivery{from, {2, {to}}});
+    };
+    add(main, other);
+    add(main, other);
+    ASSERT_EQ(main->openBuildings.size(), 1u);
+    EXPECT_THAT(main->openBuildings[0].buildings, testing::ElementsAre(other)) << "listed once";
+
+    MapEditorService::SetStatus(MapEditorStatus::UnitLinking);
+    for (const Vec2 at : {Vec2{5.5f, 5.5f}, Vec2{1.5f, 1.5f}}) {
+        Press(at);
+        Release(at);
+    }
+    Game::Wait(0.1f);
+    EXPECT_TRUE(Player::Sees("2 Nhà linking lẫn nhau rồi, check lại đê"));
+    EXPECT_TRUE(other->openBuildings.empty());
+}
+
 TEST_F(MapEditor, KeepsOneBorderRecordATileAndResetsToTheFirstStatusAndMode) {
     MapEditorService::SetStatus(MapEditorStatus::Border);
     engine::Lifetime ears;
