@@ -482,6 +482,13 @@ void AddModePicker(engine::Widget& panel) {
         });
 }
 
+/// A path under the working folder is shown from there, so that the field has room for the map's own name.
+std::string Shortened(const std::string& path) {
+    std::error_code failure;
+    const std::filesystem::path relative = std::filesystem::relative(path, failure);
+    return failure || relative.empty() || *relative.begin() == ".." ? path : relative.string();
+}
+
 void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float tile) {
     auto& left = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {12, 104});
     AddStatusPicker(left);
@@ -520,8 +527,8 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
     const MapEditorService::EditedMap& edited = MapEditorService::Edited();
-    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620).Clip();
-    path.SetText(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath);
+    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(660).Clip();
+    path.SetText(Shortened(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath));
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
         if (MapEditorService::GenMap)
             MapEditorService::GenMap();
