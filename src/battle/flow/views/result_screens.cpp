@@ -84,11 +84,12 @@ Widget& ScreenBattleResult::AddButtons(Theme::Parent window, std::string_view re
                  .SetIcon(Theme::Glyph("video"))
                  .OnClick([this] { OnClickAds(); });
     const Resource require = ModeService::GetRequireCost();
-    // The tutorial's battle is played once, on its own map: a replay would start the first stage without it.
+    // The tutorial's battle is played once, on its own map: a replay would start the first stage without it. A
+    // play-test of the map editor leaves only back to the editor, which its home button does.
     auto& replay = buttons.AddChild<PriceButton>("replay_btn", Localization::Get("battle", replayKey));
     replay.SetPrice(require.number > 0 ? std::optional(require) : std::nullopt)
         .OnClick([require] { ModeService::Replay(require); })
-        .Show(!TutorialCampaignManager::Instance());
+        .Show(!TutorialCampaignManager::Instance() && engine::Scene::ActiveName() != SceneConstant::PlayEditor);
     replayBtn = replay;
     AddMoneyBar(*this, static_cast<MoneyType>(require.id))
         .At(Anchor::TopRight, {-Theme::Gap::Large, Theme::Gap::Medium});
