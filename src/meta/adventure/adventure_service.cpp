@@ -256,12 +256,6 @@ bool AddTicket() {
 }
 
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime) {
-    // A season read before the clock came in was reset without a time: it starts now, and the days away belong to
-    // the season before.
-    if (Module().GetLastClaimTicket() == GameConstant::NULL_NUMBER) {
-        Module().SetLastClaimTicket(currentTime);
-        return;
-    }
     if (IsMaxTicket())
         return;
     // The days away count from the last refill when it came later, as a new season's start does: the days of the

@@ -241,6 +241,8 @@ TEST_F(AdventureSeason, ANewSeasonThatOpensBeforeTheClockStartsWithThreeTicketsH
     Synchronize();
     EXPECT_FLOAT_EQ(Tickets(), 3) << "the twenty days belong to the season before";
     EXPECT_EQ(Record().GetLastClaimTicket(), TimeService::GetCurrentTime());
+    AdventureService::AddTicketsOffline(TimeService::GetCurrentTime(), TimeService::GetCurrentTime() + 2 * Day);
+    EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
 }
 
 TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
@@ -255,20 +257,6 @@ TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasA
     AdventureService::AddTicketsOffline(Noon - 20 * Day, TimeService::GetCurrentTime());
     EXPECT_FLOAT_EQ(Tickets(), 3);
     AdventureService::AddTicketsOffline(Noon - 20 * Day, TimeService::GetCurrentTime() + 2 * Day);
-    EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
-}
-
-TEST_F(AdventureSeason, ASeasonReadBeforeTheClockComesInStartsWithThreeTicketsHoweverLongThePlayerWasAway) {
-    MoneyService::SetOne(MoneyType::AdventureTicket, 0);
-    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(Noon - 20 * Day);
-    ASSERT_TRUE(TimeService::IsOffline()) << "a start-up reads the season before the clock answers";
-    Open("2");
-    ASSERT_FLOAT_EQ(Tickets(), 3);
-    Synchronize();
-    EXPECT_FLOAT_EQ(Tickets(), 3) << "the days away belong to the season before";
-    EXPECT_EQ(Record().GetLastClaimTicket(), TimeService::GetCurrentTime())
-        << "the season starts as the clock comes in";
-    AdventureService::AddTicketsOffline(TimeService::GetCurrentTime(), TimeService::GetCurrentTime() + 2 * Day);
     EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
 }
 
