@@ -40,6 +40,7 @@
 #include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/cheat/views/screen_cheat.h"
 #include "meta/rating/views/screen_rating.h"
 #include "meta/shop/limited_packs.h"
 #include "meta/shop/views/adventure_pack_views.h"
@@ -111,6 +112,7 @@ void RegisterTemplates() {
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
+    RegisterCheatScreens();
     RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();
