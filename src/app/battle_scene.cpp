@@ -7,6 +7,8 @@
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
+#include "battle/editor/play_editor.h"
+#include "battle/editor/views/map_editor_scene.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/battle_screen.h"
 #include "battle/flow/silver/economy_in_game_service.h"
@@ -43,11 +45,12 @@ BattleWiring::Steps TearDown() {
 }
 
 // Objects hear the battle's events in the order in which they are made here.
+template <class Setup = SetupBattle>
 void BuildFight(engine::Object& scene) {
     scene.Add<BattleSceneInit>(StartUp(), TearDown());
     scene.AddChild("hero", BuildHero);
     scene.AddChild("camera").Add<CameraStory>();
-    scene.AddChild("setup_battle").Add<SetupBattle>();
+    scene.AddChild("setup_battle").Add<Setup>();
     scene.AddChild("night_and_day").Add<NightAndDayManager>();
     scene.AddChild("coins").Add<CoinFlyController>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
@@ -61,6 +64,13 @@ void BuildBattleScene(engine::Object& scene) {
     BuildFight(scene);
     if (IsTutorialBattle())
         scene.AddChild("tutorial_campaign_manager", BuildTutorialMap);
+}
+
+void BuildPlayEditorScene(engine::Object& scene) {
+    BattleDressings::Set({});
+    BuildFight<SetupBattleEditor>(scene);
+    scene.AddChild("play_editor").Add<PlayEditorManager>();
+    AddPlayEditorControls(*scene.Find("gameplay_canvas"));
 }
 
 void BuildAdventureScene(engine::Object& scene) {

@@ -11,5 +11,7 @@ namespace duskhold {
 void BuildBattleScene(engine::Object& scene);
 /// The same battle, in a scene of its own, with the adventure's additions and never the tutorial's map.
 void BuildAdventureScene(engine::Object& scene);
+/// The map editor's play-test: the same battle on the map that the editor hands over.
+void BuildPlayEditorScene(engine::Object& scene);
 
 } // namespace duskhold

@@ -1,4 +1,5 @@
 #include "app/features.h"
+#include "battle/editor/views/map_editor_scene.h"
 
 #include <algorithm>
 #include <iterator>
@@ -124,6 +125,8 @@ void RegisterScenes() {
     engine::Scene::Register(SceneConstant::HomeScene, BuildHomeScene);
     engine::Scene::Register(SceneConstant::BattleHome, BuildBattleScene);
     engine::Scene::Register(SceneConstant::Adventure, BuildAdventureScene);
+    engine::Scene::Register(SceneConstant::MapEditor, BuildMapEditorScene);
+    engine::Scene::Register(SceneConstant::PlayEditor, BuildPlayEditorScene);
 }
 
 } // namespace duskhold

@@ -10,6 +10,7 @@
 #include "engine/data/assets.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/adventure/views/hero_pack_gate.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/views/feature_views.h"
@@ -182,6 +183,16 @@ HomeLayout TheHomeLayout() {
                   TimeManager::ConnectTimeSuccess, FeatureLock::UnlockFeature},
                  AnnouncedOnUnlock(AdventureMode),
                  AdventureButton::OpenAdventure},
+                // There while the season's heroes have opened their packs, and gone again with the season.
+                {HomeSlot::Right,
+                 "adventure_hero_pack_btn",
+                 FeatureIcon(AdventureHeroPack),
+                 "adventureheropack",
+                 ModalKey::ScreenAdventureHeroPack,
+                 std::nullopt,
+                 NotificationType::None,
+                 {},
+                 [](Theme::IconButton& button) { button.Owner().Add<FeatureAdventureHeroMode>(AdventureHeroPack); }},
                 {HomeSlot::Right, "growth_fund_btn", FeatureIcon("growth_fund"), "growth_fund", ModalKey::AllGrowthFund,
                  Shop, NotificationType::AllGrowthFund, AllGrowthFundRefreshers()},
                 {HomeSlot::Right,

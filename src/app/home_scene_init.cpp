@@ -1,4 +1,6 @@
 #include "app/home_scene_init.h"
+#include "battle/editor/map_editor_service.h"
+#include "core/scenes/scene_constant.h"
 
 #include "app/home_layout.h"
 
@@ -107,6 +109,11 @@ class HomeSceneInit final : public engine::Component {
 } // namespace
 
 void BuildHomeScene(engine::Object& scene) {
+    // A run of the map editor goes back to it from wherever the game would go home.
+    if (MapEditorService::Edited().editorRun) {
+        engine::Scene::Load(SceneConstant::MapEditor);
+        return;
+    }
     // What is seen while there is no menu: between two of them, and behind the forced update.
     Theme::Backdrop(scene.AddChild("landscape").Add<engine::Canvas>(CanvasOrder::Scene), HomeBackdrop());
     scene.Add<HomeSceneInit>();

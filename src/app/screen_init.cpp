@@ -1,4 +1,5 @@
 #include "app/screen_init.h"
+#include "battle/editor/map_editor_service.h"
 
 #include "core/scenes/scene_constant.h"
 #include "core/time/delay_service.h"
@@ -51,7 +52,9 @@ class ScreenInit final : public engine::Component {
 
         // A new player learns in the first battle, and sees the home screen only once the first night has begun.
         std::string scene = SceneConstant::HomeScene;
-        if (!TutorialContainer::IsPassed(TutorialStep::try_go_to_night)) {
+        if (MapEditorService::Edited().editorRun) {
+            scene = SceneConstant::MapEditor;
+        } else if (!TutorialContainer::IsPassed(TutorialStep::try_go_to_night)) {
             ModeService::SetModeGamePlay(ModeType::Campaign);
             WorldMapService::SetStagePlaying(FirstStage);
             scene = SceneConstant::BattleHome;

@@ -3,11 +3,14 @@
 #include "app/features.h"
 #include "app/player_modules.h"
 #include "app/screen_init.h"
+#include "battle/editor/map_editor_file.h"
 #include "core/base/game_constant.h"
+#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/objects/singleton.h"
+#include "core/player/data_player.h"
 #include "core/player/setting_service.h"
 #include "core/scenes/scene_constant.h"
 #include "core/sound/sound_manager.h"
@@ -18,6 +21,7 @@
 #include "engine/application.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
@@ -30,9 +34,12 @@
 #include "online/views/ad_interlude.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_overlays.h"
 #include "ui/widgets/touch_highlight.h"
+
+#include <filesystem>
 
 namespace duskhold {
 namespace {
@@ -46,6 +53,7 @@ class DontDestroy final : public SingletonBehaviour<DontDestroy> {
         RatingService::Destroy();
         ResLoader::OnDestroy();
         FeatureService::Destroy();
+        CheatService::Destroy();
         U::OnDestroy();
     }
 };
@@ -124,6 +132,35 @@ void StartGame() {
     RegisterScenes();
     LoadPlayerModules();
     engine::Scene::Load(SceneConstant::LoaderScene);
+}
+
+std::string OpenEditorOn(const std::string& map) {
+    MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    edited.editorRun = true;
+    edited.name = map.empty() ? std::string("map_new") : std::filesystem::path(map).stem().string();
+    const bool exists = !map.empty() && (engine::Assets::Exists(PathResourceUtils::pathMap + map) ||
+                                         std::filesystem::is_regular_file(map));
+    if (exists) {
+        std::string error;
+        edited.map = MapEditorFile::Read(map, error);
+        if (!edited.map)
+            return error;
+        if (std::filesystem::is_regular_file(map))
+            edited.savePath = map;
+    }
+    return {};
+}
+
+std::string StartEditor(const std::string& map) {
+    engine::Assets::SetRoot(platform::Paths::ShippedData());
+    if (std::string problem = OpenEditorOn(map); !problem.empty())
+        return problem;
+    StartGame();
+    // The editor's battles teach nothing.
+    auto& tutorial = DataPlayer::GetModule<PlayerTutorial>();
+    tutorial.PassAll();
+    tutorial.Save();
+    return {};
 }
 
 void BuildLoaderScene(engine::Object&) {

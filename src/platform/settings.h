@@ -37,10 +37,13 @@ struct Settings {
     std::string placeholderEmail = "player@duskhold.org";
     /// Seconds that one request to the cloud storage may take.
     int cloudTimeOut = 30;
+    /// What opens the designers' hidden panel. While it is empty the panel stays locked.
+    std::string cheatPassword;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
                       (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
-                       applicationId, fullScreen, cloudBucket, savePassPhrase, placeholderEmail, cloudTimeOut))
+                       applicationId, fullScreen, cloudBucket, savePassPhrase, placeholderEmail, cloudTimeOut,
+                       cheatPassword))
 
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.

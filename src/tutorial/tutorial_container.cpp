@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_container.h"
 
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "meta/campaign/feature_service.h"
@@ -134,6 +135,13 @@ TutorialStatus GetTutorialStatus(TutorialStep step) {
         return Module().Status(step);
     engine::Log::Error(" !!!   TutorialStep error :" + engine::EnumName(step));
     return TutorialStatus::Passed;
+}
+
+bool FundLessonDraw(TutorialStep step, MoneyType currency) {
+    if (IsPassed(step))
+        return false;
+    MoneyService::AddOne(currency, currency == MoneyType::Gem ? LessonDrawGems : 1);
+    return true;
 }
 
 void SetTutorialStatus(TutorialStep step, TutorialStatus status) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/economy/money_type.h"
 #include "engine/base/event.h"
 #include "tutorial/tutorial_step.h"
 
@@ -37,6 +38,13 @@ TutorialStatus GetTutorialStatus(TutorialStep step);
 inline bool IsPassed(TutorialStep step) {
     return GetTutorialStatus(step) == TutorialStatus::Passed;
 }
+/// What a draw lesson adds at the press when the free draw is not offered, so that the draw can be paid: the gems of
+/// one premium draw for `MoneyType::Gem`, else one key of that kind. Only while the step is not passed; answers
+/// whether it added anything.
+bool FundLessonDraw(TutorialStep step, MoneyType currency);
+/// The price of one premium draw, which the lesson adds when only the gem draw is offered.
+inline constexpr float LessonDrawGems = 20;
+
 /// Saves, and opens what follows. A pass also ends `isRunning` and is announced as `Tutorial::CompleteATutorial`.
 void SetTutorialStatus(TutorialStep step, TutorialStatus status);
 void SetTutorialDoneInLocation(Location location);

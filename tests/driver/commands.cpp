@@ -1,4 +1,5 @@
 // The commands of play scripts. A new one is a function and a row of the table at the end.
+#include "app/start_up.h"
 #include "battle/core/statistic_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/story/story_config.h"
@@ -362,6 +363,14 @@ void Load(const Arguments& arguments) {
     engine::RunInApp(duskhold::SceneLoadAsync::LoadAndShowLoading(arguments[0]));
 }
 
+void Editor(const Arguments& arguments) {
+    const std::string problem = duskhold::OpenEditorOn(arguments.Has(0) ? arguments[0] : std::string());
+    Require(problem.empty(), problem);
+    Player::WaitUntilReady();
+    duskhold::UILoader::RemoveAll();
+    engine::RunInApp(duskhold::SceneLoadAsync::LoadAndShowLoading(duskhold::SceneConstant::MapEditor));
+}
+
 void Cut(const Arguments& arguments) {
     Require(engine::Scene::Exists(arguments[0]), "there is no such scene");
     engine::RunInApp(duskhold::SceneLoadAsync::Load(arguments[0]));
@@ -695,6 +704,8 @@ constexpr Command commands[] = {
     {"open", "KEY", "opens a modal that needs no property, as its button would", Open},
     {"no-packs", "COLLECTION", "the shop's collection of that name offers nothing from its next reading", NoPacks},
     {"load", "SCENE", "closes all windows and starts to load it behind the loading screen", Load},
+    {"editor", "[STAGE_MAP]", "opens the map editor on a shipped map, a map file or a new map, as --editor does",
+     Editor},
     {"cut", "SCENE", "loads it in this very frame, whatever is going on", Cut},
     {"battle", "STAGE_ID", "starts that stage free of charge, and waits until the field is the player's", StartBattle},
     {"won", "STAGE_ID", "records every level up to it as won, of its difficulty and the easier ones", WinUpTo},

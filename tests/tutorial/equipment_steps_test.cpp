@@ -205,6 +205,20 @@ TEST_P(DrawStep, AddsThePriceOfTheOfferedDrawAtThePress) {
     EXPECT_EQ(Tutorial::GetTutorialStatus(step), TutorialStatus::Passed);
 }
 
+// The draw's price is the lesson's to add, and only while its step is open.
+TEST_F(EquipmentLesson, PaysForItsDrawOnlyWhileTheStepIsOpen) {
+    ArriveAt(gacha_card_success);
+    MoneyService::SetOne(MoneyType::Gem, 0);
+    MoneyService::SetOne(MoneyType::GoldenCardKey, 0);
+    EXPECT_TRUE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::Gem));
+    EXPECT_TRUE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::GoldenCardKey));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), Tutorial::LessonDrawGems);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::GoldenCardKey), 1);
+    Tutorial::SetTutorialStatus(gacha_card_success, TutorialStatus::Passed);
+    EXPECT_FALSE(Tutorial::FundLessonDraw(gacha_card_success, MoneyType::Gem));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), Tutorial::LessonDrawGems) << "a passed lesson adds nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawStep,
     testing::Values(DrawCase{gacha_hero_success, Offered::Free}, DrawCase{gacha_hero_success, Offered::Gems},

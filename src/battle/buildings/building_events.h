@@ -12,7 +12,6 @@ namespace duskhold::UnitEventName::BuildingEvent {
 inline constexpr engine::Event<> UpdateIncome = "UpdateIncome";
 inline constexpr engine::Event<> FinishHoldUpgrade = "FinishHoldUpgrade";
 inline constexpr engine::Event<> Upgrade = "Upgrade";
-inline constexpr engine::Event<> Build = "Build";
 inline constexpr engine::Event<> UpdateView = "UpdateView";
 inline constexpr engine::Event<> CancelPick = "CancelPick";
 inline constexpr engine::Event<> OpenReferBuilding = "OpenReferBuilding";

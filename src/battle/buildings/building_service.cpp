@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
 #include "core/data/paths.h"
@@ -258,6 +259,23 @@ std::string GetBuildingName(int id) {
 
 std::string GetLevelDescription(int id, int level) {
     return Localization::Get("building", fmt::format("building_des_{}_{}", id, level));
+}
+
+void CheatAllBuilding() {
+    namespace Own = UnitEventName::BuildingEvent;
+    for (const BuildingPtr& building : BuildingList(AllBuildings())) {
+        if (!building->HasObject())
+            continue;
+        // The same free rise as a story's: each level as it would come, then one look at the last.
+        for (const int top = GetLevelMaxBuilding(building->UnitId()); building->Level() < top;) {
+            const int before = building->Level();
+            building->Observer().Emit(Own::Upgrade);
+            if (building->Level() == before)
+                break;
+        }
+        UpdateBuildingStats(building->UniqueId());
+        building->Observer().Emit(Own::UpdateView);
+    }
 }
 
 } // namespace duskhold::BuildingService

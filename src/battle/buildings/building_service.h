@@ -65,6 +65,9 @@ bool CanShowUpgradeBuilding(int uniqueId, int id, int level);
 bool HasToShowPickStrait(int id, int level);
 bool HasToNewTrait(int id, int level);
 
+/// For the designers' panel: every building rises to its last level, free.
+void CheatAllBuilding();
+
 /// The silver that its next level costs, after discounts; 999 for a building that is not registered.
 int GetUpgradeCost(int uniqueId, BuildingStatTypeInCsv statType = BuildingStatTypeInCsv::BuildingCost);
 /// The troops that the building keeps at that level with that option, bonuses included.

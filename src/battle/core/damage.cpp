@@ -7,6 +7,7 @@
 #include "core/data/paths.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "meta/cheat/cheat_service.h"
 
 namespace duskhold::BattleManager {
 namespace {
@@ -42,8 +43,10 @@ bool Cancelled(const DamagePtr& hit) {
 
 void SubHp(const DamagePtr& hit) {
     UnitBattleInterface& defender = *hit->defender;
-    defender.Observer().Emit(OnTakeDamage, hit);
-    defender.HealthChange(-hit->finalDamage);
+    if (!CheatService::ignoreTakeDamage) {
+        defender.Observer().Emit(OnTakeDamage, hit);
+        defender.HealthChange(-hit->finalDamage);
+    }
     defender.Observer().Emit(UnitEventName::CharacterEvent::HealthChange, defender.HealthFraction());
 }
 

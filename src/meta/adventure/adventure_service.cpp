@@ -547,9 +547,13 @@ int GetSpeedUpAdsSeconds() {
     return GetCurrentGateConfig().timeSpeedUpPerAds * (factor >= 2 ? static_cast<int>(factor) : 1);
 }
 
-void SpeedUpAds(int timeSpeedUpPerAds) {
+bool SpeedUpAds(int timeSpeedUpPerAds) {
+    // The video may end after the gate has opened, or after the last speed-up the gate allows.
+    if (!CanSpeedUpAds())
+        return false;
     Module().AddSpeedUpTime(timeSpeedUpPerAds);
     Announce();
+    return true;
 }
 
 float GetGateSkipPrice() {

@@ -95,7 +95,8 @@ bool IsMaxTicket();
 bool AddTicket();
 /// The refill for the days away, when the clock first comes in: one ticket for each midnight since the last visit, or
 /// since the last refill or the season's start when that came later, up to the ceiling, and never fewer than there
-/// are. The time is recorded, so the day change that follows adds nothing more.
+/// are. The time is recorded, so the day change that follows adds nothing more. A season reset before the clock came
+/// in starts at this time, and gains nothing from the days away.
 void AddTicketsOffline(std::int64_t oldTime, std::int64_t currentTime);
 /// Seconds until the next day's ticket; none at the ceiling or without a clock.
 std::optional<std::int64_t> SecondsToNextTicket();
@@ -189,11 +190,12 @@ std::int64_t GetGateEndTime();
 /// GMT+0 seconds until the gate ends, 0 once it has.
 std::int64_t GetGateSecondsLeft();
 int GetWatchAdsTime();
+/// The gate runs and has videos left to take time off it.
 bool CanSpeedUpAds();
 /// The seconds one video takes off: `timeSpeedUpPerAds`, times the gate factor while it is 2 or more.
 int GetSpeedUpAdsSeconds();
-/// Takes the seconds off the running gate, and saves.
-void SpeedUpAds(int timeSpeedUpPerAds);
+/// Takes the seconds off the running gate, and saves, when `CanSpeedUpAds`; answers whether it did.
+bool SpeedUpAds(int timeSpeedUpPerAds);
 /// Gems for the time left: `gemSkipPrice` for the whole gate, in proportion, as a fraction; 0 once it has run out.
 float GetGateSkipPrice();
 /// The gate goes: no gate runs, and the row is passed.

@@ -15,8 +15,6 @@
 namespace duskhold {
 namespace {
 
-/// The colour of a bonus's values in the list of sources.
-constexpr char Green[] = "43A926";
 /// Frames between the start, or a dawn, and what follows it, so that the field has settled.
 constexpr int SettleFrames = 6;
 
@@ -50,7 +48,7 @@ void AdventureBonus<Row, Key, Kind>::Remove() {
 
 template <class Row, class Key, SourceType Kind>
 std::string AdventureBonus<Row, Key, Kind>::GetLocalizeDes() const {
-    return config.GetLocalize(Green);
+    return config.GetLocalize(config.ValueColour());
 }
 
 template <class Row, class Key, SourceType Kind>

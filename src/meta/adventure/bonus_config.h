@@ -25,6 +25,13 @@ BOOST_DEFINE_ENUM_CLASS(ShrineBuffType, None, KingVision, KingPower, SharpenSwor
 /// How a shrine is paid for: a rewarded video (the small one of a slot) or gems (the big one).
 BOOST_DEFINE_ENUM_CLASS(ShrineType, Ads, Gem)
 
+/// The colours of the values in a bonus's words (without "#"): a blessing's and a shrine's for the player, a curse's
+/// against.
+namespace BonusColours {
+inline constexpr char Blessing[] = "43A926";
+inline constexpr char Curse[] = "A92642";
+} // namespace BonusColours
+
 /// The four values of a row with their display kinds, as the texts fill them in.
 struct BonusValues {
     float a = 0;
@@ -53,6 +60,8 @@ struct BlessingCurseAdventureConfig : BonusValues {
     BlessCurseOption option = BlessCurseOption::Bless;
 
     bool IsCurse() const { return option != BlessCurseOption::Bless; }
+    /// The colour of its values: a curse's reads as one wherever it is listed.
+    std::string_view ValueColour() const { return IsCurse() ? BonusColours::Curse : BonusColours::Blessing; }
     /// "blessing_des_<id>" of the "blessing" table, its values in the colour `hexa` (without "#").
     std::string GetLocalize(std::string_view hexa) const;
     /// "blessing_name_<id>".
@@ -84,6 +93,7 @@ struct ShrineBuffConfig : BonusValues {
     int gemPrice = 0;
     ShrineType shrineType = ShrineType::Ads;
 
+    std::string_view ValueColour() const { return BonusColours::Blessing; }
     /// "shrine_des_<id>" of the "shrine" table, its values in the colour `hexa` (without "#").
     std::string GetLocalize(std::string_view hexa) const;
     /// "shrine_<id>".

@@ -116,6 +116,7 @@ void PlayerAdventureMode::Reset() {
     dataBase.ShopPurchased = {};
     dataBase.inventoryAdventureRelics = {};
     dataBase.maxTicket = CommonMaxTicket();
+    // Unknown when the season is read before the clock comes in; the refill of the days away then starts it.
     dataBase.LastTimeRestoreTicket = TimeService::GetCurrentTime();
     Save();
 }

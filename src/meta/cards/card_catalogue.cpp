@@ -48,11 +48,6 @@ const std::vector<int> ArcheryRanges = IdsOf(BattleManager::AcheryRange);
 const std::vector<int> Houses = IdsOf(BattleManager::HouseList);
 const std::vector<int> FarmsAndMills = Joined({IdsOf(BattleManager::FarmList), IdsOf(BattleManager::WindMillList)});
 
-float PayloadOf(engine::Event<float> event) {
-    const float* payload = BattleBus().Last(event);
-    return payload ? *payload : 0;
-}
-
 // The bonus cards.
 
 struct BuffRow {
@@ -265,23 +260,23 @@ private:
         BattleBus().Stop(Battle::Building::TotalFarmBuildIncome, this, &Card50031::FarmIncome);
         BattleBus().Stop(Battle::AddCoinWinWave, this, &Card50031::WaveBonus);
     }
-    void HouseIncome() {
+    void HouseIncome(float income) {
         if (Boosting())
-            return EconomyInGameService::AddCoin(PayloadOf(Battle::Building::TotalHouseBuildIncome));
+            return EconomyInGameService::AddCoin(income);
         if (!std::exchange(finishRound, true))
             IncomeService::Remove(IncomeType::House, container);
     }
-    void FarmIncome() {
+    void FarmIncome(float income) {
         if (Boosting())
-            return EconomyInGameService::AddCoin(PayloadOf(Battle::Building::TotalFarmBuildIncome));
+            return EconomyInGameService::AddCoin(income);
         if (!std::exchange(finishRound2, true)) {
             IncomeService::Remove(IncomeType::Farm, container);
             IncomeService::Remove(IncomeType::WindMild, container);
         }
     }
-    void WaveBonus() {
+    void WaveBonus(float coins) {
         if (Boosting())
-            EconomyInGameService::AddCoin(PayloadOf(Battle::AddCoinWinWave));
+            EconomyInGameService::AddCoin(coins);
     }
     void OnRemoveCard() override {
         for (const IncomeType pool : {IncomeType::Farm, IncomeType::WindMild, IncomeType::House})

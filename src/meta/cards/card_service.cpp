@@ -200,10 +200,10 @@ bool CanUpgrade(int id, bool showPopup) {
     return false;
 }
 
-void UpgradeCard(int id) {
+bool UpgradeCard(int id, bool showPopup) {
+    if (!CanUpgrade(id, showPopup))
+        return false;
     CardResource* card = Cards().GetItem(id);
-    if (!card)
-        return;
     PublisherService::NotifyListener(SubjectType::UpgradeCardReachLevel, 1, QuestLocation::All,
                                      {static_cast<float>(card->star + 1)});
     PublisherService::NotifyListener(SubjectType::UpgradeCard);
@@ -216,6 +216,7 @@ void UpgradeCard(int id) {
     }
     ++card->star;
     Cards().Save();
+    return true;
 }
 
 // Granting.

@@ -55,8 +55,9 @@ std::string GetNumberAndMax(int id, int star, float number);
 float GetProgressLevel(int id, int star, float number);
 /// Owned, below its highest star, and holding the need. `showPopup` tells the player what is missing.
 bool CanUpgrade(int id, bool showPopup);
-/// Spends the fragments and raises the star; ask `CanUpgrade` first. Saves.
-void UpgradeCard(int id);
+/// Spends the fragments and raises the star, when `CanUpgrade` allows it (`showPopup` as there). Saves, and answers
+/// whether it did.
+bool UpgradeCard(int id, bool showPopup = false);
 
 // Granting.
 

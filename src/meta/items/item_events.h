@@ -6,8 +6,6 @@
 namespace duskhold::ItemInventory {
 
 inline constexpr engine::Event<> EquipItemWeapon = "EquipItem";
-/// Listened for by the inventory's views; no screen sends it yet.
-inline constexpr engine::Event<> UnEquipItemWeapon = "UnEquipItem";
 /// With the upgraded item's inventory id.
 inline constexpr engine::Event<int> UpgradeItemSuccess = "UpgradeItemSuccess";
 inline constexpr engine::Event<> UnEquipItemInFusion = "UnEquipItemInFusion";

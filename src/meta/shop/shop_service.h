@@ -19,8 +19,9 @@
 ///   price is spent and the count rises;
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
-/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take), and opens the reward
-/// screen. A pack with a `bonusForFirst` adds it to its first reward at the first take of each option.
+/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take, nor for a one-press
+/// take of a money window's pack), and opens the reward screen. A pack with a `bonusForFirst` adds it to its first
+/// reward at the first take of each option.
 ///
 /// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
 /// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
@@ -53,7 +54,7 @@ enum class PackListing {
 
 namespace ShopService {
 /// The first-purchase bonus may be claimed: a pack was taken with one press, and the bonus is not claimed yet.
-bool IsFirstPurchaseClaimable();
+bool IsNotificationFirstPurchase();
 } // namespace ShopService
 
 /// A family of packs that is nothing but values.
@@ -68,6 +69,8 @@ struct PackFamily {
     engine::Event<> updated = "UpdateViewPurchasedPack";
     /// On the application's bus after one of its milestones was claimed.
     engine::Event<> claimed = "ClaimedPurchasedPack";
+    /// `updated` goes out after a one-press take too; the money windows tell only of their free and video takes.
+    bool updatedAfterIap = true;
     /// Reads its collection, for a family whose entry has a layout of its own; null for the plain layout.
     const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
     /// Its packs' pictures: this and the pack id. Empty for the first reward's picture.
@@ -104,7 +107,7 @@ inline constexpr PackFamily FirstPurchased{.collection = "FirstPurchasedCollecti
                                            .reset = PackReset::Never,
                                            .art = "Graphics/IconShopPack/first_purchased_",
                                            .listing = PackListing::First,
-                                           .open = ShopService::IsFirstPurchaseClaimable};
+                                           .open = ShopService::IsNotificationFirstPurchase};
 
 // The daily deals (`meta/shop/daily_deals.h`) and the limited offers (`meta/shop/limited_packs.h`).
 inline constexpr PackFamily DailyDeals{.collection = "DailyDealsCollection",
@@ -148,18 +151,21 @@ inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
                                     .source = "gem_pack",
                                     .reset = PackReset::Daily,
                                     .updated = "ClaimShopGemPack",
+                                    .updatedAfterIap = false,
                                     .art = "Graphics/IconShopPack/gem_pack_"};
 inline constexpr PackFamily GoldPack{.collection = "GoldPackCollection",
                                      .module = DataPlayerType::PlayerGoldPack,
                                      .source = "gold_pack",
                                      .reset = PackReset::Daily,
                                      .updated = "ClaimShopGoldPack",
+                                     .updatedAfterIap = false,
                                      .art = "Graphics/IconShopPack/gold_pack_"};
 inline constexpr PackFamily StaminaPack{.collection = "StaminaPackCollection",
                                         .module = DataPlayerType::PlayerStaminaPack,
                                         .source = "stamina_pack",
                                         .reset = PackReset::Daily,
                                         .updated = "ClaimShopStaminaPack",
+                                        .updatedAfterIap = false,
                                         .art = "Graphics/IconShopPack/stamina_pack_"};
 /// Its pictures are its heroes'.
 inline constexpr PackFamily HeroShop{"HeroShopCollection", DataPlayerType::PlayerHeroShopPack, "hero_shop_pack",

@@ -2,7 +2,6 @@
 // and equips an item, the other does the same with the card draws and a card. Each step finds the one control to
 // press, lights it, and passes the player's tap on to it.
 #include "core/base/game_constant.h"
-#include "core/economy/money_service.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
 #include "meta/cards/card_service.h"
@@ -22,10 +21,6 @@ namespace Tutorial = TutorialContainer;
 
 /// The card that the first card draw gives, and that the card chain equips.
 constexpr int TutorialCard = 50005;
-
-/// What a draw step adds at the press when the free draw is not offered, so that the draw can be paid: the price of
-/// one premium draw.
-constexpr float GemsForADraw = 20;
 
 /// A button of the home screen's menu, while it can be pressed: not under a window.
 Task<StepRun> PointAtMenu(TutorialStep step, int frames, std::string_view name, Pointing how = {}) {
@@ -47,7 +42,7 @@ Task<StepRun> PointInWindow(TutorialStep step, int frames, const char* window, s
     co_return co_await PointAt(step, screen ? FindButton(*screen, name) : nullptr, std::move(how));
 }
 
-/// One draw of the panel: free while it is offered, else for gems or a key, which are added at the press.
+/// One draw of the panel: free while it is offered, else for gems or a key, which the lesson adds at the press.
 Task<StepRun> Draw(TutorialStep step, const char* panel, MoneyType key) {
     co_await WaitFrames(5);
     const Ref<Object> found = Scene::Find(panel);
@@ -57,17 +52,17 @@ Task<StepRun> Draw(TutorialStep step, const char* panel, MoneyType key) {
     const Gacha1Controller::SingleDraws buttons = draws->SingleDrawButtons();
     const auto shows = [](const Ref<Button>& button) { return button && button->Owner().IsActive(); };
     Ref<Button> target = buttons.free;
-    std::optional<std::pair<MoneyType, float>> grant;
+    std::optional<MoneyType> paid;
     if (shows(buttons.free)) {
         // Free: nothing to add.
     } else if (shows(buttons.gem)) {
-        target = buttons.gem, grant = {MoneyType::Gem, GemsForADraw};
+        target = buttons.gem, paid = MoneyType::Gem;
     } else if (shows(buttons.key)) {
-        target = buttons.key, grant = {key, 1};
+        target = buttons.key, paid = key;
     }
-    co_return co_await PointAt(step, target, {.beforePress = [grant] {
-                                   if (grant)
-                                       MoneyService::AddOne(grant->first, grant->second);
+    co_return co_await PointAt(step, target, {.beforePress = [step, paid] {
+                                   if (paid)
+                                       Tutorial::FundLessonDraw(step, *paid);
                                }});
 }
 

@@ -66,7 +66,7 @@ void ButtonContainer::UpdateView(int pick) {
 }
 
 void ButtonContainer::ShowPick() {
-    const bool crowded = tabs.size() > TabsWithTexts;
+    const bool crowded = compact || tabs.size() > TabsWithTexts;
     for (int index = 0; const auto& [tab, page] : tabs) {
         const bool current = index++ == currentPick;
         tab->SetCurrent(current);

@@ -40,6 +40,8 @@ public:
     TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
                       std::string iconPath = {});
     ButtonContainer& OnPick(std::function<void(int)> handler) { return picked.Add(std::move(handler)), *this; }
+    /// For a bar of many tabs: those with an icon show their text only while current.
+    ButtonContainer& Compact() { return compact = true, ShowPick(), *this; }
 
     /// Picks a tab, and announces it even if it is the current one.
     void UpdateView(int pick);
@@ -54,6 +56,7 @@ private:
     engine::Signal<int> picked;
     std::optional<engine::Event<int>> eventName;
     int currentPick = 0;
+    bool compact = false;
 };
 
 /// A tab that builds its own page. With an icon, it shows its text only while it is current.

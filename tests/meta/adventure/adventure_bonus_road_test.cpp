@@ -159,6 +159,15 @@ TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAft
         EXPECT_EQ(ShrineAdventureModeService::shrineList().front()->Config().id, taken->id);
         EXPECT_THAT(Listed(SourceType::Shrine), testing::ElementsAre(taken->GetLocalizeName()))
             << "the battle's list of sources names it";
+        if (battle == 0) {
+            // Each kind of the adventure's bonuses has one tab there.
+            Player::Tap("button_sources");
+            Game::Until("screen_all_source_own");
+            for (const char* tab : {"tab_relics", "tab_shrines", "tab_blessings"})
+                EXPECT_EQ(Game::FindAll(tab).size(), 1u) << tab;
+            Player::Back();
+            Player::WaitUntilReady();
+        }
         Player::Tap("button_pause");
         Game::Until("screen_pause_ingame");
         Player::Tap("screen_pause_ingame/home_btn");

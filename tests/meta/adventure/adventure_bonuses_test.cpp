@@ -10,6 +10,7 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/sources/source.h"
+#include "core/text/color_utils.h"
 #include "meta/adventure/blessing_curse_service.h"
 #include "meta/adventure/shrine_service.h"
 #include "support/battle_test.h"
@@ -292,6 +293,26 @@ TEST_F(AdventureBonuses, AnEnemyCurseReachesOnlyWhatSpawnsAtNight) {
     const CharacterPtr enemy = BattleManager::EnemyList().front();
     EXPECT_THAT(Bonuses(enemy, Health, SourceType::BlessAndCurse), testing::ElementsAre(0.2f));
     EXPECT_THAT(Bonuses(enemy, Attack, SourceType::BlessAndCurse), testing::ElementsAre(-0.1f));
+}
+
+TEST_F(AdventureBonuses, AmongTheSourcesACursesValuesReadAsHarmAndABlessingsAndAShrinesAsHelp) {
+    BlessingCurseAdventureConfig curse = Blessing(BlessingCurseType::BlessCurse11, -0.15f);
+    curse.option = BlessCurseOption::Curse;
+    curse.aType = "%";
+    BlessingCurseAdventureConfig blessing = Blessing(BlessingCurseType::BlessCurse3, 0.15f);
+    blessing.aType = "%";
+    ShrineBuffConfig shrine = Shrine(ShrineBuffType::Mighty, 0.2f);
+    shrine.aType = "%";
+    const std::map<const ISource*, std::string_view> colours{
+        {&Start(curse), ColorUtils::Red}, {&Start(blessing), ColorUtils::Green}, {&Start(shrine), ColorUtils::Green}};
+    for (const SourceType kind : {SourceType::BlessAndCurse, SourceType::Shrine})
+        for (const ISource* source : *SourceService::GetSourceListWithType(kind)) {
+            const std::string words = source->GetLocalizeDes();
+            const std::string_view colour = colours.at(source);
+            EXPECT_NE(words.find(colour), std::string::npos) << words;
+            EXPECT_EQ(words.find(colour == ColorUtils::Red ? ColorUtils::Green : ColorUtils::Red), std::string::npos)
+                << words;
+        }
 }
 
 TEST_F(AdventureBonuses, SilverComesOnceAtTheStartAndTheTollIsTakenFromTheSecondDawn) {

@@ -262,9 +262,11 @@ TEST_F(AdventureRules, TwoSpeedUpsOfAnHourGateLetThePlayerThroughAtOnce) {
     OpenCurrentGate();
     MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 1);
     EXPECT_EQ(GetSpeedUpAdsSeconds(), 1800) << "a factor below 2 does nothing";
-    SpeedUpAds(1800);
-    SpeedUpAds(1800);
+    EXPECT_TRUE(SpeedUpAds(1800));
+    EXPECT_TRUE(SpeedUpAds(1800));
     EXPECT_FALSE(CanSpeedUpAds());
+    EXPECT_FALSE(SpeedUpAds(1800)) << "a video that ends after the gate has opened";
+    EXPECT_EQ(GetWatchAdsTime(), 2);
     EXPECT_EQ(GetGateState(), AdventureGateState::Elapsed);
     EXPECT_FLOAT_EQ(GetGateSkipPrice(), 0);
     EXPECT_TRUE(PressGate(7, 1));

@@ -241,6 +241,8 @@ TEST_F(AdventureSeason, ANewSeasonThatOpensBeforeTheClockStartsWithThreeTicketsH
     Synchronize();
     EXPECT_FLOAT_EQ(Tickets(), 3) << "the twenty days belong to the season before";
     EXPECT_EQ(Record().GetLastClaimTicket(), TimeService::GetCurrentTime());
+    AdventureService::AddTicketsOffline(TimeService::GetCurrentTime(), TimeService::GetCurrentTime() + 2 * Day);
+    EXPECT_FLOAT_EQ(Tickets(), 5) << "and the days of the new season count";
 }
 
 TEST_F(AdventureSeason, ANewSeasonStartsWithThreeTicketsHoweverLongThePlayerWasAway) {

@@ -5,6 +5,7 @@
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/views/adventure_map_view.h"
+#include "meta/campaign/feature_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
@@ -84,8 +85,13 @@ TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbClose
     EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack) << "still open, the climb makes no offer";
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
-    Game::Wait(0.5f);
-    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "the shop's offer came once the climb had gone";
+    // The hero opened its packs' button, whose pop-up comes first; the offer follows once it has flown.
+    Game::Until(ModalKey::NotiUnlockFeature, 2);
+    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack);
+    Player::WaitUntilReady();
+    Player::Tap("confirm_btn");
+    Game::Until(ModalKey::ScreenAdventureHeroPack);
+    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "offered once";
 }
 
 TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenItHasEnded) {
@@ -103,6 +109,31 @@ TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenIt
     Game::Wait(0.5f);
     EXPECT_FALSE(Game::IsPresent(ModalKey::ScreenAdventureMode)) << "a season that ends now has ended";
     EXPECT_TRUE(Player::Sees(Localization::Get("common", "adventure_end")));
+}
+
+TEST_F(AdventureViews, TheHeroPacksStandOnTheHomeScreenFromTheFirstHeroUntilTheSeasonEnds) {
+    EXPECT_FALSE(Game::IsPresent("adventure_hero_pack_btn")) << "shut before any hero";
+    StandOn(8, 2);
+    ASSERT_TRUE(AdventureService::ClaimHero(8, 1));
+    Game::Until(ModalKey::ShowRewardCard);
+    Player::Back();
+    Game::Until("adventure_hero_pack_btn", 2);
+    EXPECT_TRUE(FeatureService::ContainInQueueFeature(FeatureType::AdventureHeroPack)) << "its pop-up waits";
+    AdventureService::ResetData();
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent("adventure_hero_pack_btn")) << "the next season shuts it again, though hidden";
+}
+
+TEST_F(AdventureViews, TheHeroPackBringsUpThePopUpsOfTheFeaturesThatOpenedBehindIt) {
+    UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
+    Game::Until(ModalKey::ScreenAdventureHeroPack);
+    Player::WaitUntilReady();
+    FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
+    Game::Wait(0.5f);
+    ASSERT_TRUE(FeatureService::ContainInQueueFeature(FeatureType::AdventureHeroPack));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::NotiUnlockFeature)) << "not over the pack";
+    Player::Back();
+    Game::Until(ModalKey::NotiUnlockFeature, 2);
 }
 
 TEST_F(AdventureViews, AFinishedClimbReadsItsRowCountAndNoMore) {

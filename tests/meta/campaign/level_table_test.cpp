@@ -5,6 +5,7 @@
 #include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/stage/challenge_service.h"
+#include "battle/flow/stage/map_check.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/data/paths.h"
 #include "core/economy/resource.h"
@@ -28,7 +29,6 @@ using engine::Vec2;
 
 constexpr int Worlds = 2, Maps = 12, Stages = 5;
 constexpr int Castle = 31001, House = 33001, Tower = 34001;
-constexpr Vec2 HeroStart{2, 2};
 /// Called up by the captain alone: on their own they hold their ground for ever, and the night never ends.
 constexpr int Legionnaire = 11012;
 
@@ -39,138 +39,6 @@ struct LandOfMap {
     std::string land;
 };
 BOOST_DESCRIBE_STRUCT(LandOfMap, (), (land))
-
-struct Grid {
-    Vec2 origin;
-    float cellSize = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::string> rows;
-
-    /// Row 0 is the top of the map.
-    std::pair<int, int> Cell(Vec2 at) const {
-        return {static_cast<int>(std::floor((at.x - origin.x) / cellSize)),
-                height - 1 - static_cast<int>(std::floor((at.y - origin.y) / cellSize))};
-    }
-    Vec2 Centre(int x, int y) const { return origin + Vec2{(x + 0.5f) * cellSize, (height - 1 - y + 0.5f) * cellSize}; }
-    bool Open(std::pair<int, int> cell) const {
-        const auto [x, y] = cell;
-        return x >= 0 && y >= 0 && x < width && y < height && rows[y][x] == '.';
-    }
-};
-BOOST_DESCRIBE_STRUCT(Grid, (), (origin, cellSize, width, height, rows))
-
-/// The ground that a building closes: a diamond of its real size, or the three of a gate in a row along its slope.
-struct Footprint {
-    std::vector<Vec2> centres;
-    float halfWidth = 0;
-
-    explicit Footprint(const BuildingMapData& plot) : halfWidth(BuildingMeasures::HalfWidth(plot.unitId)) {
-        const Vec2 at = plot.pos.XY();
-        if (plot.unitId != BuildingId::Gate)
-            centres = {at};
-        else
-            for (const float step : {-1.f, 0.f, 1.f})
-                centres.push_back(at + Vec2{step, step * plot.localScale.x / 2});
-    }
-    /// Strictly inside, grown by `margin`: neighbours may touch, as the pieces of a wall do.
-    bool Covers(Vec2 point, float margin = 0) const {
-        return std::ranges::any_of(
-            centres, [&](Vec2 centre) { return IsoDistance(point - centre) < halfWidth + margin - Slack; });
-    }
-    bool Overlaps(const Footprint& other) const {
-        return std::ranges::any_of(other.centres, [&](Vec2 centre) { return Covers(centre, other.halfWidth); });
-    }
-
-private:
-    static constexpr float Slack = 1e-3f;
-    /// The half-width of the smallest diamond about the origin through `offset`.
-    static float IsoDistance(Vec2 offset) { return std::abs(offset.x) + 2 * std::abs(offset.y); }
-};
-
-/// Where one can walk with all the plots built, or all but one. Walls block the hero as they block everyone; a gate
-/// lets the hero through.
-class Ground {
-public:
-    Ground(const Grid& grid, const std::vector<Footprint>& plots, const std::vector<bool>& blocks) : grid(grid) {
-        under.resize(static_cast<std::size_t>(grid.width * grid.height));
-        for (std::size_t plot = 0; plot < plots.size(); ++plot)
-            if (blocks[plot])
-                for (const auto [x, y] : Cells(plots[plot], 0))
-                    if (plots[plot].Covers(grid.Centre(x, y)))
-                        under[Index(x, y)].push_back(static_cast<int>(plot));
-    }
-
-    /// Whether a cell is open, with `unbuilt` still a plot.
-    bool Open(std::pair<int, int> cell, int unbuilt = -1) const {
-        if (!grid.Open(cell))
-            return false;
-        const std::vector<int>& covering = under[Index(cell.first, cell.second)];
-        return covering.empty() || (covering.size() == 1 && covering.front() == unbuilt);
-    }
-    /// The cells that can be walked to from `from`.
-    std::vector<bool> Flood(Vec2 from, int unbuilt = -1) const {
-        std::vector<bool> reached(under.size());
-        std::vector<std::pair<int, int>> next;
-        const auto visit = [&](std::pair<int, int> cell) {
-            if (Open(cell, unbuilt) && !reached[Index(cell.first, cell.second)]) {
-                reached[Index(cell.first, cell.second)] = true;
-                next.push_back(cell);
-            }
-        };
-        visit(grid.Cell(from));
-        while (!next.empty()) {
-            const auto [x, y] = next.back();
-            next.pop_back();
-            for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                visit({x + dx, y + dy});
-        }
-        return reached;
-    }
-    /// Whether one of `reached` lies within `reach` of `at`.
-    bool Near(const std::vector<bool>& reached, Vec2 at, float reach) const {
-        const auto [cx, cy] = grid.Cell(at);
-        const int span = static_cast<int>(std::ceil(reach / grid.cellSize));
-        for (int y = std::max(cy - span, 0); y <= std::min(cy + span, grid.height - 1); ++y)
-            for (int x = std::max(cx - span, 0); x <= std::min(cx + span, grid.width - 1); ++x)
-                if (reached[Index(x, y)] && (grid.Centre(x, y) - at).Length() <= reach)
-                    return true;
-        return false;
-    }
-    /// Whether one of `reached` is on the plot or right beside it, where the hero would step onto it.
-    bool Beside(const std::vector<bool>& reached, const Footprint& plot) const {
-        return std::ranges::any_of(Cells(plot, grid.cellSize), [&](std::pair<int, int> cell) {
-            return reached[Index(cell.first, cell.second)] &&
-                   plot.Covers(grid.Centre(cell.first, cell.second), grid.cellSize);
-        });
-    }
-
-private:
-    /// The cells of the map around a footprint grown by `margin`.
-    std::vector<std::pair<int, int>> Cells(const Footprint& plot, float margin) const {
-        std::vector<std::pair<int, int>> cells;
-        const Vec2 reach{plot.halfWidth + margin, (plot.halfWidth + margin) / 2};
-        for (const Vec2 centre : plot.centres) {
-            const auto [left, top] = grid.Cell(centre + Vec2{-reach.x, reach.y});
-            const auto [right, bottom] = grid.Cell(centre + Vec2{reach.x, -reach.y});
-            for (int y = std::max(top, 0); y <= std::min(bottom, grid.height - 1); ++y)
-                for (int x = std::max(left, 0); x <= std::min(right, grid.width - 1); ++x)
-                    if (std::ranges::find(cells, std::pair{x, y}) == cells.end())
-                        cells.emplace_back(x, y);
-        }
-        return cells;
-    }
-
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * grid.width + x); }
-
-    const Grid& grid;
-    /// The standing plots over each cell.
-    std::vector<std::vector<int>> under;
-};
-
-bool IsWallPiece(int unitId) {
-    return unitId == BuildingId::RisingWall || unitId == BuildingId::FallingWall;
-}
 
 float Cost(int building, int level) {
     for (const BuildingStatConfig& row : DataManager::BuildingStats().GetLevels(building))
@@ -322,48 +190,18 @@ TEST_F(Campaign, GivesEveryLevelTheSilverForItsCastle) {
         EXPECT_GE(level.silverStart, Cost(Castle, 0)) << level.stageId << " cannot pay for its castle";
 }
 
-TEST_F(Campaign, OpensEveryStageWithOneCastleAndPlotsThatStandApartAndCanBeReached) {
+TEST_F(Campaign, PlaysEveryStageOnAMapThatKeepsTheRulesOfTheBattle) {
     for (const WorldMapConfig& level : table.dataGroups) {
         if (WorldMapService::GetDifficulty(level.stageId) != Difficulty::Easy)
             continue;
         const std::string name = fmt::format("map_{}", level.stageId);
         const auto map = engine::Assets::Load<MapTemplate>(PathResourceUtils::pathMap + name);
-        const auto grid = engine::Assets::Load<Grid>(fmt::format("{}{}_astar", PathResourceUtils::pathMapAstar, name));
-        ASSERT_FALSE(map.dataList.empty()) << name;
-        EXPECT_EQ(map.dataList.front().unitId, Castle) << name << " does not start with its castle";
-        EXPECT_EQ(std::ranges::count(map.dataList, Castle, &BuildingMapData::unitId), 1) << name;
-
-        std::vector<Footprint> plots;
-        for (const BuildingMapData& plot : map.dataList)
-            plots.emplace_back(plot);
-        for (std::size_t one = 0; one < plots.size(); ++one)
-            for (std::size_t other = one + 1; other < plots.size(); ++other)
-                EXPECT_FALSE(plots[one].Overlaps(plots[other]))
-                    << name << ": plots " << one << " and " << other << " stand on each other";
-
-        std::vector<bool> blocks;
-        for (const BuildingMapData& plot : map.dataList)
-            blocks.push_back(plot.unitId != BuildingId::Gate);
-        const Ground ground(grid, plots, blocks);
-        const Vec2 hero = map.dataList.front().pos.XY() + HeroStart;
-        ASSERT_TRUE(ground.Open(grid.Cell(hero))) << name << ": the hero starts on blocked ground";
-        // A plot is built by stepping onto it, so the ground beside it must stay in reach whatever else stands. The
-        // pieces of a wall go up with their gate.
-        for (std::size_t plot = 0; plot < plots.size(); ++plot)
-            if (!IsWallPiece(map.dataList[plot].unitId))
-                EXPECT_TRUE(ground.Beside(ground.Flood(hero, static_cast<int>(plot)), plots[plot]))
-                    << name << ": plot " << plot << " (" << map.dataList[plot].unitId << ") is out of reach";
-
-        const Ground terrain(grid, plots, std::vector<bool>(plots.size()));
-        const auto walkable = terrain.Flood(hero);
-        EXPECT_FALSE(map.spawnPoints.empty()) << name;
-        for (const SpawnPointData& point : map.spawnPoints)
-            EXPECT_TRUE(terrain.Near(walkable, point.pos, 1))
-                << name << ": spawn point " << point.id << " has no way to the castle";
+        EXPECT_THAT(MapCheck::Problems(name, map, MapCheck::GridOf(name), BuildingMeasures::HalfWidth),
+                    testing::IsEmpty());
     }
 }
 
-TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBring) {
+TEST_F(Campaign, GivesEveryMapTheThemeOfItsLand) {
     std::map<std::string, int> themeOfLand;
     std::map<int, std::string> landOfTheme;
     std::map<int, int> themeOfMap;
@@ -375,29 +213,9 @@ TEST_F(Campaign, GivesEveryMapTheThemeOfItsLandAndFreeGroundForWhatTheStoriesBri
         const auto land = engine::FromJson<LandOfMap>(*engine::Assets::ReadJson(PathResourceUtils::pathDecorMap + name),
                                                       engine::Strictness::Lenient, name)
                               .land;
-        ASSERT_NE(map.theme, GameConstant::NULL_NUMBER) << name << " has no theme";
-        EXPECT_GE(map.theme, 0) << name;
         EXPECT_EQ(themeOfLand.try_emplace(land, map.theme).first->second, map.theme) << name << " on " << land;
         EXPECT_EQ(landOfTheme.try_emplace(map.theme, land).first->second, land) << name << " theme " << map.theme;
         themeOfMap[level.stageId] = map.theme;
-
-        const auto grid = engine::Assets::Load<Grid>(fmt::format("{}{}_astar", PathResourceUtils::pathMapAstar, name));
-        std::vector<Footprint> plots;
-        for (const BuildingMapData& plot : map.dataList)
-            plots.emplace_back(plot);
-        const Ground terrain(grid, plots, std::vector<bool>(plots.size()));
-        const auto walkable = terrain.Flood(map.dataList.front().pos.XY() + HeroStart);
-        EXPECT_FALSE(map.storyCharacters.empty() || map.pointTowers.empty() || map.pointAreaEffect.empty())
-            << name << " has no room for what the stories bring";
-        for (const auto& places : {map.storyCharacters, map.pointTowers, map.pointAreaEffect})
-            for (const Vec2 place : places)
-                EXPECT_TRUE(terrain.Near(walkable, place, 0.5f))
-                    << name << ": a story's place " << place.x << "," << place.y << " is off the ground one can walk";
-        // A character or a tower stands there; an area lies on a road, where a gate may stand too.
-        for (const auto& places : {map.storyCharacters, map.pointTowers})
-            for (const Vec2 place : places)
-                EXPECT_TRUE(std::ranges::none_of(plots, [&](const Footprint& plot) { return plot.Covers(place); }))
-                    << name << ": a story's place " << place.x << "," << place.y << " lies under a plot";
     }
     // The stories draw a level's pictures by the level's theme, so every difficulty plays in its map's land.
     for (const WorldMapConfig& level : table.dataGroups)

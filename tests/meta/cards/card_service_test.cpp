@@ -79,7 +79,7 @@ TEST_F(CardRules, FragmentsMakeACardOwnedAndPayForItsStars) {
     EXPECT_EQ(CardService::GetNumberAndMax(Card, card.star, card.number), "15/10");
     EXPECT_FLOAT_EQ(CardService::GetProgressLevel(Card, card.star, card.number), 1.5f);
     ASSERT_TRUE(CardService::CanUpgrade(Card, true));
-    CardService::UpgradeCard(Card);
+    EXPECT_TRUE(CardService::UpgradeCard(Card));
     card = *CardService::GetCard(Card);
     EXPECT_EQ(card.star, 2);
     EXPECT_EQ(card.number, 5);
@@ -87,11 +87,19 @@ TEST_F(CardRules, FragmentsMakeACardOwnedAndPayForItsStars) {
     Notices().clear();
     EXPECT_FALSE(CardService::CanUpgrade(Card, true));
     EXPECT_THAT(Notices(), ElementsAre(Format(Localization::Get("common", "need_number_fragment_to_upgrade"), 15)));
+    Notices().clear();
+    EXPECT_FALSE(CardService::UpgradeCard(Card, true)) << "short of fragments, the upgrade refuses";
+    EXPECT_EQ(CardService::GetCard(Card)->star, 2);
+    EXPECT_EQ(CardService::GetCard(Card)->number, 5);
+    EXPECT_THAT(Notices(), ElementsAre(Format(Localization::Get("common", "need_number_fragment_to_upgrade"), 15)));
     CardService::AddCard(Card, 100);
-    CardService::UpgradeCard(Card);
-    CardService::UpgradeCard(Card);
+    EXPECT_TRUE(CardService::UpgradeCard(Card));
+    EXPECT_TRUE(CardService::UpgradeCard(Card));
+    const float left = CardService::GetCard(Card)->number;
+    EXPECT_FALSE(CardService::UpgradeCard(Card)) << "nor past the highest star";
     card = *CardService::GetCard(Card);
     EXPECT_TRUE(CardService::IsMax(card.star, Card));
+    EXPECT_FLOAT_EQ(card.number, left) << "and spends nothing then";
     EXPECT_EQ(CardService::GetNumberAndMax(Card, card.star, card.number), Localization::Get("common", "max"));
     EXPECT_FALSE(CardService::CanUpgrade(Card, false));
 }

@@ -28,7 +28,7 @@ TEST_F(FirstPurchase, PaysOnlyAfterAOnePressTakeAndOnlyOnce) {
     EXPECT_TRUE(ShopService::TakePack(Bonus, 0, Free));
     EXPECT_GT(MoneyService::Balance(MoneyType::Gem), before);
     EXPECT_TRUE(ShopService::FirstPurchasedIsClaimed());
-    EXPECT_FALSE(ShopService::IsFirstPurchaseClaimable());
+    EXPECT_FALSE(ShopService::IsNotificationFirstPurchase());
 
     // A count cleared by hand, as an old save might have it, does not open the bonus again.
     ShopService::Module(Bonus)->GetPurchasePackCount(0, Free).purchaseCount = 0;

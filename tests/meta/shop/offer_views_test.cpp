@@ -1,4 +1,5 @@
 #include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/game.h"
 #include "driver/player.h"
@@ -132,6 +133,30 @@ TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
     EXPECT_TRUE(ShopService::IsPurchasedLimitedPack(LimitedPacks::Plain));
     EXPECT_EQ(purchased, 1);
     EXPECT_EQ(LimitedPacks::OnOffer(), nullptr);
+}
+
+TEST_F(OfferWindows, TheVideoPackShowsUntilTakenOrWhileAdvertsAreOff) {
+    ResLoader::Replace(ConditionService::conditionPath,
+                       ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0},
+                                                 {OfferType::WatchAds, ConditionType::PassedStageX, 0}}});
+    UILoader::ShowModal(ModalKey::Shop);
+    Game::Until(ModalKey::Shop);
+    Player::Tap("TabDailyDeal");
+    Game::Wait(0.5f);
+    ASSERT_TRUE(Game::IsPresent("watch_ads_pack_btn"));
+    MoneyService::AddOne(MoneyType::RemoveAds, 1);
+    Game::Step();
+    EXPECT_FALSE(Game::IsPresent("watch_ads_pack_btn")) << "adverts are off for good";
+    MoneyService::SetOne(MoneyType::RemoveAds, 0);
+    Game::Step();
+    Player::Tap("watch_ads_pack_btn");
+    Game::Until(LimitedPacks::WatchAds.modal);
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent("screen_limited_watch_ads/countdown")) << "it has no window of time";
+    Player::Tap("screen_limited_watch_ads/take_btn");
+    CloseReward();
+    EXPECT_FALSE(Game::IsPresent(LimitedPacks::WatchAds.modal));
+    EXPECT_FALSE(Game::IsPresent("watch_ads_pack_btn")) << "taken with one press: the offer is over";
 }
 
 } // namespace

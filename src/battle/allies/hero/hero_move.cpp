@@ -7,6 +7,7 @@
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
 #include "engine/ui/joystick.h"
+#include "meta/cheat/cheat_service.h"
 #include "tutorial/battle_tutorial.h"
 #include "ui/windows/battle_pause.h"
 
@@ -87,7 +88,8 @@ void HeroMove::HeroUpdate() {
 
 bool HeroMove::Attack() {
     const UnitPtr target = unit->GetTargetToAttack();
-    if (target)
+    // In the effect test scene he stands by while the designer fires the skills.
+    if (target && !CheatService::isVfxEditor)
         unit->Observer().Emit(CharacterEvent::Attack, target);
     return target != nullptr;
 }

@@ -5,6 +5,7 @@
 #include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 
 namespace duskhold {
@@ -99,7 +100,9 @@ void ActiveWeaponBase::Active() {
     wasCast = true;
     // The skill button holds the old timer too, so dropping it would not end it.
     cooldownThread.Dispose();
-    cooldownThread = ThreadService::TimerInBattle(LastCooldown()).Subscribe([this] { SkillFinish(); }).Start();
+    cooldownThread = ThreadService::TimerInBattle(CheatService::isSkillNoCooldown ? 0 : LastCooldown())
+                         .Subscribe([this] { SkillFinish(); })
+                         .Start();
     Execute();
     unit->Observer().Emit(Skill::ActiveSkillSuccess, ProgressThreadActiveSkill{cooldownThread, durationThread});
 }

@@ -7,6 +7,7 @@
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/cheat/cheat_service.h"
 
 #include <algorithm>
 
@@ -26,12 +27,16 @@ int GetSpawnNumber(const EnemyData& entry) {
 } // namespace
 
 void SpawnPoint::StartDay() {
+    if (CheatService::isModeTest)
+        return;
     BattleBus().Emit(Battle::IndicatorShow,
                      IndicatorDelivery{id, ModeService::GetSpawnDataByWave().GetAllEnemyByLocation(id), Position()});
 }
 
 void SpawnPoint::StartNight() {
     spawnPointThreads.clear();
+    if (CheatService::isModeTest)
+        return;
     for (const EnemyData& entry : ModeService::GetSpawnDataByWave().GetAllEnemyByLocation(id)) {
         SpawnPointThread& thread = spawnPointThreads.emplace_back(SpawnPointThread{.spawnData = entry});
         thread.indicatorThread = ThreadService::TimerInBattle(std::max(0.f, entry.indicatorTime), Owner().GetName())
@@ -49,6 +54,14 @@ void SpawnPoint::DisposeAllThread() {
 
 bool SpawnPoint::IsSpawnSuccess() const {
     return std::ranges::all_of(spawnPointThreads, &SpawnPointThread::isSpawnSuccess);
+}
+
+void SpawnPoint::SpawnTest(const EnemyData& entry) {
+    if (entry.spawnLocation != id)
+        return;
+    for (int count = 0; count < entry.spawnNumber; ++count)
+        if (const CharacterPtr enemy = EnemyService::SpawnEnemy(entry.enemyId, entry.enemyLevel, Position()))
+            BattleBus().Emit(Battle::EnemySpawn, enemy);
 }
 
 void SpawnPoint::Indicator(SpawnPointThread& thread) {

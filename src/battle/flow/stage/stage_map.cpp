@@ -1,5 +1,6 @@
 #include "battle/flow/stage/stage_map.h"
 
+#include "battle/flow/stage/map_check.h"
 #include "battle/flow/stage/map_decor.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "battle/story/story_templates.h"
@@ -30,15 +31,6 @@ struct MapDecor {
     std::vector<SceneryShape> scenery;
 };
 BOOST_DESCRIBE_STRUCT(MapDecor, (), (land, ground, shine, cameraMin, cameraMax, scenery))
-
-struct MapGrid {
-    Vec2 origin;
-    float cellSize = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::string> rows;
-};
-BOOST_DESCRIBE_STRUCT(MapGrid, (), (origin, cellSize, width, height, rows))
 
 /// Shows the shine only as far as night has fallen: by day the ground beneath already looks the same, and the shine's
 /// soft rim would only thicken the shore.
@@ -78,15 +70,48 @@ void LoadDecor(Object& parent, const std::string& path) {
 }
 
 void LoadGrid(Object& parent, const std::string& fileName) {
-    const std::string folder = PathResourceUtils::pathMapAstar;
-    const std::string own = folder + fileName + "_astar";
-    const auto grid = Assets::Load<MapGrid>(Assets::Exists(own) ? own : folder + "map_astar_default");
+    const MapGrid grid = MapCheck::GridOf(fileName);
     parent.AddChild("terrain").Add<Terrain>(grid.origin, grid.rows);
 }
 
 } // namespace
 
+void LevelDesignMapEditor::ShowBorder() {
+    decor->SetActive(true);
+    for (Object* marker : std::vector(decor->Children()))
+        marker->Destroy();
+    for (const BorderDelivery& record : map.borderDelivery) {
+        Object& marker = decor->AddChild("border");
+        marker.SetPosition(record.localPos);
+        marker.Add<Sprite>("Graphics/MapEditor/border", DrawLayer::Decals);
+    }
+}
+
+void LevelDesignMapEditor::HideBorder() {
+    for (Object* marker : std::vector(decor->Children()))
+        marker->Destroy();
+    decor->SetActive(false);
+}
+
+std::vector<Vec2> LevelDesignMapEditor::SortPointsByProximity(std::vector<Vec2> points) {
+    std::vector<Vec2> sorted;
+    if (points.empty())
+        return sorted;
+    sorted.push_back(points.front());
+    points.erase(points.begin());
+    while (!points.empty()) {
+        const Vec2 current = sorted.back();
+        const auto nearest = std::ranges::min_element(points, std::less{},
+                                                      [&](Vec2 point) { return (point - current).LengthSquared(); });
+        sorted.push_back(*nearest);
+        points.erase(nearest);
+    }
+    return sorted;
+}
+
 void LevelDesignMapEditor::OnAttach() {
+    decor = Owner().AddChild("border_markers");
+    decor->SetActive(false);
     buildingContainer = Owner().AddChild("buildings").Add<BuildingContainer>(map.dataList);
     Object& spawns = Owner().AddChild("spawn_points");
     for (const SpawnPointData& point : map.spawnPoints) {
@@ -108,6 +133,18 @@ void LevelDesignMapEditor::OnAttach() {
                 Templates::Instantiate(StoryTemplates::Character(map.theme), &place);
         }
     }
+}
+
+LevelDesignMapEditor& StageMap::LoadTemplate(Object& parent, const std::string& fileName, MapTemplate map) {
+    LoadGrid(parent, fileName);
+    LevelDesignMapEditor* root = nullptr;
+    parent.AddChild(fileName, [&](Object& object) { root = &object.Add<LevelDesignMapEditor>(std::move(map)); });
+    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
+    return *root;
+}
+
+void StageMap::LoadGround(Object& parent, const std::string& fileName) {
+    LoadDecor(parent, PathResourceUtils::pathDecorMap + fileName);
 }
 
 std::string StageMap::LandOf(int originId) {

@@ -33,7 +33,6 @@ constexpr SourceTab SourceTabs[] = {
     {SourceType::Perk, "perks"},
     {SourceType::Card, "cards"},
     {SourceType::Story, "stories"},
-    {SourceType::Relic, "relics"},
     {SourceType::Challenge, "challenges"},
     {SourceType::Relic, "relics", true},
     {SourceType::Shrine, "shrines", true},

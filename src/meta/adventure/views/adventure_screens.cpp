@@ -58,10 +58,12 @@ Task<> CloseTheClimb(Ref<WindowBase> climb) {
 }
 
 /// The shop's own offer comes up a moment after the climb has gone, as it does when home comes up: the hero pack
-/// that a hero claim asked for, else the offers of the run.
+/// that a hero claim asked for, else the offers of the run. A window that took the screen meanwhile, such as the
+/// pop-up of a feature that a hero opened, comes first, and the home screen makes the offer once it has closed.
 Task<> OfferAfterTheClimb() {
     co_await WaitRealSeconds(0.1f);
-    ShopService::ShowAutoOffer();
+    if (!UILoader::IsInTransition() && UILoader::Modals() && UILoader::Modals()->Count() == 0)
+        ShopService::ShowAutoOffer();
 }
 
 } // namespace
@@ -289,9 +291,6 @@ void ScreenAdventureNodeGate::SpeedUpAds() {
 
 void ScreenAdventureNodeGate::SkipWithGems() {
     if (finishing)
-        return;
-    if (!MoneyService::IsEnoughMoney(Resource::Money(MoneyType::Gem, AdventureService::GetGateSkipPrice()),
-                                     Shortfall::Tell))
         return;
     if (AdventureService::SkipGateWithGems()) {
         finishing = true;

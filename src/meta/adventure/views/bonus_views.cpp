@@ -14,10 +14,6 @@ using namespace engine;
 
 namespace {
 
-/// The colours of a blessing's and a curse's values.
-constexpr char BlessingColour[] = "43A926";
-constexpr char CurseColour[] = "A92642";
-
 std::string Text(std::string_view key) {
     return Localization::Get("adventure", key);
 }
@@ -41,6 +37,7 @@ void BlessingCurseList::OnAttach() {
     AsRow(Theme::Gap::Medium).FillX().Align(Anchor::TopLeft);
     blessingAnchor = Theme::Column(*this, Theme::Gap::Small).Named("blessings").FillX().Align(Anchor::TopLeft);
     curseAnchor = Theme::Column(*this, Theme::Gap::Small).Named("curses").FillX().Align(Anchor::TopLeft);
+    none = Theme::Text(*this, Text("no_bonuses")).Named("no_bonuses").AlignLeft();
 }
 
 void BlessingCurseList::SetData(const std::vector<BlessingCurseAdventureConfig>& rows) {
@@ -56,15 +53,16 @@ void BlessingCurseList::SetData(const std::vector<BlessingCurseAdventureConfig>&
                        row.IsCurse() ? Theme::Tone::Red : Theme::Tone::Green);
         }
         anchor.AddChild<BlessingCurseItem>(fmt::format("bless_curse_{}", row.id), row.IconPath(), row.GetLocalizeName())
-            .SetData(row.GetLocalize(row.IsCurse() ? CurseColour : BlessingColour));
+            .SetData(row.GetLocalize(row.ValueColour()));
     }
-    Show(!rows.empty());
+    none->Show(rows.empty());
 }
 
 void ShrineItemView::OnAttach() {
-    AsColumn().Width(340);
+    // As tall as the shrine beside it, so that a pair of cards lines up whatever their words.
+    AsColumn().Width(340).FillY();
     card = Theme::Card(*this);
-    card->AsColumn(Theme::Gap::Small).FillX().Padding({18, 18, 18, 18});
+    card->AsColumn(Theme::Gap::Small).Fill().Padding({18, 18, 18, 18});
     image = Theme::Icon(*card, {}, Theme::IconSize::Cell);
     name = Theme::Heading(*card);
     des = Theme::Text(*card).FillX();
@@ -82,7 +80,7 @@ void ShrineItemView::SetData(const ShrineBuffConfig& config, bool play, bool ena
     isActiveDiamondPack = diamond;
     image->SetPicture(config.IconPath());
     name->SetText(config.GetLocalizeName());
-    des->SetText(config.GetLocalize(BlessingColour));
+    des->SetText(config.GetLocalize(config.ValueColour()));
     const bool ads = config.shrineType == ShrineType::Ads;
     // With the diamond pass a big shrine is free and a small one is not offered.
     Show(!(ads && diamond));

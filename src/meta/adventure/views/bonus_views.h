@@ -23,7 +23,7 @@ private:
 };
 
 /// The blessings and curses that a battle node carries, as its battle will apply them: the blessings under theirs,
-/// the curses under theirs, each in the order drawn. A node without any shows nothing.
+/// the curses under theirs, each in the order drawn. A node without any says so.
 class BlessingCurseList final : public engine::WidgetOf<BlessingCurseList> {
 public:
     void SetData(const std::vector<BlessingCurseAdventureConfig>& rows);
@@ -33,6 +33,7 @@ private:
 
     engine::Ref<engine::Widget> blessingAnchor;
     engine::Ref<engine::Widget> curseAnchor;
+    engine::Ref<engine::Label> none;
 };
 
 /// One shrine to choose: its picture, name and words, and what taking it costs, a video for a small shrine and gems

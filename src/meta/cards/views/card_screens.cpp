@@ -259,9 +259,8 @@ void ScreenCardUpgrade::UpdateView() {
 
 void ScreenCardUpgrade::OnUpgrade() {
     const int id = Property.id;
-    if (!CardService::CanUpgrade(id, true))
+    if (!CardService::UpgradeCard(id, true))
         return;
-    CardService::UpgradeCard(id);
     SoundManager::Play(SoundUI::sfx_ui_card_upgrade);
     UILoader::ShowNotification(Text("upgrade_success"));
     AppBus().Emit(CardInventory::UpgradeCardSuccess, id);

@@ -28,9 +28,8 @@ std::string ItemScreens::RarityName(Rarity rarity) {
 }
 
 std::vector<AnyEvent> ItemScreens::ItemEvents() {
-    return {ItemInventory::EquipItemWeapon,   ItemInventory::UnEquipItemWeapon, ItemInventory::UpgradeItemSuccess,
-            ItemInventory::FusionItemSuccess, ItemInventory::MergeAllSuccess,   MoneyService::UpdateResource,
-            GachaService::GachaItem};
+    return {ItemInventory::EquipItemWeapon, ItemInventory::UpgradeItemSuccess, ItemInventory::FusionItemSuccess,
+            ItemInventory::MergeAllSuccess, MoneyService::UpdateResource,      GachaService::GachaItem};
 }
 
 HeroPower HeroShowStatOutGame() {

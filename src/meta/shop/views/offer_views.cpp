@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/time/player_time.h"
 #include "core/time/time_manager.h"
@@ -119,12 +120,26 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
     head.AsRow(Theme::Gap::Large).Padding({20, 8}).FillX();
     Theme::Heading(head, Text("daily_deal_title"));
     Theme::Spacer(head);
+    Theme::RoundButton(head, "watch_ads_pack_btn", "Graphics/IconShop/limited_pack_watch_ads", Theme::Tone::Blue, 60)
+        .OnClick([] { UILoader::ShowModal(LimitedPacks::WatchAds.modal); })
+        .With<WatchAdsLimitedPackButton>();
     head.AddChild<ReRollDailyDealBtn>("reroll");
     auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals).ShowsRenewal();
     page.Owner().Add<DealsRefresh>(list);
     tabs.AddTab("TabDailyDeal", Text("tab_daily_deal"), page, "Graphics/IconShop/daily_deal")
         .With<NotificationView>(NotificationType::DailyDeal, OfferEvents())
         .With<EnablePacksWithCondition>(OfferType::DailyDeal, OfferEvents());
+}
+
+void WatchAdsLimitedPackButton::OnCreate() {
+    for (const AnyEvent event :
+         {AnyEvent(PurchasedBundlePack), AnyEvent(ShopService::PackTaken), AnyEvent(MoneyService::UpdateResource)})
+        AppBus().Listen(event, this, [this] { UpdateView(); });
+    UpdateView();
+}
+
+void WatchAdsLimitedPackButton::UpdateView() {
+    Owner().SetActive(ConditionService::OfferIsValid(OfferType::WatchAds) && !ShopService::HasNoAds());
 }
 
 // The first-purchase bonus.

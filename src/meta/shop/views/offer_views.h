@@ -29,6 +29,18 @@ private:
     engine::Ref<PriceButton> rollGem;
 };
 
+/// The button of the video pack: shown while its offer holds, and never once adverts are off for good.
+class WatchAdsLimitedPackButton final : public engine::Component {
+public:
+    /// Nothing in the game sends it yet; the button looks again after it.
+    static constexpr engine::Event<> PurchasedBundlePack = "PurchasedBundlePack";
+
+    void UpdateView();
+
+private:
+    void OnCreate() override;
+};
+
 /// Adds the daily deals' tab to the shop's tab bar, over its page in `pages`. The tab shows while the deals are on.
 void AddDailyDealsTab(ButtonContainer& tabs, engine::Widget& pages);
 

@@ -298,7 +298,8 @@ void ScreenShop::OnAttach() {
     AddMoneyBar(*page.corner, MoneyType::GoldenItemKey);
     AddMoneyBar(*page.corner, MoneyType::GoldenCardKey);
     page.AsColumn(0);
-    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs");
+    // The shop has many tabs: those not on show are their icons alone.
+    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Compact();
     Widget& pages = page.AddChild("pages").Fill();
 
     Widget& items = Theme::Row(pages, Theme::Gap::Large).Named("gacha_item_page").Cover().Align(Anchor::Top);

@@ -1,0 +1,26 @@
+/// The map editor's scene: the map's ground with the grid of tiles over it, the placed buildings and spawn points,
+/// and the panels that pick the status and the mode, list the buildings, load, save and play-test the map.
+#pragma once
+
+#include "battle/editor/map_editor_service.h"
+
+namespace duskhold {
+
+/// The list's entries, by their pictures: "Graphics/IconBuildGround/icon_34001" is the building 34001.
+struct SpriteDelivery {
+    std::string sprite;
+    engine::Vec2 size;
+    MapEditorType mapEditorType = MapEditorType::Building;
+};
+
+namespace MapEditorScrollerBuilding {
+/// The unit id of each entry that has one, with the entry's place in the list: a spawn point's is 0, another takes
+/// the first part of its picture's name, between "_" and after the last "/", that is a whole number above 30000.
+std::vector<std::pair<std::size_t, int>> Ids(const std::vector<SpriteDelivery>& entries);
+} // namespace MapEditorScrollerBuilding
+
+void BuildMapEditorScene(engine::Object& scene);
+/// The play-test's button back to the editor, on the battle's screen.
+void AddPlayEditorControls(engine::Object& battleCanvas);
+
+} // namespace duskhold

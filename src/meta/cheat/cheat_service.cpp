@@ -1,0 +1,133 @@
+#include "meta/cheat/cheat_service.h"
+
+#include <limits>
+
+#include "battle/buildings/building_service.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/characters/character_data_container.h"
+#include "battle/core/damage.h"
+#include "battle/flow/battle_events.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/base/enums.h"
+#include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/scenes/scene_constant.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/stage_id.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_service.h"
+#include "meta/items/item_config.h"
+#include "meta/items/item_service.h"
+#include "platform/settings.h"
+
+namespace duskhold::CheatService {
+
+void CheatAllCurrency(float amount) {
+    for (const MoneyType type : EnumService::Values<MoneyType>())
+        MoneyService::AddOne(type, amount);
+}
+
+void CheatCurrencyWith(float amount, int type) {
+    MoneyService::AddOne(static_cast<MoneyType>(type), amount);
+}
+
+void CheatAllItem() {
+    for (const Rarity rarity : EnumService::Values<Rarity>())
+        for (const ItemConfig& row : DataManager::Items().dataGroups)
+            ItemService::AddNewItem(row.id, 1, rarity);
+}
+
+void CheatItem(int itemId, int level, int rarity) {
+    ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
+}
+
+void CheatCard(int itemId, int fragment) {
+    CardService::AddCard(itemId, static_cast<float>(fragment));
+}
+
+void CheatAllCard() {
+    CardService::AddCard();
+}
+
+void CheatUnlockAllFeature() {
+    FeatureService::UnlockAllFeature();
+}
+
+void CheatAllStage() {
+    CheatUnlockAllFeature();
+    WorldMapService::CheatWinAll();
+}
+
+void CheatWinStageWithId(int stageId, int status) {
+    FeatureService::CheckUnlockFeature(stageId, Condition::Win);
+    WorldMapService::AddStageInfo(stageId, static_cast<StageStatus>(status));
+}
+
+void CheatClearResource() {
+    MoneyService::Clear();
+}
+
+bool InBattle() {
+    return SceneConstant::IsInAnyBattle() || engine::Scene::ActiveName() == SceneConstant::PlayEditor;
+}
+
+void KillAlly() {
+    if (!InBattle() || BattleManager::AllyList().empty())
+        return;
+    BattleManager::TakeDamageRaw(9999, BattleManager::AllyList().front()->UniqueId());
+}
+
+void KillAllEnemy() {
+    if (!InBattle())
+        return;
+    const std::vector<CharacterPtr> enemies = BattleManager::EnemyList();
+    for (auto each = enemies.rbegin(); each != enemies.rend(); ++each)
+        (*each)->HealthChange(std::numeric_limits<float>::lowest());
+}
+
+void SetWinLose(int isWin) {
+    if (InBattle())
+        BattleBus().Emit(isWin == 1 ? Battle::Win : Battle::Lose);
+}
+
+void SetWave(int wave) {
+    if (!InBattle())
+        return;
+    ModeService::SetWave(wave);
+    BattleBus().Emit(Battle::FinishNight);
+    BattleBus().Emit(Battle::StartDay);
+}
+
+void AddCoin(int amount) {
+    if (InBattle())
+        EconomyInGameService::AddCoin(static_cast<float>(amount));
+}
+
+void SetGameSpeed(float speed) {
+    if (InBattle())
+        engine::Time::SetScale(speed);
+}
+
+void BuildAllBuilding() {
+    if (InBattle())
+        BuildingService::CheatAllBuilding();
+}
+
+void SetIgnoreDamage(int value) {
+    if (InBattle())
+        ignoreTakeDamage = value == 1;
+}
+
+bool CheckPassword(const std::string& text) {
+    const std::string& password = platform::CurrentSettings().cheatPassword;
+    return !password.empty() && text == password;
+}
+
+void Destroy() {
+    isCheat = false;
+}
+
+} // namespace duskhold::CheatService

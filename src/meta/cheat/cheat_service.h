@@ -1,0 +1,57 @@
+/// What the designers' hidden panel can do to the player's state and to the running battle, and the five switches that
+/// battle code reads. None of it is saved; every switch is off when the game starts.
+#pragma once
+
+#include <string>
+
+namespace duskhold::CheatService {
+
+/// The play-test of an edited map is running: the spawn points neither announce nor send out enemies.
+inline bool isModeTest = false;
+/// Hits neither announce "OnTakeDamage" nor lower health; the health event is still sent.
+inline bool ignoreTakeDamage = false;
+/// The weapon's active skill is ready again at once.
+inline bool isSkillNoCooldown = false;
+/// The effect test scene: the hero orders no attack on what he detects.
+inline bool isVfxEditor = false;
+/// A designer has logged in to the panel. Shows the battle's debug toggle and the adventure's skip button.
+inline bool isCheat = false;
+
+/// Adds the amount of every money type, the owned-pack flags and `None` included.
+void CheatAllCurrency(float amount);
+void CheatCurrencyWith(float amount, int type);
+/// One of every item of the item table in every rarity.
+void CheatAllItem();
+void CheatItem(int itemId, int level, int rarity);
+void CheatCard(int itemId, int fragment);
+/// One fragment of every card.
+void CheatAllCard();
+void CheatUnlockAllFeature();
+/// Unlocks every feature, then passes every stage.
+void CheatAllStage();
+/// `status` is a `StageStatus`. A stage without a row is still recorded.
+void CheatWinStageWithId(int stageId, int status);
+void CheatClearResource();
+
+/// The battle entries. Outside a battle they do nothing.
+bool InBattle();
+/// 9999 raw melee damage to the first troop.
+void KillAlly();
+/// Every enemy dies, the last in the list first.
+void KillAllEnemy();
+/// "Win" for 1, "Lose" for anything else.
+void SetWinLose(int isWin);
+void SetWave(int wave);
+void AddCoin(int amount);
+void SetGameSpeed(float speed);
+void BuildAllBuilding();
+/// On for 1, off for anything else.
+void SetIgnoreDamage(int value);
+
+/// Whether the text is the configured password. With no password configured, nothing is.
+bool CheckPassword(const std::string& text);
+
+/// When the game quits.
+void Destroy();
+
+} // namespace duskhold::CheatService
