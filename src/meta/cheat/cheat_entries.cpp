@@ -52,9 +52,8 @@ std::optional<int> StatusNamed(const std::string& name) {
 }
 
 Entry Press(std::string title, std::function<void()> action) {
-    return {.title = std::move(title), .apply = [action = std::move(action)](const Inputs&, const std::string&) {
-                action();
-            }};
+    return {.title = std::move(title),
+            .apply = [action = std::move(action)](const Inputs&, const std::string&) { action(); }};
 }
 
 /// One whole number in a field of that name.

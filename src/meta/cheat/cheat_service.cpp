@@ -46,8 +46,8 @@ void CheatAllItem() {
 
 void CheatItem(int itemId, int level, int rarity) {
     // An item that the table does not know would break every screen that lists the inventory.
-    if (ItemService::GetItemConfig(itemId) && rarity >= 0 && rarity < static_cast<int>(EnumService::Values<Rarity>().size()) &&
-        level >= 0)
+    if (ItemService::GetItemConfig(itemId) && rarity >= 0 &&
+        rarity < static_cast<int>(EnumService::Values<Rarity>().size()) && level >= 0)
         ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
 }
 
@@ -61,7 +61,8 @@ void CheatDoneAllTutorial() {
     engine::RunInApp([]() -> engine::Task<> {
         co_await UILoader::RemoveAll();
         co_await SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene);
-        if (const engine::Ref<engine::Object> stick = engine::Scene::Find("variable_joystick", engine::Search::IncludeInactive))
+        if (const engine::Ref<engine::Object> stick =
+                engine::Scene::Find("variable_joystick", engine::Search::IncludeInactive))
             stick->Destroy();
     }());
 }

@@ -54,24 +54,49 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         std::string picked;
         std::function<bool()> done;
     } cases[] = {
-        {"All Currency", {"25.5"}, {}, [gold = Gold(), gem = Gem()] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
+        {"All Currency",
+         {"25.5"},
+         {},
+         [gold = Gold(), gem = Gem()] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
         {"All Currency", {"ten"}, {}, [gold = Gold()] { return Gold() == gold + 25.5f; }},
-        {"Cheat Currency", {"7"}, "Gem", [gold = Gold(), gem = Gem()] { return Gem() == gem + 25.5f + 7 && Gold() == gold + 25.5f; }},
+        {"Cheat Currency",
+         {"7"},
+         "Gem",
+         [gold = Gold(), gem = Gem()] { return Gem() == gem + 25.5f + 7 && Gold() == gold + 25.5f; }},
         {"Cheat Currency", {"7.5"}, "Gem", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
         {"Cheat Currency", {"7"}, "NoSuchMoney", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
         {"Item", {"1000", "2", "2"}, {}, [] { return ItemService::IsHave(1000, Rarity::Epic); }},
         {"Item", {"999999", "1", "0"}, {}, [] { return !ItemService::IsHave(999999); }},
-        {"Item", {"1000", "1", "9"}, {}, [n = ItemService::GetAllItem().size()] { return ItemService::GetAllItem().size() == n + 1; }},
-        {"Card", {std::to_string(card), "3"}, {}, [card, had = CardService::GetCard(card).value_or(CardResource{}).number] {
+        {"Item",
+         {"1000", "1", "9"},
+         {},
+         [n = ItemService::GetAllItem().size()] { return ItemService::GetAllItem().size() == n + 1; }},
+        {"Card",
+         {std::to_string(card), "3"},
+         {},
+         [card, had = CardService::GetCard(card).value_or(CardResource{}).number] {
              return CardService::GetCard(card) && CardService::GetCard(card)->number == had + 3;
          }},
         {"Card", {"999999", "3"}, {}, [] { return !CardService::GetCard(999999); }},
-        {"All Card", {}, {}, [] {
-             return std::ranges::all_of(DataManager::Cards().GetListId(), [](int id) { return CardService::GetCard(id).has_value(); });
+        {"All Card",
+         {},
+         {},
+         [] {
+             return std::ranges::all_of(DataManager::Cards().GetListId(),
+                                        [](int id) { return CardService::GetCard(id).has_value(); });
          }},
-        {"Cheat Stage", {"101002"}, "Passed", [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
-        {"Cheat Unlock All Feautre", {}, {}, [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
-        {"Done All Research", {}, {}, [research] {
+        {"Cheat Stage",
+         {"101002"},
+         "Passed",
+         [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
+        {"Cheat Unlock All Feautre",
+         {},
+         {},
+         [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
+        {"Done All Research",
+         {},
+         {},
+         [research] {
              int sum = 0;
              for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
                  sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
@@ -134,7 +159,8 @@ TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
     Game::Step(5);
     for (const BuildingPtr& building : BuildingService::AllBuildings())
         if (building->HasObject())
-            EXPECT_EQ(building->Level(), BuildingService::GetLevelMaxBuilding(building->UnitId())) << building->UnitId();
+            EXPECT_EQ(building->Level(), BuildingService::GetLevelMaxBuilding(building->UnitId()))
+                << building->UnitId();
 
     Use("Speed Game", {"2"});
     EXPECT_EQ(engine::Time::Scale(), 2);

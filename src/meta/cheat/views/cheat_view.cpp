@@ -27,8 +27,7 @@ void CheatDropdown::Select(int index) {
         return;
     selected = index;
     for (std::size_t i = 0; i < options.size(); ++i)
-        options[i]->SetTone(static_cast<int>(i) == index ? Theme::Tone::Gold
-                                                                                           : Theme::Tone::Blue);
+        options[i]->SetTone(static_cast<int>(i) == index ? Theme::Tone::Gold : Theme::Tone::Blue);
     changed(index);
 }
 
@@ -60,7 +59,8 @@ void CheatView::ShowPairs(std::size_t count) {
     }
 }
 
-void CheatView::SetInputFields(std::vector<std::string> labels, std::function<void(std::vector<std::string>)> onSuccess) {
+void CheatView::SetInputFields(std::vector<std::string> labels,
+                               std::function<void(std::vector<std::string>)> onSuccess) {
     inputFieldList = std::move(labels);
     inputOnSuccess = std::move(onSuccess);
     inputContainer->Show();
