@@ -32,6 +32,7 @@
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/cards/views/card_screens.h"
+#include "meta/cheat/views/screen_cheat.h"
 #include "meta/free_reward/views/screen_free_reward.h"
 #include "meta/idle/views/idle_screens.h"
 #include "meta/items/item_service.h"
@@ -111,6 +112,7 @@ void RegisterTemplates() {
     RegisterWheelScreens();
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
+    RegisterCheatScreens();
     RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();

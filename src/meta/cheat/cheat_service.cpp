@@ -18,10 +18,14 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
 #include "meta/items/item_config.h"
 #include "meta/items/item_service.h"
 #include "platform/settings.h"
+#include "tutorial/tutorial_container.h"
+#include "ui/scenes/scene_load_async.h"
+#include "ui/windows/ui_loader.h"
 
 namespace duskhold::CheatService {
 
@@ -41,11 +45,26 @@ void CheatAllItem() {
 }
 
 void CheatItem(int itemId, int level, int rarity) {
-    ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
+    // An item that the table does not know would break every screen that lists the inventory.
+    if (ItemService::GetItemConfig(itemId) && rarity >= 0 &&
+        rarity < static_cast<int>(EnumService::Values<Rarity>().size()) && level >= 0)
+        ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
 }
 
 void CheatCard(int itemId, int fragment) {
-    CardService::AddCard(itemId, static_cast<float>(fragment));
+    if (DataManager::Cards().GetCardInfo(itemId))
+        CardService::AddCard(itemId, static_cast<float>(fragment));
+}
+
+void CheatDoneAllTutorial() {
+    TutorialContainer::DoneAllTutorial();
+    engine::RunInApp([]() -> engine::Task<> {
+        co_await UILoader::RemoveAll();
+        co_await SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene);
+        if (const engine::Ref<engine::Object> stick =
+                engine::Scene::Find("variable_joystick", engine::Search::IncludeInactive))
+            stick->Destroy();
+    }());
 }
 
 void CheatAllCard() {

@@ -22,10 +22,14 @@ void CheatAllCurrency(float amount);
 void CheatCurrencyWith(float amount, int type);
 /// One of every item of the item table in every rarity.
 void CheatAllItem();
+/// Nothing for an id that the item table lacks or a rarity beyond the last.
 void CheatItem(int itemId, int level, int rarity);
+/// Nothing for an id that the card table lacks.
 void CheatCard(int itemId, int fragment);
 /// One fragment of every card.
 void CheatAllCard();
+/// Passes every tutorial, closes every window and goes home.
+void CheatDoneAllTutorial();
 void CheatUnlockAllFeature();
 /// Unlocks every feature, then passes every stage.
 void CheatAllStage();

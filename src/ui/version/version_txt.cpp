@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "ui/links.h"
 #include "ui/screen.h"
+#include "ui/widgets/cheat_btn.h"
 
 namespace duskhold {
 
@@ -16,7 +17,10 @@ std::string VersionTxt::ShortId(std::string_view id) {
 
 void VersionTxt::OnAttach() {
     AsRow(Theme::Gap::Medium);
-    Theme::Caption(*this, Version()).Wrap(false).Named("version");
+    // The version is also the designers' hidden way into their panel.
+    auto& hidden = AddChild<engine::Button>("cheat_btn").SetSquash(1);
+    Theme::Caption(hidden, Version()).Wrap(false).Named("version");
+    hidden.Owner().Add<CheatBtn>();
     const std::string user = UiLinks::Account().userId();
     toggleCopy = !user.empty();
     Theme::Caption(*this, ShortId(user.empty() ? platform::CurrentDevice().UniqueId() : user))

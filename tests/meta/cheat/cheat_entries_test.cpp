@@ -1,0 +1,184 @@
+#include "battle/allies/allies_battle.h"
+#include "battle/buildings/building_service.h"
+#include "battle/core/roster_events.h"
+#include "battle/flow/battle_events.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "core/economy/money_service.h"
+#include "engine/scene/time.h"
+#include "meta/campaign/feature_service.h"
+#include "meta/campaign/research/building_research_service.h"
+#include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
+#include "meta/cheat/cheat_entries.h"
+#include "meta/cheat/cheat_service.h"
+#include "meta/items/item_service.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+namespace Cheat = CheatService;
+
+/// Runs an entry as its button would, with what was typed and picked.
+void Use(std::string_view title, std::vector<std::string> inputs = {}, std::string picked = {}) {
+    const CheatEntries::Entry* entry = CheatEntries::Find(title);
+    ASSERT_NE(entry, nullptr) << title;
+    entry->apply(inputs, picked);
+}
+
+float Gold() {
+    return MoneyService::Balance(MoneyType::Gold);
+}
+
+float Gem() {
+    return MoneyService::Balance(MoneyType::Gem);
+}
+
+using CheatEntriesAtHome = GameTest;
+
+TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
+    Game::BootToHome();
+    Game::SkipTutorials();
+    const int card = DataManager::Cards().GetListId().front();
+    const int research = [] {
+        int sum = 0;
+        for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
+            sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+        return sum;
+    }();
+    const struct {
+        std::string title;
+        std::vector<std::string> inputs;
+        std::string picked;
+        std::function<bool()> done;
+    } cases[] = {
+        {"All Currency",
+         {"25.5"},
+         {},
+         [gold = Gold(), gem = Gem()] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
+        {"All Currency", {"ten"}, {}, [gold = Gold()] { return Gold() == gold + 25.5f; }},
+        {"Cheat Currency",
+         {"7"},
+         "Gem",
+         [gold = Gold(), gem = Gem()] { return Gem() == gem + 25.5f + 7 && Gold() == gold + 25.5f; }},
+        {"Cheat Currency", {"7.5"}, "Gem", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
+        {"Cheat Currency", {"7"}, "NoSuchMoney", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
+        {"Item", {"1000", "2", "2"}, {}, [] { return ItemService::IsHave(1000, Rarity::Epic); }},
+        {"Item", {"999999", "1", "0"}, {}, [] { return !ItemService::IsHave(999999); }},
+        {"Item",
+         {"1000", "1", "9"},
+         {},
+         [n = ItemService::GetAllItem().size()] { return ItemService::GetAllItem().size() == n + 1; }},
+        {"Card",
+         {std::to_string(card), "3"},
+         {},
+         [card, had = CardService::GetCard(card).value_or(CardResource{}).number] {
+             return CardService::GetCard(card) && CardService::GetCard(card)->number == had + 3;
+         }},
+        {"Card", {"999999", "3"}, {}, [] { return !CardService::GetCard(999999); }},
+        {"All Card",
+         {},
+         {},
+         [] {
+             return std::ranges::all_of(DataManager::Cards().GetListId(),
+                                        [](int id) { return CardService::GetCard(id).has_value(); });
+         }},
+        {"Cheat Stage",
+         {"101002"},
+         "Passed",
+         [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
+        {"Cheat Unlock All Feautre",
+         {},
+         {},
+         [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
+        {"Done All Research",
+         {},
+         {},
+         [research] {
+             int sum = 0;
+             for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
+                 sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+             return sum == research + static_cast<int>(BuildingResearchService::GetBuildingResearchConfigs().size());
+         }},
+        // Outside a battle the battle's entries do nothing.
+        {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
+        {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
+        {"Cheat Win Lose", {"1"}, {}, [] { return !Game::IsPresent("screen_victory"); }},
+    };
+    for (const auto& each : cases) {
+        Use(each.title, each.inputs, each.picked);
+        Game::Step(2);
+        EXPECT_TRUE(each.done()) << each.title << " " << (each.inputs.empty() ? "" : each.inputs.front());
+    }
+}
+
+class CheatEntriesInBattle : public AlliesBattle {
+protected:
+    void TearDown() override {
+        Cheat::ignoreTakeDamage = false;
+        AlliesBattle::TearDown();
+    }
+};
+
+TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
+    StartArmed();
+    BeginNight();
+    const float coin = EconomyInGameService::GetCoin();
+    Use("Cheat Coin", {"100"});
+    Use("Cheat Coin", {"1e3"});
+    EXPECT_EQ(EconomyInGameService::GetCoin(), coin + 100);
+
+    Use("Cheat Ignore Damage", {"1"});
+    EXPECT_TRUE(Cheat::ignoreTakeDamage);
+    // Only the first troop is hit, and while damage is ignored not even that one.
+    const CharacterPtr first = BattleManager::SpawnAlly(21001, BattleManager::MainHero()->Position());
+    const CharacterPtr second = BattleManager::SpawnAlly(21001, BattleManager::MainHero()->Position());
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(BattleManager::AllyList().front(), first);
+    Use("Kill All Ally");
+    EXPECT_EQ(first->CurrentHealth(), first->MaxHealth());
+    Use("Cheat Ignore Damage", {"2"});
+    EXPECT_FALSE(Cheat::ignoreTakeDamage);
+    Use("Kill All Ally");
+    EXPECT_TRUE(first->IsDie());
+    EXPECT_FALSE(second->IsDie());
+
+    const CharacterPtr near = Foe(BattleManager::MainHero()->Position() + engine::Vec2{20, 0});
+    const CharacterPtr far = Foe(BattleManager::MainHero()->Position() + engine::Vec2{25, 0});
+    std::vector<UnitPtr> fallen;
+    engine::Lifetime watching;
+    for (const CharacterPtr& foe : {near, far})
+        foe->Observer().Listen(UnitEventName::Common::Die, &watching, [&fallen, foe] { fallen.push_back(foe); });
+    Use("Kill All Enemy");
+    EXPECT_EQ(fallen, (std::vector<UnitPtr>{far, near}));
+    EXPECT_TRUE(BattleManager::EnemyList().empty());
+
+    Use("Build All Building");
+    Game::Step(5);
+    for (const BuildingPtr& building : BuildingService::AllBuildings())
+        if (building->HasObject())
+            EXPECT_EQ(building->Level(), BuildingService::GetLevelMaxBuilding(building->UnitId()))
+                << building->UnitId();
+
+    Use("Speed Game", {"2"});
+    EXPECT_EQ(engine::Time::Scale(), 2);
+    Use("Speed Game", {"fast"});
+    EXPECT_EQ(engine::Time::Scale(), 2);
+    engine::Time::SetScale(1);
+}
+
+TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
+    StartArmed();
+    const int& wins = CountOf(Battle::Win);
+    const int& losses = CountOf(Battle::Lose);
+    Use("Cheat Win Lose", {"x"});
+    EXPECT_EQ(wins + losses, 0);
+    Use("Cheat Win Lose", {"2"});
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(wins, 0);
+}
+
+} // namespace
+} // namespace test

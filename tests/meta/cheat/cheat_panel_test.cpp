@@ -1,0 +1,89 @@
+#include "meta/cheat/cheat_service.h"
+#include "platform/settings.h"
+#include "support/game_test.h"
+#include "ui/windows/modal_key.h"
+#include "ui/windows/ui_loader.h"
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+
+class CheatPanel : public GameTest {
+protected:
+    void SetUp() override { kept = platform::CurrentSettings().cheatPassword; }
+    void TearDown() override {
+        platform::CurrentSettings().cheatPassword = kept;
+        CheatService::isCheat = false;
+        GameTest::TearDown();
+    }
+
+    static void OpenSettings() {
+        Game::BootToHome();
+        Player::Tap("setting_btn");
+        Game::Until("cheat_btn");
+    }
+
+    static void LogIn(std::string_view password) {
+        Player::Type("input_0", password);
+        Player::Tap("set_btn");
+        Game::Wait(0.5f);
+    }
+
+    std::string kept;
+};
+
+TEST_F(CheatPanel, OpensFromThe21stPressAndStaysLockedWithoutThePassword) {
+    platform::CurrentSettings().cheatPassword.clear();
+    OpenSettings();
+    for (int press = 0; press < 20; ++press)
+        Player::Tap("cheat_btn");
+    Game::Step(3);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::Cheat));
+    Player::Tap("cheat_btn");
+    Game::Until(ModalKey::Cheat);
+    EXPECT_TRUE(Player::Sees("Log in"));
+
+    // With no password configured, nothing opens it, not even nothing.
+    for (const std::string_view tried : {"", "password", "0123456789"}) {
+        LogIn(tried);
+        EXPECT_TRUE(Player::Sees("### Sai password")) << tried;
+        EXPECT_FALSE(Game::IsPresent("tab_0")) << tried;
+    }
+    EXPECT_FALSE(CheatService::isCheat);
+
+    // Every later press opens it again.
+    Player::Back();
+    Game::Step(30);
+    Player::Tap("cheat_btn");
+    Game::Until(ModalKey::Cheat);
+}
+
+TEST_F(CheatPanel, OpensWithTheConfiguredPasswordAndThenWithoutTheLogin) {
+    platform::CurrentSettings().cheatPassword = "Tower-Gate";
+    OpenSettings();
+    Player::WaitUntilReady();
+    UILoader::ShowModal(ModalKey::Cheat);
+    Game::Until(ModalKey::Cheat);
+    LogIn("tower-gate");
+    EXPECT_FALSE(Game::IsPresent("tab_0"));
+    EXPECT_FALSE(Player::Sees("Tower-Gate")) << "the password field shows dots";
+    LogIn("Tower-Gate");
+    EXPECT_TRUE(CheatService::isCheat);
+    EXPECT_TRUE(Game::IsPresent("tab_0"));
+    EXPECT_TRUE(Player::Sees("All Currency"));
+    Player::Tap("tab_4");
+    Game::Step(3);
+    EXPECT_TRUE(Player::Sees("Kill All Ally"));
+
+    Player::Back();
+    Game::Step(30);
+    Player::WaitUntilReady();
+    UILoader::ShowModal(ModalKey::Cheat);
+    Game::Until(ModalKey::Cheat);
+    EXPECT_TRUE(Game::IsPresent("tab_0"));
+    EXPECT_FALSE(Player::Sees("Log in"));
+}
+
+} // namespace
+} // namespace test
