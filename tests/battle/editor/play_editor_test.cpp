@@ -7,6 +7,7 @@
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/play_editor.h"
 #include "battle/editor/views/map_editor_scene.h"
+#include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
@@ -109,6 +110,24 @@ TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
     EXPECT_LT((spawned[0] - edited.map->spawnPoints.front().pos).Length(), 1.f) << "at spawn point 0";
     RunScript("type enemy_id_input eleven\ntap spawn_enemy_btn\nwait 0.2\ntext Điền lại enemy id");
     EXPECT_EQ(spawned.size(), 2u);
+}
+
+TEST_F(MapEditorAtWork, ALostNightShowsTheDefeatWithoutTheCampaignsLossAndLeadsOnlyBack) {
+    Game::BootToHome();
+    MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    edited.name = "map_101001";
+    std::string error;
+    edited.map = MapEditorFile::Read("map_101001", error);
+    ASSERT_TRUE(edited.map) << error;
+    RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
+    int stops = 0, losses = 0;
+    engine::Lifetime ears;
+    BattleBus().Listen(Battle::StopFight, &ears, [&] { ++stops; });
+    BattleBus().Listen(Battle::Lose, &ears, [&] { ++losses; });
+    BattleBus().Emit(Battle::LoseInNight);
+    RunScript("until screen_lose 10\nwait 1\nabsent replay_btn");
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(losses, 0);
 }
 
 TEST(MapEditorSpawnForm, FillsWhatIsLeftEmptyAndRefusesAnEnemyIdThatIsNoNumber) {
