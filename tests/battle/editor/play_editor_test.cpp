@@ -40,6 +40,17 @@ protected:
         GameTest::TearDown();
     }
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "duskhold_map_editor_at_work";
+    /// The first shipped map, opened in the play-test scene as the editor would hand it over.
+    static const MapEditorService::EditedMap& PlayTestTheShippedMap() {
+        Game::BootToHome();
+        MapEditorService::EditedMap& edited = MapEditorService::Edited();
+        edited.name = "map_101001";
+        std::string error;
+        edited.map = MapEditorFile::Read("map_101001", error);
+        EXPECT_TRUE(edited.map) << error;
+        RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
+        return edited;
+    }
 };
 
 TEST_F(MapEditorAtWork, SavesAMovedTowerAsAMapThatTheContentRulesAccept) {
@@ -94,13 +105,8 @@ TEST_F(MapEditorAtWork, PlayTestsAMapWithoutBuildingsWithTheHeroWhereItStarts) {
 }
 
 TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
-    Game::BootToHome();
-    MapEditorService::EditedMap& edited = MapEditorService::Edited();
-    edited.name = "map_101001";
-    std::string error;
-    edited.map = MapEditorFile::Read("map_101001", error);
+    const MapEditorService::EditedMap& edited = PlayTestTheShippedMap();
     ASSERT_GE(edited.map->spawnPoints.size(), 1u);
-    RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
     std::vector<Vec2> spawned;
     engine::Lifetime ears;
     BattleBus().Listen(Battle::EnemySpawn, &ears,
@@ -113,13 +119,7 @@ TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
 }
 
 TEST_F(MapEditorAtWork, ALostNightShowsTheDefeatWithoutTheCampaignsLossAndLeadsOnlyBack) {
-    Game::BootToHome();
-    MapEditorService::EditedMap& edited = MapEditorService::Edited();
-    edited.name = "map_101001";
-    std::string error;
-    edited.map = MapEditorFile::Read("map_101001", error);
-    ASSERT_TRUE(edited.map) << error;
-    RunScript("load PlayEditor\nuntil spawn_enemy_btn 30\nready 30");
+    PlayTestTheShippedMap();
     int stops = 0, losses = 0;
     engine::Lifetime ears;
     BattleBus().Listen(Battle::StopFight, &ears, [&] { ++stops; });
