@@ -4,6 +4,10 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/time/player_time.h"
+#include "core/time/time_service.h"
+#include "core/time/time_utils.h"
 #include "engine/scene/time.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -14,6 +18,7 @@
 #include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "support/game_test.h"
+#include "ui/windows/modal_key.h"
 
 namespace test {
 namespace {
@@ -87,6 +92,23 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         Game::Step(2);
         EXPECT_TRUE(each.done()) << each.title << " " << (each.inputs.empty() ? "" : each.inputs.front());
     }
+}
+
+TEST_F(CheatEntriesAtHome, NextDayMovesTheClockOnAndGoesHomeToTheNewDay) {
+    Game::BootToHome();
+    Player::Tap("setting_btn");
+    const std::int64_t before = TimeService::GetCurrentTime();
+    int resets = 0;
+    engine::Lifetime watching;
+    AppBus().Listen(PlayerTime::ResetDailyFeature, &watching, [&resets] { ++resets; });
+    Use("Next Day");
+    Game::Wait(1);
+    Player::WaitUntilReady();
+    EXPECT_GE(TimeService::GetCurrentTime(), before + TimeUtils::SecondsPerDay);
+    EXPECT_LT(TimeService::GetCurrentTime(), before + TimeUtils::SecondsPerDay + 60);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::Setting));
+    EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
 }
 
 class CheatEntriesInBattle : public AlliesBattle {
