@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the adventure's tables under data/Collection/adventure_mode/ from the plan below.
 
-Usage: adventure_data.py BUILD
+Usage: adventure_data.py [--check] BUILD
+
+With --check nothing is written: the tables that differ from what it would write are named, and it fails.
 
 The node map is a climb of rows through three regions; each battle row offers three or four battles, and the rows
 between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of the first world's
@@ -306,22 +308,35 @@ def write_shop(shops, heroes):
     table["shopDict"]["AdventurePackCollection"] = {"dataGroups": node_shops(shops)}
     table["shopDict"]["AdventurePassPackCollection"] = {"dataGroups": passes()}
     table["shopDict"]["AdventureHeroPackCollection"] = {"dataGroups": hero_packs(heroes)}
-    path.write_text(json.dumps(table, indent=2, ensure_ascii=False) + "\n")
+    put(path, json.dumps(table, indent=2, ensure_ascii=False) + "\n")
+
+
+# The tables that differ from what would be written, under --check.
+STALE = []
+CHECKING = "--check" in sys.argv[1:]
+
+
+def put(path, text):
+    if CHECKING:
+        if not path.exists() or path.read_text() != text:
+            STALE.append(path.relative_to(ROOT))
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
 
 
 def write(name, value):
-    (OUT / f"{name}.json").write_text(json.dumps({"dataGroups": value}, indent=1) + "\n")
+    put(OUT / f"{name}.json", json.dumps({"dataGroups": value}, indent=1) + "\n")
 
 
 def main():
-    build = Path(sys.argv[1])
+    build = Path(next(arg for arg in sys.argv[1:] if arg != "--check"))
     levels = json.loads((build / "data/Collection/gameplay/world_map/world_map_config.json").read_text())["dataGroups"]
     by_id = {level["stageId"]: level for level in levels}
     rows, battles, chests, shrines, shops, heroes, gates = node_map()
     battle_templates = stages_for(battles, levels)
     stages = sorted({entry["idTemplate"] for template in battle_templates for entry in template["templates"]})
 
-    OUT.mkdir(parents=True, exist_ok=True)
     write("adventure_progress", rows)
     write("adventure_node_template_config", [
         {"adventureSlotType": "Battle", "nodeTemplates": battle_templates},
@@ -368,14 +383,15 @@ def main():
         {"id": 1, "difficulty": "Easy", "statAtk": 1.0, "statHp": 1.1, "reward": 1.0},
         {"id": 2, "difficulty": "Hard", "statAtk": 1.25, "statHp": 1.4, "reward": 1.5},
     ])
-    (OUT / "relic").mkdir(exist_ok=True)
     write("relic/relic_info_config", relics())
     for folder, name, rows in (("blessing", "blessing_curse_config", blessing_rows()),
                                ("shrine_buff", "shrine_info_config", shrine_rows())):
-        (OUT / folder).mkdir(exist_ok=True)
-        (OUT / folder / f"{name}.json").write_text(json.dumps({"dataGroups": rows}, indent=1) + "\n")
-    (OUT / "adventure_common_config.json").write_text(json.dumps(
+        put(OUT / folder / f"{name}.json", json.dumps({"dataGroups": rows}, indent=1) + "\n")
+    put(OUT / "adventure_common_config.json", json.dumps(
         {"dataGroups": {"maxTicket": 5, "diamondSkipStep": 9, "gemEnterDungeonPrice": 30}}, indent=1) + "\n")
+    if STALE:
+        sys.exit("Not what tools/adventure_data.py writes from this build (run it to rewrite them):\n  "
+                 + "\n  ".join(map(str, STALE)))
 
 
 if __name__ == "__main__":

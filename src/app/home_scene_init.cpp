@@ -110,7 +110,7 @@ class HomeSceneInit final : public engine::Component {
 
 void BuildHomeScene(engine::Object& scene) {
     // A run of the map editor goes back to it from wherever the game would go home.
-    if (MapEditorService::CurrentSession().editorRun) {
+    if (MapEditorService::Edited().editorRun) {
         engine::Scene::Load(SceneConstant::MapEditor);
         return;
     }

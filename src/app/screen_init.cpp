@@ -52,7 +52,7 @@ class ScreenInit final : public engine::Component {
 
         // A new player learns in the first battle, and sees the home screen only once the first night has begun.
         std::string scene = SceneConstant::HomeScene;
-        if (MapEditorService::CurrentSession().editorRun) {
+        if (MapEditorService::Edited().editorRun) {
             scene = SceneConstant::MapEditor;
         } else if (!TutorialContainer::IsPassed(TutorialStep::try_go_to_night)) {
             ModeService::SetModeGamePlay(ModeType::Campaign);

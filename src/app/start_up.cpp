@@ -20,8 +20,8 @@
 #include "core/time/time_manager.h"
 #include "engine/application.h"
 #include "meta/campaign/feature_service.h"
-#include "meta/cheat/cheat_service.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
@@ -134,26 +134,26 @@ void StartGame() {
     engine::Scene::Load(SceneConstant::LoaderScene);
 }
 
-std::string OpenEditorSession(const std::string& map) {
-    MapEditorService::Session& session = MapEditorService::CurrentSession();
-    session.editorRun = true;
-    session.name = map.empty() ? std::string("map_new") : std::filesystem::path(map).stem().string();
+std::string OpenEditorOn(const std::string& map) {
+    MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    edited.editorRun = true;
+    edited.name = map.empty() ? std::string("map_new") : std::filesystem::path(map).stem().string();
     const bool exists = !map.empty() && (engine::Assets::Exists(PathResourceUtils::pathMap + map) ||
                                          std::filesystem::is_regular_file(map));
     if (exists) {
         std::string error;
-        session.map = MapEditorFile::Read(map, error);
-        if (!session.map)
+        edited.map = MapEditorFile::Read(map, error);
+        if (!edited.map)
             return error;
         if (std::filesystem::is_regular_file(map))
-            session.savePath = map;
+            edited.savePath = map;
     }
     return {};
 }
 
 std::string StartEditor(const std::string& map) {
     engine::Assets::SetRoot(platform::Paths::ShippedData());
-    if (std::string problem = OpenEditorSession(map); !problem.empty())
+    if (std::string problem = OpenEditorOn(map); !problem.empty())
         return problem;
     StartGame();
     // The editor's battles teach nothing.

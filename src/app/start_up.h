@@ -13,7 +13,7 @@ namespace duskhold {
 void StartGame();
 /// Makes the map the editor's: a shipped map, a map file, or a new map of that name. Answers the problem with a map
 /// that exists but cannot be read.
-std::string OpenEditorSession(const std::string& map);
+std::string OpenEditorOn(const std::string& map);
 /// The map editor in place of the game, on a shipped map ("map_101001"), a map file, or a new map of that name.
 /// Answers the problem with a map that exists but cannot be read; empty when the editor is on its way.
 std::string StartEditor(const std::string& map);

@@ -370,7 +370,7 @@ void Load(const Arguments& arguments) {
 }
 
 void Editor(const Arguments& arguments) {
-    const std::string problem = duskhold::OpenEditorSession(arguments.Has(0) ? arguments[0] : std::string());
+    const std::string problem = duskhold::OpenEditorOn(arguments.Has(0) ? arguments[0] : std::string());
     Require(problem.empty(), problem);
     Player::WaitUntilReady();
     duskhold::UILoader::RemoveAll();

@@ -156,9 +156,9 @@ std::optional<MapTemplate>& MapPrefab() {
     return S().mapPrefab;
 }
 
-Session& CurrentSession() {
-    static Session session;
-    return session;
+EditedMap& Edited() {
+    static EditedMap edited;
+    return edited;
 }
 
 Pointer& CurrentPointer() {

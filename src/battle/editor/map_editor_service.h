@@ -175,7 +175,7 @@ extern engine::Ref<engine::Object> levelDesignParent;
 std::optional<MapTemplate>& MapPrefab();
 
 /// What outlives the editor's scenes: the map handed to the play-test, and the file it came from and goes back to.
-struct Session {
+struct EditedMap {
     /// The map as it was last loaded, saved or handed to the play-test.
     std::optional<MapTemplate> map;
     /// The file name of the map, such as "map_101001"; it names its grid of where one can walk.
@@ -185,7 +185,7 @@ struct Session {
     /// The program was started for the editor: it never shows the game's home, and comes back to the editor.
     bool editorRun = false;
 };
-Session& CurrentSession();
+EditedMap& Edited();
 
 /// The pointer over the map, in world units, as the editor's input surface reports it for this frame.
 struct Pointer {

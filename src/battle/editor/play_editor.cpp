@@ -7,15 +7,20 @@
 #include "battle/editor/map_editor_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/spawn_points.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/base/bus.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "meta/campaign/level_config.h"
+
 #include "meta/campaign/mode_service.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
+#include <charconv>
 
 namespace duskhold {
 
@@ -54,13 +59,16 @@ void SetupBattleEditor::OnDestroy() {
 }
 
 engine::Task<> SetupBattleEditor::InitMap() {
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    if (!session.map) {
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    if (!edited.map) {
         UILoader::HideLoading(true);
         co_return;
     }
-    LevelDesignMapEditor& map = StageMap::LoadTemplate(Owner(), session.name, *session.map);
+    LevelDesignMapEditor& map = StageMap::LoadTemplate(Owner(), edited.name, *edited.map);
     const engine::Ref<LevelDesignMapEditor> mapRef(&map);
+    // The play-test shows the borders that the designer marked.
+    if (!map.Map().borderDelivery.empty())
+        map.ShowBorder();
     co_await engine::WaitFrames(2);
     // Without a building the hero stays where it is.
     if (const UnitPtr& hero = BattleManager::MainHero();
@@ -97,6 +105,38 @@ void SetupBattleEditor::OnLoseInNight() {
     BattleManager::Reset();
     BattleBus().Emit(Battle::StopFight);
     Run(ShowResult(ModalKey::Lose));
+}
+
+std::optional<EnemyData> PlayTestSpawn::ReadForm(std::string_view enemyId, std::string_view location,
+                                                 std::string_view number, std::string_view level) {
+    const auto whole = [](std::string_view text) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    };
+    const std::optional<int> id = whole(enemyId);
+    if (!id || *id == -1)
+        return std::nullopt;
+    EnemyData entry{.enemyId = *id,
+                    .enemyLevel = whole(level).value_or(2),
+                    .spawnNumber = whole(number).value_or(1),
+                    .spawnLocation = whole(location).value_or(0)};
+    if (entry.enemyLevel == 0)
+        entry.enemyLevel = 2;
+    return entry;
+}
+
+void PlayTestSpawn::SpawnPlayTest(const EnemyData& entry) {
+    for (const engine::Ref<SpawnPoint>& point : engine::Scene::FindAll<SpawnPoint>())
+        point->SpawnTest(entry);
+}
+
+void PlayTestSpawn::OnClickSpawn(std::string_view enemyId, std::string_view location, std::string_view number,
+                                 std::string_view level) {
+    if (const auto entry = ReadForm(enemyId, location, number, level))
+        SpawnPlayTest(*entry);
+    else
+        UILoader::ShowNotification("Enter an enemy id");
 }
 
 void PlayEditorManager::OnFirstFrame() {

@@ -4,6 +4,9 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+#include <string_view>
+
 namespace duskhold {
 
 /// Lays the map out and runs the opening of the battle; decides the outcome.
@@ -33,5 +36,19 @@ private:
     void OnFirstFrame() override;
     engine::Task<> PaySilver();
 };
+
+struct EnemyData;
+
+/// The play-test's form for enemies by hand: an enemy id, the spawn point, how many and of which level.
+namespace PlayTestSpawn {
+/// The entry that the form's four fields make: a location of 0, a level of 2 and one enemy unless a field gives a
+/// whole number (a level of 0 is 2); none without an enemy id.
+std::optional<EnemyData> ReadForm(std::string_view enemyId, std::string_view location, std::string_view number,
+                                  std::string_view level);
+/// Hands the entry to every spawn point of the battle; the one it names sends the enemies out.
+void SpawnPlayTest(const EnemyData& entry);
+/// Reads the form and spawns, or says that the enemy id is missing.
+void OnClickSpawn(std::string_view enemyId, std::string_view location, std::string_view number, std::string_view level);
+} // namespace PlayTestSpawn
 
 } // namespace duskhold

@@ -172,6 +172,11 @@ engine::Task<> Relic4::CallClone() {
     if (IsRemoved())
         co_return;
     const UnitPtr hero = BattleManager::MainHero();
+    // The double is the hero's: without one there is nobody to copy.
+    if (!hero) {
+        Remove();
+        co_return;
+    }
     ally = std::dynamic_pointer_cast<TroopsDataContainer>(
         BattleManager::SpawnAlly(CloneId, U::GetRandomPositionAroundTarget(centre, 0.5f)));
     if (!ally) {
@@ -179,8 +184,7 @@ engine::Task<> Relic4::CallClone() {
         Remove();
         co_return;
     }
-    if (hero)
-        ally->OverrideStatBase(RPGStatType::Health, hero->GetStat(RPGStatType::Health) * config.a);
+    ally->OverrideStatBase(RPGStatType::Health, hero->GetStat(RPGStatType::Health) * config.a);
     // A double that falls before its time ends its relic as it falls, not once its body has gone.
     ally->Observer().Listen(UnitEventName::Common::Die, &cloneListening, [this] { Remove(); });
     thread = ThreadService::TimerInBattle(config.b, "Relic4")

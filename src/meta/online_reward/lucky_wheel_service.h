@@ -15,6 +15,10 @@
 #include "engine/base/event.h"
 #include "meta/online_reward/online_reward_configs.h"
 
+namespace duskhold {
+struct PackTemplateConfig;
+}
+
 namespace duskhold::LuckyWheelService {
 
 inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
@@ -96,5 +100,15 @@ bool ClaimRow(int id, RewardToken source = {}, std::function<void()> paid = {});
 bool CanClaimAll();
 /// One claim of every reached free row; answers what it paid, merged.
 std::vector<Reward> ClaimAll(RewardToken source = {});
+
+/// The play-reward pack at that place of the shop's list; null past its end. The instant claim is the one at 1.
+const PackTemplateConfig* GetPack(int packId);
+/// A row not of the video kind has claims left, so the instant claim has something to take.
+bool CheckCanClaim();
+/// The instant claim: the play-reward pack at place 1 is taken with one press, and then every row with claims left,
+/// of both kinds and reached or not, is claimed once, with no video, and paid in one reward screen. Shows
+/// "nothing_to_claim" and answers nothing when no free row has claims left; answers nothing without that pack.
+/// Else answers what it paid, merged.
+std::vector<Reward> InstantClaim(RewardToken source = {});
 
 } // namespace duskhold::LuckyWheelService

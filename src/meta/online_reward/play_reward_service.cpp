@@ -6,6 +6,7 @@
 #include "core/text/localization.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/online_reward/player_online_reward.h"
+#include "meta/shop/shop_service.h"
 #include "online/ads_service.h"
 #include "online/location_tracking.h"
 #include "ui/windows/ui_loader.h"
@@ -14,6 +15,8 @@ namespace duskhold::LuckyWheelService {
 namespace {
 
 constexpr std::int64_t SecondsInMinute = 60;
+constexpr int InstantClaimPack = 1;
+constexpr char InstantClaimSource[] = "instant_claim_play_reward";
 
 PlayerPlayReward& Module() {
     return DataPlayer::GetModule<PlayerPlayReward>();
@@ -32,6 +35,19 @@ bool IsReached(const RowBaseRewardConfig& row) {
 
 bool IsDueForClaimAll(const RowBaseRewardConfig& row) {
     return row.packData.purchaseType != PurchaseType::Ads && HasClaimsLeft(row) && IsReached(row);
+}
+
+/// One claim of each row that passes, in the list's order, each saved; answers what they pay, one entry a reward.
+std::vector<Reward> ClaimOnceEach(bool (*passes)(const RowBaseRewardConfig&)) {
+    std::vector<Reward> rewards;
+    for (const RowBaseRewardConfig& row : DisplayOrder()) {
+        if (!passes(row))
+            continue;
+        SetClaimPlayReward(row.id, row.packData.purchaseType);
+        const std::vector<Reward> paid = RowRewards(row);
+        rewards.insert(rewards.end(), paid.begin(), paid.end());
+    }
+    return rewards;
 }
 
 void Pay(const RowBaseRewardConfig& row, PurchaseType type, RewardToken source) {
@@ -160,14 +176,7 @@ bool CanClaimAll() {
 }
 
 std::vector<Reward> ClaimAll(RewardToken source) {
-    std::vector<Reward> rewards;
-    for (const RowBaseRewardConfig& row : DisplayOrder()) {
-        if (!IsDueForClaimAll(row))
-            continue;
-        SetClaimPlayReward(row.id, row.packData.purchaseType);
-        const std::vector<Reward> paid = RowRewards(row);
-        rewards.insert(rewards.end(), paid.begin(), paid.end());
-    }
+    std::vector<Reward> rewards = ClaimOnceEach(IsDueForClaimAll);
     if (rewards.empty()) {
         UILoader::ShowNotification(Localization::Get("shop", "nothing_to_claim"));
         return {};
@@ -178,6 +187,34 @@ std::vector<Reward> ClaimAll(RewardToken source) {
                                                  .sourceId = LocationTracking::PlayReward,
                                                  .sourceObject = source,
                                                  .showPopup = true});
+    AppBus().Emit(PlayRewardAdsSuccess);
+    return rewards;
+}
+
+const PackTemplateConfig* GetPack(int packId) {
+    return ShopService::PackAt(ShopFamilies::PlayRewardPack, packId);
+}
+
+bool CheckCanClaim() {
+    return std::ranges::any_of(GetPlayRewardConfig(), [](const PlayRewardConfig& entry) {
+        return entry.config.packData.purchaseType != PurchaseType::Ads && HasClaimsLeft(entry.config);
+    });
+}
+
+std::vector<Reward> InstantClaim(RewardToken source) {
+    if (!GetPack(InstantClaimPack))
+        return {};
+    if (!CheckCanClaim()) {
+        UILoader::ShowNotification(Localization::Get("shop", "nothing_to_claim"));
+        return {};
+    }
+    ShopService::AddPurchasedIap();
+    std::vector<Reward> rewards = ClaimOnceEach(HasClaimsLeft);
+    // Granted entry by entry, then shown once, merged.
+    const std::vector<Reward> shown = RewardsService::RecieveManyRewards(
+        rewards, {.type = PurchaseType::Free, .source = InstantClaimSource, .sourceId = {}, .showPopup = false});
+    rewards = RewardsService::FixDuplicateRewards(shown);
+    RewardsService::ShowToast(rewards, source);
     AppBus().Emit(PlayRewardAdsSuccess);
     return rewards;
 }

@@ -106,7 +106,7 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
                                         .eventId = type == PurchaseType::IAP ? NewEventId() : ""});
     PurchasePack(family, id, type);
     AppBus().Emit(PackTaken, PackTake{family.module, id, type});
-    if (type != PurchaseType::Currency)
+    if (type != PurchaseType::Currency && (type != PurchaseType::IAP || family.updatedAfterIap))
         AppBus().Emit(family.updated);
 }
 

@@ -19,8 +19,9 @@
 ///   price is spent and the count rises;
 /// - `IAP`: taken with one press, with no price and no confirmation: the one-press count rises and
 ///   `PurchasedIapSuccess` goes out, then the rewards are granted and the option's count rises.
-/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take), and opens the reward
-/// screen. A pack with a `bonusForFirst` adds it to its first reward at the first take of each option.
+/// Each take saves, sends `PackTaken` (and the family's `updated`, but not for a currency take, nor for a one-press
+/// take of a money window's pack), and opens the reward screen. A pack with a `bonusForFirst` adds it to its first
+/// reward at the first take of each option.
 ///
 /// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
 /// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
@@ -68,6 +69,8 @@ struct PackFamily {
     engine::Event<> updated = "UpdateViewPurchasedPack";
     /// On the application's bus after one of its milestones was claimed.
     engine::Event<> claimed = "ClaimedPurchasedPack";
+    /// `updated` goes out after a one-press take too; the money windows tell only of their free and video takes.
+    bool updatedAfterIap = true;
     /// Reads its collection, for a family whose entry has a layout of its own; null for the plain layout.
     const ShopOfferCollection* (*offers)(std::string_view collection) = nullptr;
     /// Its packs' pictures: this and the pack id. Empty for the first reward's picture.
@@ -148,18 +151,21 @@ inline constexpr PackFamily GemPack{.collection = "GemPackCollection",
                                     .source = "gem_pack",
                                     .reset = PackReset::Daily,
                                     .updated = "ClaimShopGemPack",
+                                    .updatedAfterIap = false,
                                     .art = "Graphics/IconShopPack/gem_pack_"};
 inline constexpr PackFamily GoldPack{.collection = "GoldPackCollection",
                                      .module = DataPlayerType::PlayerGoldPack,
                                      .source = "gold_pack",
                                      .reset = PackReset::Daily,
                                      .updated = "ClaimShopGoldPack",
+                                     .updatedAfterIap = false,
                                      .art = "Graphics/IconShopPack/gold_pack_"};
 inline constexpr PackFamily StaminaPack{.collection = "StaminaPackCollection",
                                         .module = DataPlayerType::PlayerStaminaPack,
                                         .source = "stamina_pack",
                                         .reset = PackReset::Daily,
                                         .updated = "ClaimShopStaminaPack",
+                                        .updatedAfterIap = false,
                                         .art = "Graphics/IconShopPack/stamina_pack_"};
 /// Its pictures are its heroes'.
 inline constexpr PackFamily HeroShop{"HeroShopCollection", DataPlayerType::PlayerHeroShopPack, "hero_shop_pack",
@@ -217,12 +223,14 @@ inline constexpr PackFamily GameSpeedPackX3{.collection = "GameSpeedPackX3Collec
                                             .updated = "PurchasedGameSpeedPackX3",
                                             .claimed = "ClaimedPurchasedPack",
                                             .listing = PackListing::First};
-/// The play-time rewards' packs, reached by their place in the list (`PackAt`).
+/// The play-time rewards' packs, reached by their place in the list (`PackAt`): the first is the blessing sold among
+/// the advantages, the second the play-time list's instant claim, which pays the list's rows and nothing of its own.
 inline constexpr PackFamily PlayRewardPack{.collection = "PlayRewardPackCollection",
                                            .module = DataPlayerType::PlayerPlayRewardPack,
                                            .source = "PlayRewardPack",
                                            .reset = PackReset::Never,
-                                           .updated = "PurchasedPlayRewardPack"};
+                                           .updated = "PurchasedPlayRewardPack",
+                                           .listing = PackListing::First};
 /// Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
 inline constexpr PackFamily SlotCard{.collection = "SlotCardCollection",
                                      .module = DataPlayerType::PlayerSlotCard,

@@ -249,12 +249,46 @@ TEST_F(MapEditor, KeepsOneBorderRecordATileAndResetsToTheFirstStatusAndMode) {
     EXPECT_FALSE(MapEditorService::TileAt({2, 3})->borderShown);
 }
 
+using MapEditorLargeGrid = GameTest;
+
+TEST_F(MapEditorLargeGrid, BuildsAGridOfOneHundredAndTwentyColumnsOverThreeFrames) {
+    Game::BootToHome();
+    auto& grid = engine::Scene::Create("grid").Add<GridManager>(120, 30, Vec2{0, 0}, 1.f);
+    int frames = 0;
+    while (!grid.Ready() && frames < 10) {
+        Game::Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3) << "a frame after columns 0, 50 and 100";
+    ASSERT_EQ(MapEditorService::TileList().size(), 3600u);
+    const TileMapEditor* last = grid.GetTileMapEditor(119, 29);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::pair(last->column, last->row), std::pair(119, 29));
+    EXPECT_EQ(grid.GetTileMapEditor(120, 0), nullptr);
+    EXPECT_EQ(grid.GetTileMapEditor(0, 30), nullptr);
+}
+
 TEST(MapEditorGrid, ColoursTheTilesAsACheckerboardFromTheFirst) {
     TileMapEditor tile;
     for (const auto [column, row, offset] : {std::tuple{0, 0, true}, {1, 0, false}, {1, 1, true}}) {
         tile.Init(column, row);
         EXPECT_EQ(tile.offsetColor, offset) << column << "," << row;
     }
+}
+
+TEST_F(MapEditor, ShowsAMapsBorderMarkersWhereItsTilesLieAndTakesThemAway) {
+    MapTemplate map;
+    map.borderDelivery = {{true, {1, 2}, {1.5f, 2.5f}}, {true, {4, 4}, {4.5f, 4.5f}}};
+    auto& root = engine::Scene::Create("map").Add<LevelDesignMapEditor>(map);
+    root.ShowBorder();
+    Game::Step();
+    ASSERT_EQ(root.decor->Children().size(), 2u);
+    EXPECT_TRUE(root.decor->IsActive());
+    EXPECT_EQ(root.decor->Children()[1]->Position(), (Vec2{4.5f, 4.5f}));
+    root.HideBorder();
+    Game::Step();
+    EXPECT_TRUE(root.decor->Children().empty());
+    EXPECT_FALSE(root.decor->ActiveSelf());
 }
 
 TEST(MapEditorGrid, OrdersPointsByAWalkToTheNearestLeft) {

@@ -307,6 +307,22 @@ TEST(AdventureData, EachRuleCatchesATableThatBreaksIt) {
                          slot.typeValues = {0};
          },
          "chest index 0"},
+        {"a chest index twice",
+         [](Tables& t) {
+             for (auto& row : t.map.dataGroups)
+                 for (auto& slot : row.details)
+                     if (slot.slotType == Kind::Chest)
+                         slot.typeValues = {1};
+         },
+         "chest index 1 is 0 or taken"},
+        {"shrine values",
+         [](Tables& t) {
+             for (auto& row : t.map.dataGroups)
+                 for (auto& slot : row.details)
+                     if (slot.slotType == Kind::Shrine)
+                         slot.typeValues.push_back(0);
+         },
+         "a shrine has 2 type values"},
         {"the power rows", [](Tables& t) { t.power.dataGroups.pop_back(); }, "two rows"},
         {"a gate of no time", [](Tables& t) { t.gates.dataGroups[0].gateTime = 0; }, "not above 0"},
         {"minutes off a gate", [](Tables& t) { t.gates.dataGroups[0].timeSpeedUpPerAds = 1800; }, "whole hours"},

@@ -70,6 +70,19 @@ TEST_F(RelicBar, ATapByDayExplainsAndByNightUsesEvenFromADrawerFoldedAtNightfall
     EXPECT_FALSE(DrawerOpen()) << "none is held any more";
 }
 
+TEST_F(RelicBar, NightfallClosesTheTooltipSoThatTheFirstTapOfTheNightUsesARelic) {
+    BootToAdventure();
+    AdventureService::AddRelic(1, 1);
+    Enter();
+    Player::Tap("relic_btn_1");
+    ASSERT_TRUE(TooltipShown());
+    BeginNight();
+    EXPECT_FALSE(TooltipShown()) << "what it said was for the day";
+    Game::Wait(0.6f);
+    Player::Tap("relic_btn_1");
+    EXPECT_EQ(AdventureService::GetRelicNumber(1), 0);
+}
+
 TEST_F(RelicBar, TheTooltipOfTheNextBattleIsTheOneThatATapShows) {
     BootToAdventure();
     Enter();

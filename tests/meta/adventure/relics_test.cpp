@@ -171,6 +171,20 @@ TEST_F(Relics, EachDoubleLastsItsOwnSecondsAndTakesItsRelicWithIt) {
     EXPECT_EQ(RelicSources(), 4u);
 }
 
+TEST_F(Relics, WithoutAHeroTheDoubleCallsNobody) {
+    BeginNight();
+    const UnitPtr hero = BattleManager::MainHero();
+    BattleManager::SetMainHero(nullptr);
+    const std::size_t allies = BattleManager::AllyList().size();
+    ASSERT_TRUE(Use(RelicType::KingClone));
+    Game::Step(2);
+    BattleManager::SetMainHero(hero);
+    EXPECT_EQ(Held(RelicType::KingClone), 1) << "the relic is spent all the same";
+    EXPECT_EQ(BattleManager::AllyList().size(), allies);
+    EXPECT_TRUE(Clones().empty());
+    EXPECT_EQ(RelicSources(), 4u) << "and its use is over at once";
+}
+
 TEST_F(RelicsOverNights, ADoubleStillStandingAtTheNightsEndLeavesNoSourceNorListenerBehind) {
     BeginNight();
     ASSERT_TRUE(Use(RelicType::KingClone));

@@ -3,6 +3,8 @@
 #include "core/events/events.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/online_reward/player_online_reward.h"
+#include "meta/shop/player_pack.h"
+#include "meta/shop/shop_service.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,48 @@ TEST(PlayReward, OwningThePlayRewardPackMultipliesEveryClaim) {
     EXPECT_FLOAT_EQ(paid.front().resNumber, 200) << "row 1 only, doubled";
     EXPECT_FALSE(CanClaimAll()) << "the video row is not claim all's";
     EXPECT_FLOAT_EQ(GetPlayRewardConfig()[1].config.rewards.front().resNumber, 100) << "the table stays as it is";
+}
+
+/// One press takes a claim of every row left, videos and rows still ahead alike, doubled by the blessing; once only
+/// video rows are left it takes nothing.
+TEST(PlayReward, InstantClaimTakesEveryRowLeftWithOnePress) {
+    UseRows({Row(0, 10, PurchaseType::Free, 2), Row(1, 120), Row(2, 5, PurchaseType::Ads), Row(3, 30),
+             Row(4, 0, PurchaseType::Ads, 1, 50)});
+    MoneyService::SetOne(MoneyType::Gold, 0);
+    MoneyService::SetOne(MoneyType::XPlayReward, 2);
+    SetClaimPlayReward(3, PurchaseType::Free);
+    Online(1);
+    ASSERT_NE(GetPack(1), nullptr) << "the shop's instant-claim pack";
+    const int taken = DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount();
+    int announced = 0;
+    engine::Lifetime ears;
+    AppBus().Listen(ShopService::PurchasedIapSuccess, &ears, [&announced] { ++announced; });
+
+    EXPECT_TRUE(CheckCanClaim());
+    const std::vector<Reward> paid = InstantClaim();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_FLOAT_EQ(paid.front().resNumber, 2 * (100 + 100 + 100 + 50)) << "rows 0, 1, 2 and 4; 3 was done";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 700);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), taken + 1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(PlayRewardAdsIsNotification()) << "the video rows were taken without a video";
+
+    EXPECT_EQ(InstantClaim().size(), 1u) << "row 0's second claim";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 900);
+    EXPECT_FALSE(CheckCanClaim());
+    EXPECT_TRUE(InstantClaim().empty());
+    EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), taken + 2) << "a refused press takes nothing";
+
+    AppBus().Emit(PlayerTime::ResetDailyFeature);
+    SetClaimPlayReward(0, PurchaseType::Free);
+    SetClaimPlayReward(0, PurchaseType::Free);
+    SetClaimPlayReward(1, PurchaseType::Free);
+    SetClaimPlayReward(3, PurchaseType::Free);
+    EXPECT_TRUE(PlayRewardAdsIsNotification());
+    EXPECT_FALSE(CheckCanClaim()) << "only video rows are left";
+    EXPECT_TRUE(InstantClaim().empty());
+    EXPECT_TRUE(PlayRewardAdsIsNotification()) << "nothing changed";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 900);
 }
 
 TEST(PlayReward, ShowsRowsWithoutAMilestoneFirstThenThoseLeftVideosFirst) {

@@ -88,6 +88,25 @@ TEST_F(MoneyPacks, AMoneyWindowsRedDotLastsWhileAFreeOrVideoPackIsLeftToday) {
     EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
 }
 
+// A money window tells of its free and video takes; its one-press and currency takes go by without a word.
+TEST_F(MoneyPacks, AMoneyWindowTellsOfItsFreeAndVideoTakesOnly) {
+    MoneyService::AddOne(MoneyType::RemoveAds, 1);
+    for (const PackFamily* family : {&Family::GemPack, &Family::GoldPack, &Family::StaminaPack}) {
+        Shop({{std::string(family->collection),
+               Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 1}}), Pack(3, {{IAP, 1}}), Pack(4, {{Currency, 1}})})}});
+        MoneyService::SetOne(MoneyType::Gold, 5);
+        int told = 0;
+        const engine::Lifetime listening;
+        AppBus().Listen(family->updated, &listening, [&] { ++told; });
+        ASSERT_TRUE(ShopService::TakePack(*family, 3, IAP));
+        ASSERT_TRUE(ShopService::TakePack(*family, 4, Currency));
+        EXPECT_EQ(told, 0) << family->collection;
+        ASSERT_TRUE(ShopService::TakePack(*family, 1, Free));
+        ASSERT_TRUE(ShopService::TakePack(*family, 2, Ads));
+        EXPECT_EQ(told, 2) << family->collection;
+    }
+}
+
 TEST_F(MoneyPacks, ARawPacksFirstTakeOfAnOptionAddsItsBonus) {
     RawPackCollection raw;
     raw.dataGroups = {{RawPack::Gem, {Pack(7, {{Ads, 1}, {IAP, 2}}, 100, 20)}},

@@ -101,7 +101,8 @@ void ActiveWeaponBase::Active() {
     // The skill button holds the old timer too, so dropping it would not end it.
     cooldownThread.Dispose();
     cooldownThread = ThreadService::TimerInBattle(CheatService::isSkillNoCooldown ? 0 : LastCooldown())
-                         .Subscribe([this] { SkillFinish(); }).Start();
+                         .Subscribe([this] { SkillFinish(); })
+                         .Start();
     Execute();
     unit->Observer().Emit(Skill::ActiveSkillSuccess, ProgressThreadActiveSkill{cooldownThread, durationThread});
 }

@@ -3,10 +3,13 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/editor/map_editor_file.h"
+#include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"
+#include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "engine/base/bus.h"
+#include "engine/data/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
@@ -70,6 +73,18 @@ std::vector<SpriteDelivery> BuildingList(float tile) {
     return entries;
 }
 
+/// A built tile shows how its building stands to the main building of the links being edited.
+Color LinkColour(const Ref<EditorUnit>& unit) {
+    const auto links = unit ? unit->Owner().Get<EditorBuildingLinks>() : Ref<EditorBuildingLinks>();
+    if (links && links->highlightLevel == 0)
+        return Theme::Colors::Gold.WithAlpha(0.6f);
+    if (links && links->highlightLevel > 0)
+        return Theme::Colors::Good.WithAlpha(0.55f);
+    if (links && links->lowLight)
+        return Color{0.2f, 0.2f, 0.25f, 0.35f};
+    return Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+}
+
 /// The tiles, painted over the ground: a faint checkerboard, the built tiles, the borders and what is lit.
 class GridView final : public engine::Drawable {
 public:
@@ -86,7 +101,7 @@ private:
                 continue;
             Color color = tile.offsetColor ? Color{1, 1, 1, 0.10f} : Color{0, 0, 0, 0.10f};
             if (tile.isBuilt)
-                color = Color::Rgb(0x5b8de8).WithAlpha(0.35f);
+                color = LinkColour(tile.unit);
             if (tile.isRemove)
                 color = Color{0, 0, 0, 0.5f};
             if (tile.borderShown)
@@ -238,12 +253,12 @@ public:
         : grid(grid), handles(handles), input(input), decorAutoLoad(ground) {}
 
     void Save(const std::string& path) {
-        const MapEditorService::Session& session = MapEditorService::CurrentSession();
+        const MapEditorService::EditedMap& edited = MapEditorService::Edited();
         const MapTemplate map = Current();
-        const auto result = MapEditorFile::Save(map, session.name, path, BuildingMeasures::HalfWidth);
+        const auto result = MapEditorFile::Save(map, edited.name, path, BuildingMeasures::HalfWidth);
         if (result.saved) {
-            MapEditorService::CurrentSession().map = map;
-            MapEditorService::CurrentSession().savePath = path;
+            MapEditorService::Edited().map = map;
+            MapEditorService::Edited().savePath = path;
             MapEditorService::MapPrefab() = map;
         }
         lastMessage = result.message;
@@ -252,8 +267,7 @@ public:
     }
     /// The editor's map as the battle would load it.
     MapTemplate Current() const {
-        MapTemplate map =
-            MapEditorFile::SaveDataFromEditor(MapEditorService::CurrentSession().map.value_or(MapTemplate{}));
+        MapTemplate map = MapEditorFile::SaveDataFromEditor(MapEditorService::Edited().map.value_or(MapTemplate{}));
         if (map.theme == GameConstant::NULL_NUMBER)
             map.theme = 0;
         // A new map gives the stories their places beside where the hero starts, which the checks keep open.
@@ -295,9 +309,9 @@ private:
 
     engine::Task<> LoadWhenReady() {
         co_await engine::WaitUntil([this] { return grid->Ready(); });
-        if (const auto& map = MapEditorService::CurrentSession().map)
+        if (const auto& map = MapEditorService::Edited().map)
             MapEditorFile::LoadIntoEditor(*grid, *map);
-        MapEditorService::MapPrefab() = MapEditorService::CurrentSession().map;
+        MapEditorService::MapPrefab() = MapEditorService::Edited().map;
     }
 
     void Load(const std::string& nameOrPath) {
@@ -307,9 +321,12 @@ private:
             UILoader::ShowNotification(error);
             return;
         }
-        MapEditorService::Session& session = MapEditorService::CurrentSession();
-        session.map = map;
-        session.name = std::filesystem::path(nameOrPath).stem().string();
+        MapEditorService::EditedMap& edited = MapEditorService::Edited();
+        edited.map = map;
+        edited.name = std::filesystem::path(nameOrPath).stem().string();
+        // A map read from a file goes back to it; a shipped one to the data folder.
+        const bool shipped = engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath);
+        edited.savePath = shipped ? std::string() : nameOrPath;
         // The ground and the grid are those of the map: the scene is built anew around it.
         engine::RunInApp(SceneLoadAsync::LoadAndShowLoading(SceneConstant::MapEditor));
     }
@@ -321,13 +338,13 @@ private:
         }
         const MapTemplate map = Current();
         const auto problems =
-            MapCheck::Problems(MapEditorService::CurrentSession().name, map,
-                               MapCheck::GridOf(MapEditorService::CurrentSession().name), BuildingMeasures::HalfWidth);
+            MapCheck::Problems(MapEditorService::Edited().name, map, MapCheck::GridOf(MapEditorService::Edited().name),
+                               BuildingMeasures::HalfWidth);
         if (!problems.empty()) {
             UILoader::ShowNotification(problems.front());
             co_return;
         }
-        MapEditorService::CurrentSession().map = map;
+        MapEditorService::Edited().map = map;
         MapEditorService::Config().HeroPos = map.dataList.front().pos.XY() + MapCheck::HeroStart;
         const engine::InputHold noInput;
         co_await engine::WaitRealSeconds(PlayTestDelaySeconds);
@@ -448,8 +465,9 @@ engine::Widget& AddStatusPicker(engine::Widget& panel) {
     };
     MapEditorService::OnStatusChange(&label, show);
     show();
+    auto& buttons = Theme::Grid(column, 2, Theme::Gap::Small);
     for (const MapEditorStatus status : Picked)
-        Theme::Button(column, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
+        Theme::Button(buttons, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
             MapEditorService::SetStatus(status);
             BattleBus().Emit(MapEditorEvent::ChangeStatus, status);
         });
@@ -501,9 +519,9 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
 
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620);
-    path.SetText(session.savePath.empty() ? MapEditorFile::ShippedPath(session.name) : session.savePath);
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(620).Clip();
+    path.SetText(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath);
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
         if (MapEditorService::GenMap)
             MapEditorService::GenMap();
@@ -543,20 +561,32 @@ std::vector<std::pair<std::size_t, int>> MapEditorScrollerBuilding::Ids(const st
 
 void AddPlayEditorControls(Object& battleCanvas) {
     auto& canvas = *battleCanvas.Get<engine::Widget>();
-    Theme::Button(canvas, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue)
-        .Small()
-        .At(engine::Anchor::BottomLeft, {16, -16})
-        .OnClick([] { BattleBus().Emit(MapEditorEvent::BackToMapEditor); });
+    auto& panel = Theme::Panel(canvas).At(engine::Anchor::Left, {12, 0});
+    panel.Owner().SetName("play_test_spawn");
+    Theme::Heading(panel, "Enemies by hand");
+    std::vector<Ref<engine::TextField>> fields;
+    for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy id"},
+                                     {"location_input", "spawn point 0"},
+                                     {"number_input", "how many 1"},
+                                     {"level_input", "level 2"}})
+        fields.emplace_back(&Theme::Field(panel, name, hint).Width(220));
+    Theme::Button(panel, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
+        PlayTestSpawn::OnClickSpawn(fields[0]->GetText(), fields[1]->GetText(), fields[2]->GetText(),
+                                    fields[3]->GetText());
+    });
+    Theme::Button(panel, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::BackToMapEditor);
+    });
 }
 
 void BuildMapEditorScene(Object& scene) {
-    const MapEditorService::Session& session = MapEditorService::CurrentSession();
-    const MapGrid ground = MapCheck::GridOf(session.name);
+    const MapEditorService::EditedMap& edited = MapEditorService::Edited();
+    const MapGrid ground = MapCheck::GridOf(edited.name);
     const auto shape = MapEditorFile::ShapeFor(ground);
 
     engine::Camera& camera = scene.AddChild("camera").Add<engine::Camera>();
     Object& land = scene.AddChild("ground");
-    StageMap::LoadGround(land, session.name);
+    StageMap::LoadGround(land, edited.name);
     const Vec2 size = Vec2{static_cast<float>(shape.width), static_cast<float>(shape.height)} * shape.cellSize;
     camera.bounds = engine::Rect::Between(shape.origin, shape.origin + size);
     camera.Owner().SetPosition(shape.origin + size * 0.5f);

@@ -56,6 +56,14 @@ bool SpawnPoint::IsSpawnSuccess() const {
     return std::ranges::all_of(spawnPointThreads, &SpawnPointThread::isSpawnSuccess);
 }
 
+void SpawnPoint::SpawnTest(const EnemyData& entry) {
+    if (entry.spawnLocation != id)
+        return;
+    for (int count = 0; count < entry.spawnNumber; ++count)
+        if (const CharacterPtr enemy = EnemyService::SpawnEnemy(entry.enemyId, entry.enemyLevel, Position()))
+            BattleBus().Emit(Battle::EnemySpawn, enemy);
+}
+
 void SpawnPoint::Indicator(SpawnPointThread& thread) {
     thread.spawnThread = ThreadService::IntervalInBattle(std::max(0.f, thread.spawnData.spawnDelay), Owner().GetName())
                              .Subscribe([this, &thread] { Spawn(thread); })

@@ -37,6 +37,8 @@ public:
     /// Drops the enemies that have not come yet.
     void DisposeAllThread();
     bool IsSpawnSuccess() const;
+    /// Sends out an entry's enemies at once, when the entry names this point: the play-test's own enemies.
+    void SpawnTest(const EnemyData& entry);
 
     /// The wave's entries name it as their `spawnLocation`.
     const int id;

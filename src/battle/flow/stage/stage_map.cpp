@@ -83,7 +83,7 @@ void LevelDesignMapEditor::ShowBorder() {
     for (const BorderDelivery& record : map.borderDelivery) {
         Object& marker = decor->AddChild("border");
         marker.SetPosition(record.localPos);
-        marker.Add<Sprite>("Graphics/Buildings/slot_marker", DrawLayer::Decals);
+        marker.Add<Sprite>("Graphics/MapEditor/border", DrawLayer::Decals);
     }
 }
 

@@ -37,7 +37,7 @@ std::string Text(std::string_view key) {
 void ScreenAdventurePass::OnAttach() {
     auto& window = Theme::Window(*this, Text("pass_title"), Theme::WindowWidth::Large);
     container = window;
-    window.MaxHeight(660);
+    window.FillY().MaxHeight(760);
     // The passes above what they would pay: a short screen scrolls down to the second.
     ScrollView& body = Theme::ScrollList(window);
     body.FillX().Gap(Theme::Gap::Medium);
@@ -113,7 +113,7 @@ void RelicItemView::BuyRelic() {
 void ScreenAdventureRelicInfo::OnAttach() {
     auto& window = Theme::Window(*this, Text("relic_title"), Theme::WindowWidth::Medium);
     container = window;
-    window.MaxHeight(660);
+    window.FillY().MaxHeight(760);
     AddMoneyBar(window, MoneyType::Gem);
     itemAnchor = Theme::ScrollList(window).FillX();
     // Each relic once, in the table's order; an opening shows them afresh.

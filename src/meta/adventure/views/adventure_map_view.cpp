@@ -344,8 +344,8 @@ void AdventureProgessView::UpdateUI() {
         for (const int node : AdventureService::GetRewardNode()) {
             auto& point = rewardAnchor->AddChild<AdventureRewardPoint>(fmt::format("milestone_{}", node));
             const float along = Fraction(static_cast<float>(node), static_cast<float>(rows));
-            // The last milestones keep within the bar's end.
-            point.At({along, 0.5f}).Pivot({std::min(0.5f, along) + std::max(0.f, along - 0.9f) * 5, 0.2f});
+            // A milestone stands centred on its row, and those near either end keep within the bar.
+            point.At({along, 0.5f}).Pivot({std::min(0.5f, along * 5) + std::max(0.f, along - 0.9f) * 5, 0.2f});
             point.SetData(AdventureService::GetHighestNode(), node);
             adventureRewardPoints.push_back(point);
         }

@@ -185,6 +185,8 @@ void RelicTooltip::OnCreate() {
     if (!Instance)
         Instance = Ref<RelicTooltip>(this, GetLife());
     Widget::Hide();
+    // What it says is for the day; left open, its close area would take the night's first tap on a relic.
+    BattleBus().Listen(Battle::StartNight, this, [this] { Widget::Hide(); });
 }
 
 void RelicTooltip::SetData(Vec2 position, std::string_view picture, std::string nameLocalize, std::string desLocalize) {

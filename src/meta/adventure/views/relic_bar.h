@@ -61,7 +61,7 @@ private:
     engine::Tween tween;
 };
 
-/// What a tap by day says of a relic. The first one made serves every bar; a tap anywhere closes it.
+/// What a tap by day says of a relic. The first one made serves every bar; a tap anywhere, or nightfall, closes it.
 class RelicTooltip final : public engine::WidgetOf<RelicTooltip> {
 public:
     /// None until a tooltip is made, and none again once it is gone.

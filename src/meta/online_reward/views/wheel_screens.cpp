@@ -11,6 +11,7 @@
 #include "core/time/player_time.h"
 #include "engine/scene/time.h"
 #include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/shop/shop_service.h"
 #include "ui/economy/icon_view.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/rewards_view.h"
@@ -282,16 +283,29 @@ void ScreenPlayReward::OnAttach() {
         row.claimed = Theme::Icon(actions, Theme::Glyph("check"), Theme::IconSize::Medium);
         rows.push_back(row);
     }
-    claimAllBtn = Theme::Button(window, "claim_all_btn", Localization::Get("common", "collect_all"), Theme::Tone::Gold)
+    Widget& buttons = Theme::Row(window, Theme::Gap::Medium);
+    claimAllBtn = Theme::Button(buttons, "claim_all_btn", Localization::Get("common", "collect_all"), Theme::Tone::Gold)
                       .Large()
                       .OnClick([this] {
                           LuckyWheelService::ClaimAll(this);
                           RefreshData();
                       });
+    // Offered only while the shop has its pack.
+    if (LuckyWheelService::GetPack(1)) {
+        instantClaimBtn =
+            Theme::Button(buttons, "instant_claim_btn", Localization::Get("shop", "instant_claim"), Theme::Tone::Violet)
+                .SetIcon(Theme::Glyph("hourglass"))
+                .Large()
+                .OnClick([this] {
+                    LuckyWheelService::InstantClaim(this);
+                    RefreshData();
+                });
+    }
 }
 
 void ScreenPlayReward::OnEnable() {
     AppBus().Listen(PlayerTime::ResetDailyFeature, this, &ScreenPlayReward::RefreshData);
+    AppBus().Listen(ShopService::PurchasedIapSuccess, this, &ScreenPlayReward::RefreshData);
     RefreshData();
     Run([](Ref<ScreenPlayReward> self) -> Task<> {
         while (self) {
@@ -311,6 +325,8 @@ void ScreenPlayReward::RefreshData() {
     const std::int64_t minutes = LuckyWheelService::GetCurrencyPlayRewardProgressPoint();
     minutesTxt->SetText(Localization::Get("lucky_wheel", "minutes_today", minutes));
     claimAllBtn->SetTone(LuckyWheelService::CanClaimAll() ? Theme::Tone::Gold : Theme::Tone::Grey);
+    if (instantClaimBtn)
+        instantClaimBtn->SetTone(LuckyWheelService::CheckCanClaim() ? Theme::Tone::Violet : Theme::Tone::Grey);
     const float owned = MoneyService::Balance(MoneyType::XPlayReward);
     for (const Row& row : rows) {
         const RowBaseRewardConfig* config = nullptr;

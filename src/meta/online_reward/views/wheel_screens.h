@@ -86,6 +86,7 @@ private:
     std::vector<Row> rows;
     engine::Ref<engine::Label> minutesTxt;
     engine::Ref<Theme::TextButton> claimAllBtn;
+    engine::Ref<Theme::TextButton> instantClaimBtn;
 };
 
 void RegisterWheelScreens();

@@ -48,6 +48,8 @@ bool ScrollerAdventurePack::CanPurchase() const {
 // The passes.
 
 void AdventurePassPackView::OnAttach() {
+    // As tall as the other pass beside it.
+    Width(CardWidth).FillY();
     pack = AddChild<PackView>("pack", ShopFamilies::AdventurePassPack, id);
     pack->Width(CardWidth);
     pack->TakesWith(

@@ -38,10 +38,11 @@ void ChapterPackView::OnAttach() {
     auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
     cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();
     hide = cover;
-    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Centre);
+    // Over the picture, so that the pack's name stays readable; the condition wraps within the card.
+    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Top, {0, Theme::Gap::Medium + ArtSize.y / 8});
     Theme::Icon(notice, Theme::Glyph("lock"), Theme::IconSize::Large);
     conditionTxt = Theme::Heading(notice).Named("condition_txt");
-    conditionTxt->MaxWidth(ArtSize.x);
+    conditionTxt->Width(ArtSize.x).Wrap();
 }
 
 void ChapterPackView::OnEnable() {

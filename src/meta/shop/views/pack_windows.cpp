@@ -34,6 +34,8 @@ std::string_view KindKey(RawPack kind) {
 
 /// Four cards side by side in the widest window.
 constexpr float CardWidth = 236;
+/// The shop's four heroes side by side on a landscape screen, the last one's value ribbon in sight.
+constexpr float HeroCardWidth = 280;
 
 } // namespace
 
@@ -58,7 +60,7 @@ void ScreenStarterPack::OnAttach() {
 void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
     Widget& heroes = Theme::Column(pages, Theme::Gap::Small).Named("hero_shop_page").Cover().Align(Anchor::Top);
     Theme::Text(heroes, Text("hero_shop_des"));
-    Theme::ScrollRow(heroes).FillX().AddChild<PackList>("packs", ShopFamilies::HeroShop);
+    Theme::ScrollRow(heroes).FillX().AddChild<PackList>("packs", ShopFamilies::HeroShop).CardWidth(HeroCardWidth);
     tabs.AddTab("TabHeroShop", Text("tab_heroes"), heroes, Theme::Glyph("crown"))
         .With<EnablePacksWithCondition>(OfferType::HeroShop, std::vector<AnyEvent>{ShopService::PackTaken});
 
