@@ -8,6 +8,7 @@
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/hud/top_bar.h"
 #include "battle/flow/hud/variable_joystick.h"
+#include "battle/flow/views/screen_stat_inspector.h"
 #include "battle/story/hud/story_tooltip.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"
@@ -92,6 +93,10 @@ void AddHideUi(Canvas& canvas, std::vector<Ref<Widget>> list) {
             if (each)
                 each->Show(*shown);
     });
+    // Beside it, the stats of the hero and what changes them.
+    Theme::RoundButton(canvas, "button_hero_stat", Theme::Glyph("person"), Theme::Tone::Violet, 56)
+        .At(Anchor::Left, {Inset.x, 72})
+        .OnClick(ShowHeroStat);
     for (const Event<> end : {Battle::Win, Battle::Lose})
         BattleBus().Listen(end, &button, [list] {
             for (const Ref<Widget>& each : list)
