@@ -83,6 +83,10 @@ class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProp
         uniqueIdTxt = Theme::Caption(ids).Named("unique_id");
         unitIdTxt = Theme::Caption(ids).Named("unit_id");
         localizeName = Theme::Heading(ids).FillX();
+        auto& columns = Theme::Row(window, Theme::Gap::Medium).FillX().Padding({24, 0});
+        Theme::Caption(columns, "Stat").AlignLeft().FillX();
+        Theme::Caption(columns, "Base").Width(160);
+        Theme::Caption(columns, "Current").Width(160);
         viewListAnchor = &Theme::ScrollList(window).Gap(2).FillY();
         sourceAndStatModifierContainer = &Theme::Well(window).AsColumn(Theme::Gap::Small).FillX();
         sourceAndStatModifierContainer->Owner().SetName("modifiers");
