@@ -19,17 +19,20 @@ void CheatDropdown::AddOptions(const std::vector<std::string>& names) {
         option.OnClick([this, index] { Select(index); });
         options.emplace_back(&option);
     }
-    Select(selected);
+    ShowPick();
 }
 
 void CheatDropdown::Select(int index) {
     if (index < 0 || index >= static_cast<int>(options.size()))
         return;
     selected = index;
-    for (std::size_t i = 0; i < options.size(); ++i)
-        options[i]->SetTone(static_cast<int>(i) == index ? Theme::Tone::Gold
-                                                                                           : Theme::Tone::Blue);
+    ShowPick();
     changed(index);
+}
+
+void CheatDropdown::ShowPick() {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i]->SetTone(static_cast<int>(i) == selected ? Theme::Tone::Gold : Theme::Tone::Blue);
 }
 
 void CheatView::OnAttach() {
