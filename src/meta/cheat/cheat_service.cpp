@@ -48,8 +48,8 @@ void CheatAllItem() {
 
 void CheatItem(int itemId, int level, int rarity) {
     // An item that the table does not know would break every screen that lists the inventory.
-    if (ItemService::GetItemConfig(itemId) && rarity >= 0 && rarity < static_cast<int>(EnumService::Values<Rarity>().size()) &&
-        level >= 0)
+    const int rarities = static_cast<int>(EnumService::Values<Rarity>().size());
+    if (ItemService::GetItemConfig(itemId) && rarity >= 0 && rarity < rarities && level >= 0)
         ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
 }
 
@@ -83,7 +83,8 @@ void CheatDoneAllTutorial() {
     TutorialContainer::DoneAllTutorial();
     engine::RunInApp([]() -> engine::Task<> {
         co_await GoHome();
-        if (const engine::Ref<engine::Object> stick = engine::Scene::Find("variable_joystick", engine::Search::IncludeInactive))
+        using engine::Search;
+        if (const engine::Ref<engine::Object> stick = engine::Scene::Find("variable_joystick", Search::IncludeInactive))
             stick->Destroy();
     }());
 }

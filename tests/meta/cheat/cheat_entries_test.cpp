@@ -41,47 +41,54 @@ float Gem() {
     return MoneyService::Balance(MoneyType::Gem);
 }
 
+int ResearchLevels() {
+    int sum = 0;
+    for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
+        sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+    return sum;
+}
+
 using CheatEntriesAtHome = GameTest;
 
 TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
     Game::BootToHome();
     Game::SkipTutorials();
     const int card = DataManager::Cards().GetListId().front();
-    const int research = [] {
-        int sum = 0;
-        for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
-            sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
-        return sum;
-    }();
+    const int research = ResearchLevels();
+    const int nodes = static_cast<int>(BuildingResearchService::GetBuildingResearchConfigs().size());
+    const float gold = Gold();
+    const float gem = Gem();
+    const std::size_t items = ItemService::GetAllItem().size();
+    const float fragments = CardService::GetCard(card).value_or(CardResource{}).number;
+    // The cases run in order, and each sees what those before it did.
     const struct {
         std::string title;
         std::vector<std::string> inputs;
         std::string picked;
         std::function<bool()> done;
     } cases[] = {
-        {"All Currency", {"25.5"}, {}, [gold = Gold(), gem = Gem()] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
-        {"All Currency", {"ten"}, {}, [gold = Gold()] { return Gold() == gold + 25.5f; }},
-        {"Cheat Currency", {"7"}, "Gem", [gold = Gold(), gem = Gem()] { return Gem() == gem + 25.5f + 7 && Gold() == gold + 25.5f; }},
-        {"Cheat Currency", {"7.5"}, "Gem", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
-        {"Cheat Currency", {"7"}, "NoSuchMoney", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
+        {"All Currency", {"25.5"}, {}, [=] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
+        {"All Currency", {"ten"}, {}, [=] { return Gold() == gold + 25.5f; }},
+        {"Cheat Currency", {"7"}, "Gem", [=] { return Gem() == gem + 32.5f && Gold() == gold + 25.5f; }},
+        {"Cheat Currency", {"7.5"}, "Gem", [=] { return Gem() == gem + 32.5f; }},
+        {"Cheat Currency", {"7"}, "NoSuchMoney", [=] { return Gem() == gem + 32.5f; }},
         {"Item", {"1000", "2", "2"}, {}, [] { return ItemService::IsHave(1000, Rarity::Epic); }},
         {"Item", {"999999", "1", "0"}, {}, [] { return !ItemService::IsHave(999999); }},
-        {"Item", {"1000", "1", "9"}, {}, [n = ItemService::GetAllItem().size()] { return ItemService::GetAllItem().size() == n + 1; }},
-        {"Card", {std::to_string(card), "3"}, {}, [card, had = CardService::GetCard(card).value_or(CardResource{}).number] {
-             return CardService::GetCard(card) && CardService::GetCard(card)->number == had + 3;
+        // A rarity beyond the last adds nothing.
+        {"Item", {"1000", "1", "9"}, {}, [=] { return ItemService::GetAllItem().size() == items + 1; }},
+        {"Card", {std::to_string(card), "3"}, {}, [=] {
+             return CardService::GetCard(card) && CardService::GetCard(card)->number == fragments + 3;
          }},
         {"Card", {"999999", "3"}, {}, [] { return !CardService::GetCard(999999); }},
         {"All Card", {}, {}, [] {
-             return std::ranges::all_of(DataManager::Cards().GetListId(), [](int id) { return CardService::GetCard(id).has_value(); });
+             return std::ranges::all_of(DataManager::Cards().GetListId(),
+                                        [](int id) { return CardService::GetCard(id).has_value(); });
          }},
-        {"Cheat Stage", {"101002"}, "Passed", [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
-        {"Cheat Unlock All Feautre", {}, {}, [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
-        {"Done All Research", {}, {}, [research] {
-             int sum = 0;
-             for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
-                 sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
-             return sum == research + static_cast<int>(BuildingResearchService::GetBuildingResearchConfigs().size());
-         }},
+        {"Cheat Stage", {"101002"}, "Passed",
+         [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
+        {"Cheat Unlock All Feautre", {}, {},
+         [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
+        {"Done All Research", {}, {}, [=] { return ResearchLevels() == research + nodes; }},
         // Outside a battle the battle's entries do nothing.
         {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
@@ -156,7 +163,8 @@ TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
     Game::Step(5);
     for (const BuildingPtr& building : BuildingService::AllBuildings())
         if (building->HasObject())
-            EXPECT_EQ(building->Level(), BuildingService::GetLevelMaxBuilding(building->UnitId())) << building->UnitId();
+            EXPECT_EQ(building->Level(), BuildingService::GetLevelMaxBuilding(building->UnitId()))
+                << building->UnitId();
 
     Use("Speed Game", {"2"});
     EXPECT_EQ(engine::Time::Scale(), 2);

@@ -14,7 +14,8 @@ class CheatViews : public GameTest {
 protected:
     void SetUp() override {
         Game::BootToHome();
-        page = engine::Scene::Create("page").Add<engine::Canvas>(CanvasOrder::Screens + 1).AddChild("column").AsColumn();
+        auto& canvas = engine::Scene::Create("page").Add<engine::Canvas>(CanvasOrder::Screens + 1);
+        page = canvas.AddChild("column").AsColumn();
     }
 
     engine::Ref<engine::Widget> page;

@@ -95,8 +95,8 @@ class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProp
         unitIdTxt2 = Theme::Caption(head);
         localizeName2 = Theme::Caption(head).FillX();
         for (int i = 0; i < ModifierRows; ++i)
-            sourceAndStatModifierViews.emplace_back(&sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(
-                fmt::format("modifier_{}", i)));
+            sourceAndStatModifierViews.emplace_back(
+                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i)));
     }
 
     void OnEnable() override {

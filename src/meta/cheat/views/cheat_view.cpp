@@ -64,7 +64,8 @@ void CheatView::ShowPairs(std::size_t count) {
     }
 }
 
-void CheatView::SetInputFields(std::vector<std::string> labels, std::function<void(std::vector<std::string>)> onSuccess) {
+void CheatView::SetInputFields(std::vector<std::string> labels,
+                               std::function<void(std::vector<std::string>)> onSuccess) {
     inputFieldList = std::move(labels);
     inputOnSuccess = std::move(onSuccess);
     inputContainer->Show();

@@ -38,7 +38,8 @@ public:
 
     explicit CheatView(bool secret = false) : secret(secret) {}
 
-    void SetInputFields(std::vector<std::string> inputFieldList, std::function<void(std::vector<std::string>)> onSuccess);
+    void SetInputFields(std::vector<std::string> inputFieldList,
+                        std::function<void(std::vector<std::string>)> onSuccess);
     void SetDropdown(std::function<void(std::string, std::string)> clickBtn, std::vector<std::string> stringList,
                      std::string fieldName);
     void SetButton(std::function<void()> btnAction) { setBtnAction = std::move(btnAction); }
