@@ -41,6 +41,8 @@
 #include "meta/online_reward/views/wheel_screens.h"
 #include "meta/quests/quest_service.h"
 #include "meta/quests/views/screen_quest.h"
+#include "meta/cheat/views/screen_cheat.h"
+#include "battle/flow/views/screen_stat_inspector.h"
 #include "meta/rating/views/screen_rating.h"
 #include "meta/shop/limited_packs.h"
 #include "meta/shop/views/adventure_pack_views.h"
@@ -113,6 +115,7 @@ void RegisterTemplates() {
     RegisterFreeRewardScreens();
     RegisterRatingScreens();
     RegisterCheatScreens();
+    RegisterStatInspector();
     RegisterOfferScreens();
     RegisterHomeScreen();
     RegisterTutorialViews();

@@ -38,6 +38,7 @@
 #include "online/cloud_utility.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/modal_key.h"
@@ -333,6 +334,11 @@ void Reveal(const Arguments& arguments) {
     Player::WaitUntilReady();
     UILoader::ShowModal(ModalKey::Gacha,
                         GachaProperty{{shown}, card ? GachaMode::Card : GachaMode::Item, GachaType::Premium});
+}
+
+/// As `cheatPassword` of the settings file would, for the rest of the process.
+void DesignerPassword(const Arguments& arguments) {
+    platform::CurrentSettings().cheatPassword = arguments[0];
 }
 
 void Silver(const Arguments& arguments) {
@@ -715,6 +721,8 @@ constexpr Command commands[] = {
      StartAdventureBattle},
     {"adventure-row", "ROW",
      "moves the player up the adventure's map to that row, the rows between left as jumped over", StandOnAdventureRow},
+    {"designer-password", "PASSWORD", "configures what opens the designers' panel, as the settings file would",
+     DesignerPassword},
     {"silver", "AMOUNT", "adds to the silver of the battle", Silver},
     {"walk", "NAME", "rides there with the stick and lets go", Walk},
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},

@@ -95,6 +95,17 @@ engine::Task<> TimeManager::CountSeconds() {
     }
 }
 
+void TimeManager::AddDays(int days) {
+    if (!localTime || days <= 0)
+        return;
+    const std::int64_t seconds = static_cast<std::int64_t>(days) * TimeUtils::SecondsPerDay;
+    *localTime += seconds;
+    if (gmtTime)
+        *gmtTime += seconds;
+    Player().SetLastTimeOnline(*localTime);
+    Player().Save();
+}
+
 void TimeManager::AddStaminaOffline() {
     if (localTime)
         Run(RefillStaminaLater(*localTime));

@@ -28,6 +28,12 @@ public:
     /// For the end of the start logic: refills the stamina for the time away, if the clock was set too early for that.
     void AddStaminaOffline();
 
+    /// For the designers' panel: both clocks jump ahead, and a day change that the jump makes is announced at once.
+    /// Nothing while the clocks are not in.
+    void AddDays(int days);
+    void Add1Day() { AddDays(1); }
+    void Add15Day() { AddDays(15); }
+
     std::int64_t GetCurrentTime() const { return localTime.value_or(GameConstant::NULL_NUMBER); }
     std::int64_t GetCurrentTimeGmt0() const { return gmtTime.value_or(GameConstant::NULL_NUMBER); }
 

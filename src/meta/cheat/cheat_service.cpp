@@ -12,6 +12,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "core/time/time_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "meta/campaign/feature_service.h"
@@ -22,6 +23,7 @@
 #include "meta/cards/card_service.h"
 #include "meta/items/item_config.h"
 #include "meta/items/item_service.h"
+#include "meta/shop/quest_growth_fund.h"
 #include "platform/settings.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_load_async.h"
@@ -46,8 +48,8 @@ void CheatAllItem() {
 
 void CheatItem(int itemId, int level, int rarity) {
     // An item that the table does not know would break every screen that lists the inventory.
-    if (ItemService::GetItemConfig(itemId) && rarity >= 0 &&
-        rarity < static_cast<int>(EnumService::Values<Rarity>().size()) && level >= 0)
+    const int rarities = static_cast<int>(EnumService::Values<Rarity>().size());
+    if (ItemService::GetItemConfig(itemId) && rarity >= 0 && rarity < rarities && level >= 0)
         ItemService::AddNewItem(itemId, level, static_cast<Rarity>(rarity));
 }
 
@@ -56,13 +58,33 @@ void CheatCard(int itemId, int fragment) {
         CardService::AddCard(itemId, static_cast<float>(fragment));
 }
 
+namespace {
+
+engine::Task<> GoHome() {
+    co_await UILoader::RemoveAll();
+    co_await SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene);
+}
+
+} // namespace
+
+void NextDay() {
+    QuestGrowthFundService::CheatNextDay();
+    TimeManager::Instance().Add1Day();
+    engine::RunInApp(GoHome());
+}
+
+void Next2Week() {
+    QuestGrowthFundService::CheatNextWeek();
+    TimeManager::Instance().Add15Day();
+    engine::RunInApp(GoHome());
+}
+
 void CheatDoneAllTutorial() {
     TutorialContainer::DoneAllTutorial();
     engine::RunInApp([]() -> engine::Task<> {
-        co_await UILoader::RemoveAll();
-        co_await SceneLoadAsync::LoadAndShowLoading(SceneConstant::HomeScene);
-        if (const engine::Ref<engine::Object> stick =
-                engine::Scene::Find("variable_joystick", engine::Search::IncludeInactive))
+        co_await GoHome();
+        using engine::Search;
+        if (const engine::Ref<engine::Object> stick = engine::Scene::Find("variable_joystick", Search::IncludeInactive))
             stick->Destroy();
     }());
 }

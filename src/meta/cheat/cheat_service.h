@@ -28,6 +28,10 @@ void CheatItem(int itemId, int level, int rarity);
 void CheatCard(int itemId, int fragment);
 /// One fragment of every card.
 void CheatAllCard();
+/// The clock and the renown fund's season move a day on, and the game goes home, where the day's resets show.
+void NextDay();
+/// The same, fifteen days on.
+void Next2Week();
 /// Passes every tutorial, closes every window and goes home.
 void CheatDoneAllTutorial();
 void CheatUnlockAllFeature();

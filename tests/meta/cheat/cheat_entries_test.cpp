@@ -4,6 +4,10 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/economy/money_service.h"
+#include "core/events/events.h"
+#include "core/time/player_time.h"
+#include "core/time/time_service.h"
+#include "core/time/time_utils.h"
 #include "engine/scene/time.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -14,6 +18,7 @@
 #include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "support/game_test.h"
+#include "ui/windows/modal_key.h"
 
 namespace test {
 namespace {
@@ -36,72 +41,54 @@ float Gem() {
     return MoneyService::Balance(MoneyType::Gem);
 }
 
+int ResearchLevels() {
+    int sum = 0;
+    for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
+        sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+    return sum;
+}
+
 using CheatEntriesAtHome = GameTest;
 
 TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
     Game::BootToHome();
     Game::SkipTutorials();
     const int card = DataManager::Cards().GetListId().front();
-    const int research = [] {
-        int sum = 0;
-        for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
-            sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
-        return sum;
-    }();
+    const int research = ResearchLevels();
+    const int nodes = static_cast<int>(BuildingResearchService::GetBuildingResearchConfigs().size());
+    const float gold = Gold();
+    const float gem = Gem();
+    const std::size_t items = ItemService::GetAllItem().size();
+    const float fragments = CardService::GetCard(card).value_or(CardResource{}).number;
+    // The cases run in order, and each sees what those before it did.
     const struct {
         std::string title;
         std::vector<std::string> inputs;
         std::string picked;
         std::function<bool()> done;
     } cases[] = {
-        {"All Currency",
-         {"25.5"},
-         {},
-         [gold = Gold(), gem = Gem()] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
-        {"All Currency", {"ten"}, {}, [gold = Gold()] { return Gold() == gold + 25.5f; }},
-        {"Cheat Currency",
-         {"7"},
-         "Gem",
-         [gold = Gold(), gem = Gem()] { return Gem() == gem + 25.5f + 7 && Gold() == gold + 25.5f; }},
-        {"Cheat Currency", {"7.5"}, "Gem", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
-        {"Cheat Currency", {"7"}, "NoSuchMoney", [gem = Gem()] { return Gem() == gem + 25.5f + 7; }},
+        {"All Currency", {"25.5"}, {}, [=] { return Gold() == gold + 25.5f && Gem() == gem + 25.5f; }},
+        {"All Currency", {"ten"}, {}, [=] { return Gold() == gold + 25.5f; }},
+        {"Cheat Currency", {"7"}, "Gem", [=] { return Gem() == gem + 32.5f && Gold() == gold + 25.5f; }},
+        {"Cheat Currency", {"7.5"}, "Gem", [=] { return Gem() == gem + 32.5f; }},
+        {"Cheat Currency", {"7"}, "NoSuchMoney", [=] { return Gem() == gem + 32.5f; }},
         {"Item", {"1000", "2", "2"}, {}, [] { return ItemService::IsHave(1000, Rarity::Epic); }},
         {"Item", {"999999", "1", "0"}, {}, [] { return !ItemService::IsHave(999999); }},
-        {"Item",
-         {"1000", "1", "9"},
-         {},
-         [n = ItemService::GetAllItem().size()] { return ItemService::GetAllItem().size() == n + 1; }},
-        {"Card",
-         {std::to_string(card), "3"},
-         {},
-         [card, had = CardService::GetCard(card).value_or(CardResource{}).number] {
-             return CardService::GetCard(card) && CardService::GetCard(card)->number == had + 3;
+        // A rarity beyond the last adds nothing.
+        {"Item", {"1000", "1", "9"}, {}, [=] { return ItemService::GetAllItem().size() == items + 1; }},
+        {"Card", {std::to_string(card), "3"}, {}, [=] {
+             return CardService::GetCard(card) && CardService::GetCard(card)->number == fragments + 3;
          }},
         {"Card", {"999999", "3"}, {}, [] { return !CardService::GetCard(999999); }},
-        {"All Card",
-         {},
-         {},
-         [] {
+        {"All Card", {}, {}, [] {
              return std::ranges::all_of(DataManager::Cards().GetListId(),
                                         [](int id) { return CardService::GetCard(id).has_value(); });
          }},
-        {"Cheat Stage",
-         {"101002"},
-         "Passed",
+        {"Cheat Stage", {"101002"}, "Passed",
          [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
-        {"Cheat Unlock All Feautre",
-         {},
-         {},
+        {"Cheat Unlock All Feautre", {}, {},
          [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
-        {"Done All Research",
-         {},
-         {},
-         [research] {
-             int sum = 0;
-             for (const auto& node : BuildingResearchService::GetBuildingResearchConfigs())
-                 sum += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
-             return sum == research + static_cast<int>(BuildingResearchService::GetBuildingResearchConfigs().size());
-         }},
+        {"Done All Research", {}, {}, [=] { return ResearchLevels() == research + nodes; }},
         // Outside a battle the battle's entries do nothing.
         {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
@@ -112,6 +99,23 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         Game::Step(2);
         EXPECT_TRUE(each.done()) << each.title << " " << (each.inputs.empty() ? "" : each.inputs.front());
     }
+}
+
+TEST_F(CheatEntriesAtHome, NextDayMovesTheClockOnAndGoesHomeToTheNewDay) {
+    Game::BootToHome();
+    Player::Tap("setting_btn");
+    const std::int64_t before = TimeService::GetCurrentTime();
+    int resets = 0;
+    engine::Lifetime watching;
+    AppBus().Listen(PlayerTime::ResetDailyFeature, &watching, [&resets] { ++resets; });
+    Use("Next Day");
+    Game::Wait(1);
+    Player::WaitUntilReady();
+    EXPECT_GE(TimeService::GetCurrentTime(), before + TimeUtils::SecondsPerDay);
+    EXPECT_LT(TimeService::GetCurrentTime(), before + TimeUtils::SecondsPerDay + 60);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::Setting));
+    EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
 }
 
 class CheatEntriesInBattle : public AlliesBattle {

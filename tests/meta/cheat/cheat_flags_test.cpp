@@ -87,6 +87,26 @@ TEST_F(CheatFlags, APlayTestNeitherAnnouncesNorSendsEnemies) {
     EXPECT_EQ(spawned, 0);
 }
 
+TEST_F(CheatFlags, OnlyADesignerHasTheSwitchThatHidesTheBattlesControls) {
+    StartArmed();
+    EXPECT_FALSE(Game::IsPresent("button_hide_ui"));
+    Game::ShutDown();
+
+    Cheat::isCheat = true;
+    StartArmed();
+    ASSERT_TRUE(Game::IsPresent("button_hide_ui"));
+    Player::Tap("button_hide_ui");
+    EXPECT_FALSE(Game::IsPresent("silver"));
+    EXPECT_FALSE(Game::IsPresent("button_pause"));
+    EXPECT_TRUE(Game::IsPresent("variable_joystick"));
+    Game::Wait(0.5f);
+    Player::Tap("button_hide_ui");
+    EXPECT_TRUE(Game::IsPresent("silver"));
+    BattleBus().Emit(Battle::Lose);
+    Game::Step(2);
+    EXPECT_FALSE(Game::IsPresent("silver"));
+}
+
 TEST_F(CheatFlags, ThePanelOpensOnlyWithTheConfiguredPassword) {
     platform::Settings& settings = platform::CurrentSettings();
     const std::string kept = settings.cheatPassword;

@@ -8,10 +8,12 @@
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/hud/top_bar.h"
 #include "battle/flow/hud/variable_joystick.h"
+#include "battle/flow/views/screen_stat_inspector.h"
 #include "battle/story/hud/story_tooltip.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"
 #include "meta/campaign/mode_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "ui/theme/theme.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/modal_key.h"
@@ -78,6 +80,31 @@ Widget& AddGameControls(Canvas& canvas) {
     return corner;
 }
 
+/// The designers' switch for clean captures of the field: it hides and shows the readouts and controls, and they stay
+/// hidden once the battle is won or lost. Only a designer who has logged in to the panel has it.
+void AddHideUi(Canvas& canvas, std::vector<Ref<Widget>> list) {
+    if (!CheatService::isCheat)
+        return;
+    auto& button = Theme::RoundButton(canvas, "button_hide_ui", Theme::Glyph("hammer"), Theme::Tone::Violet, 56)
+                       .At(Anchor::Left, {Inset.x, 0});
+    button.OnClick([list, shown = std::make_shared<bool>(true)] {
+        *shown = !*shown;
+        for (const Ref<Widget>& each : list)
+            if (each)
+                each->Show(*shown);
+    });
+    // Beside it, the stats of the hero and what changes them.
+    Theme::RoundButton(canvas, "button_hero_stat", Theme::Glyph("person"), Theme::Tone::Violet, 56)
+        .At(Anchor::Left, {Inset.x, 72})
+        .OnClick(ShowHeroStat);
+    for (const Event<> end : {Battle::Win, Battle::Lose})
+        BattleBus().Listen(end, &button, [list] {
+            for (const Ref<Widget>& each : list)
+                if (each)
+                    each->Hide();
+        });
+}
+
 } // namespace
 
 void BuildBattleScreen(Object& root) {
@@ -85,10 +112,14 @@ void BuildBattleScreen(Object& root) {
     auto& joystick = canvas.AddChild<VariableJoystick>("variable_joystick").Cover();
     auto& indicators = canvas.AddChild<EnemyIndicatorManager>("indicators").Cover().IgnorePresses();
     indicators.KeepClearOf(joystick.Background());
-    canvas.AddChild<HoldContainer>("hold_container", indicators).Cover();
-    indicators.KeepClearOf(AddSilver(canvas));
-    indicators.KeepClearOf(AddTitles(canvas));
-    indicators.KeepClearOf(AddGameControls(canvas));
+    auto& hold = canvas.AddChild<HoldContainer>("hold_container", indicators).Cover();
+    Widget& silver = AddSilver(canvas);
+    Widget& titles = AddTitles(canvas);
+    Widget& controls = AddGameControls(canvas);
+    indicators.KeepClearOf(silver);
+    indicators.KeepClearOf(titles);
+    indicators.KeepClearOf(controls);
+    AddHideUi(canvas, {&indicators, &hold, &silver, &titles, &controls});
 }
 
 } // namespace duskhold

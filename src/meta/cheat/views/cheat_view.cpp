@@ -19,22 +19,28 @@ void CheatDropdown::AddOptions(const std::vector<std::string>& names) {
         option.OnClick([this, index] { Select(index); });
         options.emplace_back(&option);
     }
-    Select(selected);
+    ShowPick();
 }
 
 void CheatDropdown::Select(int index) {
     if (index < 0 || index >= static_cast<int>(options.size()))
         return;
     selected = index;
-    for (std::size_t i = 0; i < options.size(); ++i)
-        options[i]->SetTone(static_cast<int>(i) == index ? Theme::Tone::Gold : Theme::Tone::Blue);
+    ShowPick();
     changed(index);
+}
+
+void CheatDropdown::ShowPick() {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i]->SetTone(static_cast<int>(i) == selected ? Theme::Tone::Gold : Theme::Tone::Blue);
 }
 
 void CheatView::OnAttach() {
     auto& card = Theme::Card(*this).AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium);
     FillX();
-    titleTxt = Theme::Heading(card).AlignLeft();
+    auto& head = Theme::Row(card, Theme::Gap::Medium).FillX();
+    titleTxt = Theme::Heading(head).AlignLeft().FillX();
+    setBtn = Theme::Button(head, "set_btn", "Set", Theme::Tone::Green).Small().OnClick([this] { Press(); });
     inputContainer = Theme::Column(card, Theme::Gap::Small).FillX();
     for (std::size_t i = 0; i < Pairs; ++i) {
         auto& pair = Theme::Row(*inputContainer, Theme::Gap::Small).FillX();
@@ -48,7 +54,6 @@ void CheatView::OnAttach() {
     inputTitleText = Theme::Caption(single).AlignLeft().Width(220);
     inputField = Theme::Field(single, "drop_down_input", {}).FillX();
     dropDownContainer->Hide();
-    setBtn = Theme::Button(card, "set_btn", "Set", Theme::Tone::Green).OnClick([this] { Press(); });
 }
 
 void CheatView::ShowPairs(std::size_t count) {

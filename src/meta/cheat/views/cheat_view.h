@@ -24,6 +24,7 @@ public:
 
 private:
     void OnAttach() override;
+    void ShowPick();
 
     engine::Ref<engine::Widget> row;
     std::vector<engine::Ref<Theme::TextButton>> options;

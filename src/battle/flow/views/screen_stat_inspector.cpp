@@ -1,0 +1,191 @@
+#include "battle/flow/views/screen_stat_inspector.h"
+
+#include <fmt/format.h>
+
+#include "battle/core/battle_manager.h"
+#include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/inspect/stat_snapshot.h"
+#include "core/events/events.h"
+#include "core/sources/source.h"
+#include "core/text/localization.h"
+#include "engine/base/enum.h"
+#include "ui/screen.h"
+#include "ui/windows/battle_pause.h"
+
+namespace duskhold {
+namespace {
+
+/// Default float texts, as the designers read them in the tables.
+std::string Number(float value) {
+    return fmt::format("{}", value);
+}
+
+/// One stat: its name, base and current value. A press shows its modifiers.
+class StatViewTest final : public engine::WidgetOf<StatViewTest, engine::Button> {
+public:
+    void SetData(RPGStatType type, std::string statName, std::string baseValue, std::string lastValue) {
+        statType = type;
+        statNameTxt->SetText(std::move(statName));
+        baseValueTxt->SetText(std::move(baseValue));
+        lastValueTxt->SetText(std::move(lastValue));
+    }
+
+private:
+    void OnAttach() override {
+        AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
+        statNameTxt = Theme::Text(*this).AlignLeft().FillX();
+        baseValueTxt = Theme::Value(*this).Width(160);
+        lastValueTxt = Theme::Value(*this).Width(160);
+        OnClick([this] { AppBus().Emit(Inspector::ClickRpgStatTest, statType); });
+    }
+
+    engine::Ref<engine::Label> statNameTxt;
+    engine::Ref<engine::Label> baseValueTxt;
+    engine::Ref<engine::Label> lastValueTxt;
+    RPGStatType statType = RPGStatType::None;
+};
+
+/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
+class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
+public:
+    void SetData(std::string iconPath, std::string nameLocalize, std::string statModType, std::string baseValueTxt,
+                 std::string totalValueAdd) {
+        icon->SetPicture(iconPath);
+        icon->Show(!iconPath.empty());
+        name->SetText(std::move(nameLocalize));
+        kind->SetText(std::move(statModType));
+        value->SetText(std::move(baseValueTxt));
+        added->SetText(std::move(totalValueAdd));
+    }
+
+private:
+    void OnAttach() override {
+        AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
+        icon = Theme::Icon(*this, {}, Theme::IconSize::Small);
+        name = Theme::Text(*this).AlignLeft().FillX();
+        kind = Theme::Caption(*this).Width(260);
+        value = Theme::Value(*this).Width(120);
+        added = Theme::Value(*this).Width(120);
+    }
+
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Label> name, kind, value, added;
+};
+
+class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProperty> {
+    static constexpr int ModifierRows = 8;
+
+    void OnAttach() override {
+        auto& window = Theme::Window(*this, "Stats", Theme::WindowWidth::Large);
+        // No fade: the battle's pause would hold it.
+        window.FillY().MaxHeight(720);
+        auto& ids = Theme::Row(window, Theme::Gap::Large).FillX();
+        uniqueIdTxt = Theme::Caption(ids).Named("unique_id");
+        unitIdTxt = Theme::Caption(ids).Named("unit_id");
+        localizeName = Theme::Heading(ids).FillX();
+        auto& columns = Theme::Row(window, Theme::Gap::Medium).FillX().Padding({24, 0});
+        Theme::Caption(columns, "Stat").AlignLeft().FillX();
+        Theme::Caption(columns, "Base").Width(160);
+        Theme::Caption(columns, "Current").Width(160);
+        viewListAnchor = &Theme::ScrollList(window).Gap(2).FillY();
+        sourceAndStatModifierContainer = &Theme::Well(window).AsColumn(Theme::Gap::Small).FillX();
+        sourceAndStatModifierContainer->Owner().SetName("modifiers");
+        auto& head = Theme::Row(*sourceAndStatModifierContainer, Theme::Gap::Large).FillX();
+        uniqueIdTxt2 = Theme::Heading(head).Named("stat_name");
+        unitIdTxt2 = Theme::Caption(head);
+        localizeName2 = Theme::Caption(head).FillX();
+        for (int i = 0; i < ModifierRows; ++i)
+            sourceAndStatModifierViews.emplace_back(
+                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i)));
+    }
+
+    void OnEnable() override {
+        BattleBus().Emit(Battle::PausedGame);
+        AppBus().Listen(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
+    }
+
+    void OnDisable() override {
+        AppBus().Stop(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
+        BattleBus().Emit(Battle::UnPausedGame);
+    }
+
+    void OnPropertySet() override {
+        sourceAndStatModifierContainer->Hide();
+        InitViewStat();
+    }
+
+    void InitViewStat() {
+        uniqueIdTxt->SetText(std::to_string(Property.uniqueId));
+        unitIdTxt->SetText(std::to_string(Property.unitId));
+        unitIdTxt2->SetText(std::to_string(Property.unitId));
+        // The hero is named after the hero that is worn; every other unit after its own id.
+        const int named = Property.unitId / 10000 == 4 ? BattleManager::PickedHero() : Property.unitId;
+        const std::string name = Localization::Get("unit", fmt::format("unit_{}", named));
+        localizeName->SetText(name);
+        localizeName2->SetText(name);
+        switch (Property.unitId / 10000) {
+        case 2: GamePlayLifeCycle::CheckTroops(); break;
+        case 4: GamePlayLifeCycle::CheckHero(); break;
+        case 3: GamePlayLifeCycle::CheckBuilding(Property.unitId); break;
+        default: GamePlayLifeCycle::CheckEnemy(); break;
+        }
+        list.clear();
+        const auto found = GamePlayLifeCycle::Stats().find(Property.uniqueId);
+        if (found != GamePlayLifeCycle::Stats().end())
+            list = found->second;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i == viewsList.size())
+                viewsList.emplace_back(&viewListAnchor->AddChild<StatViewTest>(fmt::format("stat_{}", i)));
+            viewsList[i]->SetData(list[i].rpgStatType, engine::EnumName(list[i].rpgStatType), Number(list[i].baseValue),
+                                  Number(list[i].lastValue));
+            viewsList[i]->Show();
+        }
+        for (std::size_t i = list.size(); i < viewsList.size(); ++i)
+            viewsList[i]->Hide();
+    }
+
+    void ShowContainer(RPGStatType type) {
+        uniqueIdTxt2->SetText(engine::EnumName(type));
+        const auto entry = std::ranges::find(list, type, &RpgStatInEditor::rpgStatType);
+        if (entry == list.end())
+            return;
+        const std::size_t shown = std::min(entry->statModifier.size(), sourceAndStatModifierViews.size());
+        for (std::size_t i = 0; i < sourceAndStatModifierViews.size(); ++i) {
+            sourceAndStatModifierViews[i]->Show(i < shown);
+            if (i >= shown)
+                continue;
+            const RPGStatModifier& modifier = *entry->statModifier[i];
+            const engine::Ref<const ISource> source = modifier.Source();
+            sourceAndStatModifierViews[i]->SetData(source ? source->GetIconPath() : std::string(),
+                                                   source ? source->GetLocalizeName() : std::string(),
+                                                   ModifierKindName(modifier.Kind()), Number(modifier.Value()),
+                                                   Number(modifier.TotalAddInStat()));
+        }
+        sourceAndStatModifierContainer->Show();
+    }
+
+    engine::Ref<engine::Label> uniqueIdTxt, unitIdTxt, localizeName;
+    std::vector<engine::Ref<StatViewTest>> viewsList;
+    engine::Ref<engine::Widget> viewListAnchor;
+    engine::Ref<engine::Widget> sourceAndStatModifierContainer;
+    std::vector<engine::Ref<SourceAndStatModifierView>> sourceAndStatModifierViews;
+    RPGStatDict list;
+    engine::Ref<engine::Label> uniqueIdTxt2, unitIdTxt2, localizeName2;
+};
+
+} // namespace
+
+std::string ModifierKindName(RPGStatModType kind) {
+    return "RPGStatMod" + engine::EnumName(kind);
+}
+
+void ShowHeroStat() {
+    if (const UnitPtr& hero = BattleManager::MainHero())
+        UILoader::ShowModal(ModalKey::ToolTipTest, TooltipStatUnitProperty(hero->UniqueId(), hero->UnitId()));
+}
+
+void RegisterStatInspector() {
+    UILoader::Register<ScreenTooltipCheckStatUnit>(ModalKey::ToolTipTest);
+}
+
+} // namespace duskhold
