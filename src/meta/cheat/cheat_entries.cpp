@@ -52,9 +52,8 @@ std::optional<int> StatusNamed(const std::string& name) {
 }
 
 Entry Press(std::string title, std::function<void()> action) {
-    return {.title = std::move(title), .apply = [action = std::move(action)](const Inputs&, const std::string&) {
-                action();
-            }};
+    return {.title = std::move(title),
+            .apply = [action = std::move(action)](const Inputs&, const std::string&) { action(); }};
 }
 
 /// One whole number in a field of that name.
@@ -111,8 +110,7 @@ std::vector<Tab> Build() {
                }},
           Press("All Card", Cheat::CheatAllCard)}},
         {"Common",
-         {Press("Next Day", Cheat::NextDay),
-          Press("Done All Research", BuildingResearchService::CheatCompleteAllLab),
+         {Press("Next Day", Cheat::NextDay), Press("Done All Research", BuildingResearchService::CheatCompleteAllLab),
           Press("Done All Tutorial", Cheat::CheatDoneAllTutorial),
           Press("Cheat Unlock All Feautre", Cheat::CheatUnlockAllFeature)}},
         {"World Map",

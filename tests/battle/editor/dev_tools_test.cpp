@@ -5,6 +5,7 @@
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace test {
 namespace {
@@ -19,7 +20,9 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "duskhold_capture_test";
+    // Of this process alone, as test runs of other checkouts may share the folder for temporary files.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("duskhold_capture_test_" + std::to_string(::getpid()));
 };
 
 engine::Screenshot Screen(int width, int height, std::uint8_t left, std::uint8_t right) {

@@ -76,17 +76,25 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         {"Item", {"999999", "1", "0"}, {}, [] { return !ItemService::IsHave(999999); }},
         // A rarity beyond the last adds nothing.
         {"Item", {"1000", "1", "9"}, {}, [=] { return ItemService::GetAllItem().size() == items + 1; }},
-        {"Card", {std::to_string(card), "3"}, {}, [=] {
-             return CardService::GetCard(card) && CardService::GetCard(card)->number == fragments + 3;
-         }},
+        {"Card",
+         {std::to_string(card), "3"},
+         {},
+         [=] { return CardService::GetCard(card) && CardService::GetCard(card)->number == fragments + 3; }},
         {"Card", {"999999", "3"}, {}, [] { return !CardService::GetCard(999999); }},
-        {"All Card", {}, {}, [] {
+        {"All Card",
+         {},
+         {},
+         [] {
              return std::ranges::all_of(DataManager::Cards().GetListId(),
                                         [](int id) { return CardService::GetCard(id).has_value(); });
          }},
-        {"Cheat Stage", {"101002"}, "Passed",
+        {"Cheat Stage",
+         {"101002"},
+         "Passed",
          [] { return WorldMapService::GetStageStatus(101002) == StageStatus::Passed; }},
-        {"Cheat Unlock All Feautre", {}, {},
+        {"Cheat Unlock All Feautre",
+         {},
+         {},
          [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
         {"Done All Research", {}, {}, [=] { return ResearchLevels() == research + nodes; }},
         // Outside a battle the battle's entries do nothing.

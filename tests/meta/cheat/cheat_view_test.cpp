@@ -1,5 +1,5 @@
-#include "engine/ui/canvas.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "meta/cheat/cheat_service.h"
 #include "meta/cheat/views/cheat_view.h"
 #include "support/game_test.h"

@@ -113,5 +113,21 @@ TEST_F(EquipmentWindow, APieceGoneFromTheInventoryLeadsToTheEquipmentDraws) {
     EXPECT_FALSE(Game::IsPresent("goto_shop_btn")) << "the window went first";
 }
 
+TEST_F(EquipmentWindow, MergeAllAsksFirstAndMergesOnYes) {
+    Game::BootToHome();
+    for (int copy = 0; copy < 3; ++copy)
+        ItemService::AddNewItem(1006, 0, Rarity::Common);
+    const std::size_t before = ItemService::GetAllItem().size();
+    UILoader::ShowModal(ModalKey::ItemInventory);
+    Game::Until(ModalKey::ItemInventory);
+    Player::WaitUntilReady();
+    Player::Tap("merge_all_btn");
+    Game::Until(ModalKey::MergeAllConfirm);
+    Player::WaitUntilReady();
+    EXPECT_EQ(ItemService::GetAllItem().size(), before) << "nothing merges before the answer";
+    Player::Tap("yes_btn");
+    ASSERT_TRUE(Game::StepUntil([&] { return ItemService::GetAllItem().size() < before; }));
+}
+
 } // namespace
 } // namespace duskhold

@@ -156,10 +156,9 @@ class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProp
                 continue;
             const RPGStatModifier& modifier = *entry->statModifier[i];
             const engine::Ref<const ISource> source = modifier.Source();
-            sourceAndStatModifierViews[i]->SetData(source ? source->GetIconPath() : std::string(),
-                                                   source ? source->GetLocalizeName() : std::string(),
-                                                   ModifierKindName(modifier.Kind()), Number(modifier.Value()),
-                                                   Number(modifier.TotalAddInStat()));
+            sourceAndStatModifierViews[i]->SetData(
+                source ? source->GetIconPath() : std::string(), source ? source->GetLocalizeName() : std::string(),
+                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(modifier.TotalAddInStat()));
         }
         sourceAndStatModifierContainer->Show();
     }

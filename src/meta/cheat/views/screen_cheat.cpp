@@ -76,13 +76,12 @@ class ScreenCheat final : public ModalCommon {
             auto& view = pages[pick]->AddChild<CheatView>("entry_" + std::to_string(i));
             view.SetTitle(entry.title);
             if (!entry.options.empty()) {
-                view.SetDropdown([&entry](const std::string& text, const std::string& picked) {
-                    entry.apply({text}, picked);
-                }, entry.options, entry.fieldName);
+                view.SetDropdown(
+                    [&entry](const std::string& text, const std::string& picked) { entry.apply({text}, picked); },
+                    entry.options, entry.fieldName);
             } else if (!entry.labels.empty()) {
-                view.SetInputFields(entry.labels, [&entry](const std::vector<std::string>& texts) {
-                    entry.apply(texts, {});
-                });
+                view.SetInputFields(entry.labels,
+                                    [&entry](const std::vector<std::string>& texts) { entry.apply(texts, {}); });
             } else {
                 view.SetButton([&entry] { entry.apply({}, {}); });
             }

@@ -12,6 +12,7 @@
 #include "meta/items/views/screen_item_inventory.h"
 #include "meta/items/views/screen_item_upgrade.h"
 #include "ui/economy/icon_view.h"
+#include "ui/windows/screen_confirm.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +77,7 @@ void RegisterItemScreens() {
     UILoader::Register<ScreenItemInventory>(ModalKey::ItemInventory);
     UILoader::Register<ScreenItemUpgrade>(ModalKey::ItemUpgrade);
     UILoader::Register<ScreenItemFusion>(ModalKey::ItemFusion);
+    UILoader::Register<ScreenConfirm>(ModalKey::MergeAllConfirm);
 }
 
 } // namespace duskhold
