@@ -17,6 +17,7 @@
 #include "meta/campaign/level_config.h"
 
 #include "meta/campaign/mode_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -37,6 +38,8 @@ engine::Task<> ShowResult(std::string key) {
 } // namespace
 
 void SetupBattleEditor::OnCreate() {
+    // Only the form's enemies come while a designer plays a map.
+    CheatService::isModeTest = true;
     lurePoint = engine::Ref<engine::Object>(&Owner().AddChild("lure_point"));
     BattleManager::State().lurePoint = lurePoint;
     BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
@@ -55,6 +58,7 @@ void SetupBattleEditor::OnFirstFrame() {
 }
 
 void SetupBattleEditor::OnDestroy() {
+    CheatService::isModeTest = false;
     ModeService::ResetInBattle();
 }
 

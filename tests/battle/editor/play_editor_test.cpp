@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "meta/campaign/level_config.h"
+#include "meta/cheat/cheat_service.h"
 #include "support/game_test.h"
 #include "ui/scenes/scene_load_async.h"
 
@@ -128,6 +129,13 @@ TEST_F(MapEditorAtWork, ALostNightShowsTheDefeatWithoutTheCampaignsLossAndLeadsO
     RunScript("until screen_lose 10\nwait 1\nabsent replay_btn");
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(losses, 0);
+}
+
+TEST_F(MapEditorAtWork, BringsOnlyTheFormsEnemiesWhileTheMapIsPlayed) {
+    PlayTestTheShippedMap();
+    EXPECT_TRUE(CheatService::isModeTest) << "the stage's waves stay away";
+    RunScript("tap back_to_editor_btn");
+    ASSERT_TRUE(Game::StepUntil([] { return !CheatService::isModeTest; })) << "and come again once the editor is back";
 }
 
 TEST(MapEditorSpawnForm, FillsWhatIsLeftEmptyAndRefusesAnEnemyIdThatIsNoNumber) {
