@@ -3,9 +3,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
+#include "support/scratch.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 namespace test {
 namespace {
@@ -20,9 +20,8 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
-    // Of this process alone, as test runs of other checkouts may share the folder for temporary files.
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("duskhold_capture_test_" + std::to_string(::getpid()));
+    // The case's own, as cases run side by side.
+    const std::filesystem::path root = test::ScratchFolder() / "capture_test";
 };
 
 engine::Screenshot Screen(int width, int height, std::uint8_t left, std::uint8_t right) {

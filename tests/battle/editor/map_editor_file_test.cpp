@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
+#include "support/scratch.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -53,7 +54,7 @@ protected:
 
     Ref<GridManager> grid;
     MapTemplate shipped;
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "duskhold_map_editor_test";
+    const std::filesystem::path scratch = test::ScratchFolder() / "map_editor_test";
 };
 
 TEST_F(MapEditorFileTest, SavesAShippedMapUnchangedAsTheGameLoadsIt) {

@@ -18,6 +18,7 @@
 #include "meta/campaign/level_config.h"
 #include "meta/cheat/cheat_service.h"
 #include "support/game_test.h"
+#include "support/scratch.h"
 #include "ui/scenes/scene_load_async.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ protected:
         std::filesystem::remove_all(scratch, ignored);
         GameTest::TearDown();
     }
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "duskhold_map_editor_at_work";
+    const std::filesystem::path scratch = test::ScratchFolder() / "map_editor_at_work";
     /// The first shipped map, opened in the play-test scene as the editor would hand it over.
     static const MapEditorService::EditedMap& PlayTestTheShippedMap() {
         Game::BootToHome();
