@@ -18,7 +18,7 @@ std::vector<engine::Vec2> VfxEditor::TestPoints(const MapTemplate& map, const Ma
         return {};
     const engine::Vec2 castle = map.dataList.front().pos.XY();
     const engine::Vec2 toward = map.spawnPoints.empty() ? castle + engine::Vec2{10, 0} : map.spawnPoints.front().pos;
-    const engine::Vec2 centre = castle + (toward - castle) * 0.4f;
+    const engine::Vec2 centre = castle + (toward - castle) * 0.25f;
     std::vector<engine::Vec2> open;
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < grid.width; ++x)

@@ -22,7 +22,7 @@ inline constexpr char MapName[] = "map_101001";
 /// How many places the test enemies are put at.
 inline constexpr int Points = 10;
 
-/// Open tiles of the grid, nearest first to a point two fifths of the way from the castle to the first spawn point,
+/// Open tiles of the grid, nearest first to a point a quarter of the way from the castle to the first spawn point,
 /// and at least a tile and a half apart; fewer where the ground has no more.
 std::vector<engine::Vec2> TestPoints(const MapTemplate& map, const MapGrid& grid, int count = Points);
 /// What follows the final "/" of a resource key; the whole key without one.

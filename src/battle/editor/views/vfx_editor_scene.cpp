@@ -87,8 +87,8 @@ void VfxEditorManager::Gen10() {
 
 void BuildVfxEditorControls(engine::Object& scene, engine::Object& battleCanvas) {
     auto& canvas = *battleCanvas.Get<engine::Widget>();
-    // Under the purse, clear of the joystick below.
-    auto& panel = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {12, 80}).MaxWidth(620);
+    // Under the purse, beside the designers' buttons and clear of the joystick below.
+    auto& panel = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {84, 80}).Width(450);
     panel.Owner().SetName("vfx_editor_panel");
     Theme::Heading(panel, Localization::Get("designer", "effect_test"));
     Theme::Caption(panel, Localization::Get("designer", "effect_test_hint")).AlignLeft().FillX();
@@ -96,7 +96,8 @@ void BuildVfxEditorControls(engine::Object& scene, engine::Object& battleCanvas)
     auto& buttons = Theme::Row(panel, Theme::Gap::Small);
     auto& gen1 = Theme::Button(buttons, "gen_1_btn", Localization::Get("designer", "one_enemy"), Theme::Tone::Red);
     auto& gen10 = Theme::Button(buttons, "gen_10_btn", Localization::Get("designer", "ten_enemies"), Theme::Tone::Red);
-    AddHeroStatPanel(canvas).At(engine::Anchor::Right, {-12, 0});
+    // Under the game's controls, and clear of the skills below.
+    AddHeroStatPanel(canvas).At(engine::Anchor::TopRight, {-12, 76});
 
     const std::string path = std::string(PathResourceUtils::pathMap) + VfxEditor::MapName;
     std::vector<engine::Vec2> points;

@@ -17,8 +17,6 @@
 namespace duskhold {
 namespace {
 
-constexpr float ValueWidth = 150;
-
 /// Default float texts, as the designers read them in the tables.
 std::string Number(float value) {
     return fmt::format("{}", value);
@@ -27,6 +25,8 @@ std::string Number(float value) {
 /// One stat: its name, base and current value. A press shows its modifiers.
 class StatViewTest final : public engine::WidgetOf<StatViewTest, engine::Button> {
 public:
+    explicit StatViewTest(float valueWidth) : valueWidth(valueWidth) {}
+
     void SetData(RPGStatType type, std::string statName, std::string baseValue, std::string lastValue) {
         statType = type;
         statNameTxt->SetText(std::move(statName));
@@ -38,8 +38,8 @@ private:
     void OnAttach() override {
         AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
         statNameTxt = Theme::Text(*this).AlignLeft().FillX();
-        baseValueTxt = Theme::Value(*this).Width(ValueWidth);
-        lastValueTxt = Theme::Value(*this).Width(ValueWidth);
+        baseValueTxt = Theme::Value(*this).Width(valueWidth);
+        lastValueTxt = Theme::Value(*this).Width(valueWidth);
         OnClick([this] { AppBus().Emit(Inspector::ClickRpgStatTest, statType); });
     }
 
@@ -47,11 +47,16 @@ private:
     engine::Ref<engine::Label> baseValueTxt;
     engine::Ref<engine::Label> lastValueTxt;
     RPGStatType statType = RPGStatType::None;
+    const float valueWidth;
 };
 
 /// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
+/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat. Where the values are
+/// narrow (`valueWidth` under 120), the kind and the values go under the source.
 class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
 public:
+    explicit SourceAndStatModifierView(float valueWidth) : valueWidth(valueWidth) {}
+
     void SetData(std::string iconPath, std::string nameLocalize, std::string statModType, std::string baseValueTxt,
                  std::string totalValueAdd) {
         icon->SetPicture(iconPath);
@@ -64,16 +69,29 @@ public:
 
 private:
     void OnAttach() override {
-        AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
-        icon = Theme::Icon(*this, {}, Theme::IconSize::Small);
-        name = Theme::Text(*this).AlignLeft().FillX();
-        kind = Theme::Caption(*this).Width(260);
-        value = Theme::Value(*this).Width(120);
-        added = Theme::Value(*this).Width(120);
+        const bool compact = valueWidth < 120;
+        FillX().Padding({12, 2});
+        if (compact)
+            AsColumn(0);
+        else
+            AsRow(Theme::Gap::Medium);
+        engine::Widget& source = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
+        icon = Theme::Icon(source, {}, Theme::IconSize::Small);
+        name = Theme::Text(source).AlignLeft().FillX();
+        engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
+        kind = Theme::Caption(figures).AlignLeft();
+        if (compact)
+            kind->FillX();
+        else
+            kind->Width(valueWidth * 1.6f);
+        const float figure = valueWidth * (compact ? 0.7f : 0.8f);
+        value = Theme::Value(figures).Width(figure);
+        added = Theme::Value(figures).Width(figure);
     }
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> name, kind, value, added;
+    const float valueWidth;
 };
 
 /// The hero is named after the hero that is worn, or is just the hero; a building by its kind; every other unit after
@@ -94,18 +112,18 @@ std::string NameOf(int unitId) {
 
 /// What the modal and the hero panel share: the ids and name of a unit, its stat rows and the modifier area.
 struct StatInspectorParts {
-    static constexpr int ModifierRows = 8;
-
-    /// The window's content, under `parent`.
-    void Build(engine::Widget& parent, float rowsHeight) {
+    /// The window's content, under `parent`: with no height for the rows they take what is left, and the modifiers
+    /// beyond the rows are not shown.
+    void Build(engine::Widget& parent, float rowsHeight, int modifierRows, float columnWidth) {
+        valueWidth = columnWidth;
         auto& ids = Theme::Row(parent, Theme::Gap::Large).FillX();
         uniqueIdTxt = Theme::Caption(ids).Named("unique_id");
         unitIdTxt = Theme::Caption(ids).Named("unit_id");
         localizeName = Theme::Heading(ids).FillX();
         auto& columns = Theme::Row(parent, Theme::Gap::Medium).FillX().Padding({24, 0});
         Theme::Caption(columns, Localization::Get("designer", "stat")).AlignLeft().FillX();
-        Theme::Caption(columns, Localization::Get("designer", "base")).Width(ValueWidth);
-        Theme::Caption(columns, Localization::Get("designer", "current")).Width(ValueWidth);
+        Theme::Caption(columns, Localization::Get("designer", "base")).Width(valueWidth);
+        Theme::Caption(columns, Localization::Get("designer", "current")).Width(valueWidth);
         auto& scroll = Theme::ScrollList(parent).Gap(2);
         if (rowsHeight > 0)
             scroll.Height(rowsHeight);
@@ -118,9 +136,10 @@ struct StatInspectorParts {
         uniqueIdTxt2 = Theme::Heading(head).Named("stat_name");
         unitIdTxt2 = Theme::Caption(head);
         localizeName2 = Theme::Caption(head).FillX();
-        for (int i = 0; i < ModifierRows; ++i)
+        for (int i = 0; i < modifierRows; ++i)
             sourceAndStatModifierViews.emplace_back(
-                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i)));
+                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i),
+                                                                                     valueWidth));
     }
 
     void SetIds(int uniqueId, int unitId) {
@@ -141,7 +160,7 @@ struct StatInspectorParts {
             list = found->second;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i == viewsList.size())
-                viewsList.emplace_back(&viewListAnchor->AddChild<StatViewTest>(fmt::format("stat_{}", i)));
+                viewsList.emplace_back(&viewListAnchor->AddChild<StatViewTest>(fmt::format("stat_{}", i), valueWidth));
             viewsList[i]->SetData(list[i].rpgStatType, engine::EnumName(list[i].rpgStatType), Number(list[i].baseValue),
                                   Number(list[i].lastValue));
             viewsList[i]->Show(!hideNought || list[i].lastValue != 0);
@@ -176,6 +195,7 @@ struct StatInspectorParts {
     std::vector<engine::Ref<SourceAndStatModifierView>> sourceAndStatModifierViews;
     RPGStatDict list;
     engine::Ref<engine::Label> uniqueIdTxt2, unitIdTxt2, localizeName2;
+    float valueWidth = 0;
 };
 
 class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProperty> {
@@ -183,7 +203,7 @@ class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProp
         auto& window = Theme::Window(*this, Localization::Get("designer", "stats"), Theme::WindowWidth::Large);
         // No fade: the battle's pause would hold it.
         window.FillY().MaxHeight(720);
-        parts.Build(window, 0);
+        parts.Build(window, 0, 8, 150);
     }
 
     void OnEnable() override {
@@ -247,11 +267,10 @@ public:
 
 private:
     void OnAttach() override {
-        AsColumn(Theme::Gap::Small).Width(460);
+        AsColumn(Theme::Gap::Small).Width(440);
         container = &Theme::Panel(*this).AsColumn(Theme::Gap::Small).FillX();
         container->Owner().SetName("hero_stat_panel");
-        Theme::Heading(*container, Localization::Get("designer", "hero_stats"));
-        parts.Build(*container, 260);
+        parts.Build(*container, 130, 2, 80);
         container->Hide();
     }
 
