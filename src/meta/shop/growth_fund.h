@@ -27,6 +27,7 @@
 #include "core/player/data_player.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/table_row.h"
 
 namespace duskhold {
 
@@ -217,10 +218,7 @@ inline constexpr std::array<GrowthFund, 7> All{{
 
 /// The row of the fund whose module is `module`; a key without a row does not compile.
 consteval const GrowthFund& Of(DataPlayerType module) {
-    for (const GrowthFund& fund : All)
-        if (fund.module == module)
-            return fund;
-    throw "no growth fund keeps this module";
+    return engine::RowWhere(All, &GrowthFund::module, module);
 }
 
 inline constexpr const GrowthFund& Normal = Of(DataPlayerType::PlayerGrowthFund);
