@@ -37,11 +37,14 @@ void PhaseSource::RemoveEvent() {
 }
 
 void PhaseSource::StartDay() {
-    engine::Run(this, Dawn());
+    if (dawnFrames == 0)
+        OnStartDay();
+    else
+        engine::Run(this, Dawn());
 }
 
 engine::Task<> PhaseSource::Dawn() {
-    co_await engine::WaitFrames(SettleFrames);
+    co_await engine::WaitFrames(dawnFrames);
     OnStartDay();
 }
 
