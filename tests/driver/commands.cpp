@@ -8,6 +8,7 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "driver/adventure_bot.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/follower.h"
@@ -741,6 +742,10 @@ constexpr Command commands[] = {
      "plays the stage to its result through the controls and prints how it went; idle only builds "
      "the castle",
      PlayBot},
+    {"adventure", "left|right|safe|bold [NODES]",
+     "the bot plays that many nodes of the adventure's climb through its screens, or without NODES the whole season "
+     "over its days, closing the game between them; prints a row a node and the season's summary",
+     AdventureBot::Command},
     {"gear", "starter|earned|maxed STAGE_ID",
      "equips the player for that stage: as new, with what the first clears "
      "before it pay for, or with everything",
