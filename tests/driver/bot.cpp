@@ -391,7 +391,7 @@ void UseTheShippedStoryChance() {
     ResLoader::Replace(AdventurePaths::stages, engine::Assets::Load<AdventureModeCollection>(AdventurePaths::stages));
 }
 
-Outcome Play(Style style, Stories stories) {
+Outcome Play(Style style, const std::function<void(int night)>& atNightfall, Stories stories) {
     Player::WaitUntilReady();
     const double start = GameNow();
     const int nights = ModeService::GetMaxWave() + 1;
@@ -414,6 +414,8 @@ Outcome Play(Style style, Stories stories) {
             break;
         Player::Tap("button_go_night");
         outcome.nights = night + 1;
+        if (atNightfall)
+            atNightfall(night);
         const bool held = HoldTheNight(style, style == Style::Idle ? Stories::Refused : stories, outcome.stories);
         outcome.castleHealth = CastleHealth();
         if (!held || !AwaitDawnOrResult())
