@@ -93,6 +93,19 @@ void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
 }
 
+/// A finger's press and release on a thing of the world, where the screen shows it: a unit, say.
+void Touch(const Arguments& arguments) {
+    const auto found = Game::FindAll(arguments[0]);
+    Require(!found.empty(), "there is nothing of that name");
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    Require(static_cast<bool>(camera), "there is no camera");
+    const engine::Vec2 point = camera->WorldToScreen(found.front()->Position());
+    Player::Touch(platform::PointerEvent::Phase::Down, point);
+    Game::Step();
+    Player::Touch(platform::PointerEvent::Phase::Up, point);
+    Game::Step();
+}
+
 void Type(const Arguments& arguments) {
     Player::Type(arguments[0], arguments.Rest(1));
 }
@@ -704,6 +717,7 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"touch", "NAME", "presses and lets go where the screen shows a thing of the world, such as unit_11001", Touch},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
     {"cloud-sign-in", "[yes|no]",
      "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
