@@ -106,9 +106,9 @@ Tally LoadTally() {
 
 void KeepTally(const Tally& tally) {
     const std::string kept =
-        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d}", tally.season, tally.visits, tally.done, tally.won,
-                    tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries,
-                    tally.summitDay, tally.ended, tally.over);
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {}", tally.season, tally.visits, tally.done,
+                    tally.won, tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed,
+                    tally.gemsOnEntries, tally.summitDay, tally.ended, tally.over, tally.lostRow, tally.lostPlaces);
     setenv(tallyKey, kept.c_str(), 1);
 }
 
