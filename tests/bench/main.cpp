@@ -12,11 +12,16 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/stage/stage_map.h"
+#include "battle/story/story_base.h"
+#include "battle/story/story_service.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
+#include "core/player/data_player_type.h"
+#include "core/scenes/scene_constant.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/game.h"
@@ -26,9 +31,18 @@
 #include "engine/data/json.h"
 #include "engine/draw/renderer.h"
 #include "engine/path/paths.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "meta/adventure/adventure_config.h"
+#include "meta/adventure/adventure_mode.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/blessing_curse_service.h"
+#include "meta/adventure/relics.h"
+#include "meta/adventure/shrine_service.h"
+#include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
+#include "meta/cards/card_service.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/items/item_service.h"
 #include "platform/paths.h"
@@ -51,6 +65,8 @@
 #include <tuple>
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
 namespace {
@@ -130,20 +146,168 @@ void Rescan() {
     Row("rescan_ms", Median(times));
 }
 
-/// Late in the game: the campaign won up to a stage of the last world, and every record saved in one frame.
+/// The Divine weapon, artifact, mount and hero whose perks fire the most: an aura on the hero's target, meteors that
+/// leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as he is.
+void WearDivinePerks() {
+    for (const int itemId : {1009, 2012, 3011, 4013}) {
+        const ItemType type = ItemService::ItemTypeEnum(itemId);
+        if (const auto worn = ItemService::GetEquipped(type))
+            ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);
+        ItemService::Equip(static_cast<int>(type), ItemService::AddNewItem(itemId, 0, Rarity::Divine).inventoryId);
+    }
+}
+
+/// Five cards in the five slots, each raised to its highest star with fragments paid as a chest pays them: the ring
+/// that heals the nearest unit every second, the commander who strengthens the troops at nightfall, the hero who
+/// comes back sooner and stronger, and the castle and towers that reach farther and strike more often, which give
+/// the battle the most to do.
+void EquipTopCards() {
+    CardService::CheckOpenSlots();
+    for (const auto& [index, cardId] : CardService::GetCardEquipDictionary())
+        CardService::UnEquip(index, cardId);
+    for (const CardId id : {CardId::FineCraftsmanship, CardId::HighCommander, CardId::DivineIntervention,
+                            CardId::FortifiedCastle, CardId::ArcaneTowers}) {
+        const int cardId = static_cast<int>(id);
+        float fragments = 1;
+        for (int star = 1; !CardService::IsMax(star, cardId); ++star)
+            fragments += static_cast<float>(CardService::GetNumberFragmentToUpgrade(cardId, star));
+        RewardsService::RecieveManyRewards({{ResourceType::Card, cardId, fragments}},
+                                           {.source = "bench", .showPopup = false});
+        while (CardService::UpgradeCard(cardId)) {
+        }
+        const std::optional<CardResource> card = CardService::GetCard(cardId);
+        if (!card || !CardService::IsMax(card->star, cardId))
+            throw std::runtime_error(fmt::format("card {} does not reach its highest star", cardId));
+        if (!CardService::Equip(CardService::GetIndex(), cardId))
+            throw std::runtime_error(fmt::format("card {} finds no open slot", cardId));
+    }
+    DataPlayer::GetModule<PlayerCard>().Save();
+}
+
+/// The systems of the game that a night carries beside the troops and the defences.
+struct Loadout {
+    /// Divine perks on all four items.
+    bool perks = true;
+    /// Five equipped cards at their highest star, and the poison zone of the area stories.
+    bool cardsAndStory = true;
+    /// An adventure battle of the last rows of the season, with its blessings and curses, every shrine of the rows
+    /// below it and the hero's clone of the relics called whenever the last one is gone.
+    bool adventure = false;
+};
+
+/// The adventure's battle with two blessings and two curses whose stage has the largest map, and the shrines of the
+/// rows below it.
+struct AdventureClimb {
+    int node = 0;
+    int slot = 0;
+    int stage = 0;
+};
+
+std::int64_t GridCells(int stage) {
+    const auto json = engine::Assets::ReadJson(fmt::format("{}map_{}_astar", PathResourceUtils::pathMapAstar, stage));
+    return *json->Find("width")->If<std::int64_t>() * *json->Find("height")->If<std::int64_t>();
+}
+
+AdventureClimb ChooseAdventureBattle() {
+    AdventureClimb best;
+    std::int64_t bestCells = -1;
+    for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Battle))
+        for (const AdventureSlotDetail& slot : row->details) {
+            if (slot.slotType != AdventureSlotTypes::Battle || slot.ValueAt(1) < 2 || slot.ValueAt(2) < 2)
+                continue;
+            const int stage = AdventureService::GetStageId(slot.FirstValue());
+            if (const std::int64_t cells = GridCells(stage); cells >= bestCells) { // the last, with most shrines below
+                bestCells = cells;
+                best = {.node = row->order, .slot = slot.slot, .stage = stage};
+            }
+        }
+    if (!best.stage)
+        throw std::runtime_error("the season has no battle with two blessings and two curses");
+    return best;
+}
+
+/// Moves the player up the season's map to that row, as a climb that passed the rows between would.
+void StandOnRow(int node) {
+    AdventureService::SetPassNode(node, AdventureService::GetFirstSlot(AdventureService::GetHighestNode()));
+}
+
+/// Climbs to the battle the way a player does: each shrine row on the way bought big with gems, then the battle
+/// started from its slot, paid with a ticket.
+void ClimbToAdventureBattle(const AdventureClimb& climb) {
+    for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine)) {
+        if (row->order >= climb.node)
+            continue;
+        StandOnRow(row->order);
+        for (const AdventureSlotDetail& slot : row->details)
+            if (slot.slotType == AdventureSlotTypes::Shrine) {
+                MoneyService::AddOne(MoneyType::Gem, 100);
+                if (!AdventureService::BuyShrine(row->order, slot.slot, true))
+                    throw std::runtime_error(fmt::format("the shrine of row {} cannot be bought", row->order));
+            }
+    }
+    // The row before is passed by a slot that the road leads on from to the battle.
+    StandOnRow(climb.node - 1);
+    int before = -1;
+    for (const AdventureSlotDetail& slot : DataManager::AdventureProgress().GetNodeConfig(climb.node - 1).details)
+        if (before < 0 && AdventureService::AreLinked(climb.node, slot.slot, climb.slot))
+            before = slot.slot;
+    AdventureService::SetPassNode(climb.node, before);
+    RewardsService::RecieveManyRewards({{ResourceType::Relic, static_cast<int>(RelicType::KingClone), 20}},
+                                       {.source = "bench", .showPopup = false});
+    AdventureService::SelectSlot(climb.node, climb.slot);
+    if (!AdventureModeService::StartBattle())
+        throw std::runtime_error(fmt::format("the adventure's battle of row {} slot {} (stage {}) does not start: open "
+                                             "{}, selectable {}, tickets {}",
+                                             climb.node, climb.slot, climb.stage, AdventureService::CanEnterAdventure(),
+                                             AdventureService::IsSelectable(climb.node, climb.slot),
+                                             AdventureService::GetTicket()));
+    if (!test::Game::StepUntil([] {
+            return engine::Scene::ActiveName() == SceneConstant::Adventure && !test::Game::IsPresent("screen_loading");
+        }))
+        throw std::runtime_error("the adventure's battle does not load");
+    test::Player::WaitUntilReady();
+}
+
+/// Late in the game: the campaign won up to a stage of the last world, five cards at their highest star, shrines and
+/// relics of the adventure owned, and every module of the game saved and committed in one frame. Every key of the
+/// store but the three that never had one has its module, so that none is left out of the count.
 void Save() {
     test::Game::BootToHome();
     test::Bot::Outfit(test::Bot::Gear::Earned, 212001);
+    EquipTopCards();
+    for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine)) {
+        StandOnRow(row->order);
+        for (const AdventureSlotDetail& slot : row->details)
+            if (slot.slotType == AdventureSlotTypes::Shrine)
+                AdventureService::TakeShrine(row->order, slot.slot, true);
+    }
+    RewardsService::RecieveManyRewards({{ResourceType::Relic, static_cast<int>(RelicType::KingClone), 5}},
+                                       {.source = "bench", .showPopup = false});
     test::Game::Wait(1);
+    // Three keys of the store were never given a module, and stay out of it.
+    constexpr DataPlayerType unused[] = {DataPlayerType::PlayerGachaHero, DataPlayerType::PlayerGachaArtifact,
+                                         DataPlayerType::PlayerGachaMount};
+    std::vector<std::string> missing;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<DataPlayerType>>([&](auto key) {
+        if (!DataPlayer::GetModule(key.value) && std::ranges::find(unused, key.value) == std::end(unused))
+            missing.emplace_back(key.name);
+    });
+    if (!missing.empty())
+        throw std::runtime_error(fmt::format("no module saves {}", fmt::join(missing, ", ")));
+    const std::vector<DataPlayerBase*> modules = DataPlayer::GetRegisteredModules();
     std::vector<double> times;
+    std::size_t bytes = 0;
     for (int run = 0; run < 30; ++run) {
         const auto start = Clock::now();
-        for (DataPlayerBase* module : DataPlayer::GetRegisteredModules())
+        for (DataPlayerBase* module : modules)
             module->Save();
         if (!platform::Preferences::Commit())
             throw std::runtime_error(platform::Preferences::WriteError());
         times.push_back(MillisecondsSince(start));
     }
+    for (const DataPlayerBase* module : modules)
+        bytes += module->GetDataJson().size();
+    fmt::print(stderr, "save: {} modules, {} bytes of records\n", modules.size(), bytes);
     Row("save_ms", Median(times));
 }
 
@@ -366,34 +530,43 @@ std::uint64_t StateDigest() {
 /// stage's layout gains tower and bastion plots on free ground around the castle, in a copy of the shipped data, since
 /// no stage has room for 30; they are built as the map's own plots are. The fallen are replaced between frames, and the
 /// castle and the defences are healed, so that the night never ends and every tower keeps fighting.
-/// With `perks`, the hero carries a Divine weapon, artifact, mount and hero whose perks fire the most: an aura on his
-/// target, meteors that leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as
-/// he is.
-void Night(int enemies, std::string_view prefix, bool perks = false) {
-    const int stage = LargestMapStage();
+/// The hero and the player's save carry what the `loadout` names, through the game's own services; in the adventure
+/// the night is that of the chosen battle's stage, which has the largest map of those battles.
+void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
+    test::Game::BootToHome();
+    const AdventureClimb climb = loadout.adventure ? ChooseAdventureBattle() : AdventureClimb{};
+    const int stage = loadout.adventure ? climb.stage : LargestMapStage();
     const std::string layout = fmt::format("{}map_{}", PathResourceUtils::pathMap, stage);
     const std::filesystem::path data = platform::Paths::DataFolder() / "shipped";
     LinkShippedData(platform::Paths::ShippedData(), data, layout + ".json");
     std::ofstream(data / (layout + ".json")) << engine::ToJson(FortifiedLayout(stage, 30)).Dump(2);
     const std::vector<EnemyData> roster = LateNightEnemies();
     // The stage's own waves give way to one enemy that keeps the night open, so that the count is the scene's.
-    WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
-    for (WorldMapConfig& level : table.dataGroups)
-        if (level.stageId == stage)
-            level.dataRounds = {
-                {.enemies = {{.enemyId = 11001, .enemyLevel = 1, .spawnNumber = 1, .indicatorTime = 3600}}}};
-    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
-    test::Game::BootToHome();
-    engine::Assets::SetRoot(data.string()); // the game has just set the shipped folder
-    test::Bot::Outfit(test::Bot::Gear::Maxed, stage);
-    if (perks)
-        for (const int itemId : {1009, 2012, 3011, 4013}) {
-            const ItemType type = ItemService::ItemTypeEnum(itemId);
-            if (const auto worn = ItemService::GetEquipped(type))
-                ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);
-            ItemService::Equip(static_cast<int>(type), ItemService::AddNewItem(itemId, 0, Rarity::Divine).inventoryId);
-        }
-    test::Battlefield::Start(stage);
+    const std::vector<SpawnDataConfig> keepOpen{
+        {.enemies = {{.enemyId = 11001, .enemyLevel = 1, .spawnNumber = 1, .indicatorTime = 3600}}}};
+    if (loadout.adventure) {
+        AdventureModeCollection table = DataManager::AdventureModes();
+        for (AdventureConfig& level : table.dataGroups)
+            if (level.stageId == stage)
+                level.dataRounds = keepOpen;
+        ResLoader::Replace(AdventurePaths::stages, std::move(table));
+    } else {
+        WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
+        for (WorldMapConfig& level : table.dataGroups)
+            if (level.stageId == stage)
+                level.dataRounds = keepOpen;
+        ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    }
+    engine::Assets::SetRoot(data.string()); // the game has set the shipped folder as it booted
+    test::Bot::Outfit(test::Bot::Gear::Maxed, LargestMapStage());
+    if (loadout.perks)
+        WearDivinePerks();
+    if (loadout.cardsAndStory)
+        EquipTopCards();
+    if (loadout.adventure)
+        ClimbToAdventureBattle(climb);
+    else
+        test::Battlefield::Start(stage);
     BuildCastle();
     // A player builds the towers and the gates; the pieces of a gate's wall rise with it.
     for (const BuildingPtr& building : BuildingService::AllBuildings())
@@ -402,6 +575,13 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
             building->Observer().Emit(UnitEventName::BuildingEvent::UpdateView);
         }
     test::Game::Wait(0.5f);
+    if (loadout.cardsAndStory) {
+        // The poison zone, which slows and burns whoever walks into it, at each of the map's hazard places.
+        const int theme = ModeService::GetCurrentWorldMapConfig().Theme();
+        if (!engine::Templates::Exists(StoryBase::LogicTemplatePath(StoryPrefabLogic::poison, theme)) ||
+            !test::Battlefield::TakeStory(StoryType::Story67))
+            throw std::runtime_error(fmt::format("land {} lays no poison zone", theme));
+    }
     BattleBus().Emit(Battle::FinishDay);
     if (!test::Game::StepUntil(BattleManager::IsNight))
         throw std::runtime_error("the night does not come");
@@ -423,7 +603,7 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
         const float angle = chance.Range(0.f, 6.2831853f), distance = chance.Range(from, to);
         return engine::Paths::NearestWalkable(castle + engine::Vec2{std::cos(angle), std::sin(angle)} * distance);
     };
-    int spawned = 0;
+    int spawned = 0, relicsUsed = 0;
     const auto topUp = [&] {
         for (int troop = static_cast<int>(BattleManager::AllyList().size()); troop < 60; ++troop)
             BattleManager::SpawnAlly(TroopKinds[troop % TroopKinds.size()], around(2, 5));
@@ -440,6 +620,12 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
         BattleManager::MainBuilding()->ResetHealth();
         for (const UnitPtr& defence : defences)
             defence->ResetHealth();
+        // The relic bar's press, as soon as the last clone is gone.
+        if (loadout.adventure && RelicAdventureService::activeRelics().empty()) {
+            if (!RelicAdventureService::UseOne(static_cast<int>(RelicType::KingClone)))
+                throw std::runtime_error("the hero's clone cannot be called");
+            ++relicsUsed;
+        }
     };
     // Any building may fall: a defence to one frame's blows, a barracks or a house as in a game.
     int falls = 0;
@@ -462,16 +648,19 @@ void Night(int enemies, std::string_view prefix, bool perks = false) {
         sum += time;
     std::ranges::sort(times);
     Row(fmt::format("{}_mean_ms", prefix), sum / static_cast<double>(times.size()));
-    if (enemies == 300 && !perks)
+    if (enemies == 300 && loadout.cardsAndStory)
         Row(fmt::format("{}_p99_ms", prefix), times[times.size() * 99 / 100]);
-    if (enemies == 300 && !perks)
+    if (enemies == 300 && loadout.cardsAndStory && !loadout.adventure)
         Draw();
+    const auto sources = [](const auto& list) { return list.size(); };
     fmt::print(stderr,
-               "{}: {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell, "
-               "state {:016x}\n",
-               prefix, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
+               "{}: stage {}, {} enemies on the last frame, {} troops, {} of {} defences standing, {} buildings fell, "
+               "{} cards, {} stories, {} blessings and curses, {} shrines, {} clones called, state {:016x}\n",
+               prefix, stage, BattleManager::EnemyList().size(), BattleManager::AllyList().size(),
                std::ranges::count_if(defences, [](const UnitPtr& defence) { return !defence->IsDie(); }),
-               defences.size(), falls, StateDigest());
+               defences.size(), falls, CardService::GetCardEquipDictionary().size(), sources(StoryService::StoryList()),
+               sources(BlessingCurseAdventureService::blessingCurseList()),
+               sources(ShrineAdventureModeService::shrineList()), relicsUsed, StateDigest());
 }
 
 /// A premium ten-draw of equipment, pressed in the shop, and its whole reveal without a further press. Every frame
@@ -535,8 +724,9 @@ const std::map<std::string, std::function<void()>, std::less<>> Scenes{
     {"headless", Headless},
     {"growth", Growth},
     {"night_300", [] { Night(300, "night_300"); }},
-    {"night_300_perks", [] { Night(300, "night_300_perks", true); }},
+    {"night_300_perks", [] { Night(300, "night_300_perks", {.cardsAndStory = false}); }},
     {"night_1000", [] { Night(1000, "night_1000"); }},
+    {"night_300_adventure", [] { Night(300, "night_300_adventure", {.adventure = true}); }},
     {"gacha_reveal", GachaReveal},
 };
 
