@@ -10,8 +10,10 @@
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
+#include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
 #include "meta/shop/quest_growth_fund.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
@@ -284,6 +286,53 @@ TEST(ClockMoves, ThePlayTimeRewardsComeBackWithTheDay) {
                        {"a day on", Day, once, none},
                        {"a week on", 7 * Day, once, none},
                        {"a month on", 30 * Day, once, none}}));
+}
+
+/// The plain limited offer's window: started at the first visit, running, over or fresh again.
+std::string WatchTheLimitedOffer() {
+    AtHome();
+    PlayerLimitedPackBase& offer = *LimitedPacks::Module(LimitedPacks::Plain);
+    const std::int64_t left = offer.GetFinishTime() - TimeService::GetCurrentTime();
+    const std::string seen = offer.GetFinishTime() == 0 ? "not started"
+                             : offer.IsRunning()        ? fmt::format("running, {} h left", left / Hour)
+                                                        : "over";
+    offer.ForceStart();
+    return seen;
+}
+
+TEST(ClockMoves, ALimitedOffersWindowRunsItsLengthOfTime) {
+    // It lasts a day; once over, a later day makes it fresh again, and the next visit starts it anew. Back on the
+    // clock, its end is as far off as the clock went back.
+    const std::string started = "running, 24 h left";
+    Expect(WatchTheLimitedOffer, "not started",
+           {{"an hour on", Hour, "running, 23 h left", started},
+            {"a day on", Day, "running, 0 h left", started},
+            {"a week on", 7 * Day, "not started", "running, 192 h left"},
+            {"a month on", 30 * Day, "not started", "running, 744 h left"},
+            {"an hour back", -Hour, "running, 25 h left", started},
+            {"a day back", -Day, "running, 48 h left", started},
+            {"a week back", -7 * Day, "running, 192 h left", started},
+            {"a month back", -30 * Day, "running, 744 h left", started}});
+}
+
+/// A mail with a reward, left at the first visit and claimed: its age, and its reward, which is claimed once.
+std::string ReadTheMail() {
+    AtHome();
+    if (MailService::GetMailList().empty())
+        MailService::AddMail("mail_title", "mail_text", MailStatus::CanOpen, {Reward::Money(MoneyType::Gold, 100)});
+    const MailSubData& mail = MailService::GetMailList().front();
+    const std::string age = MailService::AgeText(mail, TimeService::GetCurrentTime());
+    return fmt::format("{}, {}", age, MailService::ClaimRewardMail(mail.id).empty() ? "nothing to claim" : "claimed");
+}
+
+TEST(ClockMoves, AMailCountsItsDaysAndPaysOnce) {
+    // Back on the clock, a mail that seems to come from the future came today.
+    const std::string today = "Today, nothing to claim";
+    Expect(ReadTheMail, "Today, claimed",
+           Back(today, {{"an hour on", Hour, today, today},
+                        {"a day on", Day, "1 day ago, nothing to claim", today},
+                        {"a week on", 7 * Day, "7 days ago, nothing to claim", today},
+                        {"a month on", 30 * Day, "30 days ago, nothing to claim", today}}));
 }
 
 /// The stamina, which fills while the player is away; each visit spends all of it.
