@@ -15,6 +15,7 @@
 #include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/adventure/views/bonus_views.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/shop/shop_service.h"
 #include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
@@ -187,6 +188,15 @@ void ScreenAdventureNodeBattle::OnAttach() {
     playButton = window.AddChild<PriceButton>("play_btn", Text("fight"), Theme::Tone::Green);
     // The node and the slot were chosen on the map; the mode asks the cost again, charges it and loads the battle.
     playButton->Large().OnClick([] { AdventureModeService::StartBattle(); });
+    // A designer passes the row without the fight.
+    auto& skipButton = Theme::Button(window, "skip_btn", Localization::Get("gacha", "skip"), Theme::Tone::Violet);
+    skipButton.Small().OnClick([this] { Run(Skip()); });
+    skip = &skipButton;
+}
+
+Task<> ScreenAdventureNodeBattle::Skip() {
+    if (CheatService::isCheat && co_await Close())
+        AdventureService::SetPassNode(-1, -1);
 }
 
 void ScreenAdventureNodeBattle::OnPropertySet() {
@@ -213,6 +223,7 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
     playButton->SetPrice(cost.costNumber > 0 ? std::optional<Resource>(cost.GetResource()) : std::nullopt);
+    skip->Show(CheatService::isCheat);
 }
 
 void ScreenAdventureNodeGate::OnAttach() {

@@ -88,6 +88,7 @@ private:
 class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeBattleProperty> {
     void OnAttach() override;
     void OnPropertySet() override;
+    engine::Task<> Skip();
 
     engine::Ref<engine::Label> title;
     engine::Ref<engine::Widget> slotHolder;
@@ -98,6 +99,8 @@ class ScreenAdventureNodeBattle final : public ModalGeneric<ScreenAdventureNodeB
     engine::Ref<BlessingCurseList> blessings;
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<PriceButton> playButton;
+    /// Only a designer logged in to the hidden panel has it.
+    engine::Ref<engine::Widget> skip;
 };
 
 /// The gate of the current row: start it, speed it up with videos, or pay the gems that the time left is worth. The
