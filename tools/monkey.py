@@ -5,7 +5,8 @@ Usage: monkey.py BUILD_FOLDER [--seeds N] [--first SEED] [--jobs N] [--size WxH]
 Build the sanitize preset first (`./dev build sanitize`) to run them under the address and undefined-behaviour
 sanitizers. The inputs are those that each run says it made, in battle and in the menus; a run passes when it ends
 well, every `go-home` of its script got home, and nothing in its output is a sanitizer's report. A failing run prints
-its script, seed and output; replay it with `./dev playtest SCRIPT --seed N`.
+its script, seed and output; replay it with `./dev playtest SCRIPT --seed N`. Last comes how many inputs each feature
+took, by the window that was open at each, and which scripts reached it: a feature that none reached is named.
 """
 import argparse
 import re
@@ -19,6 +20,9 @@ from pathlib import Path
 SCRIPTS = Path(__file__).resolve().parent.parent / "tests/monkey"
 MONKEY = re.compile(r"^monkey: (\d+) inputs, (\d+) in battle, (\d+) in menus, (\d+) while busy, (\d+) quits, "
                     r"\d+ frames, busy for ([\d.]+) s at most", re.MULTILINE)
+REACHED = re.compile(r"^reached: (.*)$", re.MULTILINE)
+# The features that the scripts are to reach, by the words of the play-test's tally.
+FEATURES = ("shop", "draws", "cards", "stories", "adventure", "wheel", "funds", "account", "cheat_locked", "cheat_open")
 HOME = re.compile(r"^go-home: home after (\d+) presses", re.MULTILINE)
 # What the sanitizers and the C++ runtime write when something goes wrong, whatever the exit status says.
 REPORTS = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer|terminate called")
@@ -63,7 +67,7 @@ def judge(script, status, output):
         return "a sanitizer or the runtime reported a fault"
     text = script.read_text()
     asked = len(re.findall(r"^go-home\b", text, re.MULTILINE)) + sum(
-        int(rounds) for rounds in re.findall(r"^monkey-rounds \S+ (\d+)", text, re.MULTILINE))
+        int(rounds) for rounds in re.findall(r"^monkey-(?:rounds|at) \S+ (\d+)", text, re.MULTILINE))
     if len(HOME.findall(output)) != asked:
         return f"{len(HOME.findall(output))} of its {asked} go-home commands got home"
     return None
@@ -83,6 +87,8 @@ def main():
     runs = [(script, seed) for seed in range(options.first, options.first + options.seeds) for script in scripts]
 
     tallies = defaultdict(Tally)
+    # Feature to script to inputs.
+    reached = defaultdict(lambda: defaultdict(int))
     failures = 0
     start = time.monotonic()
     with ThreadPoolExecutor(options.jobs) as pool:
@@ -90,9 +96,13 @@ def main():
             counts = [(*(int(number) for number in match[:-1]), float(match[-1])) for match in MONKEY.findall(output)]
             presses = [int(number) for number in HOME.findall(output)]
             tallies[script.name].add(counts, presses)
+            for line in REACHED.findall(output):
+                for part in filter(None, line.split(", ")):
+                    feature, inputs = part.rsplit(" ", 1)
+                    reached[feature][script.name] += int(inputs)
             if fault := judge(script, status, output):
                 failures += 1
-                tail = "\n".join(line for line in output.splitlines() if not line.startswith(("monkey:", "go-home:")))
+                tail = "\n".join(line for line in output.splitlines() if not line.startswith(("monkey:", "go-home:", "reached:")))
                 print(f"FAILED {script.name} --seed {seed}: {fault}\n{tail}", flush=True)
 
     total = Tally()
@@ -104,6 +114,12 @@ def main():
             most = field in ("most_presses", "longest_busy")
             setattr(total, field, (max if most else sum)((getattr(total, field), getattr(tally, field))))
     print(total.row("all"))
+    print(f"\n{'feature':16} {'inputs':>8}  scripts")
+    others = sorted(set(reached) - set(FEATURES))
+    for feature in (*FEATURES, *others):
+        scripts = reached.get(feature, {})
+        names = ", ".join(f"{name} {inputs}" for name, inputs in sorted(scripts.items(), key=lambda item: -item[1]))
+        print(f"{feature:16} {sum(scripts.values()):8}  {names or 'not reached'}")
     print(f"{len(runs)} runs, {total.inputs} random inputs, {failures} failed, seeds {options.first} to "
           f"{options.first + options.seeds - 1}, {time.monotonic() - start:.0f} s")
     return 1 if failures else 0

@@ -313,7 +313,7 @@ void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
 }
 
-Outcome Play(Style style) {
+Outcome Play(Style style, const std::function<void(int night)>& atNightfall) {
     Player::WaitUntilReady();
     const double start = GameNow();
     const int nights = ModeService::GetMaxWave() + 1;
@@ -334,6 +334,8 @@ Outcome Play(Style style) {
             break;
         Player::Tap("button_go_night");
         outcome.nights = night + 1;
+        if (atNightfall)
+            atNightfall(night);
         const bool held = HoldTheNight(style);
         outcome.castleHealth = CastleHealth();
         if (!held || !AwaitDawnOrResult())

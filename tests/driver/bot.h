@@ -2,6 +2,7 @@
 /// builds, by night it rides at the enemy nearest the castle and casts. The campaign run plays every level with it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace test::Bot {
@@ -40,8 +41,9 @@ enum class Gear {
 void Outfit(Gear gear, int stageId);
 
 /// Plays the stage that is on the field to its result screen. With BOT_DEBUG set in the environment it tells on
-/// stderr what it builds and, when a night runs long, which enemies are still out.
-Outcome Play(Style style);
+/// stderr what it builds and, when a night runs long, which enemies are still out. `atNightfall` runs as each night is
+/// sent, with its number from 0, and may fight on through the night.
+Outcome Play(Style style, const std::function<void(int night)>& atNightfall = {});
 
 /// A row of the campaign table: "STAGE RESULT nights N castle P% time Ss lost N".
 std::string Row(int stageId, const Outcome& outcome);

@@ -8,12 +8,15 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "driver/adventure_bot.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "driver/follower.h"
 #include "driver/game.h"
 #include "driver/layout_check.h"
+#include "driver/monkey_reach.h"
 #include "driver/player.h"
+#include "driver/saves.h"
 #include "driver/script.h"
 #include "driver/webdav_server.h"
 #include "engine/anim/rig_view.h"
@@ -136,24 +139,24 @@ void Back(const Arguments& arguments) {
         Player::Back();
 }
 
-/// A balance below nought, or no number at all, is a spend that the game let through.
+/// A balance or a count below nought, or no number at all, is a spend that the game let through.
 void CheckBalances() {
-    for (const auto& [type, name] : engine::Enumerators<duskhold::MoneyType>) {
-        const float balance = duskhold::MoneyService::Balance(type);
-        Require(std::isfinite(balance) && balance >= 0, fmt::format("the balance of {} is {}", name, balance));
-    }
+    Saves::CheckCounts();
     const float silver = duskhold::EconomyInGameService::GetCoin();
     Require(std::isfinite(silver) && silver >= 0, fmt::format("the battle's silver is {}", silver));
 }
 
 /// Prints what it did, which tools/monkey.py adds up.
 void Monkey(const Arguments& arguments) {
-    const Player::MonkeyCount count = Player::Monkey(engine::Truncate(arguments.Number(0)));
+    Reach::Tally reached;
+    const Player::MonkeyCount count =
+        Player::Monkey(engine::Truncate(arguments.Number(0)), [&] { ++reached[std::string(Reach::Feature())]; });
     CheckBalances();
     fmt::print("monkey: {} inputs, {} in battle, {} in menus, {} while busy, {} quits, {} frames, busy for {:.1f} s "
                "at most\n",
                count.inputs, count.inBattle, count.inputs - count.inBattle, count.whileBusy, count.quits, count.frames,
                static_cast<double>(count.longestBusy) / engine::Time::FramesPerSecond);
+    fmt::print("{}\n", Reach::Line(reached));
 }
 
 /// Leaves whatever the monkey left open, as a player would: a home button where there is one, and otherwise in turn
@@ -453,6 +456,30 @@ void MonkeyRounds(const Arguments& arguments) {
     }
 }
 
+/// Rounds of random presses in one window, each from its opening and each ending with the way home, since the monkey
+/// soon leaves it.
+void MonkeyAt(const Arguments& arguments) {
+    const Arguments window{{arguments[0]}}, inputs{{arguments[2]}}, none;
+    for (int round = 0; round < engine::Truncate(arguments.Number(1)); ++round) {
+        Open(window);
+        Monkey(inputs);
+        GoHome(none);
+    }
+}
+
+void KeepSaves(const Arguments&) {
+    CheckBalances();
+    Saves::Keep();
+}
+
+void SameSaves(const Arguments&) {
+    Saves::ExpectKept();
+}
+
+void SettingsFile(const Arguments& arguments) {
+    Saves::WriteSetting(arguments[0], arguments.Rest(1));
+}
+
 void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
@@ -684,6 +711,8 @@ constexpr Command commands[] = {
      "in turn starts that stage, by day, sending the night or at the result after the bot or the idle bot has played "
      "it, makes N random inputs and goes home",
      MonkeyRounds},
+    {"monkey-at", "WINDOW ROUNDS N", "in turn opens that window as `open` does, makes N random inputs and goes home",
+     MonkeyAt},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"tidy", "[PART]...",
      "no two parts of the interface overlap, none is cut by the screen's edge and no text is drawn under 18 px; the "
@@ -741,6 +770,10 @@ constexpr Command commands[] = {
      "plays the stage to its result through the controls and prints how it went; idle only builds "
      "the castle",
      PlayBot},
+    {"adventure", "left|right|safe|bold [NODES]",
+     "the bot plays that many nodes of the adventure's climb through its screens, or without NODES the whole season "
+     "over its days, closing the game between them; prints a row a node and the season's summary",
+     AdventureBot::Command},
     {"gear", "starter|earned|maxed STAGE_ID",
      "equips the player for that stage: as new, with what the first clears "
      "before it pay for, or with everything",
@@ -749,6 +782,12 @@ constexpr Command commands[] = {
     {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
      KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
+    {"keep-saves", "",
+     "no balance or count is below nought; remembers every saved module's record, also across a restart", KeepSaves},
+    {"same-saves", "", "every saved module's record is as it was kept, but for what a start-up changes by design",
+     SameSaves},
+    {"settings-file", "FIELD WORDS...", "sets a text field of settings.json, which the game reads at its next start",
+     SettingsFile},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},
     {"has-quit", "", "the game has quit by itself", HasQuit},
 };

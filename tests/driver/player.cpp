@@ -153,13 +153,15 @@ void SetKey(platform::Key key, bool down) {
     Input::Feed(platform::KeyEvent{key, down});
 }
 
-MonkeyCount Monkey(int actions) {
+MonkeyCount Monkey(int actions, const std::function<void()>& beforeEach) {
     Generator dice(Random().Next());
     const auto anywhere = [&] { return Screen::Size() * Vec2{dice.Value(), dice.Value()}; };
     MonkeyCount count;
     const std::int64_t firstFrame = Time::Frame();
     std::optional<std::int64_t> busySince;
     for (int action = 0; action < actions; ++action) {
+        if (beforeEach)
+            beforeEach();
         ++count.inputs;
         count.inBattle += duskhold::SceneConstant::IsInBattleScene() ? 1 : 0;
         const bool busy = !Input::IsEnabled() || IsInterfaceBusy();

@@ -42,8 +42,8 @@ struct MonkeyCount {
     std::int64_t frames = 0;
 };
 
-/// Random taps, drags and back keys. When they quit the game, it plays on.
-MonkeyCount Monkey(int actions);
+/// Random taps, drags and back keys. When they quit the game, it plays on. `beforeEach` runs before every input.
+MonkeyCount Monkey(int actions, const std::function<void()>& beforeEach = {});
 
 /// The texts on the screen, without their tags, from back to front. Those behind a window count too.
 std::vector<std::string> VisibleTexts();

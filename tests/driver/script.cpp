@@ -52,8 +52,8 @@ template <class Action>
 void Blame(std::string_view fileName, const Line& line, Action action) {
     try {
         action();
-    } catch (const Restart&) {
-        throw Restart{line.number + 1};
+    } catch (const Restart& restart) {
+        throw Restart{restart.sameLine ? line.number : line.number + 1};
     } catch (const std::exception& error) {
         throw PlayError(fmt::format("{}:{}: error: {} {}: {}", fileName, line.number, line.name, line.arguments.Rest(),
                                     error.what()));

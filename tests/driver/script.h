@@ -34,6 +34,8 @@ std::span<const Command> Commands();
 /// Thrown by `restart`. Services cannot be reset, so only the runner, which can become a new process, goes on from it.
 struct Restart {
     int nextLine = 0;
+    /// The new process runs the command that restarted once more, as a command that goes on over several runs.
+    bool sameLine = false;
 };
 
 /// Checks every line, then runs those from `firstLine` on. Throws a `PlayError` that names the failing line.

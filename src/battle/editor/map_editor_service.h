@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/flow/stage/stage_map.h"
+#include "engine/base/enum_list.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
@@ -16,22 +17,22 @@
 
 namespace duskhold {
 
-enum class MapEditorStatus {
-    None = 0,
-    Border = 1,
-    Remove = 2,
-    Add = 3,
-    Rotate = 4,
-    MoveBuildingFromUI = 5,
-    BuiltHouse = 6,
-    UnitLinking = 7,
-    MoveUnit = 8,
-    MoveUnitStart = 9,
-    BuildHouseInTile = 10,
-    RemoveHouseInTile = 11,
-};
-BOOST_DESCRIBE_ENUM(MapEditorStatus, None, Border, Remove, Add, Rotate, MoveBuildingFromUI, BuiltHouse, UnitLinking,
-                    MoveUnit, MoveUnitStart, BuildHouseInTile, RemoveHouseInTile)
+// clang-format off
+#define DUSKHOLD_MAP_EDITOR_STATUSES(X) \
+    X(None, 0) \
+    X(Border, 1) \
+    X(Remove, 2) \
+    X(Add, 3) \
+    X(Rotate, 4) \
+    X(MoveBuildingFromUI, 5) \
+    X(BuiltHouse, 6) \
+    X(UnitLinking, 7) \
+    X(MoveUnit, 8) \
+    X(MoveUnitStart, 9) \
+    X(BuildHouseInTile, 10) \
+    X(RemoveHouseInTile, 11)
+// clang-format on
+ENGINE_ENUM_FROM_LIST(MapEditorStatus, DUSKHOLD_MAP_EDITOR_STATUSES)
 
 /// Decides only which panels show.
 enum class MapEditorMode { BuildMap = 0, ImportMap = 1, ExportMap = 2, PreviewMap = 3 };

@@ -81,18 +81,12 @@ void StoryBase::OnGenPrefab(int mapTheme) {
 }
 
 void StoryBase::StartListener() {
-    BattleBus().Listen(Battle::StartNight, this, &StoryBase::StartNight);
-    BattleBus().Listen(Battle::StartDay, this, &StoryBase::StartDay);
-    BattleBus().Listen(Battle::FinishDay, this, &StoryBase::FinishDay);
-    BattleBus().Listen(Battle::FinishNight, this, &StoryBase::FinishNight);
+    InitEvent();
     OnStartListening();
 }
 
 void StoryBase::StopListening() {
-    BattleBus().Stop(Battle::StartNight, this, &StoryBase::StartNight);
-    BattleBus().Stop(Battle::StartDay, this, &StoryBase::StartDay);
-    BattleBus().Stop(Battle::FinishDay, this, &StoryBase::FinishDay);
-    BattleBus().Stop(Battle::FinishNight, this, &StoryBase::FinishNight);
+    RemoveEvent();
     OnStopListening();
 }
 

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/phase_source.h"
 #include "battle/story/story_config.h"
-#include "core/sources/source.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -56,9 +56,10 @@ protected:
     virtual void OnSetUnit() {}
 };
 
-class StoryBase : public ISource {
+class StoryBase : public PhaseSource {
 public:
-    explicit StoryBase(StoryPrefabLogic prefabName = StoryPrefabLogic::none) : prefabName(prefabName) {}
+    /// Its day hook comes at the dawn itself.
+    explicit StoryBase(StoryPrefabLogic prefabName = StoryPrefabLogic::none) : PhaseSource(0), prefabName(prefabName) {}
 
     /// "Graphics/IconStory/sub_icon_<kind>".
     std::string GetIconPath() const override;
@@ -99,15 +100,9 @@ protected:
     /// Stands the template of `prefabName` for the land at the anchor, or that of land 0 when the land has none. A
     /// kind that places its template itself overrides it.
     virtual void OnGenPrefab(int mapTheme);
-    virtual void OnExecute() {}
     virtual void OnStartListening() {}
     virtual void OnStopListening() {}
-    virtual void OnInit() {}
     virtual void OnRemove() {}
-    virtual void OnStartNight() {}
-    virtual void OnStartDay() {}
-    virtual void OnFinishNight() {}
-    virtual void OnFinishDay() {}
 
     /// A copy of the option row that the card showed.
     StorySubSubConfig config;
@@ -118,12 +113,6 @@ protected:
     int group = 0;
     int classId = 0;
     StoryPrefabLogic prefabName = StoryPrefabLogic::none;
-
-private:
-    void StartNight() { OnStartNight(); }
-    void StartDay() { OnStartDay(); }
-    void FinishNight() { OnFinishNight(); }
-    void FinishDay() { OnFinishDay(); }
 };
 
 namespace StoryFactory {

@@ -11,6 +11,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/base/enums.h"
+#include "core/data/single_row.h"
 #include "core/economy/resource.h"
 #include "meta/campaign/level_config.h"
 
@@ -179,41 +180,23 @@ struct AdventureCommonConfig {
 };
 BOOST_DESCRIBE_STRUCT(AdventureCommonConfig, (), (maxTicket, diamondSkipStep, gemEnterDungeonPrice))
 
-struct AdventureCommonConfigCollection {
-    AdventureCommonConfig dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(AdventureCommonConfigCollection, (), (dataGroups))
+using AdventureCommonConfigCollection = SingleRowCollection<AdventureCommonConfig>;
 
 /// A battle level of the adventure. Its fields mean what those of a campaign level mean.
-struct AdventureConfig final : IMapConfig {
-    int stageId = 0;
-    int theme = 0;
-    float rateShowNpc = 0;
-    float ratePower = 0;
-    float silverStart = 0;
-    std::vector<SpawnDataConfig> dataRounds;
-    std::vector<ChallengeConfig> challengeConfigs;
+struct AdventureConfig final : MapLevelConfig {
     /// 1 takes the hard row of the power table.
     int isHard = 0;
 
-    int GetStage() const override { return stageId; }
     /// The wave with that number, its enemies at the level of the furthest campaign stage the player has reached.
     /// The answer is a copy of the wave that the level keeps for as long as it lives, so that the table keeps the
     /// levels it was shipped with.
     const SpawnDataConfig* GetSpawnData(int wave) const override;
-    /// The number of the last wave; 0 for a level without waves.
-    int GetMaxWave() const override { return dataRounds.empty() ? 0 : dataRounds.back().waveNumber; }
-    float SilverStart() const override { return silverStart; }
-    float RatePower() const override { return ratePower; }
-    float RateShowNpc() const override { return rateShowNpc; }
-    int Theme() const override { return theme; }
 
 private:
     /// By wave number. A map, so that an answer stays where it is when another wave is asked for.
     mutable std::map<int, SpawnDataConfig> leveled;
 };
-BOOST_DESCRIBE_STRUCT(AdventureConfig, (),
-                      (stageId, theme, rateShowNpc, ratePower, silverStart, dataRounds, challengeConfigs, isHard))
+BOOST_DESCRIBE_STRUCT(AdventureConfig, (MapLevelConfig), (isHard))
 
 struct AdventureModeCollection {
     std::vector<AdventureConfig> dataGroups;

@@ -13,35 +13,18 @@
 #include "engine/base/log.h"
 
 namespace duskhold {
-namespace {
-
-/// Frames between the start, or a dawn, and what follows it, so that the field has settled.
-constexpr int SettleFrames = 6;
-
-} // namespace
-
 // The base.
 
 template <class Row, class Key, SourceType Kind>
 void AdventureBonus<Row, Key, Kind>::InitData(const Row& row) {
     config = row;
-    InitEvent();
     engine::Log::Info("Init success " + config.GetLocalizeName());
-    this->AddSource();
-    engine::Run(this, Start());
-}
-
-template <class Row, class Key, SourceType Kind>
-engine::Task<> AdventureBonus<Row, Key, Kind>::Start() {
-    co_await engine::WaitFrames(SettleFrames);
-    OnInit();
-    OnExecute();
+    StartSettled();
 }
 
 template <class Row, class Key, SourceType Kind>
 void AdventureBonus<Row, Key, Kind>::Remove() {
-    this->RemoveSource();
-    RemoveEvent();
+    Leave();
     OnRemove();
     engine::Routines::StopAll(this);
 }
@@ -49,33 +32,6 @@ void AdventureBonus<Row, Key, Kind>::Remove() {
 template <class Row, class Key, SourceType Kind>
 std::string AdventureBonus<Row, Key, Kind>::GetLocalizeDes() const {
     return config.GetLocalize(config.ValueColour());
-}
-
-template <class Row, class Key, SourceType Kind>
-void AdventureBonus<Row, Key, Kind>::InitEvent() {
-    BattleBus().Listen(Battle::StartDay, this, &AdventureBonus::StartDay);
-    BattleBus().Listen(Battle::StartNight, this, &AdventureBonus::StartNight);
-    BattleBus().Listen(Battle::FinishDay, this, &AdventureBonus::FinishDay);
-    BattleBus().Listen(Battle::FinishNight, this, &AdventureBonus::FinishNight);
-}
-
-template <class Row, class Key, SourceType Kind>
-void AdventureBonus<Row, Key, Kind>::RemoveEvent() {
-    BattleBus().Stop(Battle::StartDay, this, &AdventureBonus::StartDay);
-    BattleBus().Stop(Battle::StartNight, this, &AdventureBonus::StartNight);
-    BattleBus().Stop(Battle::FinishDay, this, &AdventureBonus::FinishDay);
-    BattleBus().Stop(Battle::FinishNight, this, &AdventureBonus::FinishNight);
-}
-
-template <class Row, class Key, SourceType Kind>
-void AdventureBonus<Row, Key, Kind>::StartDay() {
-    engine::Run(this, Dawn());
-}
-
-template <class Row, class Key, SourceType Kind>
-engine::Task<> AdventureBonus<Row, Key, Kind>::Dawn() {
-    co_await engine::WaitFrames(SettleFrames);
-    OnStartDay();
 }
 
 // Stat changes.

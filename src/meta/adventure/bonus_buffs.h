@@ -19,8 +19,7 @@
 #include "battle/core/stats/stat_delivery.h"
 #include "battle/core/units/troop_buff.h"
 #include "battle/core/units/unit_fwd.h"
-#include "core/sources/source.h"
-#include "engine/scene/routine.h"
+#include "battle/flow/phase_source.h"
 #include "meta/adventure/bonus_config.h"
 
 namespace duskhold {
@@ -33,14 +32,13 @@ using BlessCurseBuffDelivery = BonusDelivery;
 using ShrineBuffDelivery = BonusDelivery;
 
 template <class Row, class Key, SourceType Kind>
-class AdventureBonus : public ISource {
+class AdventureBonus : public PhaseSource {
 public:
     /// The key of its class in the registry, which sets it.
     Key type{};
 
     /// Starts it: it keeps the row, listens, becomes a source and, six frames later, runs `OnInit` and `OnExecute`.
     void InitData(const Row& row);
-    void Execute() { OnExecute(); }
     /// No longer a source, deaf, and its own `OnRemove`.
     void Remove();
     const Row& Config() const { return config; }
@@ -52,26 +50,9 @@ public:
     int GetRarity() const override { return config.rarity; }
 
 protected:
-    virtual void OnExecute() {}
-    /// The four phases; a kind that hears more adds its own after these.
-    virtual void InitEvent();
-    virtual void RemoveEvent();
     virtual void OnRemove() {}
-    virtual void OnInit() {}
-    virtual void OnFinishDay() {}
-    virtual void OnFinishNight() {}
-    virtual void OnStartNight() {}
-    virtual void OnStartDay() {}
 
     Row config;
-
-private:
-    engine::Task<> Start();
-    engine::Task<> Dawn();
-    void StartDay();
-    void StartNight() { OnStartNight(); }
-    void FinishDay() { OnFinishDay(); }
-    void FinishNight() { OnFinishNight(); }
 };
 
 using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;

@@ -5,37 +5,12 @@
 #include "core/data/res_loader.h"
 #include "core/text/format.h"
 #include "core/text/localization.h"
-#include "core/text/number_text.h"
 #include "engine/data/record.h"
 
 namespace duskhold {
-namespace {
-
-std::string Describe(const BonusValues& values, std::string_view category, std::string_view key,
-                     std::string_view hexa) {
-    const std::array<std::string, 4> texts = values.Texts(hexa);
-    return Localization::Get(category, key, texts[0], texts[1], texts[2], texts[3]);
-}
-
-} // namespace
-
-float BonusValues::Value(std::size_t index) const {
-    switch (index) {
-    case 0: return a;
-    case 1: return b;
-    case 2: return c;
-    case 3: return d;
-    default: return 0;
-    }
-}
-
-std::array<std::string, 4> BonusValues::Texts(std::string_view hexa) const {
-    return {U::GetValueLocalize(a, aType, hexa), U::GetValueLocalize(b, bType, hexa),
-            U::GetValueLocalize(c, cType, hexa), U::GetValueLocalize(d, dType, hexa)};
-}
 
 std::string BlessingCurseAdventureConfig::GetLocalize(std::string_view hexa) const {
-    return Describe(*this, "blessing", Format("blessing_des_{0}", id), hexa);
+    return Words("blessing", Format("blessing_des_{0}", id), hexa);
 }
 
 std::string BlessingCurseAdventureConfig::GetLocalizeName() const {
@@ -61,7 +36,7 @@ const BlessingCurseAdventureConfig& BlessingCurseAdventureCollection::GetConfig(
 }
 
 std::string ShrineBuffConfig::GetLocalize(std::string_view hexa) const {
-    return Describe(*this, "shrine", Format("shrine_des_{0}", id), hexa);
+    return Words("shrine", Format("shrine_des_{0}", id), hexa);
 }
 
 std::string ShrineBuffConfig::GetLocalizeName() const {

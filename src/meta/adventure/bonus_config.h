@@ -1,18 +1,16 @@
 /// The tables of the adventure's battle bonuses: the blessings and curses that a battle slot draws, and the shrines
 /// that a shrine slot offers and that act in every later battle of the season once taken.
 ///
-/// A row's four values `a` to `d` each come with a display kind: "%" for a fraction shown as a percentage. The values
-/// carry the sign with which they act (a curse that lowers an attack is negative); the texts show them without it, and
-/// supply the sign and the "%" in their words.
+/// A row's four values are `BonusValues`: a curse's carry the sign with which they act.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/base/enum.h"
+#include "meta/adventure/bonus_values.h"
 
 namespace duskhold {
 
@@ -31,24 +29,6 @@ namespace BonusColours {
 inline constexpr char Blessing[] = "43A926";
 inline constexpr char Curse[] = "A92642";
 } // namespace BonusColours
-
-/// The four values of a row with their display kinds, as the texts fill them in.
-struct BonusValues {
-    float a = 0;
-    std::string aType;
-    float b = 0;
-    std::string bType;
-    float c = 0;
-    std::string cType;
-    float d = 0;
-    std::string dType;
-
-    /// `a` to `d`; 0 past the fourth.
-    float Value(std::size_t index) const;
-    /// The four values for a text, each without its sign, times 100 for "%", in the colour `hexa` (without "#").
-    std::array<std::string, 4> Texts(std::string_view hexa) const;
-};
-BOOST_DESCRIBE_STRUCT(BonusValues, (), (a, aType, b, bType, c, cType, d, dType))
 
 struct BlessingCurseAdventureConfig : BonusValues {
     /// The key of its texts.

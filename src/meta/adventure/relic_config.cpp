@@ -4,15 +4,12 @@
 
 #include "core/data/res_loader.h"
 #include "core/text/localization.h"
-#include "core/text/number_text.h"
 #include "engine/data/record.h"
 
 namespace duskhold {
 
 std::string RelicConfig::GetLocalize(std::string_view hexa) const {
-    return Localization::Get("relic", "relic_des_" + std::to_string(id), U::GetValueLocalize(a, aType, hexa),
-                             U::GetValueLocalize(b, bType, hexa), U::GetValueLocalize(c, cType, hexa),
-                             U::GetValueLocalize(d, dType, hexa));
+    return Words("relic", "relic_des_" + std::to_string(id), hexa);
 }
 
 namespace RelicAdventureService {

@@ -8,24 +8,18 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include "meta/adventure/bonus_values.h"
+
 namespace duskhold {
 
 /// Which behaviour a row makes. The numbers are the relics' own: they name the icons and the looks on the field.
 enum class RelicType { AncientDrum = 1, FireSeal = 2, JusticeFlag = 3, KingClone = 4 };
 BOOST_DESCRIBE_ENUM(RelicType, AncientDrum, FireSeal, JusticeFlag, KingClone)
 
-struct RelicConfig {
+/// Its four values are the relic's own, as each kind reads them.
+struct RelicConfig : BonusValues {
     int id = 0;
     RelicType relicType = RelicType::AncientDrum;
-    /// Four values, and how each is shown: "%" for a fraction shown as a percentage.
-    float a = 0;
-    std::string aType;
-    float b = 0;
-    std::string bType;
-    float c = 0;
-    std::string cType;
-    float d = 0;
-    std::string dType;
     /// Of one relic.
     float gemPrice = 0;
 
@@ -33,7 +27,7 @@ struct RelicConfig {
     /// without its "#"), unsigned and times 100 where their type is "%".
     std::string GetLocalize(std::string_view hexa) const;
 };
-BOOST_DESCRIBE_STRUCT(RelicConfig, (), (id, relicType, a, aType, b, bType, c, cType, d, dType, gemPrice))
+BOOST_DESCRIBE_STRUCT(RelicConfig, (BonusValues), (id, relicType, gemPrice))
 
 struct RelicAdventureCollection {
     std::vector<RelicConfig> dataGroups;

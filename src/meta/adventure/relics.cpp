@@ -68,25 +68,8 @@ void RelicBase::InitData(const RelicConfig& row) {
 void RelicBase::Remove() {
     if (std::exchange(removed, true))
         return;
-    RemoveSource();
-    RemoveEvent();
+    Leave();
     OnRemove();
-}
-
-void RelicBase::InitEvent() {
-    BattleBus().Listen(Battle::StartDay, &listening, [this] { engine::Run(this, StartDay()); });
-    BattleBus().Listen(Battle::StartNight, &listening, [this] { OnStartNight(); });
-    BattleBus().Listen(Battle::FinishDay, &listening, [this] { OnFinishDay(); });
-    BattleBus().Listen(Battle::FinishNight, &listening, [this] { OnFinishNight(); });
-}
-
-void RelicBase::RemoveEvent() {
-    BattleBus().StopAll(&listening);
-}
-
-engine::Task<> RelicBase::StartDay() {
-    co_await engine::WaitFrames(6);
-    OnStartDay();
 }
 
 std::string RelicBase::GetIconPath() const {

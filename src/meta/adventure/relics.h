@@ -13,8 +13,8 @@
 
 #include "battle/core/stats/stat.h"
 #include "battle/core/units/unit_fwd.h"
+#include "battle/flow/phase_source.h"
 #include "core/registry/registry.h"
-#include "core/sources/source.h"
 #include "core/time/thread_service.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -29,7 +29,7 @@ namespace duskhold {
 
 class TroopsDataContainer;
 
-class RelicBase : public ISource {
+class RelicBase : public PhaseSource {
 public:
     /// The factory's key, set by each class.
     RelicType type = RelicType::AncientDrum;
@@ -40,7 +40,6 @@ public:
 
     /// Takes the row, listens to the day and the night, joins the sources and runs `OnInit`.
     void InitData(const RelicConfig& row);
-    void Execute() { OnExecute(); }
     /// Leaves the sources, stops listening and runs `OnRemove`. Once; later calls do nothing.
     void Remove();
     /// Its use is over, and it may go.
@@ -53,15 +52,7 @@ public:
     int GetRarity() const override { return 0; }
 
 protected:
-    virtual void OnExecute() {}
-    virtual void InitEvent();
-    virtual void RemoveEvent();
     virtual void OnRemove() {}
-    virtual void OnInit() {}
-    virtual void OnFinishDay() {}
-    virtual void OnFinishNight() {}
-    virtual void OnStartNight() {}
-    virtual void OnStartDay() {}
 
     /// The look at a point of the world.
     void SpawnVisual(engine::Vec2 position) const;
@@ -69,9 +60,6 @@ protected:
     static engine::Vec2 HeroPosition();
 
 private:
-    engine::Task<> StartDay();
-
-    engine::Lifetime listening;
     bool removed = false;
 };
 

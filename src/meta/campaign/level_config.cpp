@@ -15,7 +15,7 @@ std::vector<EnemyData> SpawnDataConfig::GetAllEnemyByLocation(int id) const {
     return found;
 }
 
-const SpawnDataConfig* WorldMapConfig::GetSpawnData(int wave) const {
+const SpawnDataConfig* MapLevelConfig::GetSpawnData(int wave) const {
     const auto found = std::ranges::find(dataRounds, wave, &SpawnDataConfig::waveNumber);
     return found == dataRounds.end() ? nullptr : &*found;
 }

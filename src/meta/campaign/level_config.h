@@ -67,8 +67,8 @@ public:
     virtual int Theme() const = 0;
 };
 
-/// A level of the campaign. The hard and the nightmare form of a stage are levels of their own.
-struct WorldMapConfig final : IMapConfig {
+/// The fields that a level of the campaign and one of the adventure share, as their tables write them.
+struct MapLevelConfig : IMapConfig {
     int stageId = 0;
     /// Picks the group that stories are drawn from.
     int theme = 0;
@@ -77,23 +77,29 @@ struct WorldMapConfig final : IMapConfig {
     /// The power of the troop that a story brings.
     float ratePower = 0;
     float silverStart = 0;
-    /// Never empty.
     std::vector<SpawnDataConfig> dataRounds;
     std::vector<ChallengeConfig> challengeConfigs;
 
     int GetStage() const override { return stageId; }
-    /// The world and the map of the id as it stands, as the progress record keys them: those of a hard or a
-    /// nightmare level are not those of its map.
-    int GetMode() const { return U::GetMode(stageId); }
-    int GetMap() const { return U::GetMap(stageId); }
     const SpawnDataConfig* GetSpawnData(int wave) const override;
-    int GetMaxWave() const override { return dataRounds.back().waveNumber; }
+    /// The number of the last wave; 0 for a level without waves.
+    int GetMaxWave() const override { return dataRounds.empty() ? 0 : dataRounds.back().waveNumber; }
     float SilverStart() const override { return silverStart; }
     float RatePower() const override { return ratePower; }
     float RateShowNpc() const override { return rateShowNpc; }
     int Theme() const override { return theme; }
 };
-BOOST_DESCRIBE_STRUCT(WorldMapConfig, (),
+BOOST_DESCRIBE_STRUCT(MapLevelConfig, (),
                       (stageId, theme, rateShowNpc, ratePower, silverStart, dataRounds, challengeConfigs))
+
+/// A level of the campaign. The hard and the nightmare form of a stage are levels of their own. Its waves are never
+/// empty.
+struct WorldMapConfig final : MapLevelConfig {
+    /// The world and the map of the id as it stands, as the progress record keys them: those of a hard or a
+    /// nightmare level are not those of its map.
+    int GetMode() const { return U::GetMode(stageId); }
+    int GetMap() const { return U::GetMap(stageId); }
+};
+BOOST_DESCRIBE_STRUCT(WorldMapConfig, (MapLevelConfig), ())
 
 } // namespace duskhold

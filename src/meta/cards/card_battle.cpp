@@ -12,7 +12,6 @@
 namespace duskhold {
 namespace {
 
-constexpr int FramesBeforeEffect = 6;
 constexpr char DescriptionColour[] = "43A926";
 
 /// The cards of this battle, in the order of their slots.
@@ -40,44 +39,12 @@ void CardBase::InitData() {
         cardContainer = *row;
         cardContainer.SetRarity(row->GetRarity());
     }
-    InitEvent();
-    AddSource();
-    engine::Run(this, Start());
-}
-
-engine::Task<> CardBase::Start() {
-    co_await engine::WaitFrames(FramesBeforeEffect);
-    OnInit();
-    OnExecute();
+    StartSettled();
 }
 
 void CardBase::RemoveCard() {
-    RemoveSource();
-    RemoveEvent();
+    Leave();
     OnRemoveCard();
-}
-
-void CardBase::InitEvent() {
-    BattleBus().Listen(Battle::StartDay, this, &CardBase::StartDay);
-    BattleBus().Listen(Battle::StartNight, this, &CardBase::StartNight);
-    BattleBus().Listen(Battle::FinishDay, this, &CardBase::FinishDay);
-    BattleBus().Listen(Battle::FinishNight, this, &CardBase::FinishNight);
-}
-
-void CardBase::RemoveEvent() {
-    BattleBus().Stop(Battle::StartDay, this, &CardBase::StartDay);
-    BattleBus().Stop(Battle::StartNight, this, &CardBase::StartNight);
-    BattleBus().Stop(Battle::FinishDay, this, &CardBase::FinishDay);
-    BattleBus().Stop(Battle::FinishNight, this, &CardBase::FinishNight);
-}
-
-void CardBase::StartDay() {
-    engine::Run(this, StartDayLater());
-}
-
-engine::Task<> CardBase::StartDayLater() {
-    co_await engine::WaitFrames(FramesBeforeEffect);
-    OnStartDay();
 }
 
 namespace CardService {

@@ -8,13 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/sources/source.h"
-#include "engine/scene/routine.h"
+#include "battle/flow/phase_source.h"
 #include "meta/cards/card_config.h"
 
 namespace duskhold {
 
-class CardBase : public ISource {
+class CardBase : public PhaseSource {
 public:
     explicit CardBase(CardId type) : type(type) {}
 
@@ -27,34 +26,16 @@ public:
 
     /// Reads the star, starts listening, and six frames later runs the card. Returns at the wait.
     void InitData();
-    void Execute() { OnExecute(); }
     void RemoveCard();
 
     const CardId type;
     const CardStatContainer& Stats() const { return cardContainer; }
 
 protected:
-    /// A card that overrides either calls its base first.
-    virtual void InitEvent();
-    virtual void RemoveEvent();
-    virtual void OnInit() {}
-    virtual void OnExecute() {}
     virtual void OnRemoveCard() {}
-    virtual void OnStartDay() {}
-    virtual void OnFinishDay() {}
-    virtual void OnStartNight() {}
-    virtual void OnFinishNight() {}
 
     /// The values of the card's star: a copy of its row, made as the card starts.
     CardStatContainer cardContainer;
-
-private:
-    engine::Task<> Start();
-    engine::Task<> StartDayLater();
-    void StartDay();
-    void StartNight() { OnStartNight(); }
-    void FinishDay() { OnFinishDay(); }
-    void FinishNight() { OnFinishNight(); }
 };
 
 namespace CardFactory {

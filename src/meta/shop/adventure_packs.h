@@ -64,26 +64,7 @@ struct AdventureHeroPackCollection {
 };
 BOOST_DESCRIBE_STRUCT(AdventureHeroPackCollection, (), (dataGroups))
 
-const ShopOfferCollection* AdventurePackOffers(std::string_view name);
-const ShopOfferCollection* AdventureHeroPackOffers(std::string_view name);
-
-namespace ShopFamilies {
-inline constexpr PackFamily AdventurePack{.collection = "AdventurePackCollection",
-                                          .module = DataPlayerType::PlayerAdventurePack,
-                                          .source = "AdventurePack",
-                                          .reset = PackReset::Season,
-                                          .offers = AdventurePackOffers};
-inline constexpr PackFamily AdventurePassPack{.collection = "AdventurePassPackCollection",
-                                              .module = DataPlayerType::PlayerAdventurePassPack,
-                                              .source = "adventure_pass",
-                                              .reset = PackReset::Season,
-                                              .art = "Graphics/IconAdventurePass/pass_"};
-inline constexpr PackFamily AdventureHeroPack{.collection = "AdventureHeroPackCollection",
-                                              .module = DataPlayerType::PlayerAdventureHeroPack,
-                                              .source = "adventure_pass",
-                                              .reset = PackReset::Never,
-                                              .offers = AdventureHeroPackOffers};
-} // namespace ShopFamilies
+// The two collections are read by `AdventurePackOffers` and `AdventureHeroPackOffers`, which the families' rows name.
 
 namespace AdventurePacks {
 

@@ -13,35 +13,36 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/economy/resource.h"
+#include "engine/base/enum_list.h"
 #include "engine/base/event.h"
 #include "engine/ui/views.h"
 
 namespace duskhold {
 
-enum class OfferType {
-    StarterPack = 0,
-    FirstPurchase = 1,
-    ChapterPack = 2,
-    LimitedOffer = 3,
-    MonthlyCard = 4,
-    DailyDeal = 5,
-    DailyWeeklyPack = 6,
-    LimitedLogin = 8,
-    LimitedLoseX = 10,
-    LimitedGachaXCard = 11,
-    LimitedOwnedXCard = 12,
-    WatchAds = 13,
-    LimitedHero = 15,
-    GrowthFund = 16,
-    GameSpeedX2 = 17,
-    GameSpeedX3 = 18,
-    QuestGrowthFund = 19,
-    HeroShop = 20,
-    PlayReward = 21,
-};
-BOOST_DESCRIBE_ENUM(OfferType, StarterPack, FirstPurchase, ChapterPack, LimitedOffer, MonthlyCard, DailyDeal,
-                    DailyWeeklyPack, LimitedLogin, LimitedLoseX, LimitedGachaXCard, LimitedOwnedXCard, WatchAds,
-                    LimitedHero, GrowthFund, GameSpeedX2, GameSpeedX3, QuestGrowthFund, HeroShop, PlayReward)
+// The numbers are the rows' `packType` in the data.
+// clang-format off
+#define DUSKHOLD_OFFER_TYPES(X) \
+    X(StarterPack, 0) \
+    X(FirstPurchase, 1) \
+    X(ChapterPack, 2) \
+    X(LimitedOffer, 3) \
+    X(MonthlyCard, 4) \
+    X(DailyDeal, 5) \
+    X(DailyWeeklyPack, 6) \
+    X(LimitedLogin, 8) \
+    X(LimitedLoseX, 10) \
+    X(LimitedGachaXCard, 11) \
+    X(LimitedOwnedXCard, 12) \
+    X(WatchAds, 13) \
+    X(LimitedHero, 15) \
+    X(GrowthFund, 16) \
+    X(GameSpeedX2, 17) \
+    X(GameSpeedX3, 18) \
+    X(QuestGrowthFund, 19) \
+    X(HeroShop, 20) \
+    X(PlayReward, 21)
+// clang-format on
+ENGINE_ENUM_FROM_LIST(OfferType, DUSKHOLD_OFFER_TYPES)
 
 enum class ConditionType { PassedStageX, LoginXDay, WatchXAds, LoseX, GachaXCard, OwnedXCard };
 BOOST_DESCRIBE_ENUM(ConditionType, PassedStageX, LoginXDay, WatchXAds, LoseX, GachaXCard, OwnedXCard)

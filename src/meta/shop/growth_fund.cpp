@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -121,12 +122,17 @@ struct Gathered {
 
 Gathered& State(const GrowthFund& fund) {
     static std::array<Gathered, GrowthFunds::All.size()> states;
-    return states.at(static_cast<std::size_t>(fund.index));
+    return states.at(static_cast<std::size_t>(&fund - GrowthFunds::All.data()));
 }
 
-template <const GrowthFund& Fund>
-std::unique_ptr<DataPlayerBase> StageModule() {
-    return std::make_unique<PlayerGrowthFund>(Fund.module);
+/// The module of the fund at that row; the quest fund's also keeps its season.
+template <std::size_t Row>
+std::unique_ptr<DataPlayerBase> FundModule() {
+    constexpr const GrowthFund& fund = GrowthFunds::All[Row];
+    if constexpr (fund.progress == FundProgress::QuestPoints)
+        return std::make_unique<PlayerQuestGrowthFund>();
+    else
+        return std::make_unique<PlayerGrowthFund>(fund.module);
 }
 
 /// The stage that a stage fund counts from, with its difficulty digit: 0 before the first win of hard or nightmare.
@@ -154,10 +160,9 @@ int PointIn(const WorldMapMileStoneDict* table, int stage) {
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {StageModule<GrowthFunds::Normal>,         StageModule<GrowthFunds::NormalWorld2>,
-            StageModule<GrowthFunds::Hard>,           StageModule<GrowthFunds::HardWorld2>,
-            StageModule<GrowthFunds::NightMare>,      StageModule<GrowthFunds::NightMareWorld2>,
-            DataPlayer::Module<PlayerQuestGrowthFund>};
+    return []<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::vector<DataPlayer::ModuleMaker>{FundModule<Row>...};
+    }(std::make_index_sequence<GrowthFunds::All.size()>());
 }
 
 const GrowthFundCollection* Config(const GrowthFund& fund) {

@@ -2,8 +2,9 @@
 /// campaign, one for each world and difficulty; the quest growth fund follows the renown that quests pay and runs in
 /// seasons (`meta/shop/quest_growth_fund.h`).
 ///
-/// A fund is a row of `GrowthFunds`: its table, how its progress is counted, its saved module, its analytics tag and
-/// its events. What a fund does is `GrowthFundService`'s, asked with the fund:
+/// A fund is a row of `GrowthFunds::All`: its table, how its progress is counted, its saved module, its analytics tag
+/// and its events; a new fund that differs only in its values is a new row. What a fund does is `GrowthFundService`'s,
+/// asked with the fund:
 ///
 ///     if (GrowthFundService::IsNotification(GrowthFunds::Hard)) ...
 ///     GrowthFundService::ClaimAll(GrowthFunds::Hard, view);
@@ -26,6 +27,7 @@
 #include "core/player/data_player.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/table_row.h"
 
 namespace duskhold {
 
@@ -134,8 +136,8 @@ enum class FundProgress { Normal, Hard, NightMare, QuestPoints };
 struct GrowthFund {
     std::string_view path;
     /// The world whose stages a stage fund follows; 0 for the quest fund.
-    int world;
-    FundProgress progress;
+    int world = 0;
+    FundProgress progress = FundProgress::Normal;
     DataPlayerType module;
     /// Tags the fund's grants for analytics.
     std::string_view location;
@@ -145,90 +147,91 @@ struct GrowthFund {
     engine::Event<> claimAllEvent;
     engine::Event<> claimEvent;
     /// Its list jumps to the current milestone each time it is shown, not only when it is built.
-    bool jumpsWhenShown;
-    /// Its place in `GrowthFunds::All`.
-    int index;
+    bool jumpsWhenShown = false;
 };
 
 namespace GrowthFunds {
 /// The most groups that a fund may have: one tab each, on the first fund only.
 inline constexpr int MaxGroups = 4;
 
-inline constexpr GrowthFund Normal{"Collection/shop/shop_growth_fund",
-                                   1,
-                                   FundProgress::Normal,
-                                   DataPlayerType::PlayerGrowthFund,
-                                   "shop_growth_fund_normal",
-                                   "PurchaseGrowthPack",
-                                   "ClaimAllGrowth",
-                                   "ClaimGrowth",
-                                   true,
-                                   0};
-inline constexpr GrowthFund NormalWorld2{"Collection/shop/shop_growth_fund_world_2",
-                                         2,
-                                         FundProgress::Normal,
-                                         DataPlayerType::PlayerGrowthFundNormalWorld2,
-                                         "shop_growth_fund_normal_world_2",
-                                         "PurchaseGrowthPackNormalWorld2",
-                                         "ClaimAllGrowthNormalWorld2",
-                                         "ClaimGrowthNormalWorld2",
-                                         true,
-                                         1};
-inline constexpr GrowthFund Hard{"Collection/shop/shop_growth_fund_hard",
-                                 1,
-                                 FundProgress::Hard,
-                                 DataPlayerType::PlayerGrowthFundHard,
-                                 "shop_growth_fund_hard",
-                                 "PurchaseGrowthHardPack",
-                                 "ClaimAllGrowthHard",
-                                 "ClaimGrowthHard",
-                                 false,
-                                 2};
-inline constexpr GrowthFund HardWorld2{"Collection/shop/shop_growth_fund_hard_world_2",
-                                       2,
-                                       FundProgress::Hard,
-                                       DataPlayerType::PlayerGrowthFundHardWorld2,
-                                       "shop_growth_fund_hard_world_2",
-                                       "PurchaseGrowthPackHardWorld2",
-                                       "ClaimAllGrowthHardWorld2",
-                                       "ClaimGrowthHardWorld2",
-                                       false,
-                                       3};
-inline constexpr GrowthFund NightMare{"Collection/shop/shop_growth_fund_nightmare",
-                                      1,
-                                      FundProgress::NightMare,
-                                      DataPlayerType::PlayerGrowthFundNightMare,
-                                      "shop_growth_fund_night_mare",
-                                      "PurchaseGrowthNightMarePack",
-                                      "ClaimAllGrowthNightMare",
-                                      "ClaimGrowthNightMare",
-                                      false,
-                                      4};
-inline constexpr GrowthFund NightMareWorld2{"Collection/shop/shop_growth_fund_nightmare_world_2",
-                                            2,
-                                            FundProgress::NightMare,
-                                            DataPlayerType::PlayerGrowthFundNightMareWorld2,
-                                            "shop_growth_fund_nightmare_world_2",
-                                            "PurchaseGrowthPackNightMareWorld2",
-                                            "ClaimAllGrowthNightMareWorld2",
-                                            "ClaimGrowthNightMareWorld2",
-                                            false,
-                                            5};
-inline constexpr GrowthFund Quest{"Collection/shop/shop_growth_fund_quest",
-                                  0,
-                                  FundProgress::QuestPoints,
-                                  DataPlayerType::PlayerQuestGrowthFund,
-                                  "shop_quest_growth_fund",
-                                  "PurchaseGrowthPackQuest",
-                                  "ClaimAllGrowthQuest",
-                                  "ClaimGrowthQuest",
-                                  false,
-                                  6};
+/// Every fund, one row each, in the order of the player's modules.
+inline constexpr std::array<GrowthFund, 7> All{{
+    {.path = "Collection/shop/shop_growth_fund",
+     .world = 1,
+     .progress = FundProgress::Normal,
+     .module = DataPlayerType::PlayerGrowthFund,
+     .location = "shop_growth_fund_normal",
+     .premiumEvent = "PurchaseGrowthPack",
+     .claimAllEvent = "ClaimAllGrowth",
+     .claimEvent = "ClaimGrowth",
+     .jumpsWhenShown = true},
+    {.path = "Collection/shop/shop_growth_fund_world_2",
+     .world = 2,
+     .progress = FundProgress::Normal,
+     .module = DataPlayerType::PlayerGrowthFundNormalWorld2,
+     .location = "shop_growth_fund_normal_world_2",
+     .premiumEvent = "PurchaseGrowthPackNormalWorld2",
+     .claimAllEvent = "ClaimAllGrowthNormalWorld2",
+     .claimEvent = "ClaimGrowthNormalWorld2",
+     .jumpsWhenShown = true},
+    {.path = "Collection/shop/shop_growth_fund_hard",
+     .world = 1,
+     .progress = FundProgress::Hard,
+     .module = DataPlayerType::PlayerGrowthFundHard,
+     .location = "shop_growth_fund_hard",
+     .premiumEvent = "PurchaseGrowthHardPack",
+     .claimAllEvent = "ClaimAllGrowthHard",
+     .claimEvent = "ClaimGrowthHard"},
+    {.path = "Collection/shop/shop_growth_fund_hard_world_2",
+     .world = 2,
+     .progress = FundProgress::Hard,
+     .module = DataPlayerType::PlayerGrowthFundHardWorld2,
+     .location = "shop_growth_fund_hard_world_2",
+     .premiumEvent = "PurchaseGrowthPackHardWorld2",
+     .claimAllEvent = "ClaimAllGrowthHardWorld2",
+     .claimEvent = "ClaimGrowthHardWorld2"},
+    {.path = "Collection/shop/shop_growth_fund_nightmare",
+     .world = 1,
+     .progress = FundProgress::NightMare,
+     .module = DataPlayerType::PlayerGrowthFundNightMare,
+     .location = "shop_growth_fund_night_mare",
+     .premiumEvent = "PurchaseGrowthNightMarePack",
+     .claimAllEvent = "ClaimAllGrowthNightMare",
+     .claimEvent = "ClaimGrowthNightMare"},
+    {.path = "Collection/shop/shop_growth_fund_nightmare_world_2",
+     .world = 2,
+     .progress = FundProgress::NightMare,
+     .module = DataPlayerType::PlayerGrowthFundNightMareWorld2,
+     .location = "shop_growth_fund_nightmare_world_2",
+     .premiumEvent = "PurchaseGrowthPackNightMareWorld2",
+     .claimAllEvent = "ClaimAllGrowthNightMareWorld2",
+     .claimEvent = "ClaimGrowthNightMareWorld2"},
+    // Its module also keeps its season (`meta/shop/quest_growth_fund.h`).
+    {.path = "Collection/shop/shop_growth_fund_quest",
+     .progress = FundProgress::QuestPoints,
+     .module = DataPlayerType::PlayerQuestGrowthFund,
+     .location = "shop_quest_growth_fund",
+     .premiumEvent = "PurchaseGrowthPackQuest",
+     .claimAllEvent = "ClaimAllGrowthQuest",
+     .claimEvent = "ClaimGrowthQuest"},
+}};
+
+/// The row of the fund whose module is `module`; a key without a row does not compile.
+consteval const GrowthFund& Of(DataPlayerType module) {
+    return engine::RowWhere(All, &GrowthFund::module, module);
+}
+
+inline constexpr const GrowthFund& Normal = Of(DataPlayerType::PlayerGrowthFund);
+inline constexpr const GrowthFund& NormalWorld2 = Of(DataPlayerType::PlayerGrowthFundNormalWorld2);
+inline constexpr const GrowthFund& Hard = Of(DataPlayerType::PlayerGrowthFundHard);
+inline constexpr const GrowthFund& HardWorld2 = Of(DataPlayerType::PlayerGrowthFundHardWorld2);
+inline constexpr const GrowthFund& NightMare = Of(DataPlayerType::PlayerGrowthFundNightMare);
+inline constexpr const GrowthFund& NightMareWorld2 = Of(DataPlayerType::PlayerGrowthFundNightMareWorld2);
+inline constexpr const GrowthFund& Quest = Of(DataPlayerType::PlayerQuestGrowthFund);
+
 /// The six stage funds, by world, then difficulty.
 inline constexpr std::array<const GrowthFund*, 6> Stage{&Normal,       &Hard,       &NightMare,
                                                         &NormalWorld2, &HardWorld2, &NightMareWorld2};
-inline constexpr std::array<const GrowthFund*, 7> All{&Normal,    &NormalWorld2,    &Hard, &HardWorld2,
-                                                      &NightMare, &NightMareWorld2, &Quest};
 } // namespace GrowthFunds
 
 namespace GrowthFundService {

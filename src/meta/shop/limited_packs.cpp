@@ -1,6 +1,9 @@
 #include "meta/shop/limited_packs.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/events/events.h"
 #include "core/time/player_time.h"
@@ -12,11 +15,6 @@ namespace {
 
 /// Below this the clock is not synchronised.
 constexpr std::int64_t SyncedTime = 1000;
-
-template <const LimitedKind& Kind>
-std::unique_ptr<DataPlayerBase> Make() {
-    return std::make_unique<PlayerLimitedPackBase>(Kind.family->module, Kind.offerType);
-}
 
 } // namespace
 
@@ -77,10 +75,8 @@ void PlayerLimitedPackBase::StartListening() {
 namespace LimitedPacks {
 
 const LimitedKind* Find(OfferType offerType) {
-    if (offerType == WatchAds.offerType)
-        return &WatchAds;
-    const auto found = std::ranges::find(Timed, offerType, &LimitedKind::offerType);
-    return found == Timed.end() ? nullptr : *found;
+    const auto found = std::ranges::find(Kinds, offerType, &LimitedKind::offerType);
+    return found == Kinds.end() ? nullptr : &*found;
 }
 
 PlayerLimitedPackBase* Module(const LimitedKind& kind) {
@@ -94,8 +90,11 @@ const LimitedKind* OnOffer() {
     return Find(static_cast<OfferType>(running));
 }
 
-std::vector<DataPlayer::ModuleMaker> Modules() {
-    return {Make<Hero>, Make<Login>, Make<OwnedCard>, Make<Gacha>, Make<Plain>};
+std::unique_ptr<DataPlayerBase> MakeModule(const PackFamily& family) {
+    const auto kind = std::ranges::find(Timed, &family, &LimitedKind::family);
+    if (kind == Timed.end())
+        throw std::logic_error(fmt::format("{} is not a timed limited offer", family.collection));
+    return std::make_unique<PlayerLimitedPackBase>(family.module, kind->offerType);
 }
 
 } // namespace LimitedPacks
@@ -103,16 +102,16 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
 namespace ShopService {
 
 int CheckLimitedOffersRunning() {
-    for (const LimitedKind* kind : LimitedPacks::Timed)
-        if (LimitedPackIsRunning(*kind))
-            return static_cast<int>(kind->offerType);
+    for (const LimitedKind& kind : LimitedPacks::Timed)
+        if (LimitedPackIsRunning(kind))
+            return static_cast<int>(kind.offerType);
     return -1;
 }
 
 int CheckTriggerLimitedPack() {
-    for (const LimitedKind* kind : LimitedPacks::Timed)
-        if (IsTriggerLimitedPack(*kind))
-            return static_cast<int>(kind->offerType);
+    for (const LimitedKind& kind : LimitedPacks::Timed)
+        if (IsTriggerLimitedPack(kind))
+            return static_cast<int>(kind.offerType);
     return -1;
 }
 

@@ -13,11 +13,15 @@
 ///         UILoader::ShowModal(kind->modal);
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "core/player/data_player.h"
+#include "engine/base/table_row.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/shop_service.h"
 
@@ -83,45 +87,86 @@ inline constexpr engine::Event<> ForceStartLimitedPack = "ForceStartLimitedPack"
 /// With the kind that `ShopService::CheckLimitedOffersRunning` named as it went out.
 inline constexpr engine::Event<int> CheckLimitedOffersRunning = "CheckLimitedOffersRunning";
 
-inline constexpr LimitedKind Hero{
-    &ShopFamilies::LimitedPackHero, OfferType::LimitedHero, "screen_limited_pack_hero", "LimitedPackHero",
-    "PurchasedLimitedHero",         "PurchasedLimitedHero", "limited_hero_title"};
-inline constexpr LimitedKind Login{&ShopFamilies::LimitedPackLoginDay,
-                                   OfferType::LimitedLogin,
-                                   "screen_limited_pack_login",
-                                   "LimitedPackLogin",
-                                   "PurchasedLimitedLogin",
-                                   "PurchasedLimitedLogin",
-                                   "limited_login_title"};
-inline constexpr LimitedKind OwnedCard{&ShopFamilies::LimitedPackOwnedCard, OfferType::LimitedOwnedXCard,
-                                       "screen_limited_owned_card",         "LimitedPackOwnedCard",
-                                       "PurchasedLimitedOwnedCard",         "PurchasedLimitedOwnedCard",
-                                       "limited_owned_card_title"};
-inline constexpr LimitedKind Gacha{
-    &ShopFamilies::LimitedPackGacha, OfferType::LimitedGachaXCard, "screen_limited_gacha", "LimitedPackGacha",
-    "PurchasedLimitedGacha",         "PurchasedLimitedGacha",      "limited_gacha_title"};
-/// Its take sends the video pack's event, as it always has.
-inline constexpr LimitedKind Plain{&ShopFamilies::LimitedPack,
-                                   OfferType::LimitedOffer,
-                                   "screen_limited_pack_passed_stage",
-                                   "LimitedPack",
-                                   "PurchasedLimitedWatchAds",
-                                   "PurchasedLimitedPassXStage",
-                                   "limited_offer_title"};
-inline constexpr LimitedKind WatchAds{&ShopFamilies::LimitedPackWatchAds, OfferType::WatchAds,
-                                      "screen_limited_watch_ads",         "",
-                                      "PurchasedLimitedWatchAds",         "",
-                                      "limited_watch_ads_title",          false};
+/// Every kind: the timed ones in the shop's order, then the video pack.
+inline constexpr std::array<LimitedKind, 6> Kinds{{
+    {.family = &ShopFamilies::LimitedPackHero,
+     .offerType = OfferType::LimitedHero,
+     .modal = "screen_limited_pack_hero",
+     .countdown = "LimitedPackHero",
+     .purchased = "PurchasedLimitedHero",
+     .ended = "PurchasedLimitedHero",
+     .title = "limited_hero_title"},
+    {.family = &ShopFamilies::LimitedPackLoginDay,
+     .offerType = OfferType::LimitedLogin,
+     .modal = "screen_limited_pack_login",
+     .countdown = "LimitedPackLogin",
+     .purchased = "PurchasedLimitedLogin",
+     .ended = "PurchasedLimitedLogin",
+     .title = "limited_login_title"},
+    {.family = &ShopFamilies::LimitedPackOwnedCard,
+     .offerType = OfferType::LimitedOwnedXCard,
+     .modal = "screen_limited_owned_card",
+     .countdown = "LimitedPackOwnedCard",
+     .purchased = "PurchasedLimitedOwnedCard",
+     .ended = "PurchasedLimitedOwnedCard",
+     .title = "limited_owned_card_title"},
+    {.family = &ShopFamilies::LimitedPackGacha,
+     .offerType = OfferType::LimitedGachaXCard,
+     .modal = "screen_limited_gacha",
+     .countdown = "LimitedPackGacha",
+     .purchased = "PurchasedLimitedGacha",
+     .ended = "PurchasedLimitedGacha",
+     .title = "limited_gacha_title"},
+    // Its take sends the video pack's event, as it always has.
+    {.family = &ShopFamilies::LimitedPack,
+     .offerType = OfferType::LimitedOffer,
+     .modal = "screen_limited_pack_passed_stage",
+     .countdown = "LimitedPack",
+     .purchased = "PurchasedLimitedWatchAds",
+     .ended = "PurchasedLimitedPassXStage",
+     .title = "limited_offer_title"},
+    {.family = &ShopFamilies::LimitedPackWatchAds,
+     .offerType = OfferType::WatchAds,
+     .modal = "screen_limited_watch_ads",
+     .countdown = "",
+     .purchased = "PurchasedLimitedWatchAds",
+     .ended = "",
+     .title = "limited_watch_ads_title",
+     .timed = false},
+}};
 
 /// The timed kinds in the shop's order.
-inline constexpr std::array<const LimitedKind*, 5> Timed{&Hero, &Login, &OwnedCard, &Gacha, &Plain};
+inline constexpr std::span<const LimitedKind> Timed = std::span(Kinds).first(5);
+static_assert(std::ranges::all_of(Timed, &LimitedKind::timed) && !Kinds.back().timed);
+static_assert(std::ranges::all_of(ShopFamilies::All,
+                                  [](const PackFamily& family) {
+                                      return (family.record == PackRecord::LimitedWindow) ==
+                                             std::ranges::any_of(Timed, [&](const LimitedKind& kind) {
+                                                 return kind.family == &family;
+                                             });
+                                  }),
+              "the families kept with a window are the timed kinds'");
 
+/// The row of the kind of that offer; an offer without a row does not compile.
+consteval const LimitedKind& Of(OfferType offerType) {
+    return engine::RowWhere(Kinds, &LimitedKind::offerType, offerType);
+}
+
+inline constexpr const LimitedKind& Hero = Of(OfferType::LimitedHero);
+inline constexpr const LimitedKind& Login = Of(OfferType::LimitedLogin);
+inline constexpr const LimitedKind& OwnedCard = Of(OfferType::LimitedOwnedXCard);
+inline constexpr const LimitedKind& Gacha = Of(OfferType::LimitedGachaXCard);
+inline constexpr const LimitedKind& Plain = Of(OfferType::LimitedOffer);
+inline constexpr const LimitedKind& WatchAds = Of(OfferType::WatchAds);
+
+/// Null for an offer that is not a limited kind.
 const LimitedKind* Find(OfferType offerType);
 /// The module of a timed kind; null when it is not among the player's modules.
 PlayerLimitedPackBase* Module(const LimitedKind& kind);
 /// The kind the shop offers now: the one `ShopService::CheckLimitedOffersRunning` names, while its condition holds.
 const LimitedKind* OnOffer();
-std::vector<DataPlayer::ModuleMaker> Modules();
+/// The module of the timed kind whose family that is.
+std::unique_ptr<DataPlayerBase> MakeModule(const PackFamily& family);
 
 } // namespace LimitedPacks
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -34,9 +35,19 @@ bool isIgnoreAutoOffer = false;
 
 namespace {
 
-template <const PackFamily& Family>
+/// The module of the family at that row of `ShopFamilies::All`.
+template <std::size_t Row>
 std::unique_ptr<DataPlayerBase> PackModule() {
-    return std::make_unique<PlayerPack>(Family.module, Family.reset);
+    constexpr const PackFamily& family = ShopFamilies::All[Row];
+    switch (family.record) {
+    case PackRecord::Counts: return std::make_unique<PlayerPack>(family.module, family.reset);
+    case PackRecord::FirstPurchased: return std::make_unique<PlayerFirstPurchased>();
+    case PackRecord::StarterPack: return std::make_unique<PlayerStarterPack>();
+    case PackRecord::ChapterPack: return std::make_unique<PlayerChapterPack>();
+    case PackRecord::DailyDeal: return std::make_unique<PlayerDailyDeal>();
+    case PackRecord::LimitedWindow: return LimitedPacks::MakeModule(family);
+    }
+    return nullptr;
 }
 
 struct CachedCollection {
@@ -113,38 +124,10 @@ void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToke
 } // namespace
 
 std::vector<DataPlayer::ModuleMaker> Modules() {
-    std::vector<DataPlayer::ModuleMaker> modules{
-        DataPlayer::Module<PlayerShop>,
-        DataPlayer::Module<PlayerCountItemAds>,
-        DataPlayer::Module<PlayerFirstPurchased>,
-        PackModule<ShopFamilies::DailyPack>,
-        PackModule<ShopFamilies::WeeklyPack>,
-        PackModule<ShopFamilies::MonthlyPack>,
-        PackModule<ShopFamilies::GemPack>,
-        PackModule<ShopFamilies::GoldPack>,
-        PackModule<ShopFamilies::StaminaPack>,
-        PackModule<ShopFamilies::HeroShop>,
-        DataPlayer::Module<PlayerStarterPack>,
-        PackModule<ShopFamilies::RawPack>,
-        DataPlayer::Module<PlayerChapterPack>,
-        // The lasting advantages.
-        PackModule<ShopFamilies::CoinX2Pack>,
-        PackModule<ShopFamilies::CoinX3Pack>,
-        PackModule<ShopFamilies::NoAdsPack>,
-        PackModule<ShopFamilies::GameSpeedPackX2>,
-        PackModule<ShopFamilies::GameSpeedPackX3>,
-        PackModule<ShopFamilies::PlayRewardPack>,
-        PackModule<ShopFamilies::SlotCard>,
-        // The adventure's packs.
-        PackModule<ShopFamilies::AdventurePack>,
-        PackModule<ShopFamilies::AdventurePassPack>,
-        PackModule<ShopFamilies::AdventureHeroPack>,
-    };
-    // The daily deals and the limited offers.
-    modules.push_back(DataPlayer::Module<PlayerDailyDeal>);
-    modules.push_back(PackModule<ShopFamilies::LimitedPackWatchAds>);
-    std::ranges::copy(LimitedPacks::Modules(), std::back_inserter(modules));
-    return modules;
+    return []<std::size_t... Row>(std::index_sequence<Row...>) {
+        return std::vector<DataPlayer::ModuleMaker>{DataPlayer::Module<PlayerShop>,
+                                                    DataPlayer::Module<PlayerCountItemAds>, PackModule<Row>...};
+    }(std::make_index_sequence<ShopFamilies::All.size()>());
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {

@@ -2,6 +2,7 @@
 #include "core/events/events.h"
 #include "driver/game.h"
 #include "meta/campaign/player_world_map.h"
+#include "meta/shop/shop_fixture.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 
@@ -13,24 +14,14 @@ namespace {
 using namespace test;
 namespace Family = ShopFamilies;
 
-PackTemplateConfig Pack(int id) {
-    PackTemplateConfig pack;
-    pack.id = id;
-    pack.rewards = {{Reward::Money(MoneyType::Gem, 10), 0}};
-    pack.purchaseList = {{PurchaseType::IAP, 1}};
-    return pack;
-}
-
 class ChapterPacks : public GameTest {
 protected:
     void SetUp() override {
         Game::BootToHome();
-        ShopOfferCollection chapters;
+        std::vector<PackTemplateConfig> chapters;
         for (const int id : {1003, 1001, 1002, 2001})
-            chapters.dataGroups.push_back({Pack(id), {}});
-        ResLoader::Replace(
-            ShopService::allShopPath,
-            ShopAllDataCollection{{{std::string(Family::ChapterPack.collection), engine::ToJson(chapters)}}});
+            chapters.push_back(ShopPack(id, {{PurchaseType::IAP, 1}}, Reward::Money(MoneyType::Gem, 10)));
+        ShopHolds({{Family::ChapterPack.collection, engine::ToJson(ShopOffers(std::move(chapters)))}});
     }
     static void NextStage(int stage) { DataPlayer::GetModule<PlayerWorldMap>().dataBase.nextStageMax = stage; }
     static std::vector<int> Order() {

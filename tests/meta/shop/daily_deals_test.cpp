@@ -6,6 +6,7 @@
 #include "core/time/player_time.h"
 #include "driver/game.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/shop_fixture.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 
@@ -19,11 +20,7 @@ using enum PurchaseType;
 const PackFamily& Deals = ShopFamilies::DailyDeals;
 
 PackTemplateConfig Deal(int id, PurchaseType type, int limit = 1) {
-    PackTemplateConfig pack;
-    pack.id = id;
-    pack.rewards = {{Reward::Money(MoneyType::Gold, 100), 0}};
-    pack.purchaseList = {{type, limit}};
-    return pack;
+    return ShopPack(id, {{type, limit}});
 }
 
 /// Three groups: ids 10 and 11, then 20, then 30.
@@ -35,8 +32,7 @@ class DailyDealsTest : public GameTest {
 protected:
     void SetUp() override {
         Game::BootToHome();
-        ResLoader::Replace(ShopService::allShopPath,
-                           ShopAllDataCollection{{{std::string(Deals.collection), engine::ToJson(ThreeGroups())}}});
+        ShopHolds({{Deals.collection, engine::ToJson(ThreeGroups())}});
         ResLoader::Replace(
             DailyDeals::rerollPath,
             RollDailyDealsCollection{{{0, {ResourceType::MoneyType, 1, 20}, {{Free, 1}, {Ads, 3}, {Currency, 2}}}}});

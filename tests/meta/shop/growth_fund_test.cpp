@@ -48,8 +48,8 @@ class GrowthFund : public GameTest {
 protected:
     void SetUp() override {
         Game::BootToHome();
-        for (const auto* fund : Funds::All)
-            GrowthFundService::SetCurrentGroup(*fund, 0);
+        for (const auto& fund : Funds::All)
+            GrowthFundService::SetCurrentGroup(fund, 0);
     }
 };
 

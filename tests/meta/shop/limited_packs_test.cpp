@@ -38,8 +38,8 @@ protected:
         Game::BootToHome();
         now = TimeService::GetCurrentTime();
         // The shipped table may have started a kind as the clock came in.
-        for (const LimitedKind* kind : Kinds::Timed)
-            Module(*kind).dataBase = {};
+        for (const LimitedKind& kind : Kinds::Timed)
+            Module(kind).dataBase = {};
     }
     std::int64_t now = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/time/player_time.h"
 #include "driver/game.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/shop_fixture.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 
@@ -17,29 +18,15 @@ using enum PurchaseType;
 namespace Family = ShopFamilies;
 
 PackTemplateConfig Pack(int id, std::vector<PackData> options, float gems = 100, float bonus = 0) {
-    PackTemplateConfig pack;
-    pack.id = id;
-    pack.rewards = {{Reward::Money(MoneyType::Gem, gems), 0}};
-    pack.purchaseList = std::move(options);
+    PackTemplateConfig pack = ShopPack(id, std::move(options), Reward::Money(MoneyType::Gem, gems));
     pack.currencyNumber = 5;
     pack.idCurrency = static_cast<int>(MoneyType::Gold);
     pack.bonusForFirst = bonus;
     return pack;
 }
 
-/// The all-shop collection holds just these entries.
-void Shop(std::vector<std::pair<std::string, engine::Json>> entries) {
-    ShopAllDataCollection all;
-    for (auto& [name, json] : entries)
-        all.shopDict[name] = std::move(json);
-    ResLoader::Replace(ShopService::allShopPath, std::move(all));
-}
-
 engine::Json Plain(std::vector<PackTemplateConfig> packs) {
-    ShopOfferCollection collection;
-    for (PackTemplateConfig& pack : packs)
-        collection.dataGroups.push_back({std::move(pack), {}});
-    return engine::ToJson(collection);
+    return engine::ToJson(ShopOffers(std::move(packs)));
 }
 
 float Gems() {
@@ -75,8 +62,7 @@ TEST_F(MoneyPacks, TheMoneyWindowsStartOverEachDayAndTheLastingListsNever) {
 }
 
 TEST_F(MoneyPacks, AMoneyWindowsRedDotLastsWhileAFreeOrVideoPackIsLeftToday) {
-    Shop({{std::string(Family::GemPack.collection),
-           Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 2}}), Pack(3, {{IAP, 1}})})}});
+    ShopHolds({{Family::GemPack.collection, Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 2}}), Pack(3, {{IAP, 1}})})}});
     EXPECT_TRUE(ShopService::IsNotificationShopGemPack());
     EXPECT_FALSE(ShopService::IsNotificationShopGoldPack()) << "no collection";
     ShopService::PurchasePack(Family::GemPack, 1, Free);
@@ -92,8 +78,8 @@ TEST_F(MoneyPacks, AMoneyWindowsRedDotLastsWhileAFreeOrVideoPackIsLeftToday) {
 TEST_F(MoneyPacks, AMoneyWindowTellsOfItsFreeAndVideoTakesOnly) {
     MoneyService::AddOne(MoneyType::RemoveAds, 1);
     for (const PackFamily* family : {&Family::GemPack, &Family::GoldPack, &Family::StaminaPack}) {
-        Shop({{std::string(family->collection),
-               Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 1}}), Pack(3, {{IAP, 1}}), Pack(4, {{Currency, 1}})})}});
+        ShopHolds({{family->collection, Plain({Pack(1, {{Free, 1}}), Pack(2, {{Ads, 1}}), Pack(3, {{IAP, 1}}),
+                                               Pack(4, {{Currency, 1}})})}});
         MoneyService::SetOne(MoneyType::Gold, 5);
         int told = 0;
         const engine::Lifetime listening;
@@ -111,7 +97,7 @@ TEST_F(MoneyPacks, ARawPacksFirstTakeOfAnOptionAddsItsBonus) {
     RawPackCollection raw;
     raw.dataGroups = {{RawPack::Gem, {Pack(7, {{Ads, 1}, {IAP, 2}}, 100, 20)}},
                       {RawPack::Gold, {Pack(8, {{Currency, 3}}, 50, 0)}}};
-    Shop({{std::string(Family::RawPack.collection), engine::ToJson(raw)}});
+    ShopHolds({{Family::RawPack.collection, engine::ToJson(raw)}});
     MoneyService::AddOne(MoneyType::RemoveAds, 1);
     const float gems = Gems();
     ASSERT_TRUE(ShopService::TakePack(Family::RawPack, 7, Ads));
@@ -136,10 +122,10 @@ TEST_F(MoneyPacks, ARawPacksFirstTakeOfAnOptionAddsItsBonus) {
 TEST_F(MoneyPacks, OnlyTheFirstRawGroupLightsARedDot) {
     RawPackCollection raw;
     raw.dataGroups = {{RawPack::Gem, {Pack(1, {{IAP, 1}})}}, {RawPack::Gold, {Pack(2, {{Free, 1}})}}};
-    Shop({{std::string(Family::RawPack.collection), engine::ToJson(raw)}});
+    ShopHolds({{Family::RawPack.collection, engine::ToJson(raw)}});
     EXPECT_FALSE(ShopService::IsNotificationPack(Family::RawPack));
     std::swap(raw.dataGroups[0], raw.dataGroups[1]);
-    Shop({{std::string(Family::RawPack.collection), engine::ToJson(raw)}});
+    ShopHolds({{Family::RawPack.collection, engine::ToJson(raw)}});
     EXPECT_TRUE(ShopService::IsNotificationPack(Family::RawPack));
 }
 
@@ -167,7 +153,7 @@ TEST(RawPackCollection, RefusesGroupsThatBreakTheRules) {
 }
 
 TEST_F(MoneyPacks, OnlyAOnePressTakeEndsTheStarterOffer) {
-    Shop({{std::string(Family::StarterPack.collection), Plain({Pack(0, {{Free, 1}, {Currency, 1}, {IAP, 1}})})}});
+    ShopHolds({{Family::StarterPack.collection, Plain({Pack(0, {{Free, 1}, {Currency, 1}, {IAP, 1}})})}});
     ResLoader::Replace(ConditionService::conditionPath,
                        ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     MoneyService::SetOne(MoneyType::Gold, 5);

@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/shop/condition_service.h"
+#include "meta/shop/shop_fixture.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
 #include "ui/screen.h"
@@ -119,18 +120,11 @@ TEST_F(AutoOffer, LeavesTheFirstPurchaseAloneOnceClaimed) {
 }
 
 TEST_F(AutoOffer, RedDotsForFreeAndVideoOptionsLeftAndForMilestonesReached) {
-    ShopOfferCollection weekly;
-    const auto pack = [](int id, PurchaseType type) {
-        PackTemplateConfig config;
-        config.id = id;
-        config.rewards = {{Reward::Money(MoneyType::Gold, 10), 0}};
-        config.purchaseList = {{type, 1}};
-        return config;
-    };
-    weekly.dataGroups = {{pack(1, Ads), {{1, {{ResourceType::MoneyType, 1, 5}}}}}, {pack(2, IAP), {}}};
+    const Reward gold = Reward::Money(MoneyType::Gold, 10);
+    const ShopOfferCollection weekly = ShopOffers({ShopPack(1, {{Ads, 1}}, gold), ShopPack(2, {{IAP, 1}}, gold)},
+                                                  {{1, {{ResourceType::MoneyType, 1, 5}}}});
     const PackFamily& family = ShopFamilies::WeeklyPack;
-    ResLoader::Replace(ShopService::allShopPath,
-                       ShopAllDataCollection{{{std::string(family.collection), engine::ToJson(weekly)}}});
+    ShopHolds({{family.collection, engine::ToJson(weekly)}});
     EXPECT_TRUE(ShopService::IsNotificationPack(family)) << "a video left";
     ShopService::PurchasePack(family, 1, Ads);
     EXPECT_FALSE(ShopService::IsNotificationPack(family));

@@ -25,8 +25,8 @@ protected:
         ResLoader::Replace(
             ConditionService::conditionPath,
             ConditionOfferCollection{{{OfferType::LimitedOffer, ConditionType::PassedStageX, 0, seconds}}});
-        for (const LimitedKind* kind : LimitedPacks::Timed)
-            LimitedPacks::Module(*kind)->dataBase = {};
+        for (const LimitedKind& kind : LimitedPacks::Timed)
+            LimitedPacks::Module(kind)->dataBase = {};
         AppBus().Emit(LimitedPacks::CheckLimitedOffersRunning, -1);
     }
     static void CloseReward() {

@@ -7,6 +7,7 @@
 #include "driver/game.h"
 #include "driver/player.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/shop/shop_fixture.h"
 #include "support/game_test.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,14 @@ using enum PurchaseType;
 namespace Family = ShopFamilies;
 
 PackTemplateConfig Pack(int id, std::vector<PackData> options, float gold = 100, float price = 0) {
-    PackTemplateConfig pack;
-    pack.id = id;
-    pack.rewards = {{Reward::Money(MoneyType::Gold, gold), 0}};
-    pack.purchaseList = std::move(options);
+    PackTemplateConfig pack = ShopPack(id, std::move(options), Reward::Money(MoneyType::Gold, gold));
     pack.currencyNumber = price;
     return pack;
 }
 
 /// The daily family holds just these packs.
 void DailyPacks(std::vector<PackTemplateConfig> packs, std::vector<TotalPurchasedDWMConfig> milestones = {}) {
-    ShopOfferCollection daily;
-    for (PackTemplateConfig& pack : packs)
-        daily.dataGroups.push_back({std::move(pack), std::exchange(milestones, {})});
-    ResLoader::Replace(ShopService::allShopPath,
-                       ShopAllDataCollection{{{std::string(Family::DailyPack.collection), engine::ToJson(daily)}}});
+    ShopHolds({{Family::DailyPack.collection, engine::ToJson(ShopOffers(std::move(packs), std::move(milestones)))}});
 }
 
 float Gold() {

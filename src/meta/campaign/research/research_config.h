@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/core/stats/stat_type.h"
+#include "core/data/single_row.h"
 #include "core/economy/resource.h"
 #include "engine/base/enum.h"
 
@@ -99,10 +100,7 @@ struct SkipBuildingResearchConfig {
 };
 BOOST_DESCRIBE_STRUCT(SkipBuildingResearchConfig, (), (adsCountSkip, skipAdsMinute, gemPerMinute))
 
-struct SkipBuildingResearchCollection {
-    SkipBuildingResearchConfig dataGroups;
-};
-BOOST_DESCRIBE_STRUCT(SkipBuildingResearchCollection, (), (dataGroups))
+using SkipBuildingResearchCollection = SingleRowCollection<SkipBuildingResearchConfig>;
 
 namespace DataManager {
 const BuildingResearchCollection& BuildingResearches();

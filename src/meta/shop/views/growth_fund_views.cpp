@@ -175,7 +175,7 @@ void GrowthFundPanel::OnAttach() {
                              UpdatePremium();
                      });
     premiumTaken = Theme::Tag(top, Localization::Get("common", "purchased"), Theme::Tone::Gold).Named("premium_taken");
-    if (fund.index == GrowthFunds::Normal.index && GrowthFundService::GetCount(fund) > 1)
+    if (&fund == &GrowthFunds::Normal && GrowthFundService::GetCount(fund) > 1)
         AddGroupTabs(*this);
 
     Widget& track = Theme::Row(*this, 0).Fill();

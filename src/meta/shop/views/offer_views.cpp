@@ -283,8 +283,8 @@ class LimitedOfferEntry final : public Component {
         view = tag.Owner().Add<ProgressView>(ProgressView::Parts{.timeCountDown = tag.Owner().GetInChildren<Label>()});
         for (const AnyEvent event : OfferEvents())
             AppBus().Listen(event, this, [this] { UpdateView(); });
-        for (const LimitedKind* kind : LimitedPacks::Timed)
-            AppBus().Listen(kind->ended, this, [this] { UpdateView(); });
+        for (const LimitedKind& kind : LimitedPacks::Timed)
+            AppBus().Listen(kind.ended, this, [this] { UpdateView(); });
     }
     void OnEnable() override { UpdateView(); }
     void UpdateView() {
@@ -322,9 +322,8 @@ void OpenLimitedOffer() {
 
 void RegisterOfferScreens() {
     UILoader::Register<ScreenFirstPurchased>(ModalKey::OfferFirstPurchased);
-    for (const LimitedKind* kind : LimitedPacks::Timed)
-        UILoader::Register<ScreenLimitedPack>(kind->modal, std::cref(*kind));
-    UILoader::Register<ScreenLimitedPack>(LimitedPacks::WatchAds.modal, std::cref(LimitedPacks::WatchAds));
+    for (const LimitedKind& kind : LimitedPacks::Kinds)
+        UILoader::Register<ScreenLimitedPack>(kind.modal, std::cref(kind));
 }
 
 } // namespace duskhold

@@ -1,0 +1,67 @@
+#include "driver/monkey_reach.h"
+
+#include "core/scenes/scene_constant.h"
+#include "driver/game.h"
+#include "engine/scene/scene.h"
+#include "meta/cheat/cheat_service.h"
+#include "online/cloud_utility.h"
+#include "ui/windows/modal_key.h"
+
+#include <fmt/format.h>
+
+namespace test::Reach {
+namespace {
+
+using namespace duskhold;
+
+struct Feature {
+    std::string_view name;
+    /// Windows, or parts of a window such as one page of the shop, any of which stands for it.
+    std::initializer_list<std::string_view> parts;
+};
+
+/// The more particular first: a card's window opened from the shop is the cards', the shop's page of draws the draws'.
+const Feature features[] = {
+    {"cheat", {ModalKey::Cheat, ModalKey::ToolTipTest}},
+    {"account", {CloudUtility::SignInKey}},
+    {"wheel", {ModalKey::Wheel}},
+    {"funds", {ModalKey::AllGrowthFund, ModalKey::QuestGrowthFund, "screen_shop/growth_fund_page"}},
+    {"draws", {ModalKey::Gacha, ModalKey::RateInfo, "screen_shop/gacha_item_page", "screen_shop/gacha_card_page"}},
+    {"cards", {ModalKey::CardInventory, ModalKey::CardUpgradeEquip, ModalKey::CardInfo}},
+    {"stories", {ModalKey::PickStory}},
+    {"adventure",
+     {SceneConstant::Adventure, ModalKey::ScreenAdventureMode, ModalKey::ScreenAdventureNodeBattle,
+      ModalKey::ScreenAdventureNodeGate, ModalKey::ScreenAdventureNodeShop, ModalKey::ScreenAdventureNodeShrine,
+      ModalKey::ScreenAdventureNodeHero, ModalKey::ScreenAdventureNodeChest, ModalKey::ScreenAdventureRelicInfo,
+      ModalKey::ScreenAdventureShrineInfo, ModalKey::ScreenAdventurePass, ModalKey::ScreenAdventureHeroPack}},
+    {"shop",
+     {ModalKey::Shop, ModalKey::GemPack, ModalKey::GoldPack, ModalKey::OfferStaminaPack, ModalKey::OfferStarterPack,
+      ModalKey::OfferFirstPurchased, ModalKey::OfferLimitedPack, ModalKey::OfferLimitedPackLogin,
+      ModalKey::OfferLimitedPackWatchAds, ModalKey::OfferLimitedPackGacha, ModalKey::OfferLimitedPackOwnedPack,
+      ModalKey::OfferLimitedPackHero}},
+};
+
+} // namespace
+
+std::string_view Feature() {
+    for (const auto& [name, parts] : features)
+        if (std::ranges::any_of(parts, [](std::string_view part) {
+                return part == engine::Scene::ActiveName() || Game::IsPresent(part);
+            })) {
+            if (name == "cheat")
+                return CheatService::isCheat ? "cheat_open" : "cheat_locked";
+            return name;
+        }
+    if (SceneConstant::IsInAnyBattle())
+        return "battle";
+    return Game::IsPresent(ScreenKey::MainMenu) ? "home" : "elsewhere";
+}
+
+std::string Line(const Tally& tally) {
+    std::string line = "reached:";
+    for (const auto& [feature, inputs] : tally)
+        line += fmt::format("{} {} {}", line.back() == ':' ? "" : ",", feature, inputs);
+    return line;
+}
+
+} // namespace test::Reach
