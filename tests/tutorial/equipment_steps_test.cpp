@@ -104,8 +104,8 @@ TEST_F(EquipmentLesson, WithNoCardToEquipLetsTheHomeScreenGoOn) {
     EXPECT_FALSE(Tutorial::CheckTutorial(Location::CardInventory, false));
 }
 
-// A player quick to leave the shop, or the tab, before the step of its tab or its draw has come is not a fault: the step
-// waits, and comes with the shop.
+// A player quick to leave the shop, or the tab, before the step of its tab or its draw has come is not a fault: the
+// step waits, and comes with the shop.
 class LeftTheShop : public GameTest, public testing::WithParamInterface<TutorialStep> {};
 
 TEST_P(LeftTheShop, TheStepWaitsAndComesWithTheShop) {
