@@ -88,17 +88,12 @@ TEST_F(EffectTestScene, ListsTheWeaponsPartsThenEveryWornTierAndFiresThePickedOn
     Game::Step(2);
     EXPECT_EQ(casts, 1);
 
-    // Of two entries with one name, the first is always the one played.
-    struct Counted final : ITest {
-        void PlayTest() override { ++plays; }
-        int plays = 0;
-    } first, second;
-    manager.iTestList.insert(manager.iTestList.begin(), {&first, &second});
-    manager.perkNameList.insert(manager.perkNameList.begin(), {"twin", "twin"});
+    // Of two entries with one name, the first is always the one played: here the skill, not the basic hit.
+    manager.perkNameList[0] = manager.perkNameList[1] = "twin";
     manager.ClickBtnDropDown({}, "twin");
     manager.ClickBtnDropDown({}, "twin");
-    EXPECT_EQ(first.plays, 2);
-    EXPECT_EQ(second.plays, 0);
+    Game::Step(2);
+    EXPECT_EQ(casts, 3);
 }
 
 TEST_F(EffectTestScene, PutsTestEnemiesOutThatNothingHurtsAndTheNightCannotEnd) {

@@ -46,9 +46,10 @@ engine::Task<> VfxEditorManager::StartNight() {
 
 engine::Task<> VfxEditorManager::FillLists() {
     co_await engine::WaitFrames(10);
-    const auto add = [this](ITest& test, std::string_view key) {
+    const auto add = [this]<class Part>(Part& test, std::string_view key) {
         iTestList.push_back(&test);
         perkNameList.push_back(VfxEditor::LastSegment(key));
+        alive.emplace_back(&test);
     };
     if (WeaponBase* weapon = WeaponServiceInGame::CurrentWeapon()) {
         add(*weapon->active, weapon->active->TemplateKey());
@@ -66,8 +67,12 @@ engine::Task<> VfxEditorManager::FillLists() {
 
 void VfxEditorManager::ClickBtnDropDown(const std::string&, const std::string& namePerk) {
     const auto found = std::ranges::find(perkNameList, namePerk);
-    if (found != perkNameList.end())
-        iTestList[static_cast<std::size_t>(found - perkNameList.begin())]->PlayTest();
+    if (found == perkNameList.end())
+        return;
+    const auto index = static_cast<std::size_t>(found - perkNameList.begin());
+    // A tier that has gone since the list was made plays nothing.
+    if (alive[index])
+        iTestList[index]->PlayTest();
 }
 
 void VfxEditorManager::Spawn(engine::Vec2 at) const {

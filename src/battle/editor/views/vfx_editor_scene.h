@@ -33,6 +33,9 @@ public:
     engine::Ref<CheatDropdownView> view;
 
 private:
+    /// Beside each part or tier that the list was made of: whether it still is.
+    std::vector<engine::Ref<const engine::Tracked>> alive;
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
