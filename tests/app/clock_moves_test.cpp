@@ -6,7 +6,6 @@
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "meta/adventure/adventure_service.h"
-#include "meta/adventure/player_adventure_mode.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
@@ -21,6 +20,7 @@
 #include "support/visits.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
