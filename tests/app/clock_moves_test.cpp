@@ -335,6 +335,36 @@ TEST(ClockMoves, AMailCountsItsDaysAndPaysOnce) {
                         {"a month on", 30 * Day, "30 days ago, nothing to claim", today}}));
 }
 
+/// The gate of the adventure's ninth row: opened at the first visit, gone through once its time has run out.
+std::string WaitAtTheGate() {
+    AtHome("adventure-row 9\n");
+    const std::string row = fmt::format("row {}", AdventureService::GetHighestNode());
+    if (AdventureService::GetHighestNode() != 9)
+        return row;
+    switch (AdventureService::GetGateState()) {
+    case AdventureGateState::NotOpened: AdventureService::OpenCurrentGate(); return row + ", gate opened";
+    case AdventureGateState::Running:
+        return fmt::format("{}, gate opens in {} min", row, (AdventureService::GetGateSecondsLeft() + 59) / 60);
+    case AdventureGateState::Elapsed: return row + (AdventureService::FinishGate() ? ", gone through" : ", stuck");
+    }
+    return row;
+}
+
+TEST(ClockMoves, TheAdventuresGateOpensWithItsTimeAndIsGoneThroughOnce) {
+    // An hour's gate: its end is a moment, so a clock set back makes the wait longer and takes nothing away; a new
+    // season starts the climb again, and back in the season before, the adventure is closed.
+    const std::string through = "row 9, gone through";
+    Expect(WaitAtTheGate, "row 9, gate opened",
+           {{"an hour on", Hour, through, "row 10"},
+            {"a day on", Day, through, "row 10"},
+            {"a week on", 7 * Day, through, "row 10"},
+            {"a month on", 30 * Day, "row 9, gate opened", "row 9, gate opens in 43260 min"},
+            {"an hour back", -Hour, "row 9, gate opens in 120 min", "row 9, gate opens in 60 min"},
+            {"a day back", -Day, "row 9, gate opens in 1500 min", "row 9, gate opens in 60 min"},
+            {"a week back", -7 * Day, "row 9, gate opens in 10140 min", "row 9, gate opens in 60 min"},
+            {"a month back", -30 * Day, "row 9, gate opens in 43260 min", "row 9, gate opens in 60 min"}});
+}
+
 /// The stamina, which fills while the player is away; each visit spends all of it.
 std::string SpendTheStamina() {
     AtHome();
