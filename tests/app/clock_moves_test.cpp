@@ -11,6 +11,7 @@
 #include "meta/idle/idle_reward_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/quests/quest_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
 #include "meta/shop/quest_growth_fund.h"
@@ -252,17 +253,18 @@ std::string EarnChestPoints() {
     const float weekly = MoneyService::Balance(MoneyType::WeekChestPoint);
     MoneyService::AddOne(MoneyType::DailyChestPoint, 10);
     MoneyService::AddOne(MoneyType::WeekChestPoint, 10);
-    return fmt::format("daily {}, weekly {}", daily, weekly);
+    return fmt::format("daily {}, weekly {}, weekly group {}", daily, weekly, QuestService::GetCurrentWeeklyGroup());
 }
 
 TEST(ClockMoves, TheQuestsStartAgainWithTheirDayAndWeek) {
-    Expect(EarnChestPoints, "daily 0, weekly 0",
-           Back("daily 10, weekly 10",
-                {{"an hour on", Hour, "daily 10, weekly 10", "daily 20, weekly 20"},
-                 {"a day on", Day, "daily 0, weekly 10", "daily 10, weekly 20"},
-                 {"a week on", 7 * Day, "daily 0, weekly 0", "daily 10, weekly 10"},
-                 {"a month on", 30 * Day, "daily 0, weekly 0", "daily 10, weekly 10"}},
-                "daily 20, weekly 20"));
+    // A fresh player has one group of weekly quests unlocked, which a new week keeps.
+    Expect(EarnChestPoints, "daily 0, weekly 0, weekly group 1",
+           Back("daily 10, weekly 10, weekly group 1",
+                {{"an hour on", Hour, "daily 10, weekly 10, weekly group 1", "daily 20, weekly 20, weekly group 1"},
+                 {"a day on", Day, "daily 0, weekly 10, weekly group 1", "daily 10, weekly 20, weekly group 1"},
+                 {"a week on", 7 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"},
+                 {"a month on", 30 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"}},
+                "daily 20, weekly 20, weekly group 1"));
 }
 
 /// The play-time rewards of the day: the claims of the first free row, after an hour of play today.
