@@ -5,6 +5,8 @@
 #include "battle/flow/inspect/stat_snapshot.h"
 #include "battle/flow/views/screen_stat_inspector.h"
 #include "engine/draw/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "meta/cheat/cheat_service.h"
 #include "ui/windows/battle_pause.h"
 #include "ui/windows/modal_key.h"
@@ -112,6 +114,20 @@ TEST_F(StatInspector, ShowsOfABuildingTheOneWithItsBattleIdAmongAllOfItsKind) {
     EXPECT_TRUE(GamePlayLifeCycle::Stats().contains(towers[1]->UniqueId()));
     EXPECT_NE(towers[0]->Stats().GetStat(RPGStatType::Attack)->StatBaseValue(), 4242.5f);
     EXPECT_THAT(Player::VisibleTexts(), testing::Contains("4242.5")) << "the attack of the one asked for";
+}
+
+TEST_F(StatInspector, TheHerosPanelShowsAfterASecondOfRealTimeAndPausesNothing) {
+    StartArmed();
+    const int& pauses = CountOf(Battle::PausedGame);
+    engine::Time::SetScale(0.25f);
+    AddHeroStatPanel(*engine::Scene::Find("gameplay_canvas")->Get<engine::Widget>());
+    Game::Wait(0.9f);
+    EXPECT_FALSE(Game::IsPresent("hero_stat_panel"));
+    Game::Wait(0.2f);
+    EXPECT_TRUE(Game::IsPresent("hero_stat_panel"));
+    EXPECT_TRUE(Game::IsPresent("hero_stat_panel/stat_0"));
+    EXPECT_EQ(pauses, 0);
+    engine::Time::SetScale(1);
 }
 
 TEST(StatInspectorKinds, AreNamedAfterTheModifiersClass) {

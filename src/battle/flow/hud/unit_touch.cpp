@@ -30,7 +30,6 @@ void MouseMove::Update() {
     const std::vector<engine::Vec2>& presses = engine::Input::NewPresses();
     if (presses.empty())
         return;
-    touching = true;
     TouchBegin(presses.front());
 }
 

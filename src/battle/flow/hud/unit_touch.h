@@ -12,7 +12,8 @@ class MouseMove {
 public:
     virtual ~MouseMove() = default;
 
-    /// One poll of the presses that began this frame; nothing while `isPause`.
+    /// One poll of the presses that began this frame: the first of them is a touch's beginning. Nothing while
+    /// `isPause`.
     virtual void Update();
     /// The unit under a screen point, or null. A press that a control of the screen takes finds none.
     virtual UnitPtr ObjectClicked(engine::Vec2 screenPosition) const;
@@ -23,7 +24,6 @@ public:
 
     /// The unit last pressed.
     UnitPtr currentUnit;
-    bool touching = false;
     bool isPause = false;
 };
 
