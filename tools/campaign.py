@@ -6,7 +6,9 @@ Usage: campaign.py BUILD [STAGE_ID...] [--idle | --starter | --maxed]
 One game a core, or DUSKHOLD_JOBS games at a time.
 
 Without stage ids it plays every level of the table. The player has the gear that the first clears before the level
-pay for, unless a flag says otherwise. A row a level, in table order, then the count. A level is stuck
+pay for, drawn with, worn, raised and spent at home through the screens, unless a flag says otherwise; the bot
+takes a story when the character comes, at the level table's chance. A row a level, in table order, then the count
+and the shortest and longest normal stage in game time. A level is stuck
 when a night lasts over five game minutes or the battle reaches no result.
 """
 import argparse
@@ -20,6 +22,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROW = re.compile(r"^(\d+) (won|lost|stuck) .*$", re.MULTILINE)
+TIMED = re.compile(r"^(\d+) \w+ .* time (\d+)s")
 TABLE = "data/Collection/gameplay/world_map/world_map_config.json"
 # A game that has not ended after this long in real time hangs; the bot plays hundreds of times faster than that.
 REAL_TIME_LIMIT = 1800
@@ -28,7 +31,10 @@ REAL_TIME_LIMIT = 1800
 def play(build, stage, style, scratch):
     script = Path(scratch) / f"{stage}.play"
     gear = {"idle": "starter", "starter": "starter", "maxed": "maxed"}.get(style, "earned")
-    script.write_text(f"gear {gear} {stage}\nbattle {stage}\nbot{' idle' if style == 'idle' else ''}\n")
+    # The story character comes as often as the level table says; with the starting gear the bot leaves it alone.
+    bot = {"idle": " idle", "starter": " no-stories"}.get(style, "")
+    script.write_text(f"skip-tutorials\nuntil screen_main_menu\nready\nstory-chance shipped\ngear {gear} {stage}\n"
+                      f"battle {stage}\nbot{bot}\n")
     data = Path(scratch) / f"data_{stage}"
     try:
         result = subprocess.run([build / "duskhold_playtest", script, "--data-dir", data], capture_output=True,
@@ -50,9 +56,10 @@ def main():
     style.add_argument("--idle", action="store_const", dest="style", const="idle",
                        help="build the castle only and stand still")
     style.add_argument("--starter", action="store_const", dest="style", const="starter",
-                       help="with the starting gear and no research")
+                       help="with the starting gear, no research, no draws, no cards and no stories")
     style.add_argument("--maxed", action="store_const", dest="style", const="maxed",
-                       help="with all research done and the equipped items at their highest level")
+                       help="with all research done, Divine items at their highest level and every card at its highest "
+                            "star")
     options = parser.parse_intermixed_args()
 
     stages = options.stages or [level["stageId"] for level in
@@ -60,10 +67,19 @@ def main():
     jobs = max(1, int(os.environ.get("DUSKHOLD_JOBS") or os.cpu_count() or 1))
     with tempfile.TemporaryDirectory(prefix="campaign_") as scratch, ThreadPoolExecutor(jobs) as pool:
         counts = {"won": 0, "lost": 0, "stuck": 0}
+        rows = []
         for row in pool.map(lambda stage: play(options.build, stage, options.style, scratch), stages):
             print(row, flush=True)
             counts[row.split()[1]] += 1
+            rows.append(row)
     print(f"{len(stages)} levels, {counts['won']} won, {counts['lost']} lost, {counts['stuck']} stuck")
+    # A normal stage has six digits; its hard and nightmare forms add one.
+    normal = [(int(found.group(2)), found.group(1)) for found in map(TIMED.match, rows) if found and
+              len(found.group(1)) == 6]
+    if normal:
+        won = sum(1 for row in rows if ROW.match(row) and len(row.split()[0]) == 6 and row.split()[1] == "won")
+        print(f"normal stages: {len(normal)} timed, {won} won, shortest {min(normal)[0]} s ({min(normal)[1]}), "
+              f"longest {max(normal)[0]} s ({max(normal)[1]})")
     return 1 if counts["stuck"] else 0
 
 

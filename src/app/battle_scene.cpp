@@ -8,9 +8,12 @@
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
 #include "battle/editor/play_editor.h"
+#include "battle/editor/vfx_editor.h"
 #include "battle/editor/views/map_editor_scene.h"
+#include "battle/editor/views/vfx_editor_scene.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/battle_screen.h"
+#include "battle/flow/hud/unit_touch.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/battle_scene_init.h"
 #include "battle/flow/stage/night_and_day_manager.h"
@@ -55,6 +58,7 @@ void BuildFight(engine::Object& scene) {
     scene.AddChild("coins").Add<CoinFlyController>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
     AddBuildingPanels(scene);
+    scene.AddChild("game_play_life_cycle").Add<GamePlayLifeCycleDriver>();
 }
 
 } // namespace
@@ -71,6 +75,12 @@ void BuildPlayEditorScene(engine::Object& scene) {
     BuildFight<SetupBattleEditor>(scene);
     scene.AddChild("play_editor").Add<PlayEditorManager>();
     AddPlayEditorControls(*scene.Find("gameplay_canvas"));
+}
+
+void BuildVfxEditorScene(engine::Object& scene) {
+    BattleDressings::Set({});
+    BuildFight<SetupVfxEditor>(scene);
+    BuildVfxEditorControls(scene, *scene.Find("gameplay_canvas"));
 }
 
 void BuildAdventureScene(engine::Object& scene) {

@@ -13,5 +13,7 @@ void BuildBattleScene(engine::Object& scene);
 void BuildAdventureScene(engine::Object& scene);
 /// The map editor's play-test: the same battle on the map that the editor hands over.
 void BuildPlayEditorScene(engine::Object& scene);
+/// The designers' effect test scene, which the hidden panel opens.
+void BuildVfxEditorScene(engine::Object& scene);
 
 } // namespace duskhold

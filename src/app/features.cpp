@@ -131,6 +131,7 @@ void RegisterScenes() {
     engine::Scene::Register(SceneConstant::Adventure, BuildAdventureScene);
     engine::Scene::Register(SceneConstant::MapEditor, BuildMapEditorScene);
     engine::Scene::Register(SceneConstant::PlayEditor, BuildPlayEditorScene);
+    engine::Scene::Register(SceneConstant::VfxEditor, BuildVfxEditorScene);
 }
 
 } // namespace duskhold

@@ -3,8 +3,11 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <string_view>
+#include <type_traits>
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -23,17 +26,28 @@ void ReadField(Settings& settings, const std::string& name, const nlohmann::json
         if (name != field.name)
             return;
         known = true;
+        const auto refuse = [&] { return std::runtime_error(fmt::format("\"{}\" cannot be {}", name, value.dump())); };
+        // A whole number must be one, and fit: the reader would cut a fraction off or overflow on a large one.
+        using Field = std::remove_cvref_t<decltype(settings.*field.pointer)>;
+        if constexpr (std::is_same_v<Field, int>) {
+            if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > INT_MAX) ||
+                (!value.is_number_unsigned() &&
+                 (value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX)))
+                throw refuse();
+        }
         try {
             value.get_to(settings.*field.pointer);
         } catch (const nlohmann::json::type_error&) {
-            throw std::runtime_error(fmt::format("\"{}\" cannot be {}", name, value.dump()));
+            throw refuse();
         }
     });
     if (!known)
         throw std::runtime_error(fmt::format("there is no setting \"{}\"", name));
 }
 
-Settings Read(const std::filesystem::path& file) {
+} // namespace
+
+Settings ReadSettings(const std::filesystem::path& file) {
     Settings settings;
     if (!std::filesystem::exists(file))
         return settings;
@@ -56,10 +70,8 @@ Settings Read(const std::filesystem::path& file) {
     return settings;
 }
 
-} // namespace
-
 Settings& CurrentSettings() {
-    static Settings settings = Read(Paths::ConfigFolder() / "settings.json");
+    static Settings settings = ReadSettings(Paths::ConfigFolder() / "settings.json");
     return settings;
 }
 

@@ -2,6 +2,7 @@
 /// never writes it; the player's own choices (volume, language) are part of the progress.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ BOOST_DESCRIBE_STRUCT(Settings, (),
                        applicationId, fullScreen, cloudBucket, savePassPhrase, placeholderEmail, cloudTimeOut,
                        cheatPassword))
 
+/// Throws a message that names the file and the field when it is wrong; a missing file gives the defaults.
+Settings ReadSettings(const std::filesystem::path& file);
 /// Reads the file at the first call, and throws a message that names the file and the field when it is wrong.
 /// Only tests change the result.
 Settings& CurrentSettings();

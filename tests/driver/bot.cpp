@@ -5,19 +5,25 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/night_and_day_manager.h"
+#include "battle/story/story_service.h"
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "driver/battlefield.h"
+#include "driver/bot_kit.h"
 #include "driver/game.h"
 #include "driver/player.h"
 #include "engine/scene/time.h"
+#include "meta/adventure/adventure_config.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
 #include "meta/items/item_config.h"
-#include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -112,9 +118,48 @@ bool Build(const Slot& slot) {
     return paid;
 }
 
-void BuildWhatPays(int night, int nights) {
+/// The pick window, when the story character has opened it: the first free story is taken, or with stories refused
+/// the window is closed. Answers whether a story was taken.
+bool AnswerTheStoryteller(Stories stories) {
+    if (!Game::IsPresent(ModalKey::PickStory))
+        return false;
+    Player::WaitUntilReady();
+    const std::size_t before = StoryService::StoryList().size();
+    if (stories == Stories::Taken) {
+        Game::Until("screen_pick_story/pos_0/take_btn", 5);
+        Player::Tap("screen_pick_story/pos_0/take_btn");
+    } else {
+        Player::Back();
+    }
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::PickStory); }, 5);
+    Player::WaitUntilReady();
+    return StoryService::StoryList().size() > before;
+}
+
+/// By day, when the story character stands on the field, rides into it and takes a story.
+bool VisitTheStoryteller(Stories stories) {
+    if (stories == Stories::Refused || !Game::IsPresent("story_character"))
+        return false;
+    try {
+        Battlefield::RideInto("story_character", 20);
+    } catch (const PlayError& fault) {
+        if (std::getenv("BOT_DEBUG"))
+            fmt::print(stderr, "story character: {}\n", fault.what());
+        return false;
+    }
+    if (AnswerTheStoryteller(stories))
+        return true;
+    // Something else opened on the way, such as a plot's picker.
+    for (int tries = 0; tries < 3 && UILoader::Modals()->Count() > 0; ++tries)
+        Player::Back();
+    return false;
+}
+
+void BuildWhatPays(int night, int nights, Stories stories, int& taken) {
     std::set<int> refused;
     for (int builds = 0; builds < BuildsADay; ++builds) {
+        // A ride to a plot may pass the story character.
+        taken += AnswerTheStoryteller(stories) ? 1 : 0;
         const Vec2 hero = BattleManager::MainHero()->Position();
         std::optional<Slot> best;
         std::tuple<int, int, float> bestKey;
@@ -151,15 +196,16 @@ bool NightIsOver() {
     return !clock || !clock->IsStartNight() || ResultShown();
 }
 
-/// Answers whether the night ended within its time.
-bool HoldTheNight(Style style) {
+/// Answers whether the night ended within its time. A story window that the hero's ride opens is answered.
+bool HoldTheNight(Style style, Stories stories, int& taken) {
     const double dusk = GameNow();
     const auto tooLong = [&] { return GameNow() - dusk > LongestNight; };
     while (!NightIsOver() && !tooLong()) {
         if (style == Style::Idle)
             Game::StepUntil([&] { return NightIsOver() || tooLong(); }, 60);
-        else
+        else if (!Game::IsPresent(ModalKey::PickStory))
             Battlefield::Defend(60);
+        taken += AnswerTheStoryteller(stories) ? 1 : 0;
     }
     if (!NightIsOver() && std::getenv("BOT_DEBUG"))
         for (const CharacterPtr& enemy : BattleManager::EnemyList())
@@ -183,58 +229,6 @@ float CastleHealth() {
     return castle ? std::clamp(castle->HealthFraction(), 0.f, 1.f) : 0;
 }
 
-/// Pays for research and for the levels of the equipped items, the lowest first, while the money lasts.
-void SpendOnGear() {
-    for (bool bought = true; bought;) {
-        bought = false;
-        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
-            // A research is paid and done in the one call, as the confirm button does it.
-            bought = BuildingResearchService::StartResearch(node.row, node.column) || bought;
-        std::vector<ItemResource> items = ItemService::GetAllItemEquips();
-        std::ranges::stable_sort(items, {}, [](const ItemResource& item) { return ItemService::Level(item); });
-        for (const ItemResource& item : items) {
-            if (!ItemService::CanBuyUpgrade(item.inventoryId))
-                continue;
-            bought = ItemService::BuyUpgrade(item.inventoryId) || bought;
-            break;
-        }
-    }
-}
-
-/// Rides with the strongest piece of each kind, as the equipment window shows them; a slot's level stays with the
-/// slot, so the pieces compare at the same level.
-void EquipStrongest() {
-    for (const ItemType type : {ItemType::Weapon, ItemType::Artifact, ItemType::Mount, ItemType::Hero}) {
-        const std::vector<ItemResource> pieces = ItemService::GetItemWithType(type);
-        const auto strongest = std::ranges::max_element(pieces, {}, ItemService::GetStatItem);
-        if (strongest == pieces.end() || strongest->isEquipInventory)
-            continue;
-        const int slot = static_cast<int>(type);
-        if (const std::optional<ItemResource> worn = ItemService::GetEquipped(type))
-            ItemService::UnEquip(slot, worn->inventoryId);
-        ItemService::Equip(slot, strongest->inventoryId);
-    }
-}
-
-/// Whether a player has made the first clear of `level` by the time he reaches `stageId`. A normal stage is reached
-/// over the normal stages before it. A hard one opens once its own normal stage is won, so the way there is every
-/// normal stage up to and including that one; a nightmare one also asks for its hard form. Maxed starts from all
-/// that the normal stages of the whole campaign pay, and then has the rest for nothing.
-bool ClearedBefore(Gear gear, int stageId, int level) {
-    const bool normal = WorldMapService::GetDifficulty(level) == Difficulty::Easy;
-    if (gear == Gear::Maxed)
-        return normal;
-    const int origin = WorldMapService::StageDifficultyOriginId(level);
-    const int reached = WorldMapService::StageDifficultyOriginId(stageId);
-    switch (WorldMapService::GetDifficulty(stageId)) {
-    case Difficulty::Easy: return normal && origin < reached;
-    case Difficulty::Hard: return normal && origin <= reached;
-    default:
-        return (normal && origin <= reached) ||
-               (origin == reached && WorldMapService::GetDifficulty(level) == Difficulty::Hard);
-    }
-}
-
 /// A research node above its last level, or a worn item above its top level, is gear that no player can have: the
 /// figures played with it would flatter the campaign.
 void CheckNoneAboveMaximum() {
@@ -256,7 +250,113 @@ void CheckNoneAboveMaximum() {
         throw PlayError(fmt::format("the gear is above its maximum: {}", fmt::join(over, ", ")));
 }
 
+/// For the maxed gear: of each kind, the piece strongest at Divine and the rarity's last count, worn at its highest
+/// level. No player can draw or fuse his way there, so the service puts it on.
+void WearDivinePieces() {
+    const int topCount = DataManager::ItemUpgradeRarities().GetItemUpgradeRarityMaxConfig().rarityUpgradeCount;
+    for (const ItemType kind : {ItemType::Weapon, ItemType::Artifact, ItemType::Mount, ItemType::Hero}) {
+        std::optional<std::pair<float, int>> best;
+        for (const ItemConfig& row : DataManager::Items().dataGroups) {
+            const ItemRaritySubStat* stat = ItemService::GetItemStat(row.id, Rarity::Divine, topCount);
+            if (ItemService::ItemTypeEnum(row.id) != kind || !stat)
+                continue;
+            const int top = DataManager::ItemUpgrades().GetLevelMax(row.id) - 1;
+            const std::pair candidate{ItemService::GetStatAtLevel(row.id, *stat, top), -row.id};
+            best = best ? std::max(*best, candidate) : candidate;
+        }
+        if (!best)
+            continue;
+        const ItemResource piece = ItemService::AddNewItem(-best->second, 0, Rarity::Divine);
+        ItemService::SetUpgradeRarity(piece.inventoryId, Rarity::Divine, topCount);
+        const int slot = static_cast<int>(kind);
+        if (const std::optional<ItemResource> worn = ItemService::GetEquipped(kind))
+            ItemService::UnEquip(slot, worn->inventoryId);
+        ItemService::Equip(slot, piece.inventoryId);
+        while (!ItemService::IsLevelMax(piece.inventoryId))
+            ItemService::SetLevel(piece, ItemService::Level(piece) + 1);
+    }
+}
+
+/// For the maxed gear: the fragments that take every card to its highest star, paid as a reward pays them. The
+/// stars themselves are raised through the card window.
+void GiveEveryCardItsStars() {
+    std::vector<Reward> fragments;
+    for (const int id : DataManager::Cards().GetListId()) {
+        const std::optional<CardResource> card = CardService::GetCard(id);
+        int star = card ? std::max(card->star, 1) : 1;
+        float need = card ? -card->number : 0;
+        for (; !CardService::IsMax(star, id); ++star)
+            need += static_cast<float>(CardService::GetNumberFragmentToUpgrade(id, star));
+        // A card not yet owned comes at its first star with its first fragment.
+        need += card ? 0.f : 1.f;
+        if (need > 0)
+            fragments.push_back({ResourceType::Card, id, need});
+    }
+    RewardsService::RecieveManyRewards(fragments, {.source = "bot", .showPopup = false});
+}
+
+/// With BOT_DEBUG: what the gear came to.
+void TellTheGear(int draws) {
+    fmt::print(stderr, "draws {}, left: gold {}, gems {}, scrolls {} {} {} {}, random scrolls {}\n", draws,
+               MoneyService::Balance(MoneyType::Gold), MoneyService::Balance(MoneyType::Gem),
+               MoneyService::Balance(MoneyType::WeaponScroll), MoneyService::Balance(MoneyType::ArtifactScroll),
+               MoneyService::Balance(MoneyType::MountScroll), MoneyService::Balance(MoneyType::HeroScroll),
+               MoneyService::Balance(MoneyType::RandomScrollItem));
+    for (const ItemResource& item : ItemService::GetAllItemEquips())
+        fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity), ItemService::Level(item));
+    for (const auto& [slot, id] : CardService::GetCardEquipDictionary())
+        fmt::print(stderr, "card {} at star {} in slot {}\n", id, CardService::GetCard(id)->star, slot);
+    int done = 0, levels = 0;
+    std::vector<std::string> open;
+    for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
+        done += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
+        levels += BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
+        if (!BuildingResearchService::IsLocked(node.row, node.column) &&
+            !BuildingResearchService::IsUpgradeMax(node.row, node.column))
+            open.push_back(BuildingResearchService::NodeKey(node.row, node.column));
+    }
+    fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels, fmt::join(open, " "));
+}
+
 } // namespace
+
+/// A normal stage is reached
+/// over the normal stages before it. A hard one opens once its own normal stage is won, so the way there is every
+/// normal stage up to and including that one; a nightmare one also asks for its hard form. Maxed starts from all
+/// that the normal stages of the whole campaign pay, and then has the rest for nothing.
+bool ClearedBefore(Gear gear, int stageId, int level) {
+    const bool normal = WorldMapService::GetDifficulty(level) == Difficulty::Easy;
+    if (gear == Gear::Maxed)
+        return normal;
+    const int origin = WorldMapService::StageDifficultyOriginId(level);
+    const int reached = WorldMapService::StageDifficultyOriginId(stageId);
+    switch (WorldMapService::GetDifficulty(stageId)) {
+    case Difficulty::Easy: return normal && origin < reached;
+    case Difficulty::Hard: return normal && origin <= reached;
+    default:
+        return (normal && origin <= reached) ||
+               (origin == reached && WorldMapService::GetDifficulty(level) == Difficulty::Hard);
+    }
+}
+
+void PayTheClears(Gear gear, int stageId) {
+    if (gear == Gear::Starter)
+        return;
+    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
+        if (!ClearedBefore(gear, stageId, level.stageId))
+            continue;
+        // As the victory screen settles a first win: the win is recorded first, and then its milestone counts it.
+        WorldMapService::SetStagePlayingAfterWinning(level.stageId);
+        std::vector<Reward> rewards = StageRewardBonusService::GetBonusReward(level.stageId);
+        if (const WaveRewardConfig* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
+            for (const WaveRewardResultModel& wave : waves->results)
+                for (const WaveRewardMilestoneModel& milestone : wave.milestones)
+                    if (milestone.milestone <= 1)
+                        std::ranges::copy(milestone.rewards, std::back_inserter(rewards));
+        RewardsService::RecieveManyRewards(RewardsService::FixDuplicateRewards(WithCoinMultiplier(std::move(rewards))),
+                                           {.source = "bot", .showPopup = false});
+    }
+}
 
 void Outfit(Gear gear, int stageId) {
     Player::WaitUntilReady();
@@ -264,56 +364,34 @@ void Outfit(Gear gear, int stageId) {
         CheckNoneAboveMaximum();
         return;
     }
-    for (const WorldMapConfig& level : DataManager::WorldMaps().dataGroups) {
-        if (!ClearedBefore(gear, stageId, level.stageId))
-            continue;
-        std::vector<Reward> rewards = StageRewardBonusService::GetBonusRewardPreview(level.stageId);
-        if (const WaveRewardConfig* waves = WaveRewardBonusService::GetWaveRewardConfig(level.stageId))
-            for (const WaveRewardResultModel& wave : waves->results)
-                if (!wave.milestones.empty())
-                    std::ranges::copy(wave.milestones.front().rewards, std::back_inserter(rewards));
-        RewardsService::RecieveManyRewards(rewards, {.source = "bot", .showPopup = false});
-        WorldMapService::SetStagePlayingAfterWinning(level.stageId);
-    }
-    // Copies are fused into a higher rarity before anything is worn, since a worn piece is never eaten.
-    const std::size_t fusions = ItemFusionService::CanMergeAll() ? ItemFusionService::MergeAll().size() : 0;
-    ItemService::EquipDefault();
-    EquipStrongest();
-    SpendOnGear();
-    if (std::getenv("BOT_DEBUG")) {
-        fmt::print(stderr, "fusions {}, left: gold {}, scrolls {} {} {} {}, random scrolls {}\n", fusions,
-                   MoneyService::Balance(MoneyType::Gold), MoneyService::Balance(MoneyType::WeaponScroll),
-                   MoneyService::Balance(MoneyType::ArtifactScroll), MoneyService::Balance(MoneyType::MountScroll),
-                   MoneyService::Balance(MoneyType::HeroScroll), MoneyService::Balance(MoneyType::RandomScrollItem));
-        for (const ItemResource& item : ItemService::GetAllItemEquips())
-            fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity),
-                       ItemService::Level(item));
-        int done = 0, levels = 0;
-        std::vector<std::string> open;
-        for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs()) {
-            done += BuildingResearchService::GetNodeUpgradeCount(node.row, node.column);
-            levels += BuildingResearchService::GetNodeCountUpgradeMax(node.row, node.column);
-            if (!BuildingResearchService::IsLocked(node.row, node.column) &&
-                !BuildingResearchService::IsUpgradeMax(node.row, node.column))
-                open.push_back(BuildingResearchService::NodeKey(node.row, node.column));
-        }
-        fmt::print(stderr, "research {} of {} levels, open but not paid for: {}\n", done, levels, fmt::join(open, " "));
-    }
+    PayTheClears(gear, stageId);
+    ComeHome();
+    const int draws = DrawWithWhatIsHeld();
+    WearTheStrongest();
     if (gear == Gear::Maxed) {
+        WearDivinePieces();
+        GiveEveryCardItsStars();
+    }
+    RaiseAndSlotCards();
+    SpendGold();
+    if (gear == Gear::Maxed)
         // Each node up to its last level and no further: the cheat panel's action adds a level to every node
         // however far it has come.
         for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())
             while (!BuildingResearchService::IsUpgradeMax(node.row, node.column))
                 BuildingResearchService::OnResearchSuccess(node.row, node.column);
-        for (const ItemResource& item : ItemService::GetAllItemEquips())
-            while (!ItemService::IsLevelMax(item.inventoryId))
-                ItemService::SetLevel(item, ItemService::Level(item) + 1);
-    }
+    if (std::getenv("BOT_DEBUG"))
+        TellTheGear(draws);
     CheckNoneAboveMaximum();
     Player::WaitUntilReady();
 }
 
-Outcome Play(Style style, const std::function<void(int night)>& atNightfall) {
+void UseTheShippedStoryChance() {
+    ResLoader::Replace(PathUtils::worldMapConfig, engine::Assets::Load<WorldMapCollection>(PathUtils::worldMapConfig));
+    ResLoader::Replace(AdventurePaths::stages, engine::Assets::Load<AdventureModeCollection>(AdventurePaths::stages));
+}
+
+Outcome Play(Style style, const std::function<void(int night)>& atNightfall, Stories stories) {
     Player::WaitUntilReady();
     const double start = GameNow();
     const int nights = ModeService::GetMaxWave() + 1;
@@ -323,10 +401,12 @@ Outcome Play(Style style, const std::function<void(int night)>& atNightfall) {
         // Dawn pays the wave and the houses, and the day is the player's once the night button is back.
         Game::StepUntil([] { return Game::IsPresent("button_go_night"); }, 5);
         Game::Wait(1);
-        if (style == Style::Idle && night == 0)
+        if (style == Style::Idle && night == 0) {
             BuildCastle();
-        else if (style == Style::Playing)
-            BuildWhatPays(night, nights);
+        } else if (style == Style::Playing) {
+            outcome.stories += VisitTheStoryteller(stories) ? 1 : 0;
+            BuildWhatPays(night, nights, stories, outcome.stories);
+        }
         for (const BuildingPtr& building : BuildingService::AllBuildings())
             if (building->IsStanding())
                 stood.insert(building->UniqueId());
@@ -336,7 +416,7 @@ Outcome Play(Style style, const std::function<void(int night)>& atNightfall) {
         outcome.nights = night + 1;
         if (atNightfall)
             atNightfall(night);
-        const bool held = HoldTheNight(style);
+        const bool held = HoldTheNight(style, style == Style::Idle ? Stories::Refused : stories, outcome.stories);
         outcome.castleHealth = CastleHealth();
         if (!held || !AwaitDawnOrResult())
             break;
@@ -352,8 +432,9 @@ Outcome Play(Style style, const std::function<void(int night)>& atNightfall) {
 }
 
 std::string Row(int stageId, const Outcome& outcome) {
-    return fmt::format("{} {} nights {} castle {:.0f}% time {:.0f}s lost {}", stageId, outcome.result, outcome.nights,
-                       outcome.castleHealth * 100, outcome.seconds, outcome.buildingsLost);
+    return fmt::format("{} {} nights {} castle {:.0f}% time {:.0f}s lost {} stories {}", stageId, outcome.result,
+                       outcome.nights, outcome.castleHealth * 100, outcome.seconds, outcome.buildingsLost,
+                       outcome.stories);
 }
 
 } // namespace test::Bot

@@ -93,6 +93,19 @@ void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
 }
 
+/// A finger's press and release on a thing of the world, where the screen shows it: a unit, say.
+void Touch(const Arguments& arguments) {
+    const auto found = Game::FindAll(arguments[0]);
+    Require(!found.empty(), "there is nothing of that name");
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    Require(static_cast<bool>(camera), "there is no camera");
+    const engine::Vec2 point = camera->WorldToScreen(found.front()->Position());
+    Player::Touch(platform::PointerEvent::Phase::Down, point);
+    Game::Step();
+    Player::Touch(platform::PointerEvent::Phase::Up, point);
+    Game::Step();
+}
+
 void Type(const Arguments& arguments) {
     Player::Type(arguments[0], arguments.Rest(1));
 }
@@ -516,6 +529,8 @@ void StoryOffer(const Arguments& arguments) {
 }
 
 void StoryChance(const Arguments& arguments) {
+    if (arguments[0] == "shipped")
+        return Bot::UseTheShippedStoryChance();
     const float chance = static_cast<float>(arguments.Number(0));
     Require(chance >= 0 && chance <= 1, "a chance lies from 0 to 1");
     Game::SetStoryChance(chance);
@@ -541,9 +556,12 @@ void BringEnemies(const Arguments& arguments) {
 }
 
 void PlayBot(const Arguments& arguments) {
-    Require(!arguments.Has(0) || arguments[0] == "idle", "the bot plays, or with idle only builds the castle");
+    const std::string how = arguments.Has(0) ? arguments[0] : "";
+    Require(how.empty() || how == "idle" || how == "no-stories",
+            "the bot plays, with no-stories leaves the story character alone, or with idle only builds the castle");
     const int stage = duskhold::ModeService::CurrentStage();
-    const Bot::Outcome outcome = Bot::Play(arguments.Has(0) ? Bot::Style::Idle : Bot::Style::Playing);
+    const Bot::Outcome outcome = Bot::Play(how == "idle" ? Bot::Style::Idle : Bot::Style::Playing, {},
+                                           how == "no-stories" ? Bot::Stories::Refused : Bot::Stories::Taken);
     fmt::print("{}\n", Bot::Row(stage, outcome));
 }
 
@@ -699,6 +717,7 @@ constexpr Command commands[] = {
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
+    {"touch", "NAME", "presses and lets go where the screen shows a thing of the world, such as unit_11001", Touch},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
     {"cloud-sign-in", "[yes|no]",
      "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
@@ -757,8 +776,9 @@ constexpr Command commands[] = {
     {"ride-into", "NAME [SECONDS]", "rides straight at it until a window opens, as into the story character", RideInto},
     {"story-offer", "FREE FREE ADS",
      "from the next offer on, every land offers these story kinds: two free, then one for a video", StoryOffer},
-    {"story-chance", "CHANCE",
-     "from the next battle on, the story character comes at that chance, from 0 to 1; in play-tests it is 0 until set",
+    {"story-chance", "CHANCE|shipped",
+     "from the next battle on, the story character comes at that chance, from 0 to 1, or at the level table's; in "
+     "play-tests it is 0 until set",
      StoryChance},
     {"story", "KIND [ads]", "takes that story in this battle, as the land's storyteller offers it", TakeStory},
     {"defend", "[SECONDS]", "fights with the hero until the night is over, or for that long", Defend},
@@ -766,17 +786,17 @@ constexpr Command commands[] = {
     {"follow", "[SECONDS|STEP]", "does what the tutorial points at until no step runs; waits so long for one to start",
      Follow},
     {"skip-tutorials", "", "passes every tutorial step, as a player who skipped them all", SkipTutorials},
-    {"bot", "[idle]",
-     "plays the stage to its result through the controls and prints how it went; idle only builds "
-     "the castle",
+    {"bot", "[idle|no-stories]",
+     "plays the stage to its result through the controls and prints how it went, taking a story when the character "
+     "comes; no-stories leaves the character alone, idle only builds the castle",
      PlayBot},
     {"adventure", "left|right|safe|bold [NODES]",
      "the bot plays that many nodes of the adventure's climb through its screens, or without NODES the whole season "
      "over its days, closing the game between them; prints a row a node and the season's summary",
      AdventureBot::Command},
     {"gear", "starter|earned|maxed STAGE_ID",
-     "equips the player for that stage: as new, with what the first clears "
-     "before it pay for, or with everything",
+     "equips the player for that stage at home: as new, with what the first clears before it pay for, drawn with, "
+     "worn, raised and spent through the screens, or with everything",
      Outfit},
     {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
     {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",

@@ -94,7 +94,13 @@ TEST(Clock, KnowsTheZoneAtADate) {
 TEST(Settings, AMistakeNamesTheFileAndTheField) {
     const auto file = Paths::ConfigFolder() / "settings.json";
     const std::pair<const char*, const char*> mistakes[] = {
-        {R"({"fullscreen": true})", "\"fullscreen\""}, {R"({"storePage": 3})", "\"storePage\""}, {"{\n\n,", "line 3"}};
+        {R"({"fullscreen": true})", "\"fullscreen\""},
+        {R"({"storePage": 3})", "\"storePage\""},
+        {"{\n\n,", "line 3"},
+        // Numbers that a whole number of seconds cannot hold are refused, not cut down to one.
+        {R"({"cloudTimeOut": 2.5})", "\"cloudTimeOut\" cannot be"},
+        {R"({"cloudTimeOut": 4294967326})", "\"cloudTimeOut\" cannot be"},
+        {R"({"cloudTimeOut": 1e300})", "\"cloudTimeOut\" cannot be"}};
     for (const auto& [text, clue] : mistakes) {
         std::ofstream(file) << text;
         EXPECT_THAT([] { CurrentSettings(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(

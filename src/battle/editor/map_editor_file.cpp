@@ -1,5 +1,6 @@
 #include "battle/editor/map_editor_file.h"
 
+#include "battle/buildings/building_config.h"
 #include "battle/editor/unit_editors.h"
 #include "core/data/paths.h"
 #include "engine/data/assets.h"
@@ -140,21 +141,33 @@ std::string ShippedPath(const std::string& name) {
 }
 
 std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& error) {
+    std::optional<MapTemplate> map;
     try {
-        if (engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath))
-            return engine::Assets::Load<MapTemplate>(PathResourceUtils::pathMap + nameOrPath);
-        std::ifstream file(nameOrPath);
-        if (!file) {
-            error = fmt::format("There is no map \"{}\", neither among the shipped maps nor as a file.", nameOrPath);
-            return std::nullopt;
+        if (engine::Assets::Exists(PathResourceUtils::pathMap + nameOrPath)) {
+            map = engine::Assets::Load<MapTemplate>(PathResourceUtils::pathMap + nameOrPath);
+        } else {
+            std::ifstream file(nameOrPath);
+            if (!file) {
+                error =
+                    fmt::format("There is no map \"{}\", neither among the shipped maps nor as a file.", nameOrPath);
+                return std::nullopt;
+            }
+            std::stringstream text;
+            text << file.rdbuf();
+            map =
+                engine::FromJson<MapTemplate>(engine::Json::Parse(text.str()), engine::Strictness::Strict, nameOrPath);
         }
-        std::stringstream text;
-        text << file.rdbuf();
-        return engine::FromJson<MapTemplate>(engine::Json::Parse(text.str()), engine::Strictness::Strict, nameOrPath);
     } catch (const std::exception& problem) {
         error = problem.what();
         return std::nullopt;
     }
+    // The editor can neither lay out nor judge a building that the game does not have.
+    for (const BuildingMapData& building : map->dataList)
+        if (DataManager::BuildingStats().GetLevels(building.unitId).empty()) {
+            error = fmt::format("{}: there is no building {} in the game.", nameOrPath, building.unitId);
+            return std::nullopt;
+        }
+    return map;
 }
 
 SaveResult Save(const MapTemplate& map, const std::string& name, const std::string& path,

@@ -7,6 +7,7 @@
 #include "battle/editor/map_editor_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/setup_battle.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "battle/flow/stage/stage_map.h"
 #include "core/events/events.h"
@@ -24,18 +25,6 @@
 #include <charconv>
 
 namespace duskhold {
-
-namespace {
-
-/// A wave can be won behind the pause window; the result takes its place.
-engine::Task<> ShowResult(std::string key) {
-    co_await UILoader::RemoveAll();
-    co_await engine::WaitUntil([] { return !UILoader::IsInTransition(); });
-    BattleBus().Emit(Battle::UnPausedGame);
-    co_await UILoader::ShowModal(key);
-}
-
-} // namespace
 
 void SetupBattleEditor::OnCreate() {
     // Only the form's enemies come while a designer plays a map.
@@ -100,7 +89,7 @@ void SetupBattleEditor::OnWinWave() {
     BattleBus().Emit(Battle::StopFight);
     BattleBus().Emit(Battle::Win);
     UILoader::ShowNotification("Mission Passed");
-    Run(ShowResult(ModalKey::Victory));
+    Run(ShowBattleResult(ModalKey::Victory));
 }
 
 void SetupBattleEditor::OnLoseInNight() {
@@ -108,7 +97,7 @@ void SetupBattleEditor::OnLoseInNight() {
         return;
     BattleManager::Reset();
     BattleBus().Emit(Battle::StopFight);
-    Run(ShowResult(ModalKey::Lose));
+    Run(ShowBattleResult(ModalKey::Lose));
 }
 
 std::optional<EnemyData> PlayTestSpawn::ReadForm(std::string_view enemyId, std::string_view location,

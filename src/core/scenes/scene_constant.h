@@ -11,6 +11,8 @@ inline constexpr char Adventure[] = "AdventureScene";
 inline constexpr char Endless[] = "EndlessScene";
 inline constexpr char MapEditor[] = "MapEditor";
 inline constexpr char PlayEditor[] = "PlayEditor";
+/// The designers' effect test scene.
+inline constexpr char VfxEditor[] = "VfxEditor";
 
 bool IsInSceneSplash();
 bool IsInHomeScene();

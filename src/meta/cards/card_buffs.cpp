@@ -205,6 +205,21 @@ void CardBuffForTroopAndHero::OnStartNight() {
 
 // Troops and buildings.
 
+template <class Base>
+void CardBuffAlsoBuildings<Base>::OnInit() {
+    Base::OnInit();
+    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
+                       &CardBuffAlsoBuildings::ApplyEveryDeliveryToBuildings);
+}
+
+template <class Base>
+void CardBuffAlsoBuildings<Base>::OnRemoveCard() {
+    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this, &CardBuffAlsoBuildings::ApplyEveryDeliveryToBuildings);
+}
+
+template class CardBuffAlsoBuildings<CardBuffForTroop>;
+template class CardBuffAlsoBuildings<CardBuffForTroopAndHero>;
+
 void CardBuffForTroopAndBuilding::ApplyBuffFirst(std::size_t index) {
     CardBuffForTroop::ApplyBuffFirst(index);
     ApplyToBuildings(index);
@@ -215,42 +230,12 @@ void CardBuffForTroopAndBuilding::ApplyBuffListener(const UnitPtr& unit) {
         CardBuffForTroop::ApplyBuffListener(unit);
 }
 
-void CardBuffForTroopAndBuilding::OnInit() {
-    CardBuffForTroop::OnInit();
-    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
-                       &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
-}
-
-void CardBuffForTroopAndBuilding::OnRemoveCard() {
-    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
-                     &CardBuffForTroopAndBuilding::ApplyEveryDeliveryToBuildings);
-}
-
-void CardBuffForTroopAndBuilding::OnStartDay() {
-    ApplyEveryDeliveryToBuildings();
-}
-
 // Troops, buildings and the hero.
 
 void CardBuffForTroopAndHeroAndBuilding::ApplyBuffFirst(std::size_t index) {
     CardBuffForTroop::ApplyBuffFirst(index);
     ApplyToBuildings(index);
     BonusStat(BattleManager::MainHero(), index);
-}
-
-void CardBuffForTroopAndHeroAndBuilding::OnInit() {
-    CardBuffForTroopAndHero::OnInit();
-    BattleBus().Listen(Battle::AfterInitGamePlayDelaySecond, this,
-                       &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
-}
-
-void CardBuffForTroopAndHeroAndBuilding::OnRemoveCard() {
-    BattleBus().Stop(Battle::AfterInitGamePlayDelaySecond, this,
-                     &CardBuffForTroopAndHeroAndBuilding::ApplyEveryDeliveryToBuildings);
-}
-
-void CardBuffForTroopAndHeroAndBuilding::OnStartDay() {
-    ApplyEveryDeliveryToBuildings();
 }
 
 } // namespace duskhold

@@ -128,29 +128,35 @@ protected:
 };
 
 /// The buildings of a battle stand only after its cards have started: the bases that reach buildings with troops
-/// give them their deliveries again once the field is set, so that they hold them from the first day.
-class CardBuffForTroopAndBuilding : public CardBuffForTroop {
+/// give them their deliveries again once the field is set, so that they hold them from the first day, and at every
+/// dawn, which reaches what was built meanwhile.
+template <class Base>
+class CardBuffAlsoBuildings : public Base {
 public:
-    using CardBuffForTroop::CardBuffForTroop;
+    using Base::Base;
+
+protected:
+    void OnInit() override;
+    void OnRemoveCard() override;
+    void OnStartDay() override { this->ApplyEveryDeliveryToBuildings(); }
+};
+
+class CardBuffForTroopAndBuilding : public CardBuffAlsoBuildings<CardBuffForTroop> {
+public:
+    using CardBuffAlsoBuildings::CardBuffAlsoBuildings;
 
 protected:
     void ApplyBuffFirst(std::size_t index) override;
     void ApplyBuffListener(const UnitPtr& unit) override;
-    void OnInit() override;
-    void OnRemoveCard() override;
     void OnStartNight() override {}
-    void OnStartDay() override;
 };
 
-class CardBuffForTroopAndHeroAndBuilding : public CardBuffForTroopAndHero {
+class CardBuffForTroopAndHeroAndBuilding : public CardBuffAlsoBuildings<CardBuffForTroopAndHero> {
 public:
-    using CardBuffForTroopAndHero::CardBuffForTroopAndHero;
+    using CardBuffAlsoBuildings::CardBuffAlsoBuildings;
 
 protected:
     void ApplyBuffFirst(std::size_t index) override;
-    void OnInit() override;
-    void OnRemoveCard() override;
-    void OnStartDay() override;
 };
 
 } // namespace duskhold

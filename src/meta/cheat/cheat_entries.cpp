@@ -111,8 +111,11 @@ std::vector<Tab> Build() {
           Press("All Card", Cheat::CheatAllCard)}},
         {"Common",
          {Press("Next Day", Cheat::NextDay), Press("Done All Research", BuildingResearchService::CheatCompleteAllLab),
+          Press("Done All Research Running", BuildingResearchService::CheatCompleteAllLabRunning),
           Press("Done All Tutorial", Cheat::CheatDoneAllTutorial),
-          Press("Cheat Unlock All Feautre", Cheat::CheatUnlockAllFeature)}},
+          Press("Cheat Unlock All Feautre", Cheat::CheatUnlockAllFeature),
+          // The designers' way into the effect test scene.
+          Press("Effect Test", Cheat::OpenEffectTest)}},
         {"World Map",
          {Press("Win All", Cheat::CheatAllStage),
           {.title = "Cheat Stage",

@@ -89,6 +89,13 @@ void CheatDoneAllTutorial() {
     }());
 }
 
+void OpenEffectTest() {
+    engine::RunInApp([]() -> engine::Task<> {
+        co_await UILoader::RemoveAll();
+        co_await SceneLoadAsync::LoadAndShowLoading(SceneConstant::VfxEditor);
+    }());
+}
+
 void CheatAllCard() {
     CardService::AddCard();
 }
@@ -112,7 +119,8 @@ void CheatClearResource() {
 }
 
 bool InBattle() {
-    return SceneConstant::IsInAnyBattle() || engine::Scene::ActiveName() == SceneConstant::PlayEditor;
+    const std::string_view scene = engine::Scene::ActiveName();
+    return SceneConstant::IsInAnyBattle() || scene == SceneConstant::PlayEditor || scene == SceneConstant::VfxEditor;
 }
 
 void KillAlly() {

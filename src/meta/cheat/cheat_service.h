@@ -41,6 +41,9 @@ void CheatAllStage();
 void CheatWinStageWithId(int stageId, int status);
 void CheatClearResource();
 
+/// Closes every window and opens the effect test scene.
+void OpenEffectTest();
+
 /// The battle entries. Outside a battle they do nothing.
 bool InBattle();
 /// 9999 raw melee damage to the first troop.

@@ -10,7 +10,7 @@ namespace {
 using Managers = PerkInGamePlayService::Managers;
 
 /// By unit record, in the order the units got their perks.
-std::vector<std::pair<UnitPtr, Managers>>& AllPerks() {
+std::vector<std::pair<UnitPtr, Managers>>& Perks() {
     static auto* perks = new std::vector<std::pair<UnitPtr, Managers>>;
     return *perks;
 }
@@ -22,7 +22,7 @@ void Drop(Managers& managers) {
 
 /// Replaces the unit's entry.
 void Store(const UnitPtr& unit, Managers managers) {
-    auto& perks = AllPerks();
+    auto& perks = Perks();
     const auto entry = std::ranges::find(perks, unit, &std::pair<UnitPtr, Managers>::first);
     if (entry == perks.end()) {
         perks.emplace_back(unit, std::move(managers));
@@ -117,7 +117,7 @@ void PerkInGamePlayService::AddPerk(const UnitPtr& unit, const std::vector<ItemR
 void PerkInGamePlayService::RemovePerk(const UnitPtr& unit) {
     if (!unit)
         return;
-    auto& perks = AllPerks();
+    auto& perks = Perks();
     const auto entry = std::ranges::find(perks, unit, &std::pair<UnitPtr, Managers>::first);
     if (entry == perks.end())
         return;
@@ -127,15 +127,19 @@ void PerkInGamePlayService::RemovePerk(const UnitPtr& unit) {
 }
 
 void PerkInGamePlayService::RemovePerks() {
-    auto perks = std::exchange(AllPerks(), {});
+    auto perks = std::exchange(Perks(), {});
     for (auto& [unit, managers] : perks)
         Drop(managers);
 }
 
 const Managers* PerkInGamePlayService::PerksOf(const UnitPtr& unit) {
-    const auto& perks = AllPerks();
+    const auto& perks = Perks();
     const auto entry = std::ranges::find(perks, unit, &std::pair<UnitPtr, Managers>::first);
     return entry == perks.end() ? nullptr : &entry->second;
+}
+
+const std::vector<std::pair<UnitPtr, Managers>>& PerkInGamePlayService::AllPerks() {
+    return Perks();
 }
 
 } // namespace duskhold

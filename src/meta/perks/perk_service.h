@@ -59,6 +59,8 @@ void RemovePerks();
 
 /// Null for a unit without perks.
 const Managers* PerksOf(const UnitPtr& unit);
+/// Every unit's, in the order the units got their perks.
+const std::vector<std::pair<UnitPtr, Managers>>& AllPerks();
 
 } // namespace PerkInGamePlayService
 

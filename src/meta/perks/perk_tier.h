@@ -11,6 +11,7 @@
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/play_test.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
 #include "meta/items/item_config.h"
@@ -20,7 +21,7 @@ namespace duskhold {
 /// The battle's figure for the damage that the perks of an item have dealt.
 float& PerkStatistic(int itemId);
 
-class PerkRarityLogicBase : public ISource {
+class PerkRarityLogicBase : public ISource, public ITest {
 public:
     explicit PerkRarityLogicBase(Rarity rarity) : rarity(rarity) {}
     ~PerkRarityLogicBase() override;
@@ -30,7 +31,7 @@ public:
     /// Its source, its day and night, its own listening, waits and timers, then `OnRemove`.
     void Remove();
     /// Runs the tier's action by hand, as the effect test scene does.
-    void PlayTest() { Execute(); }
+    void PlayTest() override { Execute(); }
 
     std::string GetIconPath() const override;
     std::string GetLocalizeName() const override;

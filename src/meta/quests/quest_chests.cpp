@@ -22,19 +22,6 @@ std::vector<Reward> ChestDailyConfig::GetRewards(float value) const {
 namespace QuestService {
 namespace {
 
-MoneyType PointMoney(QuestLocation list) {
-    return list == QuestLocation::WeeklyQuest ? MoneyType::WeekChestPoint : MoneyType::DailyChestPoint;
-}
-
-/// The source of a list's grants, for analytics.
-std::string ListSource(QuestLocation list) {
-    switch (list) {
-    case QuestLocation::DailyQuest: return "daily_quest";
-    case QuestLocation::WeeklyQuest: return "weekly_quest";
-    default: return "achievement";
-    }
-}
-
 /// Marks an open chest claimed, and answers what it holds; nothing for any other.
 std::vector<Reward> TakeChest(QuestLocation list, const ChestDailyConfig& chest) {
     if (GetChestState(list, chest.id) != ChestState::Open)
@@ -52,12 +39,14 @@ bool AnyChestOpen(QuestLocation list) {
 } // namespace
 
 const std::vector<ChestDailyConfig>& GetChestConfig(QuestLocation list) {
-    const char* path = list == QuestLocation::WeeklyQuest ? PathUtils::weeklyChestConfig : PathUtils::dailyChestConfig;
-    return ResLoader::Load<ChestDailyCollection>(path).dataGroups;
+    static const std::vector<ChestDailyConfig> none;
+    const char* path = QuestLists::Of(list).chestPath;
+    return path ? ResLoader::Load<ChestDailyCollection>(path).dataGroups : none;
 }
 
 int ChestPoint(QuestLocation list) {
-    return static_cast<int>(MoneyService::Balance(PointMoney(list)));
+    const MoneyType points = QuestLists::Of(list).chestPoints;
+    return points == MoneyType::None ? 0 : static_cast<int>(MoneyService::Balance(points));
 }
 
 float MaxPoint(QuestLocation list) {
@@ -85,8 +74,10 @@ bool Claim(QuestLocation list, int id) {
     const BaseQuestData* row = DataManager::Quests(list).GetQuestDataWithId(id);
     if (!row || !MarkClaimed(list, id))
         return false;
-    RewardsService::RecieveManyRewards(
-        row->rewards, {.type = PurchaseType::None, .source = "quest", .sourceId = ListSource(list), .showPopup = true});
+    RewardsService::RecieveManyRewards(row->rewards, {.type = PurchaseType::None,
+                                                      .source = "quest",
+                                                      .sourceId = std::string(QuestLists::Of(list).source),
+                                                      .showPopup = true});
     return true;
 }
 
@@ -94,8 +85,7 @@ std::vector<Reward> ClaimChest(QuestLocation list, const ChestDailyConfig& chest
     const std::vector<Reward> rewards = TakeChest(list, chest);
     if (!rewards.empty())
         RewardsService::RecieveManyRewards(
-            rewards,
-            {.source = list == QuestLocation::WeeklyQuest ? "WeeklyChestView" : "DailyChestView", .showPopup = true});
+            rewards, {.source = std::string(QuestLists::Of(list).chestSource), .showPopup = true});
     return rewards;
 }
 
@@ -129,16 +119,15 @@ std::vector<Reward> ClaimAll(QuestLocation list) {
     for (const BaseQuestData* row : GetShownQuests(list))
         if (MarkClaimed(list, row->id))
             rewards.insert(rewards.end(), row->rewards.begin(), row->rewards.end());
-    if (list != QuestLocation::Achievement)
-        for (const ChestDailyConfig& chest : GetChestConfig(list)) {
-            RefreshChest(list, chest);
-            const std::vector<Reward> held = TakeChest(list, chest);
-            rewards.insert(rewards.end(), held.begin(), held.end());
-        }
+    for (const ChestDailyConfig& chest : GetChestConfig(list)) {
+        RefreshChest(list, chest);
+        const std::vector<Reward> held = TakeChest(list, chest);
+        rewards.insert(rewards.end(), held.begin(), held.end());
+    }
     rewards = RewardsService::FixDuplicateRewards(rewards);
     if (!rewards.empty())
-        RewardsService::RecieveManyRewards(rewards,
-                                           {.source = "quest", .sourceId = ListSource(list), .showPopup = true});
+        RewardsService::RecieveManyRewards(
+            rewards, {.source = "quest", .sourceId = std::string(QuestLists::Of(list).source), .showPopup = true});
     return rewards;
 }
 

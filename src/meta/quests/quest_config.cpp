@@ -92,10 +92,15 @@ const std::vector<int>& DataManager::FixedDailyQuests() {
     return ResLoader::Load<DailyRandomQuestPoolCollection>(PathUtils::dailyRandomQuestPoolConfig).dataGroups.idList;
 }
 
+const QuestList& QuestLists::Of(QuestLocation list) {
+    return All.at(static_cast<std::size_t>(list));
+}
+
 std::vector<int> DataManager::UnlockedQuestPools(QuestLocation list, int stage) {
-    const char* path =
-        list == QuestLocation::WeeklyQuest ? PathUtils::weeklyUnlockConfig : PathUtils::dailyUnlockConfig;
+    const char* path = QuestLists::Of(list).unlockPath;
     std::vector<int> pools;
+    if (!path)
+        return pools;
     for (const QuestUnlockPoolConfig& row : ResLoader::Load<QuestUnlockPoolCollection>(path).dataGroups)
         if (row.mileStone <= stage)
             for (const PoolIntList& pool : row.poolList)

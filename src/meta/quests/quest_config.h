@@ -1,10 +1,13 @@
 /// The quests that exist: the rows of the daily, weekly and achievement lists.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/data/paths.h"
 #include "core/economy/resource.h"
 #include "meta/quests/publisher_service.h"
 
@@ -63,13 +66,62 @@ struct QuestAllCollection {
 };
 BOOST_DESCRIBE_STRUCT(QuestAllCollection, (), (questDict))
 
+/// What sets one of the three lists apart, all values.
+struct QuestList {
+    QuestLocation location;
+    /// Tags the grants of its quests for analytics.
+    std::string_view source;
+    /// The table of the daily pools or weekly groups that the campaign opens; null for the achievements, which are
+    /// all open.
+    const char* unlockPath = nullptr;
+    /// A claimed quest adds one of these, and they open the chests of the list's track. The achievements have no
+    /// track: `None`, and no table of chests.
+    MoneyType chestPoints = MoneyType::None;
+    const char* chestPath = nullptr;
+    /// Tags the grants of its chests.
+    std::string_view chestSource = {};
+};
+
+namespace QuestLists {
+
+/// The three lists, in the order of `QuestLocation`.
+inline constexpr std::array<QuestList, 3> All{{
+    {.location = QuestLocation::DailyQuest,
+     .source = "daily_quest",
+     .unlockPath = PathUtils::dailyUnlockConfig,
+     .chestPoints = MoneyType::DailyChestPoint,
+     .chestPath = PathUtils::dailyChestConfig,
+     .chestSource = "DailyChestView"},
+    {.location = QuestLocation::Achievement, .source = "achievement"},
+    {.location = QuestLocation::WeeklyQuest,
+     .source = "weekly_quest",
+     .unlockPath = PathUtils::weeklyUnlockConfig,
+     .chestPoints = MoneyType::WeekChestPoint,
+     .chestPath = PathUtils::weeklyChestConfig,
+     .chestSource = "WeeklyChestView"},
+}};
+static_assert(
+    [] {
+        for (std::size_t at = 0; at < All.size(); ++at)
+            if (static_cast<std::size_t>(All[at].location) != at)
+                return false;
+        return true;
+    }(),
+    "each list stands at its own place");
+
+/// Throws `std::out_of_range` for `QuestLocation::All`, which is no list.
+const QuestList& Of(QuestLocation list);
+
+} // namespace QuestLists
+
 namespace DataManager {
 
 /// `list` is one of the three.
 const BaseQuestCollection& Quests(QuestLocation list);
 /// The ids that head every day's selection.
 const std::vector<int>& FixedDailyQuests();
-/// The daily pools or the weekly groups that are open once `stage` is passed. One listed twice is answered twice.
+/// The daily pools or the weekly groups that are open once `stage` is passed, none for the achievements. One listed
+/// twice is answered twice.
 std::vector<int> UnlockedQuestPools(QuestLocation list, int stage);
 
 } // namespace DataManager

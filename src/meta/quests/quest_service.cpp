@@ -92,9 +92,9 @@ std::size_t PublisherService::ConditionCount(SubjectType subject) {
 
 void PublisherService::NotifyListener(SubjectType subject, int value, QuestLocation location,
                                       const std::vector<float>& conditions) {
-    for (const QuestLocation list : {QuestLocation::DailyQuest, QuestLocation::Achievement, QuestLocation::WeeklyQuest})
-        if (location == list || location == QuestLocation::All)
-            AddQuestProgress(list, subject, value, conditions);
+    for (const QuestList& list : QuestLists::All)
+        if (location == list.location || location == QuestLocation::All)
+            AddQuestProgress(list.location, subject, value, conditions);
 }
 
 namespace QuestService {
@@ -165,9 +165,8 @@ bool MarkClaimed(QuestLocation list, int id) {
         return false;
     quest->state = QuestState::Claimed;
     saved.module.Save();
-    if (list != QuestLocation::Achievement)
-        MoneyService::AddOne(list == QuestLocation::DailyQuest ? MoneyType::DailyChestPoint : MoneyType::WeekChestPoint,
-                             1);
+    if (const MoneyType points = QuestLists::Of(list).chestPoints; points != MoneyType::None)
+        MoneyService::AddOne(points, 1);
     return true;
 }
 

@@ -104,6 +104,25 @@ std::pair<BuildingPtr, BuildingPtr> BuiltAndUnbuilt(const std::array<int, N>& id
     return {built, unbuilt};
 }
 
+/// The step is over, and the battle goes on without the picker.
+void PassAndPlayOn(TutorialStep step) {
+    Pass(step);
+    HideOverlays();
+    UnPause();
+    ClosePicker();
+}
+
+/// Shows the view, and a moment later lights the build button of the castle's card.
+Task<StepRun> RunAndLightBuild(Ref<TutorialBaseView> view, Ref<PickStraitInfo> card) {
+    view->Run();
+    co_await WaitGameSeconds(0.3f);
+    if (card) {
+        Tutorial::ShowTutFocus(card->BuildButton());
+        Tutorial::ShowFinger(card->BuildButton());
+    }
+    co_return StepRun::Shown;
+}
+
 Task<StepRun> WelcomeFirst() {
     co_await WaitUntilFieldShows();
     const Ref<TutorialBaseView> view = Tutorial::GetTutorialView(welcome_first);
@@ -217,13 +236,7 @@ Task<StepRun> TryToUpgradeCastle() {
         view->SetCallBack({});
         view->OnCallBack();
     });
-    view->Run();
-    co_await WaitGameSeconds(0.3f);
-    if (card) {
-        Tutorial::ShowTutFocus(card->BuildButton());
-        Tutorial::ShowFinger(card->BuildButton());
-    }
-    co_return StepRun::Shown;
+    co_return co_await RunAndLightBuild(view, card);
 }
 
 Task<StepRun> TryGoToNight() {
@@ -357,19 +370,8 @@ Task<StepRun> TryToUpgradeCastle2() {
         if (card)
             card->OnBuild();
     });
-    view->SetOnBack([] {
-        Pass(try_to_upgrade_castle_2);
-        HideOverlays();
-        UnPause();
-        ClosePicker();
-    });
-    view->Run();
-    co_await WaitGameSeconds(0.3f);
-    if (card) {
-        Tutorial::ShowTutFocus(card->BuildButton());
-        Tutorial::ShowFinger(card->BuildButton());
-    }
-    co_return StepRun::Shown;
+    view->SetOnBack([] { PassAndPlayOn(try_to_upgrade_castle_2); });
+    co_return co_await RunAndLightBuild(view, card);
 }
 
 Task<StepRun> TryToUpgradeBarrack() {
@@ -408,12 +410,7 @@ Task<StepRun> TryToCommandBarrack() {
     StopHero();
     Pause();
     co_await WaitFrames(1);
-    view->SetOnBack([] {
-        Pass(try_to_command_barrack);
-        HideOverlays();
-        UnPause();
-        ClosePicker();
-    });
+    view->SetOnBack([] { PassAndPlayOn(try_to_command_barrack); });
     view->Run();
     ClosePicker();
     Tutorial::ShowTutFocus(lure);
@@ -441,8 +438,7 @@ constexpr std::pair<TutorialStep, StepScript> scripts[] = {
 } // namespace
 
 void RegisterBattleSteps() {
-    for (const auto& [step, script] : scripts)
-        Tutorial::RegisterStep(step, script);
+    Tutorial::RegisterSteps(scripts);
 }
 
 } // namespace duskhold

@@ -42,6 +42,12 @@ Task<StepRun> PointInWindow(TutorialStep step, int frames, const char* window, s
     co_return co_await PointAt(step, screen ? FindButton(*screen, name) : nullptr, std::move(how));
 }
 
+/// A tab of the shop's draws, once the shop has come in; the draw of that tab is the next step.
+Task<StepRun> PointAtDrawTab(TutorialStep step, const char* tab, TutorialStep draw) {
+    co_await WaitFrames(5);
+    co_return co_await PointAt(step, FindButton(tab), {.next = draw, .hideLater = true});
+}
+
 /// One draw of the panel: free while it is offered, else for gems or a key, which the lesson adds at the press.
 Task<StepRun> Draw(TutorialStep step, const char* panel, MoneyType key) {
     co_await WaitFrames(5);
@@ -71,9 +77,7 @@ Task<StepRun> GoToShop() {
 }
 
 Task<StepRun> GoToGachaCardTab() {
-    co_await WaitFrames(5);
-    co_return co_await PointAt(go_to_gacha_card_tab, FindButton("TabGachaSkill"),
-                               {.next = gacha_card_success, .hideLater = true});
+    co_return co_await PointAtDrawTab(go_to_gacha_card_tab, "TabGachaSkill", gacha_card_success);
 }
 
 Task<StepRun> GachaCardSuccess() {
@@ -113,9 +117,7 @@ Task<StepRun> GoToShop2() {
 }
 
 Task<StepRun> GoToGachaItemTab() {
-    co_await WaitFrames(5);
-    co_return co_await PointAt(go_to_gacha_item_tab, FindButton("TabGachaItem"),
-                               {.next = gacha_hero_success, .hideLater = true});
+    co_return co_await PointAtDrawTab(go_to_gacha_item_tab, "TabGachaItem", gacha_hero_success);
 }
 
 Task<StepRun> GachaHeroSuccess() {
@@ -170,8 +172,7 @@ constexpr std::pair<TutorialStep, StepScript> scripts[] = {
 } // namespace
 
 void RegisterEquipmentSteps() {
-    for (const auto& [step, script] : scripts)
-        Tutorial::RegisterStep(step, script);
+    Tutorial::RegisterSteps(scripts);
 }
 
 } // namespace duskhold

@@ -205,8 +205,7 @@ Task<> TutorialCheckHelper::Ask(std::span<const Location> places, float delay, b
 }
 
 void RegisterHomeSteps() {
-    for (const auto& [step, script] : scripts)
-        Tutorial::RegisterStep(step, script);
+    Tutorial::RegisterSteps(scripts);
 }
 
 } // namespace duskhold

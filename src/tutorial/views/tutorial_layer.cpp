@@ -378,6 +378,11 @@ void RegisterStep(TutorialStep step, StepScript script) {
     Scripts()[step] = script;
 }
 
+void RegisterSteps(std::span<const std::pair<TutorialStep, StepScript>> scripts) {
+    for (const auto& [step, script] : scripts)
+        RegisterStep(step, script);
+}
+
 Ref<Widget> FakeRect() {
     return parts.fakeRect;
 }

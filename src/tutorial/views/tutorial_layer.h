@@ -7,6 +7,9 @@
 /// `Tutorial::ShowTutorial`.
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "engine/base/event.h"
 #include "engine/ui/controls.h"
 #include "tutorial/tutorial_step.h"
@@ -51,6 +54,8 @@ namespace TutorialContainer {
 
 /// Gives a step its script. Each step has one; the lists in `app/` register them all.
 void RegisterStep(TutorialStep step, StepScript script);
+/// Each step of a list with its script.
+void RegisterSteps(std::span<const std::pair<TutorialStep, StepScript>> scripts);
 
 /// The spare rectangle that a step places where there is no control of its own to aim at.
 engine::Ref<engine::Widget> FakeRect();

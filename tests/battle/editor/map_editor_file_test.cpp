@@ -12,6 +12,7 @@
 #include "support/scratch.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace test {
@@ -87,6 +88,28 @@ TEST_F(MapEditorFileTest, RefusesToSaveABrokenMapAndSaysWhatIsWrong) {
     std::string error;
     EXPECT_FALSE(MapEditorFile::Read((scratch / "missing.json").string(), error));
     EXPECT_THAT(error, HasSubstr("missing.json"));
+}
+
+TEST(MapEditorFileRead, RefusesAMapWithABuildingThatTheGameDoesNotHave) {
+    // The editor would ask for the footprint of that building as it lays the map out, and find none.
+    std::string error;
+    MapTemplate map = *MapEditorFile::Read(Shipped, error);
+    map.dataList[1].unitId = 33009;
+    const auto path = test::ScratchFolder() / "unknown_building.json";
+    std::ofstream(path) << engine::ToJson(map).Dump();
+    EXPECT_FALSE(MapEditorFile::Read(path.string(), error));
+    EXPECT_THAT(error, HasSubstr("no building 33009"));
+}
+
+TEST(MapEditorFileRead, JudgesPlacesFarOffTheGroundAsOffIt) {
+    std::string error;
+    MapTemplate map = *MapEditorFile::Read(Shipped, error);
+    map.spawnPoints.front().pos = {-2e22f, 3e30f};
+    map.storyCharacters.front() = {1e38f, 0};
+    const auto result =
+        MapEditorFile::Save(map, Shipped, (test::ScratchFolder() / "far.json").string(), BuildingMeasures::HalfWidth);
+    EXPECT_FALSE(result.saved);
+    EXPECT_THAT(result.message, HasSubstr("has no way to the castle"));
 }
 
 TEST_F(MapEditorFileTest, KeepsTheBordersAndLinksOfTheMapThroughASave) {

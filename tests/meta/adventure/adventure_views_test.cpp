@@ -6,6 +6,7 @@
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "meta/shop/shop_service.h"
 #include "support/game_test.h"
@@ -53,6 +54,27 @@ TEST_F(AdventureViews, TheGateSkipCostsWhatTheWindowShowsFromItsFirstFrame) {
     EXPECT_EQ(AdventureService::GetHighestNode(), 10);
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeGate); });
     EXPECT_TRUE(Game::IsPresent(ModalKey::ScreenAdventureMode));
+}
+
+TEST_F(AdventureViews, ADesignerSkipsABattleRowWhichNobodyElseCan) {
+    OpenClimb();
+    Player::Tap("slot_2_1");
+    Game::Until(ModalKey::ScreenAdventureNodeBattle);
+    Player::WaitUntilReady();
+    EXPECT_FALSE(Game::IsPresent(std::string(ModalKey::ScreenAdventureNodeBattle) + "/skip_btn"));
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeBattle); });
+
+    CheatService::isCheat = true;
+    const int row = AdventureService::GetHighestNode();
+    Player::Tap("slot_2_1");
+    Game::Until(ModalKey::ScreenAdventureNodeBattle);
+    Player::WaitUntilReady();
+    Player::Tap(std::string(ModalKey::ScreenAdventureNodeBattle) + "/skip_btn");
+    EXPECT_TRUE(Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeBattle); }));
+    EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
+    EXPECT_EQ(AdventureService::GetPassThroughNode(row), 1) << "the slot that was picked";
+    CheatService::isCheat = false;
 }
 
 TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {

@@ -9,8 +9,11 @@
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/time.h"
+#include "meta/adventure/adventure_service.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/building_research_service.h"
+#include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
@@ -18,6 +21,7 @@
 #include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
 #include "support/game_test.h"
+#include "tutorial/tutorial_container.h"
 #include "ui/windows/modal_key.h"
 
 namespace test {
@@ -109,6 +113,66 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
     }
 }
 
+TEST_F(CheatEntriesAtHome, GiveEveryItemFinishResearchUnderWayPassEveryStageAndMoveTheAdventure) {
+    Game::BootToHome();
+    Game::SkipTutorials();
+    const auto& nodes = BuildingResearchService::GetBuildingResearchConfigs();
+    ASSERT_GE(nodes.size(), 2u);
+    BuildingResearchService::OnResearchSuccess(nodes[0].row, nodes[0].column);
+    const std::size_t items = ItemService::GetAllItem().size();
+    const std::size_t rows = DataManager::Items().dataGroups.size();
+    const std::size_t rarities = EnumService::Values<Rarity>().size();
+    const int start = AdventureService::GetHighestNode();
+    const struct {
+        std::string title;
+        std::vector<std::string> inputs;
+        std::function<bool()> done;
+    } cases[] = {
+        {"All Item",
+         {},
+         [=] {
+             return ItemService::GetAllItem().size() == items + rows * rarities &&
+                    ItemService::IsHave(DataManager::Items().dataGroups.back().id, Rarity::Divine);
+         }},
+        // Only what has been researched goes a level on.
+        {"Done All Research Running",
+         {},
+         [&] {
+             return BuildingResearchService::GetNodeUpgradeCount(nodes[0].row, nodes[0].column) == 2 &&
+                    BuildingResearchService::GetNodeUpgradeCount(nodes[1].row, nodes[1].column) == 0;
+         }},
+        {"Win All",
+         {},
+         [] {
+             return WorldMapService::GetStageStatus(DataManager::WorldMaps().dataGroups.back().stageId) ==
+                        StageStatus::Passed &&
+                    FeatureService::IsUnlockFeature(FeatureType::AdventureMode);
+         }},
+        {"Cheat Node", {"x"}, [=] { return AdventureService::GetHighestNode() == start; }},
+        {"Cheat Node", {"4"}, [] { return AdventureService::GetHighestNode() == 4; }},
+        {"Clear All Adventure",
+         {},
+         [=] { return AdventureService::GetHighestNode() == start && AdventureService::GetTicket() == 3; }},
+    };
+    for (const auto& each : cases) {
+        Use(each.title, each.inputs);
+        Game::Step(2);
+        EXPECT_TRUE(each.done()) << each.title << " " << (each.inputs.empty() ? "" : each.inputs.front());
+    }
+}
+
+TEST_F(CheatEntriesAtHome, DoneAllTutorialPassesEveryStepAndGoesHomeFromTheFirstBattle) {
+    Game::Boot();
+    Game::Until("variable_joystick", 60);
+    Player::WaitUntilReady();
+    ASSERT_FALSE(TutorialContainer::IsCompleted());
+    Use("Done All Tutorial");
+    Game::Until("screen_main_menu", 60);
+    Player::WaitUntilReady();
+    EXPECT_TRUE(TutorialContainer::IsCompleted());
+    EXPECT_FALSE(Game::IsPresent("variable_joystick"));
+}
+
 TEST_F(CheatEntriesAtHome, NextDayMovesTheClockOnAndGoesHomeToTheNewDay) {
     Game::BootToHome();
     Player::Tap("setting_btn");
@@ -179,6 +243,21 @@ TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
     Use("Speed Game", {"fast"});
     EXPECT_EQ(engine::Time::Scale(), 2);
     engine::Time::SetScale(1);
+}
+
+TEST_F(CheatEntriesInBattle, AWaveIdMakesThatWaveTheNextDays) {
+    StartArmed();
+    BeginNight();
+    const int& nights = CountOf(Battle::FinishNight);
+    const int& days = CountOf(Battle::StartDay);
+    Use("Cheat Wave", {"one"});
+    EXPECT_EQ(nights + days, 0);
+    Use("Cheat Wave", {"1"});
+    EXPECT_EQ(ModeService::CurrentWave(), 1);
+    EXPECT_EQ(nights, 1);
+    EXPECT_EQ(days, 1);
+    Game::Step(5);
+    EXPECT_FALSE(BattleManager::IsNight());
 }
 
 TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {

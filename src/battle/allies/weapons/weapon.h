@@ -7,6 +7,7 @@
 
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/damage.h"
+#include "battle/core/play_test.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
@@ -51,6 +52,8 @@ public:
     std::string GetLocalizeName() const override;
     SourceType GetSourceType() const override { return SourceType::Item; }
     int GetRarity() const override { return static_cast<int>(rarity); }
+    /// The path of the part's effect template.
+    const std::string& TemplateKey() const { return templateKey; }
 
 protected:
     WeaponPart(DamageType damageType, AttackType attackType) : damageType(damageType), attackType(attackType) {}
@@ -93,7 +96,7 @@ private:
 /// Sends an effect back to the pool, if it is still out.
 void PutAway(engine::Ref<BattleComponent>& effect);
 
-class ActiveWeaponBase : public WeaponPart {
+class ActiveWeaponBase : public WeaponPart, public ITest {
 public:
     void InitData(const ItemConfig& config, UnitPtr carrier, Rarity itemRarity);
     void Remove();
@@ -102,7 +105,7 @@ public:
     void Active();
     /// The skill alone, outside the cooldown.
     void Execute();
-    void PlayTest() { Execute(); }
+    void PlayTest() override { Execute(); }
     /// Ends the cooldown without "ActiveSkillFinish".
     virtual void Dispose() { cooldownThread.Dispose(); }
 
@@ -141,7 +144,7 @@ private:
     bool wasCast = false;
 };
 
-class PassiveWeaponBase : public WeaponPart {
+class PassiveWeaponBase : public WeaponPart, public ITest {
 public:
     void InitData(const ItemConfig& config, UnitPtr carrier, Rarity itemRarity);
     void Remove();
@@ -149,7 +152,8 @@ public:
 
     /// Once for each swing of the carrier. By default it goes for the target of his last "Attack".
     virtual void Passive();
-    void PlayTest();
+    /// The basic hit at his current target, from his passive point; nothing without a target.
+    void PlayTest() override;
     std::string GetLocalizeDes() const override;
 
 protected:

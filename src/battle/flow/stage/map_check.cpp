@@ -12,9 +12,21 @@ namespace duskhold {
 
 using engine::Vec2;
 
+namespace {
+
+/// The whole cells up to a point, held to one cell beyond either edge: a place however far off the grid, or no number
+/// at all, is off it.
+int WholeCells(float cells, int count) {
+    if (!(cells >= -1))
+        return -1;
+    return static_cast<int>(std::min(std::floor(cells), static_cast<float>(count)));
+}
+
+} // namespace
+
 std::pair<int, int> MapGrid::Cell(Vec2 at) const {
-    return {static_cast<int>(std::floor((at.x - origin.x) / cellSize)),
-            height - 1 - static_cast<int>(std::floor((at.y - origin.y) / cellSize))};
+    return {WholeCells((at.x - origin.x) / cellSize, width),
+            height - 1 - WholeCells((at.y - origin.y) / cellSize, height)};
 }
 
 Vec2 MapGrid::Centre(int x, int y) const {

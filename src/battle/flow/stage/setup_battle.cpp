@@ -18,17 +18,13 @@
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
-namespace {
 
-/// A wave can be won behind the pause window. The result takes that window's place.
-engine::Task<> ShowResult(std::string key) {
+engine::Task<> ShowBattleResult(std::string key) {
     co_await UILoader::RemoveAll();
     co_await engine::WaitUntil([] { return !UILoader::IsInTransition(); });
     BattleBus().Emit(Battle::UnPausedGame);
     co_await UILoader::ShowModal(key);
 }
-
-} // namespace
 
 void SetupBattle::OnCreate() {
     stage = ModeService::CurrentStage();
@@ -113,7 +109,7 @@ void SetupBattle::OnWin() {
     isWin = true;
     BattleManager::Reset();
     BattleBus().Emit(Battle::StopFight);
-    Run(ShowResult(ModalKey::Victory));
+    Run(ShowBattleResult(ModalKey::Victory));
 }
 
 void SetupBattle::OnLoseInNight() {
@@ -127,7 +123,7 @@ void SetupBattle::OnLose() {
     ReportBattleEnd(BattleEnd::Lost);
     BattleBus().Emit(Battle::StopFight);
     BattleManager::Reset();
-    Run(ShowResult(ModalKey::Lose));
+    Run(ShowBattleResult(ModalKey::Lose));
 }
 
 } // namespace duskhold

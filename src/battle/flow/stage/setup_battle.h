@@ -4,7 +4,13 @@
 
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace duskhold {
+
+/// A wave can be won behind the pause window: the windows close, the battle goes on and the result screen of that key
+/// takes their place.
+engine::Task<> ShowBattleResult(std::string key);
 
 class SetupBattle final : public engine::Component {
 public:

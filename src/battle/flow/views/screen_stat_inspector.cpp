@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
+#include "battle/flow/hud/unit_touch.h"
 #include "battle/flow/inspect/stat_snapshot.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
@@ -23,6 +25,8 @@ std::string Number(float value) {
 /// One stat: its name, base and current value. A press shows its modifiers.
 class StatViewTest final : public engine::WidgetOf<StatViewTest, engine::Button> {
 public:
+    explicit StatViewTest(float valueWidth) : valueWidth(valueWidth) {}
+
     void SetData(RPGStatType type, std::string statName, std::string baseValue, std::string lastValue) {
         statType = type;
         statNameTxt->SetText(std::move(statName));
@@ -34,8 +38,8 @@ private:
     void OnAttach() override {
         AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
         statNameTxt = Theme::Text(*this).AlignLeft().FillX();
-        baseValueTxt = Theme::Value(*this).Width(160);
-        lastValueTxt = Theme::Value(*this).Width(160);
+        baseValueTxt = Theme::Value(*this).Width(valueWidth);
+        lastValueTxt = Theme::Value(*this).Width(valueWidth);
         OnClick([this] { AppBus().Emit(Inspector::ClickRpgStatTest, statType); });
     }
 
@@ -43,11 +47,16 @@ private:
     engine::Ref<engine::Label> baseValueTxt;
     engine::Ref<engine::Label> lastValueTxt;
     RPGStatType statType = RPGStatType::None;
+    const float valueWidth;
 };
 
 /// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
+/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat. Where the values are
+/// narrow (`valueWidth` under 120), the kind and the values go under the source.
 class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
 public:
+    explicit SourceAndStatModifierView(float valueWidth) : valueWidth(valueWidth) {}
+
     void SetData(std::string iconPath, std::string nameLocalize, std::string statModType, std::string baseValueTxt,
                  std::string totalValueAdd) {
         icon->SetPicture(iconPath);
@@ -60,85 +69,101 @@ public:
 
 private:
     void OnAttach() override {
-        AsRow(Theme::Gap::Medium).FillX().Padding({12, 4});
-        icon = Theme::Icon(*this, {}, Theme::IconSize::Small);
-        name = Theme::Text(*this).AlignLeft().FillX();
-        kind = Theme::Caption(*this).Width(260);
-        value = Theme::Value(*this).Width(120);
-        added = Theme::Value(*this).Width(120);
+        const bool compact = valueWidth < 120;
+        FillX().Padding({12, 2});
+        if (compact)
+            AsColumn(0);
+        else
+            AsRow(Theme::Gap::Medium);
+        engine::Widget& source = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
+        icon = Theme::Icon(source, {}, Theme::IconSize::Small);
+        name = Theme::Text(source).AlignLeft().FillX();
+        engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
+        kind = Theme::Caption(figures).AlignLeft();
+        if (compact)
+            kind->FillX();
+        else
+            kind->Width(valueWidth * 1.6f);
+        const float figure = valueWidth * (compact ? 0.7f : 0.8f);
+        value = Theme::Value(figures).Width(figure);
+        added = Theme::Value(figures).Width(figure);
     }
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> name, kind, value, added;
+    const float valueWidth;
 };
 
-class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProperty> {
-    static constexpr int ModifierRows = 8;
+/// The hero is named after the hero that is worn, or is just the hero; a building by its kind; every other unit after
+/// its own id.
+std::string NameOf(int unitId) {
+    const int picked = BattleManager::PickedHero();
+    switch (unitId / 10000) {
+    case 3: return BuildingService::GetBuildingName(unitId);
+    case 4:
+        return picked != GameConstant::NULL_NUMBER ? Localization::Get("unit", fmt::format("unit_{}", picked))
+                                                   : Localization::Get("battle", "hero");
+    default: {
+        const std::string key = fmt::format("unit_{}", unitId);
+        return Localization::Has("unit", key) ? Localization::Get("unit", key) : std::string();
+    }
+    }
+}
 
-    void OnAttach() override {
-        auto& window = Theme::Window(*this, "Stats", Theme::WindowWidth::Large);
-        // No fade: the battle's pause would hold it.
-        window.FillY().MaxHeight(720);
-        auto& ids = Theme::Row(window, Theme::Gap::Large).FillX();
+/// What the modal and the hero panel share: the ids and name of a unit, its stat rows and the modifier area.
+struct StatInspectorParts {
+    /// The window's content, under `parent`: with no height for the rows they take what is left, and the modifiers
+    /// beyond the rows are not shown.
+    void Build(engine::Widget& parent, float rowsHeight, int modifierRows, float columnWidth) {
+        valueWidth = columnWidth;
+        auto& ids = Theme::Row(parent, Theme::Gap::Large).FillX();
         uniqueIdTxt = Theme::Caption(ids).Named("unique_id");
         unitIdTxt = Theme::Caption(ids).Named("unit_id");
         localizeName = Theme::Heading(ids).FillX();
-        auto& columns = Theme::Row(window, Theme::Gap::Medium).FillX().Padding({24, 0});
-        Theme::Caption(columns, "Stat").AlignLeft().FillX();
-        Theme::Caption(columns, "Base").Width(160);
-        Theme::Caption(columns, "Current").Width(160);
-        viewListAnchor = &Theme::ScrollList(window).Gap(2).FillY();
-        sourceAndStatModifierContainer = &Theme::Well(window).AsColumn(Theme::Gap::Small).FillX();
+        auto& columns = Theme::Row(parent, Theme::Gap::Medium).FillX().Padding({24, 0});
+        Theme::Caption(columns, Localization::Get("designer", "stat")).AlignLeft().FillX();
+        Theme::Caption(columns, Localization::Get("designer", "base")).Width(valueWidth);
+        Theme::Caption(columns, Localization::Get("designer", "current")).Width(valueWidth);
+        auto& scroll = Theme::ScrollList(parent).Gap(2);
+        if (rowsHeight > 0)
+            scroll.Height(rowsHeight);
+        else
+            scroll.FillY();
+        viewListAnchor = &scroll;
+        sourceAndStatModifierContainer = &Theme::Well(parent).AsColumn(Theme::Gap::Small).FillX();
         sourceAndStatModifierContainer->Owner().SetName("modifiers");
         auto& head = Theme::Row(*sourceAndStatModifierContainer, Theme::Gap::Large).FillX();
         uniqueIdTxt2 = Theme::Heading(head).Named("stat_name");
         unitIdTxt2 = Theme::Caption(head);
         localizeName2 = Theme::Caption(head).FillX();
-        for (int i = 0; i < ModifierRows; ++i)
+        for (int i = 0; i < modifierRows; ++i)
             sourceAndStatModifierViews.emplace_back(
-                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i)));
+                &sourceAndStatModifierContainer->AddChild<SourceAndStatModifierView>(fmt::format("modifier_{}", i),
+                                                                                     valueWidth));
     }
 
-    void OnEnable() override {
-        BattleBus().Emit(Battle::PausedGame);
-        AppBus().Listen(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
-    }
-
-    void OnDisable() override {
-        AppBus().Stop(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
-        BattleBus().Emit(Battle::UnPausedGame);
-    }
-
-    void OnPropertySet() override {
-        sourceAndStatModifierContainer->Hide();
-        InitViewStat();
-    }
-
-    void InitViewStat() {
-        uniqueIdTxt->SetText(std::to_string(Property.uniqueId));
-        unitIdTxt->SetText(std::to_string(Property.unitId));
-        unitIdTxt2->SetText(std::to_string(Property.unitId));
-        // The hero is named after the hero that is worn; every other unit after its own id.
-        const int named = Property.unitId / 10000 == 4 ? BattleManager::PickedHero() : Property.unitId;
-        const std::string name = Localization::Get("unit", fmt::format("unit_{}", named));
+    void SetIds(int uniqueId, int unitId) {
+        uniqueIdTxt->SetText(std::to_string(uniqueId));
+        unitIdTxt->SetText(std::to_string(unitId));
+        unitIdTxt2->SetText(std::to_string(unitId));
+        const std::string name = NameOf(unitId);
         localizeName->SetText(name);
         localizeName2->SetText(name);
-        switch (Property.unitId / 10000) {
-        case 2: GamePlayLifeCycle::CheckTroops(); break;
-        case 4: GamePlayLifeCycle::CheckHero(); break;
-        case 3: GamePlayLifeCycle::CheckBuilding(Property.unitId); break;
-        default: GamePlayLifeCycle::CheckEnemy(); break;
-        }
+    }
+
+    /// The unit's entries of the snapshot as it stands, into the rows; none without an entry. The hero panel hides
+    /// the rows of stats that are 0 now.
+    void Fill(int uniqueId, bool hideNought) {
         list.clear();
-        const auto found = GamePlayLifeCycle::Stats().find(Property.uniqueId);
+        const auto found = GamePlayLifeCycle::Stats().find(uniqueId);
         if (found != GamePlayLifeCycle::Stats().end())
             list = found->second;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i == viewsList.size())
-                viewsList.emplace_back(&viewListAnchor->AddChild<StatViewTest>(fmt::format("stat_{}", i)));
+                viewsList.emplace_back(&viewListAnchor->AddChild<StatViewTest>(fmt::format("stat_{}", i), valueWidth));
             viewsList[i]->SetData(list[i].rpgStatType, engine::EnumName(list[i].rpgStatType), Number(list[i].baseValue),
                                   Number(list[i].lastValue));
-            viewsList[i]->Show();
+            viewsList[i]->Show(!hideNought || list[i].lastValue != 0);
         }
         for (std::size_t i = list.size(); i < viewsList.size(); ++i)
             viewsList[i]->Hide();
@@ -170,6 +195,110 @@ class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProp
     std::vector<engine::Ref<SourceAndStatModifierView>> sourceAndStatModifierViews;
     RPGStatDict list;
     engine::Ref<engine::Label> uniqueIdTxt2, unitIdTxt2, localizeName2;
+    float valueWidth = 0;
+};
+
+class ScreenTooltipCheckStatUnit final : public ModalGeneric<TooltipStatUnitProperty> {
+    void OnAttach() override {
+        auto& window = Theme::Window(*this, Localization::Get("designer", "stats"), Theme::WindowWidth::Large);
+        // No fade: the battle's pause would hold it.
+        window.FillY().MaxHeight(720);
+        parts.Build(window, 0, 8, 150);
+    }
+
+    void OnEnable() override {
+        BattleBus().Emit(Battle::PausedGame);
+        AppBus().Listen(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
+    }
+
+    void OnDisable() override {
+        AppBus().Stop(Inspector::ClickRpgStatTest, this, &ScreenTooltipCheckStatUnit::ShowContainer);
+        BattleBus().Emit(Battle::UnPausedGame);
+    }
+
+    engine::Task<> OnPressPop() override {
+        if (MouseMove* touch = GamePlayLifeCycle::MoveMouse())
+            touch->isPause = false;
+        return ModalGeneric<TooltipStatUnitProperty>::OnPressPop();
+    }
+
+    void OnPropertySet() override {
+        parts.sourceAndStatModifierContainer->Hide();
+        InitViewStat();
+    }
+
+    void InitViewStat() {
+        parts.SetIds(Property.uniqueId, Property.unitId);
+        switch (Property.unitId / 10000) {
+        case 2: GamePlayLifeCycle::CheckTroops(); break;
+        case 4: GamePlayLifeCycle::CheckHero(); break;
+        case 3: GamePlayLifeCycle::CheckBuilding(Property.unitId); break;
+        default: GamePlayLifeCycle::CheckEnemy(); break;
+        }
+        parts.Fill(Property.uniqueId, false);
+    }
+
+    void ShowContainer(RPGStatType type) { parts.ShowContainer(type); }
+
+    StatInspectorParts parts;
+};
+
+class TooltipCheckStatUnit final : public engine::WidgetOf<TooltipCheckStatUnit> {
+public:
+    void InitViewStat() {
+        const UnitPtr& hero = BattleManager::MainHero();
+        if (!hero)
+            return;
+        parts.SetIds(hero->UniqueId(), hero->UnitId());
+        if (hero->UnitId() / 10000 == 4)
+            GamePlayLifeCycle::CheckHero();
+        parts.Fill(hero->UniqueId(), true);
+    }
+
+    void ShowContainer(RPGStatType type) {
+        if (isStart)
+            parts.ShowContainer(type);
+    }
+
+    void OnPropertySet() {
+        parts.sourceAndStatModifierContainer->Hide();
+        InitViewStat();
+    }
+
+private:
+    void OnAttach() override {
+        AsColumn(Theme::Gap::Small).Width(440);
+        container = &Theme::Panel(*this).AsColumn(Theme::Gap::Small).FillX();
+        container->Owner().SetName("hero_stat_panel");
+        parts.Build(*container, 130, 2, 80);
+        container->Hide();
+    }
+
+    void OnCreate() override { Run(Start()); }
+
+    engine::Task<> Start() {
+        co_await engine::WaitRealSeconds(1);
+        container->Show();
+        isStart = true;
+        OnPropertySet();
+    }
+
+    void OnEnable() override {
+        AppBus().Listen(Inspector::ClickRpgStatTest, this, &TooltipCheckStatUnit::ShowContainer);
+    }
+
+    void OnDisable() override {
+        AppBus().Stop(Inspector::ClickRpgStatTest, this, &TooltipCheckStatUnit::ShowContainer);
+    }
+
+    void OnUpdate() override {
+        if (isStart)
+            InitViewStat();
+    }
+
+    StatInspectorParts parts;
+    engine::Ref<engine::Widget> container;
+    bool isStart = false;
 };
 
 } // namespace
@@ -181,6 +310,10 @@ std::string ModifierKindName(RPGStatModType kind) {
 void ShowHeroStat() {
     if (const UnitPtr& hero = BattleManager::MainHero())
         UILoader::ShowModal(ModalKey::ToolTipTest, TooltipStatUnitProperty(hero->UniqueId(), hero->UnitId()));
+}
+
+engine::Widget& AddHeroStatPanel(engine::Widget& parent) {
+    return parent.AddChild<TooltipCheckStatUnit>("tooltip_check_stat_unit");
 }
 
 void RegisterStatInspector() {

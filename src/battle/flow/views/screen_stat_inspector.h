@@ -5,6 +5,7 @@
 
 #include "battle/core/stats/stat_type.h"
 #include "engine/base/event.h"
+#include "engine/ui/widget.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -27,6 +28,10 @@ std::string ModifierKindName(RPGStatModType kind);
 
 /// Opens it for the battle's hero.
 void ShowHeroStat();
+
+/// The same for the hero, standing in a scene under `parent`: it shows itself a second after it is made and from then
+/// on follows him every frame, leaving out the stats that are 0 just now. It does not pause the battle.
+engine::Widget& AddHeroStatPanel(engine::Widget& parent);
 
 void RegisterStatInspector();
 

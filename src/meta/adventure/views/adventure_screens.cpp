@@ -15,6 +15,7 @@
 #include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/adventure/views/bonus_views.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/shop/shop_service.h"
 #include "meta/shop/views/adventure_pack_views.h"
 #include "online/ads_service.h"
@@ -31,9 +32,7 @@ using Slot = AdventureSlotTypes;
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return Localization::Get("adventure", key);
-}
+constexpr Localization::Table Text{"adventure"};
 
 std::string StepName(int order) {
     return fmt::format("{} {}", Localization::Get("common", "node"), order);
@@ -187,6 +186,15 @@ void ScreenAdventureNodeBattle::OnAttach() {
     playButton = window.AddChild<PriceButton>("play_btn", Text("fight"), Theme::Tone::Green);
     // The node and the slot were chosen on the map; the mode asks the cost again, charges it and loads the battle.
     playButton->Large().OnClick([] { AdventureModeService::StartBattle(); });
+    // A designer passes the row without the fight.
+    auto& skipButton = Theme::Button(window, "skip_btn", Localization::Get("gacha", "skip"), Theme::Tone::Violet);
+    skipButton.Small().OnClick([this] { Run(Skip()); });
+    skip = &skipButton;
+}
+
+Task<> ScreenAdventureNodeBattle::Skip() {
+    if (CheatService::isCheat && co_await Close())
+        AdventureService::SetPassNode(-1, -1);
 }
 
 void ScreenAdventureNodeBattle::OnPropertySet() {
@@ -213,6 +221,7 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
     playButton->SetPrice(cost.costNumber > 0 ? std::optional<Resource>(cost.GetResource()) : std::nullopt);
+    skip->Show(CheatService::isCheat);
 }
 
 void ScreenAdventureNodeGate::OnAttach() {
@@ -366,15 +375,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
 
 void ScreenAdventureNodeShrine::OnCreate() {
     // Taking a gift or moving on passes the row, which closes the window once.
-    AppBus().Listen(AdventureService::PassNode, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeShrine::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeShrine::CloseOnce() {
-    co_await Close();
+    CloseAt(AdventureService::PassNode);
 }
 
 void ScreenAdventureNodeChest::OnAttach() {
@@ -397,15 +398,7 @@ void ScreenAdventureNodeChest::OnPropertySet() {
 }
 
 void ScreenAdventureNodeChest::OnCreate() {
-    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeChest::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeChest::CloseOnce() {
-    co_await Close();
+    CloseAt(ScreenShowReward::ToastRewardPopSuccess);
 }
 
 void ScreenAdventureNodeHero::OnAttach() {
@@ -429,15 +422,7 @@ void ScreenAdventureNodeHero::OnPropertySet() {
 }
 
 void ScreenAdventureNodeHero::OnCreate() {
-    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeHero::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeHero::CloseOnce() {
-    co_await Close();
+    CloseAt(ScreenShowReward::ToastRewardPopSuccess);
 }
 
 void RegisterAdventureScreens() {

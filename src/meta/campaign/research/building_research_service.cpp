@@ -141,4 +141,15 @@ void CheatCompleteAllLab() {
         OnResearchSuccess(node.row, node.column);
 }
 
+void CheatCompleteAllLabRunning() {
+    // Research is never timed, so there is no timer to stop: what has been researched goes a level on.
+    std::vector<std::pair<int, int>> researched;
+    for (const auto& [key, progress] : Module().dataBase.buildingResearchDict)
+        for (const BuildingResearchConfig& node : GetBuildingResearchConfigs())
+            if (NodeKey(node.row, node.column) == key)
+                researched.emplace_back(node.row, node.column);
+    for (const auto& [row, column] : researched)
+        OnResearchSuccess(row, column);
+}
+
 } // namespace duskhold::BuildingResearchService

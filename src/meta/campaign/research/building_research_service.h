@@ -50,5 +50,7 @@ bool IsNotificationCanUpgrade();
 
 /// For development: one more level, unchecked, for every node.
 void CheatCompleteAllLab();
+/// For development: one more level, unchecked, for every node researched at least once.
+void CheatCompleteAllLabRunning();
 
 } // namespace duskhold::BuildingResearchService

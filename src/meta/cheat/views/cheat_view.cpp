@@ -111,10 +111,12 @@ void CheatView::Press() {
 }
 
 void CheatDropdownView::OnAttach() {
-    AsRow(Theme::Gap::Small).FillX();
+    // The names over the whole width, the field and the button under them.
+    AsColumn(Theme::Gap::Small).FillX();
     dropdownData = AddChild<CheatDropdown>("drop_down");
-    inputField = Theme::Field(*this, "input", {}).Width(200);
-    btn = Theme::Button(*this, "play_btn", "Play", Theme::Tone::Green).Small().OnClick([this] { ClickBtn(); });
+    auto& row = Theme::Row(*this, Theme::Gap::Small).FillX();
+    inputField = Theme::Field(row, "input", {}).FillX();
+    btn = Theme::Button(row, "play_btn", "Play", Theme::Tone::Green).Small().OnClick([this] { ClickBtn(); });
 }
 
 void CheatDropdownView::SetDropdown(std::function<void(std::string, std::string)> action,

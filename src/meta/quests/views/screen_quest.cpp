@@ -11,6 +11,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 namespace duskhold {
 
 using namespace engine;
@@ -21,12 +25,46 @@ std::string QuestText(std::string_view key) {
     return Localization::Get("quest", key);
 }
 
+/// A list as the window shows it.
+struct ListFace {
+    QuestLocation list;
+    /// Its tab's name and title, in the text table "quest".
+    const char* key;
+    /// The red dots of its tab and of its claim-all button.
+    NotificationType badge;
+    NotificationType claimAllBadge;
+    /// On the application's bus after a claim of the list.
+    Event<> claimed;
+};
+
+/// The tabs, in order.
+constexpr std::array<ListFace, 3> Faces{{
+    {.list = QuestLocation::DailyQuest,
+     .key = "daily",
+     .badge = NotificationType::DailyQuest,
+     .claimAllBadge = NotificationType::DailyQuestClaimAll,
+     .claimed = Quest::ClaimDailyQuestReward},
+    {.list = QuestLocation::WeeklyQuest,
+     .key = "weekly",
+     .badge = NotificationType::WeeklyQuest,
+     .claimAllBadge = NotificationType::WeeklyQuestClaimAll,
+     .claimed = Quest::ClaimWeeklyQuestReward},
+    {.list = QuestLocation::Achievement,
+     .key = "achievement",
+     .badge = NotificationType::Achievement,
+     .claimAllBadge = NotificationType::Achievement,
+     .claimed = Quest::ClaimAchievement},
+}};
+
+const ListFace& FaceOf(QuestLocation list) {
+    const auto face = std::ranges::find(Faces, list, &ListFace::list);
+    if (face == Faces.end())
+        throw std::out_of_range("a quest list");
+    return *face;
+}
+
 Event<> ClaimEvent(QuestLocation list) {
-    switch (list) {
-    case QuestLocation::DailyQuest: return Quest::ClaimDailyQuestReward;
-    case QuestLocation::WeeklyQuest: return Quest::ClaimWeeklyQuestReward;
-    default: return Quest::ClaimAchievement;
-    }
+    return FaceOf(list).claimed;
 }
 
 } // namespace
@@ -155,9 +193,7 @@ void UIModuleBaseQuestScroller::OnAttach() {
     auto& all = Theme::Button(head, "claim_all_btn", QuestText("claim_all"), Theme::Tone::Gold).Small();
     all.OnClick([this] { ClaimAll(); });
     claimAll = all;
-    all.With<NotificationView>(quest == QuestLocation::DailyQuest    ? NotificationType::DailyQuestClaimAll
-                               : quest == QuestLocation::WeeklyQuest ? NotificationType::WeeklyQuestClaimAll
-                                                                     : NotificationType::Achievement,
+    all.With<NotificationView>(FaceOf(quest).claimAllBadge,
                                std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(quest)});
     scroller = Theme::ScrollList(*this).Gap(Theme::Gap::Small).Padding(Theme::Gap::Small).FillY();
 }
@@ -213,14 +249,7 @@ void QuestWindow::OnAttach() {
     auto& window = Theme::Window(*this, QuestText("quests"), Theme::WindowWidth::Large);
     window.FillY().MaxHeight(680);
     auto& tabs = window.AddChild<ButtonContainer>("tabs");
-    struct Tab {
-        QuestLocation list;
-        const char* key;
-        NotificationType badge;
-    };
-    for (const Tab& tab : {Tab{QuestLocation::DailyQuest, "daily", NotificationType::DailyQuest},
-                           Tab{QuestLocation::WeeklyQuest, "weekly", NotificationType::WeeklyQuest},
-                           Tab{QuestLocation::Achievement, "achievement", NotificationType::Achievement}}) {
+    for (const ListFace& tab : Faces) {
         auto& page = window.AddChild<UIModuleBaseQuestScroller>(fmt::format("{}_page", tab.key), tab.list);
         tabs.AddTab(fmt::format("tab_{}", tab.key), QuestText(tab.key), page)
             .With<NotificationView>(tab.badge, std::vector<AnyEvent>{MoneyService::UpdateResource, ClaimEvent(tab.list),

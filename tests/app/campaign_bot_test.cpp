@@ -1,0 +1,140 @@
+// The campaign bot's earned gear is what the reward tables pay for the first clears on the way to a level, and no
+// more: a bot that carries more flatters every figure that the campaign run gives. In battle it takes the story that
+// the character offers, unless told to leave it be.
+#include "core/data/paths.h"
+#include "core/data/res_loader.h"
+#include "core/economy/money_service.h"
+#include "driver/battlefield.h"
+#include "driver/bot.h"
+#include "meta/campaign/reward_bonus_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
+#include "meta/items/item_service.h"
+#include "support/game_test.h"
+
+#include <map>
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+
+/// What the player holds of the things that the clears pay.
+struct Holdings {
+    std::map<MoneyType, float> money;
+    /// Of the four scrolls together, which the random scrolls turn into.
+    float scrolls = 0;
+    float fragments = 0;
+    std::size_t items = 0;
+};
+
+constexpr MoneyType Counted[] = {MoneyType::Gold, MoneyType::Gem, MoneyType::NormalKeyItemKey, MoneyType::GoldenItemKey,
+                                 MoneyType::GoldenCardKey};
+constexpr MoneyType Scrolls[] = {MoneyType::WeaponScroll, MoneyType::ArtifactScroll, MoneyType::MountScroll,
+                                 MoneyType::HeroScroll};
+
+Holdings Held() {
+    Holdings held;
+    for (const MoneyType type : Counted)
+        held.money[type] = MoneyService::Balance(type);
+    for (const MoneyType type : Scrolls)
+        held.scrolls += MoneyService::Balance(type);
+    for (const int id : DataManager::Cards().GetListId())
+        if (const std::optional<CardResource> card = CardService::GetCard(id))
+            held.fragments += card->count;
+    held.items = ItemService::GetAllItem().size();
+    return held;
+}
+
+/// What the tables pay for the first clears of these levels: the win's first milestone and each wave's.
+Holdings Paid(const std::vector<int>& levels) {
+    std::vector<Reward> rewards;
+    const auto& wins = ResLoader::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus);
+    const auto& waves = ResLoader::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus);
+    for (const int level : levels) {
+        for (const StageRewardConfig& row : wins.dataGroups)
+            for (const StageRewardResultModel& result : row.results)
+                for (const StageRewardMilestoneModel& milestone : result.milestones)
+                    if (row.stage == level && result.stageResult && milestone.milestone == 1)
+                        rewards.insert(rewards.end(), milestone.rewards.begin(), milestone.rewards.end());
+        for (const WaveRewardConfig& row : waves.dataGroups)
+            for (const WaveRewardResultModel& result : row.results)
+                for (const WaveRewardMilestoneModel& milestone : result.milestones)
+                    if (row.stage == level && milestone.milestone == 1)
+                        rewards.insert(rewards.end(), milestone.rewards.begin(), milestone.rewards.end());
+    }
+    Holdings paid;
+    for (const Reward& reward : rewards) {
+        if (reward.resType == ResourceType::Card)
+            paid.fragments += reward.resNumber;
+        else if (reward.resType == ResourceType::Item)
+            paid.items += static_cast<std::size_t>(reward.resNumber);
+        else if (std::ranges::count(Scrolls, static_cast<MoneyType>(reward.resId)) > 0 ||
+                 reward.Is(MoneyType::RandomScrollItem))
+            paid.scrolls += reward.resNumber;
+        else if (std::ranges::count(Counted, static_cast<MoneyType>(reward.resId)) > 0)
+            paid.money[static_cast<MoneyType>(reward.resId)] += reward.resNumber;
+    }
+    return paid;
+}
+
+struct Case {
+    Bot::Gear gear;
+    int stage;
+    /// The levels whose first clears the gear holds.
+    std::vector<int> cleared;
+};
+
+const std::vector<int> FirstMap{101001, 101002, 101003, 101004, 101005};
+
+std::vector<int> With(std::vector<int> levels, std::initializer_list<int> more) {
+    levels.insert(levels.end(), more);
+    return levels;
+}
+
+class BotGear : public GameTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(BotGear, IsWhatTheFirstClearsOnTheWayPay) {
+    const auto& [gear, stage, levels] = GetParam();
+    Game::BootToHome();
+    const Holdings before = Held();
+    Bot::PayTheClears(gear, stage);
+    const Holdings after = Held(), paid = Paid(levels);
+    for (const MoneyType type : Counted)
+        EXPECT_EQ(after.money.at(type) - before.money.at(type), paid.money.contains(type) ? paid.money.at(type) : 0)
+            << engine::EnumName(type);
+    EXPECT_EQ(after.scrolls - before.scrolls, paid.scrolls);
+    EXPECT_EQ(after.fragments - before.fragments, paid.fragments);
+    EXPECT_EQ(after.items - before.items, paid.items);
+}
+
+// A hard level opens with its own normal stage won, a nightmare one with its hard form too; the hard and nightmare
+// forms of the stages before are not on the way.
+INSTANTIATE_TEST_SUITE_P(Gear, BotGear,
+                         testing::Values(Case{Bot::Gear::Starter, 103001, {}}, Case{Bot::Gear::Earned, 101001, {}},
+                                         Case{Bot::Gear::Earned, 102001, FirstMap},
+                                         Case{Bot::Gear::Earned, 1020011, With(FirstMap, {102001})},
+                                         Case{Bot::Gear::Earned, 1020012, With(FirstMap, {102001, 1020011})}));
+
+TEST(BotGearTables, PayGemsOnTheFirstMap) {
+    // Otherwise the cases above would compare nothing with nothing.
+    Game::Boot();
+    EXPECT_GT(Paid(FirstMap).money[MoneyType::Gem], 0);
+    EXPECT_GT(Paid(FirstMap).fragments, 0);
+    Game::ShutDown();
+}
+
+TEST(BotStories, TakesTheCharactersStoryOrLeavesItBe) {
+    for (const Bot::Stories stories : {Bot::Stories::Taken, Bot::Stories::Refused}) {
+        Game::BootToHome();
+        Game::SetStoryChance(1);
+        Battlefield::Start(103002);
+        const Bot::Outcome outcome = Bot::Play(Bot::Style::Playing, {}, stories);
+        EXPECT_NE(outcome.result, "stuck");
+        EXPECT_EQ(outcome.stories, stories == Bot::Stories::Taken ? 1 : 0);
+        Game::ShutDown();
+    }
+}
+
+} // namespace
+} // namespace test
