@@ -50,7 +50,6 @@ private:
     const float valueWidth;
 };
 
-/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
 /// One modifier: its source's icon and name, its kind, its value and what it adds to the stat. Where the values are
 /// narrow (`valueWidth` under 120), the kind and the values go under the source.
 class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
@@ -183,7 +182,7 @@ struct StatInspectorParts {
             const engine::Ref<const ISource> source = modifier.Source();
             sourceAndStatModifierViews[i]->SetData(
                 source ? source->GetIconPath() : std::string(), source ? source->GetLocalizeName() : std::string(),
-                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(modifier.TotalAddInStat()));
+                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(entry->totalAddInStat[i]));
         }
         sourceAndStatModifierContainer->Show();
     }
