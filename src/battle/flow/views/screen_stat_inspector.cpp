@@ -79,10 +79,15 @@ private:
         name = Theme::Text(source).AlignLeft().FillX();
         engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
         kind = Theme::Caption(figures).AlignLeft();
-        if (compact)
-            kind->FillX();
-        else
+        if (compact) {
+            // A kind's class name is one word: on a narrow row it shrinks rather than breaks.
+            engine::TextStyle style = kind->Style();
+            style.wrap = false;
+            style.minSize = 12;
+            kind->SetStyle(style).FillX();
+        } else {
             kind->Width(valueWidth * 1.6f);
+        }
         const float figure = valueWidth * (compact ? 0.7f : 0.8f);
         value = Theme::Value(figures).Width(figure);
         added = Theme::Value(figures).Width(figure);
