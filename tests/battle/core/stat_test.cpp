@@ -97,11 +97,12 @@ TEST(Stat, EachModifierAddsWhatItCountsFor) {
         return modifier;
     };
     const ModifierPtr tenth = add(BasePercent, 0.1f), five = add(BaseAdd, 5), half = add(TotalPercent, 0.5f),
-                      three = add(TotalAdd, 3), beaten = add(BaseAdd, 2, false), lone = U::GetRpgStatModifier(BaseAdd, 9);
+                      three = add(TotalAdd, 3), beaten = add(BaseAdd, 2, false),
+                      lone = U::GetRpgStatModifier(BaseAdd, 9);
     stats->UpdateStatModifiers();
     const RPGAttribute& attack = *stats->GetStat(Attack);
-    const std::pair<const ModifierPtr*, float> cases[] = {
-        {&tenth, 10}, {&five, 5}, {&half, 57.5f}, {&three, 3}, {&beaten, 0}, {&lone, 0}};
+    const std::pair<const ModifierPtr*, float> cases[] = {{&tenth, 10}, {&five, 5},   {&half, 57.5f},
+                                                          {&three, 3},  {&beaten, 0}, {&lone, 0}};
     float sum = 0;
     for (const auto& [modifier, added] : cases) {
         EXPECT_FLOAT_EQ(attack.AddedBy(**modifier), added) << static_cast<int>((*modifier)->Kind());

@@ -105,6 +105,11 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
         {"Cheat Win Lose", {"1"}, {}, [] { return !Game::IsPresent("screen_victory"); }},
+        {"Cheat Coin",
+         {"100"},
+         {},
+         [coin = EconomyInGameService::GetCoin()] { return EconomyInGameService::GetCoin() == coin; }},
+        {"Cheat Wave", {"3"}, {}, [wave = ModeService::CurrentWave()] { return ModeService::CurrentWave() == wave; }},
     };
     for (const auto& each : cases) {
         Use(each.title, each.inputs, each.picked);
