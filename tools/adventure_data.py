@@ -7,7 +7,8 @@ With --check nothing is written: the tables that differ from what it would write
 
 The node map is a climb of rows through three regions; each battle row offers three or four battles, and the rows
 between offer a chest, a shrine, a shop, a gate or a hero. The battles are fought on the maps of the first world's
-campaign stages, by five nights of their own: the first two, the middle and the last two nights of the stage (of its
+campaign stages (the first region's on its first two maps, the second's on the next five, the third's on the last
+five), by five nights of their own: the first two, the middle and the last two nights of the stage (of its
 hard form in the last third of the climb), from its spawn points, so that they fit the map. The battle's enemies take
 the level of the player's furthest campaign stage as it is played. A battle draws its blessings and curses from one
 table, and a shrine slot offers a small shrine, for a video, and a big one, for gems. BUILD is the folder
@@ -72,7 +73,7 @@ def money(kind, number):
 
 
 def node_map():
-    rows, battles, chests, shrines, shops, heroes, gates = [], 0, 0, 0, 0, 0, 0
+    rows, battles, chests, shrines, shops, heroes, gates = [], [], 0, 0, 0, 0, 0
     for order, line in enumerate(PLAN.strip().splitlines(), start=1):
         region, *marks = line.split()
         region = int(region)
@@ -83,8 +84,8 @@ def node_map():
             if kind == "Battle":
                 # Blessings and curses grow with the climb; a hard battle draws one more of each.
                 hard = mark == "B!"
-                values = [battles, min(2, region - 1 + hard), min(2, region - 1 + hard), 1 if hard else 0]
-                battles += 1
+                values = [len(battles), min(2, region - 1 + hard), min(2, region - 1 + hard), 1 if hard else 0]
+                battles.append(region)
             elif kind == "Chest":
                 chests += 1
                 values = [chests]
@@ -106,18 +107,25 @@ def node_map():
     return rows, battles, chests, shrines, shops, heroes, gates
 
 
-def stages_for(battles, levels):
-    """For each template, the campaign stage of each battle index: the climb goes from the first world's maps to the
-    second's, and each template starts on another map of the world."""
+# The campaign maps of the first world whose stages each region's battles are fought on. The first region keeps to
+# the first two maps, which a player who has just opened the adventure can hold; the later regions ask for the gear
+# that the campaign's later maps pay for.
+REGION_MAPS = {1: range(1, 3), 2: range(3, 8), 3: range(8, 13)}
+
+
+def stages_for(battle_regions, levels):
+    """For each template, the campaign stage of each battle index: each region climbs steadily through the stages of
+    its maps, and each template starts a stage further on."""
     normal = [level["stageId"] for level in levels
               if level["stageId"] < 200000 and level["stageId"] % 1000 >= 3]
     templates = []
     for template in range(1, TEMPLATES + 1):
         ids = []
-        for index in range(battles):
-            # A steady climb through the list, shifted by the template.
-            position = min(len(normal) - 1, (index * len(normal)) // battles + (template - 1) * 2)
-            ids.append(normal[position])
+        for region in sorted(set(battle_regions)):
+            pool = [stage for stage in normal if stage // 1000 % 100 in REGION_MAPS[region]]
+            count = battle_regions.count(region)
+            for index in range(count):
+                ids.append(pool[min(len(pool) - 1, (index * len(pool)) // count + template - 1)])
         templates.append({"id": template, "templates": [{"idTemplate": stage} for stage in ids]})
     return templates
 

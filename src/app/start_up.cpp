@@ -109,6 +109,8 @@ engine::Task<> StartLogic() {
     QuestService::SyncQuest();
     RatingService::Init();
     SendLevelRefund(ItemService::Init());
+    // A spin whose run ended before the wheel stopped is paid now.
+    LuckyWheelService::FinishSpin({}, false);
 
     co_await engine::WaitFrames(1);
     MoneyService::StartThread();

@@ -2,6 +2,7 @@
 // that is missing shows up here, without a frame being drawn, rather than as a fault in the middle of a battle.
 #include "core/economy/resource.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/localization.h"
 #include "engine/base/enum.h"
 #include "engine/data/assets.h"
 #include "engine/draw/picture.h"
@@ -43,8 +44,8 @@ bool IsPath(std::string_view text) {
     return false;
 }
 
-/// Adds "file: field: path" for each path that the value names and the build lacks, and for each reward whose icon
-/// is missing.
+/// Adds "file: field: path" for each path that the value names and the build lacks, for each reward whose icon is
+/// missing, and for each money reward without its name or description, which its info window shows.
 void Walk(const Json& value, std::string_view field, const std::string& file, std::vector<std::string>& missing) {
     const auto check = [&](std::string_view text, std::string_view key) {
         std::string path;
@@ -74,6 +75,11 @@ void Walk(const Json& value, std::string_view field, const std::string& file, st
                 parsed ? Resource{*parsed, static_cast<int>(*id->If<std::int64_t>())}.ResourceKey() : "";
             if (!IsBuilt(icon))
                 missing.push_back(fmt::format("{}: reward: {} {}", file, *type->If<std::string>(), icon));
+            if (parsed == ResourceType::MoneyType)
+                for (const std::string& key : {fmt::format("money_{}", *id->If<std::int64_t>()),
+                                               fmt::format("description_money_{}", *id->If<std::int64_t>())})
+                    if (!Localization::Has("money", key))
+                        missing.push_back(fmt::format("{}: reward: the text {}", file, key));
         }
     }
 }
@@ -146,10 +152,11 @@ TEST_F(Content, AFieldThatNamesWhatIsNotBuiltIsCaught) {
         {"resType": "MoneyType", "resId": 1, "resNumber": 5}, {"resType": "MoneyType", "resId": 999}]})");
     Walk(table, "", "table", missing);
     EXPECT_THAT(missing,
-                testing::ElementsAre("table: rig: Graphics/Rigs/unit_nobody", "table: sound: Audio/SoundUI/sfx_ui_none",
-                                     "table: rows: Graphics/Lands/meadow/no_such_tree",
-                                     "table: template: GamePlay/Enemy/no_such_blow",
-                                     "table: reward: MoneyType Graphics/IconCurrency/currency_icon_999"));
+                testing::ElementsAre(
+                    "table: rig: Graphics/Rigs/unit_nobody", "table: sound: Audio/SoundUI/sfx_ui_none",
+                    "table: rows: Graphics/Lands/meadow/no_such_tree", "table: template: GamePlay/Enemy/no_such_blow",
+                    "table: reward: MoneyType Graphics/IconCurrency/currency_icon_999",
+                    "table: reward: the text money_999", "table: reward: the text description_money_999"));
 }
 
 /// What the game makes from a row's id rather than reads as a path.

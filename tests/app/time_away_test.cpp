@@ -1,12 +1,9 @@
 #include "core/events/events.h"
 #include "core/time/player_time.h"
 #include "core/time/time_utils.h"
-#include "platform/paths.h"
 #include "support/game_test.h"
 #include "support/scratch.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/visits.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -23,38 +20,6 @@ void StayAtHome() {
     Game::SkipTutorials();
     Game::Until("screen_main_menu");
     Game::Wait(3);
-}
-
-/// Runs a visit to the game in a process of its own, since the services keep their state, on the case's one data
-/// folder, and answers what `visit` wrote down.
-std::string Visit(std::int64_t clock, std::string (*visit)()) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        std::string answer;
-        try {
-            setenv("TZ", "UTC", 1);
-            tzset();
-            platform::Paths::UseDataFolder(ScratchFolder() / "data");
-            Game::Boot({.clock = clock});
-            answer = visit();
-            Game::ShutDown();
-        } catch (const std::exception& error) {
-            answer = std::string("error: ") + error.what();
-        }
-        [[maybe_unused]] const auto written = write(pipeEnds[1], answer.data(), answer.size());
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(read));
-    close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
-    return answer;
 }
 
 /// The resets that a visit hears, then the days on which the weekly and monthly periods end, counting the day of
@@ -95,6 +60,8 @@ TEST(TimeAway, ResetsComeOnceForTheDaysWeeksAndMonthsMissed) {
         // Back on the clock is no new day; its whole days from the first visit are -1, a day of play of their own.
         {"the clock set back a day", {Noon - Day}, "| 7 30 | 2"},
         {"the clock set back, then on again", {Noon - Day, Noon + Day}, "day | 7 30 | 3"},
+        // Nor is the day of the first visit, when the clock comes back to it: its resets came already.
+        {"the clock set back, then back on the first day", {Noon - Day, Noon}, "| 7 30 | 2"},
     };
     for (const Away& away : cases) {
         std::filesystem::remove_all(ScratchFolder() / "data");

@@ -146,6 +146,12 @@ void Rescan() {
     Row("rescan_ms", Median(times));
 }
 
+/// One logic frame of those that a night scene times, apart so that a profiler can count only these:
+/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*' duskhold_bench night_300`.
+[[gnu::noinline]] void TimedFrame() {
+    test::Game::Step();
+}
+
 /// The Divine weapon, artifact, mount and hero whose perks fire the most: an aura on the hero's target, meteors that
 /// leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as he is.
 void WearDivinePerks() {
@@ -639,7 +645,7 @@ void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
     std::vector<double> times;
     for (int frame = 0; frame < 1200; ++frame) {
         const double start = ThreadMilliseconds();
-        test::Game::Step();
+        TimedFrame();
         times.push_back(ThreadMilliseconds() - start);
         topUp();
     }

@@ -16,6 +16,7 @@
 #include "meta/adventure/relic_config.h"
 #include "meta/adventure/shrine_service.h"
 #include "meta/campaign/mode_service.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -79,8 +80,11 @@ struct Tally {
     int relicsBought = 0;
     int relicsUsed = 0;
     int gemsOnEntries = 0;
-    /// The visit on which the summit was passed; 0 while it has not been.
-    int summitVisit = 0;
+    /// The row of the last defeat, and the places of it that were lost, a bit each.
+    int lostRow = 0;
+    int lostPlaces = 0;
+    /// The day of the season on which the summit was passed; 0 while it has not been.
+    int summitDay = 0;
     /// The season's countdown ended on the climb's screen, and the next season opened at the foot.
     bool ended = false;
     /// The bot has stopped: the season ended, or something stuck.
@@ -94,17 +98,17 @@ Tally LoadTally() {
     if (const char* kept = std::getenv(tallyKey)) {
         std::istringstream in(kept);
         in >> tally.season >> tally.visits >> tally.done >> tally.won >> tally.lost >> tally.stuck >> tally.deadEnds >>
-            tally.relicsBought >> tally.relicsUsed >> tally.gemsOnEntries >> tally.summitVisit >> tally.ended >>
-            tally.over;
+            tally.relicsBought >> tally.relicsUsed >> tally.gemsOnEntries >> tally.summitDay >> tally.ended >>
+            tally.over >> tally.lostRow >> tally.lostPlaces;
     }
     return tally;
 }
 
 void KeepTally(const Tally& tally) {
     const std::string kept =
-        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d}", tally.season, tally.visits, tally.done, tally.won,
-                    tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries,
-                    tally.summitVisit, tally.ended, tally.over);
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {}", tally.season, tally.visits, tally.done,
+                    tally.won, tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed,
+                    tally.gemsOnEntries, tally.summitDay, tally.ended, tally.over, tally.lostRow, tally.lostPlaces);
     setenv(tallyKey, kept.c_str(), 1);
 }
 
@@ -165,7 +169,7 @@ void OpenMap() {
         Player::Tap("adventure_btn");
         Game::StepUntil([] { return Game::IsPresent(ModalKey::ScreenAdventureMode); }, 5);
     }
-    throw Stuck{"the climb does not open from home"};
+    throw Stuck{fmt::format("the climb does not open from home, under {}", TopWindow())};
 }
 
 const AdventureProgressModel& Row(int row) {
@@ -188,8 +192,10 @@ Draw DrawOf(int row, int slot) {
     return draw;
 }
 
-/// The place the bot takes on the current row; none where no place may be taken, a dead end.
-std::optional<AdventureSlotDetail> Choose(Path path, int row, bool lostHere) {
+/// The place the bot takes on the current row; none where no place may be taken, a dead end. After a defeat on the
+/// row it tries the easiest battle that it has not lost there yet, as a player would, and once it has lost them all it
+/// starts over.
+std::optional<AdventureSlotDetail> Choose(Path path, int row, int lostPlaces) {
     std::vector<AdventureSlotDetail> open;
     for (const AdventureSlotDetail& detail : Row(row).details)
         if (detail.slotType != Slot::Null && detail.slotType != Slot::Normal &&
@@ -197,23 +203,26 @@ std::optional<AdventureSlotDetail> Choose(Path path, int row, bool lostHere) {
             open.push_back(detail);
     if (open.empty())
         return std::nullopt;
-    // After a defeat the bot looks for the easiest battle of the row, as a player would.
-    const Path rule = lostHere ? Path::Safe : path;
+    std::vector<AdventureSlotDetail> untried = open;
+    std::erase_if(untried, [&](const AdventureSlotDetail& detail) { return (lostPlaces >> detail.slot) & 1; });
+    if (untried.empty())
+        untried = open;
+    const Path rule = lostPlaces ? Path::Safe : path;
     const auto risk = [&](const AdventureSlotDetail& detail) {
         const Draw draw = DrawOf(row, detail.slot);
         return std::pair{detail.Difficulty(), draw.curses - draw.blessings};
     };
     switch (rule) {
-    case Path::Left: return open.front();
-    case Path::Right: return open.back();
-    case Path::Safe: return *std::ranges::min_element(open, {}, risk);
+    case Path::Left: return untried.front();
+    case Path::Right: return untried.back();
+    case Path::Safe: return *std::ranges::min_element(untried, {}, risk);
     case Path::Bold:
-        return *std::ranges::max_element(open, {}, [&](const AdventureSlotDetail& detail) {
+        return *std::ranges::max_element(untried, {}, [&](const AdventureSlotDetail& detail) {
             const Draw draw = DrawOf(row, detail.slot);
             return std::pair{detail.Difficulty(), draw.blessings + draw.curses};
         });
     }
-    return open.front();
+    return untried.front();
 }
 
 /// Opens the place's window, or acts at once for a place that has none, by a tap on the map.
@@ -279,6 +288,13 @@ int UseRelics(int night) {
             throw Stuck{fmt::format("the relic {} was not used", relic.id)};
     }
     return used;
+}
+
+/// The day of the season, from 1.
+int SeasonDay() {
+    constexpr std::int64_t days = platform::AdventureSeasonSeconds / TimeUtils::SecondsPerDay;
+    const std::int64_t left = AdventureService::GetSecondsLeft();
+    return static_cast<int>(std::max<std::int64_t>(1, days - (left - 1) / TimeUtils::SecondsPerDay));
 }
 
 /// Whether the season's last day has come, on which the gems left are worth spending on entries.
@@ -404,7 +420,9 @@ NodeResult OpenGate(int row, const AdventureSlotDetail& place) {
     if (Game::IsPresent("open_gate_btn"))
         Player::Tap("open_gate_btn");
     int videos = 0;
-    while (AdventureService::GetHighestNode() == row && AdventureService::CanSpeedUpAds()) {
+    // A video that takes the rest of the time off lets the gate's window pass the row a moment later.
+    while (!Game::StepUntil([&] { return AdventureService::GetHighestNode() > row; }, 1) &&
+           AdventureService::CanSpeedUpAds() && Game::IsPresent(ModalKey::ScreenAdventureNodeGate)) {
         Player::WaitUntilReady();
         Player::Tap("speed_up_ads_btn");
         WatchVideo();
@@ -445,19 +463,20 @@ std::string KindName(Slot kind) {
 /// Plays nodes from the row the player stands on until the map is finished, `nodes` have been played, or the bot has
 /// to wait for a ticket or a gate. Answers whether it has to wait.
 bool Climb(Path path, int nodes, Tally& tally) {
-    int lostOn = 0;
     for (int played = 0; played < nodes && !AdventureService::IsMapFinished(); ++played) {
         OpenMap();
         const int row = AdventureService::GetHighestNode();
-        const std::optional<AdventureSlotDetail> place = Choose(path, row, lostOn == row);
+        if (tally.lostRow != row)
+            tally.lostRow = row, tally.lostPlaces = 0;
+        const std::optional<AdventureSlotDetail> place = Choose(path, row, tally.lostPlaces);
         if (!place) {
             ++tally.deadEnds;
-            fmt::print("row {} dead end: no place of the row may be taken\n", row);
+            fmt::print("row {} dead end: no place of the row may be taken day {}\n", row, SeasonDay());
             tally.over = true;
             return false;
         }
         const int gems = engine::Truncate(MoneyService::Balance(MoneyType::Gem));
-        NodeResult node = PlayNode(path, row, *place, lostOn == row, tally);
+        NodeResult node = PlayNode(path, row, *place, tally.lostPlaces != 0, tally);
         const bool passed = AdventureService::GetHighestNode() > row;
         if (node.result == "won" && !passed)
             node = {"dead end", "the victory did not pass the row; " + node.detail};
@@ -467,24 +486,24 @@ bool Climb(Path path, int nodes, Tally& tally) {
             node = {"stuck", "a defeat passed the row; " + node.detail};
         if (node.result != "waits")
             fmt::print("row {} slot {} {} {} {} gems {} day {}\n", row, place->slot, KindName(place->slotType),
-                       node.result, node.detail, gems, tally.visits);
+                       node.result, node.detail, gems, SeasonDay());
         if (node.result == "waits") {
             fmt::print("row {} slot {} {} waits: {} day {}\n", row, place->slot, KindName(place->slotType), node.detail,
-                       tally.visits);
+                       SeasonDay());
             return true;
         }
         ++tally.done;
         tally.won += node.result == "won" ? 1 : 0;
         tally.lost += node.result == "lost" ? 1 : 0;
         if (node.result == "lost")
-            lostOn = row;
+            tally.lostPlaces |= 1 << place->slot;
         if (node.result == "dead end" || node.result == "stuck") {
             ++(node.result == "stuck" ? tally.stuck : tally.deadEnds);
             tally.over = true;
             return false;
         }
-        if (AdventureService::IsMapFinished() && !tally.summitVisit)
-            tally.summitVisit = tally.visits;
+        if (AdventureService::IsMapFinished() && !tally.summitDay)
+            tally.summitDay = SeasonDay();
     }
     return false;
 }
@@ -493,7 +512,7 @@ void PrintSummary(const Tally& tally) {
     fmt::print("season {}: {} rows, {} nodes done, {} won, {} lost, {} stuck, {} dead ends, summit {}, {} visits, "
                "relics bought {} used {}, gems on entries {}, season's end {}\n",
                tally.season, AdventureService::GetNodeCount(), tally.done, tally.won, tally.lost, tally.stuck,
-               tally.deadEnds, tally.summitVisit ? fmt::format("on visit {}", tally.summitVisit) : "not reached",
+               tally.deadEnds, tally.summitDay ? fmt::format("on day {}", tally.summitDay) : "not reached",
                tally.visits, tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries,
                tally.ended ? "reached" : "not reached");
 }
@@ -515,6 +534,10 @@ void SeeTheSeasonEnd(Tally& tally) {
 /// A move of the wall clock to that time and a new process: the player comes back then.
 [[noreturn]] void ComeBackAt(std::int64_t time, Tally& tally) {
     KeepTally(tally);
+    if (std::getenv("BOT_DEBUG"))
+        fmt::print(stderr, "back at {} from {} (clock {}, gmt {}, season's end {})\n", time, Now(),
+                   platform::Clock::UnixSeconds(), TimeService::GetCurrentTimeGmt0(),
+                   AdventureService::GetEventData()->endTime);
     platform::Clock::Advance(static_cast<double>(std::max<std::int64_t>(time - platform::Clock::UnixSeconds(), 1)));
     throw Restart{.sameLine = true};
 }
@@ -524,16 +547,21 @@ void PlaySeason(Path path) {
     if (tally.over)
         return;
     Player::WaitUntilReady();
-    // The season is read once the clock and the remote configuration are in.
-    Game::StepUntil([] { return AdventureService::GetEventData() && AdventureService::CanEnterAdventure(); }, 20);
-    if (tally.season.empty())
-        tally.season = SeasonId();
     ++tally.visits;
     try {
-        if (SeasonId() != tally.season) {
-            // The season ended while the player was away, which the last visit was to see on its screen.
+        // The season is read, and the time known, once the clocks and the remote configuration are in.
+        if (!Game::StepUntil(
+                [] {
+                    return !TimeService::IsOffline() && AdventureService::GetEventData() &&
+                           AdventureService::CanEnterAdventure();
+                },
+                20))
+            throw Stuck{"the clock or the season does not come in"};
+        if (tally.season.empty())
+            tally.season = SeasonId();
+        // The season ended while the player was away, which the last visit was to see on its screen.
+        if (SeasonId() != tally.season)
             throw Stuck{fmt::format("the season {} ended unseen", tally.season)};
-        }
         const bool waits = Climb(path, MostNodesAVisit, tally);
         if (!tally.over) {
             const std::int64_t now = Now(), end = AdventureService::GetEventData()->endTime;
@@ -557,11 +585,11 @@ void PlaySeason(Path path) {
     } catch (const Stuck& stuck) {
         ++tally.stuck;
         tally.over = true;
-        fmt::print("row {} stuck: {} day {}\n", AdventureService::GetHighestNode(), stuck.why, tally.visits);
+        fmt::print("row {} stuck: {} day {}\n", AdventureService::GetHighestNode(), stuck.why, SeasonDay());
     } catch (const PlayError& fault) {
         ++tally.stuck;
         tally.over = true;
-        fmt::print("row {} stuck: {} day {}\n", AdventureService::GetHighestNode(), fault.what(), tally.visits);
+        fmt::print("row {} stuck: {} day {}\n", AdventureService::GetHighestNode(), fault.what(), SeasonDay());
     }
     KeepTally(tally);
     PrintSummary(tally);

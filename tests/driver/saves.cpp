@@ -53,6 +53,7 @@ const Change changedByStartUp[] = {
     {{"PlayerTime", "1"}},  // the start of this time online
     {{"PlayerTime", "9"}},  // seconds online today
     {{"PlayerTime", "10"}}, // and in all
+    {{"PlayerTime", "11"}}, // the latest time the game has seen
     {{"PlayerMoney", "0", "Stamina", "2"}},
     {{"PlayerMoney", "0", "AdventureTicket", "2"}},
     {{"PlayerAdventureMode", "LastTimeRestoreTicket"}},

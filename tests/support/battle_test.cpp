@@ -1,9 +1,11 @@
 #include "support/battle_test.h"
 
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_service.h"
 #include "battle/core/damage.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
@@ -11,6 +13,20 @@
 namespace test {
 
 using namespace duskhold;
+
+float Silver() {
+    return EconomyInGameService::GetCoin();
+}
+
+BuildingList Of(int id) {
+    return BuildingService::GetBuildings(id);
+}
+
+RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
+    if (stat != RPGStatType::Attack || unit == BattleManager::MainHero())
+        return stat;
+    return unit->GetDamageType() == DamageType::MeleeDamage ? RPGStatType::MeleeDamage : RPGStatType::RangeDamage;
+}
 
 void BattleTest::StartBattle(int stageId, std::vector<SpawnDataConfig> waves) {
     for (int number = 0; SpawnDataConfig & wave : waves)

@@ -1,6 +1,7 @@
 /// A test case that plays a real battle: the real scene, map, buildings, hero and screen.
 #pragma once
 
+#include "battle/buildings/building_data_container.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "core/events/events.h"
@@ -12,6 +13,18 @@ namespace test {
 
 /// The first stage with no tutorial in it.
 inline constexpr int PlainStage = 101002;
+/// A stage of the first land on which every kind of building stands.
+inline constexpr int EveryKindStage = 104005;
+inline constexpr int Goblin = 11001;
+inline constexpr int MeleeTroop = 21001;
+inline constexpr int RangedTroop = 22001;
+
+/// The battle's silver.
+float Silver();
+/// The buildings of that id on the map.
+duskhold::BuildingList Of(int id);
+/// What a modifier on `Attack` lands on for this unit: a troop's attack is its melee or its ranged damage.
+duskhold::RPGStatType Landing(const duskhold::UnitPtr& unit, duskhold::RPGStatType stat);
 
 class BattleTest : public GameTest {
 protected:

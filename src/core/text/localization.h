@@ -43,6 +43,18 @@ std::string Get(std::string_view category, std::string_view key, const First& fi
     return Format(Get(category, key), first, rest...);
 }
 
+/// The texts of one table, for a file that reads many of them: `constexpr Localization::Table
+/// WheelText{"lucky_wheel"};` and then `WheelText("spin")`, or with values for its places, `WheelText("won", count)`.
+struct Table {
+    std::string_view category;
+
+    std::string operator()(std::string_view key) const { return Get(category, key); }
+    template <class First, class... Rest>
+    std::string operator()(std::string_view key, const First& first, const Rest&... rest) const {
+        return Get(category, key, first, rest...);
+    }
+};
+
 /// Whether the key is a text of the game, translated or not.
 bool Has(std::string_view category, std::string_view key);
 

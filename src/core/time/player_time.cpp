@@ -29,7 +29,7 @@ engine::Task<> ReportLogin() {
 void PlayerTimeData::Describe(engine::Fields& fields) {
     fields("0", lastTimeOnline)("1", startTimeOnline)("2", firstTimeOnline)("3", isSetFirstTimeOnline);
     fields("4", dayReten)("5", dayPlayList)("7", mileStoneResetWeeklyOnline)("8", mileStoneResetMonthlyOnline);
-    fields("9", timeStampOnlineADay)("10", timeStampOnline);
+    fields("9", timeStampOnlineADay)("10", timeStampOnline)("11", latestTimeOnline);
 }
 
 std::int64_t PlayerTime::GetCurrentTime() const {
@@ -37,11 +37,12 @@ std::int64_t PlayerTime::GetCurrentTime() const {
 }
 
 void PlayerTime::SetLastTimeOnline(std::int64_t time) {
-    const bool newDay =
-        TimeUtils::IsSet(dataBase.lastTimeOnline) && TimeUtils::IsNextDay(dataBase.lastTimeOnline, time);
+    const std::int64_t latest = GetLatestTimeOnline();
+    const bool newDay = TimeUtils::IsSet(latest) && TimeUtils::IsNextDay(latest, time);
     if (newDay)
         ResetFeatures(time);
     dataBase.lastTimeOnline = time;
+    dataBase.latestTimeOnline = std::max(latest, time);
     if (newDay)
         Save();
 }

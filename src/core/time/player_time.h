@@ -3,6 +3,7 @@
 /// away, each comes once.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/player/data_player.h"
@@ -26,6 +27,9 @@ struct PlayerTimeData {
     /// Seconds online, today and in all.
     std::int64_t timeStampOnlineADay = 0;
     std::int64_t timeStampOnline = 0;
+    /// The latest time online that the clock has shown. The last time online goes back with a clock set back; the
+    /// day's change is judged from this one, so that going back and on again is no new day.
+    std::int64_t latestTimeOnline = 0;
 
     void Describe(engine::Fields& fields);
 };
@@ -45,8 +49,10 @@ public:
     /// The number of different days played.
     int GetDayLogin() const { return static_cast<int>(dataBase.dayPlayList.size()); }
 
-    /// Announces the resets when `time` lies on a later day than the last time. Only then is it saved.
+    /// Announces the resets when `time` lies on a later day than the latest time online. Only then is it saved.
     void SetLastTimeOnline(std::int64_t time);
+    /// The latest time online that was recorded, whatever the clock has shown since: what the time away counts from.
+    std::int64_t GetLatestTimeOnline() const { return std::max(dataBase.lastTimeOnline, dataBase.latestTimeOnline); }
     /// Takes effect once in a player's life, and starts the weekly and monthly periods.
     void SetFirstTimeOnline(std::int64_t time);
     void AddTimeOnlineADay(std::int64_t seconds);

@@ -68,7 +68,8 @@ engine::Task<> TimeManager::FetchLocalTime() {
 }
 
 void TimeManager::SaveTime() {
-    previousVisit = Player().dataBase.lastTimeOnline;
+    // A clock set back since gives nothing for the time away, and going on again gives nothing twice.
+    previousVisit = Player().GetLatestTimeOnline();
     MoneyService::AddStaminaOffLine(previousVisit, *localTime);
     CoreLinks::Adventure().ticketsAway(previousVisit, *localTime);
     Player().SetLastTimeOnline(*localTime);

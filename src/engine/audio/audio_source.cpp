@@ -18,23 +18,21 @@ constexpr int channelCount = 16;
 /// The mixer library, opened with the device rather than linked, since it brings a decoder for every kind of sound.
 struct MixerLibrary {
     platform::SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-    decltype(&Mix_OpenAudio) openAudio = library.Find<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
-    decltype(&Mix_AllocateChannels) allocateChannels =
-        library.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_CloseAudio) closeAudio = library.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_Quit) quit = library.Find<decltype(Mix_Quit)>("Mix_Quit");
-    decltype(&Mix_LoadMUS) loadMusic = library.Find<decltype(Mix_LoadMUS)>("Mix_LoadMUS");
-    decltype(&Mix_FreeMusic) freeMusic = library.Find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
-    decltype(&Mix_PlayMusic) playMusic = library.Find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
-    decltype(&Mix_PlayingMusic) playingMusic = library.Find<decltype(Mix_PlayingMusic)>("Mix_PlayingMusic");
-    decltype(&Mix_GetMusicPosition) musicPosition =
-        library.Find<decltype(Mix_GetMusicPosition)>("Mix_GetMusicPosition");
-    decltype(&Mix_VolumeMusic) musicVolume = library.Find<decltype(Mix_VolumeMusic)>("Mix_VolumeMusic");
-    decltype(&Mix_LoadWAV) loadSound = library.Find<decltype(Mix_LoadWAV)>("Mix_LoadWAV");
-    decltype(&Mix_FreeChunk) freeSound = library.Find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(&Mix_GroupAvailable) freeChannel = library.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
-    decltype(&Mix_Volume) channelVolume = library.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(&Mix_PlayChannel) playChannel = library.Find<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_OpenAudio);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_AllocateChannels);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_CloseAudio);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_Quit);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_LoadMUS);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_FreeMusic);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_PlayMusic);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_PlayingMusic);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_GetMusicPosition);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_VolumeMusic);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_LoadWAV);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_FreeChunk);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_GroupAvailable);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_Volume);
+    DUSKHOLD_LIBRARY_FUNCTION(Mix_PlayChannel);
 };
 
 struct Mixer {
@@ -69,7 +67,7 @@ int MixerVolume(float volume) {
 
 void StopMusic() {
     if (mixer.music)
-        Mix().freeMusic(std::exchange(mixer.music, nullptr));
+        Mix().Mix_FreeMusic_(std::exchange(mixer.music, nullptr));
     mixer.streaming = {};
 }
 
@@ -80,10 +78,10 @@ void AudioSource::SetVolume(float newVolume) {
     if (!mixer.open)
         return;
     if (mixer.streaming.Get() == this)
-        Mix().musicVolume(MixerVolume(volume));
+        Mix().Mix_VolumeMusic_(MixerVolume(volume));
     for (int channel = 0; channel < channelCount; ++channel)
         if (mixer.channels[channel].Get() == this)
-            Mix().channelVolume(channel, MixerVolume(volume));
+            Mix().Mix_Volume_(channel, MixerVolume(volume));
 }
 
 void AudioSource::Play(std::string_view path) {
@@ -93,21 +91,21 @@ void AudioSource::Play(std::string_view path) {
     mixer.streaming = this;
     if (!mixer.open)
         return;
-    mixer.music = Mix().loadMusic(Assets::FileOf(path, ".ogg").c_str());
-    Mix().musicVolume(MixerVolume(volume));
+    mixer.music = Mix().Mix_LoadMUS_(Assets::FileOf(path, ".ogg").c_str());
+    Mix().Mix_VolumeMusic_(MixerVolume(volume));
     // The mixer joins a loop without a gap. A source that stops looping meanwhile is cut off in `OnUpdate`.
     position = 0;
     if (mixer.music)
-        Mix().playMusic(mixer.music, loop ? -1 : 0);
+        Mix().Mix_PlayMusic_(mixer.music, loop ? -1 : 0);
 }
 
 void AudioSource::OnUpdate() {
     if (!mixer.music || mixer.streaming.Get() != this || Time::Frame() % 6 != 0)
         return;
-    const bool ended = !Mix().playingMusic();
-    const double before = std::exchange(position, Mix().musicPosition(mixer.music));
+    const bool ended = !Mix().Mix_PlayingMusic_();
+    const double before = std::exchange(position, Mix().Mix_GetMusicPosition_(mixer.music));
     if (ended && loop)
-        Mix().playMusic(mixer.music, -1);
+        Mix().Mix_PlayMusic_(mixer.music, -1);
     else if (!loop && (ended || position < before))
         Stop();
 }
@@ -128,13 +126,13 @@ void AudioSource::PlayOnce(std::string_view path) {
         return;
     const auto [entry, isNew] = mixer.sounds.try_emplace(lastSound);
     if (isNew)
-        entry->second = Mix().loadSound(Assets::FileOf(path, ".ogg").c_str());
-    const int channel = Mix().freeChannel(-1);
+        entry->second = Mix().Mix_LoadWAV_(Assets::FileOf(path, ".ogg").c_str());
+    const int channel = Mix().Mix_GroupAvailable_(-1);
     if (!entry->second || channel < 0)
         return;
     mixer.channels[channel] = this;
-    Mix().channelVolume(channel, MixerVolume(volume));
-    Mix().playChannel(channel, entry->second, 0);
+    Mix().Mix_Volume_(channel, MixerVolume(volume));
+    Mix().Mix_PlayChannel_(channel, entry->second, 0);
 }
 
 bool Audio::Open() {
@@ -144,9 +142,10 @@ bool Audio::Open() {
         Log::Warning(fmt::format("There is no sound: {}", error));
         return false;
     }
-    mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    mixer.open =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix().Mix_OpenAudio_(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (mixer.open)
-        Mix().allocateChannels(channelCount);
+        Mix().Mix_AllocateChannels_(channelCount);
     else
         Log::Warning(fmt::format("There is no sound: {}", SDL_GetError()));
     return mixer.open;
@@ -156,9 +155,9 @@ void Audio::Close() {
     StopMusic();
     if (mixer.open) {
         for (const auto& [path, sound] : mixer.sounds)
-            Mix().freeSound(sound);
-        Mix().closeAudio();
-        Mix().quit();
+            Mix().Mix_FreeChunk_(sound);
+        Mix().Mix_CloseAudio_();
+        Mix().Mix_Quit_();
     }
     mixer = {};
 }

@@ -199,8 +199,19 @@ void ValidAdventureMode() {
         return;
     }
     if (Module().GetEventId() != eventData->eventId) {
+        // A season that ends before the one under way is an earlier one, as a clock set back finds: it clears
+        // nothing, and does not open.
+        if (Module().GetEventId() && TimeUtils::IsSet(Module().GetSeasonEndTime()) &&
+            eventData->endTime < Module().GetSeasonEndTime()) {
+            canEnterAdventure = false;
+            return;
+        }
         ResetData();
         Module().SetEventId(eventData->eventId);
+        Module().SetSeasonEndTime(eventData->endTime);
+        Module().Save();
+    } else if (Module().GetSeasonEndTime() != eventData->endTime) {
+        Module().SetSeasonEndTime(eventData->endTime);
         Module().Save();
     }
     canEnterAdventure = NowGmt() < eventData->endTime;

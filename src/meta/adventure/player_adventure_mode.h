@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/game_constant.h"
 #include "core/player/data_player.h"
 #include "engine/base/ordered_map.h"
 
@@ -43,11 +44,13 @@ struct PlayerAdventureModeData {
     std::int64_t LastTimeRestoreTicket = 0;
     /// 2147483647 once a pass is taken.
     int maxTicket = 0;
+    /// GMT+0 end of the season of `EventId`; unset in a record of before it was kept.
+    std::int64_t SeasonEndTime = GameConstant::NULL_NUMBER;
 };
 BOOST_DESCRIBE_STRUCT(PlayerAdventureModeData, (),
                       (EventId, HeroIdSelected, BattleSelected, StageIdSelected, HighestNode, BattleNodePassed,
                        GateSpeedupNumber, GateEndTime, ShopPurchased, ShrineOwned, inventoryAdventureRelics,
-                       ChestIdClaimed, GoldPass, DiamondPass, LastTimeRestoreTicket, maxTicket))
+                       ChestIdClaimed, GoldPass, DiamondPass, LastTimeRestoreTicket, maxTicket, SeasonEndTime))
 
 /// Stored under the key `PlayerAdventureMode`. Operations that say nothing about it save.
 class PlayerAdventureMode final : public DataPlayerBaseGeneric<PlayerAdventureModeData> {
@@ -57,6 +60,9 @@ public:
     const std::optional<std::string>& GetEventId() const { return dataBase.EventId; }
     /// Not saved.
     void SetEventId(std::string id) { dataBase.EventId = std::move(id); }
+    std::int64_t GetSeasonEndTime() const { return dataBase.SeasonEndTime; }
+    /// Not saved.
+    void SetSeasonEndTime(std::int64_t time) { dataBase.SeasonEndTime = time; }
 
     int GetHighestNode() const { return dataBase.HighestNode; }
     /// Records `slot` for the current row (with -1, the slot last clicked), then moves to row `node` (with -1, the next

@@ -80,6 +80,18 @@ int DrawAndReset() {
     return slot;
 }
 
+/// The wheel is to turn; what it pays is kept in the frame that charges for it, so that a run that ends before the
+/// wheel stops leaves it to the next start.
+void Begin(Spin spin) {
+    const std::vector<LuckyWheelSubConfig>& slots = Slots();
+    std::vector<Reward> rewards;
+    for (const int slot : spin.slots)
+        if (slot < std::ssize(slots))
+            rewards.push_back(slots[slot].GetReward());
+    Wheel().SetUnpaidRewards(RewardsService::FixDuplicateRewards(rewards));
+    spinning = std::move(spin);
+}
+
 } // namespace
 
 const LuckyWheelConfig* GetLuckyWheelConfigs() {
@@ -182,7 +194,7 @@ std::optional<Spin> StartSpin() {
     }
     AddSpinCount();
     ResetBonusRate(target);
-    spinning = Spin{{target}, false};
+    Begin({{target}, false});
     return spinning;
 }
 
@@ -204,7 +216,7 @@ std::optional<Spin> StartSpin10() {
     for (int draw = 1; draw < 10; ++draw)
         if (const int slot = DrawAndReset(); slot >= 0)
             spin.slots.push_back(slot);
-    spinning = spin;
+    Begin(std::move(spin));
     return spinning;
 }
 
@@ -227,7 +239,7 @@ bool StartFreeSpin(std::function<void(const Spin&)> started) {
         SetFreeCount(GetFreeCount() - 1);
         AddSpinCount();
         ResetBonusRate(target);
-        spinning = Spin{{target}, false};
+        Begin({{target}, false});
         if (started)
             started(*spinning);
     });
@@ -235,21 +247,17 @@ bool StartFreeSpin(std::function<void(const Spin&)> started) {
 }
 
 std::vector<Reward> FinishSpin(RewardToken source, bool showPopup) {
-    if (!spinning)
+    spinning.reset();
+    std::vector<Reward> rewards = Wheel().GetUnpaidRewards();
+    if (rewards.empty())
         return {};
-    const Spin spin = *std::exchange(spinning, std::nullopt);
-    const std::vector<LuckyWheelSubConfig>& slots = Slots();
-    std::vector<Reward> rewards;
-    for (const int slot : spin.slots)
-        if (slot < std::ssize(slots))
-            rewards.push_back(slots[slot].GetReward());
-    rewards = RewardsService::FixDuplicateRewards(rewards);
-    if (!rewards.empty())
-        RewardsService::RecieveManyRewards(rewards, {.type = PurchaseType::Currency,
-                                                     .source = LocationTracking::LuckyWheel,
-                                                     .sourceId = LocationTracking::LuckyWheel,
-                                                     .sourceObject = source,
-                                                     .showPopup = showPopup});
+    // Granted in the frame that forgets them, so that they come once.
+    Wheel().SetUnpaidRewards({});
+    RewardsService::RecieveManyRewards(rewards, {.type = PurchaseType::Currency,
+                                                 .source = LocationTracking::LuckyWheel,
+                                                 .sourceId = LocationTracking::LuckyWheel,
+                                                 .sourceObject = source,
+                                                 .showPopup = showPopup});
     return rewards;
 }
 

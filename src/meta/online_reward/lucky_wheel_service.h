@@ -3,7 +3,8 @@
 ///
 /// A wheel's slot grows likelier with every spin that misses it and falls back to its base when hit. A spin is drawn
 /// and paid for when it is pressed, and granted when the wheel stops, or at once when the wheel cannot finish: its
-/// window gone, or the game quitting.
+/// window gone, or the game quitting. What it pays is saved with its price, so a run that ends before the wheel stops,
+/// however it ends, leaves the grant to the next start.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +72,8 @@ std::optional<Spin> StartSpin10();
 /// The day's free spin, for a video: refused while a spin is under way or once it has been used. When the video has
 /// been watched it draws like a single spin, without a chip, and calls `started`.
 bool StartFreeSpin(std::function<void(const Spin&)> started);
-/// Grants the spin under way, once, merged; answers what it paid.
+/// Grants the spin under way, or the one that a run which ended before its wheel stopped left, once, merged; answers
+/// what it paid.
 std::vector<Reward> FinishSpin(RewardToken source, bool showPopup);
 
 // The play-time rewards.

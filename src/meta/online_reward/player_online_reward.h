@@ -17,8 +17,10 @@ struct LuckyWheelData {
     int spinCount = 0;
     /// By slot: spins since the slot was last hit.
     engine::OrderedMap<int, int> bonusRateDict;
+    /// What the spin under way pays, kept with its price: the wheel is turning, or the run ended before it stopped.
+    std::vector<Reward> unpaidRewards;
 };
-BOOST_DESCRIBE_STRUCT(LuckyWheelData, (), (groupId, freeCount, spinCount, bonusRateDict))
+BOOST_DESCRIBE_STRUCT(LuckyWheelData, (), (groupId, freeCount, spinCount, bonusRateDict, unpaidRewards))
 
 class PlayerLuckyWheel final : public DataPlayerBaseGeneric<LuckyWheelData> {
 public:
@@ -40,6 +42,11 @@ public:
     }
     void AddSpinCount() { AddSpins(1); }
     void AddSpin10Count() { AddSpins(10); }
+    const std::vector<Reward>& GetUnpaidRewards() const { return dataBase.unpaidRewards; }
+    void SetUnpaidRewards(std::vector<Reward> rewards) {
+        dataBase.unpaidRewards = std::move(rewards);
+        Save();
+    }
 
 private:
     void InitData() override;

@@ -12,6 +12,7 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
 #include "meta/perks/perk_events.h"
+#include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
 
 namespace duskhold {
@@ -20,13 +21,7 @@ namespace {
 using namespace UnitEventName;
 using Hit = DamagePtr;
 
-bool IsAlive(const UnitPtr& unit) {
-    return unit && !BattleManager::IsDie(unit->UniqueId());
-}
-
-engine::Vec2 Feet(const UnitBattleInterface& unit) {
-    return unit.View().Transform(UnitView::EffectLeg).Position();
-}
+using PerkHelpers::Feet, PerkHelpers::IsAlive;
 
 /// A random enemy of the battle, or null.
 UnitPtr AnyEnemy() {
@@ -142,11 +137,7 @@ class PerkRare2002 final : public PerkRareLogic {
         }
         EffectInGameService::AddEffect(effect, unit);
     }
-    void PutAway() {
-        if (battleComponent)
-            battleComponent->SwitchOff();
-        battleComponent = nullptr;
-    }
+    void PutAway() { PerkHelpers::PutAway(battleComponent); }
     void OnFinishNight() override {
         thread.Dispose();
         PutAway();
@@ -216,11 +207,7 @@ class PerkRare2003 final : public PerkRareLogic {
         if (removeFromDivine)
             removeFromDivine(target);
     }
-    void PutAway() {
-        if (vfx)
-            vfx->SwitchOff();
-        vfx = nullptr;
-    }
+    void PutAway() { PerkHelpers::PutAway(vfx); }
     void OnFinishNight() override { PutAway(); }
     void OnRemove() override { PutAway(); }
 
@@ -265,11 +252,7 @@ class PerkDivine2003 final : public PerkDivineLogic {
     void RemoveBuffAura(const UnitPtr& target) {
         BattleManager::RemoveStat(target, RPGStatType::AttackRange, statModifier);
     }
-    void PutAway() {
-        if (vfx)
-            vfx->SwitchOff();
-        vfx = nullptr;
-    }
+    void PutAway() { PerkHelpers::PutAway(vfx); }
     void OnFinishNight() override { PutAway(); }
     void OnRemove() override { PutAway(); }
 
@@ -353,11 +336,7 @@ class PerkUnique2005 final : public PerkUniqueLogic {
         }
         BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier, Duration());
     }
-    void HideVfx() {
-        if (vfx)
-            vfx->SwitchOff();
-        vfx = nullptr;
-    }
+    void HideVfx() { PerkHelpers::PutAway(vfx); }
     void OnFinishNight() override {
         HideVfx();
         thread.Dispose();
@@ -768,9 +747,7 @@ class PerkUnique2013 final : public PerkUniqueLogic {
     void Dispose() {
         thread.Dispose();
         threadDuration.Dispose();
-        if (vfx)
-            vfx->SwitchOff();
-        vfx = nullptr;
+        PerkHelpers::PutAway(vfx);
         Bus().Emit(PerkEvent::Perk2013UniqueFinishDuration);
     }
     void OnFinishNight() override { Dispose(); }

@@ -1,4 +1,4 @@
-/// Small pieces that the mount and hero perks share: who is still in the fight, where a unit's feet are, and how a
+/// Small pieces that the perk catalogues share: who is still in the fight, where a unit's feet are, and how a
 /// look that a tier keeps is put away.
 #pragma once
 

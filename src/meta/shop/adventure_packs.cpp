@@ -12,19 +12,6 @@
 #include "meta/items/item_service.h"
 
 namespace duskhold {
-namespace {
-
-void ThrowProblems(std::string_view name, const std::vector<std::string>& problems) {
-    if (problems.empty())
-        return;
-    std::string text = fmt::format("{} in {}:", name, ShopService::allShopPath);
-    for (const std::string& problem : problems)
-        text += "\n  " + problem;
-    throw engine::DataError(text);
-}
-
-} // namespace
-
 // The node shops' collection.
 
 const std::vector<PackTemplateConfig>* AdventurePackCollection::GetTemplateConfig(int shopId) const {
@@ -44,7 +31,7 @@ void AdventurePackCollection::Validate(std::string_view name) const {
         for (const PackTemplateConfig& pack : group.pack)
             all.dataGroups.push_back({pack, {}});
     }
-    ThrowProblems(name, problems);
+    ShopService::ThrowProblems(name, problems);
     all.Validate(name);
 }
 
@@ -93,7 +80,7 @@ void AdventureHeroPackCollection::Validate(std::string_view name) const {
             problems.push_back(fmt::format("pack {}: its first reward is not its hero {}", pack.id, pack.itemId));
         all.dataGroups.push_back({pack, {}});
     }
-    ThrowProblems(name, problems);
+    ShopService::ThrowProblems(name, problems);
     all.Validate(name);
 }
 

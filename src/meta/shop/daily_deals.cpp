@@ -42,12 +42,7 @@ void DailyDealsCollection::Validate(std::string_view name) const {
         for (const PackTemplateConfig& pack : group.pack)
             all.dataGroups.push_back({pack, {}});
     }
-    if (!problems.empty()) {
-        std::string text = fmt::format("{} in {}:", name, ShopService::allShopPath);
-        for (const std::string& problem : problems)
-            text += "\n  " + problem;
-        throw engine::DataError(text);
-    }
+    ShopService::ThrowProblems(name, problems);
     all.Validate(name);
 }
 

@@ -73,12 +73,16 @@ void ShopOfferCollection::Validate(std::string_view name) const {
             last = std::max(last, milestone.mileStone);
         }
     }
-    if (!problems.empty()) {
-        std::string text = fmt::format("{} in {}:", name, "Collection/shop/all_shop_config");
-        for (const std::string& problem : problems)
-            text += "\n  " + problem;
-        throw engine::DataError(text);
-    }
+    ShopService::ThrowProblems(name, problems);
+}
+
+void ShopService::ThrowProblems(std::string_view name, const std::vector<std::string>& problems) {
+    if (problems.empty())
+        return;
+    std::string text = fmt::format("{} in {}:", name, allShopPath);
+    for (const std::string& problem : problems)
+        text += "\n  " + problem;
+    throw engine::DataError(text);
 }
 
 void ShopOfferCollection::Convert() {

@@ -117,6 +117,13 @@ struct ShopAllDataCollection {
 };
 BOOST_DESCRIBE_STRUCT(ShopAllDataCollection, (), (shopDict))
 
+namespace ShopService {
+inline constexpr char allShopPath[] = "Collection/shop/all_shop_config";
+/// Throws a `DataError` that names the entry `name` of the all-shop collection and lists its problems, one a line;
+/// does nothing when there are none.
+void ThrowProblems(std::string_view name, const std::vector<std::string>& problems);
+} // namespace ShopService
+
 /// What a family saves: the takes of each option of each pack, and the milestones claimed.
 struct PackBaseData {
     PackDictionary buyDict;

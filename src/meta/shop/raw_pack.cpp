@@ -31,12 +31,7 @@ void RawPackCollection::Validate(std::string_view name) const {
                 problems.push_back(fmt::format("pack {}: its first-take bonus is below 0", pack.id));
         }
     }
-    if (!problems.empty()) {
-        std::string text = fmt::format("{} in {}:", name, ShopService::allShopPath);
-        for (const std::string& problem : problems)
-            text += "\n  " + problem;
-        throw engine::DataError(text);
-    }
+    ShopService::ThrowProblems(name, problems);
     all.Validate(name);
 }
 

@@ -1,9 +1,9 @@
 #include "meta/shop/shop_service.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <random>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,11 +13,9 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
-#include "core/text/localization.h"
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/shop/adventure_packs.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
@@ -59,10 +57,6 @@ struct CachedCollection {
 const ShopAllDataCollection* cachedFrom = nullptr;
 std::map<std::string, CachedCollection, std::less<>> cache;
 
-std::string PlacementId(const PackFamily& family, int id) {
-    return fmt::format("{}_{}", family.source, id);
-}
-
 std::string NewEventId() {
     static std::mt19937_64 random{std::random_device{}()};
     const std::uint64_t high = random(), low = random();
@@ -100,10 +94,6 @@ std::vector<Reward> RewardsOfTake(const PackFamily& family, const PackTemplateCo
     bonus.resNumber = pack.bonusForFirst;
     rewards.push_back(bonus);
     return RewardsService::FixDuplicateRewardsList(rewards);
-}
-
-const ShopOfferCollection* CollectionOf(const PackFamily& family) {
-    return family.offers ? family.offers(family.collection) : GetShopWithType(family.collection);
 }
 
 void Grant(const PackFamily& family, int id, PurchaseType type, const RewardToken& source) {
@@ -152,14 +142,14 @@ const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
     static const std::vector<PackTemplateConfig> none;
     if (family.listing == PackListing::DealGroup)
         return DailyDeals::GroupOnShow();
-    const ShopOfferCollection* collection = CollectionOf(family);
+    const ShopOfferCollection* collection = Collection(family);
     if (!collection)
         return none;
     return family.listing == PackListing::First ? collection->firstConfig : collection->GetTemplateConfig();
 }
 
 const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
-    const ShopOfferCollection* collection = CollectionOf(family);
+    const ShopOfferCollection* collection = Collection(family);
     if (!collection || position < 0 || position >= static_cast<int>(collection->GetTemplateConfig().size()))
         return nullptr;
     return &collection->GetTemplateConfig()[static_cast<std::size_t>(position)];
@@ -167,6 +157,14 @@ const PackTemplateConfig* PackAt(const PackFamily& family, int position) {
 
 const PackTemplateConfig* FindPack(const PackFamily& family, int id) {
     return ShopOfferCollection::Find(Packs(family), id);
+}
+
+const ShopOfferCollection* Collection(const PackFamily& family) {
+    return family.offers ? family.offers(family.collection) : GetShopWithType(family.collection);
+}
+
+std::string PlacementId(const PackFamily& family, int id) {
+    return fmt::format("{}_{}", family.source, id);
 }
 
 PlayerPackBase* Module(const PackFamily& family) {
@@ -328,58 +326,6 @@ bool IsNotificationFirstPurchase() {
     return IsPurchasedIap() && !FirstPurchasedIsClaimed();
 }
 
-const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family) {
-    static const std::vector<TotalPurchasedDWMConfig> none;
-    const ShopOfferCollection* collection = CollectionOf(family);
-    return collection ? collection->GetTotalPurchaseDWMConfig() : none;
-}
-
-float MilestoneFill(const PackFamily& family, int mileStone, int startPoint) {
-    const int taken = GetPurchaseIAPCountWithType(family);
-    if (taken >= mileStone)
-        return 1;
-    if (startPoint < taken)
-        return static_cast<float>(taken - startPoint) / static_cast<float>(mileStone - startPoint);
-    return 0;
-}
-
-float MilestoneTrack(const PackFamily& family) {
-    const std::vector<TotalPurchasedDWMConfig>& rows = Milestones(family);
-    if (rows.empty())
-        return 0;
-    const int taken = GetPurchaseIAPCountWithType(family);
-    const auto above = std::ranges::find_if(rows, [&](const auto& row) { return row.mileStone > taken; });
-    const auto reached = static_cast<float>(above - rows.begin());
-    float part = 0;
-    if (above != rows.end()) {
-        const int previous = above == rows.begin() ? 0 : std::prev(above)->mileStone;
-        if (above->mileStone != previous)
-            part = static_cast<float>(taken - previous) / static_cast<float>(above->mileStone - previous);
-    }
-    return (reached + part) / static_cast<float>(rows.size());
-}
-
-MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardToken source) {
-    const std::vector<TotalPurchasedDWMConfig>& rows = Milestones(family);
-    const auto row = std::ranges::find(rows, mileStone, &TotalPurchasedDWMConfig::mileStone);
-    if (row == rows.end() || GetPurchaseIAPCountWithType(family) < mileStone) {
-        UILoader::ShowNotification(Localization::Get("shop", "is_not_reached_progress"));
-        return MilestoneClaim::NotReached;
-    }
-    if (GetClaimedReward(family, mileStone)) {
-        UILoader::ShowNotification(Localization::Get("shop", "is_claimed_reward"));
-        return MilestoneClaim::AlreadyClaimed;
-    }
-    SetClaimedReward(family, mileStone, true);
-    RewardsService::RecieveManyRewards(row->GetRewards(), {.type = PurchaseType::Free,
-                                                           .source = std::string(family.source),
-                                                           .sourceId = PlacementId(family, mileStone),
-                                                           .sourceObject = source,
-                                                           .showPopup = true});
-    AppBus().Emit(family.claimed);
-    return MilestoneClaim::Claimed;
-}
-
 bool ShowAutoOffer() {
     if (std::exchange(isIgnoreAutoOffer, false))
         return false;
@@ -402,7 +348,7 @@ bool ShowAutoOffer() {
 }
 
 bool IsNotificationPack(const PackFamily& family) {
-    const ShopOfferCollection* collection = CollectionOf(family);
+    const ShopOfferCollection* collection = Collection(family);
     if (!collection || !Module(family))
         return false;
     for (const auto& [id, options] : collection->GetFreeAdsPackNotificationDict())

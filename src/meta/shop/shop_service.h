@@ -19,13 +19,10 @@
 /// take of a money window's pack), and opens the reward screen. A pack with a `bonusForFirst` adds it to its first
 /// reward at the first take of each option.
 ///
-/// Milestones count a family's one-press takes since its last reset (`Milestones`, `MilestoneFill`,
-/// `ClaimMilestone`); each is claimed once a period, and the claim sends the family's `claimed`.
+/// The milestones of a family's one-press takes are `meta/shop/pack_milestones.h`'s.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -48,8 +45,6 @@ struct PackTake {
 
 namespace ShopService {
 
-inline constexpr char allShopPath[] = "Collection/shop/all_shop_config";
-
 /// On the application's bus after a one-press take was counted, before its rewards are granted.
 inline constexpr engine::Event<> PurchasedIapSuccess = "PurchasedIapSuccess";
 /// On the application's bus after any take, once its count is saved.
@@ -67,6 +62,10 @@ const std::vector<PackTemplateConfig>& Packs(const PackFamily& family);
 /// The pack at that place of the family's list, whatever its id; null past its end.
 const PackTemplateConfig* PackAt(const PackFamily& family, int position);
 const PackTemplateConfig* FindPack(const PackFamily& family, int id);
+/// The family's collection, read as its layout asks; null without its entry.
+const ShopOfferCollection* Collection(const PackFamily& family);
+/// Names a pack or a milestone of the family to analytics and to the video placements: its source, then the id.
+std::string PlacementId(const PackFamily& family, int id);
 
 /// The family's module; null when it is not among the player's modules.
 PlayerPackBase* Module(const PackFamily& family);
@@ -109,17 +108,6 @@ bool HasNoAds();
 bool FirstPurchasedIsClaimed();
 /// The starter pack has been taken with one press; its offer is then over for good.
 bool IsPurchasedStarterPack();
-
-/// The milestones of a family's one-press takes since its last reset, in ascending order.
-const std::vector<TotalPurchasedDWMConfig>& Milestones(const PackFamily& family);
-/// How far a milestone's row is filled, 0 to 1: the count's way from the previous milestone `startPoint` to this one.
-float MilestoneFill(const PackFamily& family, int mileStone, int startPoint);
-/// The whole track's bar, 0 to 1: each milestone owns an equal share, whatever its threshold.
-float MilestoneTrack(const PackFamily& family);
-enum class MilestoneClaim { Claimed, AlreadyClaimed, NotReached };
-/// Marks the milestone claimed and grants it, with the reward screen, when it is reached and not yet claimed; else
-/// tells the player why not.
-MilestoneClaim ClaimMilestone(const PackFamily& family, int mileStone, RewardToken source = {});
 
 /// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter

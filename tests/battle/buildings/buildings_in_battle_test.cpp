@@ -34,9 +34,6 @@ using namespace duskhold;
 namespace Own = UnitEventName::BuildingEvent;
 using Stat = BuildingStatTypeInCsv;
 
-/// The one stage whose map has every kind of building.
-constexpr int EveryKindStage = 104005;
-constexpr int Goblin = 11001;
 /// A level at which a goblin outlasts a few volleys of the castle.
 constexpr int ToughGoblin = 40;
 

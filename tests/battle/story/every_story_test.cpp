@@ -35,11 +35,6 @@ using namespace duskhold;
 using enum RPGStatType;
 namespace Own = UnitEventName::BuildingEvent;
 
-/// A stage of the first land on which every kind of building stands.
-constexpr int EveryKindStage = 104005;
-constexpr int Goblin = 11001;
-constexpr int MeleeTroop = 21001;
-constexpr int RangedTroop = 22001;
 /// What each won wave pays.
 constexpr float WaveSilver = 10;
 constexpr int WaveGoblins = 10;
@@ -49,14 +44,6 @@ float Value(StoryType kind, char letter = 'a') {
     const StorySubSubConfig row = Battlefield::StoryRow(kind, PickStoryType::Free, 0).value_or(StorySubSubConfig{});
     const float values[] = {row.aStat, row.bStat, row.cStat, row.dStat, row.eStat};
     return values[letter - 'a'];
-}
-
-float Silver() {
-    return EconomyInGameService::GetCoin();
-}
-
-BuildingList Of(int id) {
-    return BuildingService::GetBuildings(id);
 }
 
 /// Raises the building to `level` as a paid build would, without the silver.
@@ -81,13 +68,6 @@ std::vector<CharacterPtr> AlliesOf(int id) {
     std::ranges::copy_if(BattleManager::AllyList(), std::back_inserter(allies),
                          [id](const CharacterPtr& ally) { return ally->UnitId() == id; });
     return allies;
-}
-
-/// What a modifier on `Attack` lands on for this unit.
-RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
-    if (stat != Attack || unit == BattleManager::MainHero())
-        return stat;
-    return unit->GetDamageType() == DamageType::MeleeDamage ? MeleeDamage : RangeDamage;
 }
 
 /// The value of a story's modifier on that stat of the unit, or nothing.

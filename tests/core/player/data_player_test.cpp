@@ -70,7 +70,8 @@ TEST(PlayerData, EveryModuleOfAFreshStartHasTheMembersOfItsRecord) {
         {"PlayerMoney", {"0", "EarnDict", "BuyDict", "SpentDict"}},
         {"PlayerSetting", {"0", "1", "2", "3"}},
         {"PlayerSpeedGameNew", {"0"}},
-        {"PlayerTime", {"0", "1", "2", "3", "4", "5", "7", "8", "9", "10"}},
+        // "11", the latest time online, is the game's own: a clock set back does not make a day new again.
+        {"PlayerTime", {"0", "1", "2", "3", "4", "5", "7", "8", "9", "10", "11"}},
         {"PlayerTutorial", {"1", "2"}},
         {"PlayerWorldMap", {"0", "3", "5", "6", "7", "8", "9"}},
         {"PlayerFeature", {"unlockFeatures", "showedFeature", "lockedParts"}},

@@ -26,26 +26,6 @@ using namespace duskhold;
 using enum RPGStatType;
 namespace Own = UnitEventName::BuildingEvent;
 
-/// A stage of the first land on which every kind of building stands.
-constexpr int EveryKindStage = 104005;
-constexpr int MeleeTroop = 21001;
-constexpr int RangedTroop = 22001;
-
-float Silver() {
-    return EconomyInGameService::GetCoin();
-}
-
-BuildingList Of(int id) {
-    return BuildingService::GetBuildings(id);
-}
-
-/// What a modifier on `Attack` lands on for this unit.
-RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
-    if (stat != Attack || unit == BattleManager::MainHero())
-        return stat;
-    return unit->GetDamageType() == DamageType::MeleeDamage ? MeleeDamage : RangeDamage;
-}
-
 /// The modifiers of that kind of source on the unit's stat.
 std::vector<ModifierPtr> Modifiers(const UnitPtr& unit, RPGStatType stat, SourceType kind) {
     std::vector<ModifierPtr> found;

@@ -25,13 +25,8 @@ using namespace duskhold;
 using enum RPGStatType;
 
 constexpr int Star = 3;
-constexpr int MeleeTroop = 21001;
-constexpr int RangedTroop = 22001;
-constexpr int Goblin = 11001;
 constexpr int Flyer = 11005;
 constexpr int Archer = 12001;
-/// A stage on which every kind of building stands.
-constexpr int EveryKindStage = 104005;
 
 /// Owns the card at `Star` and puts it in the first slot.
 void EquipAtStar(CardId id, int star = Star) {
@@ -46,13 +41,6 @@ float Value(CardId id, int letter) {
     const CardStatContainer& row = *DataManager::Cards().GetCardInfo(static_cast<int>(id))->GetCardStatContainer(Star);
     const float values[] = {row.a, row.b, row.c, row.d};
     return values[letter];
-}
-
-/// What a modifier on `Attack` lands on for this unit.
-RPGStatType Landing(const UnitPtr& unit, RPGStatType stat) {
-    if (stat != Attack || unit == BattleManager::MainHero())
-        return stat;
-    return unit->GetDamageType() == DamageType::MeleeDamage ? MeleeDamage : RangeDamage;
 }
 
 /// The value of the card's modifier on that stat of the unit, or nothing.

@@ -9,6 +9,11 @@
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 namespace duskhold {
@@ -60,6 +65,22 @@ TEST_F(WheelWindow, PaysASpinUnderWayWhenTheGameQuits) {
     Game::ShutDown();
     Game::BootToHome();
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), gems + 100);
+}
+
+/// Killed, the run has no time to pay: what the spin pays was kept with its price, and the next start pays it.
+TEST_F(WheelWindow, PaysASpinAtTheNextStartWhenTheRunIsKilledBeforeTheWheelStops) {
+    const pid_t child = fork();
+    if (child == 0) {
+        StartSpinning();
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Game::BootToHome();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Chip), 0);
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 100) << "the 100 gems of the spin, from a new player's none";
+    EXPECT_FALSE(LuckyWheelService::IsSpinning());
 }
 
 /// The spin's curve starts still, rises all the way (a flat stretch would hold the wheel) and ends on the slot: with

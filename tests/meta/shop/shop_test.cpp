@@ -1,3 +1,4 @@
+#include "meta/shop/pack_milestones.h"
 #include "meta/shop/shop_service.h"
 
 #include "core/data/res_loader.h"

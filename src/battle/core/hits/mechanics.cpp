@@ -51,6 +51,11 @@ protected:
         for (const engine::Routine& flight : std::exchange(flights, {}))
             flight.Stop();
     }
+    /// A run of flights starts afresh: the last run's stop, and every view is hidden.
+    void Regroup() {
+        StopFlights();
+        HideViews();
+    }
 
     Object& parent;
     const std::vector<Object*> views;
@@ -111,8 +116,7 @@ public:
 
 private:
     Task<> OnExecute(BattleComponent* component) override {
-        StopFlights();
-        HideViews();
+        Regroup();
         const BattleDelivery& run = component->Delivery();
         const std::span<Object* const> bullets = FirstViews(property.ringCount);
         for (float angle = 0; Object * bullet : bullets) {
@@ -137,8 +141,7 @@ public:
 
 private:
     Task<> OnExecute(BattleComponent* component) override {
-        StopFlights();
-        HideViews();
+        Regroup();
         for (bool isLeft = true; Object * bullet : views) {
             const UnitPtr& hero = BattleManager::MainHero();
             bullet->SetPosition(hero ? hero->Position() : component->Position());

@@ -70,14 +70,22 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         ys.insert(ys.end(), {other.y - size.y / 2 - 1, other.Max().y + size.y / 2 + 1});
     }
     std::optional<Vec2> best;
+    float bestDistance = 0;
     for (const float x : xs) {
+        // No spot of a column whose own distance across is no nearer than the best can be nearer, so a crowded
+        // screen costs a test of its columns once a near spot is found.
+        const float across = Confined({x, wanted.y}, room).x - wanted.x;
+        if (best && across * across >= bestDistance)
+            continue;
         for (const float y : ys) {
             const Vec2 spot = Confined({x, y}, room);
-            if (best && DistanceSquared(spot, wanted) >= DistanceSquared(*best, wanted))
+            if (best && DistanceSquared(spot, wanted) >= bestDistance)
                 continue;
             const Rect box = Rect::Around(spot, size);
-            if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); }))
+            if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) {
                 best = spot;
+                bestDistance = DistanceSquared(spot, wanted);
+            }
         }
     }
     return best.value_or(wanted);

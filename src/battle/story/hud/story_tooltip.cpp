@@ -20,9 +20,7 @@ constexpr float FrameSize = Theme::IconSize::Medium + 8;
 /// Below the button, and below the name of the stage under the wave counter.
 constexpr float PanelDrop = 48;
 
-std::string TooltipText(std::string_view key) {
-    return Localization::Get("story_event", key);
-}
+constexpr Localization::Table TooltipText{"story_event"};
 
 bool TutorialIsOpen() {
     return TutorialContainer::GetTutorial(Location::Campaign1).has_value() ||

@@ -22,9 +22,7 @@ constexpr int Rarities = 6;
 constexpr Theme::Tone RarityTones[Rarities] = {Theme::Tone::Grey,   Theme::Tone::Green, Theme::Tone::Blue,
                                                Theme::Tone::Violet, Theme::Tone::Gold,  Theme::Tone::Red};
 
-std::string PickText(std::string_view key) {
-    return Localization::Get("story_event", key);
-}
+constexpr Localization::Table PickText{"story_event"};
 
 } // namespace
 

@@ -32,9 +32,7 @@ using Slot = AdventureSlotTypes;
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return Localization::Get("adventure", key);
-}
+constexpr Localization::Table Text{"adventure"};
 
 std::string StepName(int order) {
     return fmt::format("{} {}", Localization::Get("common", "node"), order);
@@ -377,15 +375,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
 
 void ScreenAdventureNodeShrine::OnCreate() {
     // Taking a gift or moving on passes the row, which closes the window once.
-    AppBus().Listen(AdventureService::PassNode, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeShrine::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeShrine::CloseOnce() {
-    co_await Close();
+    CloseAt(AdventureService::PassNode);
 }
 
 void ScreenAdventureNodeChest::OnAttach() {
@@ -408,15 +398,7 @@ void ScreenAdventureNodeChest::OnPropertySet() {
 }
 
 void ScreenAdventureNodeChest::OnCreate() {
-    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeChest::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeChest::CloseOnce() {
-    co_await Close();
+    CloseAt(ScreenShowReward::ToastRewardPopSuccess);
 }
 
 void ScreenAdventureNodeHero::OnAttach() {
@@ -440,15 +422,7 @@ void ScreenAdventureNodeHero::OnPropertySet() {
 }
 
 void ScreenAdventureNodeHero::OnCreate() {
-    AppBus().Listen(ScreenShowReward::ToastRewardPopSuccess, this, [this] { Run(CloseOnce()); });
-}
-
-void ScreenAdventureNodeHero::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-Task<> ScreenAdventureNodeHero::CloseOnce() {
-    co_await Close();
+    CloseAt(ScreenShowReward::ToastRewardPopSuccess);
 }
 
 void RegisterAdventureScreens() {

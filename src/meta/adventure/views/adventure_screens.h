@@ -3,6 +3,7 @@
 /// for a press, calls one of its operations, which refuses a second press or a stale window.
 #pragma once
 
+#include "core/events/events.h"
 #include "meta/adventure/adventure_config.h"
 #include "ui/screen.h"
 
@@ -55,6 +56,20 @@ struct ScreenAdventureNodeHeroProperty {
     /// The row.
     int node = 0;
     int slot = 0;
+};
+
+/// The window of a node that closes of itself, once, when `CloseAt`'s event comes on the application's bus.
+template <class Property>
+class NodeWindow : public ModalGeneric<Property> {
+protected:
+    template <class T>
+    void CloseAt(engine::Event<T> event) {
+        AppBus().Listen(event, this, [this] { this->Run(CloseOnce()); });
+    }
+    void OnDestroy() override { AppBus().StopAll(this); }
+
+private:
+    engine::Task<> CloseOnce() { co_await this->Close(); }
 };
 
 /// The climb: the rows from the foot to the summit, the progress up them, the season's time and the tickets. When the
@@ -138,12 +153,10 @@ class ScreenAdventureNodeShop final : public ModalGeneric<ScreenAdventureNodeSho
     engine::Ref<ScrollerAdventurePack> shopList;
 };
 
-class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeShrineProperty> {
+class ScreenAdventureNodeShrine final : public NodeWindow<ScreenAdventureNodeShrineProperty> {
     void OnAttach() override;
     void OnPropertySet() override;
     void OnCreate() override;
-    void OnDestroy() override;
-    engine::Task<> CloseOnce();
 
     engine::Ref<ShrineItemView> smallShrineItemView;
     engine::Ref<ShrineItemView> bigShrineItemView;
@@ -151,23 +164,19 @@ class ScreenAdventureNodeShrine final : public ModalGeneric<ScreenAdventureNodeS
 };
 
 /// Closes when the reward window that its claim opened has closed.
-class ScreenAdventureNodeChest final : public ModalGeneric<ScreenAdventureNodeChestProperty> {
+class ScreenAdventureNodeChest final : public NodeWindow<ScreenAdventureNodeChestProperty> {
     void OnAttach() override;
     void OnPropertySet() override;
     void OnCreate() override;
-    void OnDestroy() override;
-    engine::Task<> CloseOnce();
 
     engine::Ref<RewardsView> rewardsView;
     engine::Ref<Theme::TextButton> claimButton;
 };
 
-class ScreenAdventureNodeHero final : public ModalGeneric<ScreenAdventureNodeHeroProperty> {
+class ScreenAdventureNodeHero final : public NodeWindow<ScreenAdventureNodeHeroProperty> {
     void OnAttach() override;
     void OnPropertySet() override;
     void OnCreate() override;
-    void OnDestroy() override;
-    engine::Task<> CloseOnce();
 
     engine::Ref<engine::Image> picture;
     engine::Ref<RewardsView> rewardsView;

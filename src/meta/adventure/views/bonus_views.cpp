@@ -14,9 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::string Text(std::string_view key) {
-    return Localization::Get("adventure", key);
-}
+constexpr Localization::Table Text{"adventure"};
 
 } // namespace
 

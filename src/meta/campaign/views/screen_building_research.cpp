@@ -26,9 +26,7 @@ constexpr int TrunkRow = 15;
 constexpr float NodeSlot = 104;
 constexpr float SpawnStepMs = 30;
 
-std::string ResearchText(std::string_view key) {
-    return Localization::Get("building_research", key);
-}
+constexpr Localization::Table ResearchText{"building_research"};
 
 const BuildingResearchConfig* NodeById(int id) {
     for (const BuildingResearchConfig& node : BuildingResearchService::GetBuildingResearchConfigs())

@@ -74,6 +74,27 @@ public:
 protected:
     virtual PlayerGachaBase& Counters() = 0;
     virtual const GachaTypeCollection& Settings() = 0;
+    /// Says on the application's bus that a draw of this system was made.
+    virtual void OnGachaSuccess() = 0;
+    virtual void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) = 0;
+
+    /// The draw is written: it announces itself, then shows what it gave.
+    void Deliver(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
+        OnGachaSuccess();
+        ShowScreenGacha(std::move(rewards), type, location);
+    }
+    /// A paid draw that found its rewards: charged, announced and shown.
+    bool ChargeAndDeliver(const Resource& price, const GachaGrant& grant, std::vector<Reward> rewards, GachaType type,
+                          GachaLocation location) {
+        Charge(price, grant);
+        Deliver(std::move(rewards), type, location);
+        return true;
+    }
+    /// Nothing was drawn, as the inventory has no room: the player is told.
+    static bool InventoryFull() {
+        Notice("inventory", "gacha_full_card");
+        return false;
+    }
 
     const GachaTypeSubConfig* Sub(GachaType type, GachaCountType count) {
         const GachaTypeConfig* config = Settings().Find(type);
@@ -144,10 +165,7 @@ public:
             reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
         if (!reward)
             return false;
-        Charge(*price, grant);
-        OnGachaSuccess();
-        ShowScreenGacha({*reward}, type, location);
-        return true;
+        return ChargeAndDeliver(*price, grant, {*reward}, type, location);
     }
 
     bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
@@ -158,10 +176,8 @@ public:
         const std::optional<Reward> pity = GetGuaranteedReward(type);
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10");
         const std::vector<Reward> rewards = Table(type).GetGachaRewardList(grant, 10, GetGachaCount(type), pity);
-        if (rewards.empty()) {
-            Notice("inventory", "gacha_full_card");
-            return false;
-        }
+        if (rewards.empty())
+            return InventoryFull();
         Refund(*price, rewards.size(), grant);
         Charge(*price, grant);
         ShowScreenGacha(rewards, type, location);
@@ -191,8 +207,7 @@ public:
         if (!reward)
             return false;
         Counters().SetIsGachaFree(type, true);
-        OnGachaSuccess();
-        ShowScreenGacha({*reward}, type, location);
+        Deliver({*reward}, type, location);
         return true;
     }
 
@@ -206,8 +221,7 @@ public:
                 reward = Table(type).IsGachaSuccess(Grant(PurchaseType::Currency, type, "_ads"), GetGachaCount(type));
             if (reward) {
                 Counters().AddGachaWatchAdsCount(type, 1);
-                OnGachaSuccess();
-                ShowScreenGacha({*reward}, type, location);
+                Deliver({*reward}, type, location);
             }
             if (done)
                 done();
@@ -253,8 +267,8 @@ private:
         return reward;
     }
 
-    static void OnGachaSuccess() { AppBus().Emit(GachaService::GachaItem); }
-    static void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
+    void OnGachaSuccess() override { AppBus().Emit(GachaService::GachaItem); }
+    void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) override {
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Item, type}, location);
     }
 };
@@ -274,10 +288,7 @@ public:
         if (!reward)
             return false;
         AddGachaCount(type, 1);
-        Charge(*price, grant);
-        OnGachaSuccess();
-        ShowScreenGacha({*reward}, type, location);
-        return true;
+        return ChargeAndDeliver(*price, grant, {*reward}, type, location);
     }
 
     bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
@@ -286,10 +297,8 @@ public:
             return false;
         const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10", GetIdRemoveList(type));
         const std::vector<Reward> rewards = Collection(type).GetGachaRewardList(grant, 10, GetGachaCount(type));
-        if (rewards.empty()) {
-            Notice("inventory", "gacha_full_card");
-            return false;
-        }
+        if (rewards.empty())
+            return InventoryFull();
         Refund(*price, rewards.size(), grant);
         AddGachaCount(type, 10);
         Charge(*price, grant);
@@ -307,8 +316,7 @@ public:
             return false;
         Counters().SetIsGachaFree(type, true);
         AddGachaCount(type, 1);
-        OnGachaSuccess();
-        ShowScreenGacha({*reward}, type, location);
+        Deliver({*reward}, type, location);
         return true;
     }
 
@@ -320,8 +328,7 @@ public:
             if (const std::optional<Reward> reward = Collection(type).IsGachaSuccess(grant, GetGachaCount(type))) {
                 Counters().AddGachaWatchAdsCount(type, 1);
                 AddGachaCount(type, 1);
-                OnGachaSuccess();
-                ShowScreenGacha({*reward}, type, location);
+                Deliver({*reward}, type, location);
             }
             if (done)
                 done();
@@ -371,23 +378,18 @@ private:
         grant.sourceId = std::string(Source) + "_gacha_full_normal";
         const std::vector<Reward> rewards =
             Table(GachaType::Normal).GetGachaRewardList(grant, draws, GetGachaCount(GachaType::Normal));
-        if (rewards.empty()) {
-            Notice("inventory", "gacha_full_card");
-            return false;
-        }
+        if (rewards.empty())
+            return InventoryFull();
         if (std::ssize(rewards) < draws)
             RewardsService::RecieveReward(
                 Reward::Money(MoneyType::GoldenCardKey, static_cast<float>(draws - std::ssize(rewards))),
                 {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
         AddGachaCount(GachaType::Normal, draws);
-        Charge(*price, grant);
-        OnGachaSuccess();
-        ShowScreenGacha(rewards, type, location);
-        return true;
+        return ChargeAndDeliver(*price, grant, rewards, type, location);
     }
 
-    static void OnGachaSuccess() { AppBus().Emit(GachaService::GachaCard); }
-    static void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
+    void OnGachaSuccess() override { AppBus().Emit(GachaService::GachaCard); }
+    void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) override {
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Card, type}, location);
     }
 };

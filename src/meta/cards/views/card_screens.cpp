@@ -26,9 +26,7 @@ constexpr float SlotFootHeight = 96;
 constexpr float GridWidth = 120;
 constexpr int GridColumns = 5;
 
-std::string Text(std::string_view key) {
-    return Localization::Get("common", key);
-}
+constexpr Localization::Table Text{"common"};
 
 void Announce(Event<CardEquipOrUnEquipDelivery> event, int index, bool done, int cardId) {
     AppBus().Emit(event, CardEquipOrUnEquipDelivery{index, done, cardId});

@@ -14,9 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::string FreeText(std::string_view key) {
-    return Localization::Get("free_reward", key);
-}
+constexpr Localization::Table FreeText{"free_reward"};
 
 } // namespace
 

@@ -24,9 +24,7 @@ using namespace engine;
 
 namespace {
 
-std::string IdleText(std::string_view key) {
-    return Localization::Get("idle", key);
-}
+constexpr Localization::Table IdleText{"idle"};
 
 std::string Amount(float value) {
     return U::FormatNumber(value, RoundingType::NotRounding, 2);

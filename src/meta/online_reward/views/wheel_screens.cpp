@@ -28,9 +28,7 @@ constexpr float FaceSize = 460;
 constexpr float SlotRadius = 0.64f;
 constexpr int TickSounds = 6;
 
-std::string WheelText(std::string_view key) {
-    return Localization::Get("lucky_wheel", key);
-}
+constexpr Localization::Table WheelText{"lucky_wheel"};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "core/text/localization.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/tabs.h"
 
@@ -16,10 +17,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 /// The offer that lists a family, for the families that are listed only while theirs holds.
 std::optional<OfferType> OfferOf(const PackFamily& family) {
@@ -36,14 +33,14 @@ void OwnedAdvantagesView::OnAttach() {
     Image& well = Theme::Well(*this);
     AsRow(0).FillX();
     well.AsRow(Theme::Gap::Large).Padding({18, 8, 18, 8}).FillX();
-    label = Theme::Caption(well, Text("owned_advantages"));
+    label = Theme::Caption(well, ShopText("owned_advantages"));
     for (const MoneyType flag : OwnedAdvantages) {
         Widget& badge = Theme::Row(well, Theme::Gap::Small).Named(fmt::format("owned_{}", static_cast<int>(flag)));
         Theme::Icon(badge, Resource::Money(flag, 1).ResourceKey(), Theme::IconSize::Small);
         Theme::Caption(badge, Resource::Money(flag, 1).GetNameLocalize());
         badges.emplace_back(badge);
     }
-    none = Theme::Caption(well, Text("no_advantage_owned")).Named("owned_none");
+    none = Theme::Caption(well, ShopText("no_advantage_owned")).Named("owned_none");
 }
 
 void OwnedAdvantagesView::OnEnable() {
@@ -75,7 +72,7 @@ void AddAdvantagePacksTab(ButtonContainer& tabs, Widget& pages) {
         if (const std::optional<OfferType> offer = OfferOf(*family))
             list.Owner().Add<EnablePacksWithCondition>(*offer);
     }
-    tabs.AddTab("TabAdvantages", Text("tab_advantages"), page, Theme::Glyph("star"));
+    tabs.AddTab("TabAdvantages", ShopText("tab_advantages"), page, Theme::Glyph("star"));
 }
 
 } // namespace duskhold

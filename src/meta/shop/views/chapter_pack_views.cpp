@@ -7,6 +7,7 @@
 #include "core/text/localization.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/shop/shop_service.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/economy/purchase_template.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/snap.h"
@@ -19,10 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 ArtSize{230, 203};
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 } // namespace
 
@@ -69,7 +66,7 @@ void ChapterPackView::UpdateView() {
     const bool open = ShopService::IsOpenPackChapter(id);
     face->SetData({.purchaseType = open ? type : PurchaseType::None,
                    .activePack = ShopService::IsActivePack(ShopFamilies::ChapterPack, id),
-                   .localize = Format(Text("chapter_pack_name"), map,
+                   .localize = Format(ShopText("chapter_pack_name"), map,
                                       Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))),
                    .count = ShopService::CountText(ShopFamilies::ChapterPack, id),
                    .sale = config->sale,
@@ -78,7 +75,7 @@ void ChapterPackView::UpdateView() {
     // A pack once taken is never covered again.
     const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
     hide->Show(!taken && !open);
-    conditionTxt->SetText(Format(Text("pass_world_map_x_to_open"), world, map));
+    conditionTxt->SetText(Format(ShopText("pass_world_map_x_to_open"), world, map));
 }
 
 void ScrollerChapterPack::OnAttach() {
@@ -92,7 +89,7 @@ void ScrollerChapterPack::OnAttach() {
     // Shrunk, a neighbour's texts would be too small to read.
     snap->scaleSnap = false;
     snap->SetArrows(left, right);
-    empty = Theme::Heading(*this, Text("chapter_pack_empty")).Named("empty");
+    empty = Theme::Heading(*this, ShopText("chapter_pack_empty")).Named("empty");
 }
 
 void ScrollerChapterPack::OnEnable() {
@@ -111,7 +108,7 @@ void ScrollerChapterPack::InitOrUpdateView() {
 
 void AddChapterPacksTab(ButtonContainer& tabs, Widget& pages) {
     auto& page = pages.AddChild<ScrollerChapterPack>("chapter_pack_page").Cover();
-    tabs.AddTab("TabChapterPack", Text("tab_chapter_pack"), page, "Graphics/IconMaps/island_world_1_map_1");
+    tabs.AddTab("TabChapterPack", ShopText("tab_chapter_pack"), page, "Graphics/IconMaps/island_world_1_map_1");
 }
 
 } // namespace duskhold

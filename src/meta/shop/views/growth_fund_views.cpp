@@ -5,28 +5,21 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
-#include "core/time/time_service.h"
 #include "engine/scene/routine.h"
 #include "meta/campaign/player_world_map.h"
-#include "meta/cards/card_events.h"
 #include "meta/shop/condition_service.h"
-#include "meta/shop/quest_growth_fund.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/modal_key.h"
-#include "ui/windows/screen_confirm.h"
 
 namespace duskhold {
 
 using namespace engine;
 
 namespace {
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 std::vector<std::pair<Reward, bool>> Marked(const std::vector<Reward>& rewards, bool claimed) {
     std::vector<std::pair<Reward, bool>> marked;
@@ -81,7 +74,7 @@ GrowthViewTemplate::Side GrowthViewTemplate::AddSide(std::string_view name) {
     Widget& foot = side.card->AddChild("foot").Size(CellWidth - 24, 40);
     side.claimBtn =
         Theme::Button(foot, "claim_btn", Localization::Get("common", "collect"), Theme::Tone::Gold).Small().Cover();
-    side.claimed = Theme::Tag(foot, Text("fund_claimed"), Theme::Tone::Green);
+    side.claimed = Theme::Tag(foot, ShopText("fund_claimed"), Theme::Tone::Green);
     side.claimed->At(Anchor::Centre);
     side.hide = side.card->AddChild("locked").Cover();
     Theme::Icon(*side.hide, Theme::Glyph("lock"), Theme::IconSize::Small).At(Anchor::TopRight, {-2, 2});
@@ -160,15 +153,16 @@ void GrowthFundPanel::OnAttach() {
     Widget& top = Theme::Row(*this, Theme::Gap::Medium);
     Image& summary = Theme::Well(top);
     summary.AsRow(Theme::Gap::Medium).Padding({16, 6, 16, 6});
-    Theme::Heading(summary, Text("growth_fund_total"));
+    Theme::Heading(summary, ShopText("growth_fund_total"));
     iconViews = summary.AddChild<RewardsView>("summary", 56.f);
     iconViews->AsRow(Theme::Gap::Small);
     iconViews->InitOrUpdateView(GrowthFundService::GetTotalRewardList(fund));
     Theme::Spacer(top);
     Widget& progress = Theme::Column(top, 0).Width(200);
-    Theme::Caption(progress, Text(fund.progress == FundProgress::QuestPoints ? "quest_fund_points" : "fund_reached"));
+    Theme::Caption(progress,
+                   ShopText(fund.progress == FundProgress::QuestPoints ? "quest_fund_points" : "fund_reached"));
     progressTxt = Theme::Heading(progress, GrowthFundService::GetProgressLocalize(fund)).Named("progress_txt");
-    premiumBtn = Theme::Button(top, "premium_btn", Text("fund_take_royal"), Theme::Tone::Gold)
+    premiumBtn = Theme::Button(top, "premium_btn", ShopText("fund_take_royal"), Theme::Tone::Gold)
                      .SetIcon(Theme::Glyph("crown"))
                      .OnClick([this] {
                          if (GrowthFundService::TakePremium(fund))
@@ -187,7 +181,7 @@ void GrowthFundPanel::OnAttach() {
         Widget& head = lanes.AddChild("lane").AsColumn(2).Size(96, height);
         if (*glyph) {
             Theme::Icon(head, Theme::Glyph(glyph), Theme::IconSize::Medium);
-            Theme::Caption(head, Text(key));
+            Theme::Caption(head, ShopText(key));
         }
     }
     auto& well = Theme::Well(track);
@@ -267,7 +261,7 @@ Task<> GrowthFundPanel::OnClaimAll() {
     if (std::exchange(isClaiming, true))
         co_return;
     if (!GrowthFundService::ClaimAll(fund, this)) {
-        UILoader::ShowNotification(Text("nothing_to_claim"));
+        UILoader::ShowNotification(ShopText("nothing_to_claim"));
         co_await WaitRealSeconds(1);
         isClaiming = false;
         co_return;
@@ -279,127 +273,17 @@ Task<> GrowthFundPanel::OnClaimAll() {
 // The window.
 
 void ScreenAllGrowthFund::OnAttach() {
-    auto& page = Theme::Page(*this, Text("growth_fund"), "Graphics/Backdrops/shop");
+    auto& page = Theme::Page(*this, ShopText("growth_fund"), "Graphics/Backdrops/shop");
     page.AsColumn(0);
     auto& tabs = page.AddChild<ButtonContainer>("fund_tabs");
     Widget& pages = page.AddChild("pages").Fill();
     for (const FundTab& tab : fundTabs) {
         auto& panel = pages.AddChild<GrowthFundPanel>(fmt::format("{}_panel", tab.fund.location), tab.fund).Cover();
         const std::string title =
-            fmt::format("{} · {}", Text(tab.world), Localization::Get("world_map", tab.difficulty));
+            fmt::format("{} · {}", ShopText(tab.world), Localization::Get("world_map", tab.difficulty));
         tabs.AddTab(fmt::format("Tab_{}", tab.fund.location), title, panel)
             .With<NotificationView>(tab.notification, GrowthFundRefreshers(tab.fund));
     }
-}
-
-// The renown fund.
-
-void ScreenQuestGrowthFund::OnAttach() {
-    Owner().Add<CheckStartQuestGrowthFund>();
-    auto& page = Theme::Page(*this, Text("quest_growth_fund"), "Graphics/Backdrops/shop");
-    page.AsColumn(Theme::Gap::Small);
-    Widget& head = Theme::Row(page, Theme::Gap::Medium);
-    Theme::Caption(head, Text("quest_growth_fund_des")).MaxWidth(640);
-    Theme::Spacer(head);
-    head.AddChild<TimeQuestGrowthFund>("season_time");
-    page.AddChild<GrowthFundPanel>("shop_quest_growth_fund_panel", GrowthFunds::Quest).Fill();
-}
-
-void CheckStartQuestGrowthFund::OnEnable() {
-    QuestGrowthFundService::StartTime();
-}
-
-void TimeQuestGrowthFund::OnAttach() {
-    Image& pill = Theme::Pill(*this);
-    Theme::Icon(pill, Theme::Glyph("hourglass"), Theme::IconSize::Small);
-    view = Owner().Add<ProgressView>(ProgressView::Parts{.timeCountDown = Theme::Value(pill).Named("season_left")});
-}
-
-void TimeQuestGrowthFund::OnEnable() {
-    thread = {};
-    const std::int64_t now = TimeService::GetCurrentTime();
-    const std::int64_t finish = QuestGrowthFundService::GetFinishTime();
-    if (now <= 999 || finish <= 999)
-        return view->SetTimeError();
-    thread = ThreadService::Timer(static_cast<float>(std::max<std::int64_t>(finish - now, 1)),
-                                  ThreadType::IgnoreTimeScale, "QuestGrowthFundTime")
-                 .Start();
-    view->SetSource(thread.Adapter());
-}
-
-void TimeQuestGrowthFund::OnDisable() {
-    thread = {};
-}
-
-void QuestGrowthInMainMenu::OnAttach() {
-    AsColumn(4);
-    // The light of a row to claim shines behind the button.
-    Widget& holder = AddChild("holder").Size(76);
-    vfxCanClaim = Theme::Rays(holder, 110).Named("can_claim");
-    auto& button = Theme::RoundButton(holder, "quest_growth_fund_btn", "Graphics/IconMain/feature_quest_growth_fund",
-                                      Theme::Tone::Blue);
-    button.At(Anchor::Centre).OnClick([] { UILoader::ShowModal(ModalKey::QuestGrowthFund); });
-    // The step to reach, on a tag at the button's corner.
-    Image& step = Theme::Tag(button, "", Theme::Tone::Blue);
-    step.At(Anchor::TopLeft, {-10, -6});
-    mileStoneTxt = step.Owner().GetInChildren<Label>(Search::IncludeInactive);
-    mileStoneTxt->Named("step_txt");
-    slider = Theme::ProgressBar(*this, Theme::Tone::Gold).Width(120);
-    progressTxt = Theme::Value(*slider).Named("progress_txt");
-    Owner().Add<EnablePacksWithCondition>(OfferType::QuestGrowthFund,
-                                          std::vector<AnyEvent>{PlayerWorldMap::PassedStage});
-    Owner().Add<CheckStartQuestGrowthFund>();
-    for (const AnyEvent event : {AnyEvent(MoneyService::UpdateResource), AnyEvent(GrowthFunds::Quest.claimEvent),
-                                 AnyEvent(GrowthFunds::Quest.claimAllEvent)})
-        AppBus().Listen(event, this, [this] { UpdateView(); });
-    UpdateView();
-}
-
-void QuestGrowthInMainMenu::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-void QuestGrowthInMainMenu::UpdateView() {
-    const int points = GrowthFundService::GetProgress(GrowthFunds::Quest);
-    bool isMax = false;
-    const GrowthFundContainer* row = QuestGrowthFundService::GetCurrentGrowthFundConfig(isMax);
-    if (!row)
-        return Hide();
-    slider->SetValue(static_cast<float>(points) / static_cast<float>(std::max(row->mileStone, 1)));
-    mileStoneTxt->SetText(std::to_string(row->id));
-    const bool claimable = !isMax && points >= row->mileStone;
-    progressTxt->SetText(isMax       ? Localization::Get("common", "max")
-                         : claimable ? Localization::Get("common", "collect")
-                                     : fmt::format("{}/{}", points, row->mileStone));
-    vfxCanClaim->Show(claimable);
-}
-
-void SlotCardView::OnAttach() {
-    Theme::Button(*this, "slot_card_btn", Text("premium_card_slot_title"), Theme::Tone::Gold)
-        .SetIcon(Theme::Glyph("crown"))
-        .Small()
-        .OnClick([this] { OnClickSlot(); });
-    AppBus().Listen(GrowthFunds::Quest.premiumEvent, this, [this] {
-        AppBus().Emit(CardInventory::PurchasedSlotCard);
-        UpdateView();
-    });
-    AppBus().Listen(CardInventory::PurchasedSlotCard, this, [this] { UpdateView(); });
-    UpdateView();
-}
-
-void SlotCardView::OnDestroy() {
-    AppBus().StopAll(this);
-}
-
-void SlotCardView::UpdateView() {
-    Show(MoneyService::Balance(MoneyType::PremiumCardSlot) <= 0);
-}
-
-void SlotCardView::OnClickSlot() {
-    UILoader::ShowModal(ModalKey::Confirm,
-                        ConfirmProperty{.titleLocalize = Text("premium_card_slot_title"),
-                                        .contentLocalize = Text("purchased_quest_fund_to_unlock_card_des"),
-                                        .yesBtn = [] { UILoader::ShowModal(ModalKey::QuestGrowthFund); }});
 }
 
 // The shop's tab.
@@ -429,15 +313,15 @@ void AddGrowthFundTab(ButtonContainer& tabs, Widget& pages) {
             face.Owner().Add<EnablePacksWithCondition>(OfferType::QuestGrowthFund);
         face.Named(card.name).AsColumn(Theme::Gap::Medium).Size(360, 380).Padding(Theme::Gap::Medium);
         Theme::Icon(face, card.icon, Theme::IconSize::Huge);
-        Theme::Heading(face, Text(card.title));
-        Theme::Caption(face, Text(card.description));
+        Theme::Heading(face, ShopText(card.title));
+        Theme::Caption(face, ShopText(card.description));
         Theme::Spacer(face);
         const std::string modal = card.modal;
         Theme::Button(face, "open_btn", Localization::Get("common", "open"), Theme::Tone::Blue)
             .OnClick([modal] { UILoader::ShowModal(modal); })
             .With<NotificationView>(card.notification, refreshers);
     }
-    tabs.AddTab("TabGrowthFund", Text("tab_growth_fund"), page, "Graphics/IconMain/feature_growth_fund")
+    tabs.AddTab("TabGrowthFund", ShopText("tab_growth_fund"), page, "Graphics/IconMain/feature_growth_fund")
         .With<NotificationView>(NotificationType::AllGrowthFund, refreshers);
 }
 

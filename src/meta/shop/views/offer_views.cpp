@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/widgets/notification.h"
@@ -21,10 +22,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 /// The id of a family's first pack on show, or 0.
 int FirstPackId(const PackFamily& family) {
@@ -86,9 +83,9 @@ void ReRollDailyDealBtn::OnAttach() {
     rollAds = Theme::Button(*this, "reroll_ads_btn", {}, Theme::Tone::Blue)
                   .SetIcon(Theme::Glyph("video"))
                   .OnClick(reroll(PurchaseType::Ads));
-    rollGem = AddChild<PriceButton>("reroll_gem_btn", Text("reroll"), Theme::Tone::Green);
+    rollGem = AddChild<PriceButton>("reroll_gem_btn", ShopText("reroll"), Theme::Tone::Green);
     rollGem->OnClick(reroll(PurchaseType::Currency));
-    disable = Theme::Button(*this, "reroll_disabled", Text("reroll_none"), Theme::Tone::Grey);
+    disable = Theme::Button(*this, "reroll_disabled", ShopText("reroll_none"), Theme::Tone::Grey);
     disable->SetInteractable(false);
 }
 
@@ -106,8 +103,8 @@ void ReRollDailyDealBtn::UpdateView() {
     const std::optional<PackData> option = DailyDeals::RerollOption();
     const PurchaseType type = option ? option->purchaseType : PurchaseType::None;
     const std::string count = DailyDeals::RerollCountText();
-    rollFree->SetText(Text("reroll_free") + " " + count).Show(type == PurchaseType::Free);
-    rollAds->SetText(Text("reroll") + " " + count).Show(type == PurchaseType::Ads);
+    rollFree->SetText(ShopText("reroll_free") + " " + count).Show(type == PurchaseType::Free);
+    rollAds->SetText(ShopText("reroll") + " " + count).Show(type == PurchaseType::Ads);
     if (const RollDailyDealsConfig* config = DailyDeals::RerollConfig())
         rollGem->SetPrice(config->costRequire.GetResource());
     rollGem->Show(type == PurchaseType::Currency);
@@ -118,7 +115,7 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
     Widget& page = Theme::Column(pages, Theme::Gap::Medium).Named("daily_deal_page").Cover().Align(Anchor::Top);
     Image& head = Theme::Well(page);
     head.AsRow(Theme::Gap::Large).Padding({20, 8}).FillX();
-    Theme::Heading(head, Text("daily_deal_title"));
+    Theme::Heading(head, ShopText("daily_deal_title"));
     Theme::Spacer(head);
     Theme::RoundButton(head, "watch_ads_pack_btn", "Graphics/IconShop/limited_pack_watch_ads", Theme::Tone::Blue, 60)
         .OnClick([] { UILoader::ShowModal(LimitedPacks::WatchAds.modal); })
@@ -126,7 +123,7 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
     head.AddChild<ReRollDailyDealBtn>("reroll");
     auto& list = Theme::ScrollRow(page).FillX().AddChild<PackList>("packs", ShopFamilies::DailyDeals).ShowsRenewal();
     page.Owner().Add<DealsRefresh>(list);
-    tabs.AddTab("TabDailyDeal", Text("tab_daily_deal"), page, "Graphics/IconShop/daily_deal")
+    tabs.AddTab("TabDailyDeal", ShopText("tab_daily_deal"), page, "Graphics/IconShop/daily_deal")
         .With<NotificationView>(NotificationType::DailyDeal, OfferEvents())
         .With<EnablePacksWithCondition>(OfferType::DailyDeal, OfferEvents());
 }
@@ -146,14 +143,15 @@ void WatchAdsLimitedPackButton::UpdateView() {
 
 void ScreenFirstPurchased::OnAttach() {
     auto& window =
-        Theme::Window(*this, Text("first_purchase"), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Gold});
+        Theme::Window(*this, ShopText("first_purchase"), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Gold});
     Theme::Rays(window, 360);
     pack =
         window.AddChild<PackView>("pack_view", ShopFamilies::FirstPurchased, FirstPackId(ShopFamilies::FirstPurchased));
-    note = Theme::Text(window, Text("first_purchase_note"));
-    goTo = Theme::Button(window, "go_to_btn", Text("first_purchase_go"), Theme::Tone::Green).Large().OnClick([this] {
-        Run(OnGoTo());
-    });
+    note = Theme::Text(window, ShopText("first_purchase_note"));
+    goTo =
+        Theme::Button(window, "go_to_btn", ShopText("first_purchase_go"), Theme::Tone::Green).Large().OnClick([this] {
+            Run(OnGoTo());
+        });
 }
 
 void ScreenFirstPurchased::OnEnable() {
@@ -202,16 +200,17 @@ Task<> ScreenFirstPurchased::OnGoTo() {
 // A limited offer.
 
 void ScreenLimitedPack::OnAttach() {
-    auto& window = Theme::Window(*this, Text(kind.title), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Violet});
+    auto& window =
+        Theme::Window(*this, ShopText(kind.title), Theme::WindowWidth::Small, {.ribbon = Theme::Tone::Violet});
     rays = Theme::Rays(window, 360);
     if (kind.timed) {
         Widget& row = Theme::Row(window, Theme::Gap::Small).Named("countdown");
-        Theme::Caption(row, Text("limited_ends_in"));
+        Theme::Caption(row, ShopText("limited_ends_in"));
         view = CountdownChip(row, "time_left");
         countdown = row;
     }
     pack = window.AddChild<PackView>("pack_view", *kind.family, FirstPackId(*kind.family));
-    ended = Theme::Heading(window, Text("limited_over")).Named("offer_over").Hidden();
+    ended = Theme::Heading(window, ShopText("limited_over")).Named("offer_over").Hidden();
     // Over the whole window once the offer is over, until the window has gone.
     cover = AddChild("cover").Cover().BlockPresses().Hidden();
 }

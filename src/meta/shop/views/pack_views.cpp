@@ -8,6 +8,8 @@
 #include "core/text/number_text.h"
 #include "core/time/player_time.h"
 #include "engine/base/log.h"
+#include "meta/shop/pack_milestones.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/economy/purchase_template.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
@@ -22,10 +24,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 /// What refreshes the pages of a family: its takes, its claims and its resets.
 std::vector<AnyEvent> Refreshers(const PackFamily& family) {
@@ -111,7 +109,7 @@ void PackView::UpdateView() {
     if (!pack || pack->purchaseList.empty())
         return;
     const std::vector<Reward>& rewards = pack->Rewards();
-    std::string name = pack->localize.empty() ? std::string() : Text(pack->localize);
+    std::string name = pack->localize.empty() ? std::string() : ShopText(pack->localize);
     // A card that shows its amount large says what it is by its picture and its tab.
     if (name.empty() && !rewards.empty() && !value)
         name = rewards.front().GetResource().GetNameLocalize();
@@ -158,7 +156,7 @@ void PackView::Pop(const RewardToken& token) {
 void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
-    empty = Theme::Text(*this, Text("no_packs")).Named("no_packs").Hidden();
+    empty = Theme::Text(*this, ShopText("no_packs")).Named("no_packs").Hidden();
 }
 
 void PackList::OnEnable() {
@@ -254,9 +252,9 @@ void AddPeriodicPacksTab(ButtonContainer& tabs, Widget& pages) {
                            .Align(Anchor::Top);
         list.AddChild<MilestoneTrack>("milestones", family);
         Theme::ScrollRow(list).FillX().AddChild<PackList>("packs", family).ShowsRenewal();
-        periods.AddTab(names[index], Text(texts[index]), list);
+        periods.AddTab(names[index], ShopText(texts[index]), list);
     }
-    tabs.AddTab("TabPacks", Text("tab_packs"), page, Theme::Glyph("chest_gold_shut"))
+    tabs.AddTab("TabPacks", ShopText("tab_packs"), page, Theme::Glyph("chest_gold_shut"))
         .With<NotificationView>(NotificationType::DWMPack, Refreshers(ShopFamilies::DailyPack));
 }
 

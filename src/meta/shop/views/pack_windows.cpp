@@ -7,6 +7,7 @@
 #include "core/time/player_time.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/views/pack_views.h"
+#include "meta/shop/views/shop_text.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -16,10 +17,6 @@ namespace duskhold {
 using namespace engine;
 
 namespace {
-
-std::string Text(std::string_view key) {
-    return Localization::Get("shop", key);
-}
 
 /// The shop's name of each kind of raw pack, for its tab.
 std::string_view KindKey(RawPack kind) {
@@ -40,28 +37,28 @@ constexpr float HeroCardWidth = 280;
 } // namespace
 
 void ScreenMoneyPack::OnAttach() {
-    auto& window = Theme::Window(*this, Text(fmt::format("{}_title", family.source)), Theme::WindowWidth::Large);
-    Theme::Text(window, Text(fmt::format("{}_des", family.source)));
+    auto& window = Theme::Window(*this, ShopText(fmt::format("{}_title", family.source)), Theme::WindowWidth::Large);
+    Theme::Text(window, ShopText(fmt::format("{}_des", family.source)));
     Theme::ScrollRow(window).FillX().AddChild<PackList>("packs", family).CardWidth(CardWidth);
 }
 
 void ScreenStarterPack::OnAttach() {
     auto& window =
-        Theme::Window(*this, Text("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
+        Theme::Window(*this, ShopText("starter_pack_title"), Theme::WindowWidth::Medium, {.ribbon = Theme::Tone::Gold});
     Widget& row = Theme::Row(window, Theme::Gap::Large).FillX();
     Widget& about = Theme::Column(row, Theme::Gap::Medium).FillX();
     const std::vector<PackTemplateConfig>& packs = ShopService::Packs(ShopFamilies::StarterPack);
     const int id = packs.empty() ? 0 : packs.front().id;
     Theme::Icon(about, ShopService::PackPicture(ShopFamilies::StarterPack, id), Theme::IconSize::Huge * 1.4f);
-    Theme::Text(about, Text("starter_pack_des"));
+    Theme::Text(about, ShopText("starter_pack_des"));
     row.AddChild<PackView>("pack", ShopFamilies::StarterPack, id).ClosesWindow(PurchasedStarterPack);
 }
 
 void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
     Widget& heroes = Theme::Column(pages, Theme::Gap::Small).Named("hero_shop_page").Cover().Align(Anchor::Top);
-    Theme::Text(heroes, Text("hero_shop_des"));
+    Theme::Text(heroes, ShopText("hero_shop_des"));
     Theme::ScrollRow(heroes).FillX().AddChild<PackList>("packs", ShopFamilies::HeroShop).CardWidth(HeroCardWidth);
-    tabs.AddTab("TabHeroShop", Text("tab_heroes"), heroes, Theme::Glyph("crown"))
+    tabs.AddTab("TabHeroShop", ShopText("tab_heroes"), heroes, Theme::Glyph("crown"))
         .With<EnablePacksWithCondition>(OfferType::HeroShop, std::vector<AnyEvent>{ShopService::PackTaken});
 
     Widget& treasury = Theme::Column(pages, Theme::Gap::Small).Named("raw_pack_page").Cover().Align(Anchor::Top);
@@ -79,9 +76,9 @@ void AddLastingPackTabs(ButtonContainer& tabs, Widget& pages) {
                                     return raw ? raw->GetTemplateConfig(kind) : nullptr;
                                 })
             .ShowsValues();
-        kinds.AddTab(fmt::format("TabRaw_{}", key), Text(fmt::format("tab_raw_{}", key)), list);
+        kinds.AddTab(fmt::format("TabRaw_{}", key), ShopText(fmt::format("tab_raw_{}", key)), list);
     }
-    tabs.AddTab("TabRawPack", Text("tab_vault"), treasury, Theme::Glyph("chest_gold_open"));
+    tabs.AddTab("TabRawPack", ShopText("tab_vault"), treasury, Theme::Glyph("chest_gold_open"));
 }
 
 void RegisterPackWindows() {

@@ -45,9 +45,7 @@ Ref<ScreenGacha>& TheReveal() {
     return instance;
 }
 
-std::string Text(std::string_view key) {
-    return Localization::Get("gacha", key);
-}
+constexpr Localization::Table Text{"gacha"};
 
 std::string RarityPath(std::string_view what, GachaMode mode, int rarity) {
     return fmt::format("Graphics/Gacha/{}_{}_{}", mode == GachaMode::Card ? "portal" : "chest", what, rarity);

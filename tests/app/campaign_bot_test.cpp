@@ -1,8 +1,10 @@
 // The campaign bot's earned gear is what the reward tables pay for the first clears on the way to a level, and no
-// more: a bot that carries more flatters every figure that the campaign run gives.
+// more: a bot that carries more flatters every figure that the campaign run gives. In battle it takes the story that
+// the character offers, unless told to leave it be.
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
+#include "driver/battlefield.h"
 #include "driver/bot.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/cards/card_config.h"
@@ -120,6 +122,18 @@ TEST(BotGearTables, PayGemsOnTheFirstMap) {
     EXPECT_GT(Paid(FirstMap).money[MoneyType::Gem], 0);
     EXPECT_GT(Paid(FirstMap).fragments, 0);
     Game::ShutDown();
+}
+
+TEST(BotStories, TakesTheCharactersStoryOrLeavesItBe) {
+    for (const Bot::Stories stories : {Bot::Stories::Taken, Bot::Stories::Refused}) {
+        Game::BootToHome();
+        Game::SetStoryChance(1);
+        Battlefield::Start(103002);
+        const Bot::Outcome outcome = Bot::Play(Bot::Style::Playing, {}, stories);
+        EXPECT_NE(outcome.result, "stuck");
+        EXPECT_EQ(outcome.stories, stories == Bot::Stories::Taken ? 1 : 0);
+        Game::ShutDown();
+    }
 }
 
 } // namespace

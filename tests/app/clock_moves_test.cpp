@@ -1,0 +1,356 @@
+// The wall clock moved between visits to the game by an hour, a day, a week and a month, on and back, and then moved
+// the other way again to where it was: each feature renews what its periods say once they end, and a clock set back
+// renews nothing and loses nothing, so that going back and on again never gives the same thing twice.
+#include "core/economy/money_service.h"
+#include "core/time/player_time.h"
+#include "core/time/time_service.h"
+#include "core/time/time_utils.h"
+#include "meta/adventure/adventure_service.h"
+#include "meta/adventure/player_adventure_mode.h"
+#include "meta/cards/gacha/gacha_service.h"
+#include "meta/free_reward/free_reward_service.h"
+#include "meta/idle/idle_reward_service.h"
+#include "meta/mail/mail_service.h"
+#include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/quest_growth_fund.h"
+#include "meta/shop/shop_service.h"
+#include "support/game_test.h"
+#include "support/scratch.h"
+#include "support/visits.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using namespace duskhold;
+constexpr std::int64_t Hour = TimeUtils::SecondsPerHour;
+constexpr std::int64_t Day = TimeUtils::SecondsPerDay;
+/// A Wednesday noon, in the adventure's season that began on the Monday and ends twelve days later.
+const std::int64_t Noon = BootOptions{}.clock;
+
+/// A move of the clock from the first visit, what the feature writes down at the visit after it, and at the visit
+/// after the clock has gone back to where it was at the first.
+struct Move {
+    const char* what;
+    std::int64_t by;
+    std::string after;
+    std::string afterTheWayBack;
+};
+
+/// Three visits for each move, on a fresh folder: at `Noon`, after the move, and back at `Noon`. `visit` takes what
+/// the feature offers at each and writes down what it found and took.
+void Expect(std::string (*visit)(), const std::string& first, const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+        std::filesystem::remove_all(ScratchFolder() / "data");
+        ASSERT_EQ(Visit(Noon, visit), first);
+        EXPECT_EQ(Visit(Noon + move.by, visit), move.after) << move.what;
+        EXPECT_EQ(Visit(Noon, visit), move.afterTheWayBack) << move.what << ", and back again";
+    }
+}
+
+/// Adds the four moves back, after which the feature writes down `after`, and `wayBack` once the clock is on again
+/// at the first visit's day: nothing renews going back, nor going on again to that day.
+std::vector<Move> Back(const std::string& after, std::vector<Move> moves, std::optional<std::string> wayBack = {}) {
+    for (const auto& [what, by] : {std::pair{"an hour back", -Hour},
+                                   {"a day back", -Day},
+                                   {"a week back", -7 * Day},
+                                   {"a month back", -30 * Day}})
+        moves.push_back({what, by, after, wayBack.value_or(after)});
+    return moves;
+}
+
+void AtHome(std::string_view script = "") {
+    RunScript(fmt::format("skip-tutorials\nuntil screen_main_menu\nready\n{}", script), "visit");
+}
+
+std::string Taken(bool taken) {
+    return taken ? "taken" : "refused";
+}
+
+/// The free gifts of the daily, the weekly and the monthly packs, each once in its period.
+std::string TakeTheShopsGifts() {
+    AtHome();
+    std::string taken;
+    for (const PackFamily* family : ShopFamilies::Periodic)
+        taken += Taken(ShopService::TakePack(*family, 0, PurchaseType::Free)) + " ";
+    return taken;
+}
+
+TEST(ClockMoves, TheShopsGiftsComeBackWithTheirDayWeekAndMonth) {
+    const std::string none = "refused refused refused ";
+    Expect(TakeTheShopsGifts, "taken taken taken ",
+           Back(none, {{"an hour on", Hour, none, none},
+                       {"a day on", Day, "taken refused refused ", none},
+                       {"a week on", 7 * Day, "taken taken refused ", none},
+                       {"a month on", 30 * Day, "taken taken taken ", none}}));
+}
+
+/// The day's group of deals on show, and its free deal taken.
+std::string TakeTheFreeDeal() {
+    AtHome();
+    const std::vector<PackTemplateConfig>& deals = DailyDeals::GroupOnShow();
+    std::string seen = deals.empty() ? "no deals" : fmt::format("deals from {}", deals.front().id);
+    for (const PackTemplateConfig& deal : deals)
+        if (!deal.purchaseList.empty() && deal.purchaseList.front().purchaseType == PurchaseType::Free)
+            seen += ", free one " + Taken(ShopService::TakePack(ShopFamilies::DailyDeals, deal.id, PurchaseType::Free));
+    return seen;
+}
+
+TEST(ClockMoves, TheDailyDealsTurnToTheNextGroupWithEachDayAndNeverBack) {
+    const std::string today = "deals from 100, free one refused", next = "deals from 110, free one refused";
+    Expect(TakeTheFreeDeal, "deals from 100, free one taken",
+           Back(today, {{"an hour on", Hour, today, today},
+                        {"a day on", Day, "deals from 110, free one taken", next},
+                        {"a week on", 7 * Day, "deals from 110, free one taken", next},
+                        {"a month on", 30 * Day, "deals from 110, free one taken", next}}));
+}
+
+/// The renown fund's season, as the home screen starts it on the second map, and its renown; each visit earns some.
+std::string EarnRenown() {
+    AtHome("won 102001\n");
+    QuestGrowthFundService::StartTime();
+    const std::int64_t end = QuestGrowthFundService::GetFinishTime();
+    const std::string season = TimeUtils::IsSet(end)
+                                   ? fmt::format("ends in {} days", (end + 1 - TimeService::GetCurrentTime()) / Day)
+                                   : "none";
+    const float renown = MoneyService::Balance(MoneyType::QuestGrowthFundPoint);
+    MoneyService::AddOne(MoneyType::QuestGrowthFundPoint, 10);
+    return fmt::format("season {}, renown {}", season, renown);
+}
+
+TEST(ClockMoves, TheRenownFundsSeasonEndsOnItsThirtiethDayAndNotWhenTheClockGoesBack) {
+    const std::string wayBack = "season ends in 29 days, renown 20";
+    Expect(EarnRenown, "season ends in 29 days, renown 0",
+           {{"an hour on", Hour, "season ends in 29 days, renown 10", wayBack},
+            {"a day on", Day, "season ends in 28 days, renown 10", wayBack},
+            {"a week on", 7 * Day, "season ends in 22 days, renown 10", wayBack},
+            {"to the season's last day", 29 * Day, "season ends in 0 days, renown 10", wayBack},
+            // Past the season's end: a new one, and back on the clock it is kept, with what it earned.
+            {"a month on", 30 * Day, "season ends in 29 days, renown 0", "season ends in 59 days, renown 10"},
+            {"an hour back", -Hour, "season ends in 29 days, renown 10", wayBack},
+            {"a day back", -Day, "season ends in 30 days, renown 10", wayBack},
+            {"a week back", -7 * Day, "season ends in 36 days, renown 10", wayBack},
+            {"a month back", -30 * Day, "season ends in 59 days, renown 10", wayBack}});
+}
+
+/// The wheel's free spin of the day, for a video.
+std::string SpinForFree() {
+    AtHome();
+    if (!LuckyWheelService::IsFreeSpin())
+        return "no free spin";
+    RunScript("open screen_lucky_wheel\nready\ntap free_spin_btn\nuntil screen_ad_interlude\nwait 5.5\n"
+              "tap screen_ad_interlude/collect_btn\nuntil screen_show_reward 10\n",
+              "free spin");
+    return LuckyWheelService::IsFreeSpin() ? "free spin still there" : "free spin taken";
+}
+
+TEST(ClockMoves, TheWheelsFreeSpinComesBackWithTheDay) {
+    const std::string used = "no free spin";
+    Expect(SpinForFree, "free spin taken",
+           Back(used, {{"an hour on", Hour, used, used},
+                       {"a day on", Day, "free spin taken", used},
+                       {"a week on", 7 * Day, "free spin taken", used},
+                       {"a month on", 30 * Day, "free spin taken", used}}));
+}
+
+/// The free rewards' ladder: the row of the day, paid as a watched video pays it.
+std::string ClimbTheFreeRewards() {
+    AtHome();
+    const FreeRewardsData* row = FreeRewardService::CurrentRow();
+    if (!row)
+        return "the ladder is done";
+    const int id = row->id;
+    return fmt::format("row {} {}", id, FreeRewardService::Pay(id) ? "paid" : "refused");
+}
+
+TEST(ClockMoves, TheFreeRewardsStartAgainWithTheDay) {
+    Expect(ClimbTheFreeRewards, "row 0 paid",
+           Back("row 1 paid",
+                {{"an hour on", Hour, "row 1 paid", "row 2 paid"},
+                 {"a day on", Day, "row 0 paid", "row 1 paid"},
+                 {"a week on", 7 * Day, "row 0 paid", "row 1 paid"},
+                 {"a month on", 30 * Day, "row 0 paid", "row 1 paid"}},
+                "row 2 paid"));
+}
+
+/// The day's free draws of items and of cards.
+std::string DrawForFree() {
+    AtHome();
+    std::string drawn;
+    for (const auto& [mode, type] : {std::pair{GachaMode::Item, GachaType::Normal},
+                                     {GachaMode::Item, GachaType::Premium},
+                                     {GachaMode::Card, GachaType::Premium}}) {
+        const bool open = !GachaService::IsGachaFree(mode, type, GachaCountType::Gacha1);
+        if (open)
+            GachaService::OnGachaFree(mode, type, GachaLocation::InShop, GachaCountType::Gacha1);
+        drawn += std::string(open ? "open" : "used") + " ";
+    }
+    return drawn;
+}
+
+TEST(ClockMoves, TheFreeDrawsComeBackWithTheDay) {
+    const std::string used = "used used used ", open = "open open open ";
+    Expect(DrawForFree, open,
+           Back(used, {{"an hour on", Hour, used, used},
+                       {"a day on", Day, open, used},
+                       {"a week on", 7 * Day, open, used},
+                       {"a month on", 30 * Day, open, used}}));
+}
+
+/// The camp's idle rewards, collected, on the first map passed.
+std::string CollectIdleRewards() {
+    AtHome("won 101005\n");
+    const float steps = IdleRewardService::GetMultiplierReward();
+    return fmt::format("{} steps {}", steps, IdleRewardService::Claim() ? "collected" : "refused");
+}
+
+TEST(ClockMoves, TheCampPaysForWholeHoursAwayAndNothingForAClockSetBack) {
+    const std::string nothing = "0 steps refused";
+    Expect(CollectIdleRewards, nothing,
+           Back(nothing, {{"an hour on", Hour, "1 steps collected", nothing},
+                          {"a day on", Day, "8 steps collected", nothing},
+                          {"a week on", 7 * Day, "8 steps collected", nothing},
+                          {"a month on", 30 * Day, "8 steps collected", nothing}}));
+}
+
+/// The adventure's season and its tickets; each visit to an open season spends one.
+std::string SpendATicket() {
+    AtHome();
+    const auto& season = AdventureService::GetEventData();
+    const bool open = AdventureService::CanEnterAdventure();
+    const float tickets = MoneyService::Balance(MoneyType::AdventureTicket);
+    if (open)
+        MoneyService::SubOne(MoneyType::AdventureTicket, 1, "test", "test");
+    return fmt::format("season {} {}, {} tickets", season ? season->eventId : "none", open ? "open" : "closed",
+                       tickets);
+}
+
+TEST(ClockMoves, TheAdventuresTicketsComeOneAMidnightAndItsSeasonEndsOnItsMonday) {
+    // A season set back to an earlier one is closed and clears nothing; the season under way comes back whole.
+    Expect(SpendATicket, "season 38 open, 3 tickets",
+           {{"an hour on", Hour, "season 38 open, 2 tickets", "season 38 open, 1 tickets"},
+            {"a day on", Day, "season 38 open, 3 tickets", "season 38 open, 2 tickets"},
+            {"a week on", 7 * Day, "season 38 open, 5 tickets", "season 38 open, 4 tickets"},
+            {"past the season's end", 12 * Day, "season 39 open, 3 tickets", "season 38 closed, 2 tickets"},
+            {"a month on", 30 * Day, "season 40 open, 3 tickets", "season 38 closed, 2 tickets"},
+            {"an hour back", -Hour, "season 38 open, 2 tickets", "season 38 open, 1 tickets"},
+            {"a day back", -Day, "season 38 open, 2 tickets", "season 38 open, 1 tickets"},
+            {"a week back", -7 * Day, "season 37 closed, 2 tickets", "season 38 open, 2 tickets"},
+            {"a month back", -30 * Day, "season 36 closed, 2 tickets", "season 38 open, 2 tickets"}});
+}
+
+/// The quests' chest points of the day and of the week, which their lists' resets take back; each visit earns some.
+std::string EarnChestPoints() {
+    AtHome();
+    const float daily = MoneyService::Balance(MoneyType::DailyChestPoint);
+    const float weekly = MoneyService::Balance(MoneyType::WeekChestPoint);
+    MoneyService::AddOne(MoneyType::DailyChestPoint, 10);
+    MoneyService::AddOne(MoneyType::WeekChestPoint, 10);
+    return fmt::format("daily {}, weekly {}", daily, weekly);
+}
+
+TEST(ClockMoves, TheQuestsStartAgainWithTheirDayAndWeek) {
+    Expect(EarnChestPoints, "daily 0, weekly 0",
+           Back("daily 10, weekly 10",
+                {{"an hour on", Hour, "daily 10, weekly 10", "daily 20, weekly 20"},
+                 {"a day on", Day, "daily 0, weekly 10", "daily 10, weekly 20"},
+                 {"a week on", 7 * Day, "daily 0, weekly 0", "daily 10, weekly 10"},
+                 {"a month on", 30 * Day, "daily 0, weekly 0", "daily 10, weekly 10"}},
+                "daily 20, weekly 20"));
+}
+
+/// The play-time rewards of the day: the claims of the first free row, after an hour of play today.
+std::string ClaimForPlayTime() {
+    AtHome();
+    DataPlayer::GetModule<PlayerTime>().dataBase.timeStampOnlineADay = Hour;
+    for (const PlayRewardConfig& row : LuckyWheelService::GetPlayRewardConfig())
+        if (row.config.packData.purchaseType == PurchaseType::Free && row.config.mileStone <= 60) {
+            int claims = 0;
+            while (claims < 10 && LuckyWheelService::ClaimRow(row.config.id))
+                ++claims;
+            return fmt::format("row {} claimed {} times", row.config.id, claims);
+        }
+    return "no row";
+}
+
+TEST(ClockMoves, ThePlayTimeRewardsComeBackWithTheDay) {
+    const std::string none = "row 0 claimed 0 times", once = "row 0 claimed 1 times";
+    Expect(ClaimForPlayTime, once,
+           Back(none, {{"an hour on", Hour, none, none},
+                       {"a day on", Day, once, none},
+                       {"a week on", 7 * Day, once, none},
+                       {"a month on", 30 * Day, once, none}}));
+}
+
+/// The plain limited offer's window: started at the first visit, running, over or fresh again.
+std::string WatchTheLimitedOffer() {
+    AtHome();
+    PlayerLimitedPackBase& offer = *LimitedPacks::Module(LimitedPacks::Plain);
+    const std::int64_t left = offer.GetFinishTime() - TimeService::GetCurrentTime();
+    const std::string seen = offer.GetFinishTime() == 0 ? "not started"
+                             : offer.IsRunning()        ? fmt::format("running, {} h left", left / Hour)
+                                                        : "over";
+    offer.ForceStart();
+    return seen;
+}
+
+TEST(ClockMoves, ALimitedOffersWindowRunsItsLengthOfTime) {
+    // It lasts a day; once over, a later day makes it fresh again, and the next visit starts it anew. Back on the
+    // clock, its end is as far off as the clock went back.
+    const std::string started = "running, 24 h left";
+    Expect(WatchTheLimitedOffer, "not started",
+           {{"an hour on", Hour, "running, 23 h left", started},
+            {"a day on", Day, "running, 0 h left", started},
+            {"a week on", 7 * Day, "not started", "running, 192 h left"},
+            {"a month on", 30 * Day, "not started", "running, 744 h left"},
+            {"an hour back", -Hour, "running, 25 h left", started},
+            {"a day back", -Day, "running, 48 h left", started},
+            {"a week back", -7 * Day, "running, 192 h left", started},
+            {"a month back", -30 * Day, "running, 744 h left", started}});
+}
+
+/// A mail with a reward, left at the first visit and claimed: its age, and its reward, which is claimed once.
+std::string ReadTheMail() {
+    AtHome();
+    if (MailService::GetMailList().empty())
+        MailService::AddMail("mail_title", "mail_text", MailStatus::CanOpen, {Reward::Money(MoneyType::Gold, 100)});
+    const MailSubData& mail = MailService::GetMailList().front();
+    const std::string age = MailService::AgeText(mail, TimeService::GetCurrentTime());
+    return fmt::format("{}, {}", age, MailService::ClaimRewardMail(mail.id).empty() ? "nothing to claim" : "claimed");
+}
+
+TEST(ClockMoves, AMailCountsItsDaysAndPaysOnce) {
+    // Back on the clock, a mail that seems to come from the future came today.
+    const std::string today = "Today, nothing to claim";
+    Expect(ReadTheMail, "Today, claimed",
+           Back(today, {{"an hour on", Hour, today, today},
+                        {"a day on", Day, "1 day ago, nothing to claim", today},
+                        {"a week on", 7 * Day, "7 days ago, nothing to claim", today},
+                        {"a month on", 30 * Day, "30 days ago, nothing to claim", today}}));
+}
+
+/// The stamina, which fills while the player is away; each visit spends all of it.
+std::string SpendTheStamina() {
+    AtHome();
+    const float stamina = MoneyService::Balance(MoneyType::Stamina);
+    MoneyService::SetOne(MoneyType::Stamina, 0);
+    return fmt::format("{} stamina", stamina);
+}
+
+TEST(ClockMoves, TheStaminaFillsForTheTimeAwayOnlyOnce) {
+    const std::string empty = "0 stamina";
+    Expect(SpendTheStamina, "60 stamina",
+           Back(empty, {{"an hour on", Hour, "20 stamina", empty},
+                        {"a day on", Day, "60 stamina", empty},
+                        {"a week on", 7 * Day, "60 stamina", empty},
+                        {"a month on", 30 * Day, "60 stamina", empty}}));
+}
+
+} // namespace
+} // namespace test
