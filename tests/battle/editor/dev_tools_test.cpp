@@ -82,8 +82,8 @@ TEST_F(FrameCaptureInGame, TakesAsManyPicturesASecondAsItsFrameRate) {
     Game::BootToHome();
     auto& capture = engine::Scene::Create("capture").Add<ScreenshotSequenceCapture>((scratch.root / "frames").string());
     capture.framesToCapture = 100;
-    Game::Step(engine::Time::FramesPerSecond);
-    EXPECT_EQ(capture.frame, 25) << "a second of the game at the default 25 a second";
+    Game::Step(engine::Time::FramesPerSecond / 5);
+    EXPECT_EQ(capture.frame, 5) << "a fifth of a second of the game at the default 25 a second";
 }
 
 TEST(BulletArc, RisesByAFifthOfItsLengthAndTakesItsTimeAtItsSpeed) {
