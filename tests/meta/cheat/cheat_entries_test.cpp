@@ -265,7 +265,7 @@ TEST_F(CheatEntriesInBattle, AWaveIdMakesThatWaveTheNextDays) {
     EXPECT_FALSE(BattleManager::IsNight());
 }
 
-TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
+TEST_F(CheatEntriesInBattle, OneWinsAndAnythingElseLoses) {
     StartArmed();
     const int& wins = CountOf(Battle::Win);
     const int& losses = CountOf(Battle::Lose);
@@ -274,6 +274,9 @@ TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
     Use("Cheat Win Lose", {"2"});
     EXPECT_EQ(losses, 1);
     EXPECT_EQ(wins, 0);
+    Use("Cheat Win Lose", {"1"});
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 1);
 }
 
 } // namespace
