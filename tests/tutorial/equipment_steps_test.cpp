@@ -104,6 +104,29 @@ TEST_F(EquipmentLesson, WithNoCardToEquipLetsTheHomeScreenGoOn) {
     EXPECT_FALSE(Tutorial::CheckTutorial(Location::CardInventory, false));
 }
 
+// A player quick to leave the shop, or the tab, before the step of its tab or its draw has come is not a fault: the
+// step waits, and comes with the shop.
+class LeftTheShop : public GameTest, public testing::WithParamInterface<TutorialStep> {};
+
+TEST_P(LeftTheShop, TheStepWaitsAndComesWithTheShop) {
+    const TutorialStep step = GetParam();
+    ArriveAt(step);
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
+    Game::Wait(1);
+    EXPECT_FALSE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::GetTutorialStatus(step), TutorialStatus::Open);
+    RunScript(step == gacha_card_success ? "open screen_shop\ntap TabGachaSkill\nwait 1" : "open screen_shop\nwait 1");
+    AppBus().Emit(TutorialContainer::ShowTutorial, step);
+    Game::Wait(1);
+    EXPECT_TRUE(Tutorial::isRunning);
+    EXPECT_EQ(Tutorial::currentStep, step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LeftTheShop,
+                         testing::Values(go_to_gacha_item_tab, gacha_hero_success, go_to_gacha_card_tab,
+                                         gacha_card_success),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
 // A player who left the shop after the card tab's step finds the draw's step again at the card tab.
 TEST_F(EquipmentLesson, TheCardDrawStepComesBackAtTheCardTab) {
     ArriveAt(gacha_card_success);

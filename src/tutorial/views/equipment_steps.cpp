@@ -42,17 +42,23 @@ Task<StepRun> PointInWindow(TutorialStep step, int frames, const char* window, s
     co_return co_await PointAt(step, screen ? FindButton(*screen, name) : nullptr, std::move(how));
 }
 
-/// A tab of the shop's draws, once the shop has come in; the draw of that tab is the next step.
+/// A tab of the shop's draws, once the shop has come in; the draw of that tab is the next step. A player who has
+/// already left the shop meets it when the shop opens again.
 Task<StepRun> PointAtDrawTab(TutorialStep step, const char* tab, TutorialStep draw) {
     co_await WaitFrames(5);
+    if (!Scene::Find(ModalKey::Shop))
+        co_return StepRun::NotNow;
     co_return co_await PointAt(step, FindButton(tab), {.next = draw, .hideLater = true});
 }
 
-/// One draw of the panel: free while it is offered, else for gems or a key, which the lesson adds at the press.
+/// One draw of the panel: free while it is offered, else for gems or a key, which the lesson adds at the press. A
+/// player who has already left the shop, or the panel's tab, meets it when they come back to it.
 Task<StepRun> Draw(TutorialStep step, const char* panel, MoneyType key) {
     co_await WaitFrames(5);
     const Ref<Object> found = Scene::Find(panel);
-    const Ref<Gacha1Controller> draws = found ? found->GetInChildren<Gacha1Controller>() : nullptr;
+    if (!found)
+        co_return StepRun::NotNow;
+    const Ref<Gacha1Controller> draws = found->GetInChildren<Gacha1Controller>();
     if (!draws)
         co_return StepRun::Missing;
     const Gacha1Controller::SingleDraws buttons = draws->SingleDrawButtons();
