@@ -75,7 +75,7 @@ TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
         painter.Fill({0, 0, 500, 100}, {red});
         painter.Faded(0.5f).Fill(cell(0), {blue});
         painter.Fill(cell(1), {.color = green, .additive = true});
-        painter.Greyed().Fill(cell(2), {green});
+        painter.Fill(cell(2), {.color = green, .grey = 1});
         painter.Fill(cell(3), {.color = blue, .flash = 1});
         painter.Clipped({400, 0, 200, 100}).Clipped({500, 0, 200, 100}).Fill({0, 0, 1280, 720}, {green});
         painter.StretchSector(plain, {0, 200, 200, 200}, 0, 0.3f);
