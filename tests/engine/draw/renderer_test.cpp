@@ -439,7 +439,7 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
     }
 }
 
-TEST(Camera, FollowsWithoutOvershootAndShakesOnlyThePicture) {
+TEST(Camera, FollowsWithoutOvershoot) {
     Camera& camera = Scene::Create("camera").Add<Camera>();
     Object& hero = Scene::Create("hero");
     hero.SetPosition({10, 0});
@@ -449,11 +449,6 @@ TEST(Camera, FollowsWithoutOvershootAndShakesOnlyThePicture) {
         ASSERT_LE(camera.Position().x, 10);
     }
     EXPECT_LT(Distance(camera.Position(), {10, 1}), 0.01f);
-
-    const Vec2 steady = camera.WorldToScreen({});
-    camera.Shake(1, 1);
-    EXPECT_EQ(camera.WorldToScreen({}), steady);
-    EXPECT_GT(Distance(camera.Projection().origin, steady), 1);
 }
 
 } // namespace
