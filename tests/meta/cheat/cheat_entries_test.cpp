@@ -105,6 +105,11 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
         {"Cheat Win Lose", {"1"}, {}, [] { return !Game::IsPresent("screen_victory"); }},
+        {"Cheat Coin",
+         {"100"},
+         {},
+         [coin = EconomyInGameService::GetCoin()] { return EconomyInGameService::GetCoin() == coin; }},
+        {"Cheat Wave", {"3"}, {}, [wave = ModeService::CurrentWave()] { return ModeService::CurrentWave() == wave; }},
     };
     for (const auto& each : cases) {
         Use(each.title, each.inputs, each.picked);
@@ -260,7 +265,7 @@ TEST_F(CheatEntriesInBattle, AWaveIdMakesThatWaveTheNextDays) {
     EXPECT_FALSE(BattleManager::IsNight());
 }
 
-TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
+TEST_F(CheatEntriesInBattle, OneWinsAndAnythingElseLoses) {
     StartArmed();
     const int& wins = CountOf(Battle::Win);
     const int& losses = CountOf(Battle::Lose);
@@ -269,6 +274,9 @@ TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
     Use("Cheat Win Lose", {"2"});
     EXPECT_EQ(losses, 1);
     EXPECT_EQ(wins, 0);
+    Use("Cheat Win Lose", {"1"});
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 1);
 }
 
 } // namespace

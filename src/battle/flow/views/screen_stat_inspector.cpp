@@ -50,7 +50,6 @@ private:
     const float valueWidth;
 };
 
-/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
 /// One modifier: its source's icon and name, its kind, its value and what it adds to the stat. Where the values are
 /// narrow (`valueWidth` under 120), the kind and the values go under the source.
 class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
@@ -80,10 +79,15 @@ private:
         name = Theme::Text(source).AlignLeft().FillX();
         engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
         kind = Theme::Caption(figures).AlignLeft();
-        if (compact)
-            kind->FillX();
-        else
+        if (compact) {
+            // A kind's class name is one word: on a narrow row it shrinks rather than breaks.
+            engine::TextStyle style = kind->Style();
+            style.wrap = false;
+            style.minSize = 12;
+            kind->SetStyle(style).FillX();
+        } else {
             kind->Width(valueWidth * 1.6f);
+        }
         const float figure = valueWidth * (compact ? 0.7f : 0.8f);
         value = Theme::Value(figures).Width(figure);
         added = Theme::Value(figures).Width(figure);
@@ -183,7 +187,7 @@ struct StatInspectorParts {
             const engine::Ref<const ISource> source = modifier.Source();
             sourceAndStatModifierViews[i]->SetData(
                 source ? source->GetIconPath() : std::string(), source ? source->GetLocalizeName() : std::string(),
-                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(modifier.TotalAddInStat()));
+                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(entry->totalAddInStat[i]));
         }
         sourceAndStatModifierContainer->Show();
     }
