@@ -195,6 +195,34 @@ TEST_F(CheatEntriesAtHome, NextDayMovesTheClockOnAndGoesHomeToTheNewDay) {
     EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
 }
 
+TEST_F(CheatEntriesAtHome, WhatThePanelLeavesUnboundStillWorksForOtherCallers) {
+    Game::BootToHome();
+    Game::SkipTutorials();
+    const float gold = Gold();
+    Cheat::CheatReward(static_cast<int>(ResourceType::MoneyType), static_cast<int>(MoneyType::Gold), 40, 0, 0);
+    EXPECT_EQ(Gold(), gold + 40);
+
+    ItemService::AddNewItem(1000, 1, Rarity::Common);
+    ItemService::AddNewItem(1000, 2, Rarity::Epic);
+    ItemService::EquipDefault();
+    const auto inventoryIds = [](const std::vector<ItemResource>& items) {
+        std::vector<int> ids;
+        for (const ItemResource& item : items)
+            ids.push_back(item.inventoryId);
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const std::vector<int> worn = inventoryIds(ItemService::GetAllItemEquips());
+    ASSERT_FALSE(worn.empty());
+    ASSERT_GT(ItemService::GetAllItem().size(), worn.size());
+    Cheat::CheatRemoveAllItem();
+    EXPECT_EQ(inventoryIds(ItemService::GetAllItem()), worn) << "what is worn stays";
+
+    Cheat::ClearData();
+    Game::Wait(4);
+    EXPECT_FALSE(TutorialContainer::IsCompleted()) << "the progress is wiped";
+}
+
 class CheatEntriesInBattle : public AlliesBattle {
 protected:
     void TearDown() override {
@@ -277,6 +305,8 @@ TEST_F(CheatEntriesInBattle, OneWinsAndAnythingElseLoses) {
     Use("Cheat Win Lose", {"1"});
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 1);
+    Cheat::RemoveAllItem(0);
+    EXPECT_EQ(losses, 2) << "an old name of the same";
 }
 
 } // namespace

@@ -80,10 +80,9 @@ private:
         engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
         kind = Theme::Caption(figures).AlignLeft();
         if (compact) {
-            // A kind's class name is one word: on a narrow row it shrinks rather than breaks.
+            // A kind's class name is one word: it is not broken in two.
             engine::TextStyle style = kind->Style();
             style.wrap = false;
-            style.minSize = 12;
             kind->SetStyle(style).FillX();
         } else {
             kind->Width(valueWidth * 1.6f);
@@ -271,7 +270,8 @@ public:
 
 private:
     void OnAttach() override {
-        AsColumn(Theme::Gap::Small).Width(440);
+        // Wide enough for the longest kind of modifier, "RPGStatModTotalPercent", beside its two figures.
+        AsColumn(Theme::Gap::Small).Width(480);
         container = &Theme::Panel(*this).AsColumn(Theme::Gap::Small).FillX();
         container->Owner().SetName("hero_stat_panel");
         parts.Build(*container, 130, 2, 80);
