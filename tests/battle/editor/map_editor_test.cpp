@@ -1,9 +1,9 @@
 // The map editor's grid and unit editors: footprints, moves, mirrors, deletions, links and borders.
 #include "battle/editor/grid_manager.h"
 #include "battle/editor/unit_editors.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "driver/player.h"
-#include "battle/flow/silver/economy_in_game_service.h"
 #include "driver/script.h"
 #include "engine/base/bus.h"
 #include "engine/base/log.h"
@@ -373,7 +373,8 @@ TEST_F(MapEditorScene, LogsTheGridsAngleGivesSilverAndAnnouncesAGeneratedMap) {
     EXPECT_EQ(EconomyInGameService::GetCoin(), 10000);
 
     std::vector<std::string> order;
-    BattleBus().Listen(MapEditorEvent::GenMap, &engine::Scene::Create("listener"), [&] { order.emplace_back("event"); });
+    BattleBus().Listen(MapEditorEvent::GenMap, &engine::Scene::Create("listener"),
+                       [&] { order.emplace_back("event"); });
     const auto generate = MapEditorService::GenMap;
     MapEditorService::GenMap = [&] {
         order.emplace_back("map");
