@@ -24,7 +24,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SUMMARY = re.compile(r"^season (\S+): .*?(\d+) nodes done, (\d+) won, (\d+) lost, (\d+) stuck, (\d+) dead ends, "
-                     r"summit (.*?), .*season's end (reached|not reached)$", re.MULTILINE)
+                     r"row (\d+) reached, summit (.*?), .*season's end (reached|not reached)$", re.MULTILINE)
 NODE = re.compile(r"^row \d+ .*$", re.MULTILINE)
 # The stage whose victory opens the adventure.
 OPENING = 101005
@@ -75,7 +75,7 @@ def main():
     runs = [(season, path) for season in options.season for path in options.path]
     jobs = max(1, int(os.environ.get("DUSKHOLD_JOBS") or os.cpu_count() or 1))
     failed = 0
-    totals = {"nodes": 0, "won": 0, "lost": 0, "summits": 0}
+    totals = {"nodes": 0, "won": 0, "lost": 0, "summits": 0, "rows": []}
     with tempfile.TemporaryDirectory(prefix="adventure_") as scratch, ThreadPoolExecutor(jobs) as pool:
         for name, nodes, found, fault in pool.map(
                 lambda run: play(options.build, run[0], run[1], options.stage, scratch), runs):
@@ -89,14 +89,17 @@ def main():
                 totals["nodes"] += done
                 totals["won"] += won
                 totals["lost"] += lost
-                totals["summits"] += found.group(7) != "not reached"
-                bad = bad or stuck > 0 or dead > 0 or found.group(8) != "reached"
+                totals["rows"].append(int(found.group(7)))
+                totals["summits"] += found.group(8) != "not reached"
+                bad = bad or stuck > 0 or dead > 0 or found.group(9) != "reached"
             if fault:
                 print(f"  fault: {fault}")
             failed += bad
             sys.stdout.flush()
+    rows = sorted(totals["rows"]) or [0]
     print(f"{len(runs)} seasons, {totals['nodes']} nodes done, {totals['won']} won, {totals['lost']} lost, "
-          f"summit reached in {totals['summits']}, {failed} not played to their end or with a dead end or stuck")
+          f"rows reached {rows[0]} to {rows[-1]} (median {rows[len(rows) // 2]}), summit reached in "
+          f"{totals['summits']}, {failed} not played to their end or with a dead end or stuck")
     return 1 if failed else 0
 
 

@@ -6,12 +6,12 @@
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "meta/adventure/adventure_service.h"
-#include "meta/adventure/player_adventure_mode.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/free_reward/free_reward_service.h"
 #include "meta/idle/idle_reward_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/online_reward/lucky_wheel_service.h"
+#include "meta/quests/quest_service.h"
 #include "meta/shop/daily_deals.h"
 #include "meta/shop/limited_packs.h"
 #include "meta/shop/quest_growth_fund.h"
@@ -21,6 +21,7 @@
 #include "support/visits.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -252,17 +253,18 @@ std::string EarnChestPoints() {
     const float weekly = MoneyService::Balance(MoneyType::WeekChestPoint);
     MoneyService::AddOne(MoneyType::DailyChestPoint, 10);
     MoneyService::AddOne(MoneyType::WeekChestPoint, 10);
-    return fmt::format("daily {}, weekly {}", daily, weekly);
+    return fmt::format("daily {}, weekly {}, weekly group {}", daily, weekly, QuestService::GetCurrentWeeklyGroup());
 }
 
 TEST(ClockMoves, TheQuestsStartAgainWithTheirDayAndWeek) {
-    Expect(EarnChestPoints, "daily 0, weekly 0",
-           Back("daily 10, weekly 10",
-                {{"an hour on", Hour, "daily 10, weekly 10", "daily 20, weekly 20"},
-                 {"a day on", Day, "daily 0, weekly 10", "daily 10, weekly 20"},
-                 {"a week on", 7 * Day, "daily 0, weekly 0", "daily 10, weekly 10"},
-                 {"a month on", 30 * Day, "daily 0, weekly 0", "daily 10, weekly 10"}},
-                "daily 20, weekly 20"));
+    // A fresh player has one group of weekly quests unlocked, which a new week keeps.
+    Expect(EarnChestPoints, "daily 0, weekly 0, weekly group 1",
+           Back("daily 10, weekly 10, weekly group 1",
+                {{"an hour on", Hour, "daily 10, weekly 10, weekly group 1", "daily 20, weekly 20, weekly group 1"},
+                 {"a day on", Day, "daily 0, weekly 10, weekly group 1", "daily 10, weekly 20, weekly group 1"},
+                 {"a week on", 7 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"},
+                 {"a month on", 30 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"}},
+                "daily 20, weekly 20, weekly group 1"));
 }
 
 /// The play-time rewards of the day: the claims of the first free row, after an hour of play today.
@@ -333,6 +335,36 @@ TEST(ClockMoves, AMailCountsItsDaysAndPaysOnce) {
                         {"a day on", Day, "1 day ago, nothing to claim", today},
                         {"a week on", 7 * Day, "7 days ago, nothing to claim", today},
                         {"a month on", 30 * Day, "30 days ago, nothing to claim", today}}));
+}
+
+/// The gate of the adventure's ninth row: opened at the first visit, gone through once its time has run out.
+std::string WaitAtTheGate() {
+    AtHome("adventure-row 9\n");
+    const std::string row = fmt::format("row {}", AdventureService::GetHighestNode());
+    if (AdventureService::GetHighestNode() != 9)
+        return row;
+    switch (AdventureService::GetGateState()) {
+    case AdventureGateState::NotOpened: AdventureService::OpenCurrentGate(); return row + ", gate opened";
+    case AdventureGateState::Running:
+        return fmt::format("{}, gate opens in {} min", row, (AdventureService::GetGateSecondsLeft() + 59) / 60);
+    case AdventureGateState::Elapsed: return row + (AdventureService::FinishGate() ? ", gone through" : ", stuck");
+    }
+    return row;
+}
+
+TEST(ClockMoves, TheAdventuresGateOpensWithItsTimeAndIsGoneThroughOnce) {
+    // An hour's gate: its end is a moment, so a clock set back makes the wait longer and takes nothing away; a new
+    // season starts the climb again, and back in the season before, the adventure is closed.
+    const std::string through = "row 9, gone through";
+    Expect(WaitAtTheGate, "row 9, gate opened",
+           {{"an hour on", Hour, through, "row 10"},
+            {"a day on", Day, through, "row 10"},
+            {"a week on", 7 * Day, through, "row 10"},
+            {"a month on", 30 * Day, "row 9, gate opened", "row 9, gate opens in 43260 min"},
+            {"an hour back", -Hour, "row 9, gate opens in 120 min", "row 9, gate opens in 60 min"},
+            {"a day back", -Day, "row 9, gate opens in 1500 min", "row 9, gate opens in 60 min"},
+            {"a week back", -7 * Day, "row 9, gate opens in 10140 min", "row 9, gate opens in 60 min"},
+            {"a month back", -30 * Day, "row 9, gate opens in 43260 min", "row 9, gate opens in 60 min"}});
 }
 
 /// The stamina, which fills while the player is away; each visit spends all of it.

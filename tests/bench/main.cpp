@@ -169,7 +169,9 @@ void WearDivinePerks() {
 /// the battle the most to do.
 void EquipTopCards() {
     CardService::CheckOpenSlots();
-    for (const auto& [index, cardId] : CardService::GetCardEquipDictionary())
+    // What the bot put on is taken off first; the slots change under a walk of them, so the walk is of a copy.
+    const engine::OrderedMap<int, int> worn = CardService::GetCardEquipDictionary();
+    for (const auto& [index, cardId] : worn)
         CardService::UnEquip(index, cardId);
     for (const CardId id : {CardId::FineCraftsmanship, CardId::HighCommander, CardId::DivineIntervention,
                             CardId::FortifiedCastle, CardId::ArcaneTowers}) {

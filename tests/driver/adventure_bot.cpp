@@ -80,6 +80,8 @@ struct Tally {
     int relicsBought = 0;
     int relicsUsed = 0;
     int gemsOnEntries = 0;
+    /// The highest row the player has stood on.
+    int reached = 2;
     /// The row of the last defeat, and the places of it that were lost, a bit each.
     int lostRow = 0;
     int lostPlaces = 0;
@@ -99,16 +101,16 @@ Tally LoadTally() {
         std::istringstream in(kept);
         in >> tally.season >> tally.visits >> tally.done >> tally.won >> tally.lost >> tally.stuck >> tally.deadEnds >>
             tally.relicsBought >> tally.relicsUsed >> tally.gemsOnEntries >> tally.summitDay >> tally.ended >>
-            tally.over >> tally.lostRow >> tally.lostPlaces;
+            tally.over >> tally.lostRow >> tally.lostPlaces >> tally.reached;
     }
     return tally;
 }
 
 void KeepTally(const Tally& tally) {
-    const std::string kept =
-        fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {}", tally.season, tally.visits, tally.done,
-                    tally.won, tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed,
-                    tally.gemsOnEntries, tally.summitDay, tally.ended, tally.over, tally.lostRow, tally.lostPlaces);
+    const std::string kept = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {} {}", tally.season,
+                                         tally.visits, tally.done, tally.won, tally.lost, tally.stuck, tally.deadEnds,
+                                         tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries, tally.summitDay,
+                                         tally.ended, tally.over, tally.lostRow, tally.lostPlaces, tally.reached);
     setenv(tallyKey, kept.c_str(), 1);
 }
 
@@ -195,7 +197,7 @@ Draw DrawOf(int row, int slot) {
 /// The place the bot takes on the current row; none where no place may be taken, a dead end. After a defeat on the
 /// row it tries the easiest battle that it has not lost there yet, as a player would, and once it has lost them all it
 /// starts over.
-std::optional<AdventureSlotDetail> Choose(Path path, int row, int lostPlaces) {
+std::optional<AdventureSlotDetail> Choose(Path path, int row, int& lostPlaces) {
     std::vector<AdventureSlotDetail> open;
     for (const AdventureSlotDetail& detail : Row(row).details)
         if (detail.slotType != Slot::Null && detail.slotType != Slot::Normal &&
@@ -205,8 +207,10 @@ std::optional<AdventureSlotDetail> Choose(Path path, int row, int lostPlaces) {
         return std::nullopt;
     std::vector<AdventureSlotDetail> untried = open;
     std::erase_if(untried, [&](const AdventureSlotDetail& detail) { return (lostPlaces >> detail.slot) & 1; });
-    if (untried.empty())
+    if (untried.empty()) {
         untried = open;
+        lostPlaces = 0;
+    }
     const Path rule = lostPlaces ? Path::Safe : path;
     const auto risk = [&](const AdventureSlotDetail& detail) {
         const Draw draw = DrawOf(row, detail.slot);
@@ -463,6 +467,7 @@ std::string KindName(Slot kind) {
 /// Plays nodes from the row the player stands on until the map is finished, `nodes` have been played, or the bot has
 /// to wait for a ticket or a gate. Answers whether it has to wait.
 bool Climb(Path path, int nodes, Tally& tally) {
+    tally.reached = std::max(tally.reached, AdventureService::GetProgressNode());
     for (int played = 0; played < nodes && !AdventureService::IsMapFinished(); ++played) {
         OpenMap();
         const int row = AdventureService::GetHighestNode();
@@ -502,6 +507,7 @@ bool Climb(Path path, int nodes, Tally& tally) {
             tally.over = true;
             return false;
         }
+        tally.reached = std::max(tally.reached, AdventureService::GetProgressNode());
         if (AdventureService::IsMapFinished() && !tally.summitDay)
             tally.summitDay = SeasonDay();
     }
@@ -509,12 +515,12 @@ bool Climb(Path path, int nodes, Tally& tally) {
 }
 
 void PrintSummary(const Tally& tally) {
-    fmt::print("season {}: {} rows, {} nodes done, {} won, {} lost, {} stuck, {} dead ends, summit {}, {} visits, "
-               "relics bought {} used {}, gems on entries {}, season's end {}\n",
+    fmt::print("season {}: {} rows, {} nodes done, {} won, {} lost, {} stuck, {} dead ends, row {} reached, summit {}, "
+               "{} visits, relics bought {} used {}, gems on entries {}, season's end {}\n",
                tally.season, AdventureService::GetNodeCount(), tally.done, tally.won, tally.lost, tally.stuck,
-               tally.deadEnds, tally.summitDay ? fmt::format("on day {}", tally.summitDay) : "not reached",
-               tally.visits, tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries,
-               tally.ended ? "reached" : "not reached");
+               tally.deadEnds, tally.reached,
+               tally.summitDay ? fmt::format("on day {}", tally.summitDay) : "not reached", tally.visits,
+               tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries, tally.ended ? "reached" : "not reached");
 }
 
 /// On the climb as its countdown ends: the screen closes by itself and the next season opens at the foot.

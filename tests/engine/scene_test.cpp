@@ -121,6 +121,33 @@ TEST(Scene, ReparentingKeepsTheWorldPlaceUnderAMirroredParent) {
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+/// A second part that answers to an interface that the probe does not have.
+class Marker {
+public:
+    virtual ~Marker() = default;
+};
+class Marked final : public Component, public Marker {};
+
+TEST(Scene, AnObjectsPartsAreFoundAfreshOnceAPartComesOrGoes) {
+    Object& object = Scene::Create("parts");
+    EXPECT_FALSE(object.Get<Marker>()) << "none yet, and asked again";
+    EXPECT_FALSE(object.Get<Marker>());
+    Marked& first = object.Add<Marked>();
+    EXPECT_EQ(object.Get<Marker>().Get(), &first);
+    EXPECT_FALSE(object.Get<Probe>()) << "another kind between two asks of the first";
+    EXPECT_EQ(object.Get<Marker>().Get(), &first);
+    Marked& second = object.Add<Marked>();
+    EXPECT_EQ(object.Get<Marker>().Get(), &first) << "the first of two";
+    first.Remove();
+    Steps(1);
+    EXPECT_EQ(object.Get<Marker>().Get(), &second) << "the part that is left";
+    second.Remove();
+    Steps(1);
+    EXPECT_FALSE(object.Get<Marker>());
+    object.Destroy();
+    Steps(1);
+}
+
 TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
     const Ref<Object> kept = Scene::Create("kept");
     kept->MakePersistent();

@@ -28,10 +28,10 @@ DECORS = {1: ("bush", "berry_bush", "boulder"), 2: ("hazel", "toadstools", "bram
 SIDES = {1: ("oak", "pine", "poplar", "apple_tree"), 2: ("amber_oak", "maple", "birch", "larch"),
          3: ("fir", "tall_fir", "crag", "frosted_birch")}
 
-FOE = material("#c93f57")
-FOE_DARK = material("#7b3fa0")
+FOE = CRIMSON
+FOE_DARK = VIOLET
 FRIEND = BLUE
-DIM = Material("#b9b5c6", "#8a849f", "#dedbe6")
+DIM = GREY
 
 
 def ground(land, seed, top=-80, bottom=80, scenery=True):

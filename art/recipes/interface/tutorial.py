@@ -6,7 +6,7 @@ from kit.svg import group, line, path
 from ..icons.brush import box, dot, fade, flat, glow, oval, solid, within
 
 BEARD = Material("#eceaf2", "#b9b4c8", WHITE)
-CLOTH = Material("#3f8fe8", "#2f6fd0", "#7cbcf8")
+CLOTH = BLUE
 PLUME = Material("#c93f57", "#9b2d4a", "#ef7f8e")
 
 

@@ -63,9 +63,13 @@ void ScreenshotSequenceCapture::OnFirstFrame() {
 }
 
 void ScreenshotSequenceCapture::OnEndOfFrame() {
-    // Logic runs at 120 frames a second: one picture every so many of them is the capture's frame rate.
-    const auto every = std::max<std::int64_t>(1, engine::Time::FramesPerSecond / std::max(1, frameRate));
-    if (frame >= framesToCapture || engine::Time::Frame() % every != 0)
+    // Logic runs at 120 frames a second: a picture is taken on the first of them in each of the capture's own frames
+    // of game time, so that a second of the game gives `frameRate` pictures (at 25, four or five frames apart).
+    const std::int64_t now = engine::Time::Frame();
+    const auto slot = [rate = std::max(1, frameRate)](std::int64_t at) {
+        return at * rate / engine::Time::FramesPerSecond;
+    };
+    if (frame >= framesToCapture || slot(now) == slot(now - 1))
         return;
     const std::string file = FileName(realFolder, engine::Time::Frame());
     RebuildAlpha(engine::Renderer::Capture()).SavePng(file);

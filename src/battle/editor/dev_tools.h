@@ -36,7 +36,8 @@ private:
     void OnEndOfFrame() override;
 };
 
-/// Flies its object along an arc from `start` to `target` on "q", at `speed` along the straight line.
+/// Flies its object along an arc from `start` to `target` at each `Run`, at `speed` along the straight line. The
+/// engine reads no letter keys, so a scene that wants one binds `Run` to a control of its own.
 class BulletTest final : public engine::Component {
 public:
     BulletTest(engine::Ref<engine::Object> start, engine::Ref<engine::Object> target) : target(target), start(start) {}

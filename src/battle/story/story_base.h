@@ -86,9 +86,6 @@ public:
     const StorySubSubConfig& Config() const { return config; }
     /// Null when the kind has no template, or when its template is missing.
     const engine::Ref<StoryBaseView>& View() const { return view; }
-    int Theme() const { return theme; }
-    int Group() const { return group; }
-    int ClassId() const { return classId; }
 
     /// "GamePlay/Story/LogicPrefab/story_<prefab>_theme_<theme>".
     static std::string LogicTemplatePath(StoryPrefabLogic prefab, int theme);

@@ -116,16 +116,6 @@ const StorySubContainer* StoryConfigContainer::GetRandomClass() const {
     return &classList[U::GachaIndex(weights).value_or(0)];
 }
 
-const StorySubContainer* StoryConfigContainer::FindClass(int classId) const {
-    const auto found = std::ranges::find(classList, classId, &StorySubContainer::classId);
-    return found == classList.end() ? nullptr : &*found;
-}
-
-const StoryConfigContainer* StoryConfig::FindGroup(int group) const {
-    const auto found = std::ranges::find(storyConfigs, group, &StoryConfigContainer::group);
-    return found == storyConfigs.end() ? nullptr : &*found;
-}
-
 const StoryConfig* StoryCollection::GetStoryConfig(int theme) const {
     const auto found = std::ranges::find(dataGroups, theme, &StoryConfig::theme);
     return found == dataGroups.end() ? nullptr : &*found;

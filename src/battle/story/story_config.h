@@ -128,7 +128,6 @@ struct StoryConfigContainer {
 
     /// Drawn by `classWeight`; never null, since a group has a class.
     const StorySubContainer* GetRandomClass() const;
-    const StorySubContainer* FindClass(int classId) const;
 };
 BOOST_DESCRIBE_STRUCT(StoryConfigContainer, (), (group, groupWeight, classList))
 
@@ -136,8 +135,6 @@ BOOST_DESCRIBE_STRUCT(StoryConfigContainer, (), (group, groupWeight, classList))
 struct StoryConfig {
     int theme = 0;
     std::vector<StoryConfigContainer> storyConfigs;
-
-    const StoryConfigContainer* FindGroup(int group) const;
 };
 BOOST_DESCRIBE_STRUCT(StoryConfig, (), (theme, storyConfigs))
 

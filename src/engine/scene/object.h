@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -104,9 +105,18 @@ public:
     /// The first component that is a `T`, which may be an interface.
     template <class T>
     Ref<T> Get() const {
-        for (const Part& part : parts)
-            if (T* match = dynamic_cast<T*>(part.component))
-                return {match, part.life};
+        // A crowded night asks the same object for the same kind many times a frame, as every sensor that finds a
+        // collider asks for the record that it hits, and a cast that fails walks the whole class tree.
+        if (lookup.type == &typeid(T))
+            return lookup.part < parts.size() ? Ref<T>{static_cast<T*>(lookup.match), parts[lookup.part].life}
+                                              : Ref<T>{};
+        lookup = {&typeid(T), nullptr, parts.size()};
+        for (std::size_t index = 0; index < parts.size(); ++index)
+            if (T* match = dynamic_cast<T*>(parts[index].component)) {
+                lookup.match = match;
+                lookup.part = index;
+                return {match, parts[index].life};
+            }
         return {};
     }
     /// Searches this object, then its ancestors.
@@ -175,6 +185,14 @@ private:
     /// Both lists own what they hold.
     std::vector<Object*> children;
     std::vector<Part> parts;
+    /// The answer of the last `Get`, good until the parts change: the kind asked for, and the part that is one, or
+    /// the number of parts when none is.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* match = nullptr;
+        std::size_t part = 0;
+    };
+    mutable Lookup lookup;
     std::vector<Ref<PlaceWatcher>> watchers;
     Name tag;
     std::string name;

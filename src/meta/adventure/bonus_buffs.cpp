@@ -70,58 +70,6 @@ void BonusBuffBase<Base>::ApplyBuffListener(const UnitPtr& unit) {
             BonusStat(unit, index);
 }
 
-// The hero.
-
-template <class Base>
-void BonusBuffHero<Base>::ApplyBuffFirst(std::size_t index) {
-    this->BonusStat(BattleManager::MainHero(), index);
-}
-
-template <class Base>
-void BonusBuffHero<Base>::OnStartNight() {
-    if (const UnitPtr& hero = BattleManager::MainHero())
-        this->ApplyBuffListener(hero);
-}
-
-// Troops.
-
-template <class Base>
-void BonusBuffForTroop<Base>::ApplyBuffFirst(std::size_t index) {
-    for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-        if (PassesTroopBuff(troopBuff, troop->UnitId()))
-            this->BonusStat(troop, index);
-}
-
-template <class Base>
-void BonusBuffForTroop<Base>::ApplyBuffListener(const UnitPtr& unit) {
-    if (PassesTroopBuff(troopBuff, unit->UnitId()))
-        BonusBuffBase<Base>::ApplyBuffListener(unit);
-}
-
-template <class Base>
-void BonusBuffForTroop<Base>::InitEvent() {
-    BonusBuffBase<Base>::InitEvent();
-    BattleBus().Listen(Battle::TroopsSpawn, this, &BonusBuffForTroop::TroopsSpawn);
-}
-
-template <class Base>
-void BonusBuffForTroop<Base>::RemoveEvent() {
-    BonusBuffBase<Base>::RemoveEvent();
-    BattleBus().Stop(Battle::TroopsSpawn, this, &BonusBuffForTroop::TroopsSpawn);
-}
-
-template <class Base>
-void BonusBuffForTroop<Base>::TroopsSpawn(const UnitPtr& troop) {
-    if (troop && BattleManagerExtension::IsTroop(troop->UnitId()))
-        ApplyBuffListener(troop);
-}
-
-template <class Base>
-void BonusBuffForTroop<Base>::OnStartNight() {
-    for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-        ApplyBuffListener(troop);
-}
-
 // Buildings.
 
 template <class Base>
@@ -219,10 +167,6 @@ template class AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, S
 template class AdventureBonus<ShrineBuffConfig, ShrineBuffType, SourceType::Shrine>;
 template class BonusBuffBase<BlessingCurseBase>;
 template class BonusBuffBase<ShrineBase>;
-template class BonusBuffHero<BlessingCurseBase>;
-template class BonusBuffHero<ShrineBase>;
-template class BonusBuffForTroop<BlessingCurseBase>;
-template class BonusBuffForTroop<ShrineBase>;
 template class BonusBuffBuilding<BlessingCurseBase>;
 template class BonusBuffBuilding<ShrineBase>;
 template class BonusBuffForTroopAndHeroAndBuilding<BlessingCurseBase>;

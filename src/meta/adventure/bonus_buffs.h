@@ -17,6 +17,7 @@
 
 #include "battle/core/stats/stat.h"
 #include "battle/core/stats/stat_delivery.h"
+#include "battle/core/units/buff_targets.h"
 #include "battle/core/units/troop_buff.h"
 #include "battle/core/units/unit_fwd.h"
 #include "battle/flow/phase_source.h"
@@ -82,29 +83,11 @@ protected:
     std::vector<ModifierPtr> statModifiers;
 };
 
-/// The main hero: as it starts and at every nightfall, since the hero's stats are rebuilt between day and night.
+/// The main hero, and the troops that `troopBuff` lets through, reached as the cards reach them.
 template <class Base>
-class BonusBuffHero : public BonusBuffBase<Base> {
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void OnStartNight() override;
-};
-
-/// The troops that `troopBuff` lets through: those there as it starts, each that spawns, and all at nightfall.
+using BonusBuffHero = BuffHero<BonusBuffBase<Base>>;
 template <class Base>
-class BonusBuffForTroop : public BonusBuffBase<Base> {
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void ApplyBuffListener(const UnitPtr& unit) override;
-    void InitEvent() override;
-    void RemoveEvent() override;
-    void OnStartNight() override;
-
-    TroopBuff troopBuff = TroopBuff::AllTroop;
-
-private:
-    void TroopsSpawn(const UnitPtr& troop);
-};
+using BonusBuffForTroop = BuffForTroop<BonusBuffBase<Base>>;
 
 /// The buildings whose ids a delivery names: as it starts, once the map is ready, and at every dawn, which reaches
 /// what was built meanwhile.

@@ -84,50 +84,6 @@ void CardBuffBase::ApplyEveryDeliveryToBuildings() {
         ApplyToBuildings(index);
 }
 
-// The hero.
-
-void CardBuffHero::ApplyBuffFirst(std::size_t index) {
-    BonusStat(BattleManager::MainHero(), index);
-}
-
-void CardBuffHero::OnStartNight() {
-    if (const UnitPtr& hero = BattleManager::MainHero())
-        ApplyBuffListener(hero);
-}
-
-// Troops.
-
-void CardBuffForTroop::ApplyBuffFirst(std::size_t index) {
-    for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-        if (PassesTroopBuff(troopBuff, troop->UnitId()))
-            BonusStat(troop, index);
-}
-
-void CardBuffForTroop::ApplyBuffListener(const UnitPtr& unit) {
-    if (PassesTroopBuff(troopBuff, unit->UnitId()))
-        CardBuffBase::ApplyBuffListener(unit);
-}
-
-void CardBuffForTroop::InitEvent() {
-    CardBuffBase::InitEvent();
-    BattleBus().Listen(Battle::TroopsSpawn, this, &CardBuffForTroop::TroopsSpawn);
-}
-
-void CardBuffForTroop::RemoveEvent() {
-    CardBuffBase::RemoveEvent();
-    BattleBus().Stop(Battle::TroopsSpawn, this, &CardBuffForTroop::TroopsSpawn);
-}
-
-void CardBuffForTroop::TroopsSpawn(const UnitPtr& troop) {
-    if (troop && U::IsUnitType(troop->UnitId(), UnitType::Ally))
-        ApplyBuffListener(troop);
-}
-
-void CardBuffForTroop::OnStartNight() {
-    for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-        ApplyBuffListener(troop);
-}
-
 // Buildings.
 
 void CardBuffBuilding::BuildingIgnoreAdd(const BuildingDataContainer& container) {

@@ -10,6 +10,7 @@
 
 #include "battle/core/stats/stat.h"
 #include "battle/core/stats/stat_delivery.h"
+#include "battle/core/units/buff_targets.h"
 #include "battle/core/units/troop_buff.h"
 #include "battle/core/units/unit_fwd.h"
 #include "meta/cards/card_battle.h"
@@ -53,32 +54,9 @@ private:
     std::vector<ModifierPtr> intervalModifiers;
 };
 
-/// The main hero.
-class CardBuffHero : public CardBuffBase {
-public:
-    using CardBuffBase::CardBuffBase;
-
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void OnStartNight() override;
-};
-
-class CardBuffForTroop : public CardBuffBase {
-public:
-    using CardBuffBase::CardBuffBase;
-
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void ApplyBuffListener(const UnitPtr& unit) override;
-    void InitEvent() override;
-    void RemoveEvent() override;
-    void OnStartNight() override;
-
-    TroopBuff troopBuff = TroopBuff::AllTroop;
-
-private:
-    void TroopsSpawn(const UnitPtr& troop);
-};
+/// The main hero, and the troops that `troopBuff` lets through, reached as the adventure's bonuses reach them.
+using CardBuffHero = BuffHero<CardBuffBase>;
+using CardBuffForTroop = BuffForTroop<CardBuffBase>;
 
 class CardBuffBuilding : public CardBuffBase {
 public:

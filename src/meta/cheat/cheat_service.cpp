@@ -10,6 +10,7 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/base/enums.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
 #include "core/time/time_manager.h"
@@ -23,7 +24,9 @@
 #include "meta/cards/card_service.h"
 #include "meta/items/item_config.h"
 #include "meta/items/item_service.h"
+#include "meta/items/player_item.h"
 #include "meta/shop/quest_growth_fund.h"
+#include "online/cloud_save.h"
 #include "platform/settings.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_load_async.h"
@@ -118,6 +121,29 @@ void CheatClearResource() {
     MoneyService::Clear();
 }
 
+void CheatRemoveAllItem() {
+    PlayerItem& inventory = DataPlayer::GetModule<PlayerItem>();
+    const std::vector<ItemResource> equipped = ItemService::GetAllItemEquips();
+    for (const ItemResource& item : ItemService::GetAllItem())
+        if (std::ranges::none_of(equipped,
+                                 [&](const ItemResource& worn) { return worn.inventoryId == item.inventoryId; }))
+            inventory.RemoveItemWithoutSave(item.inventoryId);
+    inventory.Save();
+}
+
+void CheatReward(int resType, int resId, int resNumber, int resRarity, int resLevel) {
+    const Reward reward{static_cast<ResourceType>(resType), resId, static_cast<float>(resNumber),
+                        static_cast<Rarity>(resRarity), resLevel};
+    RewardsService::RecieveReward(
+        reward, {.type = PurchaseType::None, .source = "cheat", .sourceId = "cheat", .showPopup = true});
+}
+
+void ClearData() {
+    // As signing out does it: the wipe waits for the loading screen that the reload puts up.
+    engine::RunInApp(LoginActionWrapper::ResetScene());
+    engine::RunInApp(LoginActionWrapper::ResetAllData());
+}
+
 bool InBattle() {
     const std::string_view scene = engine::Scene::ActiveName();
     return SceneConstant::IsInAnyBattle() || scene == SceneConstant::PlayEditor || scene == SceneConstant::VfxEditor;
@@ -140,6 +166,10 @@ void KillAllEnemy() {
 void SetWinLose(int isWin) {
     if (InBattle())
         BattleBus().Emit(isWin == 1 ? Battle::Win : Battle::Lose);
+}
+
+void RemoveAllItem(int isWin) {
+    SetWinLose(isWin);
 }
 
 void SetWave(int wave) {

@@ -40,6 +40,12 @@ void CheatAllStage();
 /// `status` is a `StageStatus`. A stage without a row is still recorded.
 void CheatWinStageWithId(int stageId, int status);
 void CheatClearResource();
+/// Removes every owned item that is not equipped, and saves the inventory once.
+void CheatRemoveAllItem();
+/// Grants one reward as the panel would, with its toast.
+void CheatReward(int resType, int resId, int resNumber, int resRarity, int resLevel);
+/// Reloads the home scene and wipes all local progress.
+void ClearData();
 
 /// Closes every window and opens the effect test scene.
 void OpenEffectTest();
@@ -52,6 +58,8 @@ void KillAlly();
 void KillAllEnemy();
 /// "Win" for 1, "Lose" for anything else.
 void SetWinLose(int isWin);
+/// The same as `SetWinLose`.
+void RemoveAllItem(int isWin);
 void SetWave(int wave);
 void AddCoin(int amount);
 void SetGameSpeed(float speed);

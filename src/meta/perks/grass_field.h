@@ -32,7 +32,6 @@ public:
     void Dispose() { Dispose(true); }
 
     const UnitList& Inside() const { return listAllyInGrass; }
-    bool IsDisposed() const { return m_Disposed; }
 
 private:
     engine::Task<> LiveFor(float duration);

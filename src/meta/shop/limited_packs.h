@@ -77,6 +77,7 @@ struct LimitedKind {
     engine::Event<> ended;
     /// Its window's title, in the text table "shop".
     const char* title;
+    /// It runs in a window of time; the video pack has none.
     bool timed = true;
 };
 

@@ -89,4 +89,32 @@ TEST(Stat, ALinkerTakesATruncatedShareAndSurvivesACircle) {
     EXPECT_EQ(stats->Value(Attack), -3);
 }
 
+TEST(Stat, EachModifierAddsWhatItCountsFor) {
+    const auto stats = StatManager::InitNewStatCollection({{Attack, 100}});
+    const auto add = [&](RPGStatModType kind, float value, bool stacks = true) {
+        const auto modifier = std::make_shared<RPGStatModifier>(kind, value, nullptr, stacks);
+        stats->AddStatModifier(Attack, modifier);
+        return modifier;
+    };
+    const ModifierPtr tenth = add(BasePercent, 0.1f), five = add(BaseAdd, 5), half = add(TotalPercent, 0.5f),
+                      three = add(TotalAdd, 3), beaten = add(BaseAdd, 2, false),
+                      lone = U::GetRpgStatModifier(BaseAdd, 9);
+    stats->UpdateStatModifiers();
+    const RPGAttribute& attack = *stats->GetStat(Attack);
+    const std::pair<const ModifierPtr*, float> cases[] = {{&tenth, 10}, {&five, 5},   {&half, 57.5f},
+                                                          {&three, 3},  {&beaten, 0}, {&lone, 0}};
+    float sum = 0;
+    for (const auto& [modifier, added] : cases) {
+        EXPECT_FLOAT_EQ(attack.AddedBy(**modifier), added) << static_cast<int>((*modifier)->Kind());
+        sum += attack.AddedBy(**modifier);
+    }
+    EXPECT_FLOAT_EQ(100 + sum, attack.StatValue()) << "the shares make up the value";
+
+    const ModifierPtr best = add(BaseAdd, 8, false);
+    stats->UpdateStatModifiers();
+    EXPECT_EQ(attack.AddedBy(*best), 8) << "it beats the 5 that stacks";
+    EXPECT_EQ(attack.AddedBy(*five), 0);
+    EXPECT_EQ(attack.AddedBy(*beaten), 0);
+}
+
 } // namespace

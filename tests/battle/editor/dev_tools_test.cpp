@@ -77,6 +77,15 @@ TEST_F(FrameCaptureInGame, WritesNumberedFramesUntilItHasEnough) {
     EXPECT_EQ(capture.frame, 3);
 }
 
+TEST_F(FrameCaptureInGame, TakesAsManyPicturesASecondAsItsFrameRate) {
+    const Scratch scratch;
+    Game::BootToHome();
+    auto& capture = engine::Scene::Create("capture").Add<ScreenshotSequenceCapture>((scratch.root / "frames").string());
+    capture.framesToCapture = 100;
+    Game::Step(engine::Time::FramesPerSecond / 5);
+    EXPECT_EQ(capture.frame, 5) << "a fifth of a second of the game at the default 25 a second";
+}
+
 TEST(BulletArc, RisesByAFifthOfItsLengthAndTakesItsTimeAtItsSpeed) {
     const Vec2 control = BulletTest::ControlPoint({0, 0}, {10, 0});
     EXPECT_EQ(control, (Vec2{5, 2}));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/allies/allies_battle.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/damage.h"
@@ -29,6 +31,8 @@ TEST_F(StatInspector, ShowsTheHerosStatsAndTheModifiersOfAPressedOneWhilePaused)
     StartArmed();
     const UnitPtr hero = BattleManager::MainHero();
     BattleManager::BonusStats(hero, RPGStatType::Attack, U::GetRpgStatModifier(RPGStatModType::BaseAdd, 42));
+    BattleManager::BonusStats(hero, RPGStatType::Attack, U::GetRpgStatModifier(RPGStatModType::TotalPercent, 0.5f));
+    const std::string halfOfTheAttack = fmt::format("{}", hero->Stats().GetStat(RPGStatType::Attack)->StatValue() / 3);
     const int& pauses = CountOf(Battle::PausedGame);
     const int& resumes = CountOf(Battle::UnPausedGame);
     Player::Tap("button_hero_stat");
@@ -44,7 +48,11 @@ TEST_F(StatInspector, ShowsTheHerosStatsAndTheModifiersOfAPressedOneWhilePaused)
     EXPECT_TRUE(Game::IsPresent("modifiers"));
     EXPECT_TRUE(Player::Sees("RPGStatModBaseAdd"));
     EXPECT_TRUE(Player::Sees("42"));
-    EXPECT_FALSE(Game::IsPresent("modifier_1")) << "a row for each modifier, and no more";
+    EXPECT_TRUE(Player::Sees("RPGStatModTotalPercent"));
+    EXPECT_TRUE(Player::Sees("0.5"));
+    EXPECT_TRUE(Player::Sees(halfOfTheAttack)) << "what the half adds to the attack, not the 0 of an unused cache";
+    EXPECT_TRUE(Game::IsPresent("modifier_1"));
+    EXPECT_FALSE(Game::IsPresent("modifier_2")) << "a row for each modifier, and no more";
 
     Player::Back();
     Game::Wait(1);

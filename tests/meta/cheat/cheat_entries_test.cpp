@@ -105,6 +105,11 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
         {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
         {"Cheat Win Lose", {"1"}, {}, [] { return !Game::IsPresent("screen_victory"); }},
+        {"Cheat Coin",
+         {"100"},
+         {},
+         [coin = EconomyInGameService::GetCoin()] { return EconomyInGameService::GetCoin() == coin; }},
+        {"Cheat Wave", {"3"}, {}, [wave = ModeService::CurrentWave()] { return ModeService::CurrentWave() == wave; }},
     };
     for (const auto& each : cases) {
         Use(each.title, each.inputs, each.picked);
@@ -190,6 +195,34 @@ TEST_F(CheatEntriesAtHome, NextDayMovesTheClockOnAndGoesHomeToTheNewDay) {
     EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
 }
 
+TEST_F(CheatEntriesAtHome, WhatThePanelLeavesUnboundStillWorksForOtherCallers) {
+    Game::BootToHome();
+    Game::SkipTutorials();
+    const float gold = Gold();
+    Cheat::CheatReward(static_cast<int>(ResourceType::MoneyType), static_cast<int>(MoneyType::Gold), 40, 0, 0);
+    EXPECT_EQ(Gold(), gold + 40);
+
+    ItemService::AddNewItem(1000, 1, Rarity::Common);
+    ItemService::AddNewItem(1000, 2, Rarity::Epic);
+    ItemService::EquipDefault();
+    const auto inventoryIds = [](const std::vector<ItemResource>& items) {
+        std::vector<int> ids;
+        for (const ItemResource& item : items)
+            ids.push_back(item.inventoryId);
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const std::vector<int> worn = inventoryIds(ItemService::GetAllItemEquips());
+    ASSERT_FALSE(worn.empty());
+    ASSERT_GT(ItemService::GetAllItem().size(), worn.size());
+    Cheat::CheatRemoveAllItem();
+    EXPECT_EQ(inventoryIds(ItemService::GetAllItem()), worn) << "what is worn stays";
+
+    Cheat::ClearData();
+    Game::Wait(4);
+    EXPECT_FALSE(TutorialContainer::IsCompleted()) << "the progress is wiped";
+}
+
 class CheatEntriesInBattle : public AlliesBattle {
 protected:
     void TearDown() override {
@@ -260,7 +293,7 @@ TEST_F(CheatEntriesInBattle, AWaveIdMakesThatWaveTheNextDays) {
     EXPECT_FALSE(BattleManager::IsNight());
 }
 
-TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
+TEST_F(CheatEntriesInBattle, OneWinsAndAnythingElseLoses) {
     StartArmed();
     const int& wins = CountOf(Battle::Win);
     const int& losses = CountOf(Battle::Lose);
@@ -269,6 +302,11 @@ TEST_F(CheatEntriesInBattle, AnythingButOneLoses) {
     Use("Cheat Win Lose", {"2"});
     EXPECT_EQ(losses, 1);
     EXPECT_EQ(wins, 0);
+    Use("Cheat Win Lose", {"1"});
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 1);
+    Cheat::RemoveAllItem(0);
+    EXPECT_EQ(losses, 2) << "an old name of the same";
 }
 
 } // namespace

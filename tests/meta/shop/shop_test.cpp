@@ -8,10 +8,16 @@
 #include "driver/game.h"
 #include "driver/player.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/shop/daily_deals.h"
+#include "meta/shop/growth_fund.h"
+#include "meta/shop/limited_packs.h"
+#include "meta/shop/quest_growth_fund.h"
 #include "meta/shop/shop_fixture.h"
 #include "support/game_test.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace duskhold {
 namespace {
@@ -161,6 +167,45 @@ TEST_F(ShopPacks, TakesAndTheirRewardsOutliveARestart) {
     EXPECT_FALSE(ShopService::TakePack(Family::DailyPack, gift, Free));
     EXPECT_EQ(ShopService::GetPurchaseIAPCountWithType(Family::MonthlyPack), 1);
     EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), 1);
+}
+
+// A row whose module is another's, or of the wrong kind, would save its takes in a record of another layout.
+TEST_F(ShopPacks, EachFamilyAndFundRowHasAModuleOfItsOwnOfTheKindItsRecordNames) {
+    std::set<DataPlayerType> keys;
+    for (const PackFamily& family : Family::All) {
+        SCOPED_TRACE(family.collection);
+        EXPECT_TRUE(keys.insert(family.module).second) << "one module for two families";
+        DataPlayerBase* module = DataPlayer::GetModule(family.module);
+        ASSERT_NE(module, nullptr);
+        ASSERT_NE(ShopService::Module(family), nullptr);
+        switch (family.record) {
+        case PackRecord::Counts: {
+            const auto* counts = dynamic_cast<const PlayerPack*>(module);
+            ASSERT_NE(counts, nullptr);
+            EXPECT_EQ(counts->reset, family.reset);
+            break;
+        }
+        case PackRecord::FirstPurchased: EXPECT_NE(dynamic_cast<PlayerFirstPurchased*>(module), nullptr); break;
+        case PackRecord::StarterPack: EXPECT_NE(dynamic_cast<PlayerStarterPack*>(module), nullptr); break;
+        case PackRecord::ChapterPack: EXPECT_NE(dynamic_cast<PlayerChapterPack*>(module), nullptr); break;
+        case PackRecord::DailyDeal: EXPECT_NE(dynamic_cast<PlayerDailyDeal*>(module), nullptr); break;
+        case PackRecord::LimitedWindow: {
+            const auto* window = dynamic_cast<const PlayerLimitedPackBase*>(module);
+            ASSERT_NE(window, nullptr);
+            const LimitedKind* kind = LimitedPacks::Find(window->offerType);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_EQ(kind->family, &family);
+            break;
+        }
+        }
+    }
+    for (const GrowthFund& fund : GrowthFunds::All) {
+        SCOPED_TRACE(fund.path);
+        EXPECT_TRUE(keys.insert(fund.module).second) << "a fund keeps a module of another row";
+        DataPlayerBase* module = DataPlayer::GetModule(fund.module);
+        ASSERT_NE(GrowthFundService::Module(fund), nullptr);
+        EXPECT_EQ(dynamic_cast<PlayerQuestGrowthFund*>(module) != nullptr, fund.progress == FundProgress::QuestPoints);
+    }
 }
 
 TEST(ShopCollection, RefusesPacksThatBreakTheRules) {

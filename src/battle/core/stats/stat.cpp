@@ -82,25 +82,47 @@ void RPGStatModifiable::ClearModifiers() {
     modifiers.clear();
 }
 
+RPGStatModifiable::KindShare RPGStatModifiable::ShareOf(RPGStatModType kind) const {
+    KindShare share;
+    for (const ModifierPtr& modifier : modifiers) {
+        if (modifier->kind != kind)
+            continue;
+        share.first = share.first ? share.first : modifier.get();
+        if (modifier->stacks) {
+            share.sum += modifier->value;
+        } else if (!share.best || modifier->value > share.best->value) {
+            share.best = modifier.get();
+        }
+    }
+    share.fromSum = !share.best || share.sum >= share.best->value;
+    share.value = share.fromSum ? share.sum : share.best->value;
+    return share;
+}
+
 void RPGStatModifiable::UpdateModifiers() {
     modifierValue = 0;
-    for (const RPGStatModType kind : KindsInOrder) {
-        const RPGStatModifier* first = nullptr;
-        float sum = 0;
-        float best = std::numeric_limits<float>::lowest();
-        for (const ModifierPtr& modifier : modifiers) {
-            if (modifier->kind != kind)
-                continue;
-            first = first ? first : modifier.get();
-            if (modifier->stacks)
-                sum += modifier->value;
-            else
-                best = std::max(best, modifier->value);
-        }
-        if (first)
-            modifierValue += first->ApplyModifier(StatBaseValue() + modifierValue, std::max(sum, best));
-    }
+    for (const RPGStatModType kind : KindsInOrder)
+        if (const KindShare share = ShareOf(kind); share.first)
+            modifierValue += share.first->ApplyModifier(StatBaseValue() + modifierValue, share.value);
     TriggerValueChange();
+}
+
+float RPGStatModifiable::AddedBy(const RPGStatModifier& wanted) const {
+    if (std::ranges::none_of(modifiers, [&](const ModifierPtr& held) { return held.get() == &wanted; }))
+        return 0;
+    float before = 0;
+    for (const RPGStatModType kind : KindsInOrder) {
+        const KindShare share = ShareOf(kind);
+        if (!share.first)
+            continue;
+        const float statValue = StatBaseValue() + before;
+        if (kind == wanted.kind) {
+            const bool counts = share.fromSum ? wanted.stacks : share.best == &wanted;
+            return counts ? wanted.ApplyModifier(statValue, wanted.value) : 0;
+        }
+        before += share.first->ApplyModifier(statValue, share.value);
+    }
+    return 0;
 }
 
 void RPGStatModifiable::TriggerValueChange() {

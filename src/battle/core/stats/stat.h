@@ -96,6 +96,10 @@ public:
     void ClearModifiers();
     void UpdateModifiers();
     const std::vector<ModifierPtr>& GetStatModifiers() const { return modifiers; }
+    /// What one of this stat's modifiers adds to it now, counted as `UpdateModifiers` counts it: a modifier that does
+    /// not count (one that does not stack and is beaten, or one that stacks while a better one that does not stack
+    /// wins) adds 0, and so does one the stat does not hold.
+    float AddedBy(const RPGStatModifier& modifier) const;
 
 protected:
     void TriggerValueChange();
@@ -106,6 +110,17 @@ protected:
 private:
     friend class RPGStatCollection;
     friend class RPGStatLinker;
+
+    /// The modifiers of one kind: they count the sum of those that stack, or the best of those that do not when it
+    /// is larger.
+    struct KindShare {
+        const RPGStatModifier* first = nullptr;
+        const RPGStatModifier* best = nullptr;
+        float sum = 0;
+        bool fromSum = true;
+        float value = 0;
+    };
+    KindShare ShareOf(RPGStatModType kind) const;
 
     RPGStatType statType = RPGStatType::None;
     float baseValue = 0;

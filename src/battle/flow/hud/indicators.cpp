@@ -95,24 +95,26 @@ float ScaleOf(const Affine& place) {
     return std::min(place.xAxis.Length(), place.yAxis.Length());
 }
 
-/// Where a picture in the world lies on the screen.
-std::optional<Rect> OnScreen(const Camera& camera, const Sprite& sprite) {
+/// Where a picture in the world lies on the screen; `zoom` is the scale of the camera's projection.
+std::optional<Rect> OnScreen(const Camera& camera, float zoom, const Sprite& sprite) {
     const Vec2 own = sprite.picture.Size();
     if (!sprite.picture || own.x <= 0 || own.y <= 0)
         return std::nullopt;
     const Vec2 drawn = sprite.size == Vec2{} ? own : sprite.size * PixelsPerUnit;
     const Vec2 pivot = sprite.picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
-    const float scale = ScaleOf(camera.Projection()) / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
+    const float scale = zoom / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
     const Vec2 at = camera.WorldToScreen(sprite.Owner().Position());
     return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
 }
 
 /// The pictures of the player's standing buildings and of the plots and pads that are offered.
 void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
+    // The projection is worked out once for the frame's hundreds of pictures.
+    const float zoom = ScaleOf(camera.Projection());
     const auto addAll = [&](const Object& object) {
         for (const auto& sprite : object.GetAllInChildren<Sprite>())
             if (sprite->IsRunning())
-                if (const auto rect = OnScreen(camera, *sprite))
+                if (const auto rect = OnScreen(camera, zoom, *sprite))
                     taken.push_back(*rect);
     };
     // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.

@@ -18,7 +18,10 @@ void Take(const UnitBattleInterface& unit) {
         const RPGAttribute* stat = collection.GetStat(type);
         if (!stat)
             continue;
-        dict.push_back({type, stat->StatBaseValue(), stat->StatValue(), collection.GetStatModifiers(type)});
+        RpgStatInEditor& entry =
+            dict.emplace_back(type, stat->StatBaseValue(), stat->StatValue(), collection.GetStatModifiers(type));
+        for (const ModifierPtr& modifier : entry.statModifier)
+            entry.totalAddInStat.push_back(stat->AddedBy(*modifier));
     }
 }
 

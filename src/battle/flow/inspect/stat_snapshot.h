@@ -16,6 +16,8 @@ struct RpgStatInEditor {
     float lastValue = 0;
     /// Those that acted when the snapshot was taken.
     std::vector<ModifierPtr> statModifier;
+    /// What each of them added to the stat then, in the same order.
+    std::vector<float> totalAddInStat;
 };
 
 /// In the order of the stat types.

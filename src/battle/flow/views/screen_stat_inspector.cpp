@@ -50,7 +50,6 @@ private:
     const float valueWidth;
 };
 
-/// One modifier: its source's icon and name, its kind, its value and what it adds to the stat.
 /// One modifier: its source's icon and name, its kind, its value and what it adds to the stat. Where the values are
 /// narrow (`valueWidth` under 120), the kind and the values go under the source.
 class SourceAndStatModifierView final : public engine::WidgetOf<SourceAndStatModifierView> {
@@ -80,10 +79,14 @@ private:
         name = Theme::Text(source).AlignLeft().FillX();
         engine::Widget& figures = compact ? Theme::Row(*this, Theme::Gap::Small).FillX() : *this;
         kind = Theme::Caption(figures).AlignLeft();
-        if (compact)
-            kind->FillX();
-        else
+        if (compact) {
+            // A kind's class name is one word: it is not broken in two.
+            engine::TextStyle style = kind->Style();
+            style.wrap = false;
+            kind->SetStyle(style).FillX();
+        } else {
             kind->Width(valueWidth * 1.6f);
+        }
         const float figure = valueWidth * (compact ? 0.7f : 0.8f);
         value = Theme::Value(figures).Width(figure);
         added = Theme::Value(figures).Width(figure);
@@ -183,7 +186,7 @@ struct StatInspectorParts {
             const engine::Ref<const ISource> source = modifier.Source();
             sourceAndStatModifierViews[i]->SetData(
                 source ? source->GetIconPath() : std::string(), source ? source->GetLocalizeName() : std::string(),
-                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(modifier.TotalAddInStat()));
+                ModifierKindName(modifier.Kind()), Number(modifier.Value()), Number(entry->totalAddInStat[i]));
         }
         sourceAndStatModifierContainer->Show();
     }
@@ -267,7 +270,8 @@ public:
 
 private:
     void OnAttach() override {
-        AsColumn(Theme::Gap::Small).Width(440);
+        // Wide enough for the longest kind of modifier, "RPGStatModTotalPercent", beside its two figures.
+        AsColumn(Theme::Gap::Small).Width(480);
         container = &Theme::Panel(*this).AsColumn(Theme::Gap::Small).FillX();
         container->Owner().SetName("hero_stat_panel");
         parts.Build(*container, 130, 2, 80);

@@ -22,7 +22,6 @@ public:
     void SetEnable(const StoryPrepare& storyPrepare);
 
     int Index() const { return index; }
-    bool CanRunLogic() const { return canRunLogic; }
 
 private:
     void OnAttach() override;

@@ -121,10 +121,6 @@ bool ScrollerRelic::IsOpen() {
     return false;
 }
 
-bool ScrollerRelic::IsShownOpen() const {
-    return openObj->IsShown();
-}
-
 void ScrollerRelic::CheckOpen() {
     const bool held = IsOpen();
     if (openObj->IsShown() && !held)

@@ -45,7 +45,6 @@ public:
     void CheckOpen();
     void Open();
     void Hide();
-    bool IsShownOpen() const;
     const std::vector<engine::Ref<RelicView>>& Views() const { return views; }
 
 private:

@@ -64,10 +64,6 @@ void CardTemplateView::HideSubAmount() {
     subAmount->Hide();
 }
 
-bool CardTemplateView::IsSubAmountShown() const {
-    return subAmount->IsShown();
-}
-
 void DrawCard(CardTemplateView& face, int cardId, bool markEquipped, bool markUpgrade) {
     const std::optional<CardResource> card = CardService::GetCard(cardId);
     const int star = card ? card->star : 1;

@@ -25,7 +25,6 @@ public:
     /// The fragment bar and its text; "Max" at the top star of an owned card.
     void ShowAmount(float progress, const std::string& text, bool isMax);
     void HideSubAmount();
-    bool IsSubAmountShown() const;
     /// The click surface.
     engine::Button& Surface() const { return *showInfoBtn; }
 

@@ -5,7 +5,6 @@
 #include "core/economy/money_service.h"
 #include "core/economy/resource.h"
 #include "core/events/events.h"
-#include "core/text/localization.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/shop_text.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/events/events.h"
-#include "core/text/localization.h"
 #include "core/time/player_time.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/views/pack_views.h"

@@ -245,7 +245,6 @@ private:
 class PerkItemContainer final : public engine::WidgetOf<PerkItemContainer> {
 public:
     void InitOrUpdateView(const ItemResource& item);
-    const std::vector<engine::Ref<PerkItemInfo>>& IconViews() const { return iconViews; }
 
 private:
     void OnAttach() override;
