@@ -40,8 +40,8 @@ bool Counts(double number) {
 struct Change {
     /// Members from the module's name on, with `*` for any one.
     std::vector<std::string> path;
-    /// Only a value that was nought may change: something begins, and nothing that was there is lost.
-    bool fromNought = false;
+    /// A number that only rises, as a time or a refill does; or one that was nought, when something begins.
+    enum { Rises, FromNought } how = Rises;
 };
 
 /// What a start-up changes in a record by design: the times online; the balances that fill with the wall clock, and
@@ -57,12 +57,14 @@ const Change changedByStartUp[] = {
     {{"PlayerMoney", "0", "Stamina", "2"}},
     {{"PlayerMoney", "0", "AdventureTicket", "2"}},
     {{"PlayerAdventureMode", "LastTimeRestoreTicket"}},
-    {{"*", "finishTime"}, true},
-    {{"*", "refreshPack"}, true},
+    {{"*", "finishTime"}, Change::FromNought},
+    {{"*", "refreshPack"}, Change::FromNought},
 };
 
-bool Matches(const std::vector<std::string>& path, const json& kept, const Change& change) {
-    return path.size() == change.path.size() && (!change.fromNought || kept == 0) &&
+bool Matches(const std::vector<std::string>& path, const json& kept, const json& now, const Change& change) {
+    const bool allowed =
+        change.how == Change::FromNought ? kept == 0 : kept.is_number() && now.is_number() && now >= kept;
+    return path.size() == change.path.size() && allowed &&
            std::ranges::equal(change.path, path, [](const std::string& want, const std::string& part) {
                return want == "*" || want == part;
            });
@@ -71,7 +73,8 @@ bool Matches(const std::vector<std::string>& path, const json& kept, const Chang
 /// The paths at which the two documents differ: a member or an element that one of them lacks, or another value.
 void Differences(const json& kept, const json& now, std::vector<std::string>& path, std::vector<std::string>& found) {
     const auto note = [&] {
-        if (std::ranges::none_of(changedByStartUp, [&](const Change& change) { return Matches(path, kept, change); }))
+        if (std::ranges::none_of(changedByStartUp,
+                                 [&](const Change& change) { return Matches(path, kept, now, change); }))
             found.push_back(fmt::format("{}: {} became {}", fmt::join(path, "/"), kept.dump(), now.dump()));
     };
     if (kept.type() != now.type() && !(kept.is_number() && now.is_number()))
