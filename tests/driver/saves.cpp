@@ -40,8 +40,10 @@ bool Counts(double number) {
 struct Change {
     /// Members from the module's name on, with `*` for any one.
     std::vector<std::string> path;
-    /// A number that only rises, as a time or a refill does; or one that was nought, when something begins.
-    enum { Rises, FromNought } how = Rises;
+    /// Only a value that was nought may change: something begins, and nothing that was there is lost.
+    bool fromNought = false;
+    /// Only a greater value: what fills with the clock, or a time that the clock moves on, never goes back.
+    bool rises = false;
 };
 
 /// What a start-up changes in a record by design: the times online; the balances that fill with the wall clock, and
@@ -54,17 +56,16 @@ const Change changedByStartUp[] = {
     {{"PlayerTime", "9"}},  // seconds online today
     {{"PlayerTime", "10"}}, // and in all
     {{"PlayerTime", "11"}}, // the latest time the game has seen
-    {{"PlayerMoney", "0", "Stamina", "2"}},
-    {{"PlayerMoney", "0", "AdventureTicket", "2"}},
-    {{"PlayerAdventureMode", "LastTimeRestoreTicket"}},
-    {{"*", "finishTime"}, Change::FromNought},
-    {{"*", "refreshPack"}, Change::FromNought},
+    {{"PlayerMoney", "0", "Stamina", "2"}, false, true},
+    {{"PlayerMoney", "0", "AdventureTicket", "2"}, false, true},
+    {{"PlayerAdventureMode", "LastTimeRestoreTicket"}, false, true},
+    {{"*", "finishTime"}, true},
+    {{"*", "refreshPack"}, true},
 };
 
 bool Matches(const std::vector<std::string>& path, const json& kept, const json& now, const Change& change) {
-    const bool allowed =
-        change.how == Change::FromNought ? kept == 0 : kept.is_number() && now.is_number() && now >= kept;
-    return path.size() == change.path.size() && allowed &&
+    return path.size() == change.path.size() && (!change.fromNought || kept == 0) &&
+           (!change.rises || (kept.is_number() && now.is_number() && now > kept)) &&
            std::ranges::equal(change.path, path, [](const std::string& want, const std::string& part) {
                return want == "*" || want == part;
            });
