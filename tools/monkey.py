@@ -6,7 +6,8 @@ Build the sanitize preset first (`./dev build sanitize`) to run them under the a
 sanitizers. The inputs are those that each run says it made, in battle and in the menus; a run passes when it ends
 well, every `go-home` of its script got home, and nothing in its output is a sanitizer's report. A failing run prints
 its script, seed and output; replay it with `./dev playtest SCRIPT --seed N`. Last comes how many inputs each feature
-took, by the window that was open at each, and which scripts reached it: a feature that none reached is named.
+took, by the window that was open at each, and which scripts reached it: a feature that none reached is named, and
+when the run plays all the scripts it fails for it.
 """
 import argparse
 import re
@@ -120,9 +121,12 @@ def main():
         scripts = reached.get(feature, {})
         names = ", ".join(f"{name} {inputs}" for name, inputs in sorted(scripts.items(), key=lambda item: -item[1]))
         print(f"{feature:16} {sum(scripts.values()):8}  {names or 'not reached'}")
+    # The scripts are written to reach every feature; a few chosen by hand need not.
+    unreached = [feature for feature in FEATURES if not options.scripts and not reached.get(feature)]
     print(f"{len(runs)} runs, {total.inputs} random inputs, {failures} failed, seeds {options.first} to "
-          f"{options.first + options.seeds - 1}, {time.monotonic() - start:.0f} s")
-    return 1 if failures else 0
+          f"{options.first + options.seeds - 1}, {time.monotonic() - start:.0f} s"
+          + (f"; not reached: {', '.join(unreached)}" if unreached else ""))
+    return 1 if failures or unreached else 0
 
 
 if __name__ == "__main__":

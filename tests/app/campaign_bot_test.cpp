@@ -6,11 +6,18 @@
 #include "core/economy/money_service.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
+#include "meta/campaign/mode_service.h"
+#include "meta/campaign/player_world_map.h"
+#include "meta/campaign/result_service.h"
 #include "meta/campaign/reward_bonus_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
 #include "meta/items/item_service.h"
+#include "platform/paths.h"
 #include "support/game_test.h"
+#include "support/scratch.h"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -21,29 +28,55 @@ using namespace duskhold;
 
 /// What the player holds of the things that the clears pay.
 struct Holdings {
+    /// Every balance but the four scrolls'.
     std::map<MoneyType, float> money;
     /// Of the four scrolls together, which the random scrolls turn into.
     float scrolls = 0;
     float fragments = 0;
     std::size_t items = 0;
+    /// By card, and by piece and rarity.
+    std::map<int, float> cards;
+    std::map<std::pair<int, Rarity>, int> pieces;
+
+    bool operator==(const Holdings&) const = default;
 };
 
-constexpr MoneyType Counted[] = {MoneyType::Gold, MoneyType::Gem, MoneyType::NormalKeyItemKey, MoneyType::GoldenItemKey,
-                                 MoneyType::GoldenCardKey};
 constexpr MoneyType Scrolls[] = {MoneyType::WeaponScroll, MoneyType::ArtifactScroll, MoneyType::MountScroll,
                                  MoneyType::HeroScroll};
 
+bool IsScroll(MoneyType type) {
+    return std::ranges::count(Scrolls, type) > 0;
+}
+
 Holdings Held() {
     Holdings held;
-    for (const MoneyType type : Counted)
-        held.money[type] = MoneyService::Balance(type);
-    for (const MoneyType type : Scrolls)
-        held.scrolls += MoneyService::Balance(type);
+    for (const auto& [type, name] : engine::Enumerators<MoneyType>)
+        if (IsScroll(type))
+            held.scrolls += MoneyService::Balance(type);
+        else
+            held.money[type] = MoneyService::Balance(type);
     for (const int id : DataManager::Cards().GetListId())
-        if (const std::optional<CardResource> card = CardService::GetCard(id))
+        if (const std::optional<CardResource> card = CardService::GetCard(id)) {
             held.fragments += card->count;
+            held.cards[id] = card->count;
+        }
+    for (const ItemResource& item : ItemService::GetAllItem())
+        ++held.pieces[{item.id, item.rarity}];
     held.items = ItemService::GetAllItem().size();
     return held;
+}
+
+std::string Told(const Holdings& held) {
+    std::string told;
+    for (const auto& [type, balance] : held.money)
+        if (balance != 0)
+            told += fmt::format("{} {}, ", engine::EnumName(type), balance);
+    told += fmt::format("scrolls {}, ", held.scrolls);
+    for (const auto& [card, count] : held.cards)
+        told += fmt::format("card {} x{}, ", card, count);
+    for (const auto& [piece, count] : held.pieces)
+        told += fmt::format("item {} {} x{}, ", piece.first, engine::EnumName(piece.second), count);
+    return told;
 }
 
 /// What the tables pay for the first clears of these levels: the win's first milestone and each wave's.
@@ -69,11 +102,16 @@ Holdings Paid(const std::vector<int>& levels) {
             paid.fragments += reward.resNumber;
         else if (reward.resType == ResourceType::Item)
             paid.items += static_cast<std::size_t>(reward.resNumber);
-        else if (std::ranges::count(Scrolls, static_cast<MoneyType>(reward.resId)) > 0 ||
-                 reward.Is(MoneyType::RandomScrollItem))
+        else if (IsScroll(static_cast<MoneyType>(reward.resId)))
             paid.scrolls += reward.resNumber;
-        else if (std::ranges::count(Counted, static_cast<MoneyType>(reward.resId)) > 0)
+        else if (reward.Is(MoneyType::RandomScrollItem)) {
+            // Drawn into the four scrolls, and counted under its own name too.
+            paid.scrolls += reward.resNumber;
+            paid.money[MoneyType::RandomScrollItem] += reward.resNumber;
+        } else if (reward.resType == ResourceType::MoneyType)
             paid.money[static_cast<MoneyType>(reward.resId)] += reward.resNumber;
+        else
+            ADD_FAILURE() << "a clear pays a reward of another kind: " << engine::EnumName(reward.resType);
     }
     return paid;
 }
@@ -100,12 +138,41 @@ TEST_P(BotGear, IsWhatTheFirstClearsOnTheWayPay) {
     const Holdings before = Held();
     Bot::PayTheClears(gear, stage);
     const Holdings after = Held(), paid = Paid(levels);
-    for (const MoneyType type : Counted)
-        EXPECT_EQ(after.money.at(type) - before.money.at(type), paid.money.contains(type) ? paid.money.at(type) : 0)
+    for (const auto& [type, balance] : after.money)
+        EXPECT_EQ(balance - before.money.at(type), paid.money.contains(type) ? paid.money.at(type) : 0)
             << engine::EnumName(type);
     EXPECT_EQ(after.scrolls - before.scrolls, paid.scrolls);
     EXPECT_EQ(after.fragments - before.fragments, paid.fragments);
     EXPECT_EQ(after.items - before.items, paid.items);
+}
+
+/// The same levels won, one after another, as a player wins them: every night of the battle is recorded as it passes,
+/// and the victory screen settles the win. The bot's gear holds exactly what these victories paid, currency by
+/// currency, card by card and piece by piece.
+TEST_P(BotGear, IsWhatTheVictoriesPay) {
+    const auto& [gear, stage, levels] = GetParam();
+    // Each on a fresh profile of its own.
+    platform::Paths::UseDataFolder(ScratchFolder() / "won");
+    Game::BootToHome();
+    ModeService::SetModeGamePlay(ModeType::Campaign);
+    for (const int level : levels) {
+        const int waves = WaveRewardBonusService::GetWaveMaxReward(level);
+        for (int wave = 1; wave <= waves; ++wave)
+            DataPlayer::GetModule<PlayerWorldMap>().UpdateWavePassed(level, wave);
+        ResultService::SettleVictory(level, waves);
+    }
+    Game::Step();
+    const Holdings won = Held();
+    Game::ShutDown();
+    platform::Paths::UseDataFolder(ScratchFolder() / "bot");
+    Game::BootToHome();
+    Bot::PayTheClears(gear, stage);
+    Game::Step();
+    const Holdings paid = Held();
+    EXPECT_EQ(paid.money, won.money) << "the bot holds " << Told(paid) << "\nthe victories paid " << Told(won);
+    EXPECT_EQ(paid.scrolls, won.scrolls);
+    EXPECT_EQ(paid.cards, won.cards);
+    EXPECT_EQ(paid.pieces, won.pieces);
 }
 
 // A hard level opens with its own normal stage won, a nightmare one with its hard form too; the hard and nightmare

@@ -42,6 +42,8 @@ struct Change {
     std::vector<std::string> path;
     /// Only a value that was nought may change: something begins, and nothing that was there is lost.
     bool fromNought = false;
+    /// Only a greater value: what fills with the clock, or a time that the clock moves on, never goes back.
+    bool rises = false;
 };
 
 /// What a start-up changes in a record by design: the times online; the balances that fill with the wall clock, and
@@ -54,15 +56,16 @@ const Change changedByStartUp[] = {
     {{"PlayerTime", "9"}},  // seconds online today
     {{"PlayerTime", "10"}}, // and in all
     {{"PlayerTime", "11"}}, // the latest time the game has seen
-    {{"PlayerMoney", "0", "Stamina", "2"}},
-    {{"PlayerMoney", "0", "AdventureTicket", "2"}},
-    {{"PlayerAdventureMode", "LastTimeRestoreTicket"}},
+    {{"PlayerMoney", "0", "Stamina", "2"}, false, true},
+    {{"PlayerMoney", "0", "AdventureTicket", "2"}, false, true},
+    {{"PlayerAdventureMode", "LastTimeRestoreTicket"}, false, true},
     {{"*", "finishTime"}, true},
     {{"*", "refreshPack"}, true},
 };
 
-bool Matches(const std::vector<std::string>& path, const json& kept, const Change& change) {
+bool Matches(const std::vector<std::string>& path, const json& kept, const json& now, const Change& change) {
     return path.size() == change.path.size() && (!change.fromNought || kept == 0) &&
+           (!change.rises || (kept.is_number() && now.is_number() && now > kept)) &&
            std::ranges::equal(change.path, path, [](const std::string& want, const std::string& part) {
                return want == "*" || want == part;
            });
@@ -71,7 +74,8 @@ bool Matches(const std::vector<std::string>& path, const json& kept, const Chang
 /// The paths at which the two documents differ: a member or an element that one of them lacks, or another value.
 void Differences(const json& kept, const json& now, std::vector<std::string>& path, std::vector<std::string>& found) {
     const auto note = [&] {
-        if (std::ranges::none_of(changedByStartUp, [&](const Change& change) { return Matches(path, kept, change); }))
+        if (std::ranges::none_of(changedByStartUp,
+                                 [&](const Change& change) { return Matches(path, kept, now, change); }))
             found.push_back(fmt::format("{}: {} became {}", fmt::join(path, "/"), kept.dump(), now.dump()));
     };
     if (kept.type() != now.type() && !(kept.is_number() && now.is_number()))
