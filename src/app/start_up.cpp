@@ -48,11 +48,14 @@ namespace {
 /// The root that outlives every scene, and takes the static services down when the application quits.
 class DontDestroy final : public SingletonBehaviour<DontDestroy> {
 public:
+    /// What the root is called once it has started, so that a designer finds it among the scene's objects.
+    static constexpr std::string_view RootName = "CHEAT--------DONT DESTROY";
     /// The designers' log on the screen, off until the cheat panel shows it.
     engine::Ref<engine::Object> Debugger;
 
 private:
     void OnFirstFrame() override {
+        Owner().SetName(std::string(RootName));
         Debugger = engine::Scene::Find(DebugConsole::ObjectName, engine::Search::IncludeInactive);
         if (Debugger)
             Debugger->SetActive(false);
