@@ -38,8 +38,7 @@ TEST_P(SameSaves, LetAFillGrowAndNothingBeLost) {
 INSTANTIATE_TEST_SUITE_P(Fills, SameSaves,
                          testing::Values(Case{MoneyType::Stamina, 1, true}, Case{MoneyType::Stamina, -1, false},
                                          Case{MoneyType::AdventureTicket, 1, true},
-                                         Case{MoneyType::AdventureTicket, -1, false},
-                                         Case{MoneyType::Gem, 1, false}));
+                                         Case{MoneyType::AdventureTicket, -1, false}, Case{MoneyType::Gem, 1, false}));
 
 } // namespace
 } // namespace test

@@ -74,7 +74,8 @@ bool Matches(const std::vector<std::string>& path, const json& kept, const json&
 /// The paths at which the two documents differ: a member or an element that one of them lacks, or another value.
 void Differences(const json& kept, const json& now, std::vector<std::string>& path, std::vector<std::string>& found) {
     const auto note = [&] {
-        if (std::ranges::none_of(changedByStartUp, [&](const Change& change) { return Matches(path, kept, now, change); }))
+        if (std::ranges::none_of(changedByStartUp,
+                                 [&](const Change& change) { return Matches(path, kept, now, change); }))
             found.push_back(fmt::format("{}: {} became {}", fmt::join(path, "/"), kept.dump(), now.dump()));
     };
     if (kept.type() != now.type() && !(kept.is_number() && now.is_number()))

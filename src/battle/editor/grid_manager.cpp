@@ -16,6 +16,7 @@ GridManager::GridManager(int width, int height, Vec2 origin, float cellSize)
     : width(width), height(height), origin(origin), cellSize(cellSize) {}
 
 void GridManager::OnCreate() {
+    engine::Log::Info(fmt::format("Map editor grid: isometric angle {}", GetIsometricAngle()));
     BattleBus().Listen(MapEditorEvent::BuildHouse, this, &GridManager::OnBuildHouse);
     BattleBus().Listen(MapEditorEvent::BuildHouseInTile, this, &GridManager::OnBuildHouseInTile);
     BattleBus().Listen(MapEditorEvent::SeekHouse, this, &GridManager::OnSeekHouse);
@@ -46,6 +47,14 @@ std::pair<int, int> GridManager::CellAt(Vec2 world) const {
 
 Vec2 GridManager::CellCentre(int column, int row) const {
     return origin + Vec2{(static_cast<float>(column) + 0.5f) * cellSize, (static_cast<float>(row) + 0.5f) * cellSize};
+}
+
+float GridManager::GetIsometricAngle(Vec2 cell) {
+    return std::atan2(cell.y, cell.x) * 57.29578f;
+}
+
+Vec2 GridManager::CalculateCenter(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d) {
+    return (a.XY() + b.XY() + c.XY() + d.XY()) * 0.25f * 0.5f;
 }
 
 void GridManager::UpdateMap() {

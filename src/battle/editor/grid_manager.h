@@ -25,6 +25,11 @@ public:
     void ShowTileMap(int shownWidth, int shownHeight);
     void HideTileMap();
     void CalculatePositionAStar();
+    /// The slope of a cell's diagonal, in degrees: 45 on square tiles.
+    static float GetIsometricAngle(engine::Vec2 cellSize);
+    float GetIsometricAngle() const { return GetIsometricAngle({cellSize, cellSize}); }
+    /// Half the mean of four points, on the ground.
+    static engine::Vec2 CalculateCenter(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d);
     /// Whether the tiles' own colours show; the decor shows through while they do not.
     bool DecorShown() const { return decorShown; }
     /// Whether generation has finished.

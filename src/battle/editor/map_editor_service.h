@@ -240,6 +240,8 @@ inline constexpr engine::Event<> PlayTest = "PlayTest";
 inline constexpr engine::Event<> ResetMap = "ResetMap";
 inline constexpr engine::Event<std::string> LoadMap = "LoadMap";
 inline constexpr engine::Event<> BackToMapEditor = "BackToMapEditor";
+/// Sent by the generate button before the map is made; nothing listens.
+inline constexpr engine::Event<> GenMap = "GenMap";
 } // namespace MapEditorEvent
 
 } // namespace duskhold

@@ -46,15 +46,6 @@ void Camera::OnLateUpdate() {
         velocity = {};
 }
 
-void Camera::Shake(float strength, float seconds) {
-    const double now = Time::Now(TimeBase::Real);
-    if (strength < shakeStrength * Fraction(static_cast<float>(shakeEnd - now), shakeSeconds))
-        return;
-    shakeStrength = strength;
-    shakeSeconds = seconds;
-    shakeEnd = now + seconds;
-}
-
 Rect Camera::View() const {
     Rect view = Rect::Around(Position(), Screen::Size() / (PixelsPerUnit * std::max(zoom, 0.01f)));
     if (bounds) {
@@ -83,9 +74,7 @@ Vec2 Camera::ScreenToWorld(Vec2 point) const {
 }
 
 Affine Camera::Projection() const {
-    const auto left = static_cast<float>(shakeEnd - Time::Now(TimeBase::Real));
-    const float strength = shakeStrength * Clamp01(Fraction(left, shakeSeconds));
-    return ProjectionOf(View()) * Affine::From(Vec2{std::sin(left * 71), std::cos(left * 53)} * strength);
+    return ProjectionOf(View());
 }
 
 Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float delta) {

@@ -15,8 +15,6 @@ public:
     /// After every frame's updates it springs towards `target`, in about `smoothTime` seconds of scaled time.
     /// A null target leaves it where it is.
     void Follow(Ref<Object> target, Vec2 offset = {}, float smoothTime = 0.2f);
-    /// Shakes what is drawn by up to `strength` world units, dying down. It moves nothing that the rules can see.
-    void Shake(float strength, float seconds);
 
     /// What it shows, in world units: the view around its object, pushed inside the bounds.
     Rect View() const;
@@ -28,7 +26,7 @@ public:
     /// Screen points are in design pixels, y down.
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
-    /// From the world to the screen as it is drawn now, shake included.
+    /// From the world to the screen as it is drawn now.
     Affine Projection() const;
 
     /// Along an axis on which they are smaller than the view, the view is centred on them.
@@ -48,9 +46,6 @@ private:
     Vec2 offset;
     Vec2 velocity;
     float smoothTime = 0;
-    float shakeStrength = 0;
-    float shakeSeconds = 0;
-    double shakeEnd = 0;
 };
 
 /// A critically damped spring's step from `from` towards `to`. `velocity` is its memory between calls.

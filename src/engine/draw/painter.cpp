@@ -84,12 +84,6 @@ Painter Painter::Tinted(Color color) const {
     return copy;
 }
 
-Painter Painter::Greyed(float amount) const {
-    Painter copy = *this;
-    copy.grey = std::max(grey, amount);
-    return copy;
-}
-
 Painter Painter::Clipped(const Rect& area) const {
     const Rect inner = InPixels(area);
     Painter copy = *this;
@@ -122,7 +116,7 @@ float Painter::PixelScale() const {
 }
 
 void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const {
-    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
+    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     Vertex* vertex = Device::AddQuad(region.texture, clip, night);
     for (const Corner& corner : corners) {
         const Color color = corner.color * brush.color * tint;
@@ -135,7 +129,7 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
 void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
     const Color tinted = brush.color * tint;
     const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
-    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
+    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     const Vec2 corner = transform.Point(area.Min());
     const Vec2 across = transform.xAxis * area.width;
     const Vec2 down = transform.yAxis * area.height;
@@ -236,7 +230,7 @@ void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float
     };
     const Vec2 outerReach = reach(outer), innerReach = reach(inner);
     const std::uint32_t outerColor = packed(outerAlpha), innerColor = packed(innerAlpha);
-    const std::uint32_t manner = Pack(brush.flash, std::max(grey, brush.grey), brush.night, brush.additive);
+    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
     const std::span<const Vec2> corners = Polygon(sides);
     Vec2 outerFrom = transform.Point(centre + corners[0] * outerReach);

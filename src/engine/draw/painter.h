@@ -38,7 +38,6 @@ public:
     [[nodiscard]] Painter Within(const Affine& inner) const;
     [[nodiscard]] Painter Tinted(Color color) const;
     [[nodiscard]] Painter Faded(float opacity) const { return Tinted({1, 1, 1, opacity}); }
-    [[nodiscard]] Painter Greyed(float amount = 1) const;
     /// A turned rectangle clips to its upright bounds.
     [[nodiscard]] Painter Clipped(const Rect& area) const;
     /// Paints what the night darkens, or what it leaves alone.
@@ -85,7 +84,6 @@ private:
     Affine transform;
     Rect clip;
     Color tint;
-    float grey = 0;
     bool night = false;
 };
 

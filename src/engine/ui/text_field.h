@@ -18,7 +18,6 @@ public:
 
     const std::string& GetText() const { return text; }
     TextField& SetText(std::string value);
-    bool IsSecret() const { return secret; }
     TextField& SetHintColor(Color color) { return hintColor = color, Refresh(), *this; }
 
     void Focus();

@@ -36,28 +36,20 @@ bool CanPay(const Resource& require) {
     return false;
 }
 
-engine::Task<> ReplayStage(Resource require) {
+/// Pays for a battle at the current stage and goes to it: a replay from the window over a finished battle, or a start
+/// from the stage's own window.
+engine::Task<> PlayCurrentStage(Resource require, bool replay) {
     if (!CanPay(require))
         co_return;
-    // The mode object that asked is gone from here on.
+    // The mode object that asked may be gone from here on.
     ModeService::SetModeGamePlay(ModeType::Campaign);
     const int stage = WorldMapService::CurrentStage();
-    MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
+    if (replay)
+        MoneyService::SubOne(require, "campaign_replay", Format("stage_{0}", stage));
+    else
+        MoneyService::SubOne(require, "battle", "battle");
     UILoader::ShowLoading(true);
-    co_await UILoader::PopModal();
-    WorldMapService::SetStagePlaying(stage);
-    co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
-}
-
-engine::Task<> StartStage() {
-    const Resource require = ModeService::CampaignBattleCost();
-    if (!CanPay(require))
-        co_return;
-    ModeService::SetModeGamePlay(ModeType::Campaign);
-    const int stage = WorldMapService::CurrentStage();
-    MoneyService::SubOne(require, "battle", "battle");
-    UILoader::ShowLoading(true);
-    co_await UILoader::RemoveAll();
+    co_await (replay ? UILoader::PopModal() : UILoader::RemoveAll());
     WorldMapService::SetStagePlaying(stage);
     co_await SceneLoadAsync::Load(SceneConstant::BattleHome);
 }
@@ -115,7 +107,7 @@ public:
     Resource GetRequireCost() const override { return ModeService::CampaignBattleCost(); }
     void Replay(Resource require) override {
         if (!starting.IsRunning())
-            starting = engine::RunInApp(ReplayStage(require));
+            starting = engine::RunInApp(PlayCurrentStage(require, true));
     }
 
     std::string GetFullLocalize(int stage) const override { return WorldMapService::GetFullLocalize(stage); }
@@ -163,7 +155,7 @@ Resource ModeService::CampaignBattleCost() {
 
 void ModeService::StartCampaignBattle() {
     if (!starting.IsRunning())
-        starting = engine::RunInApp(StartStage());
+        starting = engine::RunInApp(PlayCurrentStage(ModeService::CampaignBattleCost(), false));
 }
 
 } // namespace duskhold

@@ -177,21 +177,31 @@ const Spin* SpinUnderWay() {
     return spinning ? &*spinning : nullptr;
 }
 
-std::optional<Spin> StartSpin() {
-    if (IsSpinning()) {
-        UILoader::ShowNotification(Localization::Get("lucky_wheel", "spinning"));
-        return std::nullopt;
-    }
-    // The draw comes first, so that a wheel that cannot turn costs nothing.
+namespace {
+
+/// The slot that a spin paid for by `charge` stops on, or -1 once the player has been told why the wheel does not
+/// turn. The draw comes first, so that a wheel that cannot turn costs nothing.
+int PaidTarget(bool (*charge)(const Resource&)) {
+    if (RefuseWhileSpinning())
+        return -1;
     const int target = GetIndexTarget();
     if (target < 0) {
         Refuse("common", "not_available");
-        return std::nullopt;
+        return -1;
     }
-    if (!IsEnoughSpin(SpinPrice())) {
+    if (!charge(SpinPrice())) {
         Refuse("lucky_wheel", "not_enough_chip");
-        return std::nullopt;
+        return -1;
     }
+    return target;
+}
+
+} // namespace
+
+std::optional<Spin> StartSpin() {
+    const int target = PaidTarget(IsEnoughSpin);
+    if (target < 0)
+        return std::nullopt;
     AddSpinCount();
     ResetBonusRate(target);
     Begin({{target}, false});
@@ -199,17 +209,9 @@ std::optional<Spin> StartSpin() {
 }
 
 std::optional<Spin> StartSpin10() {
-    if (RefuseWhileSpinning())
+    const int target = PaidTarget(IsEnoughSpin10);
+    if (target < 0)
         return std::nullopt;
-    const int target = GetIndexTarget();
-    if (target < 0) {
-        Refuse("common", "not_available");
-        return std::nullopt;
-    }
-    if (!IsEnoughSpin10(SpinPrice())) {
-        Refuse("lucky_wheel", "not_enough_chip");
-        return std::nullopt;
-    }
     AddSpin10Count();
     ResetBonusRate(target);
     Spin spin{{target}, true};

@@ -4,6 +4,7 @@
 #include "core/scenes/scene_constant.h"
 #include "engine/application.h"
 #include "engine/base/scope_exit.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
@@ -45,7 +46,8 @@ void BackKeyManager::OnUpdate() {
         return;
     if (SceneConstant::IsInHomeScene())
         Run(WhileBusy(PopCurrentScreen()));
-    else if (SceneConstant::IsInAnyBattle())
+    // The designers' effect test is a battle of its own, which the back key pauses with the way home.
+    else if (SceneConstant::IsInAnyBattle() || Scene::ActiveName() == SceneConstant::VfxEditor)
         Run(WhileBusy(PopInBattleScene()));
 }
 

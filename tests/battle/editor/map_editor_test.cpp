@@ -1,9 +1,12 @@
 // The map editor's grid and unit editors: footprints, moves, mirrors, deletions, links and borders.
 #include "battle/editor/grid_manager.h"
 #include "battle/editor/unit_editors.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "driver/player.h"
+#include "driver/script.h"
 #include "engine/base/bus.h"
+#include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
@@ -316,6 +319,36 @@ TEST(MapEditorGrid, OrdersPointsByAWalkToTheNearestLeft) {
     EXPECT_THAT(LevelDesignMapEditor::SortPointsByProximity({{0, 0}, {5, 0}, {1, 0}}),
                 testing::ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{5, 0}));
     EXPECT_TRUE(LevelDesignMapEditor::SortPointsByProximity({}).empty());
+}
+
+TEST(MapEditorGrid, MeasuresTheSlopeOfACellAndTheHalvedCentreOfFourCorners) {
+    for (const auto [cell, degrees] : {std::pair{Vec2{1, 1}, 45.f}, {Vec2{2, 1}, 26.5651f}, {Vec2{1, 0}, 0.f}})
+        EXPECT_NEAR(GridManager::GetIsometricAngle(cell), degrees, 1e-3f) << cell.x << " by " << cell.y;
+    const Vec2 centre = GridManager::CalculateCenter({0, 0, 7}, {4, 0, 7}, {4, 2, 7}, {0, 2, 7});
+    EXPECT_EQ(centre, (Vec2{1, 0.5f}));
+}
+
+using MapEditorScene = GameTest;
+
+TEST_F(MapEditorScene, LogsTheGridsAngleGivesSilverAndAnnouncesAGeneratedMap) {
+    Game::BootToHome();
+    std::vector<std::string> lines;
+    engine::Log::SetTap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    RunScript("editor map_101001\nuntil map_surface 20\nready 20\n");
+    engine::Log::SetTap({});
+    EXPECT_THAT(lines, testing::Contains("Map editor grid: isometric angle 45"));
+    EXPECT_EQ(EconomyInGameService::GetCoin(), 10000);
+
+    std::vector<std::string> order;
+    BattleBus().Listen(MapEditorEvent::GenMap, &engine::Scene::Create("listener"),
+                       [&] { order.emplace_back("event"); });
+    const auto generate = MapEditorService::GenMap;
+    MapEditorService::GenMap = [&] {
+        order.emplace_back("map");
+        generate();
+    };
+    RunScript("tap mode_ExportMap\ntap gen_map_btn\n");
+    EXPECT_THAT(order, testing::ElementsAre("event", "map"));
 }
 
 } // namespace

@@ -118,6 +118,13 @@ TEST_F(EffectTestScene, PutsTestEnemiesOutThatNothingHurtsAndTheNightCannotEnd) 
     EXPECT_TRUE(BattleManager::IsNight());
 }
 
+// The back key pauses the scene as a battle's, and the pause leads home.
+TEST_F(EffectTestScene, TheBackKeyLeadsHome) {
+    Open();
+    RunScript("back\nuntil screen_pause_ingame\ngo-home");
+    EXPECT_TRUE(Game::IsPresent("screen_main_menu"));
+}
+
 TEST_F(EffectTestScene, GivesBothFlagsBackWhenItEnds) {
     Open();
     Game::Wait(1);

@@ -75,7 +75,7 @@ TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
         painter.Fill({0, 0, 500, 100}, {red});
         painter.Faded(0.5f).Fill(cell(0), {blue});
         painter.Fill(cell(1), {.color = green, .additive = true});
-        painter.Greyed().Fill(cell(2), {green});
+        painter.Fill(cell(2), {.color = green, .grey = 1});
         painter.Fill(cell(3), {.color = blue, .flash = 1});
         painter.Clipped({400, 0, 200, 100}).Clipped({500, 0, 200, 100}).Fill({0, 0, 1280, 720}, {green});
         painter.StretchSector(plain, {0, 200, 200, 200}, 0, 0.3f);
@@ -439,7 +439,7 @@ TEST(Camera, ShowsAtLeastItsViewOnAnyScreenAndKeepsWithinBounds) {
     }
 }
 
-TEST(Camera, FollowsWithoutOvershootAndShakesOnlyThePicture) {
+TEST(Camera, FollowsWithoutOvershoot) {
     Camera& camera = Scene::Create("camera").Add<Camera>();
     Object& hero = Scene::Create("hero");
     hero.SetPosition({10, 0});
@@ -449,11 +449,6 @@ TEST(Camera, FollowsWithoutOvershootAndShakesOnlyThePicture) {
         ASSERT_LE(camera.Position().x, 10);
     }
     EXPECT_LT(Distance(camera.Position(), {10, 1}), 0.01f);
-
-    const Vec2 steady = camera.WorldToScreen({});
-    camera.Shake(1, 1);
-    EXPECT_EQ(camera.WorldToScreen({}), steady);
-    EXPECT_GT(Distance(camera.Projection().origin, steady), 1);
 }
 
 } // namespace

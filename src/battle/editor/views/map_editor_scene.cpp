@@ -5,6 +5,7 @@
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
@@ -281,6 +282,7 @@ public:
         return map;
     }
     std::string lastMessage;
+    static constexpr float StartSilver = 10000;
     static constexpr engine::Event<std::string> SaveMessage = "MapEditorSaveMessage";
 
 private:
@@ -296,6 +298,10 @@ private:
         BattleBus().Listen(MapEditorEvent::AddBorder, this, &MapEditorService::UpdateBorderDelivery);
         BattleBus().Listen(MapEditorEvent::LoadMap, this, [this](const std::string& name) { Load(name); });
         Run(LoadWhenReady());
+    }
+    void OnFirstFrame() override {
+        // Silver enough to try any building in the editor.
+        EconomyInGameService::AddCoin(StartSilver);
     }
     void OnDestroy() override {
         UnitEditors::SetMaker({});
@@ -530,6 +536,7 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(660).Clip();
     path.SetText(Shortened(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath));
     Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::GenMap);
         if (MapEditorService::GenMap)
             MapEditorService::GenMap();
     });

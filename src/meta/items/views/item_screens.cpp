@@ -2,6 +2,7 @@
 
 #include "battle/allies/hero/hero_config.h"
 #include "core/economy/money_service.h"
+#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "meta/cards/gacha/gacha_service.h"
 #include "meta/items/item_events.h"
@@ -31,6 +32,13 @@ std::string ItemScreens::RarityName(Rarity rarity) {
 std::vector<AnyEvent> ItemScreens::ItemEvents() {
     return {ItemInventory::EquipItemWeapon, ItemInventory::UpgradeItemSuccess, ItemInventory::FusionItemSuccess,
             ItemInventory::MergeAllSuccess, MoneyService::UpdateResource,      GachaService::GachaItem};
+}
+
+void ItemScreens::MergeAllAndShow() {
+    const std::vector<Reward> rewards = ItemFusionService::MergeAll();
+    if (!rewards.empty())
+        RewardsService::ShowToast(rewards);
+    AppBus().Emit(ItemInventory::MergeAllSuccess);
 }
 
 HeroPower HeroShowStatOutGame() {

@@ -47,6 +47,8 @@ std::string ItemText(std::string_view key);
 std::string RarityName(Rarity rarity);
 /// What changes the inventory, on the application's bus.
 std::vector<engine::AnyEvent> ItemEvents();
+/// Merges all that can be merged, and shows what came of it.
+void MergeAllAndShow();
 
 } // namespace ItemScreens
 

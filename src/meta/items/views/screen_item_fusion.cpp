@@ -106,10 +106,7 @@ void ScreenItemFusion::OnClickMergeAll() {
     if (!ItemFusionService::CanMergeAll())
         return UILoader::ShowNotification(ItemText("can_not_merge"));
     ItemFusionService::ClearFusion();
-    const std::vector<Reward> rewards = ItemFusionService::MergeAll();
-    if (!rewards.empty())
-        RewardsService::ShowToast(rewards);
-    AppBus().Emit(ItemInventory::MergeAllSuccess);
+    MergeAllAndShow();
     UpdateFusionView();
 }
 

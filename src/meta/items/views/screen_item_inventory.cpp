@@ -1,6 +1,5 @@
 #include "meta/items/views/screen_item_inventory.h"
 
-#include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
@@ -119,12 +118,7 @@ void ScreenItemInventory::MergeAll() {
     if (!ItemFusionService::CanMergeAll())
         return UILoader::ShowNotification(ItemText("can_not_merge"));
     UILoader::ShowModal(ModalKey::MergeAllConfirm,
-                        ConfirmProperty{ItemText("confirm"), ItemText("confirm_merge_all"), [] {
-                                            const std::vector<Reward> rewards = ItemFusionService::MergeAll();
-                                            if (!rewards.empty())
-                                                RewardsService::ShowToast(rewards);
-                                            AppBus().Emit(ItemInventory::MergeAllSuccess);
-                                        }});
+                        ConfirmProperty{ItemText("confirm"), ItemText("confirm_merge_all"), MergeAllAndShow});
 }
 
 } // namespace duskhold
