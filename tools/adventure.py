@@ -11,7 +11,7 @@ before it paid for, spent on research and the equipped items. With --from the pl
 campaign, to STAGE, and plays the adventure from there; enemies take the level of the furthest stage reached.
 
 The bot plays the days of the season, coming back each morning and at a gate's end, until the season ends on the
-climb's screen. A row a node, then the season's summary, for each season and path; then the count. It fails when a
+climb's screen; in the battles it takes a story when the character comes, at the level table's chance. A row a node, then the season's summary, for each season and path; then the count. It fails when a
 season is not played to its end, a node is a dead end or anything is stuck.
 """
 import argparse

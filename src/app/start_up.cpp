@@ -37,6 +37,7 @@
 #include "tutorial/player_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "ui/scenes/scene_overlays.h"
+#include "ui/widgets/debug_console.h"
 #include "ui/widgets/touch_highlight.h"
 
 #include <filesystem>
@@ -46,6 +47,19 @@ namespace {
 
 /// The root that outlives every scene, and takes the static services down when the application quits.
 class DontDestroy final : public SingletonBehaviour<DontDestroy> {
+public:
+    /// What the root is called once it has started, so that a designer finds it among the scene's objects.
+    static constexpr std::string_view RootName = "CHEAT--------DONT DESTROY";
+    /// The designers' log on the screen, off until the cheat panel shows it.
+    engine::Ref<engine::Object> Debugger;
+
+private:
+    void OnFirstFrame() override {
+        Owner().SetName(std::string(RootName));
+        Debugger = engine::Scene::Find(DebugConsole::ObjectName, engine::Search::IncludeInactive);
+        if (Debugger)
+            Debugger->SetActive(false);
+    }
     void OnApplicationQuit() override {
         TutorialContainer::ClearData();
         // A spin that the wheel had no time to finish is paid before anything goes.
@@ -61,6 +75,7 @@ class DontDestroy final : public SingletonBehaviour<DontDestroy> {
 /// The services come up in groups, a frame or two apart, so that the splash keeps moving.
 engine::Task<> InitAfterSceneLoad() {
     co_await engine::WaitFrames(1);
+    DebugConsole::Create();
     DontDestroy::Instance();
     CreateScreenInit();
 

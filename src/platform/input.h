@@ -34,6 +34,13 @@ struct KeyEvent {
     bool down = true;
 };
 
+/// A letter key by its place on the keyboard, 'a' to 'z', when it goes down and when it comes up; never for repeats,
+/// nor while the window takes text. W, A, S and D are directions as well.
+struct LetterEvent {
+    char letter = 'a';
+    bool down = true;
+};
+
 /// Typing, while the window takes text (`Window::TakeText`): letters as the keyboard and its input method make them,
 /// a paste, and the keys that edit.
 struct TextEvent {
@@ -44,6 +51,6 @@ struct TextEvent {
     std::string text;
 };
 
-using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent>;
+using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, LetterEvent>;
 
 } // namespace platform

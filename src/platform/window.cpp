@@ -103,6 +103,9 @@ void OnKey(const SDL_KeyboardEvent& event, Events& events) {
 
     const auto key = event.keysym.sym == SDLK_ESCAPE ? Key::Back : KeyAt(event.keysym.scancode);
     const bool letter = event.keysym.scancode >= SDL_SCANCODE_A && event.keysym.scancode <= SDL_SCANCODE_Z;
+    // A letter let go while typing is still sent, so that none stays held.
+    if (letter && !(takingText && down))
+        events.input.push_back(LetterEvent{static_cast<char>('a' + (event.keysym.scancode - SDL_SCANCODE_A)), down});
     if (!key || (takingText && letter && down))
         return;
     heldKeys.erase(event.keysym.scancode);

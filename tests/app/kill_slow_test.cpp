@@ -46,6 +46,9 @@ constexpr double GateGems = 8;
 struct Shared {
     /// The game has booted, and the operation has begun.
     std::atomic<bool> operating = false;
+    /// The operation's spend and grant are under way: from the press or the call to its return, the wheel's stop or
+    /// the reward window.
+    std::atomic<bool> inside = false;
 };
 
 Shared* shared = nullptr;
@@ -54,6 +57,7 @@ Shared* shared = nullptr;
 /// is killed that many milliseconds after it started, or with `afterBoot` after it began to operate.
 int InChild(void (*play)(), int killAfterMs = -1, bool afterBoot = false) {
     shared->operating = false;
+    shared->inside = false;
     const pid_t child = fork();
     if (child == 0) {
         int status = 0;
@@ -232,18 +236,22 @@ void Trade() {
 
 /// A premium draw of equipment for gems, as the shop's panel makes it, and a few frames of its reveal.
 void Draw() {
+    shared->inside = true;
     if (!GachaService::OnGachaResource(GachaMode::Item, GachaType::Premium, GachaLocation::InShop,
                                        GachaCountType::Gacha1, DrawPrice()))
         throw std::runtime_error("the draw was refused");
     Game::Step(3);
+    shared->inside = false;
     UILoader::RemoveAll();
     Game::Step(2);
 }
 
 void Take() {
+    shared->inside = true;
     if (!ShopService::TakePack(ShopFamilies::GoldPack, 2, PurchaseType::Currency))
         throw std::runtime_error("the take was refused");
     Game::Step(3);
+    shared->inside = false;
     UILoader::RemoveAll();
     Game::Step(2);
 }
@@ -258,12 +266,14 @@ void Spin() {
         Player::WaitUntilReady();
     }
     const int spins = LuckyWheelService::GetSpinCount();
+    shared->inside = true;
     Player::Tap("spin_btn");
     if (LuckyWheelService::GetSpinCount() != spins + 1)
         throw std::runtime_error("the spin was refused");
     if (!Game::StepUntil([] { return !LuckyWheelService::IsSpinning(); }))
         throw std::runtime_error("the wheel does not stop");
     Game::Until(ModalKey::Toast);
+    shared->inside = false;
     Player::WaitUntilReady();
     Player::Back();
     Game::Step(2);
@@ -284,6 +294,7 @@ void Complete() {
     }
     const std::vector<AdventureSlotDetail>& slots = DataManager::AdventureProgress().GetNodeConfig(row).details;
     bool passed = false;
+    shared->inside = true;
     for (int slot = 0; slot < std::ssize(slots) && !passed; ++slot) {
         if (!AdventureService::IsSelectable(row, slot))
             continue;
@@ -313,6 +324,7 @@ void Complete() {
         throw std::runtime_error(fmt::format("no slot of row {} could be passed:{}", row, kinds));
     }
     Game::Step(3);
+    shared->inside = false;
     UILoader::RemoveAll();
     Game::Step(10);
 }
@@ -342,7 +354,8 @@ void Arrange() {
 /// The game is killed at random moments, while it starts, or while it trades, draws, takes a pack of the shop, spins
 /// the wheel or passes a row of the adventure: every restart loads, and no spend was kept without its grant nor a
 /// grant twice. `DUSKHOLD_KILLS` asks for more kills than the usual twenty, `DUSKHOLD_SEED` for the moments of an
-/// earlier run; the moments are counted by where they fell.
+/// earlier run; the moments are counted by where they fell, those that fell while a spend and its grant were under way
+/// as "(inside)".
 TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
     shared =
         static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -366,7 +379,9 @@ TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
         const std::string where = fmt::format("kill {} in the {} at {} ms{}, seed {}", kill, operation.name, moment,
                                               afterBoot ? " after it began" : "", seed);
         EXPECT_EQ(InChild([] { Operate(run); }, moment, afterBoot), -SIGKILL) << where;
-        ++moments[shared->operating ? operation.name : "start-up"];
+        ++moments[!shared->operating ? std::string("start-up")
+                  : shared->inside    ? fmt::format("{} (inside)", operation.name)
+                                      : std::string(operation.name)];
         ASSERT_EQ(InChild([] {
                       Game::Boot();
                       PlainTables();

@@ -15,6 +15,7 @@
 #include "tutorial/tutorial_step.h"
 #include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
+#include "ui/widgets/debug_console.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -51,6 +52,15 @@ TEST_F(StartUp, FailsOnALinkThatNothingConnects) {
                 ThrowsMessage<std::logic_error>(
                     AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"), HasSubstr("UiLinks::Campaign().abandonStage"))));
     EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("UiLinks::Campaign().abandonStage")));
+}
+
+TEST_F(StartUp, TheRootThatOutlivesTheScenesIsNamedAndKeepsTheDesignersLogOff) {
+    Game::BootToHome();
+    const Ref<Object> root = Scene::Find("CHEAT--------DONT DESTROY", Search::IncludeInactive);
+    ASSERT_TRUE(root);
+    const Ref<Object> console = Scene::Find(DebugConsole::ObjectName, Search::IncludeInactive);
+    ASSERT_TRUE(console);
+    EXPECT_FALSE(console->IsActive());
 }
 
 TEST_F(StartUp, HomeFillsStaminaOnceAndResetsTheGameSpeed) {

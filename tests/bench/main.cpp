@@ -12,6 +12,7 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/stage/stage_map.h"
+#include "battle/core/statistic_service.h"
 #include "battle/story/story_base.h"
 #include "battle/story/story_service.h"
 #include "core/data/paths.h"
@@ -45,6 +46,7 @@
 #include "meta/cards/card_service.h"
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/items/item_service.h"
+#include "meta/perks/perk_service.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "ui/windows/modal_key.h"
@@ -154,8 +156,10 @@ void Rescan() {
 
 /// The Divine weapon, artifact, mount and hero whose perks fire the most: an aura on the hero's target, meteors that
 /// leave zones, swarms of mosquitoes that fly every frame, and waves of his own clones, armed as he is.
+constexpr int DivinePerkItems[] = {1009, 2012, 3011, 4013};
+
 void WearDivinePerks() {
-    for (const int itemId : {1009, 2012, 3011, 4013}) {
+    for (const int itemId : DivinePerkItems) {
         const ItemType type = ItemService::ItemTypeEnum(itemId);
         if (const auto worn = ItemService::GetEquipped(type))
             ItemService::UnEquip(static_cast<int>(type), worn->inventoryId);
@@ -202,6 +206,52 @@ struct Loadout {
     /// below it and the hero's clone of the relics called whenever the last one is gone.
     bool adventure = false;
 };
+
+/// What the night carried, as it ends: a row whose loadout did not hold through it was measured without it. Each perk
+/// has its Divine tier on the hero, each of the five cards is in a slot at its highest star, the poison zone's story is active, and
+/// in the adventure the battle has blessings, curses and shrines and the relic was called.
+void CheckLoadout(const Loadout& loadout, int relicsUsed) {
+    std::vector<std::string> missing;
+    if (loadout.perks)
+        for (const int itemId : DivinePerkItems) {
+            const auto worn = ItemService::GetEquipped(ItemService::ItemTypeEnum(itemId));
+            if (!worn || worn->id != itemId || worn->rarity != Rarity::Divine)
+                missing.push_back(fmt::format("the Divine {} is not worn", itemId));
+            const PerkInGamePlayService::Managers* perks = PerkInGamePlayService::PerksOf(BattleManager::MainHero());
+            const bool divine = perks && std::ranges::any_of(*perks, [&](const auto& manager) {
+                return manager->itemId == itemId && manager->PerkList() &&
+                       std::ranges::any_of(*manager->PerkList(),
+                                           [](const auto& tier) { return tier->rarity == Rarity::Divine; });
+            });
+            if (!divine)
+                missing.push_back(fmt::format("the hero has no Divine perk of {}", itemId));
+        }
+    if (loadout.cardsAndStory) {
+        const engine::OrderedMap<int, int>& cards = CardService::GetCardEquipDictionary();
+        if (cards.size() != 5)
+            missing.push_back(fmt::format("{} cards are in the slots", cards.size()));
+        for (const auto& [slot, cardId] : cards)
+            if (const std::optional<CardResource> card = CardService::GetCard(cardId);
+                !card || !CardService::IsMax(card->star, cardId))
+                missing.push_back(fmt::format("card {} is below its highest star", cardId));
+        if (std::ranges::none_of(StoryService::StoryList(), [](const auto& story) {
+                return story->type == StoryType::Story67;
+            }))
+            missing.push_back("the poison zone's story is not active");
+    }
+    if (loadout.adventure) {
+        const auto& buffs = BlessingCurseAdventureService::blessingCurseList();
+        const auto curses = std::ranges::count_if(buffs, [](const auto& buff) { return buff->Config().IsCurse(); });
+        if (curses == 0 || std::ssize(buffs) == curses)
+            missing.push_back(fmt::format("{} blessings and {} curses", std::ssize(buffs) - curses, curses));
+        if (ShrineAdventureModeService::shrineList().empty())
+            missing.push_back("no shrine");
+        if (relicsUsed == 0)
+            missing.push_back("no relic was called");
+    }
+    if (!missing.empty())
+        throw std::runtime_error(fmt::format("the night did not carry its loadout: {}", fmt::join(missing, "; ")));
+}
 
 /// The adventure's battle with two blessings and two curses whose stage has the largest map, and the shrines of the
 /// rows below it.
@@ -669,6 +719,11 @@ void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
                defences.size(), falls, CardService::GetCardEquipDictionary().size(), sources(StoryService::StoryList()),
                sources(BlessingCurseAdventureService::blessingCurseList()),
                sources(ShrineAdventureModeService::shrineList()), relicsUsed, StateDigest());
+    if (loadout.perks)
+        for (const DealDamageStatistic& row : StatisticInGameService::GetDealDamageStatisticList())
+            if (row.id.starts_with("hero_perk_"))
+                fmt::print(stderr, "{}: {} dealt {:.0f}\n", prefix, row.id, row.dealDamage);
+    CheckLoadout(loadout, relicsUsed);
 }
 
 /// A premium ten-draw of equipment, pressed in the shop, and its whole reveal without a further press. Every frame

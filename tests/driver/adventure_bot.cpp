@@ -79,6 +79,8 @@ struct Tally {
     int deadEnds = 0;
     int relicsBought = 0;
     int relicsUsed = 0;
+    /// Stories taken from the character in the battles.
+    int stories = 0;
     int gemsOnEntries = 0;
     /// The highest row the player has stood on.
     int reached = 2;
@@ -101,16 +103,16 @@ Tally LoadTally() {
         std::istringstream in(kept);
         in >> tally.season >> tally.visits >> tally.done >> tally.won >> tally.lost >> tally.stuck >> tally.deadEnds >>
             tally.relicsBought >> tally.relicsUsed >> tally.gemsOnEntries >> tally.summitDay >> tally.ended >>
-            tally.over >> tally.lostRow >> tally.lostPlaces >> tally.reached;
+            tally.over >> tally.lostRow >> tally.lostPlaces >> tally.reached >> tally.stories;
     }
     return tally;
 }
 
 void KeepTally(const Tally& tally) {
-    const std::string kept = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {} {}", tally.season,
+    const std::string kept = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {} {} {}", tally.season,
                                          tally.visits, tally.done, tally.won, tally.lost, tally.stuck, tally.deadEnds,
                                          tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries, tally.summitDay,
-                                         tally.ended, tally.over, tally.lostRow, tally.lostPlaces, tally.reached);
+                                         tally.ended, tally.over, tally.lostRow, tally.lostPlaces, tally.reached, tally.stories);
     setenv(tallyKey, kept.c_str(), 1);
 }
 
@@ -341,6 +343,7 @@ NodeResult PlayBattle(int row, const AdventureSlotDetail& place, bool lostHere, 
     int used = 0;
     const Bot::Outcome outcome = Bot::Play(Bot::Style::Playing, [&](int night) { used += UseRelics(night); });
     tally.relicsUsed += used;
+    tally.stories += outcome.stories;
     if (outcome.result == "stuck")
         throw Stuck{fmt::format("the battle of {} has no result", AdventureService::GetStageId())};
     const std::string screen = outcome.result == "won" ? ModalKey::Victory : ModalKey::Lose;
@@ -350,10 +353,10 @@ NodeResult PlayBattle(int row, const AdventureSlotDetail& place, bool lostHere, 
     OpenMap();
     return {outcome.result,
             fmt::format("stage {} hard {} blessings {} curses {} nights {} castle {:.0f}% time {:.0f}s tickets {} "
-                        "relics bought {} used {}",
+                        "relics bought {} used {} stories {}",
                         AdventureService::GetStageId(), place.Difficulty() > 1 ? "yes" : "no", draw.blessings,
                         draw.curses, outcome.nights, outcome.castleHealth * 100, outcome.seconds, tickets, bought,
-                        used)};
+                        used, outcome.stories)};
 }
 
 NodeResult TakeShrine(int row, const AdventureSlotDetail& place, Path path) {
@@ -516,11 +519,12 @@ bool Climb(Path path, int nodes, Tally& tally) {
 
 void PrintSummary(const Tally& tally) {
     fmt::print("season {}: {} rows, {} nodes done, {} won, {} lost, {} stuck, {} dead ends, row {} reached, summit {}, "
-               "{} visits, relics bought {} used {}, gems on entries {}, season's end {}\n",
+               "{} visits, relics bought {} used {}, stories {}, gems on entries {}, season's end {}\n",
                tally.season, AdventureService::GetNodeCount(), tally.done, tally.won, tally.lost, tally.stuck,
                tally.deadEnds, tally.reached,
                tally.summitDay ? fmt::format("on day {}", tally.summitDay) : "not reached", tally.visits,
-               tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries, tally.ended ? "reached" : "not reached");
+               tally.relicsBought, tally.relicsUsed, tally.stories, tally.gemsOnEntries,
+               tally.ended ? "reached" : "not reached");
 }
 
 /// On the climb as its countdown ends: the screen closes by itself and the next season opens at the foot.
@@ -552,6 +556,9 @@ void PlaySeason(Path path) {
     Tally tally = LoadTally();
     if (tally.over)
         return;
+    // Each visit is a new process, which the play-tests start with the story character kept away: the season is played
+    // at the chance that the level table ships, as a player meets it.
+    Bot::UseTheShippedStoryChance();
     Player::WaitUntilReady();
     ++tally.visits;
     try {

@@ -51,11 +51,11 @@ struct Change {
 /// limited offer that what was done before has brought on. A new day's resets are not among them: a script restarts
 /// once to count the time away before it keeps the records.
 const Change changedByStartUp[] = {
-    {{"PlayerTime", "0"}},  // the last time online
-    {{"PlayerTime", "1"}},  // the start of this time online
-    {{"PlayerTime", "9"}},  // seconds online today
-    {{"PlayerTime", "10"}}, // and in all
-    {{"PlayerTime", "11"}}, // the latest time the game has seen
+    {{"PlayerTime", "0"}, false, true},  // the last time online
+    {{"PlayerTime", "1"}, false, true},  // the start of this time online
+    {{"PlayerTime", "9"}},               // seconds online today, which a new day starts again
+    {{"PlayerTime", "10"}, false, true}, // and in all
+    {{"PlayerTime", "11"}, false, true}, // the latest time the game has seen
     {{"PlayerMoney", "0", "Stamina", "2"}, false, true},
     {{"PlayerMoney", "0", "AdventureTicket", "2"}, false, true},
     {{"PlayerAdventureMode", "LastTimeRestoreTicket"}, false, true},

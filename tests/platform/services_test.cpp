@@ -141,10 +141,34 @@ TEST(Window, HoldsADirectionUntilItsLastKeyIsUpAndCancelsPressesWithTheFocus) {
     using testing::FieldsAre, testing::VariantWith;
     const auto events = Window::PollEvents();
     EXPECT_FALSE(events.focused);
-    EXPECT_THAT(events.input, testing::ElementsAre(VariantWith<KeyEvent>(FieldsAre(Key::Up, true)),
+    // W is a letter as well as a direction.
+    EXPECT_THAT(events.input, testing::ElementsAre(VariantWith<LetterEvent>(FieldsAre('w', true)),
+                                                   VariantWith<KeyEvent>(FieldsAre(Key::Up, true)),
+                                                   VariantWith<LetterEvent>(FieldsAre('w', false)),
                                                    VariantWith<PointerEvent>(FieldsAre(Phase::Down, 1, 640, 180)),
                                                    VariantWith<KeyEvent>(FieldsAre(Key::Up, false)),
                                                    VariantWith<PointerEvent>(FieldsAre(Phase::Cancel, 1, 640, 180))));
+    Window::Close();
+}
+
+TEST(Window, SendsLetterKeysButNotWhileTextIsTyped) {
+    Window::Handle();
+    Window::PollEvents();
+    const auto key = [](SDL_Scancode position, bool down) {
+        return SDL_Event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {position}}};
+    };
+    using testing::FieldsAre, testing::VariantWith;
+    for (SDL_Event event : {key(SDL_SCANCODE_Q, true), key(SDL_SCANCODE_H, true), key(SDL_SCANCODE_Q, false)})
+        SDL_PushEvent(&event);
+    EXPECT_THAT(Window::PollEvents().input, testing::ElementsAre(VariantWith<LetterEvent>(FieldsAre('q', true)),
+                                                                 VariantWith<LetterEvent>(FieldsAre('h', true)),
+                                                                 VariantWith<LetterEvent>(FieldsAre('q', false))));
+    Window::TakeText(true);
+    for (SDL_Event event : {key(SDL_SCANCODE_Z, true), key(SDL_SCANCODE_H, false)})
+        SDL_PushEvent(&event);
+    EXPECT_THAT(Window::PollEvents().input, testing::ElementsAre(VariantWith<LetterEvent>(FieldsAre('h', false))))
+        << "a letter typed is text; one let go is still sent";
+    Window::TakeText(false);
     Window::Close();
 }
 

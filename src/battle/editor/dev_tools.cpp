@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input.h"
 #include "ui/windows/ui_loader.h"
 
 #include <cmath>
@@ -86,6 +87,11 @@ Vec2 BulletTest::ControlPoint(Vec2 from, Vec2 to) {
     const float distance = (to - from).Length();
     const Vec2 direction = distance > ShortestDirection ? (to - from) / distance : Vec2{};
     return from + direction * distance * 0.5f + Vec2{0, 1} * (distance / 5);
+}
+
+void BulletTest::OnUpdate() {
+    if (engine::Input::LetterPressed('q'))
+        Run();
 }
 
 void BulletTest::Run() {

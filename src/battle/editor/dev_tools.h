@@ -36,8 +36,8 @@ private:
     void OnEndOfFrame() override;
 };
 
-/// Flies its object along an arc from `start` to `target` at each `Run`, at `speed` along the straight line. The
-/// engine reads no letter keys, so a scene that wants one binds `Run` to a control of its own.
+/// Flies its object along an arc from `start` to `target` at each `Run`, at `speed` along the straight line; the Q key
+/// runs it.
 class BulletTest final : public engine::Component {
 public:
     BulletTest(engine::Ref<engine::Object> start, engine::Ref<engine::Object> target) : target(target), start(start) {}
@@ -53,6 +53,7 @@ public:
     float totalTime = 0;
 
 private:
+    void OnUpdate() override;
     engine::Task<> Fly(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2);
 };
 

@@ -173,9 +173,13 @@ void MoveUnitEditor::OnCreate() {
 
 void MoveUnitEditor::OnUpdate() {
     const MapEditorStatus status = MapEditorService::Status();
+    if (status == MapEditorStatus::Border)
+        ReadBorderKeys();
     if (status != MapEditorStatus::MoveUnit && status != MapEditorStatus::MoveUnitStart)
         return;
     const MapEditorService::Pointer& pointer = MapEditorService::CurrentPointer();
+    if (engine::Input::LetterPressed('d'))
+        return TouchBeginToRemove(pointer.world);
     if (touching && pointer.held)
         TouchHold(pointer.world);
     if (pointer.pressed && !touching) {
@@ -188,6 +192,19 @@ void MoveUnitEditor::OnUpdate() {
         touching = false;
         TouchEnd(pointer.world);
     }
+}
+
+void MoveUnitEditor::ReadBorderKeys() {
+    // A key sets its flag as it goes down and clears it as it comes up; in between the toggles on the screen may
+    // change it.
+    const bool paint = engine::Input::LetterHeld('h');
+    const bool erase = engine::Input::LetterHeld('d');
+    if (paint != paintHeld)
+        MapEditorService::IsHoldBorder = paint;
+    if (erase != eraseHeld)
+        MapEditorService::IsRemoveBorder = erase;
+    paintHeld = paint;
+    eraseHeld = erase;
 }
 
 void MoveUnitEditor::Pick(EditorUnit& unit, Vec2 size) {

@@ -73,8 +73,12 @@ private:
     void OnUpdate() override;
     void OnBuiltHouseInTileFinish(const BuiltHouseDelivery& answer);
     void Pick(EditorUnit& unit, engine::Vec2 size);
+    /// H held paints borders and D held erases them.
+    void ReadBorderKeys();
 
     engine::Ref<GridManager> grid;
+    bool paintHeld = false;
+    bool eraseHeld = false;
 };
 
 class RotateUnitEditor final : public engine::Component {

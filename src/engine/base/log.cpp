@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <deque>
 #include <utility>
 
 #include <spdlog/logger.h>
@@ -16,6 +17,8 @@ struct State {
     bool verbose = false;
     std::function<void(Level, std::string_view)> tap;
     std::vector<std::string> faults;
+    std::deque<Line> recent;
+    std::size_t written = 0;
 };
 
 State& TheState() {
@@ -25,6 +28,10 @@ State& TheState() {
 
 void Write(Level level, spdlog::level::level_enum consoleLevel, std::string_view message) {
     State& state = TheState();
+    state.recent.push_back({level, std::string(message)});
+    if (state.recent.size() > RecentKept)
+        state.recent.pop_front();
+    ++state.written;
     if (state.tap)
         state.tap(level, message);
     if (state.verbose || level == Level::Fault || (state.enabled && level != Level::Info))
@@ -65,6 +72,15 @@ void SetVerbose(bool verbose) {
 
 void SetTap(std::function<void(Level, std::string_view)> tap) {
     TheState().tap = std::move(tap);
+}
+
+std::vector<Line> RecentLines() {
+    const auto& recent = TheState().recent;
+    return {recent.begin(), recent.end()};
+}
+
+std::size_t LinesWritten() {
+    return TheState().written;
 }
 
 std::vector<std::string> TakeFaults() {

@@ -1,6 +1,7 @@
 /// The log, and the record of faults: things that should never happen, which the game survives and the tests do not.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ void SetVerbose(bool verbose);
 
 /// Sees every line, whatever the switch says. There is one tap; an empty one removes it.
 void SetTap(std::function<void(Level, std::string_view)> tap);
+/// The latest lines, oldest first, whatever the switch says: what a console on the screen shows.
+struct Line {
+    Level level = Level::Info;
+    std::string text;
+};
+inline constexpr std::size_t RecentKept = 100;
+std::vector<Line> RecentLines();
+/// Counts every line ever written, so that a reader sees when there are new ones.
+std::size_t LinesWritten();
+
 /// The faults since the last call, up to the first hundred.
 std::vector<std::string> TakeFaults();
 

@@ -3,6 +3,7 @@
 #include "engine/ui/text_field.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/draw/camera.h"
@@ -30,6 +31,9 @@ struct State {
     std::map<platform::Key, bool> held;
     bool backPending = false;
     bool back = false;
+    std::set<char> heldLetters;
+    std::set<char> pendingLetters;
+    std::set<char> newLetters;
     std::vector<Vec2> pendingPresses;
     std::vector<Vec2> newPresses;
     std::vector<Ref<TapTarget>> targets;
@@ -156,6 +160,13 @@ void Feed(const platform::InputEvent& event) {
     } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
         state.held[key->key] = key->down;
         state.backPending |= key->down && key->key == platform::Key::Back;
+    } else if (const auto* letter = std::get_if<platform::LetterEvent>(&event)) {
+        if (letter->down) {
+            state.heldLetters.insert(letter->letter);
+            state.pendingLetters.insert(letter->letter);
+        } else {
+            state.heldLetters.erase(letter->letter);
+        }
     } else if (const auto* typed = std::get_if<platform::TextEvent>(&event)) {
         if (state.holds == 0)
             TextField::Receive(*typed);
@@ -165,6 +176,7 @@ void Feed(const platform::InputEvent& event) {
 void Step() {
     State& state = TheState();
     state.back = std::exchange(state.backPending, false);
+    state.newLetters = std::exchange(state.pendingLetters, {});
     state.newPresses = std::exchange(state.pendingPresses, {});
     Presses::CancelIf([](const Press& press) { return press.widget && !press.widget->IsRunning(); });
     Joystick::FollowKeys();
@@ -186,6 +198,14 @@ Vec2 KeyAxes() {
     using platform::Key;
     const auto held = [](Key key) { return TheState().held[key] ? 1.f : 0.f; };
     return IsEnabled() ? Vec2{held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down)} : Vec2{};
+}
+
+bool LetterHeld(char letter) {
+    return IsEnabled() && TheState().heldLetters.contains(letter);
+}
+
+bool LetterPressed(char letter) {
+    return IsEnabled() && TheState().newLetters.contains(letter);
 }
 
 Ref<Widget> WidgetAt(Vec2 point) {

@@ -39,6 +39,9 @@ bool BackPressed();
 const std::vector<Vec2>& NewPresses();
 /// The held direction keys: each of x (right) and y (up) is -1, 0 or 1.
 Vec2 KeyAxes();
+/// Whether the letter key, 'a' to 'z', is held, or went down for this frame. Both are false while input is held.
+bool LetterHeld(char letter);
+bool LetterPressed(char letter);
 
 /// The widget that a press there would go to; a busy canvas answers for all in and behind it.
 Ref<Widget> WidgetAt(Vec2 point);

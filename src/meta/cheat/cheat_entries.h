@@ -28,6 +28,7 @@ struct Tab {
 /// Currency, card and item, common, world map, gameplay and adventure. The gameplay tab is the one that the panel
 /// opens on in a battle.
 const std::vector<Tab>& Tabs();
+inline constexpr int CommonTab = 2;
 inline constexpr int BattleTab = 4;
 
 /// Finds an entry by its title, for tests and for the panel's own login.

@@ -2,6 +2,7 @@
 #include "battle/editor/dev_tools.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "support/game_test.h"
 #include "support/scratch.h"
 
@@ -97,14 +98,18 @@ TEST(BulletArc, RisesByAFifthOfItsLengthAndTakesItsTimeAtItsSpeed) {
 
 using BulletArcInGame = GameTest;
 
-TEST_F(BulletArcInGame, FliesFromStartTowardsTheTargetWithAFixedHeading) {
+TEST_F(BulletArcInGame, TheQKeyFliesItFromStartTowardsTheTargetWithAFixedHeading) {
     Game::BootToHome();
     engine::Object& start = engine::Scene::Create("start");
     engine::Object& target = engine::Scene::Create("target");
     target.SetPosition({10, 0});
     engine::Object& bullet = engine::Scene::Create("bullet");
     auto& test = bullet.Add<BulletTest>(engine::Ref<engine::Object>(&start), engine::Ref<engine::Object>(&target));
-    test.Run();
+    Game::Step();
+    EXPECT_EQ(test.totalTime, 0) << "it waits for its key";
+    engine::Input::Feed(platform::LetterEvent{'q', true});
+    engine::Input::Feed(platform::LetterEvent{'q', false});
+    Game::Step();
     EXPECT_FLOAT_EQ(test.totalTime, 2);
     Game::Wait(1);
     EXPECT_NEAR(bullet.Position().x, 5, 0.2f);

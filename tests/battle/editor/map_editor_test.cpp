@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/input.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -187,6 +188,38 @@ TEST_F(MapEditor, DeletingTheCarriedUnitEndsTheCarryAndDeletingNothingSendsNothi
     EXPECT_TRUE(MapEditorService::Config().unitList.empty());
     EXPECT_FALSE(MapEditorService::TileAt({4, 4})->isBuilt) << "nothing is put down after the deletion";
     EXPECT_EQ(MapEditorService::Status(), MapEditorStatus::MoveUnit);
+}
+
+TEST_F(MapEditor, TheDKeyDeletesTheUnitUnderThePointerAndHAndDPaintAndEraseBorders) {
+    const auto key = [](char letter, bool down) {
+        engine::Input::Feed(platform::LetterEvent{letter, down});
+        Game::Step();
+    };
+    const Ref<EditorUnit> house = Place(33001, {1, 1}, {2, 2});
+    MapEditorService::SetStatus(MapEditorStatus::MoveUnit);
+    PointAt({2.5f, 2.5f});
+    key('d', true);
+    key('d', false);
+    Game::Step();
+    EXPECT_FALSE(house);
+    EXPECT_TRUE(MapEditorService::Config().unitList.empty());
+
+    MapEditorService::SetStatus(MapEditorStatus::Border);
+    key('h', true);
+    EXPECT_TRUE(MapEditorService::IsHoldBorder);
+    key('h', false);
+    EXPECT_FALSE(MapEditorService::IsHoldBorder);
+    key('d', true);
+    EXPECT_TRUE(MapEditorService::IsRemoveBorder);
+    EXPECT_FALSE(MapEditorService::IsHoldBorder);
+    key('d', false);
+    EXPECT_FALSE(MapEditorService::IsRemoveBorder);
+
+    // The toggle on the screen holds until a key changes.
+    MapEditorService::IsHoldBorder = true;
+    Game::Step(2);
+    EXPECT_TRUE(MapEditorService::IsHoldBorder);
+    MapEditorService::IsHoldBorder = false;
 }
 
 TEST_F(MapEditor, OneClickMirrorsAUnitOnce) {

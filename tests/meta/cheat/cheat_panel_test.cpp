@@ -1,6 +1,11 @@
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "meta/cheat/cheat_entries.h"
 #include "meta/cheat/cheat_service.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
+#include "ui/widgets/debug_console.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
 
@@ -83,6 +88,37 @@ TEST_F(CheatPanel, OpensWithTheConfiguredPasswordAndThenWithoutTheLogin) {
     Game::Until(ModalKey::Cheat);
     EXPECT_TRUE(Game::IsPresent("tab_0"));
     EXPECT_FALSE(Player::Sees("Log in"));
+}
+
+TEST_F(CheatPanel, TheCommonTabShowsTheLogThatStartUpSwitchedOff) {
+    platform::CurrentSettings().cheatPassword = "Tower-Gate";
+    OpenSettings();
+    const auto console = engine::Scene::Find(DebugConsole::ObjectName, engine::Search::IncludeInactive);
+    ASSERT_TRUE(console);
+    EXPECT_FALSE(console->ActiveSelf());
+    Player::WaitUntilReady();
+    UILoader::ShowModal(ModalKey::Cheat);
+    Game::Until(ModalKey::Cheat);
+    LogIn("Tower-Gate");
+    ASSERT_EQ(CheatEntries::Tabs()[CheatEntries::CommonTab].name, "Common");
+    Player::Tap("tab_1");
+    Game::Step(3);
+    EXPECT_FALSE(console->ActiveSelf()) << "another tab leaves it off";
+
+    Player::Tap("tab_" + std::to_string(CheatEntries::CommonTab));
+    Game::Step(3);
+    EXPECT_TRUE(console->ActiveSelf());
+    engine::Log::Warning("The keep's gate sticks");
+    Game::Step(2);
+    EXPECT_TRUE(Player::Sees("The keep's gate sticks"));
+
+    // The oldest lines make room for the newest.
+    for (int line = 0; line < static_cast<int>(DebugConsole::LinesShown); ++line)
+        engine::Log::Info(fmt::format("Line {}", line));
+    Game::Step(2);
+    EXPECT_FALSE(Player::Sees("The keep's gate sticks"));
+    EXPECT_TRUE(Player::Sees("Line 0"));
+    EXPECT_TRUE(Player::Sees(fmt::format("Line {}", DebugConsole::LinesShown - 1)));
 }
 
 } // namespace

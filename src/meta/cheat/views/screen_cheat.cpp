@@ -3,11 +3,14 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
 #include "meta/cheat/cheat_entries.h"
 #include "meta/cheat/cheat_service.h"
 #include "meta/cheat/views/cheat_view.h"
 #include "ui/screen.h"
+#include "ui/widgets/debug_console.h"
 #include "ui/widgets/tabs.h"
 
 namespace duskhold {
@@ -70,6 +73,8 @@ class ScreenCheat final : public ModalCommon {
         if (pick < 0 || pick >= static_cast<int>(pages.size()) || configured.contains(pick))
             return;
         configured.insert(pick);
+        if (pick == CheatEntries::CommonTab)
+            ShowDebugger();
         const CheatEntries::Tab& tab = CheatEntries::Tabs()[pick];
         for (std::size_t i = 0; i < tab.entries.size(); ++i) {
             const CheatEntries::Entry& entry = tab.entries[i];
@@ -86,6 +91,12 @@ class ScreenCheat final : public ModalCommon {
                 view.SetButton([&entry] { entry.apply({}, {}); });
             }
         }
+    }
+
+    /// The log on the screen, which the persistent root keeps switched off until now.
+    static void ShowDebugger() {
+        if (const auto debugger = engine::Scene::Find(DebugConsole::ObjectName, engine::Search::IncludeInactive))
+            debugger->SetActive(true);
     }
 
     engine::Ref<engine::Widget> containerContent;
