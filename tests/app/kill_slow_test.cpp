@@ -36,11 +36,11 @@ namespace test {
 namespace {
 
 using namespace duskhold;
-constexpr float GemPrice = 3;
+constexpr double GemPrice = 3;
 /// What the shop's test pack pays, for a skip ticket a take.
-constexpr float PackGold = 3000;
+constexpr double PackGold = 3000;
 /// A gate's gems, skipped as soon as it opens.
-constexpr float GateGems = 8;
+constexpr double GateGems = 8;
 
 /// What a child tells its parent, in memory that both see.
 struct Shared {
@@ -132,7 +132,7 @@ PlayerAdventureMode& Adventure() {
 
 /// What the operations have left, as the saved records tell it.
 struct Ledger {
-    float gold = 0, gems = 0, skipTickets = 0, chips = 0, heroScrolls = 0;
+    double gold = 0, gems = 0, skipTickets = 0, chips = 0, heroScrolls = 0;
     int items = 0, premiumDraws = 0, takes = 0, spins = 0, gates = 0;
     /// By the scroll that pays for it: the rows that the season's record says were passed by that kind of slot.
     std::map<MoneyType, int> rowsPaid;
@@ -160,7 +160,7 @@ struct Ledger {
         }
         return ledger;
     }
-    float Worth() const { return gold + GemPrice * gems; }
+    double Worth() const { return gold + GemPrice * gems; }
 };
 
 std::filesystem::path StartFile() {
@@ -353,8 +353,9 @@ void Arrange() {
 
 /// The game is killed at random moments, while it starts, or while it trades, draws, takes a pack of the shop, spins
 /// the wheel or passes a row of the adventure: every restart loads, and no spend was kept without its grant nor a
-/// grant twice. `DUSKHOLD_KILLS` asks for more kills than the usual twenty; the moments are counted by where they fell,
-/// those that fell while a spend and its grant were under way as "(inside)".
+/// grant twice. `DUSKHOLD_KILLS` asks for more kills than the usual twenty, `DUSKHOLD_SEED` for the moments of an
+/// earlier run; the moments are counted by where they fell, those that fell while a spend and its grant were under way
+/// as "(inside)".
 TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
     shared =
         static_cast<Shared*>(mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -363,8 +364,9 @@ TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
     ASSERT_EQ(InChild(Arrange), 0);
     const char* asked = std::getenv("DUSKHOLD_KILLS");
     const int kills = asked ? std::atoi(asked) : 20;
-    // Another run, other moments; the seed is in every failure.
-    const auto seed = static_cast<std::uint64_t>(std::time(nullptr));
+    // Another run, other moments; the seed is in every failure, and `DUSKHOLD_SEED` replays it.
+    const char* replayed = std::getenv("DUSKHOLD_SEED");
+    const auto seed = replayed ? std::strtoull(replayed, nullptr, 10) : static_cast<std::uint64_t>(std::time(nullptr));
     engine::Generator random(seed);
     std::map<std::string, int> moments;
     for (int kill = 0; kill < kills; ++kill) {

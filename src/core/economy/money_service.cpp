@@ -70,7 +70,8 @@ bool Spend(MoneyType id, float value, const std::string& source, const std::stri
         CoreLinks::Quests().spent(id, engine::Truncate(value));
     engine::Log::Guarded("reporting a spend", [&] {
         CoreLinks::Analytics().resourceFlow({ResourceFlow::Kind::Spent, ResourceType::MoneyType, static_cast<int>(id),
-                                             value, Balance(id), static_cast<float>(total), source, sourceId});
+                                             value, static_cast<float>(Balance(id)), static_cast<float>(total), source,
+                                             sourceId});
     });
     return true;
 }
@@ -88,7 +89,7 @@ void AddStaminaPerTimeInterval() {
 /// Adds one for each period that ended between the two times, up to `cap`.
 void Refill(MoneyType id, std::int64_t oldTime, std::int64_t currentTime, std::int64_t period, int cap) {
     const auto steps = static_cast<float>(period > 0 ? currentTime / period - oldTime / period : 0);
-    AddOne(id, std::min(steps, static_cast<float>(cap) - Balance(id)));
+    AddOne(id, std::min(steps, static_cast<float>(cap - Balance(id))));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ namespace MoneyService {
 inline constexpr engine::Event<> UpdateResource = "UpdateResource";
 
 Resource GetMoney(MoneyType id);
-inline float Balance(MoneyType id) {
+inline double Balance(MoneyType id) {
     return GetMoney(id).number;
 }
 /// The balances of `moneyTypeShowList`.

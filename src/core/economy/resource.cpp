@@ -12,14 +12,14 @@ constexpr char unknownText[] = "{0}";
 
 } // namespace
 
-bool Resource::Add(float value) {
+bool Resource::Add(double value) {
     if (!(value >= 0))
         return false;
     number += value;
     return true;
 }
 
-bool Resource::Sub(float value) {
+bool Resource::Sub(double value) {
     if (!(value >= 0 && number >= value))
         return false;
     number -= value;

@@ -21,20 +21,21 @@ namespace duskhold {
 struct Resource {
     ResourceType type = ResourceType::MoneyType;
     int id = 0;
-    float number = 0;
+    /// Double, since a balance may pass 2^24, beyond which a float no longer holds every whole unit.
+    double number = 0;
     Rarity rarity = Rarity::Common;
     int level = 0;
 
-    static constexpr Resource Money(MoneyType money, float number) {
+    static constexpr Resource Money(MoneyType money, double number) {
         return {ResourceType::MoneyType, static_cast<int>(money), number};
     }
 
     /// Refuses a negative value.
-    bool Add(float value);
+    bool Add(double value);
     /// Refuses a negative value, and more than there is.
-    bool Sub(float value);
+    bool Sub(double value);
     /// Never below 0.
-    void Set(float value) { number = value > 0 ? value : 0; }
+    void Set(double value) { number = value > 0 ? value : 0; }
 
     /// The path of its icon.
     std::string ResourceKey() const;
@@ -63,7 +64,7 @@ struct CostRequire {
     float costNumber = 0;
 
     static constexpr CostRequire From(const Resource& resource) {
-        return {resource.type, resource.id, resource.number};
+        return {resource.type, resource.id, static_cast<float>(resource.number)};
     }
     constexpr Resource GetResource() const { return {costType, costId, costNumber}; }
 };
@@ -77,7 +78,7 @@ struct Reward {
     int resLevel = 0;
 
     static constexpr Reward From(const Resource& resource) {
-        return {resource.type, resource.id, resource.number, resource.rarity, resource.level};
+        return {resource.type, resource.id, static_cast<float>(resource.number), resource.rarity, resource.level};
     }
     static constexpr Reward Money(MoneyType money, float number) { return From(Resource::Money(money, number)); }
 

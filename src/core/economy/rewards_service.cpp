@@ -104,7 +104,8 @@ std::vector<Reward> FixDuplicateRewards(const std::vector<Reward>& rewards) {
 }
 
 std::vector<Reward> GetRewardFromResource(const std::vector<Resource>& resources) {
-    return Converted<Reward>(resources, [](const Resource& each) { return Reward{each.type, each.id, each.number}; });
+    return Converted<Reward>(
+        resources, [](const Resource& each) { return Reward{each.type, each.id, static_cast<float>(each.number)}; });
 }
 
 std::vector<Resource> GetRequireCost(const std::vector<CostRequire>& costs) {

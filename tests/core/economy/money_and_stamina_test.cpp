@@ -44,6 +44,20 @@ TEST(Balances, RefusesNegativeAmountsAndClampsABalanceAtZero) {
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 0);
 }
 
+// Above 2^24 a single-precision balance can no longer hold every whole number, and a grant or spend of 3 moved it by
+// 2 or 4: a trade of gold for gems and back lost or made gold.
+TEST(Balances, KeepEveryWholeUnitOfALargeBalance) {
+    MoneyService::SetOne(MoneyType::Gold, 17000000);
+    EXPECT_TRUE(MoneyService::AddOneAsReward(MoneyType::Gold, 3));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 17000003);
+    EXPECT_TRUE(MoneyService::SubOne(MoneyType::Gold, 3, "trade", "gem"));
+    EXPECT_TRUE(MoneyService::SubOne(MoneyType::Gold, 3, "trade", "gem"));
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 16999997);
+    MoneyService::AddOne(MoneyType::Gold, 1);
+    DataPlayer::ReInit();
+    EXPECT_EQ(MoneyService::Balance(MoneyType::Gold), 16999998);
+}
+
 TEST(Balances, ChecksWhetherPricesAreCovered) {
     MoneyService::SetOne(MoneyType::Gold, 10);
     EXPECT_TRUE(MoneyService::IsEnoughMoney(MoneyType::Gold, 10));
