@@ -273,16 +273,20 @@ Task<> GrowthFundPanel::OnClaimAll() {
 // The window.
 
 void ScreenAllGrowthFund::OnAttach() {
+    // Two lines of it fill a tab's face.
+    constexpr float TwoLineTab = 19;
     auto& page = Theme::Page(*this, ShopText("growth_fund"), "Graphics/Backdrops/shop");
     page.AsColumn(0);
     auto& tabs = page.AddChild<ButtonContainer>("fund_tabs");
     Widget& pages = page.AddChild("pages").Fill();
     for (const FundTab& tab : fundTabs) {
         auto& panel = pages.AddChild<GrowthFundPanel>(fmt::format("{}_panel", tab.fund.location), tab.fund).Cover();
+        // Six tabs share the width: the world above, its difficulty below, keeps each narrow in every language.
         const std::string title =
-            fmt::format("{} · {}", ShopText(tab.world), Localization::Get("world_map", tab.difficulty));
-        tabs.AddTab(fmt::format("Tab_{}", tab.fund.location), title, panel)
-            .With<NotificationView>(tab.notification, GrowthFundRefreshers(tab.fund));
+            fmt::format("{}\n{}", ShopText(tab.world), Localization::Get("world_map", tab.difficulty));
+        auto& button = tabs.AddTab(fmt::format("Tab_{}", tab.fund.location), title, panel);
+        button.With<NotificationView>(tab.notification, GrowthFundRefreshers(tab.fund));
+        button.Owner().GetInChildren<Label>()->SetFontSize(TwoLineTab);
     }
 }
 
