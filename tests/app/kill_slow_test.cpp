@@ -380,8 +380,8 @@ TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
                                               afterBoot ? " after it began" : "", seed);
         EXPECT_EQ(InChild([] { Operate(run); }, moment, afterBoot), -SIGKILL) << where;
         ++moments[!shared->operating ? std::string("start-up")
-                  : shared->inside    ? fmt::format("{} (inside)", operation.name)
-                                      : std::string(operation.name)];
+                  : shared->inside   ? fmt::format("{} (inside)", operation.name)
+                                     : std::string(operation.name)];
         ASSERT_EQ(InChild([] {
                       Game::Boot();
                       PlainTables();

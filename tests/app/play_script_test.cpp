@@ -3,6 +3,9 @@
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/research/building_research_service.h"
+#include "meta/cards/card_config.h"
+#include "meta/cards/card_service.h"
+#include "meta/items/item_service.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -59,7 +62,8 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
     }
 }
 
-// The campaign's figures are played with this gear; a level bought twice or past the last would flatter them.
+// The campaign's figures are played with this gear; a level bought twice or past the last would flatter them, and a
+// maxed gear short of the top would understate what the game allows.
 TEST_F(PlayScript, GearPaysForEachResearchOnceAndStopsAtTheLastLevel) {
     namespace Research = duskhold::BuildingResearchService;
     Game::BootToHome();
@@ -77,6 +81,15 @@ TEST_F(PlayScript, GearPaysForEachResearchOnceAndStopsAtTheLastLevel) {
         EXPECT_EQ(Research::GetNodeUpgradeCount(node.row, node.column),
                   Research::GetNodeCountUpgradeMax(node.row, node.column))
             << Research::NodeKey(node.row, node.column);
+    // And every card at its highest star, and of each kind a Divine piece at its highest level worn.
+    for (const int id : duskhold::DataManager::Cards().GetListId()) {
+        const std::optional<duskhold::CardResource> card = duskhold::CardService::GetCard(id);
+        EXPECT_TRUE(card && duskhold::CardService::IsMax(card->star, id)) << "card " << id;
+    }
+    EXPECT_EQ(duskhold::ItemService::GetAllItemEquips().size(), 4u);
+    for (const duskhold::ItemResource& worn : duskhold::ItemService::GetAllItemEquips())
+        EXPECT_TRUE(worn.rarity == duskhold::Rarity::Divine && duskhold::ItemService::IsLevelMax(worn.inventoryId))
+            << "item " << worn.id;
 
     const auto& node = nodes.front();
     Research::OnResearchSuccess(node.row, node.column);

@@ -6,13 +6,13 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/roster_events.h"
+#include "battle/core/statistic_service.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/core/units/unit_observer.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/stage/stage_map.h"
-#include "battle/core/statistic_service.h"
 #include "battle/story/story_base.h"
 #include "battle/story/story_service.h"
 #include "core/data/paths.h"
@@ -208,8 +208,8 @@ struct Loadout {
 };
 
 /// What the night carried, as it ends: a row whose loadout did not hold through it was measured without it. Each perk
-/// has its Divine tier on the hero, each of the five cards is in a slot at its highest star, the poison zone's story is active, and
-/// in the adventure the battle has blessings, curses and shrines and the relic was called.
+/// has its Divine tier on the hero, each of the five cards is in a slot at its highest star, the poison zone's story is
+/// active, and in the adventure the battle has blessings, curses and shrines and the relic was called.
 void CheckLoadout(const Loadout& loadout, int relicsUsed) {
     std::vector<std::string> missing;
     if (loadout.perks)
@@ -219,10 +219,11 @@ void CheckLoadout(const Loadout& loadout, int relicsUsed) {
                 missing.push_back(fmt::format("the Divine {} is not worn", itemId));
             const PerkInGamePlayService::Managers* perks = PerkInGamePlayService::PerksOf(BattleManager::MainHero());
             const bool divine = perks && std::ranges::any_of(*perks, [&](const auto& manager) {
-                return manager->itemId == itemId && manager->PerkList() &&
-                       std::ranges::any_of(*manager->PerkList(),
-                                           [](const auto& tier) { return tier->rarity == Rarity::Divine; });
-            });
+                                    return manager->itemId == itemId && manager->PerkList() &&
+                                           std::ranges::any_of(*manager->PerkList(), [](const auto& tier) {
+                                               return tier->rarity == Rarity::Divine;
+                                           });
+                                });
             if (!divine)
                 missing.push_back(fmt::format("the hero has no Divine perk of {}", itemId));
         }
@@ -234,9 +235,8 @@ void CheckLoadout(const Loadout& loadout, int relicsUsed) {
             if (const std::optional<CardResource> card = CardService::GetCard(cardId);
                 !card || !CardService::IsMax(card->star, cardId))
                 missing.push_back(fmt::format("card {} is below its highest star", cardId));
-        if (std::ranges::none_of(StoryService::StoryList(), [](const auto& story) {
-                return story->type == StoryType::Story67;
-            }))
+        if (std::ranges::none_of(StoryService::StoryList(),
+                                 [](const auto& story) { return story->type == StoryType::Story67; }))
             missing.push_back("the poison zone's story is not active");
     }
     if (loadout.adventure) {

@@ -109,10 +109,10 @@ Tally LoadTally() {
 }
 
 void KeepTally(const Tally& tally) {
-    const std::string kept = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {} {} {}", tally.season,
-                                         tally.visits, tally.done, tally.won, tally.lost, tally.stuck, tally.deadEnds,
-                                         tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries, tally.summitDay,
-                                         tally.ended, tally.over, tally.lostRow, tally.lostPlaces, tally.reached, tally.stories);
+    const std::string kept = fmt::format(
+        "{} {} {} {} {} {} {} {} {} {} {} {:d} {:d} {} {} {} {}", tally.season, tally.visits, tally.done, tally.won,
+        tally.lost, tally.stuck, tally.deadEnds, tally.relicsBought, tally.relicsUsed, tally.gemsOnEntries,
+        tally.summitDay, tally.ended, tally.over, tally.lostRow, tally.lostPlaces, tally.reached, tally.stories);
     setenv(tallyKey, kept.c_str(), 1);
 }
 
@@ -355,8 +355,8 @@ NodeResult PlayBattle(int row, const AdventureSlotDetail& place, bool lostHere, 
             fmt::format("stage {} hard {} blessings {} curses {} nights {} castle {:.0f}% time {:.0f}s tickets {} "
                         "relics bought {} used {} stories {}",
                         AdventureService::GetStageId(), place.Difficulty() > 1 ? "yes" : "no", draw.blessings,
-                        draw.curses, outcome.nights, outcome.castleHealth * 100, outcome.seconds, tickets, bought,
-                        used, outcome.stories)};
+                        draw.curses, outcome.nights, outcome.castleHealth * 100, outcome.seconds, tickets, bought, used,
+                        outcome.stories)};
 }
 
 NodeResult TakeShrine(int row, const AdventureSlotDetail& place, Path path) {

@@ -156,6 +156,10 @@ std::vector<std::string> Faults(const Options& options) {
             if (size < SmallestText - 0.05f)
                 faults.push_back(fmt::format("the text {} of {} is drawn at {:.1f} px", Quoted(label->GetText()),
                                              NameOf(object), size));
+            // A line wider than its box runs over whatever lies beside it, or off a button's face.
+            if (const float over = label->WidthOverflow() * ScaleOf(label->ScreenTransform()); over > Slack)
+                faults.push_back(fmt::format("the text {} of {} runs {:.0f} px past its box", Quoted(label->GetText()),
+                                             NameOf(object), over));
         }
         const Rect rect = Clipped(object, widget->ScreenRect());
         const bool isPart = IsAmong(object, partRoots) || hasText || IsControl(widget);

@@ -59,12 +59,19 @@ TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     style.minSize = 10;
     squeezed.SetStyle(style);
     AddText(holder, "scaled", 24).Owner().SetLocalScale(0.5f);
+    // Large enough, but wider than the box it is given; scaled, it is measured on the screen.
+    const float wide = Text("Wave 1/5", TextStyle{.size = 24}).Measure().x;
+    AddText(holder, "spilling", 24).Width(wide - 20);
+    AddText(holder, "spilling_scaled", 36).Width(wide * 1.5f - 30).Owner().SetLocalScale(2 / 3.f);
 
     const auto faults = Faults();
-    ASSERT_EQ(faults.size(), 3u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 6u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0], "the text \"Wave 1/5\" of holder/small is drawn at 16.0 px");
     EXPECT_THAT(faults[1], HasSubstr("holder/squeezed is drawn at 1"));
-    EXPECT_EQ(faults[2], "the text \"Wave 1/5\" of holder/scaled is drawn at 12.0 px");
+    EXPECT_THAT(faults[2], HasSubstr("holder/squeezed runs"));
+    EXPECT_EQ(faults[3], "the text \"Wave 1/5\" of holder/scaled is drawn at 12.0 px");
+    EXPECT_EQ(faults[4], "the text \"Wave 1/5\" of holder/spilling runs 20 px past its box");
+    EXPECT_EQ(faults[5], "the text \"Wave 1/5\" of holder/spilling_scaled runs 20 px past its box");
 }
 
 TEST_F(LayoutCheck, APartCutByTheScreensEdgeIsAFaultButWhatAListHidesIsNot) {

@@ -195,6 +195,11 @@ bool Text::Fits(Vec2 box) const {
     return laid.Fits(*laid.arranged, laid.size);
 }
 
+float Text::WidthIn(Vec2 box) const {
+    const Layout& laid = Arranged(box);
+    return laid.arranged->width * laid.size;
+}
+
 std::vector<std::string> Text::LinesIn(Vec2 box) const {
     const Layout& laid = Arranged(box);
     const auto byteOf = [&](std::size_t glyph) {

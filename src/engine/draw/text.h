@@ -50,6 +50,8 @@ public:
     /// The size at which it is drawn in such a box, and whether it then stays inside.
     float SizeIn(Vec2 box) const;
     bool Fits(Vec2 box) const;
+    /// How wide its longest line is drawn in such a box.
+    float WidthIn(Vec2 box) const;
     /// The lines as they are broken in such a box, without tags.
     std::vector<std::string> LinesIn(Vec2 box) const;
 

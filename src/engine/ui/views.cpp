@@ -121,6 +121,12 @@ bool Label::Overflows() {
     return !text.Fits(TextBox().Size());
 }
 
+float Label::WidthOverflow() {
+    LaidOutSize();
+    const Vec2 box = TextBox().Size();
+    return std::max(0.f, text.WidthIn(box) - box.x);
+}
+
 float Label::DrawnSize() {
     LaidOutSize();
     return text.SizeIn(TextBox().Size());

@@ -64,6 +64,8 @@ public:
 
     /// Whether the text spills out of the widget even at its smallest.
     bool Overflows();
+    /// How far its longest line runs past the sides of its box, in its own pixels; 0 where it fits.
+    float WidthOverflow();
     /// The size at which it is drawn in its box, before the scale of its objects.
     float DrawnSize();
 

@@ -5,6 +5,9 @@
 #include "engine/ui/containers.h"
 #include "ui/theme/top_container_popup.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace duskhold::Theme {
 
 using engine::Image;
@@ -282,9 +285,24 @@ IconButton& IconButton::SetCaption(std::string_view text, float width) {
         // It has only the room between its neighbours.
         const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
         caption = AddChild<Label>("caption", std::string(), style);
-        caption->At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Centre);
+        // Its first line lies across the button's foot; a second hangs below.
+        caption->At(Anchor::Bottom, {0, -4 - std::ceil(style.size * style.lineHeight) / 2}).Pivot(Anchor::Top);
     }
-    caption->MaxWidth(width > 0 ? width : size * 1.3f);
+    // Too long for one line at its least size, it takes two; a word too long for the room takes a little of the
+    // space beside the button, as a short neighbour leaves it free.
+    constexpr float MostSpread = 1.25f;
+    const float room = width > 0 ? width : size * 1.3f;
+    TextStyle line = caption->Style();
+    line.wrap = false;
+    line.size = line.minSize;
+    float longestWord = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        longestWord = std::max(longestWord, engine::Text(std::string(text.substr(start, end - start)), line).Measure().x);
+        start = end + 1;
+    }
+    caption->Wrap(engine::Text(std::string(text), line).Measure().x > room);
+    caption->MaxWidth(std::min(std::max(room, std::ceil(longestWord)), room * MostSpread));
     caption->SetText(text);
     return *this;
 }

@@ -73,8 +73,13 @@ TEST_F(WidgetLayout, TextWrapsOrShrinksAndSaysWhenItCannot) {
     EXPECT_EQ(shrunk.LaidOutSize().x, 200);
     EXPECT_FALSE(wrapped.Overflows() || shrunk.Overflows());
 
+    EXPECT_FLOAT_EQ(wrapped.WidthOverflow() + shrunk.WidthOverflow(), 0);
+
     EXPECT_TRUE(shrunk.SetText(words).Overflows());
     EXPECT_EQ(shrunk.LaidOutSize().x, 200);
+    // At its least size the long line still runs past the sides: by as much as it is wider than the column.
+    const float wide = Text(words, TextStyle{.size = 18}).Measure().x;
+    EXPECT_NEAR(shrunk.WidthOverflow(), wide - 200, 1);
 }
 
 TEST_F(WidgetLayout, AListGrowsUntilItsWindowFillsTheScreen) {
