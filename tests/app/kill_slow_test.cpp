@@ -396,7 +396,7 @@ TEST(KillSlow, NoSpendIsKeptWithoutItsGrant) {
     std::string counted;
     for (const auto& [where, count] : moments)
         counted += fmt::format("{}{} {}", counted.empty() ? "" : ", ", where, count);
-    std::printf("moments: %s\n", counted.c_str());
+    std::printf("moments: %s; seed %llu\n", counted.c_str(), static_cast<unsigned long long>(seed));
     RecordProperty("moments", counted);
     munmap(shared, sizeof(Shared));
 }

@@ -734,7 +734,8 @@ constexpr Command commands[] = {
      MonkeyAt},
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"tidy", "[PART]...",
-     "no two parts of the interface overlap, none is cut by the screen's edge, no text is drawn under 18 px or runs past "
+     "no two parts of the interface overlap, none is cut by the screen's edge, no text is drawn under 18 px or runs "
+     "past "
      "the sides of its box; the named objects count as parts with all that is in them",
      Tidy},
     {"where", "NAME", "prints the point at which it would be tapped", Where},

@@ -298,7 +298,8 @@ IconButton& IconButton::SetCaption(std::string_view text, float width) {
     float longestWord = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
-        longestWord = std::max(longestWord, engine::Text(std::string(text.substr(start, end - start)), line).Measure().x);
+        longestWord =
+            std::max(longestWord, engine::Text(std::string(text.substr(start, end - start)), line).Measure().x);
         start = end + 1;
     }
     caption->Wrap(engine::Text(std::string(text), line).Measure().x > room);
