@@ -9,8 +9,7 @@ using namespace engine;
 
 void PurchaseTemplate::OnAttach() {
     AsColumn(Theme::Gap::Medium).FillX();
-    // A long name takes two lines rather than run over the card's sides.
-    packName = Theme::Heading(*this).Wrap();
+    packName = Theme::Heading(*this);
     rewardsView = AddChild<RewardsView>("rewards", Theme::IconSize::Large).FillX();
     purchaseWithCurrencyBtn = AddChild<PriceButton>("currency_btn", "", Theme::Tone::Green, true).Hidden();
     adsPurchaseBtn = Theme::Button(*this, "ads_btn", {}, Theme::Tone::Blue).SetIcon(Theme::Glyph("video")).Hidden();
