@@ -20,6 +20,7 @@
 #include "support/scratch.h"
 #include "support/visits.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -55,9 +56,21 @@ void Expect(std::string (*visit)(), const std::string& first, const std::vector<
     }
 }
 
-/// Adds the four moves back, after which the feature writes down `after`, and `wayBack` once the clock is on again
-/// at the first visit's day: nothing renews going back, nor going on again to that day.
-std::vector<Move> Back(const std::string& after, std::vector<Move> moves, std::optional<std::string> wayBack = {}) {
+/// What the feature writes down after a move on, and after the clock has gone back to the first visit's day.
+struct Seen {
+    std::string after;
+    std::string afterTheWayBack;
+};
+
+/// The four moves on (an hour, a day, a week, a month) with what each brings, then the four moves back, after which the
+/// feature writes down `after`, and `wayBack` once the clock is on again at the first visit's day: nothing renews going
+/// back, nor going on again to that day.
+std::vector<Move> OnAndBack(const std::string& after, const Seen (&on)[4], std::optional<std::string> wayBack = {}) {
+    constexpr std::array<std::pair<const char*, std::int64_t>, 4> forward{
+        {{"an hour on", Hour}, {"a day on", Day}, {"a week on", 7 * Day}, {"a month on", 30 * Day}}};
+    std::vector<Move> moves;
+    for (std::size_t index = 0; index < forward.size(); ++index)
+        moves.push_back({forward[index].first, forward[index].second, on[index].after, on[index].afterTheWayBack});
     for (const auto& [what, by] : {std::pair{"an hour back", -Hour},
                                    {"a day back", -Day},
                                    {"a week back", -7 * Day},
@@ -86,10 +99,10 @@ std::string TakeTheShopsGifts() {
 TEST(ClockMoves, TheShopsGiftsComeBackWithTheirDayWeekAndMonth) {
     const std::string none = "refused refused refused ";
     Expect(TakeTheShopsGifts, "taken taken taken ",
-           Back(none, {{"an hour on", Hour, none, none},
-                       {"a day on", Day, "taken refused refused ", none},
-                       {"a week on", 7 * Day, "taken taken refused ", none},
-                       {"a month on", 30 * Day, "taken taken taken ", none}}));
+           OnAndBack(none, {{none, none},
+                            {"taken refused refused ", none},
+                            {"taken taken refused ", none},
+                            {"taken taken taken ", none}}));
 }
 
 /// The day's group of deals on show, and its free deal taken.
@@ -106,10 +119,10 @@ std::string TakeTheFreeDeal() {
 TEST(ClockMoves, TheDailyDealsTurnToTheNextGroupWithEachDayAndNeverBack) {
     const std::string today = "deals from 100, free one refused", next = "deals from 110, free one refused";
     Expect(TakeTheFreeDeal, "deals from 100, free one taken",
-           Back(today, {{"an hour on", Hour, today, today},
-                        {"a day on", Day, "deals from 110, free one taken", next},
-                        {"a week on", 7 * Day, "deals from 110, free one taken", next},
-                        {"a month on", 30 * Day, "deals from 110, free one taken", next}}));
+           OnAndBack(today, {{today, today},
+                             {"deals from 110, free one taken", next},
+                             {"deals from 110, free one taken", next},
+                             {"deals from 110, free one taken", next}}));
 }
 
 /// The renown fund's season, as the home screen starts it on the second map, and its renown; each visit earns some.
@@ -154,10 +167,8 @@ std::string SpinForFree() {
 TEST(ClockMoves, TheWheelsFreeSpinComesBackWithTheDay) {
     const std::string used = "no free spin";
     Expect(SpinForFree, "free spin taken",
-           Back(used, {{"an hour on", Hour, used, used},
-                       {"a day on", Day, "free spin taken", used},
-                       {"a week on", 7 * Day, "free spin taken", used},
-                       {"a month on", 30 * Day, "free spin taken", used}}));
+           OnAndBack(used,
+                     {{used, used}, {"free spin taken", used}, {"free spin taken", used}, {"free spin taken", used}}));
 }
 
 /// The free rewards' ladder: the row of the day, paid as a watched video pays it.
@@ -172,12 +183,12 @@ std::string ClimbTheFreeRewards() {
 
 TEST(ClockMoves, TheFreeRewardsStartAgainWithTheDay) {
     Expect(ClimbTheFreeRewards, "row 0 paid",
-           Back("row 1 paid",
-                {{"an hour on", Hour, "row 1 paid", "row 2 paid"},
-                 {"a day on", Day, "row 0 paid", "row 1 paid"},
-                 {"a week on", 7 * Day, "row 0 paid", "row 1 paid"},
-                 {"a month on", 30 * Day, "row 0 paid", "row 1 paid"}},
-                "row 2 paid"));
+           OnAndBack("row 1 paid",
+                     {{"row 1 paid", "row 2 paid"},
+                      {"row 0 paid", "row 1 paid"},
+                      {"row 0 paid", "row 1 paid"},
+                      {"row 0 paid", "row 1 paid"}},
+                     "row 2 paid"));
 }
 
 /// The day's free draws of items and of cards.
@@ -197,11 +208,7 @@ std::string DrawForFree() {
 
 TEST(ClockMoves, TheFreeDrawsComeBackWithTheDay) {
     const std::string used = "used used used ", open = "open open open ";
-    Expect(DrawForFree, open,
-           Back(used, {{"an hour on", Hour, used, used},
-                       {"a day on", Day, open, used},
-                       {"a week on", 7 * Day, open, used},
-                       {"a month on", 30 * Day, open, used}}));
+    Expect(DrawForFree, open, OnAndBack(used, {{used, used}, {open, used}, {open, used}, {open, used}}));
 }
 
 /// The camp's idle rewards, collected, on the first map passed.
@@ -214,10 +221,10 @@ std::string CollectIdleRewards() {
 TEST(ClockMoves, TheCampPaysForWholeHoursAwayAndNothingForAClockSetBack) {
     const std::string nothing = "0 steps refused";
     Expect(CollectIdleRewards, nothing,
-           Back(nothing, {{"an hour on", Hour, "1 steps collected", nothing},
-                          {"a day on", Day, "8 steps collected", nothing},
-                          {"a week on", 7 * Day, "8 steps collected", nothing},
-                          {"a month on", 30 * Day, "8 steps collected", nothing}}));
+           OnAndBack(nothing, {{"1 steps collected", nothing},
+                               {"8 steps collected", nothing},
+                               {"8 steps collected", nothing},
+                               {"8 steps collected", nothing}}));
 }
 
 /// The adventure's season and its tickets; each visit to an open season spends one.
@@ -259,12 +266,12 @@ std::string EarnChestPoints() {
 TEST(ClockMoves, TheQuestsStartAgainWithTheirDayAndWeek) {
     // A fresh player has one group of weekly quests unlocked, which a new week keeps.
     Expect(EarnChestPoints, "daily 0, weekly 0, weekly group 1",
-           Back("daily 10, weekly 10, weekly group 1",
-                {{"an hour on", Hour, "daily 10, weekly 10, weekly group 1", "daily 20, weekly 20, weekly group 1"},
-                 {"a day on", Day, "daily 0, weekly 10, weekly group 1", "daily 10, weekly 20, weekly group 1"},
-                 {"a week on", 7 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"},
-                 {"a month on", 30 * Day, "daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"}},
-                "daily 20, weekly 20, weekly group 1"));
+           OnAndBack("daily 10, weekly 10, weekly group 1",
+                     {{"daily 10, weekly 10, weekly group 1", "daily 20, weekly 20, weekly group 1"},
+                      {"daily 0, weekly 10, weekly group 1", "daily 10, weekly 20, weekly group 1"},
+                      {"daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"},
+                      {"daily 0, weekly 0, weekly group 1", "daily 10, weekly 10, weekly group 1"}},
+                     "daily 20, weekly 20, weekly group 1"));
 }
 
 /// The play-time rewards of the day: the claims of the first free row, after an hour of play today.
@@ -283,11 +290,7 @@ std::string ClaimForPlayTime() {
 
 TEST(ClockMoves, ThePlayTimeRewardsComeBackWithTheDay) {
     const std::string none = "row 0 claimed 0 times", once = "row 0 claimed 1 times";
-    Expect(ClaimForPlayTime, once,
-           Back(none, {{"an hour on", Hour, none, none},
-                       {"a day on", Day, once, none},
-                       {"a week on", 7 * Day, once, none},
-                       {"a month on", 30 * Day, once, none}}));
+    Expect(ClaimForPlayTime, once, OnAndBack(none, {{none, none}, {once, none}, {once, none}, {once, none}}));
 }
 
 /// The plain limited offer's window: started at the first visit, running, over or fresh again.
@@ -331,10 +334,10 @@ TEST(ClockMoves, AMailCountsItsDaysAndPaysOnce) {
     // Back on the clock, a mail that seems to come from the future came today.
     const std::string today = "Today, nothing to claim";
     Expect(ReadTheMail, "Today, claimed",
-           Back(today, {{"an hour on", Hour, today, today},
-                        {"a day on", Day, "1 day ago, nothing to claim", today},
-                        {"a week on", 7 * Day, "7 days ago, nothing to claim", today},
-                        {"a month on", 30 * Day, "30 days ago, nothing to claim", today}}));
+           OnAndBack(today, {{today, today},
+                             {"1 day ago, nothing to claim", today},
+                             {"7 days ago, nothing to claim", today},
+                             {"30 days ago, nothing to claim", today}}));
 }
 
 /// The gate of the adventure's ninth row: opened at the first visit, gone through once its time has run out.
@@ -377,11 +380,9 @@ std::string SpendTheStamina() {
 
 TEST(ClockMoves, TheStaminaFillsForTheTimeAwayOnlyOnce) {
     const std::string empty = "0 stamina";
-    Expect(SpendTheStamina, "60 stamina",
-           Back(empty, {{"an hour on", Hour, "20 stamina", empty},
-                        {"a day on", Day, "60 stamina", empty},
-                        {"a week on", 7 * Day, "60 stamina", empty},
-                        {"a month on", 30 * Day, "60 stamina", empty}}));
+    Expect(
+        SpendTheStamina, "60 stamina",
+        OnAndBack(empty, {{"20 stamina", empty}, {"60 stamina", empty}, {"60 stamina", empty}, {"60 stamina", empty}}));
 }
 
 } // namespace

@@ -83,6 +83,16 @@ const ShopOfferCollection* AdventureHeroPackOffers(std::string_view name);
 
 namespace ShopFamilies {
 
+/// A family of a single pack, the first of its collection, that tells of its takes under its own event.
+constexpr PackFamily Single(std::string_view collection, DataPlayerType module, std::string_view source,
+                            engine::Event<> updated) {
+    return {.collection = collection,
+            .module = module,
+            .source = source,
+            .updated = updated,
+            .listing = PackListing::First};
+}
+
 /// Every family, in the order of the player's modules.
 inline constexpr std::array<PackFamily, 28> All{{
     // Its module also keeps whether the bonus was claimed.
@@ -161,39 +171,18 @@ inline constexpr std::array<PackFamily, 28> All{{
 
     // The packs of lasting advantages: each grants an owned-pack flag (`MoneyType::CoinX2` and the others), which the
     // features that honour it read. Their takes are counted for the life of the save.
-    {.collection = "CoinX2PackCollection",
-     .module = DataPlayerType::PlayerCoinX2Pack,
-     .source = "coin_x2_pack",
-     .updated = "CoinX2Pack",
-     .listing = PackListing::First},
-    {.collection = "CoinX3PackCollection",
-     .module = DataPlayerType::PlayerCoinX3Pack,
-     .source = "coin_x3_pack",
-     .updated = "CoinX3Pack",
-     .listing = PackListing::First},
-    {.collection = "NoAdsPackCollection",
-     .module = DataPlayerType::PlayerNoAdsPack,
-     .source = "no_ads",
-     .updated = "NoAdsPack",
-     .listing = PackListing::First},
-    {.collection = "GameSpeedPackX2Collection",
-     .module = DataPlayerType::PlayerGameSpeedPackX2,
-     .source = "game_speed_x2",
-     .updated = "PurchasedGameSpeedPackX2",
-     .listing = PackListing::First},
-    {.collection = "GameSpeedPackX3Collection",
-     .module = DataPlayerType::PlayerGameSpeedPackX3,
-     .source = "game_speed_x3",
-     .updated = "PurchasedGameSpeedPackX3",
-     .listing = PackListing::First},
+    Single("CoinX2PackCollection", DataPlayerType::PlayerCoinX2Pack, "coin_x2_pack", "CoinX2Pack"),
+    Single("CoinX3PackCollection", DataPlayerType::PlayerCoinX3Pack, "coin_x3_pack", "CoinX3Pack"),
+    Single("NoAdsPackCollection", DataPlayerType::PlayerNoAdsPack, "no_ads", "NoAdsPack"),
+    Single("GameSpeedPackX2Collection", DataPlayerType::PlayerGameSpeedPackX2, "game_speed_x2",
+           "PurchasedGameSpeedPackX2"),
+    Single("GameSpeedPackX3Collection", DataPlayerType::PlayerGameSpeedPackX3, "game_speed_x3",
+           "PurchasedGameSpeedPackX3"),
     // The play-time rewards' packs, reached by their place in the list (`ShopService::PackAt`): the first is the
     // blessing sold among the advantages, the second the play-time list's instant claim, which pays the list's rows
     // and nothing of its own.
-    {.collection = "PlayRewardPackCollection",
-     .module = DataPlayerType::PlayerPlayRewardPack,
-     .source = "PlayRewardPack",
-     .updated = "PurchasedPlayRewardPack",
-     .listing = PackListing::First},
+    Single("PlayRewardPackCollection", DataPlayerType::PlayerPlayRewardPack, "PlayRewardPack",
+           "PurchasedPlayRewardPack"),
     // Kept with the save; no screen sells it, as the premium card slot comes with the quest growth fund.
     {.collection = "SlotCardCollection",
      .module = DataPlayerType::PlayerSlotCard,
