@@ -281,12 +281,13 @@ IconButton& IconButton::SetTone(Tone tone) {
 }
 
 IconButton& IconButton::SetCaption(std::string_view text, float width) {
+    const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
+    // Its first line lies across the button's foot; a second hangs below.
+    const float overFoot = 4 + std::ceil(style.size * style.lineHeight) / 2;
     if (!caption) {
         // It has only the room between its neighbours.
-        const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
         caption = AddChild<Label>("caption", std::string(), style);
-        // Its first line lies across the button's foot; a second hangs below.
-        caption->At(Anchor::Bottom, {0, -4 - std::ceil(style.size * style.lineHeight) / 2}).Pivot(Anchor::Top);
+        caption->At(Anchor::Bottom, {0, -overFoot}).Pivot(Anchor::Top);
     }
     // Too long for one line at its least size, it takes two; a word too long for the room takes a little of the
     // space beside the button, as a short neighbour leaves it free.
@@ -303,8 +304,11 @@ IconButton& IconButton::SetCaption(std::string_view text, float width) {
         start = end + 1;
     }
     caption->Wrap(engine::Text(std::string(text), line).Measure().x > room);
-    caption->MaxWidth(std::min(std::max(room, std::ceil(longestWord)), room * MostSpread));
+    const float most = std::min(std::max(room, std::ceil(longestWord)), room * MostSpread);
+    caption->MaxWidth(most);
     caption->SetText(text);
+    captionDrop =
+        std::max(0.f, std::ceil(engine::Text(std::string(text), caption->Style()).Measure(most).y) - overFoot);
     return *this;
 }
 

@@ -136,6 +136,11 @@ public:
     IconButton& SetTone(Tone tone);
     /// A word across its foot, at most `width` long: by default a little wider than the button.
     IconButton& SetCaption(std::string_view text, float width = 0);
+    /// How far below its foot the caption, and whatever else was hung there, reaches: the room that its neighbours
+    /// below must leave it.
+    float Hanging() const { return std::max(captionDrop, hung); }
+    /// Something else hangs from the foot, so far down.
+    IconButton& Hang(float depth) { return hung = std::max(hung, depth), *this; }
     IconButton& OnClick(std::function<void()> handler) { return clicked.Add(std::move(handler)), *this; }
 
 private:
@@ -143,6 +148,8 @@ private:
 
     std::string iconPath;
     float size;
+    float captionDrop = 0;
+    float hung = 0;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> caption;
 };
