@@ -51,6 +51,11 @@ engine::Label& Text(Parent parent, std::string text = {});
 engine::Label& Caption(Parent parent, std::string text = {});
 /// A number or a word, white and outlined on any ground.
 engine::Label& Value(Parent parent, std::string text = {});
+/// How wide `text` is on one line at the least size of `style`.
+float LeastWidth(const engine::TextStyle& style, std::string_view text);
+/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size.
+/// Where room is short in height, this keeps a name that just fits on one line.
+engine::Label& SetShrinkingText(engine::Label& label, std::string_view text, float room);
 
 // Arrangement. These are as wide as their parent allows, and centre their content.
 
