@@ -308,6 +308,22 @@ void EquipItem(const Arguments& arguments) {
     Require(ItemService::Equip(slot, ItemService::AddNewItem(itemId, 0, *rarity).inventoryId), "it cannot be worn");
 }
 
+/// What the bot's outfitting promises, whatever the draws gave: a piece in each slot, raised at least so far, and
+/// nothing left that buys one more level.
+void Worn(const Arguments& arguments) {
+    using namespace duskhold;
+    const int least = static_cast<int>(arguments.Number(0));
+    for (const ItemType kind : {ItemType::Weapon, ItemType::Artifact, ItemType::Mount, ItemType::Hero}) {
+        const std::optional<ItemResource> piece = ItemService::GetEquipped(kind);
+        Require(piece.has_value(), fmt::format("no {} is worn", engine::EnumName(kind)));
+        // The windows count levels from 1.
+        const int level = ItemService::Level(*piece) + 1;
+        Require(level >= least, fmt::format("the {} is at level {}", engine::EnumName(kind), level));
+        Require(!ItemService::CanBuyUpgrade(piece->inventoryId),
+                fmt::format("what is held raises the {} above level {}", engine::EnumName(kind), level));
+    }
+}
+
 /// The battle's statistics, as the pause shows them: the row has dealt damage.
 void DealtDamage(const Arguments& arguments) {
     const std::string key = arguments[0];
@@ -758,6 +774,9 @@ constexpr Command commands[] = {
      LeaveMail},
     {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},
     {"equip", "ID [RARITY]", "wears a new copy of an item in its slot", EquipItem},
+    {"worn", "LEVEL",
+     "a piece is worn in each of the four slots, each at that level or above, and what is held raises none of them",
+     Worn},
     {"figure", "ROW", "the battle's statistics count damage dealt under that row, such as hero_perk_1003", DealtDamage},
     {"card", "ID FRAGMENTS", "pays fragments of a card as a reward does", GiveCard},
     {"relic", "ID COUNT", "pays relics of the adventure as a reward does", GiveRelic},
