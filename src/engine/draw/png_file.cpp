@@ -62,7 +62,8 @@ std::optional<Header> HeaderOf(const Chunk& chunk) {
 
 unsigned char Paeth(int left, int up, int upLeft) {
     const int estimate = left + up - upLeft;
-    const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up), toUpLeft = std::abs(estimate - upLeft);
+    const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up),
+              toUpLeft = std::abs(estimate - upLeft);
     return static_cast<unsigned char>(toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft);
 }
 
@@ -155,8 +156,8 @@ bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride) {
     const std::unique_ptr<unsigned char[]> raw(new unsigned char[size]);
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
     // Without a place for the length it comes to, the data must fill the rows exactly; the Adler-32 is checked.
-    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(),
-                                                    raw.get(), size, nullptr) != LIBDEFLATE_SUCCESS)
+    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), raw.get(),
+                                                    size, nullptr) != LIBDEFLATE_SUCCESS)
         return false;
 
     const unsigned char* above = nullptr;

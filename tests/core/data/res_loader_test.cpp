@@ -71,7 +71,6 @@ TEST_F(Collections, StayMissingForTheRunAndFailLoudlyWhenMistyped) {
     EXPECT_THROW(ResLoader::Find<PriceCollection>("Collection/shop/typo"), engine::DataError);
 }
 
-
 TEST_F(Collections, AreAdjustedBeforeTheirLookupsWhetherReadYetOrNot) {
     Write("Collection/shop/prices", R"({"dataGroups": [{"id": 1, "price": 30}]})");
     const auto doubled = [](PriceCollection& prices) {
@@ -87,9 +86,8 @@ TEST_F(Collections, AreAdjustedBeforeTheirLookupsWhetherReadYetOrNot) {
     EXPECT_EQ(changed.converted, 1);
 
     // Already read: changed at once, and so is every later reading until the application ends.
-    ResLoader::Adjust<PriceCollection>("Collection/shop/prices", [](PriceCollection& prices) {
-        prices.dataGroups.front().price = 5;
-    });
+    ResLoader::Adjust<PriceCollection>("Collection/shop/prices",
+                                       [](PriceCollection& prices) { prices.dataGroups.front().price = 5; });
     EXPECT_EQ(ResLoader::Load<PriceCollection>("Collection/shop/prices").priceOf.ValueOr(1), 5);
     EXPECT_EQ(changed.priceOf.ValueOr(1), 60);
 

@@ -62,7 +62,7 @@ struct Picture {
                                           std::abs(estimate - left) <= std::abs(estimate - upLeft)
                                       ? left
                                   : std::abs(estimate - up) <= std::abs(estimate - upLeft) ? up
-                                                                                            : upLeft;
+                                                                                           : upLeft;
                 const int predicted[] = {0, left, up, (left + up) / 2, paeth};
                 rows += static_cast<char>(raw(at, y) - predicted[filter]);
             }
@@ -71,8 +71,10 @@ struct Picture {
     }
 
     std::string Header(int colourType = -1) const {
-        return BigEndian(width) + BigEndian(height) + std::string{8, static_cast<char>(
-                                                                         colourType >= 0 ? colourType : alpha ? 6 : 2)} +
+        return BigEndian(width) + BigEndian(height) +
+               std::string{8, static_cast<char>(colourType >= 0 ? colourType
+                                                : alpha         ? 6
+                                                                : 2)} +
                std::string(3, '\0');
     }
 
