@@ -8,9 +8,11 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
+#include "battle/flow/stage/spawn_points.h"
 #include "battle/story/story_service.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/path/paths.h"
 #include "engine/path/route.h"
@@ -312,6 +314,28 @@ private:
     bool down = false;
 };
 
+/// The enemies that the screen shows: a player can see or tap nothing beyond the camera's view.
+UnitList EnemiesInView() {
+    UnitList seen;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return seen;
+    const Rect view = camera->View();
+    for (const CharacterPtr& enemy : BattleManager::EnemyList())
+        if (view.Contains(enemy->Position()))
+            seen.push_back(enemy);
+    return seen;
+}
+
+/// Where a player looks for enemies when none is on the screen: the castle, then each place that the markers showed
+/// them coming from by day.
+std::vector<Vec2> Lookouts() {
+    std::vector<Vec2> places{BattleManager::MainBuilding()->Position()};
+    for (const Ref<SpawnPoint>& point : Scene::FindAll<SpawnPoint>())
+        places.push_back(Paths::NearestWalkable(point->Owner().Position()));
+    return places;
+}
+
 bool Defend(float seconds) {
     Player::WaitUntilReady();
     Thumb thumb;
@@ -319,26 +343,47 @@ bool Defend(float seconds) {
     // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
     std::vector<Vec2> detour;
     Vec2 detourEnd;
+    // With no enemy on the screen he rides to where he saw one last, and then round the lookouts in turn.
+    std::optional<Vec2> lastSeen;
+    const std::vector<Vec2> lookouts = Lookouts();
+    std::size_t lookout = 0;
     const auto fight = [&] {
         skill.Lift();
-        const auto& enemies = BattleManager::EnemyList();
-        const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), {enemies.begin(), enemies.end()});
+        const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), EnemiesInView());
         const float reach = BattleManager::MainHero()->GetStat(RPGStatType::AttackRange);
-        if (!foe) {
+        Vec2 goal;
+        float near = reach * 0.8f;
+        if (foe) {
+            goal = lastSeen.emplace(foe->Position());
+        } else if (BattleManager::EnemyList().empty()) {
             thumb.Push({});
-        } else if (Distance(HeroPosition(), foe->Position()) < reach * 0.8f) {
+            return NightIsOver();
+        } else if (lastSeen && Distance(HeroPosition(), *lastSeen) > 1) {
+            goal = *lastSeen, near = 1;
+        } else {
+            lastSeen.reset();
+            if (Distance(HeroPosition(), lookouts[lookout % lookouts.size()]) < 2)
+                ++lookout;
+            goal = lookouts[lookout % lookouts.size()], near = 2;
+        }
+        if (foe && Distance(HeroPosition(), goal) < near) {
             detour.clear();
-            thumb.SteerTo(foe->Position(), reach * 0.8f);
+            thumb.SteerTo(goal, near);
             skill.Cast();
-        } else if (!detour.empty() && Distance(foe->Position(), detourEnd) < 3) {
+        } else if (!detour.empty() && Distance(goal, detourEnd) < 3) {
             if (RideAlong(thumb, detour) || thumb.IsStuck())
                 detour.clear();
-        } else if (detour.clear(); thumb.SteerTo(foe->Position(), reach * 0.8f)) {
-            skill.Cast();
+        } else if (detour.clear(); thumb.SteerTo(goal, near)) {
+            if (foe)
+                skill.Cast();
+            else
+                ++lookout;
         } else if (thumb.IsStuck()) {
-            detourEnd = foe->Position();
+            detourEnd = goal;
             detour = ClearWay(HeroPosition(), detourEnd).Spots();
             thumb.Restart();
+            // A lookout that he cannot get to is passed over.
+            lookout += !foe && detour.empty() ? 1 : 0;
         }
         return NightIsOver();
     };

@@ -1,5 +1,6 @@
 /// A player that plays a whole stage through the real controls: by day it rides to the slots it can pay for and
-/// builds, by night it rides at the enemy nearest the castle and casts. The campaign run plays every level with it.
+/// builds, by night it rides at the enemy on the screen nearest the castle and casts. The campaign run plays every
+/// level with it.
 #pragma once
 
 #include <functional>

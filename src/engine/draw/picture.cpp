@@ -40,10 +40,17 @@ Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
     const std::string file = Assets::FileOf(path, ".png");
     Atlas::Framed framed;
     if (png_image_begin_read_from_file(&image, file.c_str())) {
-        image.format = PNG_FORMAT_RGBA;
         framed = Atlas::Frame(static_cast<int>(image.width), static_cast<int>(image.height));
         std::uint32_t* first = &framed.pixels.pixels[Atlas::Margin * (framed.pixels.width + 1)];
-        if (png_image_finish_read(&image, nullptr, first, framed.pixels.width * 4, nullptr)) {
+        // A file without alpha, such as a backdrop, is opaque all over and needs neither the box nor premultiplying.
+        const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+        image.format = PNG_FORMAT_RGBA;
+        const bool read = png_image_finish_read(&image, nullptr, first, framed.pixels.width * 4, nullptr) != 0;
+        if (read && !hasAlpha) {
+            opaque = {0, 0, 1, 1};
+            return framed;
+        }
+        if (read) {
             int left = framed.width, top = framed.height, right = 0, bottom = 0;
             for (int y = 0; y < framed.height; ++y) {
                 std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width;
