@@ -370,6 +370,8 @@ void Save() {
 }
 
 /// A stage of the second world, played by the bot from its first day to its result.
+std::uint64_t StateDigest();
+
 void Headless() {
     test::Game::BootToHome();
     test::Bot::Outfit(test::Bot::Gear::Earned, 203004);
@@ -377,6 +379,9 @@ void Headless() {
     const auto start = Clock::now();
     const test::Bot::Outcome outcome = test::Bot::Play(test::Bot::Style::Playing);
     const double real = MillisecondsSince(start) / 1000;
+    // A change meant only to speed the game up shows here that the bot played the same game to the same end.
+    fmt::print(stderr, "headless: {}, frame {}, state {:016x}\n", test::Bot::Row(203004, outcome), engine::Time::Frame(),
+               StateDigest());
     Row("headless_speedup", outcome.seconds / real);
     Row("peak_rss_mb", StatusMegabytes("VmHWM"));
 }

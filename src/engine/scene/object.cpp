@@ -196,7 +196,7 @@ void Object::RefreshWorld() const {
 void Object::Adopt(Component* component) {
     component->owner = this;
     parts.push_back({component, component->GetLife()});
-    lookup = {};
+    ForgetLookups();
     component->OnAttach();
     Tree::Sync(*component);
 }

@@ -1,11 +1,13 @@
 /// A scene object: a named node of the scene's tree, with a place and the components that give it behaviour.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -106,10 +108,13 @@ public:
     template <class T>
     Ref<T> Get() const {
         // A crowded night asks the same object for the same kind many times a frame, as every sensor that finds a
-        // collider asks for the record that it hits, and a cast that fails walks the whole class tree.
-        if (lookup.type == &typeid(T))
-            return lookup.part < parts.size() ? Ref<T>{static_cast<T*>(lookup.match), parts[lookup.part].life}
-                                              : Ref<T>{};
+        // collider asks for the record that it hits, and a cast that fails walks the whole class tree. The layout
+        // asks each widget for a few kinds in turn.
+        for (const Lookup& lookup : lookups)
+            if (lookup.type == &typeid(T))
+                return lookup.part < parts.size() ? Ref<T>{static_cast<T*>(lookup.match), parts[lookup.part].life}
+                                                  : Ref<T>{};
+        Lookup& lookup = lookups[std::exchange(nextLookup, (nextLookup + 1) % lookups.size())];
         lookup = {&typeid(T), nullptr, parts.size()};
         for (std::size_t index = 0; index < parts.size(); ++index)
             if (T* match = dynamic_cast<T*>(parts[index].component)) {
@@ -185,14 +190,16 @@ private:
     /// Both lists own what they hold.
     std::vector<Object*> children;
     std::vector<Part> parts;
-    /// The answer of the last `Get`, good until the parts change: the kind asked for, and the part that is one, or
-    /// the number of parts when none is.
+    /// The answers of the last few `Get`s, good until the parts change: the kind asked for, and the part that is one,
+    /// or the number of parts when none is.
     struct Lookup {
         const std::type_info* type = nullptr;
         void* match = nullptr;
         std::size_t part = 0;
     };
-    mutable Lookup lookup;
+    void ForgetLookups() const { lookups = {}; }
+    mutable std::array<Lookup, 4> lookups;
+    mutable std::size_t nextLookup = 0;
     std::vector<Ref<PlaceWatcher>> watchers;
     Name tag;
     std::string name;

@@ -173,7 +173,7 @@ void Tree::DestroyDoomed() {
         for (const Ref<Component>& handle : components) {
             if (Component* component = handle.Get()) {
                 std::erase_if(component->owner->parts, [&](const auto& part) { return part.component == component; });
-                component->owner->lookup = {};
+                component->owner->ForgetLookups();
                 component->EndLife();
                 deadComponents.emplace_back(component);
             }

@@ -19,14 +19,16 @@ void Layout::Invalidate() {
 }
 
 void Layout::Ensure() {
+    // Asked many times a frame, by every widget that wants to know where it stands.
+    static std::vector<Canvas*> canvases;
     const Vec2 screen = Screen::Size();
-    const std::vector<Canvas*> canvases = WidgetTree::Canvases();
+    WidgetTree::Canvases(canvases);
     if (!stale && screen == laidOutFor && canvases == laidOut)
         return;
     stale = false;
     laidOutFor = screen;
     laidOut = canvases;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : std::vector(laidOut)) {
         for (const Axis axis : {Axis::X, Axis::Y}) {
             Measure(*canvas, axis);
             Place(*canvas, axis, 0, Along(screen, axis));
@@ -36,10 +38,14 @@ void Layout::Ensure() {
 
 void Layout::EnsureFor(WidgetCore& widget) {
     Ensure();
+    MeasureHidden(widget);
+}
+
+void Layout::MeasureHidden(WidgetCore& widget) {
     const Ref<Widget> parent = widget.ParentWidget();
     if (widget.Owner().IsActive() || !parent)
         return;
-    EnsureFor(*parent);
+    MeasureHidden(*parent);
     if (widget.IsShown())
         return;
     for (const Axis axis : {Axis::X, Axis::Y}) {

@@ -47,7 +47,7 @@ void WidgetCore::RemoveChildren() {
 
 Ref<Widget> WidgetCore::ParentWidget() const {
     const Ref<Object> parent = Owner().Parent();
-    return parent && !dynamic_cast<const Canvas*>(this) ? parent->Get<Widget>() : nullptr;
+    return parent && !isCanvas ? parent->Get<Widget>() : nullptr;
 }
 
 Vec2 WidgetCore::LaidOutSize() {
@@ -80,10 +80,15 @@ Rect BoundsOf(const Affine& place, Rect local) {
 
 std::vector<Canvas*> WidgetTree::Canvases() {
     std::vector<Canvas*> shown;
+    Canvases(shown);
+    return shown;
+}
+
+void WidgetTree::Canvases(std::vector<Canvas*>& shown) {
+    shown.clear();
     for (const Ref<Canvas>& canvas : AllCanvases())
         if (canvas && canvas->IsRunning())
             shown.push_back(canvas.Get());
-    return shown;
 }
 
 Affine WidgetTree::Inside(const Affine& outer, const WidgetCore& parent, const WidgetCore& child) {
@@ -153,6 +158,7 @@ void WidgetTree::CollectVisible(WidgetCore& widget, const Affine& place, Rect cl
 }
 
 Canvas::Canvas(int order) : order(order) {
+    isCanvas = true;
     std::vector<Ref<Canvas>>& all = AllCanvases();
     std::erase_if(all, [](const Ref<Canvas>& canvas) { return !canvas; });
     all.emplace(std::ranges::find_if(all, [&](const Ref<Canvas>& other) { return other->order > order; }), this);

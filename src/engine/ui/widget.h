@@ -158,6 +158,8 @@ protected:
     /// Answers false to leave the turn to its ancestors.
     virtual bool OnWheel(float /*notches*/) { return false; }
 
+    /// Set on a canvas, the root of its widgets whatever it stands on.
+    bool isCanvas = false;
     bool takesPresses = false;
     bool ignoresPresses = false;
     bool clips = false;

@@ -21,6 +21,8 @@ private:
     static void PlaceIn(WidgetCore& child, Axis axis, float start, float room, float align);
     static void Place(WidgetCore& child, Axis axis, float start, float length);
     static void Float(WidgetCore& child, const WidgetCore& parent, Axis axis);
+    /// That of `EnsureFor`, once the canvases are laid out.
+    static void MeasureHidden(WidgetCore& widget);
     static std::vector<WidgetCore*> Flowing(const WidgetCore& widget);
     static WidgetCore::Extent Outer(const WidgetCore& child, Axis axis);
     static float CellWidth(const WidgetCore& grid);
@@ -31,6 +33,7 @@ private:
 struct WidgetTree {
     /// The canvases on show, from back to front.
     static std::vector<Canvas*> Canvases();
+    static void Canvases(std::vector<Canvas*>& shown);
     /// Where `child` lies on the screen, given where its parent does.
     static Affine Inside(const Affine& outer, const WidgetCore& parent, const WidgetCore& child);
     static Affine PlaceOf(const WidgetCore& widget);

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 namespace duskhold {
 
 using namespace engine;
@@ -56,39 +58,6 @@ Image& AddArrow(WidgetCore& parent) {
 void Aim(Image& arrow, Vec2 size, Vec2 towards) {
     arrow.Owner().SetLocalPosition(towards.Normalized() * (size / 2 + Vec2{16, 16}));
     arrow.Owner().SetLocalRotation(towards.Angle());
-}
-
-/// The point nearest to `wanted` at which a box of `size` lies inside `frame` and touches none of `taken`.
-Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
-    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
-    wanted = Confined(wanted, room);
-    // The best spot is the wanted one, or has a side against something.
-    std::vector<float> xs{wanted.x};
-    std::vector<float> ys{wanted.y};
-    for (const Rect& other : taken) {
-        xs.insert(xs.end(), {other.x - size.x / 2 - 1, other.Max().x + size.x / 2 + 1});
-        ys.insert(ys.end(), {other.y - size.y / 2 - 1, other.Max().y + size.y / 2 + 1});
-    }
-    std::optional<Vec2> best;
-    float bestDistance = 0;
-    for (const float x : xs) {
-        // No spot of a column whose own distance across is no nearer than the best can be nearer, so a crowded
-        // screen costs a test of its columns once a near spot is found.
-        const float across = Confined({x, wanted.y}, room).x - wanted.x;
-        if (best && across * across >= bestDistance)
-            continue;
-        for (const float y : ys) {
-            const Vec2 spot = Confined({x, y}, room);
-            if (best && DistanceSquared(spot, wanted) >= bestDistance)
-                continue;
-            const Rect box = Rect::Around(spot, size);
-            if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) {
-                best = spot;
-                bestDistance = DistanceSquared(spot, wanted);
-            }
-        }
-    }
-    return best.value_or(wanted);
 }
 
 float ScaleOf(const Affine& place) {
@@ -153,6 +122,106 @@ bool Holds(const Rect& frame, const Rect& box) {
 }
 
 } // namespace
+
+// The best spot is the wanted one, or has a side against something.
+Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
+    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
+    wanted = Confined(wanted, room);
+    if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
+        return wanted;
+    // The columns and rows of the spots, inside the room; the wanted spot's are the first.
+    std::vector<float> xs{wanted.x};
+    std::vector<float> ys{wanted.y};
+    for (const Rect& other : taken) {
+        xs.insert(xs.end(), {other.x - size.x / 2 - 1, other.Max().x + size.x / 2 + 1});
+        ys.insert(ys.end(), {other.y - size.y / 2 - 1, other.Max().y + size.y / 2 + 1});
+    }
+    for (float& x : xs)
+        x = Confined({x, wanted.y}, room).x;
+    for (float& y : ys)
+        y = Confined({wanted.x, y}, room).y;
+    const auto square = [](float across) { return across * across; };
+    const auto ordered = [](std::size_t count, const auto& key) {
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, [&](int a, int b) { return std::pair{key(a), a} < std::pair{key(b), b}; });
+        return order;
+    };
+    // The rows from the top down, with the top and bottom edges of a box in each: one of the taken covers a run of
+    // them wherever it covers a column, found by halving. Away from the wanted row, up or down, the spots of a column
+    // come no nearer.
+    const std::vector<int> downwards = ordered(ys.size(), [&](int row) { return ys[row]; });
+    std::vector<float> tops, bottoms, heights;
+    for (const int row : downwards) {
+        const Rect box = Rect::Around({wanted.x, ys[row]}, size);
+        tops.push_back(box.y);
+        bottoms.push_back(box.Max().y);
+        heights.push_back(ys[row]);
+    }
+    const int count = static_cast<int>(downwards.size());
+    // The first row at or below the wanted one.
+    const int split = static_cast<int>(std::ranges::lower_bound(heights, wanted.y) - heights.begin());
+    std::vector<std::pair<int, int>> runs;
+    const auto coverColumn = [&](float x) {
+        const Rect box = Rect::Around({x, wanted.y}, size);
+        runs.clear();
+        for (const Rect& other : taken)
+            if (other.x < box.x + box.width && box.x < other.x + other.width) {
+                const auto first = std::ranges::upper_bound(bottoms, other.y) - bottoms.begin();
+                const auto end = std::ranges::lower_bound(tops, other.y + other.height) - tops.begin();
+                if (first < end)
+                    runs.emplace_back(static_cast<int>(first), static_cast<int>(end));
+            }
+        std::ranges::sort(runs);
+        // Runs that meet or overlap become one.
+        std::size_t kept = 0;
+        for (const auto& run : runs)
+            if (kept > 0 && run.first <= runs[kept - 1].second)
+                runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
+            else
+                runs[kept++] = run;
+        runs.resize(kept);
+    };
+    // The run that covers a rank, if any.
+    const auto coverOf = [&](int rank) -> const std::pair<int, int>* {
+        const auto after = std::ranges::upper_bound(runs, rank, {}, &std::pair<int, int>::first);
+        return after != runs.begin() && std::prev(after)->second > rank ? &*std::prev(after) : nullptr;
+    };
+    std::optional<std::tuple<float, int, int>> best;
+    for (const int column : ordered(xs.size(), [&](int column) { return square(xs[column] - wanted.x); })) {
+        if (best && square(xs[column] - wanted.x) > std::get<0>(*best))
+            break;
+        coverColumn(xs[column]);
+        const auto distance = [&](int rank) { return DistanceSquared({xs[column], heights[rank]}, wanted); };
+        // The free rank nearest the wanted row downwards and upwards: past the run that covers the first, if one does.
+        std::vector<int> sides;
+        if (split < count) {
+            const auto* cover = coverOf(split);
+            if (!cover || cover->second < count)
+                sides.push_back(cover ? cover->second : split);
+        }
+        if (split > 0) {
+            const auto* cover = coverOf(split - 1);
+            if (!cover || cover->first > 0)
+                sides.push_back(cover ? cover->first - 1 : split - 1);
+        }
+        std::optional<float> nearest;
+        for (const int rank : sides)
+            nearest = std::min(nearest.value_or(distance(rank)), distance(rank));
+        if (!nearest)
+            continue;
+        // Of the free spots as near, which may lie side by side, the first row.
+        for (const int side : sides) {
+            const int step = side >= split ? 1 : -1;
+            for (int rank = side; rank >= 0 && rank < count && distance(rank) == *nearest; rank += step) {
+                const std::tuple spot{*nearest, column, downwards[rank]};
+                if (!coverOf(rank) && (!best || spot < *best))
+                    best = spot;
+            }
+        }
+    }
+    return best ? Vec2{xs[std::get<1>(*best)], ys[std::get<2>(*best)]} : wanted;
+}
 
 std::vector<EnemyIndicator::Kind> EnemyIndicator::KindsOf(const std::vector<EnemyData>& enemyDatas) {
     std::vector<Kind> kinds;

@@ -12,6 +12,12 @@ class Camera;
 
 namespace duskhold {
 
+/// The point nearest to `wanted` at which a box of `size` lies inside `frame` and touches none of `taken`, all in
+/// screen points; `wanted`, kept inside the frame, when there is none. Of spots as near, the first of those along the
+/// sides of `taken`, in its order.
+engine::Vec2 FreeSpot(engine::Vec2 wanted, engine::Vec2 size, const engine::Rect& frame,
+                      const std::vector<engine::Rect>& taken);
+
 /// The enemies that will come from one spawn point, each kind once with its number. It hides itself when they start to
 /// come, or when the night ends.
 class EnemyIndicator final : public engine::WidgetOf<EnemyIndicator> {

@@ -1,0 +1,89 @@
+#include "battle/flow/hud/indicators.h"
+#include "engine/base/random.h"
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using duskhold::FreeSpot;
+using engine::Rect;
+using engine::Vec2;
+
+Vec2 Inside(Vec2 point, const Rect& area) {
+    return {std::max(area.x, std::min(point.x, area.Max().x)), std::max(area.y, std::min(point.y, area.Max().y))};
+}
+
+/// Every spot against a side of something, tried in turn: what the answer must be, found the long way.
+Vec2 TriedInTurn(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
+    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
+    wanted = Inside(wanted, room);
+    std::vector<float> xs{wanted.x};
+    std::vector<float> ys{wanted.y};
+    for (const Rect& other : taken) {
+        xs.insert(xs.end(), {other.x - size.x / 2 - 1, other.Max().x + size.x / 2 + 1});
+        ys.insert(ys.end(), {other.y - size.y / 2 - 1, other.Max().y + size.y / 2 + 1});
+    }
+    std::optional<Vec2> best;
+    for (const float x : xs)
+        for (const float y : ys) {
+            const Vec2 spot = Inside({x, y}, room);
+            const bool free = std::ranges::none_of(
+                taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(spot, size)); });
+            if (free && (!best || DistanceSquared(spot, wanted) < DistanceSquared(*best, wanted)))
+                best = spot;
+        }
+    return best.value_or(wanted);
+}
+
+TEST(FreeSpot, TakesTheNearestSpotClearOfEverythingAndTheFirstOfThoseAsNear) {
+    const Rect frame{0, 0, 400, 300};
+    const Vec2 size{40, 20};
+    struct Case {
+        const char* name;
+        Vec2 wanted;
+        std::vector<Rect> taken;
+        Vec2 spot;
+    };
+    const std::vector<Case> cases{
+        {"clear where wanted", {100, 100}, {{300, 200, 10, 10}}, {100, 100}},
+        {"kept inside the frame", {-50, 500}, {}, {20, 290}},
+        // Above and below a box are as near, and nearer than its sides for a wide label: the top comes first.
+        {"as near above and below", {200, 150}, {{190, 140, 20, 20}}, {200, 129}},
+        {"nowhere clear", {200, 150}, {{-10, -10, 420, 320}}, {200, 150}},
+        {"out from under a stack", {200, 150}, {{100, 100, 200, 30}, {100, 130, 200, 30}}, {200, 171}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Vec2 spot = FreeSpot(each.wanted, size, frame, each.taken);
+        EXPECT_EQ(spot, each.spot);
+        EXPECT_EQ(spot, TriedInTurn(each.wanted, size, frame, each.taken));
+    }
+}
+
+// The markers and the price tags stand where this puts them, and a press on the screen finds them there, so a crowded
+// screen must give the same spot, to the last bit, as trying every spot would.
+TEST(FreeSpot, GivesWhatTryingEverySpotGivesOnCrowdedScreens) {
+    engine::Generator chance(11);
+    const Rect frame{0, 40, 1280, 680};
+    for (int trial = 0; trial < 200; ++trial) {
+        // Boxes on a coarse grid meet and line up, and so make spots that are exactly as near; the others do not.
+        const bool onGrid = trial % 2 == 0;
+        const auto coordinate = [&](float most) {
+            return onGrid ? static_cast<float>(chance.Range(0, static_cast<int>(most / 20))) * 20
+                          : chance.Range(-40.f, most);
+        };
+        std::vector<Rect> taken(static_cast<std::size_t>(chance.Range(1, 60)));
+        for (Rect& box : taken)
+            box = {coordinate(1280), coordinate(720), onGrid ? 40.f : chance.Range(4.f, 160.f),
+                   onGrid ? 20.f : chance.Range(4.f, 90.f)};
+        const Vec2 size = onGrid ? Vec2{40, 20} : Vec2{chance.Range(10.f, 120.f), chance.Range(10.f, 80.f)};
+        const Vec2 wanted{coordinate(1280), coordinate(720)};
+        ASSERT_EQ(FreeSpot(wanted, size, frame, taken), TriedInTurn(wanted, size, frame, taken)) << "trial " << trial;
+    }
+}
+
+} // namespace
+} // namespace test
