@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace platform::Window {
 namespace {
@@ -172,6 +174,25 @@ void OnWindow(const SDL_WindowEvent& event, Events& events) {
     }
 }
 
+/// A window without its icon still works, so a file that cannot be read leaves the desktop's own.
+void SetIcon(const std::string& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return;
+    }
+    const auto width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 } // namespace
 
 void Open(bool fullScreen) {
@@ -190,10 +211,7 @@ void Open(bool fullScreen) {
     Create({}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
     SDL_StopTextInput();
-    if (SDL_Surface* icon = IMG_Load((Paths::ShippedData() / "Graphics/Brand/icon.png").c_str())) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
+    SetIcon((Paths::ShippedData() / "Graphics/Brand/icon.png").string());
 }
 
 bool IsFullScreen() {

@@ -3,19 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/draw/gpu/picture_data.h"
+#include "engine/draw/picture_index.h"
 #include "engine/draw/png_file.h"
 
 #include <png.h>
 
 namespace engine {
 namespace {
-
-struct IndexRow {
-    Vec2 size;
-    Vec2 pivot;
-    std::vector<float> border;
-};
-BOOST_DESCRIBE_STRUCT(IndexRow, (), (size, pivot, border))
 
 using Index = std::map<std::string, Picture::Data, std::less<>>;
 
@@ -26,10 +20,12 @@ std::uint32_t* FirstPixel(Atlas::Framed& framed) {
 
 Index& TheIndex() {
     static Index& index = *[] {
-        const Json json = Assets::Load<Json>("Graphics/index");
+        constexpr std::string_view file = "Graphics/index";
+        const std::optional<std::string> text = Assets::ReadText(file, ".json");
+        if (!text)
+            throw DataError(std::string(file) + ".json is missing");
         auto* read = new Index;
-        for (const auto& [path, member] : detail::MembersOf(json, {Strictness::Strict, "Graphics/index.json"})) {
-            auto row = FromJson<IndexRow>(member, Strictness::Strict, path);
+        for (auto& [path, row] : PictureIndex::Read(*text, "Graphics/index.json")) {
             row.border.resize(4);
             auto& [key, data] = *read->try_emplace(path).first;
             data = {key, row.size, row.pivot, {row.border[0], row.border[1], row.border[2], row.border[3]}};

@@ -1,6 +1,8 @@
 #include "engine/draw/png_file.h"
 
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,9 @@
 
 namespace engine::PngFile {
 namespace {
+
+// The bytes of a pixel are copied as they stand, red first, into a pixel whose lowest byte is red.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::string_view signature{"\x89PNG\r\n\x1a\n", 8};
 /// Beyond any picture the game draws, which also keeps the sizes below far from overflowing.
@@ -153,7 +158,8 @@ bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride) {
     const auto width = static_cast<std::size_t>(header->width);
     const std::size_t length = width * channels;
     const std::size_t size = (length + 1) * static_cast<std::size_t>(header->height);
-    const std::unique_ptr<unsigned char[]> raw(new unsigned char[size]);
+    // A spare byte lets the last pixel of RGB be read four bytes at a time, as all the others are.
+    const std::unique_ptr<unsigned char[]> raw(new unsigned char[size + 1]);
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
     // Without a place for the length it comes to, the data must fill the rows exactly; the Adler-32 is checked.
     if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), raw.get(),
@@ -167,14 +173,16 @@ bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride) {
             return false;
         above = row + 1;
         std::uint32_t* out = rows + static_cast<std::ptrdiff_t>(y) * stride;
+        if (header->alpha) {
+            std::memcpy(out, above, length);
+            continue;
+        }
         const unsigned char* in = above;
-        if (header->alpha)
-            for (std::size_t x = 0; x < width; ++x, in += 4)
-                out[x] = std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8 | std::uint32_t{in[2]} << 16 |
-                         std::uint32_t{in[3]} << 24;
-        else
-            for (std::size_t x = 0; x < width; ++x, in += 3)
-                out[x] = std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8 | std::uint32_t{in[2]} << 16 | 0xff000000u;
+        for (std::size_t x = 0; x < width; ++x, in += 3) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, in, 4);
+            out[x] = pixel | 0xff000000u;
+        }
     }
     return true;
 }

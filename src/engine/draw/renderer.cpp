@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -64,12 +64,12 @@ Color Screenshot::At(int x, int y) const {
 }
 
 void Screenshot::SavePng(const std::string& file) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", file, SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), width * 4, nullptr))
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file, image.message));
 }
 
 void Renderer::SetInterfacePass(std::function<void(const Painter&)> pass) {

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 
 #include <chrono>
+#include <cstring>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -163,26 +164,6 @@ void CreateBuffers() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.lightMap, 0);
 }
 
-/// In place. Two channels are summed at a time, each with a spare byte to carry into.
-void Halve(Bitmap& bitmap) {
-    const int stride = bitmap.width;
-    bitmap.width /= 2;
-    bitmap.height /= 2;
-    std::uint32_t* out = bitmap.pixels.data();
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint32_t* in = bitmap.pixels.data() + 2 * y * stride;
-        for (int x = 0; x < bitmap.width; ++x, in += 2) {
-            constexpr std::uint32_t mask = 0x00ff00ff;
-            const auto mean = [&](int shift) {
-                const std::uint32_t sum = (in[0] >> shift & mask) + (in[1] >> shift & mask) +
-                                          (in[stride] >> shift & mask) + (in[stride + 1] >> shift & mask);
-                return ((sum + 0x00020002) >> 2 & mask) << shift;
-            };
-            *out++ = mean(0) | mean(8);
-        }
-    }
-}
-
 void Use(GLuint program) {
     const Scenery& scenery = state.scenery;
     glUseProgram(program);
@@ -265,6 +246,29 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
         const InDriver timed;
         glTexSubImage2D(GL_TEXTURE_2D, level, x >> level, y >> level, bitmap.width, bitmap.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+}
+
+// Two pixels side by side are read at once, and two channels of both are summed at a time, each with a spare byte to
+// carry into.
+void Halve(Bitmap& bitmap) {
+    const int stride = bitmap.width;
+    bitmap.width /= 2;
+    bitmap.height /= 2;
+    std::uint32_t* out = bitmap.pixels.data();
+    constexpr std::uint64_t mask = 0x00ff00ff00ff00ff;
+    // The sums of a channel of the left and the right pixel, in the low and the high half, come together.
+    const auto mean = [](std::uint64_t sums) {
+        return static_cast<std::uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2) & 0x00ff00ffu;
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* in = bitmap.pixels.data() + 2 * y * stride;
+        for (int x = 0; x < bitmap.width; ++x, in += 2) {
+            std::uint64_t above = 0, below = 0;
+            std::memcpy(&above, in, sizeof above);
+            std::memcpy(&below, in + stride, sizeof below);
+            *out++ = mean((above & mask) + (below & mask)) | mean((above >> 8 & mask) + (below >> 8 & mask)) << 8;
+        }
     }
 }
 

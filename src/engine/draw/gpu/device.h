@@ -44,6 +44,9 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap);
 /// as it was, for the quads of this frame that still use it.
 TextureId Enlarge(TextureId texture, int width, int height, int newWidth, int newHeight);
 void DeleteTexture(TextureId texture);
+/// The next level of a picture, in place: each pixel, channel by channel, the rounded mean of the four it covers. An
+/// odd last row or column is left out.
+void Halve(Bitmap& bitmap);
 
 /// The time spent inside the driver's texture calls since the last time it was asked: this thread's processor time
 /// and the real time. A driver that draws in software may finish drawing earlier frames in them.

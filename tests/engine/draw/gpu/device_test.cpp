@@ -1,0 +1,54 @@
+#include "engine/draw/gpu/device.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Device, HalvingTakesTheRoundedMeanOfEachChannelOfFourPixels) {
+    // Two rows of three pixels; the third column is left out.
+    Bitmap bitmap{3, 2, {0x01020304, 0x05060708, 0xffffffff, 0x090a0b0c, 0x0d0e0f10, 0xffffffff}};
+    Device::Halve(bitmap);
+    ASSERT_EQ(bitmap.width, 1);
+    ASSERT_EQ(bitmap.height, 1);
+    // Alpha (1 + 5 + 9 + 13) / 4 = 7, and so on: each channel apart, none carrying into the next.
+    EXPECT_EQ(bitmap.pixels[0], 0x0708090au);
+
+    const struct {
+        std::uint32_t corners[4];
+        std::uint32_t mean;
+    } cases[] = {
+        {{0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff}, 0xffffffff},
+        {{0xff000000, 0x00ff0000, 0x0000ff00, 0x000000ff}, 0x40404040},
+        // 1.5 goes up to 2, 1.25 down to 1.
+        {{0x01000001, 0x02000001, 0x01000002, 0x02000001}, 0x02000001},
+        {{0x00fe0000, 0x00ff0000, 0x00ff0000, 0x00ff0000}, 0x00ff0000},
+    };
+    for (const auto& [corners, mean] : cases) {
+        Bitmap square{2, 2, {corners[0], corners[1], corners[2], corners[3]}};
+        Device::Halve(square);
+        EXPECT_EQ(square.pixels[0], mean) << std::hex << corners[0];
+    }
+
+    // Every pixel of a larger picture, from its own four.
+    Bitmap large{8, 4, {}};
+    for (int at = 0; at < 32; ++at)
+        large.pixels.push_back(static_cast<std::uint32_t>(at * 0x01030507));
+    const Bitmap original = large;
+    Device::Halve(large);
+    ASSERT_EQ(large.width, 4);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint32_t expected = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                int sum = 2;
+                for (const int corner : {0, 1, 8, 9})
+                    sum += static_cast<int>(original.pixels[2 * y * 8 + 2 * x + corner] >> shift & 255);
+                expected |= static_cast<std::uint32_t>(sum / 4) << shift;
+            }
+            EXPECT_EQ(large.pixels[y * 4 + x], expected) << x << ", " << y;
+        }
+}
+
+} // namespace
+} // namespace engine
