@@ -160,6 +160,10 @@ std::vector<std::string> Faults(const Options& options) {
             if (const float over = label->WidthOverflow() * ScaleOf(label->ScreenTransform()); over > Slack)
                 faults.push_back(fmt::format("the text {} of {} runs {:.0f} px past its box", Quoted(label->GetText()),
                                              NameOf(object), over));
+            // Lines that a narrow box breaks anywhere, as it may break Chinese, Japanese or Thai, grow downwards.
+            if (const float over = label->HeightOverflow() * ScaleOf(label->ScreenTransform()); over > Slack)
+                faults.push_back(fmt::format("the text {} of {} runs {:.0f} px over the top and bottom of its box",
+                                             Quoted(label->GetText()), NameOf(object), over));
         }
         const Rect rect = Clipped(object, widget->ScreenRect());
         const bool isPart = IsAmong(object, partRoots) || hasText || IsControl(widget);

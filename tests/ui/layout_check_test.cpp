@@ -77,15 +77,19 @@ TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     const float wide = Text("Wave 1/5", TextStyle{.size = 24}).Measure().x;
     AddText(holder, "spilling", 24).Width(wide - 20);
     AddText(holder, "spilling_scaled", 36).Width(wide * 1.5f - 30).Owner().SetLocalScale(2 / 3.f);
+    // Chinese breaks between any two characters, so a text too long for its box runs out of its foot, not its sides.
+    AddText(holder, "stacked", 24).SetText("一位行商在路边摆起了摊").Wrap().Size(100, 30);
 
     const auto faults = Faults();
-    ASSERT_EQ(faults.size(), 6u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 7u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0], "the text \"Wave 1/5\" of holder/small is drawn at 16.0 px");
     EXPECT_THAT(faults[1], HasSubstr("holder/squeezed is drawn at 1"));
     EXPECT_THAT(faults[2], HasSubstr("holder/squeezed runs"));
     EXPECT_EQ(faults[3], "the text \"Wave 1/5\" of holder/scaled is drawn at 12.0 px");
     EXPECT_EQ(faults[4], "the text \"Wave 1/5\" of holder/spilling runs 20 px past its box");
     EXPECT_EQ(faults[5], "the text \"Wave 1/5\" of holder/spilling_scaled runs 20 px past its box");
+    EXPECT_EQ(faults[6],
+              "the text \"一位行商在路边摆起了摊\" of holder/stacked runs 60 px over the top and bottom of its box");
 }
 
 TEST_F(LayoutCheck, APartCutByTheScreensEdgeIsAFaultButWhatAListHidesIsNot) {

@@ -57,12 +57,14 @@ std::vector<std::string> KeysOf(const std::string& table) {
     return keys;
 }
 
-/// The languages that the game ships, by their folders.
+/// The languages that the game ships, by their folders, named as the game names them: simplified Chinese's folder
+/// is "zhcn", and the culture "zh-CN" picks its line breaks and its characters' shapes.
 std::set<std::string> Cultures() {
     std::set<std::string> cultures;
     for (const std::string& path : Assets::List("Localization")) {
         const std::size_t start = sizeof "Localization";
-        cultures.insert(path.substr(start, path.find('/', start) - start));
+        const std::string folder = path.substr(start, path.find('/', start) - start);
+        cultures.insert(folder == "zhcn" ? "zh-CN" : folder);
     }
     return cultures;
 }

@@ -200,6 +200,11 @@ float Text::WidthIn(Vec2 box) const {
     return laid.arranged->width * laid.size;
 }
 
+float Text::HeightIn(Vec2 box) const {
+    const Layout& laid = Arranged(box);
+    return laid.arranged->lines.size() * style.lineHeight * laid.size;
+}
+
 std::vector<std::string> Text::LinesIn(Vec2 box) const {
     const Layout& laid = Arranged(box);
     const auto byteOf = [&](std::size_t glyph) {

@@ -52,6 +52,8 @@ public:
     bool Fits(Vec2 box) const;
     /// How wide its longest line is drawn in such a box.
     float WidthIn(Vec2 box) const;
+    /// How tall its lines are drawn in such a box.
+    float HeightIn(Vec2 box) const;
     /// The lines as they are broken in such a box, without tags.
     std::vector<std::string> LinesIn(Vec2 box) const;
 

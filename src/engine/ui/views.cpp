@@ -127,6 +127,12 @@ float Label::WidthOverflow() {
     return std::max(0.f, text.WidthIn(box) - box.x);
 }
 
+float Label::HeightOverflow() {
+    LaidOutSize();
+    const Vec2 box = TextBox().Size();
+    return std::max(0.f, text.HeightIn(box) - box.y);
+}
+
 float Label::DrawnSize() {
     LaidOutSize();
     return text.SizeIn(TextBox().Size());

@@ -66,6 +66,8 @@ public:
     bool Overflows();
     /// How far its longest line runs past the sides of its box, in its own pixels; 0 where it fits.
     float WidthOverflow();
+    /// Likewise, how far its lines run past its top and bottom together.
+    float HeightOverflow();
     /// The size at which it is drawn in its box, before the scale of its objects.
     float DrawnSize();
 
