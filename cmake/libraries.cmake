@@ -6,7 +6,7 @@ find_package(Boost 1.81 CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 harfbuzz freetype2 libpng box2d fmt icu-i18n icu-uc muparser spdlog sqlite3)
+    sdl2 SDL2_image glesv2 harfbuzz freetype2 libpng libdeflate box2d fmt icu-i18n icu-uc muparser spdlog sqlite3)
 # Opened when first needed (platform/shared_library.h), so only their headers are used here.
 pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl libcrypto libsecret-1)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -726,6 +726,10 @@ void Tidy(const Arguments& arguments) {
     Layout::ExpectTidy({.parts = arguments.words});
 }
 
+void TidyWithCaptions(const Arguments& arguments) {
+    Layout::ExpectTidy({.parts = arguments.words, .captions = true});
+}
+
 void HasQuit(const Arguments&) {
     Require(Game::StepUntil(engine::Application::IsQuitting, 5), "the game goes on");
 }
@@ -761,6 +765,8 @@ constexpr Command commands[] = {
      "past "
      "the sides of its box; the named objects count as parts with all that is in them",
      Tidy},
+    {"tidy-captions", "[PART]...",
+     "as tidy, and the texts that hang out of a part, such as a button's caption, are its own", TidyWithCaptions},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",

@@ -112,15 +112,16 @@ void Boot(const BootOptions& options) {
 
 void SetStoryChance(float chance) {
     using namespace duskhold;
-    WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
-    for (WorldMapConfig& level : table.dataGroups)
-        level.rateShowNpc = chance;
-    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    // As the tables are read, or at once where they have been: the game reads them after its first picture.
+    ResLoader::Adjust<WorldMapCollection>(PathUtils::worldMapConfig, [chance](WorldMapCollection& table) {
+        for (WorldMapConfig& level : table.dataGroups)
+            level.rateShowNpc = chance;
+    });
     // The adventure's battles have levels of their own.
-    AdventureModeCollection adventure{.dataGroups = DataManager::AdventureModes().dataGroups};
-    for (AdventureConfig& level : adventure.dataGroups)
-        level.rateShowNpc = chance;
-    ResLoader::Replace(AdventurePaths::stages, std::move(adventure));
+    ResLoader::Adjust<AdventureModeCollection>(AdventurePaths::stages, [chance](AdventureModeCollection& table) {
+        for (AdventureConfig& level : table.dataGroups)
+            level.rateShowNpc = chance;
+    });
 }
 
 void BootToHome(const BootOptions& options) {

@@ -22,6 +22,9 @@ struct Options {
     std::vector<std::string> parts;
     /// Only what lies under these objects is looked at; everything when empty. Texts in the world are always looked at.
     std::vector<std::string> within;
+    /// A text that hangs out of its part, such as the caption under a round button, is part of it too, so that no
+    /// other part may cover it. Screens take this on as they make room for their captions.
+    bool captions = false;
     /// Also looks at the texts drawn in the world, such as prices over plots: those whose place is on the screen must
     /// be whole on it, large enough, and clear of every part outside a window.
     bool worldTexts = true;

@@ -49,6 +49,20 @@ TEST_F(LayoutCheck, ControlsThatMeetAreFaultsAndWhatIsInsideOneIsItsOwn) {
     EXPECT_THAT(Faults(), IsEmpty());
 }
 
+TEST_F(LayoutCheck, WithTheCaptionsATextHangingOutOfAButtonIsTheButtons) {
+    // A caption across the foot of "cards", half of it below, where "research" stands.
+    AddText(AddButton("cards", {100, 100}), "caption", 24).At(Anchor::Bottom, {0, 16});
+    AddButton("research", {100, 164});
+    EXPECT_THAT(Faults(), IsEmpty());
+    EXPECT_THAT(Layout::Faults({.within = {"tidy_page"}, .captions = true}),
+                ElementsAre(HasSubstr("tidy_page/cards and tidy_page/research overlap by")));
+    // Lower, the caption is cut by the screen's edge as its button would be.
+    Game::FindAll("tidy_page/research").at(0)->Get<Button>()->At(Anchor::TopLeft, {100, 400});
+    Game::FindAll("tidy_page/cards").at(0)->Get<Button>()->At(Anchor::BottomLeft, {100, -8});
+    EXPECT_THAT(Layout::Faults({.within = {"tidy_page"}, .captions = true}),
+                ElementsAre("tidy_page/cards is cut by the screen's edge"));
+}
+
 TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     Widget& holder = page->AddChild("holder").AsColumn().At(Anchor::Centre);
     AddText(holder, "big", 18);

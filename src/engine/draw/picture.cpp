@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/draw/gpu/picture_data.h"
+#include "engine/draw/png_file.h"
 
 #include <png.h>
 
@@ -17,6 +18,11 @@ struct IndexRow {
 BOOST_DESCRIBE_STRUCT(IndexRow, (), (size, pivot, border))
 
 using Index = std::map<std::string, Picture::Data, std::less<>>;
+
+/// Where the picture's own pixels start, inside the frame's margin.
+std::uint32_t* FirstPixel(Atlas::Framed& framed) {
+    return &framed.pixels.pixels[Atlas::Margin * (framed.pixels.width + 1)];
+}
 
 Index& TheIndex() {
     static Index& index = *[] {
@@ -33,45 +39,68 @@ Index& TheIndex() {
     return index;
 }
 
+/// The general reader, for any file that the quick one leaves: false, with the reason, when it cannot read it either.
+bool ReadAnyPng(const std::string& file, Atlas::Framed& framed, bool& hasAlpha, std::string& problem) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+        framed = Atlas::Frame(static_cast<int>(image.width), static_cast<int>(image.height));
+        hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+        image.format = PNG_FORMAT_RGBA;
+        if (png_image_finish_read(&image, nullptr, FirstPixel(framed), framed.pixels.width * 4, nullptr))
+            return true;
+    }
+    problem = image.message;
+    png_image_free(&image);
+    return false;
+}
+
 /// Decoded straight into the atlas's frame, which spares a large picture two copies. A file that cannot be read is a
 /// fault, and gives a clear pixel. `opaque` becomes the box of its pixels that are at least half opaque, in fractions.
 Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const std::string file = Assets::FileOf(path, ".png");
+    const std::optional<std::string> file = Assets::ReadText(path, ".png");
     Atlas::Framed framed;
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
-        image.format = PNG_FORMAT_RGBA;
-        framed = Atlas::Frame(static_cast<int>(image.width), static_cast<int>(image.height));
-        std::uint32_t* first = &framed.pixels.pixels[Atlas::Margin * (framed.pixels.width + 1)];
-        if (png_image_finish_read(&image, nullptr, first, framed.pixels.width * 4, nullptr)) {
-            int left = framed.width, top = framed.height, right = 0, bottom = 0;
-            for (int y = 0; y < framed.height; ++y) {
-                std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width;
-                for (int x = 0; x < framed.width; ++x) {
-                    std::uint32_t& pixel = row[x];
-                    const std::uint32_t alpha = pixel >> 24;
-                    if (alpha >= 128) {
-                        left = std::min(left, x);
-                        right = std::max(right, x + 1);
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y + 1);
-                    }
-                    const auto scaled = [&](int shift) {
-                        return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
-                    };
-                    if (alpha != 255)
-                        pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
-                }
+    bool hasAlpha = true;
+    bool read = false;
+    std::string problem = "the file is missing";
+    if (file) {
+        if (const std::optional<PngFile::Header> header = PngFile::QuickHeader(*file)) {
+            framed = Atlas::Frame(header->width, header->height);
+            hasAlpha = header->alpha;
+            read = PngFile::QuickDecode(*file, FirstPixel(framed), framed.pixels.width);
+        }
+        read = read || ReadAnyPng(*file, framed, hasAlpha, problem);
+    }
+    if (!read) {
+        Log::Fault(fmt::format("Cannot read the picture {}: {}", path, problem));
+        return Atlas::Frame(1, 1);
+    }
+    // A file without alpha, such as a backdrop, is opaque all over and needs neither the box nor premultiplying.
+    if (!hasAlpha) {
+        opaque = {0, 0, 1, 1};
+        return framed;
+    }
+    std::uint32_t* first = FirstPixel(framed);
+    int left = framed.width, top = framed.height, right = 0, bottom = 0;
+    for (int y = 0; y < framed.height; ++y) {
+        std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * framed.pixels.width;
+        for (int x = 0; x < framed.width; ++x) {
+            std::uint32_t& pixel = row[x];
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha >= 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
             }
-            const Vec2 size{static_cast<float>(framed.width), static_cast<float>(framed.height)};
-            if (right > left)
-                opaque = {left / size.x, top / size.y, (right - left) / size.x, (bottom - top) / size.y};
-            return framed;
+            const auto scaled = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
+            if (alpha != 255)
+                pixel = scaled(0) | scaled(8) | scaled(16) | alpha << 24;
         }
     }
-    Log::Fault(fmt::format("Cannot read the picture {}: {}", path, image.message));
-    png_image_free(&image);
-    return Atlas::Frame(1, 1);
+    const Vec2 size{static_cast<float>(framed.width), static_cast<float>(framed.height)};
+    if (right > left)
+        opaque = {left / size.x, top / size.y, (right - left) / size.x, (bottom - top) / size.y};
+    return framed;
 }
 
 } // namespace

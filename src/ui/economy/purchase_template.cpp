@@ -22,7 +22,7 @@ void PurchaseTemplate::OnAttach() {
 void PurchaseTemplate::SetData(const Offer& offer) {
     sale = offer.sale;
     discountIap->Owner().GetInChildren<Label>()->SetText(ToText(sale) + "x " + Localization::Get("common", "value"));
-    packName->SetText(offer.localize);
+    Theme::SetShrinkingText(*packName, offer.localize, nameRoom);
     rewardsView->InitOrUpdateView(offer.rewards);
 
     const auto offered = [&](PurchaseType type) { return offer.activePack && offer.purchaseType == type; };

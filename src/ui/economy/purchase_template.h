@@ -24,6 +24,8 @@ public:
     using Action = std::function<void()>;
 
     void SetData(const Offer& offer);
+    /// The width that the pack's name has on one line; a name too long for it even when shrunk takes two.
+    PurchaseTemplate& NameRoom(float width) { return nameRoom = width, *this; }
     /// Any may be empty. They take the place of those given before.
     void InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction);
     /// Shows the value badge if the pack is worth more than its price.
@@ -41,6 +43,7 @@ private:
     engine::Ref<Theme::TextButton> purchaseIAPBtn;
     engine::Ref<engine::Widget> hide;
     float sale = 1;
+    float nameRoom = engine::Text::Unlimited;
 };
 
 /// One star of a rating.

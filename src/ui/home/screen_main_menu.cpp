@@ -54,8 +54,11 @@ void ScreenMainMenu::OnAttach() {
     std::erase_if(layout.buttons, [](const HomeButton& row) { return !UILoader::Exists(row.modalKey); });
     for (const HomeButton& row : layout.buttons)
         AddButton(row);
-    for (const HomeSlot side : {HomeSlot::Left, HomeSlot::Right})
-        Slot(side).AsGrid(Slot(side).Owner().Children().size() > SideButtonsInColumn ? 2 : 1, Theme::Gap::Large);
+    // Three to a column, so that the columns stay clear of the feature bar where the screen is low.
+    for (const HomeSlot side : {HomeSlot::Left, HomeSlot::Right}) {
+        const auto count = static_cast<int>(Slot(side).Owner().Children().size());
+        Slot(side).AsGrid(std::max(1, (count + SideButtonsInColumn - 1) / SideButtonsInColumn), Theme::Gap::Large);
+    }
 }
 
 void ScreenMainMenu::AddSky() {
@@ -92,7 +95,7 @@ void ScreenMainMenu::AddSlots() {
     keep(HomeSlot::Hero, heroHalf.AddChild("hero_slot")).Margin({Edge, 0, 0, 4});
     keep(HomeSlot::Battle, bottom.AddChild("battle_slot")).AsColumn(Theme::Gap::Small).Margin({0, 0, 0, Edge});
     Widget& barHalf = bottom.AddChild("bar_half").FillX().Align(Anchor::BottomRight);
-    keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar")).AsGrid(0).Margin({0, 0, sideEdge, Edge + 8});
+    keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar")).AsGrid(0).Margin({0, 0, sideEdge, Edge});
 }
 
 void ScreenMainMenu::AddButton(const HomeButton& row) {
@@ -102,7 +105,6 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
     const float size = inBar ? BarButton : onTop ? TopButton : SideButton;
     auto& button = Theme::RoundButton(Slot(row.slot), row.name, row.iconPath, tone, size);
     if (!row.textKey.empty()) {
-        button.Margin({CaptionRoom, 0, CaptionRoom, 0});
         const float gap = inBar ? 0 : Theme::Gap::Large;
         button.SetCaption(Localization::Get("common", row.textKey), size + 2 * CaptionRoom + gap);
     }
@@ -117,6 +119,9 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
     });
     if (row.decorate)
         row.decorate(button);
+    // The button below stands clear of all that hangs from this one's foot.
+    const float beside = row.textKey.empty() ? 0 : CaptionRoom;
+    button.Margin({beside, 0, beside, button.Hanging() + (beside > 0 ? Theme::Gap::Small : 0)});
 }
 
 DioramaView& AddPedestal(Theme::Parent parent) {

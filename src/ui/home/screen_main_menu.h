@@ -17,7 +17,7 @@ enum class HomeSlot {
     Hero,
     Battle,
     FeatureBar,
-    /// Columns of buttons down the sides, which become two columns beyond three buttons: on the left what comes and
+    /// Columns of buttons down the sides, a column for each three buttons: on the left what comes and
     /// goes (rewards, events, quests, mail), on the right the shop's offers and what the player owns.
     Left,
     Right,

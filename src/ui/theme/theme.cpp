@@ -114,6 +114,20 @@ Label& Value(Parent parent, std::string text) {
     return parent.AddChild<Label>("value", std::move(text), Outlined(24));
 }
 
+float LeastWidth(const TextStyle& style, std::string_view text) {
+    TextStyle line = style;
+    line.wrap = false;
+    line.size = line.minSize > 0 ? std::min(line.minSize, line.size) : line.size;
+    return engine::Text(std::string(text), line).Measure().x;
+}
+
+Label& SetShrinkingText(Label& label, std::string_view text, float room) {
+    // Less than a pixel over is not seen, and a second line costs the height of one.
+    constexpr float Unseen = 1;
+    label.Wrap(LeastWidth(label.Style(), text) > room + Unseen);
+    return label.SetText(text);
+}
+
 Widget& Row(Parent parent, float gap) {
     return parent.AddChild("row").AsRow(gap).FillX();
 }
@@ -281,30 +295,30 @@ IconButton& IconButton::SetTone(Tone tone) {
 }
 
 IconButton& IconButton::SetCaption(std::string_view text, float width) {
+    const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
+    // Its first line lies across the button's foot; a second hangs below.
+    const float overFoot = 4 + std::ceil(style.size * style.lineHeight) / 2;
     if (!caption) {
         // It has only the room between its neighbours.
-        const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
         caption = AddChild<Label>("caption", std::string(), style);
-        // Its first line lies across the button's foot; a second hangs below.
-        caption->At(Anchor::Bottom, {0, -4 - std::ceil(style.size * style.lineHeight) / 2}).Pivot(Anchor::Top);
+        caption->At(Anchor::Bottom, {0, -overFoot}).Pivot(Anchor::Top);
     }
     // Too long for one line at its least size, it takes two; a word too long for the room takes a little of the
     // space beside the button, as a short neighbour leaves it free.
     constexpr float MostSpread = 1.25f;
     const float room = width > 0 ? width : size * 1.3f;
-    TextStyle line = caption->Style();
-    line.wrap = false;
-    line.size = line.minSize;
     float longestWord = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find(' ', start), text.size());
-        longestWord =
-            std::max(longestWord, engine::Text(std::string(text.substr(start, end - start)), line).Measure().x);
+        longestWord = std::max(longestWord, LeastWidth(caption->Style(), text.substr(start, end - start)));
         start = end + 1;
     }
-    caption->Wrap(engine::Text(std::string(text), line).Measure().x > room);
-    caption->MaxWidth(std::min(std::max(room, std::ceil(longestWord)), room * MostSpread));
+    caption->Wrap(LeastWidth(caption->Style(), text) > room);
+    const float most = std::min(std::max(room, std::ceil(longestWord)), room * MostSpread);
+    caption->MaxWidth(most);
     caption->SetText(text);
+    captionDrop =
+        std::max(0.f, std::ceil(engine::Text(std::string(text), caption->Style()).Measure(most).y) - overFoot);
     return *this;
 }
 

@@ -51,6 +51,11 @@ engine::Label& Text(Parent parent, std::string text = {});
 engine::Label& Caption(Parent parent, std::string text = {});
 /// A number or a word, white and outlined on any ground.
 engine::Label& Value(Parent parent, std::string text = {});
+/// How wide `text` is on one line at the least size of `style`.
+float LeastWidth(const engine::TextStyle& style, std::string_view text);
+/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size.
+/// Where room is short in height, this keeps a name that just fits on one line.
+engine::Label& SetShrinkingText(engine::Label& label, std::string_view text, float room);
 
 // Arrangement. These are as wide as their parent allows, and centre their content.
 
@@ -136,6 +141,11 @@ public:
     IconButton& SetTone(Tone tone);
     /// A word across its foot, at most `width` long: by default a little wider than the button.
     IconButton& SetCaption(std::string_view text, float width = 0);
+    /// How far below its foot the caption, and whatever else was hung there, reaches: the room that its neighbours
+    /// below must leave it.
+    float Hanging() const { return std::max(captionDrop, hung); }
+    /// Something else hangs from the foot, so far down.
+    IconButton& Hang(float depth) { return hung = std::max(hung, depth), *this; }
     IconButton& OnClick(std::function<void()> handler) { return clicked.Add(std::move(handler)), *this; }
 
 private:
@@ -143,6 +153,8 @@ private:
 
     std::string iconPath;
     float size;
+    float captionDrop = 0;
+    float hung = 0;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> caption;
 };

@@ -7,6 +7,7 @@
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/views.h"
+#include "meta/campaign/world_map_service.h"
 #include "support/battle_test.h"
 
 namespace test {
@@ -184,6 +185,20 @@ TEST_P(HudAtEachShape, ALabelOverTheMapSlidesOutFromUnderTheTopBarTheControlsAnd
     tag->Owner().SetPosition(away);
     Game::Step(2);
     EXPECT_LT(Distance(tag->Owner().Find("face")->Position(), away), 0.01f);
+}
+
+TEST_P(HudAtEachShape, ThePriceSwitchLeavesTheWaveItsRoomInEveryLanguage) {
+    for (const char* culture : {"en", "de", "es", "fr", "id", "ja", "ko", "ru", "th", "vi", "zh-CN"}) {
+        SCOPED_TRACE(culture);
+        Game::BootToHome({.size = GetParam(), .language = culture});
+        // Past the third map, where the switch comes.
+        WorldMapService::AddStageInfo(103001, StageStatus::Passed);
+        Battlefield::Start(101003);
+        Game::Wait(0.5f);
+        ASSERT_TRUE(Game::IsPresent("button_show_upgrade"));
+        Layout::ExpectTidy({.parts = Hud.parts, .worldTexts = false});
+        Game::ShutDown();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudAtEachShape,

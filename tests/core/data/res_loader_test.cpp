@@ -71,5 +71,29 @@ TEST_F(Collections, StayMissingForTheRunAndFailLoudlyWhenMistyped) {
     EXPECT_THROW(ResLoader::Find<PriceCollection>("Collection/shop/typo"), engine::DataError);
 }
 
+TEST_F(Collections, AreAdjustedBeforeTheirLookupsWhetherReadYetOrNot) {
+    Write("Collection/shop/prices", R"({"dataGroups": [{"id": 1, "price": 30}]})");
+    const auto doubled = [](PriceCollection& prices) {
+        for (Row& row : prices.dataGroups)
+            row.price = 60;
+    };
+    // Not yet read: nothing is read now, and the first reading comes changed, with lookups that agree.
+    ResLoader::Adjust<PriceCollection>("Collection/shop/prices", doubled);
+    Write("Collection/shop/prices", R"({"dataGroups": [{"id": 1, "price": 30}, {"id": 2, "price": 40}]})");
+    const PriceCollection& changed = ResLoader::Load<PriceCollection>("Collection/shop/prices");
+    EXPECT_EQ(changed.dataGroups.size(), 2u);
+    EXPECT_EQ(changed.priceOf.ValueOr(2), 60);
+    EXPECT_EQ(changed.converted, 1);
+
+    // Already read: changed at once, and so is every later reading until the application ends.
+    ResLoader::Adjust<PriceCollection>("Collection/shop/prices",
+                                       [](PriceCollection& prices) { prices.dataGroups.front().price = 5; });
+    EXPECT_EQ(ResLoader::Load<PriceCollection>("Collection/shop/prices").priceOf.ValueOr(1), 5);
+    EXPECT_EQ(changed.priceOf.ValueOr(1), 60);
+
+    ResLoader::OnDestroy();
+    EXPECT_EQ(ResLoader::Load<PriceCollection>("Collection/shop/prices").priceOf.ValueOr(1), 30);
+}
+
 } // namespace
 } // namespace duskhold

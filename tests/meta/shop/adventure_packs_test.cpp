@@ -1,5 +1,7 @@
 // The adventure's packs: the wares of a shop node, the three passes and the hero packs, with their tables.
 #include "core/economy/money_service.h"
+#include "core/text/localization.h"
+#include "driver/layout_check.h"
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "meta/adventure/adventure_service.h"
@@ -71,6 +73,22 @@ TEST_F(AdventurePackRules, TheNodeShopIsLaidOutOnceItHasStartedAndKnowsItsShopIn
     EXPECT_EQ(PackCards(late), 0) << "no shop yet";
     late.SetData(shop, true);
     EXPECT_EQ(PackCards(late), static_cast<int>(wares->size()));
+}
+
+TEST_F(AdventurePackRules, EveryNodeShopsWaresAreNamedWholeOnTheirCardsInEveryLanguage) {
+    const AdventurePackCollection* shops = ShopService::GetShopWithType<AdventurePackCollection>(Shops.collection);
+    ASSERT_TRUE(shops && !shops->dataGroups.empty());
+    for (const char* culture : {"en", "de", "es", "fr", "id", "ja", "ko", "ru", "th", "vi", "zh-CN"}) {
+        Localization::SetCulture(culture);
+        for (const AdventurePackConfig& shop : shops->dataGroups) {
+            SCOPED_TRACE(fmt::format("shop {} in {}", shop.shopId, culture));
+            page->RemoveChildren();
+            page->AddChild<ScrollerAdventurePack>("wares").SetData(shop.shopId, true);
+            Game::Step();
+            EXPECT_THAT(Layout::Faults({.within = {"wares"}, .worldTexts = false}), testing::IsEmpty());
+        }
+    }
+    Localization::SetCulture("en");
 }
 
 TEST_F(AdventurePackRules, ANodeShopSoldOutCanSellNothingMoreUntilTheNextSeason) {

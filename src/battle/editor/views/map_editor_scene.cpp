@@ -519,6 +519,13 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     Theme::Button(top, "reset_map_btn", "Clear", Theme::Tone::Red).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::ResetMap);
     });
+    // The decor alone, as the stage will show it, or the tiles over the ground without it.
+    Theme::Button(top, "show_decor_btn", "Decor", Theme::Tone::Blue).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::ShowDecor);
+    });
+    Theme::Button(top, "hide_decor_btn", "Tiles", Theme::Tone::Blue).Small().OnClick([] {
+        BattleBus().Emit(MapEditorEvent::HideDecor);
+    });
 
     auto& bottom = Theme::Panel(canvas).At(engine::Anchor::Bottom, {0, -12}).Width(1100);
     auto& build = Theme::Column(bottom).FillX().With<ShowWithMode>(MapEditorMode::BuildMap);

@@ -69,13 +69,24 @@ Widget& AddTitles(Canvas& canvas) {
 
 Widget& AddGameControls(Canvas& canvas) {
     Widget& corner = canvas.AddChild("game_controls").AsRow(10).At(Anchor::TopRight, {-Inset.x, Inset.y - 4});
-    corner.AddChild<ShowHideUpgradeGamePlayContainer>("button_show_upgrade");
     corner.AddChild<SpeedGamePlayNewController>("speed");
     corner.AddChild<ButtonShowStoryTooltip>("stories");
     Theme::RoundButton(corner, "button_sources", Theme::Glyph("book")).OnClick([] {
         UILoader::ShowModal(ModalKey::ScreenAllSourceOwn);
     });
     Theme::RoundButton(corner, "button_pause", Theme::Glyph("pause")).OnClick(Pause).With<PauseWhenAway>();
+    BattleBus().Listen(Battle::StopFight, &corner, [&corner] { corner.Hide(); });
+    return corner;
+}
+
+/// The switch of the plots' prices stands under the silver that pays them, as the top row has no room left for it
+/// beside the wave in every language.
+Widget& AddPriceSwitch(Canvas& canvas) {
+    constexpr float SilverHeight = 56;
+    // The corner is shown and hidden with the others; the switch itself only once the prices can be switched off.
+    Widget& corner =
+        canvas.AddChild("prices").At(Anchor::TopLeft, {Inset.x, Inset.y + SilverHeight + Theme::Gap::Medium});
+    corner.AddChild<ShowHideUpgradeGamePlayContainer>("button_show_upgrade");
     BattleBus().Listen(Battle::StopFight, &corner, [&corner] { corner.Hide(); });
     return corner;
 }
@@ -116,10 +127,10 @@ void BuildBattleScreen(Object& root) {
     Widget& silver = AddSilver(canvas);
     Widget& titles = AddTitles(canvas);
     Widget& controls = AddGameControls(canvas);
-    indicators.KeepClearOf(silver);
-    indicators.KeepClearOf(titles);
-    indicators.KeepClearOf(controls);
-    AddHideUi(canvas, {&indicators, &hold, &silver, &titles, &controls});
+    Widget& prices = AddPriceSwitch(canvas);
+    for (Widget* readout : {&silver, &titles, &controls, &prices})
+        indicators.KeepClearOf(*readout);
+    AddHideUi(canvas, {&indicators, &hold, &silver, &titles, &controls, &prices});
 }
 
 } // namespace duskhold

@@ -152,7 +152,8 @@ void ScreenBuildingResearch::OnAttach() {
                 lane.AddChild("empty").Size(NodeSlot);
                 continue;
             }
-            auto& cell = lane.AddChild<NodeResearchView>("cell", row, column);
+            // The slot keeps the node's room while the tree grows, so that no node moves under a finger.
+            auto& cell = lane.AddChild("slot").Size(NodeSlot).AddChild<NodeResearchView>("cell", row, column);
             cell.Hide();
             listNode.push_back(cell);
         }

@@ -86,7 +86,6 @@ private:
     void OnUpgrade();
     void Equip();
     void UnEquip();
-    void Goto();
 
     engine::Ref<engine::Widget> face;
     engine::Ref<engine::Label> cardNameTxt, describeTxt, levelTxt;

@@ -158,8 +158,14 @@ void ScreenIdleReward::UpdateView() {
 
 void IdleRewardInfoView::OnAttach() {
     Widget& button = *Owner().Get<Widget>();
-    hide = button.AddChild("idle_info").Size(112, 24).At(Anchor::Bottom, {0, 30});
-    bar = Theme::ProgressBar(*hide, Theme::Tone::Gold).Size(112, 24);
+    // Under the button's caption, and the button keeps the room for it.
+    constexpr float Height = 24;
+    const Ref<Theme::IconButton> round = Owner().Get<Theme::IconButton>();
+    const float below = (round ? round->Hanging() : 0) + Theme::Gap::Small + Height;
+    if (round)
+        round->Hang(below);
+    hide = button.AddChild("idle_info").Size(112, Height).At(Anchor::Bottom, {0, below});
+    bar = Theme::ProgressBar(*hide, Theme::Tone::Gold).Size(112, Height);
     valueTxt = Theme::Value(*bar);
     // The count's timer runs only over what is left of the cap, so the bar measures it against the whole cap: five
     // hours of eight away show five eighths.

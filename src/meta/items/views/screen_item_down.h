@@ -11,7 +11,8 @@ struct ItemDownProperty {
 };
 
 /// "screen_item_grade_down": the refunds of an item, its own levels and its upgrade counts, each with a before and an
-/// after. Nothing in the game opens it yet. It closes once the pop-up of a refund it paid has been dismissed.
+/// after. The upgrade screen keeps its refund button hidden, so no press of a player opens it. It closes once the
+/// pop-up of a refund it paid has been dismissed.
 class ScreenItemDown final : public ModalGeneric<ItemDownProperty> {
 private:
     void OnAttach() override;

@@ -51,7 +51,7 @@ void AdventurePassPackView::OnAttach() {
     // As tall as the other pass beside it.
     Width(CardWidth).FillY();
     pack = AddChild<PackView>("pack", ShopFamilies::AdventurePassPack, id);
-    pack->Width(CardWidth);
+    pack->CardWidth(CardWidth);
     pack->TakesWith(
         [](int passId, PurchaseType type, const RewardToken&) { return AdventurePacks::TakePass(passId, type); },
         AdventurePacks::CanTakePass);
@@ -97,7 +97,7 @@ void ScrollerAdventurePassPack::InitOrUpdateView() {
 void AdventureHeroPackView::OnAttach() {
     Width(CardWidth).FillY();
     pack = AddChild<PackView>("pack", ShopFamilies::AdventureHeroPack, id);
-    pack->Width(CardWidth);
+    pack->CardWidth(CardWidth);
     // The lock covers the card; the take refuses it as well.
     pack->TakesWith(AdventurePacks::TakeHeroPack, {});
     lockObject = AddChild<Button>("lock", Theme::PartPath("rounded")).Cover();

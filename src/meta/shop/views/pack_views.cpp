@@ -25,6 +25,9 @@ using namespace engine;
 
 namespace {
 
+constexpr float ShopCardWidth = 300;
+constexpr float CardPadding = Theme::Gap::Medium;
+
 /// What refreshes the pages of a family: its takes, its claims and its resets.
 std::vector<AnyEvent> Refreshers(const PackFamily& family) {
     return {family.updated,
@@ -55,10 +58,12 @@ std::optional<ResetPeriod> RenewsEvery(PackReset reset) {
 void PackView::OnAttach() {
     card = Theme::Card(*this);
     // Sold-out cards keep the height of the others.
-    AsColumn(0).Width(300).FillY();
-    card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    AsColumn(0).FillY();
+    card->AsColumn(Theme::Gap::Small).Fill().Padding(CardPadding).Align(Anchor::Top);
     picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
     face = card->AddChild<PurchaseTemplate>("face");
+    Width(ShopCardWidth);
+    face->NameRoom(ShopCardWidth - 2 * CardPadding);
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
                       [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
     Image& bonus = Theme::Tag(*card, {}, Theme::Tone::Green).Named("first").At(Anchor::TopLeft, {-10, -10});
@@ -66,6 +71,13 @@ void PackView::OnAttach() {
     firstTxt = bonus.Owner().GetInChildren<Label>();
     // A sold-out card takes no press: nothing on it can be had any more.
     cover = card->AddChild("sold_out_cover").Cover().BlockPresses().Hidden();
+}
+
+PackView& PackView::CardWidth(float width) {
+    Width(width);
+    face->NameRoom(width - 2 * CardPadding);
+    UpdateView();
+    return *this;
 }
 
 PackView& PackView::ShowsValue() {
@@ -179,7 +191,7 @@ void PackList::InitOrUpdateView() {
             if (showsRenewal)
                 view.ShowsRenewal();
             if (cardWidth > 0)
-                view.Width(cardWidth);
+                view.CardWidth(cardWidth);
         },
         family, 0);
 }

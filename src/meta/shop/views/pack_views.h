@@ -33,6 +33,8 @@ public:
     }
     /// Heads the card with the time until the pack renews, for a family that renews at a time.
     PackView& ShowsRenewal();
+    /// Narrower or wider than the shop's cards.
+    PackView& CardWidth(float width);
 
     const PackFamily& family;
 
