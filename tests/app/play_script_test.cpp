@@ -1,12 +1,12 @@
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "driver/script.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
 #include "meta/items/item_service.h"
-#include "driver/script.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>

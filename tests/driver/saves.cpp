@@ -174,8 +174,8 @@ void WriteSetting(const std::string& field, const std::string& value) {
 void WriteSeasonMap(std::int64_t unixSeconds) {
     json season = json::parse(platform::AdventureSeason(platform::Clock::UnixSeconds()));
     const json map = json::parse(platform::AdventureSeason(unixSeconds));
-    for (const char* field : {"heroTemplate", "chestTemplate", "shopTemplate", "battleTemplate", "shrineTemplate",
-                              "randomSeed"})
+    for (const char* field :
+         {"heroTemplate", "chestTemplate", "shopTemplate", "battleTemplate", "shrineTemplate", "randomSeed"})
         season[field] = map.at(field);
     const std::filesystem::path file = platform::Paths::ConfigFolder() / "remote_config.json";
     json values = json::object();
