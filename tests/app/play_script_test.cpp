@@ -1,5 +1,6 @@
 #include "core/events/events.h"
 #include "core/text/localization.h"
+#include "driver/script.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -64,6 +65,31 @@ TEST_F(PlayScript, FailsWithTheLineOfWhatGoesWrong) {
 
 // The campaign's figures are played with this gear; a level bought twice or past the last would flatter them, and a
 // maxed gear short of the top would understate what the game allows.
+// A script that must not run over midnight starts at a time of day: on to the next one, GMT, and not a day on when
+// the clock is there already.
+TEST(PlayScriptClock, MovesOnToTheNextTimeOfDay) {
+    constexpr std::int64_t WednesdayNoon = 1750248000;
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"12:00", WednesdayNoon},
+        {"12:01", WednesdayNoon + 60},
+        {"11:59", WednesdayNoon + 86400 - 60},
+        {"0:00", WednesdayNoon + 12 * 3600},
+        {"23:59", WednesdayNoon + 12 * 3600 - 60},
+        {"24:00", std::nullopt},
+        {"12:60", std::nullopt},
+        {"12:5", std::nullopt},
+        {"noon", std::nullopt},
+        {"3600", std::nullopt},
+    };
+    for (const auto& [words, due] : cases)
+        EXPECT_EQ(NextTimeOfDay(WednesdayNoon, words), due) << words;
+    // Only as the first command, before anything else is played.
+    EXPECT_EQ(StartingTimeOfDay("# a comment\n\nclock 13:30\nskip-tutorials", WednesdayNoon),
+              std::optional(std::pair<std::int64_t, int>{WednesdayNoon + 5400, 4}));
+    EXPECT_EQ(StartingTimeOfDay("skip-tutorials\nclock 13:30", WednesdayNoon), std::nullopt);
+    EXPECT_EQ(StartingTimeOfDay("clock 3600\nskip-tutorials", WednesdayNoon), std::nullopt);
+}
+
 TEST_F(PlayScript, GearPaysForEachResearchOnceAndStopsAtTheLastLevel) {
     namespace Research = duskhold::BuildingResearchService;
     Game::BootToHome();

@@ -509,6 +509,10 @@ void SettingsFile(const Arguments& arguments) {
     Saves::WriteSetting(arguments[0], arguments.Rest(1));
 }
 
+void SeasonMap(const Arguments& arguments) {
+    Saves::WriteSeasonMap(static_cast<std::int64_t>(arguments.Number(0)));
+}
+
 void Walk(const Arguments& arguments) {
     Battlefield::Walk(arguments[0]);
 }
@@ -708,6 +712,9 @@ void Follow(const Arguments& arguments) {
 }
 
 void MoveClock(const Arguments& arguments) {
+    const std::int64_t now = platform::Clock::UnixSeconds();
+    if (const std::optional<std::int64_t> due = NextTimeOfDay(now, arguments[0]))
+        return platform::Clock::Advance(static_cast<double>(*due - now));
     platform::Clock::Advance(arguments.Number(0));
 }
 
@@ -824,7 +831,10 @@ constexpr Command commands[] = {
      "equips the player for that stage at home: as new, with what the first clears before it pay for, drawn with, "
      "worn, raised and spent through the screens, or with everything",
      Outfit},
-    {"clock", "SECONDS", "moves the wall clock, which the game reads when it starts", MoveClock},
+    {"clock", "SECONDS|HH:MM",
+     "moves the wall clock by so many seconds or on to that time of day, GMT, which the game reads when it starts; as "
+     "a script's first command, before the game starts",
+     MoveClock},
     {"keep-progress", "", "remembers the balances, the items, the cards and the campaign, also across a restart",
      KeepProgress},
     {"same-progress", "", "they are as they were kept", SameProgress},
@@ -832,6 +842,10 @@ constexpr Command commands[] = {
      "no balance or count is below nought; remembers every saved module's record, also across a restart", KeepSaves},
     {"same-saves", "", "every saved module's record is as it was kept, but for what a start-up changes by design",
      SameSaves},
+    {"season-map", "UNIX_SECONDS",
+     "from the game's next start on, the adventure's season of the clock has the map of the season around that moment: "
+     "its templates, blessings and curses",
+     SeasonMap},
     {"settings-file", "FIELD WORDS...", "sets a text field of settings.json, which the game reads at its next start",
      SettingsFile},
     {"restart", "", "closes the game, and starts a new process on the same data", RestartGame},

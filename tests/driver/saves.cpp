@@ -7,6 +7,8 @@
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
 #include "meta/items/item_service.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 
 #include <cmath>
@@ -167,6 +169,20 @@ void WriteSetting(const std::string& field, const std::string& value) {
         settings = json::parse(stream);
     settings[field] = value;
     std::ofstream(file) << settings.dump(4) << '\n';
+}
+
+void WriteSeasonMap(std::int64_t unixSeconds) {
+    json season = json::parse(platform::AdventureSeason(platform::Clock::UnixSeconds()));
+    const json map = json::parse(platform::AdventureSeason(unixSeconds));
+    for (const char* field :
+         {"heroTemplate", "chestTemplate", "shopTemplate", "battleTemplate", "shrineTemplate", "randomSeed"})
+        season[field] = map.at(field);
+    const std::filesystem::path file = platform::Paths::ConfigFolder() / "remote_config.json";
+    json values = json::object();
+    if (std::ifstream stream(file); stream)
+        values = json::parse(stream);
+    values["adventure_config"] = season.dump();
+    std::ofstream(file) << values.dump(4) << '\n';
 }
 
 } // namespace test::Saves

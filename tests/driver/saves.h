@@ -17,5 +17,8 @@ void ExpectKept();
 
 /// Sets a field of the settings file in the folder the game reads it from, which takes effect at the next start.
 void WriteSetting(const std::string& field, const std::string& value);
+/// Makes the remote configuration send the season of the clock as it is now, with the map of the season around
+/// `unixSeconds`: its templates and the seed that draws its blessings and curses. From the game's next start on.
+void WriteSeasonMap(std::int64_t unixSeconds);
 
 } // namespace test::Saves

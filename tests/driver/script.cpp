@@ -74,6 +74,32 @@ std::string Arguments::Rest(size_t first) const {
     return fmt::format("{}", fmt::join(words.begin() + std::min(first, words.size()), words.end(), " "));
 }
 
+std::optional<std::int64_t> NextTimeOfDay(std::int64_t now, std::string_view hhmm) {
+    int hours = 0, minutes = 0;
+    const char* end = hhmm.data() + hhmm.size();
+    const auto [afterHours, hoursFault] = std::from_chars(hhmm.data(), end, hours);
+    if (hoursFault != std::errc{} || afterHours == end || *afterHours != ':')
+        return std::nullopt;
+    const auto [afterMinutes, minutesFault] = std::from_chars(afterHours + 1, end, minutes);
+    if (minutesFault != std::errc{} || afterMinutes != end || afterHours + 3 != end || hours < 0 || hours > 23 ||
+        minutes < 0 || minutes > 59)
+        return std::nullopt;
+    constexpr std::int64_t Day = 86400;
+    const std::int64_t midnight = now - ((now % Day) + Day) % Day;
+    const std::int64_t due = midnight + hours * 3600 + minutes * 60;
+    return due >= now ? due : due + Day;
+}
+
+std::optional<std::pair<std::int64_t, int>> StartingTimeOfDay(std::string_view text, std::int64_t clock) {
+    const std::vector<Line> lines = Parse(text);
+    if (lines.empty() || lines.front().name != "clock" || lines.front().arguments.words.size() != 1)
+        return std::nullopt;
+    const std::optional<std::int64_t> due = NextTimeOfDay(clock, lines.front().arguments[0]);
+    if (!due)
+        return std::nullopt;
+    return std::pair{*due, lines.front().number + 1};
+}
+
 void RunScript(std::string_view text, std::string_view fileName, int firstLine) {
     const auto lines = Parse(text);
     for (const Line& line : lines)

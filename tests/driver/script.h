@@ -1,6 +1,8 @@
 /// Play scripts: a command a line. A `#` at the start of a line, or with a space on both sides, begins a comment.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +32,11 @@ struct Command {
 
 /// The table in commands.cpp.
 std::span<const Command> Commands();
+
+/// The first moment at or after `now` whose time of day, GMT, is `hhmm` such as "12:00"; none for another word.
+std::optional<std::int64_t> NextTimeOfDay(std::int64_t now, std::string_view hhmm);
+/// When the script's first command is `clock HH:MM`, the clock that the game should start with, and the line after it.
+std::optional<std::pair<std::int64_t, int>> StartingTimeOfDay(std::string_view text, std::int64_t clock);
 
 /// Thrown by `restart`. Services cannot be reset, so only the runner, which can become a new process, goes on from it.
 struct Restart {

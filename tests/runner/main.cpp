@@ -81,6 +81,10 @@ void Play(Run& run) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetVerbose(run.verbose);
     platform::Paths::UseDataFolder(run.dataFolder);
+    // A script that needs a time of day, such as one that must not run over midnight, starts the game at it.
+    if (run.firstLine == 1)
+        if (const auto start = test::StartingTimeOfDay(text.str(), run.boot.clock))
+            std::tie(run.boot.clock, run.firstLine) = *start;
     test::Game::Boot(run.boot);
     try {
         test::RunScript(text.str(), run.script, run.firstLine);
