@@ -102,10 +102,13 @@ Holdings Paid(const std::vector<int>& levels) {
             paid.fragments += reward.resNumber;
         else if (reward.resType == ResourceType::Item)
             paid.items += static_cast<std::size_t>(reward.resNumber);
-        else if (IsScroll(static_cast<MoneyType>(reward.resId)) || reward.Is(MoneyType::RandomScrollItem))
-            // A random scroll is drawn into one of the four, and is no longer held as itself.
+        else if (IsScroll(static_cast<MoneyType>(reward.resId)))
             paid.scrolls += reward.resNumber;
-        else if (reward.resType == ResourceType::MoneyType)
+        else if (reward.Is(MoneyType::RandomScrollItem)) {
+            // Drawn into the four scrolls, and counted under its own name too.
+            paid.scrolls += reward.resNumber;
+            paid.money[MoneyType::RandomScrollItem] += reward.resNumber;
+        } else if (reward.resType == ResourceType::MoneyType)
             paid.money[static_cast<MoneyType>(reward.resId)] += reward.resNumber;
         else
             ADD_FAILURE() << "a clear pays a reward of another kind: " << engine::EnumName(reward.resType);

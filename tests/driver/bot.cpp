@@ -297,11 +297,11 @@ void GiveEveryCardItsStars() {
 
 /// With BOT_DEBUG: what the gear came to.
 void TellTheGear(int draws) {
-    // Random scrolls are not held: each has become one of the four.
-    fmt::print(stderr, "draws {}, left: gold {}, gems {}, scrolls {} {} {} {}\n", draws,
+    fmt::print(stderr, "draws {}, left: gold {}, gems {}, scrolls {} {} {} {}, random scrolls {}\n", draws,
                MoneyService::Balance(MoneyType::Gold), MoneyService::Balance(MoneyType::Gem),
                MoneyService::Balance(MoneyType::WeaponScroll), MoneyService::Balance(MoneyType::ArtifactScroll),
-               MoneyService::Balance(MoneyType::MountScroll), MoneyService::Balance(MoneyType::HeroScroll));
+               MoneyService::Balance(MoneyType::MountScroll), MoneyService::Balance(MoneyType::HeroScroll),
+               MoneyService::Balance(MoneyType::RandomScrollItem));
     for (const ItemResource& item : ItemService::GetAllItemEquips())
         fmt::print(stderr, "worn {} {} level {}\n", item.id, engine::EnumName(item.rarity), ItemService::Level(item));
     for (const auto& [slot, id] : CardService::GetCardEquipDictionary())

@@ -235,9 +235,6 @@ std::vector<Reward> RandomScrollItem(int count) {
         AddOneNoSave(scroll, 1);
         drawn.push_back(Reward::Money(scroll, 1));
     }
-    // An opened random scroll is used up: what the player holds of it now are the scrolls it turned into, and the
-    // earned total still tells how many came.
-    Module().GetMoney(MoneyType::RandomScrollItem).Sub(count);
     SaveAndAnnounce();
     return RewardsService::FixDuplicateRewards(drawn);
 }

@@ -78,8 +78,7 @@ float GetEarnOrBuyMoney(MoneyType id, PurchaseType type);
 /// Adds to that total.
 void SetEarnOrBuyMoney(MoneyType id, float value, PurchaseType type);
 
-/// Opens `count` of the random scrolls held, which the grant has just added: draws and grants as many scrolls of the
-/// four kinds in their place, and answers them merged.
+/// Draws and grants `count` scrolls of the four kinds, and answers them merged.
 std::vector<Reward> RandomScrollItem(int count);
 
 /// The random boxes: equipment, weapons, artifacts, mounts and heroes of each rarity (500 to 545), then cards (600
