@@ -31,6 +31,9 @@ CHALLENGES = ("HpUp", "AttackUp", "MoveUp")
 # each listed night the named kind comes at half strength.
 THINNED = {(22, 5, NIGHTMARE): {8: "watcher", 9: "wyvern"}, (12, 4, 0): {2: "necromancer"},
            (13, 4, 0): {3: "necromancer"}}
+# Stages that the general rules leave within the starting gear from the third map on, by map, stage and difficulty:
+# every night of the stage comes this much stronger.
+STRENGTHENED = {(10, 2, 0): 1.2}
 
 # The first stage teaches the first days: its silver pays for the castle, and the silver of its first three nights
 # for three houses, a tower and the castle's second level. Each night sends its enemies over again, a push at a time,
@@ -222,6 +225,7 @@ def level(world, number, stage, difficulty, health):
         groups = pushes(count)
         for night, kinds in enumerate(plan(ordinal, stage, random.Random(normal))):
             total = strength(ordinal, stage, night, count, difficulty) * streamed(night, count, stage)
+            total *= STRENGTHENED.get((ordinal, stage, difficulty), 1)
             thinned = THINNED.get((ordinal, stage, difficulty), {}).get(night)
             entries = wave_entries(kinds, total, points, rng, difficulty, crowd(ordinal, difficulty))
             entries = [(kind, max(1, number // 2) if kind == thinned else number, point)
