@@ -18,6 +18,8 @@ public:
     virtual ~Component() = default;
 
     Object& Owner() const { return *owner; }
+    /// False in the constructor, before `Add` has put it on its object.
+    bool IsAttached() const { return owner != nullptr; }
     Vec2 Position() const { return owner->Position(); }
 
     void SetEnabled(bool enabled);

@@ -18,17 +18,34 @@ void Layout::Invalidate() {
     stale = true;
 }
 
+void Layout::Invalidate(WidgetCore& widget) {
+    // A canvas's layout is its own: a press's ripple on one leaves the others as they are.
+    if (!widget.IsAttached())
+        return Invalidate();
+    WidgetCore* root = &widget;
+    while (!root->isCanvas) {
+        const Ref<Widget> parent = root->ParentWidget();
+        if (!parent)
+            return Invalidate();
+        root = parent.Get();
+    }
+    root->layoutStale = true;
+}
+
 void Layout::Ensure() {
     // Asked many times a frame, by every widget that wants to know where it stands.
     static std::vector<Canvas*> canvases;
     const Vec2 screen = Screen::Size();
     WidgetTree::Canvases(canvases);
-    if (!stale && screen == laidOutFor && canvases == laidOut)
+    const bool all = stale || screen != laidOutFor || canvases != laidOut;
+    if (!all && std::ranges::none_of(canvases, [](const Canvas* canvas) { return canvas->layoutStale; }))
         return;
     stale = false;
     laidOutFor = screen;
     laidOut = canvases;
     for (Canvas* canvas : std::vector(laidOut)) {
+        if (!std::exchange(canvas->layoutStale, false) && !all)
+            continue;
         for (const Axis axis : {Axis::X, Axis::Y}) {
             Measure(*canvas, axis);
             Place(*canvas, axis, 0, Along(screen, axis));

@@ -30,7 +30,7 @@ WidgetCore::WidgetCore() {
 }
 
 void WidgetCore::InvalidateLayout() {
-    Layout::Invalidate();
+    Layout::Invalidate(*this);
 }
 
 WidgetCore::Rules& WidgetCore::EditRules() {

@@ -177,6 +177,8 @@ private:
 
     Rules rules;
     float opacity = 1;
+    /// On a canvas: something inside it has changed since it was last laid out.
+    bool layoutStale = false;
 
     // The results of the last layout. `frame` is measured from the parent's centre.
     std::vector<Ref<WidgetCore>> shownChildren;

@@ -6,7 +6,10 @@
 namespace engine {
 
 struct Layout {
+    /// Every canvas is laid out again.
     static void Invalidate();
+    /// The canvas that holds the widget is laid out again, or every canvas when it is in none.
+    static void Invalidate(WidgetCore& widget);
     /// Lays out every canvas, if anything has changed since the last time.
     static void Ensure();
     /// A hidden widget is left out of that. This gives it the frame it would have alone in its parent.

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstring>
 #include <numeric>
 
 namespace duskhold {
@@ -98,16 +100,21 @@ void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
     });
 }
 
-/// The screen less the top bar.
-Rect BelowTopBar(const std::vector<Ref<Widget>>& controls) {
+/// Where the controls on show stand on the screen.
+std::vector<Rect> ControlRects(const std::vector<Ref<Widget>>& controls) {
+    std::vector<Rect> rects;
+    for (const auto& control : controls)
+        if (control && control->IsRunning())
+            rects.push_back(control->ScreenRect());
+    return rects;
+}
+
+/// The screen less the top bar, given where the controls stand.
+Rect BelowTopBar(const std::vector<Rect>& controls) {
     float top = 0;
-    for (const auto& control : controls) {
-        if (!control || !control->IsRunning())
-            continue;
-        const Rect rect = control->ScreenRect();
+    for (const Rect& rect : controls)
         if (rect.y < TopBarReach)
             top = std::max(top, rect.Max().y + TopBarGap);
-    }
     return Rect::Between({0, top}, Screen::Size());
 }
 
@@ -123,8 +130,48 @@ bool Holds(const Rect& frame, const Rect& box) {
 
 } // namespace
 
-// The best spot is the wanted one, or has a side against something.
+namespace {
+
+/// Bit for bit, so that an answer kept is the answer that would be worked out.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// A screen that stands still asks the same questions frame after frame.
+struct Asked {
+    Vec2 wanted;
+    Vec2 size;
+    Rect frame;
+    std::vector<Rect> taken;
+    Vec2 answer;
+
+    bool Is(Vec2 otherWanted, Vec2 otherSize, const Rect& otherFrame, const std::vector<Rect>& otherTaken) const {
+        return Same(wanted, otherWanted) && Same(size, otherSize) && Same(frame, otherFrame) &&
+               taken.size() == otherTaken.size() &&
+               (taken.empty() || std::memcmp(taken.data(), otherTaken.data(), taken.size() * sizeof(Rect)) == 0);
+    }
+};
+
+Vec2 WorkOutFreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken);
+
+} // namespace
+
 Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
+    static std::array<Asked, 16> asked;
+    static std::size_t next = 0;
+    for (const Asked& before : asked)
+        if (before.Is(wanted, size, frame, taken))
+            return before.answer;
+    Asked& kept = asked[std::exchange(next, (next + 1) % asked.size())];
+    kept = {wanted, size, frame, taken, WorkOutFreeSpot(wanted, size, frame, taken)};
+    return kept.answer;
+}
+
+namespace {
+
+// The best spot is the wanted one, or has a side against something.
+Vec2 WorkOutFreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
     const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
     wanted = Confined(wanted, room);
     if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
@@ -136,27 +183,31 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         xs.insert(xs.end(), {other.x - size.x / 2 - 1, other.Max().x + size.x / 2 + 1});
         ys.insert(ys.end(), {other.y - size.y / 2 - 1, other.Max().y + size.y / 2 + 1});
     }
+    // Of spots in one place, only the first counts.
+    const auto distinct = [](const std::vector<float>& line) {
+        std::vector<std::pair<float, int>> places;
+        for (std::size_t index = 0; index < line.size(); ++index)
+            places.emplace_back(line[index], static_cast<int>(index));
+        std::ranges::sort(places);
+        const auto [end, last] = std::ranges::unique(places, {}, &std::pair<float, int>::first);
+        places.erase(end, last);
+        return places;
+    };
     for (float& x : xs)
         x = Confined({x, wanted.y}, room).x;
     for (float& y : ys)
         y = Confined({wanted.x, y}, room).y;
     const auto square = [](float across) { return across * across; };
-    const auto ordered = [](std::size_t count, const auto& key) {
-        std::vector<int> order(count);
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::sort(order, [&](int a, int b) { return std::pair{key(a), a} < std::pair{key(b), b}; });
-        return order;
-    };
     // The rows from the top down, with the top and bottom edges of a box in each: one of the taken covers a run of
     // them wherever it covers a column, found by halving. Away from the wanted row, up or down, the spots of a column
     // come no nearer.
-    const std::vector<int> downwards = ordered(ys.size(), [&](int row) { return ys[row]; });
+    const std::vector<std::pair<float, int>> downwards = distinct(ys);
     std::vector<float> tops, bottoms, heights;
-    for (const int row : downwards) {
-        const Rect box = Rect::Around({wanted.x, ys[row]}, size);
+    for (const auto& [y, row] : downwards) {
+        const Rect box = Rect::Around({wanted.x, y}, size);
         tops.push_back(box.y);
         bottoms.push_back(box.Max().y);
-        heights.push_back(ys[row]);
+        heights.push_back(y);
     }
     const int count = static_cast<int>(downwards.size());
     // The first row at or below the wanted one.
@@ -187,9 +238,17 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         const auto after = std::ranges::upper_bound(runs, rank, {}, &std::pair<int, int>::first);
         return after != runs.begin() && std::prev(after)->second > rank ? &*std::prev(after) : nullptr;
     };
+    // The columns from the nearest across, taken from a heap as they are needed.
+    std::vector<std::pair<float, int>> columns;
+    for (const auto& [x, column] : distinct(xs))
+        columns.emplace_back(square(x - wanted.x), column);
+    std::ranges::make_heap(columns, std::greater<>{});
     std::optional<std::tuple<float, int, int>> best;
-    for (const int column : ordered(xs.size(), [&](int column) { return square(xs[column] - wanted.x); })) {
-        if (best && square(xs[column] - wanted.x) > std::get<0>(*best))
+    while (!columns.empty()) {
+        std::ranges::pop_heap(columns, std::greater<>{});
+        const auto [across, column] = columns.back();
+        columns.pop_back();
+        if (best && across > std::get<0>(*best))
             break;
         coverColumn(xs[column]);
         const auto distance = [&](int rank) { return DistanceSquared({xs[column], heights[rank]}, wanted); };
@@ -214,7 +273,7 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         for (const int side : sides) {
             const int step = side >= split ? 1 : -1;
             for (int rank = side; rank >= 0 && rank < count && distance(rank) == *nearest; rank += step) {
-                const std::tuple spot{*nearest, column, downwards[rank]};
+                const std::tuple spot{*nearest, column, downwards[rank].second};
                 if (!coverOf(rank) && (!best || spot < *best))
                     best = spot;
             }
@@ -222,6 +281,8 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
     }
     return best ? Vec2{xs[std::get<1>(*best)], ys[std::get<2>(*best)]} : wanted;
 }
+
+} // namespace
 
 std::vector<EnemyIndicator::Kind> EnemyIndicator::KindsOf(const std::vector<EnemyData>& enemyDatas) {
     std::vector<Kind> kinds;
@@ -306,10 +367,10 @@ Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<
     if (!instance)
         return wanted;
     std::vector<Rect> taken = others;
-    for (const auto& control : instance->controls)
-        if (control && control->IsRunning())
-            taken.push_back(control->ScreenRect().Grown(TopBarGap));
-    return FreeSpot(wanted, size, BelowTopBar(instance->controls), taken);
+    const std::vector<Rect> controls = ControlRects(instance->controls);
+    for (const Rect& control : controls)
+        taken.push_back(control.Grown(TopBarGap));
+    return FreeSpot(wanted, size, BelowTopBar(controls), taken);
 }
 
 void EnemyIndicatorManager::OnEndOfFrame() {
@@ -319,10 +380,10 @@ void EnemyIndicatorManager::OnEndOfFrame() {
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
     std::vector<Rect> taken;
-    for (const auto& control : controls)
-        if (control && control->IsRunning())
-            taken.push_back(control->ScreenRect().Grown(ArrowRoom / 2));
-    const Rect frame = BelowTopBar(controls).Grown(-ArrowRoom / 2);
+    const std::vector<Rect> shown = ControlRects(controls);
+    for (const Rect& control : shown)
+        taken.push_back(control.Grown(ArrowRoom / 2));
+    const Rect frame = BelowTopBar(shown).Grown(-ArrowRoom / 2);
     AddPlayersBuildings(*camera, taken);
     // The tutorial's arrows lead the way, so the markers make room for them.
     for (const auto& arrow : arrows)
