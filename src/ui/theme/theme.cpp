@@ -124,7 +124,11 @@ float LeastWidth(const TextStyle& style, std::string_view text) {
 Label& SetShrinkingText(Label& label, std::string_view text, float room) {
     // Less than a pixel over is not seen, and a second line costs the height of one.
     constexpr float Unseen = 1;
-    label.Wrap(LeastWidth(label.Style(), text) > room + Unseen);
+    constexpr float MostLines = 2;
+    const bool wraps = LeastWidth(label.Style(), text) > room + Unseen;
+    const TextStyle& style = label.Style();
+    // Any more than two lines, and it shrinks instead.
+    label.Wrap(wraps).MaxHeight(wraps ? std::ceil(MostLines * style.size * style.lineHeight) : 1e9f);
     return label.SetText(text);
 }
 

@@ -53,8 +53,8 @@ engine::Label& Caption(Parent parent, std::string text = {});
 engine::Label& Value(Parent parent, std::string text = {});
 /// How wide `text` is on one line at the least size of `style`.
 float LeastWidth(const engine::TextStyle& style, std::string_view text);
-/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size.
-/// Where room is short in height, this keeps a name that just fits on one line.
+/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size,
+/// and no more: it shrinks until two are enough.
 engine::Label& SetShrinkingText(engine::Label& label, std::string_view text, float room);
 
 // Arrangement. These are as wide as their parent allows, and centre their content.

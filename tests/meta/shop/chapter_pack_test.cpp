@@ -1,10 +1,16 @@
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
+#include "core/text/localization.h"
 #include "driver/game.h"
+#include "driver/layout_check.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "meta/campaign/player_world_map.h"
 #include "meta/shop/shop_fixture.h"
 #include "meta/shop/shop_service.h"
+#include "meta/shop/views/chapter_pack_views.h"
 #include "support/game_test.h"
+#include "ui/windows/ui_loader.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +66,26 @@ TEST_F(ChapterPacks, AMapsFirstPassIsNotedForItsWorld) {
     AppBus().Emit(PlayerWorldMap::PassedMapWithStage, 301005);
     EXPECT_TRUE(module.GetDict(3).empty()) << "a third world is kept nowhere";
     EXPECT_EQ(module.GetDataJson().find("3010"), std::string::npos);
+}
+
+TEST(ChapterPackCards, NameEveryMapWholeOnTheirCardsInEveryLanguage) {
+    Game::BootToHome();
+    auto& page = engine::Scene::Create("page").Add<engine::Canvas>(CanvasOrder::Screens + 1).AddChild("row").AsRow();
+    std::vector<std::string> faults;
+    for (const char* culture : {"en", "de", "es", "fr", "id", "ja", "ko", "ru", "th", "vi", "zh-CN"}) {
+        Localization::SetCulture(culture);
+        for (const PackTemplateConfig& pack : ShopService::ChapterPacks()) {
+            page.RemoveChildren();
+            page.AddChild<ChapterPackView>("card", pack.id);
+            Game::Step();
+            const std::string name = fmt::format("chapter_{}", pack.id);
+            for (const std::string& fault :
+                 test::Layout::Faults({.parts = {name}, .within = {name}, .worldTexts = false}))
+                faults.push_back(fmt::format("{} {}", culture, fault));
+        }
+    }
+    Localization::SetCulture("en");
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace

@@ -19,27 +19,31 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 ArtSize{230, 203};
+/// Inside the card's sides.
+constexpr float Room = 230;
+/// A little narrower than the room, so that a name of two lines leaves the button on the screen.
+constexpr Vec2 ArtSize{196, 173};
 
 } // namespace
 
 void ChapterPackView::OnAttach() {
     Named(fmt::format("chapter_{}", id));
-    AsColumn(0).Width(ArtSize.x + 2 * Theme::Gap::Medium);
+    AsColumn(0).Width(Room + 2 * Theme::Gap::Medium);
     Image& card = Theme::Card(*this);
     card.AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium).Align(Anchor::Top);
     card.AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
     face = card.AddChild<PurchaseTemplate>("face");
+    face->NameRoom(Room);
     face->InitButtons({}, {}, [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
     // The cover stops every press on the pack beneath it.
     auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
     cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();
     hide = cover;
     // Over the picture, so that the pack's name stays readable; the condition wraps within the card.
-    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Top, {0, Theme::Gap::Medium + ArtSize.y / 8});
-    Theme::Icon(notice, Theme::Glyph("lock"), Theme::IconSize::Large);
+    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Top, {0, Theme::Gap::Medium});
+    Theme::Icon(notice, Theme::Glyph("lock"), Theme::IconSize::Medium);
     conditionTxt = Theme::Heading(notice).Named("condition_txt");
-    conditionTxt->Width(ArtSize.x).Wrap();
+    conditionTxt->Width(Room).MaxHeight(ArtSize.y - Theme::IconSize::Medium - Theme::Gap::Small).Wrap();
 }
 
 void ChapterPackView::OnEnable() {
