@@ -380,8 +380,8 @@ void Headless() {
     const test::Bot::Outcome outcome = test::Bot::Play(test::Bot::Style::Playing);
     const double real = MillisecondsSince(start) / 1000;
     // A change meant only to speed the game up shows here that the bot played the same game to the same end.
-    fmt::print(stderr, "headless: {}, frame {}, state {:016x}\n", test::Bot::Row(203004, outcome), engine::Time::Frame(),
-               StateDigest());
+    fmt::print(stderr, "headless: {}, frame {}, state {:016x}\n", test::Bot::Row(203004, outcome),
+               engine::Time::Frame(), StateDigest());
     Row("headless_speedup", outcome.seconds / real);
     Row("peak_rss_mb", StatusMegabytes("VmHWM"));
 }

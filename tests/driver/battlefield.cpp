@@ -8,7 +8,6 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/hud/variable_joystick.h"
 #include "battle/flow/stage/night_and_day_manager.h"
-#include "battle/flow/stage/spawn_points.h"
 #include "battle/story/story_service.h"
 #include "core/scenes/scene_constant.h"
 #include "driver/player.h"
@@ -327,15 +326,6 @@ UnitList EnemiesInView() {
     return seen;
 }
 
-/// Where a player looks for enemies when none is on the screen: the castle, then each place that the markers showed
-/// them coming from by day.
-std::vector<Vec2> Lookouts() {
-    std::vector<Vec2> places{BattleManager::MainBuilding()->Position()};
-    for (const Ref<SpawnPoint>& point : Scene::FindAll<SpawnPoint>())
-        places.push_back(Paths::NearestWalkable(point->Owner().Position()));
-    return places;
-}
-
 bool Defend(float seconds) {
     Player::WaitUntilReady();
     Thumb thumb;
@@ -343,10 +333,9 @@ bool Defend(float seconds) {
     // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
     std::vector<Vec2> detour;
     Vec2 detourEnd;
-    // With no enemy on the screen he rides to where he saw one last, and then round the lookouts in turn.
+    // With no enemy on the screen he rides to where he saw one last, and then back to the castle, which they all make
+    // for. Riding out to the places they come from instead left the castle to a push from another side, unseen.
     std::optional<Vec2> lastSeen;
-    const std::vector<Vec2> lookouts = Lookouts();
-    std::size_t lookout = 0;
     const auto fight = [&] {
         skill.Lift();
         const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), EnemiesInView());
@@ -362,9 +351,7 @@ bool Defend(float seconds) {
             goal = *lastSeen, near = 1;
         } else {
             lastSeen.reset();
-            if (Distance(HeroPosition(), lookouts[lookout % lookouts.size()]) < 2)
-                ++lookout;
-            goal = lookouts[lookout % lookouts.size()], near = 2;
+            goal = BattleManager::MainBuilding()->Position(), near = 2;
         }
         if (foe && Distance(HeroPosition(), goal) < near) {
             detour.clear();
@@ -376,14 +363,10 @@ bool Defend(float seconds) {
         } else if (detour.clear(); thumb.SteerTo(goal, near)) {
             if (foe)
                 skill.Cast();
-            else
-                ++lookout;
         } else if (thumb.IsStuck()) {
             detourEnd = goal;
             detour = ClearWay(HeroPosition(), detourEnd).Spots();
             thumb.Restart();
-            // A lookout that he cannot get to is passed over.
-            lookout += !foe && detour.empty() ? 1 : 0;
         }
         return NightIsOver();
     };

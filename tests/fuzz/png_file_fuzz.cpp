@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!png_image_finish_read(&image, nullptr, general.data(), header->width * 4, nullptr))
         __builtin_trap();
     for (int y = 0; y < header->height; ++y)
-        if (std::memcmp(&quick[static_cast<std::size_t>(y) * stride], &general[static_cast<std::size_t>(y) * header->width],
+        if (std::memcmp(&quick[static_cast<std::size_t>(y) * stride],
+                        &general[static_cast<std::size_t>(y) * header->width],
                         static_cast<std::size_t>(header->width) * 4) != 0)
             __builtin_trap();
     return 0;
