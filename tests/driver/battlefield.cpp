@@ -333,38 +333,30 @@ bool Defend(float seconds) {
     // A clear way round what the path grid lets through and the hero's body does not, and the place it leads to.
     std::vector<Vec2> detour;
     Vec2 detourEnd;
-    // With no enemy on the screen he rides to where he saw one last, and then back to the castle, which they all make
-    // for. Riding out to the places they come from instead left the castle to a push from another side, unseen.
-    std::optional<Vec2> lastSeen;
     const auto fight = [&] {
         skill.Lift();
-        const UnitPtr foe = U::GetClosest(BattleManager::MainBuilding()->Position(), EnemiesInView());
+        // Of the enemies on the screen, the nearest to the castle; with none there, the one a player finds by looking
+        // round the map. Waiting at the castle for the others instead left the nights to run on while one stood off,
+        // and riding round where they come from left the castle to a push from another side.
+        const Vec2 castle = BattleManager::MainBuilding()->Position();
+        const UnitList seen = EnemiesInView();
+        const auto& enemies = BattleManager::EnemyList();
+        const UnitPtr foe =
+            seen.empty() ? U::GetClosest(castle, {enemies.begin(), enemies.end()}) : U::GetClosest(castle, seen);
         const float reach = BattleManager::MainHero()->GetStat(RPGStatType::AttackRange);
-        Vec2 goal;
-        float near = reach * 0.8f;
-        if (foe) {
-            goal = lastSeen.emplace(foe->Position());
-        } else if (BattleManager::EnemyList().empty()) {
+        if (!foe) {
             thumb.Push({});
-            return NightIsOver();
-        } else if (lastSeen && Distance(HeroPosition(), *lastSeen) > 1) {
-            goal = *lastSeen, near = 1;
-        } else {
-            lastSeen.reset();
-            goal = BattleManager::MainBuilding()->Position(), near = 2;
-        }
-        if (foe && Distance(HeroPosition(), goal) < near) {
+        } else if (Distance(HeroPosition(), foe->Position()) < reach * 0.8f) {
             detour.clear();
-            thumb.SteerTo(goal, near);
+            thumb.SteerTo(foe->Position(), reach * 0.8f);
             skill.Cast();
-        } else if (!detour.empty() && Distance(goal, detourEnd) < 3) {
+        } else if (!detour.empty() && Distance(foe->Position(), detourEnd) < 3) {
             if (RideAlong(thumb, detour) || thumb.IsStuck())
                 detour.clear();
-        } else if (detour.clear(); thumb.SteerTo(goal, near)) {
-            if (foe)
-                skill.Cast();
+        } else if (detour.clear(); thumb.SteerTo(foe->Position(), reach * 0.8f)) {
+            skill.Cast();
         } else if (thumb.IsStuck()) {
-            detourEnd = goal;
+            detourEnd = foe->Position();
             detour = ClearWay(HeroPosition(), detourEnd).Spots();
             thumb.Restart();
         }

@@ -20,8 +20,8 @@ void WalkTo(engine::Vec2 point);
 void RideInto(std::string_view name, float seconds);
 
 /// Rides at the enemy nearest to the castle of those on the screen and casts when it can; with none on the screen,
-/// rides to where one was seen last and then back to the castle. It keeps on until the next day has come or the battle
-/// is over, and answers whether that happened in time.
+/// rides at the nearest to the castle of all, as a player who looks round the map finds it. It keeps on until the next
+/// day has come or the battle is over, and answers whether that happened in time.
 bool Defend(float seconds = 300);
 
 /// Brings enemies of these kinds in at night, in a row ahead of the hero. With none, strikes down all that are there.
