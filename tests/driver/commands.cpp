@@ -726,10 +726,6 @@ void Tidy(const Arguments& arguments) {
     Layout::ExpectTidy({.parts = arguments.words});
 }
 
-void TidyWithCaptions(const Arguments& arguments) {
-    Layout::ExpectTidy({.parts = arguments.words, .captions = true});
-}
-
 void HasQuit(const Arguments&) {
     Require(Game::StepUntil(engine::Application::IsQuitting, 5), "the game goes on");
 }
@@ -762,11 +758,9 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"tidy", "[PART]...",
      "no two parts of the interface overlap, none is cut by the screen's edge, no text is drawn under 18 px or runs "
-     "past "
-     "the sides of its box; the named objects count as parts with all that is in them",
+     "past the sides of its box; a text that hangs out of a part, such as a button's caption, is the part's own, and "
+     "the named objects count as parts with all that is in them",
      Tidy},
-    {"tidy-captions", "[PART]...",
-     "as tidy, and the texts that hang out of a part, such as a button's caption, are its own", TidyWithCaptions},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",

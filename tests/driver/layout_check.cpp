@@ -171,12 +171,12 @@ std::vector<std::string> Faults(const Options& options) {
             backdrop = true;
         if (!isPart || rect.width * rect.height >= layerArea || rect.width < 1 || rect.height < 1)
             continue;
-        // What lies inside a part belongs to it; with the captions, a text that hangs out of it is as much of it as
-        // its face.
+        // What lies inside a part belongs to it, and a text that hangs out of it, such as a caption, is as much of it
+        // as its face, so that no other part may cover it.
         if (const auto outer =
                 std::ranges::find_if(parts, [&](const Part& part) { return object.IsWithin(part.widget->Owner()); });
             outer != parts.end()) {
-            if (options.captions && hasText && rect.width >= 1 && rect.height >= 1)
+            if (hasText)
                 outer->rect = Rect::Between(
                     {std::min(outer->rect.x, rect.x), std::min(outer->rect.y, rect.y)},
                     {std::max(outer->rect.Max().x, rect.Max().x), std::max(outer->rect.Max().y, rect.Max().y)});

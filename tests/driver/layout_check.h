@@ -3,9 +3,10 @@
 /// the screen's edge cuts. Any screen that a test or a script has
 /// opened can be looked over, best at 1280 x 720, where design pixels are the screen's own.
 ///
-/// A part is a button or other control, with all that is drawn inside it, or a text that stands alone; a widget as
-/// large as half the screen is a layer, and only what lies in it counts. Parts of one canvas must keep clear of each
-/// other unless they stand in different windows.
+/// A part is a button or other control, with all that is drawn inside it and every text of it that hangs out of it,
+/// such as the caption under a round button, or a text that stands alone; a widget as large as half the screen is a
+/// layer, and only what lies in it counts. Parts of one canvas must keep clear of each other unless they stand in
+/// different windows.
 #pragma once
 
 #include <string>
@@ -22,9 +23,6 @@ struct Options {
     std::vector<std::string> parts;
     /// Only what lies under these objects is looked at; everything when empty. Texts in the world are always looked at.
     std::vector<std::string> within;
-    /// A text that hangs out of its part, such as the caption under a round button, is part of it too, so that no
-    /// other part may cover it. Screens take this on as they make room for their captions.
-    bool captions = false;
     /// Also looks at the texts drawn in the world, such as prices over plots: those whose place is on the screen must
     /// be whole on it, large enough, and clear of every part outside a window.
     bool worldTexts = true;

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(LayoutCheck, ControlsThatMeetAreFaultsAndWhatIsInsideOneIsItsOwn) {
-    AddText(AddButton("go", {100, 100}), "caption", 24);
-    AddText(AddButton("stop", {300, 100}), "caption", 24);
+    AddText(AddButton("go", {100, 100}), "caption", 18);
+    AddText(AddButton("stop", {300, 100}), "caption", 18);
     EXPECT_THAT(Faults(), IsEmpty());
 
     AddButton("pause", {180, 150});
@@ -49,18 +49,20 @@ TEST_F(LayoutCheck, ControlsThatMeetAreFaultsAndWhatIsInsideOneIsItsOwn) {
     EXPECT_THAT(Faults(), IsEmpty());
 }
 
-TEST_F(LayoutCheck, WithTheCaptionsATextHangingOutOfAButtonIsTheButtons) {
+TEST_F(LayoutCheck, ATextHangingOutOfAButtonIsTheButtons) {
     // A caption across the foot of "cards", half of it below, where "research" stands.
-    AddText(AddButton("cards", {100, 100}), "caption", 24).At(Anchor::Bottom, {0, 16});
+    Label& caption = AddText(AddButton("cards", {100, 100}), "caption", 18);
+    caption.At(Anchor::Bottom, {0, 16});
     AddButton("research", {100, 164});
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tidy_page/cards and tidy_page/research overlap by")));
+    // Inside its button's face the caption keeps clear of the neighbour, as the face does.
+    caption.At(Anchor::Bottom);
     EXPECT_THAT(Faults(), IsEmpty());
-    EXPECT_THAT(Layout::Faults({.within = {"tidy_page"}, .captions = true}),
-                ElementsAre(HasSubstr("tidy_page/cards and tidy_page/research overlap by")));
-    // Lower, the caption is cut by the screen's edge as its button would be.
+    // Hanging out again but lower, the caption is cut by the screen's edge as its button would be.
+    caption.At(Anchor::Bottom, {0, 16});
     Game::FindAll("tidy_page/research").at(0)->Get<Button>()->At(Anchor::TopLeft, {100, 400});
     Game::FindAll("tidy_page/cards").at(0)->Get<Button>()->At(Anchor::BottomLeft, {100, -8});
-    EXPECT_THAT(Layout::Faults({.within = {"tidy_page"}, .captions = true}),
-                ElementsAre("tidy_page/cards is cut by the screen's edge"));
+    EXPECT_THAT(Faults(), ElementsAre("tidy_page/cards is cut by the screen's edge"));
 }
 
 TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {

@@ -91,9 +91,11 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
     Widget& about = Theme::Column(top, Theme::Gap::Small).FillX();
     Theme::Heading(about, look.title).AlignLeft();
     Theme::Caption(about, look.description).AlignLeft();
-    Theme::RoundButton(top, "rate_btn", Theme::Glyph("book"), Theme::Tone::Blue, 56)
-        .SetCaption(Text("rates"))
-        .With<RateInfoBtn>(mode, type);
+    // The rates' caption is wider than their button, so the row leaves it room either side and below.
+    constexpr float RatesButton = 56, RatesCaption = 124, Beside = (RatesCaption - RatesButton) / 2;
+    auto& rates = Theme::RoundButton(top, "rate_btn", Theme::Glyph("book"), Theme::Tone::Blue, RatesButton);
+    rates.SetCaption(Text("rates"), RatesCaption).With<RateInfoBtn>(mode, type);
+    rates.Margin({Beside, 0, Beside, rates.Hanging()});
     Widget& stage = card.AddChild("stage").Fill();
     Theme::Rays(stage, 300).SetOpacity(0.35f);
     Image& chest = Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
