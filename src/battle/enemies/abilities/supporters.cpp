@@ -6,22 +6,75 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_service.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 
 namespace duskhold {
 
 using namespace UnitEventName;
 
+namespace {
+
+/// A cast aura: its circle, on while the aura lasts, and the bonus that it gives to all, or to the `favoured` kind.
+struct Aura {
+    engine::Ref<engine::Collider> circle;
+    engine::LayerMask hits = 0;
+    ModifierPtr bonus;
+    int favoured = 0;
+};
+
+std::vector<Aura>& Auras() {
+    static auto& auras = *new std::vector<Aura>;
+    return auras;
+}
+
+bool Holds(const UnitBattleInterface& enemy, const ModifierPtr& bonus) {
+    const RPGStatCollection& stats = enemy.Stats();
+    return !stats.ContainStat(RPGStatType::MoveSpeed) ||
+           std::ranges::count(stats.GetStatModifiers(RPGStatType::MoveSpeed), bonus) > 0;
+}
+
+/// What the collision pass would have told each aura: whoever on its layers, alive, it now overlaps. The bonus is for
+/// good and given once, so an enemy that holds it is passed over, and only the others are measured against the auras.
+void HastenThoseInAuras() {
+    std::vector<Aura>& auras = Auras();
+    std::erase_if(auras, [](const Aura& aura) { return !aura.circle || !aura.circle->IsRunning(); });
+    if (auras.empty())
+        return;
+    for (const CharacterPtr& enemy : BattleManager::EnemyList()) {
+        if (enemy->IsDie() || !enemy->HasObject())
+            continue;
+        const engine::Ref<engine::Collider> body = enemy->GetUnit().Owner().Get<engine::Collider>();
+        if (!body || !body->IsRunning())
+            continue;
+        const engine::LayerMask layer = engine::MaskOf(body->Owner().Layer());
+        for (const Aura& aura : auras)
+            if ((aura.hits & layer) != 0 && (aura.favoured == 0 || enemy->UnitId() == aura.favoured) &&
+                !Holds(*enemy, aura.bonus) && aura.circle->IsTouching(*body))
+                BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, aura.bonus);
+    }
+}
+
+} // namespace
+
 void SpeedAuraAbility::CastAura(float radius, float percentMoveSpeed, int favoured) {
     Cast(1);
     const ModifierPtr bonus = EnemyService::AuraModifier(unit->UnitId(), percentMoveSpeed);
-    const auto hasten = [bonus, favoured](const UnitPtr& other) {
-        if (favoured == 0 || other->UnitId() == favoured)
-            BattleManager::BonusStats(other, RPGStatType::MoveSpeed, bonus);
-    };
-    vfx = BattleExtension::Spawn(templates.effect, Position(), {.OnTriggerAction = hasten, .radius = radius});
-    if (vfx)
+    vfx = BattleExtension::Spawn(templates.effect, Position(), {.radius = radius});
+    if (vfx) {
         vfx->RideOn(Point(UnitView::EffectLeg));
+        if (const engine::Ref<engine::Collider> circle = vfx->Owner().Get<engine::Collider>()) {
+            Auras().push_back({circle, vfx->Hits(), bonus, favoured});
+            circle->Report({}, 0);
+        }
+    }
     BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, bonus);
+}
+
+void SpeedAuraAbility::OnPhysicsStep() {
+    static std::int64_t lastFrame = -1;
+    if (std::exchange(lastFrame, engine::Time::Frame()) != engine::Time::Frame())
+        HastenThoseInAuras();
 }
 
 void SpeedAuraAbility::OnRemoveUnit() {
