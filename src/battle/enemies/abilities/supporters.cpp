@@ -29,10 +29,17 @@ std::vector<Aura>& Auras() {
 }
 
 bool Holds(const UnitBattleInterface& enemy, const ModifierPtr& bonus) {
-    const RPGStatCollection& stats = enemy.Stats();
-    return !stats.ContainStat(RPGStatType::MoveSpeed) ||
-           std::ranges::count(stats.GetStatModifiers(RPGStatType::MoveSpeed), bonus) > 0;
+    const RPGAttribute* speed = enemy.Stats().GetStat(RPGStatType::MoveSpeed);
+    return !speed || std::ranges::count(speed->GetStatModifiers(), bonus) > 0;
 }
+
+/// The auras that give one bonus to the same enemies, so that an enemy is asked once whether it holds the bonus.
+struct Kin {
+    ModifierPtr bonus;
+    int favoured = 0;
+    engine::LayerMask hits = 0;
+    std::vector<const engine::Collider*> circles;
+};
 
 /// What the collision pass would have told each aura: whoever on its layers, alive, it now overlaps. The bonus is for
 /// good and given once, so an enemy that holds it is passed over, and only the others are measured against the auras.
@@ -41,6 +48,16 @@ void HastenThoseInAuras() {
     std::erase_if(auras, [](const Aura& aura) { return !aura.circle || !aura.circle->IsRunning(); });
     if (auras.empty())
         return;
+    static auto& kins = *new std::vector<Kin>;
+    kins.clear();
+    for (const Aura& aura : auras) {
+        auto kin = std::ranges::find_if(kins, [&](const Kin& each) {
+            return each.bonus == aura.bonus && each.favoured == aura.favoured && each.hits == aura.hits;
+        });
+        if (kin == kins.end())
+            kin = kins.insert(kins.end(), {aura.bonus, aura.favoured, aura.hits, {}});
+        kin->circles.push_back(aura.circle.Get());
+    }
     for (const CharacterPtr& enemy : BattleManager::EnemyList()) {
         if (enemy->IsDie() || !enemy->HasObject())
             continue;
@@ -48,10 +65,11 @@ void HastenThoseInAuras() {
         if (!body || !body->IsRunning())
             continue;
         const engine::LayerMask layer = engine::MaskOf(body->Owner().Layer());
-        for (const Aura& aura : auras)
-            if ((aura.hits & layer) != 0 && (aura.favoured == 0 || enemy->UnitId() == aura.favoured) &&
-                !Holds(*enemy, aura.bonus) && aura.circle->IsTouching(*body))
-                BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, aura.bonus);
+        for (const Kin& kin : kins)
+            if ((kin.hits & layer) != 0 && (kin.favoured == 0 || enemy->UnitId() == kin.favoured) &&
+                !Holds(*enemy, kin.bonus) &&
+                std::ranges::any_of(kin.circles, [&](const engine::Collider* circle) { return circle->IsTouching(*body); }))
+                BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, kin.bonus);
     }
 }
 
