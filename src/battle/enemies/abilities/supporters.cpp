@@ -33,12 +33,29 @@ bool Holds(const UnitBattleInterface& enemy, const ModifierPtr& bonus) {
     return !speed || std::ranges::count(speed->GetStatModifiers(), bonus) > 0;
 }
 
-/// The auras that give one bonus to the same enemies, so that an enemy is asked once whether it holds the bonus.
+/// The auras that give one bonus to the same enemies, so that an enemy is asked once whether it holds the bonus. Their
+/// circles are in the order of their left edges, so that an enemy is measured only against those about its place.
 struct Kin {
+    struct Circle {
+        engine::Rect bounds;
+        const engine::Collider* collider;
+    };
     ModifierPtr bonus;
     int favoured = 0;
     engine::LayerMask hits = 0;
-    std::vector<const engine::Collider*> circles;
+    std::vector<Circle> circles;
+    float widest = 0;
+
+    bool Touches(const engine::Collider& body) const {
+        // A hair wider than the shapes, so that the boxes pass over no pair that the exact test would find.
+        const engine::Rect around = body.WorldShape().Bounds().Grown(0.01f);
+        auto circle = std::ranges::lower_bound(circles, around.x - widest, {},
+                                               [](const Circle& each) { return each.bounds.x; });
+        for (; circle != circles.end() && circle->bounds.x <= around.x + around.width; ++circle)
+            if (circle->bounds.Overlaps(around) && circle->collider->IsTouching(body))
+                return true;
+        return false;
+    }
 };
 
 /// What the collision pass would have told each aura: whoever on its layers, alive, it now overlaps. The bonus is for
@@ -56,8 +73,12 @@ void HastenThoseInAuras() {
         });
         if (kin == kins.end())
             kin = kins.insert(kins.end(), {aura.bonus, aura.favoured, aura.hits, {}});
-        kin->circles.push_back(aura.circle.Get());
+        const engine::Rect bounds = aura.circle->WorldShape().Bounds().Grown(0.01f);
+        kin->circles.push_back({bounds, aura.circle.Get()});
+        kin->widest = std::max(kin->widest, bounds.width);
     }
+    for (Kin& kin : kins)
+        std::ranges::sort(kin.circles, {}, [](const Kin::Circle& each) { return each.bounds.x; });
     for (const CharacterPtr& enemy : BattleManager::EnemyList()) {
         if (enemy->IsDie() || !enemy->HasObject())
             continue;
@@ -67,8 +88,7 @@ void HastenThoseInAuras() {
         const engine::LayerMask layer = engine::MaskOf(body->Owner().Layer());
         for (const Kin& kin : kins)
             if ((kin.hits & layer) != 0 && (kin.favoured == 0 || enemy->UnitId() == kin.favoured) &&
-                !Holds(*enemy, kin.bonus) &&
-                std::ranges::any_of(kin.circles, [&](const engine::Collider* circle) { return circle->IsTouching(*body); }))
+                !Holds(*enemy, kin.bonus) && kin.Touches(*body))
                 BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, kin.bonus);
     }
 }
