@@ -364,6 +364,27 @@ TEST_F(Enemies, AurasSpeedUpTheirOwnOnceAndTheDeadDoNotCast) {
     EXPECT_EQ(EnemyService::AuraModifier(19003, 0.9f)->Value(), 0.9f);
 }
 
+// One that was far off as the drum began is sped up in the frame that it walks in, and keeps it when it walks out.
+TEST_F(Enemies, ADrumSpeedsUpWhoeverWalksIntoItLater) {
+    const auto gain = [](const CharacterPtr& enemy) {
+        return enemy->GetStat(RPGStatType::MoveSpeed) / EnemyService::GetCharacterStats(enemy->UnitId(), 1).moveSpeed;
+    };
+    const CharacterPtr drummer = SpawnEnemy(19003, 1, {});
+    const CharacterPtr comer = SpawnEnemy(11001, 1, {40, 0});
+    const CharacterPtr stranger = SpawnEnemy(11001, 1, {-40, 0});
+    Wait(2.5f);
+    EXPECT_FLOAT_EQ(gain(comer), 1);
+
+    ObjectOf(comer).SetPosition(drummer->Position() + Vec2{0.3f, 0});
+    EXPECT_FLOAT_EQ(gain(comer), 1);
+    engine::Frame::Step();
+    EXPECT_FLOAT_EQ(gain(comer), 1.3f);
+    ObjectOf(comer).SetPosition({40, 0});
+    Wait(1);
+    EXPECT_FLOAT_EQ(gain(comer), 1.3f);
+    EXPECT_FLOAT_EQ(gain(stranger), 1);
+}
+
 // Each is struck down just before its cast, which would come while it dies. The drummer is above.
 TEST_F(Enemies, TheDyingCastNothing) {
     Put(Castle, {});

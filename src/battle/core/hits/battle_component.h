@@ -79,6 +79,8 @@ public:
     void SetData(BattleDelivery delivery);
     /// Empty once it is switched off.
     const BattleDelivery& Delivery() const { return delivery; }
+    /// The layers that its template has it strike.
+    engine::LayerMask Hits() const { return hits; }
 
     void SetMechanic(std::unique_ptr<MechanicBase> newMechanic);
     /// Right after the start, in time for this run.

@@ -6,22 +6,113 @@
 #include "battle/core/hits/battle_component.h"
 #include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_service.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 
 namespace duskhold {
 
 using namespace UnitEventName;
 
+namespace {
+
+/// A cast aura: its circle, on while the aura lasts, and the bonus that it gives to all, or to the `favoured` kind.
+struct Aura {
+    engine::Ref<engine::Collider> circle;
+    engine::LayerMask hits = 0;
+    ModifierPtr bonus;
+    int favoured = 0;
+};
+
+std::vector<Aura>& Auras() {
+    static auto& auras = *new std::vector<Aura>;
+    return auras;
+}
+
+bool Holds(const UnitBattleInterface& enemy, const ModifierPtr& bonus) {
+    const RPGAttribute* speed = enemy.Stats().GetStat(RPGStatType::MoveSpeed);
+    return !speed || std::ranges::count(speed->GetStatModifiers(), bonus) > 0;
+}
+
+/// The auras that give one bonus to the same enemies, so that an enemy is asked once whether it holds the bonus. Their
+/// circles are in the order of their left edges, so that an enemy is measured only against those about its place.
+struct Kin {
+    struct Circle {
+        engine::Rect bounds;
+        const engine::Collider* collider;
+    };
+    ModifierPtr bonus;
+    int favoured = 0;
+    engine::LayerMask hits = 0;
+    std::vector<Circle> circles;
+    float widest = 0;
+
+    bool Touches(const engine::Collider& body) const {
+        // A hair wider than the shapes, so that the boxes pass over no pair that the exact test would find.
+        const engine::Rect around = body.WorldShape().Bounds().Grown(0.01f);
+        auto circle = std::ranges::lower_bound(circles, around.x - widest, {},
+                                               [](const Circle& each) { return each.bounds.x; });
+        for (; circle != circles.end() && circle->bounds.x <= around.x + around.width; ++circle)
+            if (circle->bounds.Overlaps(around) && circle->collider->IsTouching(body))
+                return true;
+        return false;
+    }
+};
+
+/// What the collision pass would have told each aura: whoever on its layers, alive, it now overlaps. The bonus is for
+/// good and given once, so an enemy that holds it is passed over, and only the others are measured against the auras.
+void HastenThoseInAuras() {
+    std::vector<Aura>& auras = Auras();
+    std::erase_if(auras, [](const Aura& aura) { return !aura.circle || !aura.circle->IsRunning(); });
+    if (auras.empty())
+        return;
+    static auto& kins = *new std::vector<Kin>;
+    kins.clear();
+    for (const Aura& aura : auras) {
+        auto kin = std::ranges::find_if(kins, [&](const Kin& each) {
+            return each.bonus == aura.bonus && each.favoured == aura.favoured && each.hits == aura.hits;
+        });
+        if (kin == kins.end())
+            kin = kins.insert(kins.end(), {aura.bonus, aura.favoured, aura.hits, {}});
+        const engine::Rect bounds = aura.circle->WorldShape().Bounds().Grown(0.01f);
+        kin->circles.push_back({bounds, aura.circle.Get()});
+        kin->widest = std::max(kin->widest, bounds.width);
+    }
+    for (Kin& kin : kins)
+        std::ranges::sort(kin.circles, {}, [](const Kin::Circle& each) { return each.bounds.x; });
+    for (const CharacterPtr& enemy : BattleManager::EnemyList()) {
+        if (enemy->IsDie() || !enemy->HasObject())
+            continue;
+        const engine::Ref<engine::Collider> body = enemy->GetUnit().Owner().Get<engine::Collider>();
+        if (!body || !body->IsRunning())
+            continue;
+        const engine::LayerMask layer = engine::MaskOf(body->Owner().Layer());
+        for (const Kin& kin : kins)
+            if ((kin.hits & layer) != 0 && (kin.favoured == 0 || enemy->UnitId() == kin.favoured) &&
+                !Holds(*enemy, kin.bonus) && kin.Touches(*body))
+                BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, kin.bonus);
+    }
+}
+
+} // namespace
+
 void SpeedAuraAbility::CastAura(float radius, float percentMoveSpeed, int favoured) {
     Cast(1);
     const ModifierPtr bonus = EnemyService::AuraModifier(unit->UnitId(), percentMoveSpeed);
-    const auto hasten = [bonus, favoured](const UnitPtr& other) {
-        if (favoured == 0 || other->UnitId() == favoured)
-            BattleManager::BonusStats(other, RPGStatType::MoveSpeed, bonus);
-    };
-    vfx = BattleExtension::Spawn(templates.effect, Position(), {.OnTriggerAction = hasten, .radius = radius});
-    if (vfx)
+    vfx = BattleExtension::Spawn(templates.effect, Position(), {.radius = radius});
+    if (vfx) {
         vfx->RideOn(Point(UnitView::EffectLeg));
+        if (const engine::Ref<engine::Collider> circle = vfx->Owner().Get<engine::Collider>()) {
+            Auras().push_back({circle, vfx->Hits(), bonus, favoured});
+            circle->Report({}, 0);
+        }
+    }
     BattleManager::BonusStats(unit, RPGStatType::MoveSpeed, bonus);
+}
+
+void SpeedAuraAbility::OnPhysicsStep() {
+    static std::int64_t lastFrame = -1;
+    if (std::exchange(lastFrame, engine::Time::Frame()) != engine::Time::Frame())
+        HastenThoseInAuras();
 }
 
 void SpeedAuraAbility::OnRemoveUnit() {
