@@ -49,8 +49,8 @@ struct Kin {
     bool Touches(const engine::Collider& body) const {
         // A hair wider than the shapes, so that the boxes pass over no pair that the exact test would find.
         const engine::Rect around = body.WorldShape().Bounds().Grown(0.01f);
-        auto circle = std::ranges::lower_bound(circles, around.x - widest, {},
-                                               [](const Circle& each) { return each.bounds.x; });
+        auto circle =
+            std::ranges::lower_bound(circles, around.x - widest, {}, [](const Circle& each) { return each.bounds.x; });
         for (; circle != circles.end() && circle->bounds.x <= around.x + around.width; ++circle)
             if (circle->bounds.Overlaps(around) && circle->collider->IsTouching(body))
                 return true;

@@ -8,8 +8,8 @@ namespace duskhold {
 
 /// An aura that travels with its caster, and speeds up for good both him and those who walk into it.
 /// The auras do not listen to the crowd each: once a frame, before the collision pass in which each would have heard
-/// who walked in, one look goes over the enemies that lack a bonus and over the auras that give it. A crowd packed round
-/// dozens of drummers would otherwise cost every aura the whole crowd in every frame.
+/// who walked in, one look goes over the enemies that lack a bonus and over the auras that give it. A crowd packed
+/// round dozens of drummers would otherwise cost every aura the whole crowd in every frame.
 class SpeedAuraAbility : public EnemyAbility {
 public:
     using EnemyAbility::EnemyAbility;
