@@ -30,7 +30,10 @@ constexpr float tapPatience = 8;
 constexpr int framesPerPress = 4;
 
 bool IsInterfaceBusy() {
-    return std::ranges::any_of(Scene::FindAll<Canvas>(), [](const auto& canvas) { return canvas->IsBusy(); });
+    // Those in the active part of the scene, whether or not they are switched on.
+    return std::ranges::any_of(Interface::AllCanvases(), [](const Ref<Canvas>& canvas) {
+        return canvas && canvas->Owner().IsActive() && canvas->IsBusy();
+    });
 }
 
 std::optional<Vec2> PointOn(const Object& object, Vec2 where) {

@@ -315,11 +315,13 @@ TEST_F(SharedViews, TimedPartsKeepTheirTimes) {
     EXPECT_EQ(button.Owner().LocalScale().x, 1);
 }
 
-TEST_F(SharedViews, EveryPressRipplesForASecond) {
+TEST_F(SharedViews, EveryPressRipplesUntilItsRingHasFaded) {
     Player::Touch(platform::PointerEvent::Phase::Down, {300, 200});
     Game::Step();
     EXPECT_EQ(Scene::Find("touch_1")->Get<Widget>()->ScreenPosition(), (Vec2{300, 200}));
-    Game::Wait(1.1f);
+    Game::Wait(0.3f);
+    EXPECT_TRUE(Game::IsPresent("touch_1"));
+    Game::Wait(0.1f);
     EXPECT_FALSE(Game::IsPresent("touch_1"));
 }
 

@@ -23,8 +23,13 @@ private:
 namespace Interface {
 
 void Draw(const Painter& painter);
+/// Every canvas there is, on show or not, from back to front; the handles of some that are gone test false.
+const std::vector<Ref<Canvas>>& AllCanvases();
 /// The widgets of which something is on the screen, from back to front, be it behind a cover.
 std::vector<Ref<Widget>> VisibleWidgets();
+/// Where those of these widgets that are on show stand on the screen, in their order: what `ScreenRect` gives for
+/// each, with the layout made ready once for all of them.
+std::vector<Rect> ScreenRectsOfShown(const std::vector<Ref<Widget>>& widgets);
 
 } // namespace Interface
 } // namespace engine

@@ -60,8 +60,8 @@ Affine WidgetCore::ScreenTransform() {
 }
 
 Rect WidgetCore::ScreenRect() {
-    const Affine place = ScreenTransform();
-    return BoundsOf(place, Bounds());
+    Layout::EnsureFor(*this);
+    return WidgetTree::RectOf(*this);
 }
 
 Vec2 WidgetCore::LocalPositionAt(Vec2 screenPoint) {
@@ -123,6 +123,10 @@ Affine WidgetTree::PlaceOf(WidgetCore& widget) {
     widget.screenPlace = place;
     widget.placeKept = now;
     return place;
+}
+
+Rect WidgetTree::RectOf(WidgetCore& widget) {
+    return BoundsOf(PlaceOf(widget), widget.Bounds());
 }
 
 bool WidgetTree::IsPresent(const WidgetCore& widget) {
@@ -197,6 +201,19 @@ std::vector<Ref<Widget>> Interface::VisibleWidgets() {
     for (Canvas* canvas : WidgetTree::Canvases())
         WidgetTree::CollectVisible(*canvas, WidgetTree::PlaceOf(*canvas), Rect::Between({}, Screen::Size()), visible);
     return visible;
+}
+
+const std::vector<Ref<Canvas>>& Interface::AllCanvases() {
+    return WidgetTree::AllCanvases();
+}
+
+std::vector<Rect> Interface::ScreenRectsOfShown(const std::vector<Ref<Widget>>& widgets) {
+    Layout::Ensure();
+    std::vector<Rect> rects;
+    for (const Ref<Widget>& widget : widgets)
+        if (widget && widget->IsRunning())
+            rects.push_back(WidgetTree::RectOf(*widget));
+    return rects;
 }
 
 } // namespace engine

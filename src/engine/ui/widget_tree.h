@@ -52,6 +52,8 @@ struct WidgetTree {
     static Affine Inside(const Affine& outer, const WidgetCore& parent, const WidgetCore& child);
     /// Kept from one question to the next, but for widgets that follow the world or scroll, or lie in one that does.
     static Affine PlaceOf(WidgetCore& widget);
+    /// The upright rectangle around it on the screen, as it was last laid out.
+    static Rect RectOf(WidgetCore& widget);
     /// False for a pinned widget that has lost its world object.
     static bool IsPresent(const WidgetCore& widget);
 

@@ -16,14 +16,15 @@ using namespace engine;
 namespace {
 
 constexpr char TemplatePath[] = "touch_1";
+/// How long a ripple's ring takes to spread and fade, in real time.
+constexpr float RippleSeconds = 0.35f;
 
 class Ripple final : public Widget {
     void OnAttach() override { At(Anchor::TopLeft).Pivot(Anchor::Centre).Size(80); }
     void OnEnable() override { start = Time::Now(TimeBase::Real); }
 
     void Draw(const Painter& painter) override {
-        constexpr float Seconds = 0.35f;
-        const float age = Clamp01(static_cast<float>(Time::Now(TimeBase::Real) - start) / Seconds);
+        const float age = Clamp01(static_cast<float>(Time::Now(TimeBase::Real) - start) / RippleSeconds);
         const float radius = Lerp(8, Bounds().width / 2, Eased(Ease::OutCubic, age));
         if (age < 1)
             painter.StrokeEllipse({}, {radius, radius}, Lerp(7, 1, age), {Theme::Colors::Cream.WithAlpha(1 - age)});
@@ -48,7 +49,9 @@ void TouchHighlight::OnCreate() {
 void TouchHighlight::OnUpdate() {
     if (UILoader::Modals())
         for (const Vec2 point : Input::NewPresses())
-            PoolService::UI::Return(PoolService::Spawn(TemplatePath, {.position = point, .parent = Owner()}), 1);
+            // Gone once its ring has faded: a quick hand's many ripples would otherwise crowd the layer.
+            PoolService::UI::Return(PoolService::Spawn(TemplatePath, {.position = point, .parent = Owner()}),
+                                    RippleSeconds);
 }
 
 } // namespace duskhold

@@ -10,6 +10,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprites.h"
+#include "engine/ui/canvas.h"
 #include "ui/theme/theme.h"
 
 #include <fmt/format.h>
@@ -100,15 +101,6 @@ void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
     });
 }
 
-/// Where the controls on show stand on the screen.
-std::vector<Rect> ControlRects(const std::vector<Ref<Widget>>& controls) {
-    std::vector<Rect> rects;
-    for (const auto& control : controls)
-        if (control && control->IsRunning())
-            rects.push_back(control->ScreenRect());
-    return rects;
-}
-
 /// The screen less the top bar, given where the controls stand.
 Rect BelowTopBar(const std::vector<Rect>& controls) {
     float top = 0;
@@ -154,7 +146,10 @@ struct SpotSearch {
     /// The columns from the nearest across, as a heap of keys of the squared distance and the index in `xs`.
     std::vector<std::uint64_t> columns;
     std::vector<std::uint64_t> keys;
-    /// The runs of rows that the taken cover in one column, from the first row to past the last.
+    /// The run of rows that each of the taken covers in any column it covers, from the first row to past the last, with
+    /// its index in the taken, in the order of their first rows; the taken that cover no row are left out.
+    std::vector<std::tuple<int, int, std::size_t>> covers;
+    /// The runs of rows covered in one column.
     std::vector<std::pair<int, int>> runs;
     /// The places of the columns already searched at the distance across that is being searched.
     std::vector<float> searched;
@@ -169,7 +164,7 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
     if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
         return wanted;
     static SpotSearch search;
-    auto& [xs, ys, rows, tops, bottoms, heights, columns, keys, runs, searched] = search;
+    auto& [xs, ys, rows, tops, bottoms, heights, columns, keys, covers, runs, searched] = search;
     // The columns and rows of the spots, inside the room; the wanted spot's are the first.
     xs.resize(2 * taken.size() + 1);
     ys.resize(xs.size());
@@ -211,25 +206,29 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
     const int count = static_cast<int>(rows.size());
     // The first row at or below the wanted one.
     const int split = static_cast<int>(std::ranges::lower_bound(heights, wanted.y) - heights.begin());
+    // A box in a row overlaps one of the taken, across, wherever it does so in any other: the runs are found once.
+    covers.clear();
+    for (std::size_t index = 0; index < taken.size(); ++index) {
+        const Rect& other = taken[index];
+        const auto first = std::ranges::upper_bound(bottoms, other.y) - bottoms.begin();
+        const auto end = std::ranges::lower_bound(tops, other.y + other.height) - tops.begin();
+        if (first < end)
+            covers.emplace_back(static_cast<int>(first), static_cast<int>(end), index);
+    }
+    std::ranges::sort(covers);
     const auto coverColumn = [&](float x) {
         const Rect box = Rect::Around({x, wanted.y}, size);
         runs.clear();
-        for (const Rect& other : taken)
-            if (other.x < box.x + box.width && box.x < other.x + other.width) {
-                const auto first = std::ranges::upper_bound(bottoms, other.y) - bottoms.begin();
-                const auto end = std::ranges::lower_bound(tops, other.y + other.height) - tops.begin();
-                if (first < end)
-                    runs.emplace_back(static_cast<int>(first), static_cast<int>(end));
-            }
-        std::ranges::sort(runs);
         // Runs that meet or overlap become one.
-        std::size_t kept = 0;
-        for (const auto& run : runs)
-            if (kept > 0 && run.first <= runs[kept - 1].second)
-                runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
-            else
-                runs[kept++] = run;
-        runs.resize(kept);
+        for (const auto& [first, end, index] : covers) {
+            const Rect& other = taken[index];
+            if (other.x < box.x + box.width && box.x < other.x + other.width) {
+                if (!runs.empty() && first <= runs.back().second)
+                    runs.back().second = std::max(runs.back().second, end);
+                else
+                    runs.emplace_back(first, end);
+            }
+        }
     };
     // The run that covers a rank, if any.
     const auto coverOf = [&](int rank) -> const std::pair<int, int>* {
@@ -373,7 +372,7 @@ Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<
     if (!instance)
         return wanted;
     std::vector<Rect> taken = others;
-    const std::vector<Rect> controls = ControlRects(instance->controls);
+    const std::vector<Rect> controls = Interface::ScreenRectsOfShown(instance->controls);
     for (const Rect& control : controls)
         taken.push_back(control.Grown(TopBarGap));
     return FreeSpot(wanted, size, BelowTopBar(controls), taken);
@@ -386,7 +385,7 @@ void EnemyIndicatorManager::OnEndOfFrame() {
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
     std::vector<Rect> taken;
-    const std::vector<Rect> shown = ControlRects(controls);
+    const std::vector<Rect> shown = Interface::ScreenRectsOfShown(controls);
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));
     const Rect frame = BelowTopBar(shown).Grown(-ArrowRoom / 2);
