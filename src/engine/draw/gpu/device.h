@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "platform/large_pages.h"
 
 namespace engine {
 
-/// Premultiplied red, green, blue and alpha, row by row from the top.
+/// Premultiplied red, green, blue and alpha, row by row from the top. A large picture's pixels lie in large pages.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, platform::LargePageAllocator<std::uint32_t>> pixels;
 };
 
 struct Vertex {
