@@ -62,7 +62,7 @@ Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
         if (const std::optional<PngFile::Header> header = PngFile::QuickHeader(*file)) {
             framed = Atlas::Frame(header->width, header->height);
             hasAlpha = header->alpha;
-            read = PngFile::QuickDecode(*file, FirstPixel(framed), framed.pixels.width);
+            read = PngFile::QuickDecode(*file, FirstPixel(framed), framed.pixels.width, framed.pixels.pixels);
         }
         read = read || ReadAnyPng(*file, framed, hasAlpha, problem);
     }
