@@ -238,10 +238,14 @@ struct CollisionWorld {
                 break;
             // A little inside the box, so that the rounding of the bounds cannot hide one that is nearer.
             const float sure = reach * (1 - 1e-3f);
-            if (std::ranges::count_if(found, [&](const Found& each) { return each.toOutline <= sure; }) >= wanted)
+            const auto near = std::ranges::count_if(found, [&](const Found& each) { return each.toOutline <= sure; });
+            if (near >= wanted)
                 break;
+            // As far as the crowd seen so far says that enough of them lie, and at least twice as far.
+            const float spread =
+                std::sqrt(static_cast<float>(wanted) / static_cast<float>(std::max<std::ptrdiff_t>(near, 1)));
             read = box;
-            reach = std::min(radius, reach * 2);
+            reach = std::min(radius, reach * std::max(2.f, 1.25f * spread));
         }
         const auto kept = found.begin() + std::min<std::ptrdiff_t>(wanted, std::ssize(found));
         if (kept != found.end())
