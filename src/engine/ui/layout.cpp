@@ -1,5 +1,6 @@
 // Widths are settled first and heights after them, because a wrapped text's height follows its width. Each axis is
 // measured from the leaves up and arranged from the root down.
+#include <bit>
 #include <numeric>
 
 #include "engine/draw/screen.h"
@@ -32,10 +33,25 @@ void Layout::Invalidate(WidgetCore& widget) {
     root->layoutStale = true;
 }
 
+bool Layout::UpToDate(Vec2 screen) {
+    if (stale || screen != laidOutFor)
+        return false;
+    std::size_t next = 0;
+    for (const Ref<Canvas>& canvas : WidgetTree::AllCanvases())
+        if (canvas && canvas->IsRunning()) {
+            if (next == laidOut.size() || laidOut[next] != canvas.Get() || canvas->layoutStale)
+                return false;
+            ++next;
+        }
+    return next == laidOut.size();
+}
+
 void Layout::Ensure() {
     // Asked many times a frame, by every widget that wants to know where it stands.
-    static std::vector<Canvas*> canvases;
     const Vec2 screen = Screen::Size();
+    if (UpToDate(screen))
+        return;
+    static std::vector<Canvas*> canvases;
     WidgetTree::Canvases(canvases);
     const bool all = stale || screen != laidOutFor || canvases != laidOut;
     if (!all && std::ranges::none_of(canvases, [](const Canvas* canvas) { return canvas->layoutStale; }))
@@ -157,8 +173,14 @@ WidgetCore::Extent Layout::MeasureChildren(WidgetCore& widget, Axis axis) {
 }
 
 void Layout::Place(WidgetCore& child, Axis axis, float start, float length) {
-    (axis == Axis::X ? child.frame.x : child.frame.y) = start;
-    (axis == Axis::X ? child.frame.width : child.frame.height) = length;
+    float& at = axis == Axis::X ? child.frame.x : child.frame.y;
+    float& along = axis == Axis::X ? child.frame.width : child.frame.height;
+    // Bit for bit: a layout that comes out as the last one leaves the places on the screen as they were.
+    if (std::bit_cast<std::uint32_t>(at) != std::bit_cast<std::uint32_t>(start) ||
+        std::bit_cast<std::uint32_t>(along) != std::bit_cast<std::uint32_t>(length))
+        NoteChange();
+    at = start;
+    along = length;
     Arrange(child, axis);
 }
 

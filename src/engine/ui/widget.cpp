@@ -9,12 +9,6 @@
 namespace engine {
 namespace {
 
-/// From back to front.
-std::vector<Ref<Canvas>>& AllCanvases() {
-    static auto& canvases = *new std::vector<Ref<Canvas>>;
-    return canvases;
-}
-
 Affine LocalPlace(const Object& object, Vec2 centre) {
     return Affine::From(centre + object.LocalPosition(), object.LocalRotation(), object.LocalScale());
 }
@@ -27,6 +21,11 @@ bool HasArea(const Affine& place) {
 
 WidgetCore::WidgetCore() {
     InvalidateLayout();
+    Layout::NoteChange();
+}
+
+WidgetCore::~WidgetCore() {
+    Layout::NoteChange();
 }
 
 void WidgetCore::InvalidateLayout() {
@@ -78,6 +77,11 @@ Rect BoundsOf(const Affine& place, Rect local) {
                         {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
 }
 
+std::vector<Ref<Canvas>>& WidgetTree::AllCanvases() {
+    static auto& canvases = *new std::vector<Ref<Canvas>>;
+    return canvases;
+}
+
 std::vector<Canvas*> WidgetTree::Canvases() {
     std::vector<Canvas*> shown;
     Canvases(shown);
@@ -100,9 +104,25 @@ Affine WidgetTree::Inside(const Affine& outer, const WidgetCore& parent, const W
     return outer * LocalPlace(child.Owner(), centre);
 }
 
-Affine WidgetTree::PlaceOf(const WidgetCore& widget) {
+Affine WidgetTree::PlaceOf(WidgetCore& widget) {
+    const std::uint64_t now = Layout::Changes();
+    if (widget.placeKept == now)
+        return widget.screenPlace;
     const Ref<Widget> parent = widget.ParentWidget();
-    return parent ? Inside(PlaceOf(*parent), *parent, widget) : LocalPlace(widget.Owner(), widget.frame.Centre());
+    const Affine place =
+        parent ? Inside(PlaceOf(*parent), *parent, widget) : LocalPlace(widget.Owner(), widget.frame.Centre());
+    // A pinned widget follows its world object and the camera, and the children of a scrolling one follow its scroll,
+    // without a word to the widget: their places, and those of all below them, are worked out afresh each time.
+    if (widget.pin || (parent && (parent->placeKept != now || Along(parent->rules.scrolls, Axis::X) != 0 ||
+                                  Along(parent->rules.scrolls, Axis::Y) != 0)))
+        return place;
+    if (!std::exchange(widget.watchesPlace, true))
+        widget.Owner().Watch({static_cast<PlaceWatcher*>(&widget), widget.GetLife()});
+    // The object is told of the next move above it only once its own place has been read since the last one.
+    widget.Owner().WorldTransform();
+    widget.screenPlace = place;
+    widget.placeKept = now;
+    return place;
 }
 
 bool WidgetTree::IsPresent(const WidgetCore& widget) {
@@ -159,7 +179,7 @@ void WidgetTree::CollectVisible(WidgetCore& widget, const Affine& place, Rect cl
 
 Canvas::Canvas(int order) : order(order) {
     isCanvas = true;
-    std::vector<Ref<Canvas>>& all = AllCanvases();
+    std::vector<Ref<Canvas>>& all = WidgetTree::AllCanvases();
     std::erase_if(all, [](const Ref<Canvas>& canvas) { return !canvas; });
     all.emplace(std::ranges::find_if(all, [&](const Ref<Canvas>& other) { return other->order > order; }), this);
     Renderer::SetInterfacePass(Interface::Draw);

@@ -56,7 +56,7 @@ struct Pointer {
 };
 
 /// What a widget is, less the chaining setters.
-class WidgetCore : public Component {
+class WidgetCore : public Component, private PlaceWatcher {
 public:
     /// As a length: that of the content.
     static constexpr float Fit = -1;
@@ -129,6 +129,7 @@ protected:
     };
 
     WidgetCore();
+    ~WidgetCore() override;
 
     const Rules& GetRules() const { return rules; }
     Rules& EditRules();
@@ -164,7 +165,8 @@ protected:
     bool ignoresPresses = false;
     bool clips = false;
     float clipInset = 0;
-    /// Moves the children, as scrolling does.
+    /// Moves the children, as scrolling does. Only a widget whose rules say that it scrolls may move them: the screen
+    /// places of the children of any other are kept until a layout or a move changes them.
     Vec2 contentShift;
     std::optional<Pin> pin;
 
@@ -174,6 +176,7 @@ private:
     friend struct WidgetTree;
 
     void OnChildrenChanged() final { InvalidateLayout(); }
+    void OnPlaceChanged() final { placeKept = 0; }
 
     Rules rules;
     float opacity = 1;
@@ -186,6 +189,12 @@ private:
     Vec2 least;
     Vec2 contentSize;
     Rect frame;
+
+    /// Where it lay on the screen when last asked, good while `placeKept` is the layout's count of changes and neither
+    /// its object nor one above it has moved since; 0 when it is not kept.
+    Affine screenPlace;
+    std::uint64_t placeKept = 0;
+    bool watchesPlace = false;
 };
 
 /// Gives a widget class the setters, each answering that class so that they chain.

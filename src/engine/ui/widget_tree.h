@@ -14,8 +14,15 @@ struct Layout {
     static void Ensure();
     /// A hidden widget is left out of that. This gives it the frame it would have alone in its parent.
     static void EnsureFor(WidgetCore& widget);
+    /// Counts the changes to the widgets' frames, and to which widget lies in which: a screen place worked out at one
+    /// count holds until the next, unless an object moves. Never 0.
+    static std::uint64_t Changes() { return changes; }
+    /// A widget came or went, and those below it may now lie in another.
+    static void NoteChange() { ++changes; }
 
 private:
+    /// Whether the canvases on show, the screen's size and every canvas are as they were laid out.
+    static bool UpToDate(Vec2 screen);
     static void Measure(WidgetCore& widget, Axis axis);
     static WidgetCore::Extent MeasureChildren(WidgetCore& widget, Axis axis);
     static void Arrange(WidgetCore& widget, Axis axis);
@@ -31,15 +38,20 @@ private:
     static float CellWidth(const WidgetCore& grid);
     static int ColumnsOf(const WidgetCore& grid);
     static std::vector<float> RowHeights(const WidgetCore& grid);
+
+    static inline std::uint64_t changes = 1;
 };
 
 struct WidgetTree {
+    /// Every canvas, from back to front, also those not on show, and the handles of some that are gone.
+    static std::vector<Ref<Canvas>>& AllCanvases();
     /// The canvases on show, from back to front.
     static std::vector<Canvas*> Canvases();
     static void Canvases(std::vector<Canvas*>& shown);
     /// Where `child` lies on the screen, given where its parent does.
     static Affine Inside(const Affine& outer, const WidgetCore& parent, const WidgetCore& child);
-    static Affine PlaceOf(const WidgetCore& widget);
+    /// Kept from one question to the next, but for widgets that follow the world or scroll, or lie in one that does.
+    static Affine PlaceOf(WidgetCore& widget);
     /// False for a pinned widget that has lost its world object.
     static bool IsPresent(const WidgetCore& widget);
 

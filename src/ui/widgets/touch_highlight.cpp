@@ -39,7 +39,9 @@ void TouchHighlight::RegisterTemplate() {
 }
 
 void TouchHighlight::OnCreate() {
+    // The ripples only mark the presses: a press looks for what it reaches behind them, and never among them.
     layer = Owner().Add<Canvas>(CanvasOrder::Notices + 1);
+    layer->IgnorePresses();
     AppBus().Listen(SceneLoadAsync::LoadSceneStart, this, [this] { layer->RemoveChildren(); });
 }
 

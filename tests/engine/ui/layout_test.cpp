@@ -127,6 +127,36 @@ TEST_F(WidgetLayout, TheObjectsOwnPlaceAppliesAboutTheCentreAndCostsNoLayout) {
     EXPECT_EQ(hidden.ScreenRect(), Rect::Around({300, 300}, {150, 150}));
 }
 
+// A widget's place on the screen is kept from one question to the next, so each thing that moves it must be seen.
+TEST_F(WidgetLayout, AKeptScreenPlaceFollowsWhateverMovesIt) {
+    Widget& outer = canvas.AddChild("outer").At(Anchor::TopLeft).Size(400);
+    Widget& inner = outer.AddChild("inner").At(Anchor::TopLeft).Size(200);
+    Widget& leaf = inner.AddChild("leaf").At(Anchor::TopLeft).Size(50);
+    EXPECT_EQ(leaf.ScreenRect(), (Rect{0, 0, 50, 50}));
+    for (const float x : {10.f, 30.f}) {
+        outer.Owner().SetLocalPosition({x, 20});
+        EXPECT_EQ(leaf.ScreenRect(), (Rect{x, 20, 50, 50})) << "an ancestor's own place";
+    }
+    inner.At(Anchor::TopRight);
+    EXPECT_EQ(leaf.ScreenRect(), (Rect{230, 20, 50, 50})) << "a layout";
+    Widget& corner = canvas.AddChild("corner").At(Anchor::BottomLeft).Size(100);
+    leaf.Owner().SetParent(corner.Owner(), Keep::LocalPlace);
+    EXPECT_EQ(leaf.ScreenRect(), (Rect{0, 620, 50, 50})) << "another parent";
+
+    ScrollView& list = canvas.AddChild<ScrollView>("list").At(Anchor::TopRight).Size(100);
+    Widget& row = list.AddChild("row").Size(100, 300);
+    const Rect unscrolled = row.ScreenRect();
+    list.SetOffset({0, 50});
+    EXPECT_EQ(row.ScreenRect().y, unscrolled.y - 50) << "a scroll";
+
+    Scene::Create("camera").Add<Camera>();
+    Object& tower = Scene::Create("tower");
+    Widget& sign = canvas.AddChild("sign").PinTo(tower).Size(40);
+    EXPECT_EQ(sign.ScreenPosition(), Middle);
+    tower.SetPosition({2, 0});
+    EXPECT_EQ(sign.ScreenPosition(), (Middle + Vec2{80, 0})) << "the world object of a pin";
+}
+
 TEST_F(WidgetLayout, APinnedWidgetFollowsItsObjectAndGoesWithIt) {
     Scene::Create("camera").Add<Camera>();
     Object& tower = Scene::Create("tower");
