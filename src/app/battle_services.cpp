@@ -17,6 +17,7 @@
 #include "battle/story/story_service.h"
 #include "battle/story/story_templates.h"
 #include "core/sources/source.h"
+#include "engine/scene/scene.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/research/research_in_game_service.h"
 #include "meta/campaign/world_map_service.h"
@@ -27,14 +28,18 @@
 namespace duskhold {
 
 void ConnectBattleServices() {
-    RegisterEffectTemplates();
-    RegisterHitTemplates();
-    RegisterBuildingTemplates();
-    RegisterTroopTemplates();
-    RegisterEnemyTemplates();
-    RegisterPerkTemplates();
-    StoryTemplates::RegisterStoryTemplates();
-    RegisterStoryLogicTemplates();
+    // Read from the battle's tables and folders, which the splash has no need of: after its first picture, or as soon
+    // as a template is asked for.
+    engine::Templates::RegisterLater([] {
+        RegisterEffectTemplates();
+        RegisterHitTemplates();
+        RegisterBuildingTemplates();
+        RegisterTroopTemplates();
+        RegisterEnemyTemplates();
+        RegisterPerkTemplates();
+        StoryTemplates::RegisterStoryTemplates();
+        RegisterStoryLogicTemplates();
+    });
 
     BattleWiring wiring;
     wiring.prepare = {IncomeService::Reset};

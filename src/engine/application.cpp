@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/renderer.h"
 #include "engine/frame.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "platform/clock.h"
@@ -70,6 +71,9 @@ void Run() {
     FramePacer pacer;
     // Nothing sounds before the first picture, which opening the device would only hold up.
     bool deviceOpened = false;
+    // Nor are the templates kept for later registered before the first scene has been drawn. A data error in them
+    // still ends the game at its start.
+    bool drawnAfterFrame = false;
     for (auto last = Steady::now(); !quitting;) {
         const auto now = Steady::now();
         const int frames = pacer.FramesAfter(Seconds(now - std::exchange(last, now)).count());
@@ -86,6 +90,8 @@ void Run() {
             Renderer::Present();
         if (!std::exchange(deviceOpened, true) && !Audio::Open())
             Log::Info("There is no sound device, so the game is silent");
+        if (frames > 0 && !std::exchange(drawnAfterFrame, true))
+            Templates::RegisterWaiting();
         std::this_thread::sleep_until(now + ShortestTurn());
     }
 }

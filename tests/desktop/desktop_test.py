@@ -58,6 +58,15 @@ class Desktop(unittest.TestCase):
         (self.data / "settings.json").write_text('{"fullScreen": "yes"}')
         self.assert_refuses("settings.json.*fullScreen")
 
+    def test_a_battle_table_that_cannot_be_read_stops_the_game_at_its_start(self):
+        # The battle's tables are read once the first picture is shown, and still before anything is played.
+        self.start_display()
+        (self.folder / "installed/share/duskhold/GamePlay/Hits/enemies.json").write_text('{"enemy_hit": ')
+        result = subprocess.run(self.game, env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        # By then the sound device may have had its say.
+        self.assertRegex(result.stderr, r"(\A|\n)duskhold: GamePlay/Hits/enemies\.json: .*\n\Z")
+
     def test_a_key_and_a_click_quit_the_game(self):
         script = Path(__file__).resolve().with_name("quit_question.play")
         report = self.output_of(BUILD / "duskhold_playtest", script, "--data-dir", self.data)

@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,58 @@ TEST(Queries, AnswerTheNearestFirstAsThingsStandNow) {
     EXPECT_EQ(NamesOf(Physics::OverlapPoint({30.1f, 0})), Lines{"far"});
     far.SetEnabled(false);
     EXPECT_EQ(NamesOf(Physics::OverlapPoint({30.1f, 0})), Lines{});
+}
+
+// A query for the nearest few looks close by first and then wider: whatever the crowd, it must answer as a look at
+// every collider would, including those that have moved inside their place in the tree or far out of it.
+TEST(Queries, AnswerTheNearestFewOfACrowdAsALookAtAllWould) {
+    Generator random(11);
+    const auto anywhere = [&](float across) { return Vec2{random.Range(0.f, across), random.Range(0.f, across)}; };
+    std::vector<Collider*> all;
+    for (int i = 0; i < 400; ++i) {
+        // A dense crowd in one corner, scattered ones and large buildings over the rest.
+        const bool inCrowd = i < 250;
+        const Shape shape = i % 7 == 0   ? Shape::Diamond(random.Range(0.5f, 3.f))
+                            : i % 5 == 0 ? Shape::Box({random.Range(0.3f, 2.f), random.Range(0.3f, 2.f)})
+                                         : Shape::Circle(random.Range(0.1f, 0.5f));
+        all.push_back(
+            &Put("c" + std::to_string(i), inCrowd ? anywhere(8) : anywhere(60), shape, i % 3 == 0 ? 9 : Targets));
+    }
+    const auto lookAtAll = [&](Vec2 centre, float radius, LayerMask layers, int limit) {
+        std::vector<std::tuple<float, float, std::string>> within;
+        for (const Collider* collider : all) {
+            const Shape& shape = collider->WorldShape();
+            if (collider->IsRunning() && (layers & MaskOf(collider->Owner().Layer())) &&
+                std::max(shape.DistanceTo(centre), 0.f) <= radius)
+                within.emplace_back(std::max(shape.DistanceTo(centre), 0.f), DistanceSquared(shape.Centre(), centre),
+                                    collider->Owner().GetName());
+        }
+        std::ranges::sort(within);
+        Lines names;
+        for (const auto& [outline, toCentre, name] : within | std::views::take(limit))
+            names.push_back(name);
+        return names;
+    };
+    for (int round = 0; round < 300; ++round) {
+        for (int moves = 0; moves < 20; ++moves) {
+            Collider& collider = *all[random.Range(0, std::ssize(all))];
+            Object& object = collider.Owner();
+            if (const int roll = random.Range(0, 10); roll < 6)
+                object.SetPosition(object.Position() + Vec2{random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f)});
+            else if (roll < 8)
+                object.SetPosition(anywhere(60));
+            else
+                collider.SetEnabled(!collider.IsRunning());
+        }
+        const Vec2 centre = round % 2 == 0 ? anywhere(8) : anywhere(60);
+        const float radius = random.Range(0.f, 50.f);
+        const LayerMask layers = round % 4 == 0 ? MaskOf(Targets, 9) : MaskOf(Targets);
+        for (const int limit : {0, 1, 3, 10, 30, 1000}) {
+            ASSERT_EQ(NamesOf(Physics::OverlapCircle(centre, radius, layers, limit)),
+                      lookAtAll(centre, radius, layers, limit))
+                << "round " << round << ", limit " << limit;
+        }
+    }
 }
 
 TEST_F(Triggers, ReportEachEntryOnceAndAgainAfterASwitch) {

@@ -164,6 +164,36 @@ TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
     EXPECT_EQ(Scene::ActiveName(), "Next");
 }
 
+TEST(Scene, TemplatesKeptForLaterAreThereWhenFirstAskedForAndNeverReplaceANewerOne) {
+    std::vector<std::string> ran;
+    Templates::RegisterLater([&] {
+        ran.push_back("units");
+        Templates::Register("unit/archer", [](Object& root) { root.SetName("archer"); });
+        Templates::Register("unit/knight", [](Object& root) { root.SetName("old knight"); });
+    });
+    Templates::RegisterLater([&] {
+        ran.push_back("broken");
+        throw std::runtime_error("a table that cannot be read");
+    });
+    Templates::RegisterLater([&] { ran.push_back("effects"); });
+    // Registered while the others wait, so it is the newer.
+    Templates::Register("unit/knight", [](Object& root) { root.SetName("new knight"); });
+    EXPECT_TRUE(ran.empty());
+
+    // A registrar that throws ends that asking, and is not run again; the next asking runs the rest.
+    EXPECT_THROW(Templates::Exists("unit/archer"), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<std::string>{"units", "broken"}));
+    ASSERT_TRUE(Templates::Exists("unit/archer"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"units", "broken", "effects"}));
+    EXPECT_EQ(Templates::Instantiate("unit/knight")->GetName(), "new knight");
+
+    // After the wait, a registration replaces as any other does.
+    Templates::Register("unit/knight", [](Object& root) { root.SetName("last knight"); });
+    Templates::RegisterWaiting();
+    EXPECT_EQ(Templates::Instantiate("unit/knight")->GetName(), "last knight");
+    EXPECT_EQ(ran.size(), 3u);
+}
+
 TEST(Routine, EachClockHasItsWait) {
     const auto framesOf = [](Wait wait) {
         const Routine routine = RunInApp([](Wait what) -> Task<> { co_await what; }(std::move(wait)));

@@ -35,12 +35,26 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 }
 
 std::optional<std::string> ReadText(std::string_view path, std::string_view extension) {
-    std::ifstream file(FileOf(path, extension), std::ios::binary);
+    std::ifstream file(FileOf(path, extension), std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    // Read in one go at the size the file has, rather than grown and copied again and again, which for a large
+    // picture costs more than the reading.
+    const std::streamoff size = file.tellg();
+    file.seekg(0);
+    std::string text;
+    if (size > 0 && file) {
+        text.resize(static_cast<std::size_t>(size));
+        file.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    // What a file that grew meanwhile has past that size.
+    if (file && file.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        text += std::move(rest).str();
+    }
+    return text;
 }
 
 std::optional<Json> ReadJson(std::string_view path) {

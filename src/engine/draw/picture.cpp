@@ -6,6 +6,8 @@
 #include "engine/draw/picture_index.h"
 #include "engine/draw/png_file.h"
 
+#include <algorithm>
+
 #include <png.h>
 
 namespace engine {
@@ -62,13 +64,15 @@ Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
         if (const std::optional<PngFile::Header> header = PngFile::QuickHeader(*file)) {
             framed = Atlas::Frame(header->width, header->height);
             hasAlpha = header->alpha;
-            read = PngFile::QuickDecode(*file, FirstPixel(framed), framed.pixels.width);
+            read = PngFile::QuickDecode(*file, FirstPixel(framed), framed.pixels.width, framed.pixels.pixels);
         }
         read = read || ReadAnyPng(*file, framed, hasAlpha, problem);
     }
     if (!read) {
         Log::Fault(fmt::format("Cannot read the picture {}: {}", path, problem));
-        return Atlas::Frame(1, 1);
+        Atlas::Framed clear = Atlas::Frame(1, 1);
+        std::ranges::fill(clear.pixels.pixels, 0u);
+        return clear;
     }
     // A file without alpha, such as a backdrop, is opaque all over and needs neither the box nor premultiplying.
     if (!hasAlpha) {

@@ -124,7 +124,7 @@ std::optional<Header> QuickHeader(std::string_view file) {
     return std::nullopt;
 }
 
-bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride) {
+bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride, std::span<std::uint32_t> room) {
     if (!file.starts_with(signature))
         return false;
     Chunks chunks(file, true);
@@ -158,32 +158,53 @@ bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride) {
     const auto width = static_cast<std::size_t>(header->width);
     const std::size_t length = width * channels;
     const std::size_t size = (length + 1) * static_cast<std::size_t>(header->height);
-    // A spare byte lets the last pixel of RGB be read four bytes at a time, as all the others are.
-    const std::unique_ptr<unsigned char[]> raw(new unsigned char[size + 1]);
+    const auto rowBytes = static_cast<std::size_t>(stride) * 4;
+    // Decompressed where the rows go, each row lands past its own bytes: they are then laid in place from the last
+    // up, over the bytes of the rows already laid. Otherwise a buffer of its own holds them. A spare byte lets the
+    // last pixel of RGB be read four bytes at a time, as all the others are.
+    const auto lead = static_cast<std::size_t>(rows - room.data()) * 4;
+    const bool inRoom = rows >= room.data() && lead >= length + 1 && rowBytes >= length + 1 &&
+                        lead + rowBytes * (header->height - 1) + width * 4 <= room.size_bytes() &&
+                        size + 1 <= room.size_bytes();
+    std::unique_ptr<unsigned char[]> own;
+    unsigned char* raw = reinterpret_cast<unsigned char*>(room.data());
+    if (!inRoom) {
+        own.reset(new unsigned char[size + 1]);
+        raw = own.get();
+    }
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
     // Without a place for the length it comes to, the data must fill the rows exactly; the Adler-32 is checked.
-    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), raw.get(),
-                                                    size, nullptr) != LIBDEFLATE_SUCCESS)
+    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), raw, size,
+                                                    nullptr) != LIBDEFLATE_SUCCESS)
         return false;
 
-    const unsigned char* above = nullptr;
-    for (int y = 0; y < header->height; ++y) {
-        unsigned char* row = &raw[static_cast<std::size_t>(y) * (length + 1)];
-        if (!Unfilter(row[0], row + 1, above, length, channels))
-            return false;
-        above = row + 1;
+    const auto rowAt = [&](int y) { return &raw[static_cast<std::size_t>(y) * (length + 1)]; };
+    const auto lay = [&](int y) {
+        const unsigned char* in = rowAt(y) + 1;
         std::uint32_t* out = rows + static_cast<std::ptrdiff_t>(y) * stride;
         if (header->alpha) {
-            std::memcpy(out, above, length);
-            continue;
+            std::memmove(out, in, length);
+            return;
         }
-        const unsigned char* in = above;
         for (std::size_t x = 0; x < width; ++x, in += 3) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, in, 4);
             out[x] = pixel | 0xff000000u;
         }
+    };
+    const unsigned char* above = nullptr;
+    for (int y = 0; y < header->height; ++y) {
+        unsigned char* row = rowAt(y);
+        if (!Unfilter(row[0], row + 1, above, length, channels))
+            return false;
+        above = row + 1;
+        // In a buffer of its own, a row is laid while it is fresh in the cache.
+        if (!inRoom)
+            lay(y);
     }
+    if (inRoom)
+        for (int y = header->height - 1; y >= 0; --y)
+            lay(y);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace engine::PngFile {
@@ -21,6 +22,10 @@ std::optional<Header> QuickHeader(std::string_view file);
 
 /// Into rows of `stride` pixels, red in the lowest byte and alpha in the highest, as read; alpha is not multiplied
 /// in. False, with the rows written in part, when the file is damaged or not of that kind.
-bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride);
+///
+/// `room`, where given, holds the rows with a margin around them, as the atlas frames a picture: the file is then
+/// decompressed into the room itself, which spares a buffer as large as the picture, and everything in the room
+/// outside the rows is left changed.
+bool QuickDecode(std::string_view file, std::uint32_t* rows, int stride, std::span<std::uint32_t> room = {});
 
 } // namespace engine::PngFile

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <bit>
+#include <optional>
 #include <tuple>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -30,6 +31,19 @@ struct Found {
         return std::tie(toOutline, toCentre, serial) < std::tie(other.toOutline, other.toCentre, other.serial);
     }
 };
+
+/// Turns a tree's callback into a call of `visit` for each proxy that it finds.
+template <class Visit>
+struct Visitor {
+    Visit& visit;
+    bool QueryCallback(int proxy) {
+        visit(proxy);
+        return true;
+    }
+};
+
+/// Of a query's reach: where a query for the nearest few starts to look.
+constexpr float FirstReach = 0.125f;
 
 } // namespace
 
@@ -194,6 +208,56 @@ struct CollisionWorld {
                 collider.serial};
     }
 
+    /// The colliders on `mask` that the circle touches, the nearest first and at most `limit`. With a limit it looks
+    /// within a small circle first and widens it until that holds enough of them, so that a query in a crowd measures
+    /// the few about its centre and not all within its reach. Each wider look passes over what the narrower one read.
+    std::vector<Collider*> Nearest(Vec2 centre, float radius, LayerMask mask, int limit) {
+        static auto& found = *new std::vector<Found>;
+        found.clear();
+        mask &= usedLayers;
+        for (LayerMask each = mask; each != 0; each &= each - 1)
+            Refresh(layers[std::countr_zero(each)]);
+        const int wanted = std::max(limit, 0);
+        float reach = wanted < std::numeric_limits<int>::max() ? std::min(radius, radius * FirstReach) : radius;
+        std::optional<b2AABB> read;
+        for (;;) {
+            const b2AABB box = ToBox(Shape::Circle(reach, centre).Bounds());
+            for (LayerMask each = mask; each != 0; each &= each - 1) {
+                const Layer& layer = layers[std::countr_zero(each)];
+                const auto visit = [&](int proxy) {
+                    if (read && b2TestOverlap(layer.tree.GetFatAABB(proxy), *read))
+                        return;
+                    Collider& collider = *static_cast<Collider*>(layer.tree.GetUserData(proxy));
+                    if (const Found measured = Measure(collider, centre); measured.toOutline <= radius)
+                        found.push_back(measured);
+                };
+                Visitor visitor{visit};
+                layer.tree.Query(&visitor, box);
+            }
+            if (reach >= radius)
+                break;
+            // A little inside the box, so that the rounding of the bounds cannot hide one that is nearer.
+            const float sure = reach * (1 - 1e-3f);
+            const auto near = std::ranges::count_if(found, [&](const Found& each) { return each.toOutline <= sure; });
+            if (near >= wanted)
+                break;
+            // As far as the crowd seen so far says that enough of them lie, and at least twice as far.
+            const float spread =
+                std::sqrt(static_cast<float>(wanted) / static_cast<float>(std::max<std::ptrdiff_t>(near, 1)));
+            read = box;
+            reach = std::min(radius, reach * std::max(2.f, 1.25f * spread));
+        }
+        const auto kept = found.begin() + std::min<std::ptrdiff_t>(wanted, std::ssize(found));
+        if (kept != found.end())
+            std::nth_element(found.begin(), kept, found.end());
+        std::sort(found.begin(), kept);
+        std::vector<Collider*> nearest;
+        nearest.reserve(kept - found.begin());
+        for (auto each = found.begin(); each != kept; ++each)
+            nearest.push_back(each->collider);
+        return nearest;
+    }
+
     void Pass() {
         static_assert(sizeof(Collider::Candidate) == 16);
         std::vector<Contact> exits;
@@ -347,17 +411,7 @@ void Collider::OnPlaceChanged() {
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers, int limit) {
-    static auto& found = *new std::vector<Found>;
-    found.clear();
-    CollisionWorld::Get().Search(Shape::Circle(radius, centre).Bounds(), layers, [&](Collider& collider) {
-        if (const Found measured = CollisionWorld::Measure(collider, centre); measured.toOutline <= radius)
-            found.push_back(measured);
-    });
-    std::vector<Collider*> nearest(std::clamp(limit, 0, static_cast<int>(found.size())));
-    std::partial_sort(found.begin(), found.begin() + std::ssize(nearest), found.end());
-    for (std::size_t i = 0; i < nearest.size(); ++i)
-        nearest[i] = found[i].collider;
-    return nearest;
+    return CollisionWorld::Get().Nearest(centre, radius, layers, limit);
 }
 
 std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask layers) {

@@ -59,7 +59,7 @@ Shape Shape::Placed(const Affine& frame) const {
     return placed;
 }
 
-Vec2 Shape::Centre() const {
+Vec2 Shape::CornersCentre() const {
     Vec2 sum;
     for (int i = 0; i < count; ++i)
         sum += corners[i];
@@ -100,9 +100,7 @@ Shape::Edge Shape::NearestEdge(Vec2 point) const {
     return {distance, nearestOffset / distance};
 }
 
-float Shape::DistanceTo(Vec2 point) const {
-    if (IsCircle())
-        return Distance(point, corners[0]) - radius;
+float Shape::DistanceToOutline(Vec2 point) const {
     bool inside = true;
     float nearestSquared = std::numeric_limits<float>::max();
     for (int i = 0, previous = count - 1; i < count; previous = i++) {

@@ -31,7 +31,7 @@ public:
     Shape Placed(const Affine& frame) const;
 
     bool IsCircle() const { return count == 1; }
-    Vec2 Centre() const;
+    Vec2 Centre() const { return IsCircle() ? corners[0] : CornersCentre(); }
     /// 0 for a polygon.
     float Radius() const { return radius; }
     Rect Bounds() const;
@@ -45,13 +45,19 @@ public:
     /// Where the outline lies, seen from `point`.
     Edge NearestEdge(Vec2 point) const;
     /// The distance of `NearestEdge`, for the many questions that need no way out.
-    float DistanceTo(Vec2 point) const;
+    float DistanceTo(Vec2 point) const {
+        return IsCircle() ? Distance(point, corners[0]) - radius : DistanceToOutline(point);
+    }
     /// The point of the shape that is nearest to `point`: that point itself when it is inside.
     Vec2 NearestPoint(Vec2 point) const;
     bool Contains(Vec2 point) const { return DistanceTo(point) <= 0; }
     bool Overlaps(const Shape& other) const;
 
 private:
+    Vec2 CornersCentre() const;
+    /// Of a polygon.
+    float DistanceToOutline(Vec2 point) const;
+
     /// A circle is its centre alone. A polygon's corners run anticlockwise.
     std::array<Vec2, MaxCorners> corners{};
     int count = 1;

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <map>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/scene/tree.h"
@@ -12,6 +13,13 @@ using Builders = std::map<std::string, Builder, std::less<>>;
 
 Builders scenes;
 Builders templates;
+
+/// The registrars that wait, and the paths registered while they do, which theirs must not replace.
+struct Waiting {
+    std::vector<std::function<void()>> registrars;
+    std::set<std::string, std::less<>> newer;
+    int running = 0;
+} waiting;
 std::string activeScene;
 std::optional<std::string> requestedScene;
 
@@ -70,14 +78,39 @@ void Tree::LoadRequestedScene() {
 }
 
 void Templates::Register(std::string path, Builder build) {
+    if (waiting.running > 0 && waiting.newer.contains(path))
+        return;
+    if (waiting.running == 0 && !waiting.registrars.empty())
+        waiting.newer.insert(path);
     templates[std::move(path)] = std::move(build);
 }
 
+void Templates::RegisterLater(std::function<void()> registrar) {
+    waiting.registrars.push_back(std::move(registrar));
+}
+
+void Templates::RegisterWaiting() {
+    while (!waiting.registrars.empty()) {
+        const std::function<void()> registrar = std::move(waiting.registrars.front());
+        waiting.registrars.erase(waiting.registrars.begin());
+        struct Running {
+            Running() { ++waiting.running; }
+            Running(const Running&) = delete;
+            ~Running() { --waiting.running; }
+        } running;
+        registrar();
+    }
+    if (waiting.running == 0)
+        waiting.newer.clear();
+}
+
 bool Templates::Exists(std::string_view path) {
+    RegisterWaiting();
     return templates.contains(path);
 }
 
 std::vector<std::string> Templates::Paths(std::string_view prefix) {
+    RegisterWaiting();
     std::vector<std::string> paths;
     for (const auto& [path, build] : templates)
         if (path.starts_with(prefix))
@@ -86,6 +119,7 @@ std::vector<std::string> Templates::Paths(std::string_view prefix) {
 }
 
 Ref<Object> Templates::Instantiate(std::string_view path, Ref<Object> parent, const Builder& prepare) {
+    RegisterWaiting();
     const auto found = templates.find(path);
     if (found == templates.end()) {
         Log::Fault("there is no template " + std::string(path));

@@ -45,6 +45,12 @@ Routine RunInScene(Task<T> task) {
 namespace Templates {
 
 void Register(std::string path, Builder build);
+/// The registrations of a whole kind whose builders are read from tables that the first screens have no need of. The
+/// registrar runs when the templates are first asked after, or at `RegisterWaiting`, whichever comes first; what is
+/// registered meanwhile is newer, and stays.
+void RegisterLater(std::function<void()> registrar);
+/// Runs the registrars still waiting, in the order they came. One that throws is not run again.
+void RegisterWaiting();
 bool Exists(std::string_view path);
 /// In alphabetical order.
 std::vector<std::string> Paths(std::string_view prefix = {});

@@ -92,36 +92,44 @@ struct Picture {
     }
 };
 
-/// Decoded with a spare pixel at the end of every row, which must stay as it was.
-std::vector<std::uint32_t> Decoded(const Picture& picture, const std::string& file, bool& read) {
-    const int stride = picture.width + 1;
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(stride) * picture.height, 0x12345678u);
-    read = PngFile::QuickDecode(file, rows.data(), stride);
-    return rows;
+/// Decoded with a spare pixel at the end of every row, which must stay as it was; or, with a margin, framed as the
+/// atlas frames a picture, and decompressed in the frame itself. Either way the rows come back packed.
+std::vector<std::uint32_t> Decoded(const Picture& picture, const std::string& file, bool& read, int margin = 0) {
+    const int stride = margin ? picture.width + 2 * margin : picture.width + 1;
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(stride) * (picture.height + 2 * margin), 0x12345678u);
+    std::uint32_t* rows = &frame[static_cast<std::size_t>(margin) * (stride + 1)];
+    read = margin ? PngFile::QuickDecode(file, rows, stride, frame) : PngFile::QuickDecode(file, rows, stride);
+    std::vector<std::uint32_t> packed;
+    for (int y = 0; y < picture.height; ++y) {
+        packed.insert(packed.end(), rows + y * stride, rows + y * stride + picture.width);
+        if (!margin)
+            EXPECT_EQ(rows[y * stride + picture.width], 0x12345678u);
+    }
+    return packed;
 }
 
 TEST(PngFile, DecodesEveryFilterOfRgbAndRgbaFiles) {
     for (const bool alpha : {false, true})
         for (const std::vector<int>& filters : std::vector<std::vector<int>>{{0}, {1}, {2}, {3}, {4}, {4, 3, 2, 1}})
-            for (const int parts : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << "alpha " << alpha << ", filters " << filters.front() << " of "
-                                                << filters.size() << ", in " << parts << " parts");
-                const Picture picture{.alpha = alpha};
-                const std::string file = picture.File(filters, "", parts);
-                const auto header = PngFile::QuickHeader(file);
-                ASSERT_TRUE(header);
-                EXPECT_EQ(header->width, picture.width);
-                EXPECT_EQ(header->height, picture.height);
-                EXPECT_EQ(header->alpha, alpha);
-                bool read = false;
-                const std::vector<std::uint32_t> rows = Decoded(picture, file, read);
-                ASSERT_TRUE(read);
-                for (int y = 0; y < picture.height; ++y) {
-                    for (int x = 0; x < picture.width; ++x)
-                        ASSERT_EQ(rows[y * (picture.width + 1) + x], picture.Pixel(x, y)) << x << ", " << y;
-                    EXPECT_EQ(rows[y * (picture.width + 1) + picture.width], 0x12345678u);
+            for (const int parts : {1, 3})
+                for (const int margin : {0, 1, 4}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "alpha " << alpha << ", filters " << filters.front() << " of " << filters.size()
+                                 << ", in " << parts << " parts, margin " << margin);
+                    const Picture picture{.alpha = alpha};
+                    const std::string file = picture.File(filters, "", parts);
+                    const auto header = PngFile::QuickHeader(file);
+                    ASSERT_TRUE(header);
+                    EXPECT_EQ(header->width, picture.width);
+                    EXPECT_EQ(header->height, picture.height);
+                    EXPECT_EQ(header->alpha, alpha);
+                    bool read = false;
+                    const std::vector<std::uint32_t> rows = Decoded(picture, file, read, margin);
+                    ASSERT_TRUE(read);
+                    for (int y = 0; y < picture.height; ++y)
+                        for (int x = 0; x < picture.width; ++x)
+                            ASSERT_EQ(rows[y * picture.width + x], picture.Pixel(x, y)) << x << ", " << y;
                 }
-            }
 }
 
 TEST(PngFile, LeavesOtherKindsToTheGeneralReader) {

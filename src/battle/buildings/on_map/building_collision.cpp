@@ -11,12 +11,13 @@ void BuildingCollision::OnAttach() {
     const bool isField = unitId == BuildingId::Farm;
     const bool isGate = unitId == BuildingId::Gate;
     // A gate is three cells in a rising row.
-    shape = isGate ? engine::Shape::Polygon({{-2, -0.5f}, {-1, -1}, {2, 0.5f}, {1, 1}})
-                   : engine::Shape::Diamond(BuildingMeasures::HalfWidth(unitId));
+    const engine::Shape shape = isGate ? engine::Shape::Polygon({{-2, -0.5f}, {-1, -1}, {2, 0.5f}, {1, 1}})
+                                       : engine::Shape::Diamond(BuildingMeasures::HalfWidth(unitId));
     SetDeActive();
     Owner().SetTag("Building");
     Owner().SetLayer(static_cast<int>(isField ? GameLayers::BuildingIgnoreHero : GameLayers::Building));
-    Owner().Add<engine::Collider>(shape, isField || isGate ? engine::Collider::Trigger : engine::Collider::Solid);
+    collider =
+        Owner().Add<engine::Collider>(shape, isField || isGate ? engine::Collider::Trigger : engine::Collider::Solid);
     if (!isField)
         Owner().Add<engine::PathObstacle>(shape, isGate ? engine::MaskOf(GameLayers::Ally, GameLayers::Hero) : 0);
 }

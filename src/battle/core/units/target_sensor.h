@@ -13,6 +13,9 @@ class TargetSensor : public CharacterPart {
 public:
     /// Null when there is none.
     virtual UnitPtr GetTarget() { return nullptr; }
+    /// Whether `GetTarget` tells its unit something besides the answer, so that it must be asked even when the
+    /// answer is of no use.
+    virtual bool AskingTells() const { return false; }
     virtual UnitList GetTargetList(int count) = 0;
     /// The list as it stands, not pruned.
     const UnitList& GetTargetList() const { return seekTargets; }

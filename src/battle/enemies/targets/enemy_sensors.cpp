@@ -123,7 +123,7 @@ void EnemyDetectTarget::CheckForTargets() {
 }
 
 UnitPtr EnemyDetectTarget::GetTarget() {
-    if (rule.answer == Answer::ManEater || rule.answer == Answer::Slayer)
+    if (AskingTells())
         return Hunt();
     if (UnitPtr locked = LockTarget())
         return locked;

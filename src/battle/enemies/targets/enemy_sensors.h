@@ -47,6 +47,10 @@ public:
     explicit EnemyDetectTarget(const TargetRule& rule) : EnemySensor(rule, 0.2f) {}
 
     UnitPtr GetTarget() override;
+    /// A hunter hears at each asking whether the hero is in sight.
+    bool AskingTells() const override {
+        return rule.answer == TargetRule::Answer::ManEater || rule.answer == TargetRule::Answer::Slayer;
+    }
     using TargetSensor::GetTargetList;
     /// All of it, whatever the count.
     UnitList GetTargetList(int) override { return seekTargets; }

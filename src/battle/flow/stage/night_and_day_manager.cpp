@@ -30,7 +30,9 @@ void OrderEnemy(CharacterDataContainer& enemy) {
     if (EffectInGameService::IsChanneling(enemy))
         return Give(enemy, Order::Channeling);
     UnitPtr victim = enemy.GetTargetToAttack();
-    UnitPtr goal = enemy.GetDetectTarget();
+    // One that strikes has no use for where it would walk, but a hunter is asked all the same, for what it hears.
+    const bool asks = !victim || (enemy.detectTarget && enemy.detectTarget->AskingTells());
+    UnitPtr goal = asks ? enemy.GetDetectTarget() : nullptr;
     if (victim)
         Give(enemy, Order::Attack, std::move(victim));
     else if (goal)

@@ -56,8 +56,10 @@ int PageSize() {
     return std::min(4096, Device::LargestTexture());
 }
 
+/// What the splash draws fits several times over; a first page of 1024 would have four megabytes cleared for nothing
+/// before the first picture.
 int FirstPageSize() {
-    return std::min(1024, PageSize());
+    return std::min(256, PageSize());
 }
 
 /// The margin repeats the edge, so that a picture which fills its box has no seam.

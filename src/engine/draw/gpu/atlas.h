@@ -26,7 +26,7 @@ struct Framed {
 };
 inline constexpr int Margin = 1 << (Device::Levels - 2);
 
-/// Clear, until the picture is drawn into it; `Place` fills in the margin.
+/// Unset, until the picture is drawn into it; `Place` fills in the margin.
 Framed Frame(int width, int height);
 
 /// Notes that the region is drawn in this frame. False when it must be placed first.

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
@@ -77,6 +80,7 @@ struct State {
     bool hasLevels = false;
     GLint largestTexture = 0;
     GLuint dayProgram = 0;
+    /// Linked when the first night is drawn, which the first screens never are.
     GLuint nightProgram = 0;
     GLuint lightMap = 0;
     GLuint lightTarget = 0;
@@ -173,6 +177,12 @@ void Use(GLuint program) {
                 scenery.nightColor.b, scenery.night);
 }
 
+GLuint NightProgram() {
+    if (!state.nightProgram)
+        state.nightProgram = Link("#define NIGHT\n");
+    return state.nightProgram;
+}
+
 void Draw(const Batch& batch) {
     const auto at = [&](std::size_t member) {
         return reinterpret_cast<const void*>(batch.first * 4 * sizeof(Vertex) + member);
@@ -205,7 +215,6 @@ void Start() {
     state.hasLevels = !std::strstr(reinterpret_cast<const char*>(glGetString(GL_VERSION)), "ES 2");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &state.largestTexture);
     state.dayProgram = Link("");
-    state.nightProgram = Link("#define NIGHT\n");
     CreateBuffers();
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
@@ -250,7 +259,7 @@ void Upload(TextureId texture, int x, int y, Bitmap bitmap) {
 }
 
 // Two pixels side by side are read at once, and two channels of both are summed at a time, each with a spare byte to
-// carry into.
+// carry into. Where the processor has vectors, four pixels are made at a time from eight, each channel in 16 bits.
 void Halve(Bitmap& bitmap) {
     const int stride = bitmap.width;
     bitmap.width /= 2;
@@ -261,9 +270,30 @@ void Halve(Bitmap& bitmap) {
     const auto mean = [](std::uint64_t sums) {
         return static_cast<std::uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2) & 0x00ff00ffu;
     };
+#if defined(__SSE2__)
+    // The means of two pairs side by side, from four pixels of a row and the four below them.
+    const auto means = [stride](const std::uint32_t* from) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + stride));
+        // The first two pixels' columns, then the last two's.
+        const __m128i first = _mm_add_epi16(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero));
+        const __m128i last = _mm_add_epi16(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero));
+        const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi64(first, last), _mm_unpackhi_epi64(first, last));
+        return _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+    };
+#endif
     for (int y = 0; y < bitmap.height; ++y) {
         const std::uint32_t* in = bitmap.pixels.data() + 2 * y * stride;
-        for (int x = 0; x < bitmap.width; ++x, in += 2) {
+        int x = 0;
+#if defined(__SSE2__)
+        // All eight are read before the four are written, which may fall on them.
+        for (; x + 4 <= bitmap.width; x += 4, in += 8, out += 4) {
+            const __m128i left = means(in), right = means(in + 4);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(left, right));
+        }
+#endif
+        for (; x < bitmap.width; ++x, in += 2) {
             std::uint64_t above = 0, below = 0;
             std::memcpy(&above, in, sizeof above);
             std::memcpy(&below, in + stride, sizeof below);
@@ -350,7 +380,7 @@ void Submit() {
     bool night = false;
     for (const Batch& batch : batches.subspan(state.lightBatches)) {
         if (std::exchange(night, batch.night) != batch.night)
-            Use(night ? state.nightProgram : state.dayProgram);
+            Use(night ? NightProgram() : state.dayProgram);
         const int left = RoundToInt(batch.clip.x);
         const int bottom = RoundToInt(batch.clip.Max().y);
         glScissor(left, scenery.height - bottom, RoundToInt(batch.clip.Max().x) - left,

@@ -3,17 +3,44 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "platform/large_pages.h"
 
 namespace engine {
+
+/// Large pages for a large picture, and no clearing of pixels that are about to be drawn over: pixels that a `resize`
+/// adds are left unset, and `resize(count, 0)` clears them.
+template <class T>
+struct PixelAllocator : platform::LargePageAllocator<T> {
+    template <class U>
+    struct rebind {
+        using other = PixelAllocator<U>;
+    };
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// Premultiplied red, green, blue and alpha, row by row from the top.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels;
 };
 
 struct Vertex {

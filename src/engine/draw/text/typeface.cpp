@@ -129,7 +129,7 @@ void Rasterise(Image& image, const Glyph& glyph, float pixels, float outline) {
     if (!image.blank) {
         const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
         Bitmap bitmap{static_cast<int>(drawn.bitmap.width) + 2, static_cast<int>(drawn.bitmap.rows) + 2};
-        bitmap.pixels.resize(bitmap.width * bitmap.height);
+        bitmap.pixels.resize(bitmap.width * bitmap.height, 0);
         for (int y = 0; y < bitmap.height - 2; ++y)
             for (int x = 0; x < bitmap.width - 2; ++x)
                 bitmap.pixels[(y + 1) * bitmap.width + x + 1] =

@@ -30,24 +30,29 @@ TEST(Device, HalvingTakesTheRoundedMeanOfEachChannelOfFourPixels) {
         EXPECT_EQ(square.pixels[0], mean) << std::hex << corners[0];
     }
 
-    // Every pixel of a larger picture, from its own four.
-    Bitmap large{8, 4, {}};
-    for (int at = 0; at < 32; ++at)
-        large.pixels.push_back(static_cast<std::uint32_t>(at * 0x01030507));
-    const Bitmap original = large;
-    Device::Halve(large);
-    ASSERT_EQ(large.width, 4);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) {
-            std::uint32_t expected = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                int sum = 2;
-                for (const int corner : {0, 1, 8, 9})
-                    sum += static_cast<int>(original.pixels[2 * y * 8 + 2 * x + corner] >> shift & 255);
-                expected |= static_cast<std::uint32_t>(sum / 4) << shift;
+    // Every pixel of larger pictures, from its own four: in rows that the quick way covers whole, in rows with a few
+    // pixels past it, and past an odd column that is left out.
+    for (const int width : {8, 22, 23}) {
+        SCOPED_TRACE(width);
+        Bitmap large{width, 4, {}};
+        for (int at = 0; at < width * 4; ++at)
+            large.pixels.push_back(static_cast<std::uint32_t>(at * 0x01030507 ^ at * at * 0x00fb0d11));
+        const Bitmap original = large;
+        Device::Halve(large);
+        ASSERT_EQ(large.width, width / 2);
+        ASSERT_EQ(large.height, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width / 2; ++x) {
+                std::uint32_t expected = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    int sum = 2;
+                    for (const int corner : {0, 1, width, width + 1})
+                        sum += static_cast<int>(original.pixels[2 * y * width + 2 * x + corner] >> shift & 255);
+                    expected |= static_cast<std::uint32_t>(sum / 4) << shift;
+                }
+                EXPECT_EQ(large.pixels[y * (width / 2) + x], expected) << x << ", " << y;
             }
-            EXPECT_EQ(large.pixels[y * 4 + x], expected) << x << ", " << y;
-        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+/// Memory for a block of many megabytes, such as a picture as it is read: every 4 KB page of fresh memory costs a
+/// trip into the system the first time it is written, which for a backdrop adds up to more than decoding it. A block
+/// this large is asked of the system in pages of 2 MB where it has them, each a single trip.
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+namespace LargePages {
+
+/// Below this, a block comes from the ordinary heap.
+inline constexpr std::size_t Threshold = std::size_t{2} << 20;
+
+/// Throws `std::bad_alloc` when there is no memory.
+void* Allocate(std::size_t bytes);
+/// With the size it was allocated with.
+void Free(void* block, std::size_t bytes) noexcept;
+
+} // namespace LargePages
+
+/// For a container of such blocks: `std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>>`.
+template <class T>
+struct LargePageAllocator {
+    using value_type = T;
+
+    LargePageAllocator() = default;
+    template <class U>
+    LargePageAllocator(const LargePageAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(LargePages::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { LargePages::Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const LargePageAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+} // namespace platform
