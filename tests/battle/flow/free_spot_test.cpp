@@ -1,4 +1,4 @@
-#include "battle/flow/hud/indicators.h"
+#include "battle/flow/hud/free_spot.h"
 #include "engine/base/random.h"
 
 #include <optional>
@@ -82,6 +82,32 @@ TEST(FreeSpot, GivesWhatTryingEverySpotGivesOnCrowdedScreens) {
         const Vec2 size = onGrid ? Vec2{40, 20} : Vec2{chance.Range(10.f, 120.f), chance.Range(10.f, 80.f)};
         const Vec2 wanted{coordinate(1280), coordinate(720)};
         ASSERT_EQ(FreeSpot(wanted, size, frame, taken), TriedInTurn(wanted, size, frame, taken)) << "trial " << trial;
+    }
+}
+
+// A marker keeps its answer while its question stays the same: a change to any part of it must be answered afresh.
+TEST(FreeSpot, AKeptAnswerGoesWithAnyChangeToTheQuestion) {
+    struct Question {
+        const char* change;
+        Vec2 wanted;
+        Vec2 size;
+        Rect frame;
+        std::vector<Rect> taken;
+    };
+    const Question first{"none", {200, 150}, {40, 20}, {0, 0, 400, 300}, {{190, 140, 20, 20}}};
+    std::vector<Question> questions{first, first, first, first, first};
+    questions[1].change = "where it is wanted", questions[1].wanted.x = 210;
+    questions[2].change = "its size", questions[2].size.y = 30;
+    questions[3].change = "the frame", questions[3].frame.height = 140;
+    questions[4].change = "what is taken", questions[4].taken.push_back({150, 110, 100, 20});
+    duskhold::KeptSpot kept;
+    for (const Question& question : questions) {
+        SCOPED_TRACE(question.change);
+        kept.Find(first.wanted, first.size, first.frame, first.taken);
+        const Vec2 fresh = FreeSpot(question.wanted, question.size, question.frame, question.taken);
+        EXPECT_EQ(kept.Find(question.wanted, question.size, question.frame, question.taken), fresh);
+        if (question.change != first.change)
+            EXPECT_NE(fresh, FreeSpot(first.wanted, first.size, first.frame, first.taken));
     }
 }
 

@@ -46,7 +46,7 @@ void SilverTag::OnEndOfFrame() {
         if (&other != this && other.shown)
             others.push_back(*other.shown);
     });
-    const engine::Vec2 at = EnemyIndicatorManager::ClearSpot(home, size, others);
+    const engine::Vec2 at = EnemyIndicatorManager::ClearSpot(keptSpot, home, size, others);
     shown = engine::Rect::Around(at, size);
     face->SetPosition(at == home ? place.origin : camera->ScreenToWorld(at));
 }

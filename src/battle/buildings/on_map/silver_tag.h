@@ -2,6 +2,7 @@
 /// edge, the top bar, a control or another tag would cut slides clear, as long as part of its place is on the screen.
 #pragma once
 
+#include "battle/flow/hud/free_spot.h"
 #include "engine/base/roster.h"
 #include "engine/draw/sprites.h"
 
@@ -36,6 +37,8 @@ private:
     engine::Ref<engine::WorldText> label;
     /// Where it stood at the end of the last frame, in screen points, while it was on the screen.
     std::optional<engine::Rect> shown;
+    /// Where it was last put clear of the rest, and why.
+    KeptSpot keptSpot;
     int rosterSlot = -1;
 };
 

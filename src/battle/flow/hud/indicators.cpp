@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
 #include <numeric>
 
 namespace duskhold {
@@ -43,10 +42,6 @@ Ref<EnemyIndicatorManager> instance;
 
 Rect WholeScreen() {
     return Rect::Between({}, Screen::Size());
-}
-
-Vec2 Confined(Vec2 point, const Rect& area) {
-    return {std::max(area.x, std::min(point.x, area.Max().x)), std::max(area.y, std::min(point.y, area.Max().y))};
 }
 
 Image& AddDisc(WidgetCore& parent, float size = 72) {
@@ -121,173 +116,6 @@ bool Holds(const Rect& frame, const Rect& box) {
 }
 
 } // namespace
-
-namespace {
-
-/// A float's place in the order of floats, as a whole number, so that a value and the index it came from sort as one
-/// number. The two zeros are one.
-std::uint64_t OrderKey(float value, std::size_t index) {
-    const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
-    const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    return std::uint64_t{ordered} << 32 | static_cast<std::uint32_t>(index);
-}
-
-std::uint32_t IndexOf(std::uint64_t key) {
-    return static_cast<std::uint32_t>(key);
-}
-
-/// What one search works with, kept from search to search so that a frame's many searches allocate nothing.
-struct SpotSearch {
-    std::vector<float> xs, ys;
-    /// The rows from the top down, each value once with the first index it has in `ys`, and the top and bottom edges of
-    /// a box in each.
-    std::vector<std::uint32_t> rows;
-    std::vector<float> tops, bottoms, heights;
-    /// The columns from the nearest across, as a heap of keys of the squared distance and the index in `xs`.
-    std::vector<std::uint64_t> columns;
-    std::vector<std::uint64_t> keys;
-    /// The run of rows that each of the taken covers in any column it covers, from the first row to past the last, with
-    /// its index in the taken, in the order of their first rows; the taken that cover no row are left out.
-    std::vector<std::tuple<int, int, std::size_t>> covers;
-    /// The runs of rows covered in one column.
-    std::vector<std::pair<int, int>> runs;
-    /// The places of the columns already searched at the distance across that is being searched.
-    std::vector<float> searched;
-};
-
-} // namespace
-
-// The best spot is the wanted one, or has a side against something.
-Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
-    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
-    wanted = Confined(wanted, room);
-    if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
-        return wanted;
-    static SpotSearch search;
-    auto& [xs, ys, rows, tops, bottoms, heights, columns, keys, covers, runs, searched] = search;
-    // The columns and rows of the spots, inside the room; the wanted spot's are the first.
-    xs.resize(2 * taken.size() + 1);
-    ys.resize(xs.size());
-    xs[0] = wanted.x;
-    ys[0] = wanted.y;
-    for (std::size_t index = 0; index < taken.size(); ++index) {
-        const Rect& other = taken[index];
-        xs[2 * index + 1] = other.x - size.x / 2 - 1;
-        xs[2 * index + 2] = other.Max().x + size.x / 2 + 1;
-        ys[2 * index + 1] = other.y - size.y / 2 - 1;
-        ys[2 * index + 2] = other.Max().y + size.y / 2 + 1;
-    }
-    for (float& x : xs)
-        x = Confined({x, wanted.y}, room).x;
-    for (float& y : ys)
-        y = Confined({wanted.x, y}, room).y;
-    const auto square = [](float across) { return across * across; };
-    // The rows from the top down: of rows in one place, only the first counts. One of the taken covers a run of them
-    // wherever it covers a column, found by halving. Away from the wanted row, up or down, the spots of a column come
-    // no nearer.
-    keys.clear();
-    for (std::size_t index = 0; index < ys.size(); ++index)
-        keys.push_back(OrderKey(ys[index], index));
-    std::ranges::sort(keys);
-    rows.clear();
-    tops.clear();
-    bottoms.clear();
-    heights.clear();
-    for (std::size_t key = 0; key < keys.size(); ++key) {
-        if (key > 0 && keys[key] >> 32 == keys[key - 1] >> 32)
-            continue;
-        const float y = ys[IndexOf(keys[key])];
-        const Rect box = Rect::Around({wanted.x, y}, size);
-        rows.push_back(IndexOf(keys[key]));
-        tops.push_back(box.y);
-        bottoms.push_back(box.Max().y);
-        heights.push_back(y);
-    }
-    const int count = static_cast<int>(rows.size());
-    // The first row at or below the wanted one.
-    const int split = static_cast<int>(std::ranges::lower_bound(heights, wanted.y) - heights.begin());
-    // A box in a row overlaps one of the taken, across, wherever it does so in any other: the runs are found once.
-    covers.clear();
-    for (std::size_t index = 0; index < taken.size(); ++index) {
-        const Rect& other = taken[index];
-        const auto first = std::ranges::upper_bound(bottoms, other.y) - bottoms.begin();
-        const auto end = std::ranges::lower_bound(tops, other.y + other.height) - tops.begin();
-        if (first < end)
-            covers.emplace_back(static_cast<int>(first), static_cast<int>(end), index);
-    }
-    std::ranges::sort(covers);
-    const auto coverColumn = [&](float x) {
-        const Rect box = Rect::Around({x, wanted.y}, size);
-        runs.clear();
-        // Runs that meet or overlap become one.
-        for (const auto& [first, end, index] : covers) {
-            const Rect& other = taken[index];
-            if (other.x < box.x + box.width && box.x < other.x + other.width) {
-                if (!runs.empty() && first <= runs.back().second)
-                    runs.back().second = std::max(runs.back().second, end);
-                else
-                    runs.emplace_back(first, end);
-            }
-        }
-    };
-    // The run that covers a rank, if any.
-    const auto coverOf = [&](int rank) -> const std::pair<int, int>* {
-        const auto after = std::ranges::upper_bound(runs, rank, {}, &std::pair<int, int>::first);
-        return after != runs.begin() && std::prev(after)->second > rank ? &*std::prev(after) : nullptr;
-    };
-    // The columns from the nearest across, taken from a heap as they are needed. Of columns in one place, which lie as
-    // far across, only the first counts: it comes off the heap before the others.
-    columns.clear();
-    for (std::size_t index = 0; index < xs.size(); ++index)
-        columns.push_back(OrderKey(square(xs[index] - wanted.x), index));
-    std::ranges::make_heap(columns, std::greater<>{});
-    searched.clear();
-    float searchedAcross = -1;
-    std::optional<std::tuple<float, int, int>> best;
-    while (!columns.empty()) {
-        std::ranges::pop_heap(columns, std::greater<>{});
-        const auto column = static_cast<int>(IndexOf(columns.back()));
-        columns.pop_back();
-        const float across = square(xs[column] - wanted.x);
-        if (best && across > std::get<0>(*best))
-            break;
-        if (std::exchange(searchedAcross, across) != across)
-            searched.clear();
-        if (std::ranges::find(searched, xs[column]) != searched.end())
-            continue;
-        searched.push_back(xs[column]);
-        coverColumn(xs[column]);
-        const auto distance = [&](int rank) { return DistanceSquared({xs[column], heights[rank]}, wanted); };
-        // The free rank nearest the wanted row downwards and upwards: past the run that covers the first, if one does.
-        std::array<int, 2> sides{};
-        std::size_t sideCount = 0;
-        if (split < count) {
-            const auto* cover = coverOf(split);
-            if (!cover || cover->second < count)
-                sides[sideCount++] = cover ? cover->second : split;
-        }
-        if (split > 0) {
-            const auto* cover = coverOf(split - 1);
-            if (!cover || cover->first > 0)
-                sides[sideCount++] = cover ? cover->first - 1 : split - 1;
-        }
-        std::optional<float> nearest;
-        for (std::size_t side = 0; side < sideCount; ++side)
-            nearest = std::min(nearest.value_or(distance(sides[side])), distance(sides[side]));
-        if (!nearest)
-            continue;
-        // Of the free spots as near, which may lie side by side, the first row.
-        for (std::size_t side = 0; side < sideCount; ++side) {
-            const int step = sides[side] >= split ? 1 : -1;
-            for (int rank = sides[side]; rank >= 0 && rank < count && distance(rank) == *nearest; rank += step) {
-                const std::tuple spot{*nearest, column, static_cast<int>(rows[rank])};
-                if (!coverOf(rank) && (!best || spot < *best))
-                    best = spot;
-            }
-        }
-    }
-    return best ? Vec2{xs[std::get<1>(*best)], ys[std::get<2>(*best)]} : wanted;
-}
 
 std::vector<EnemyIndicator::Kind> EnemyIndicator::KindsOf(const std::vector<EnemyData>& enemyDatas) {
     std::vector<Kind> kinds;
@@ -369,13 +197,18 @@ void EnemyIndicatorManager::FinishNight() {
 }
 
 Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
+    KeptSpot once;
+    return ClearSpot(once, wanted, size, others);
+}
+
+Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
     std::vector<Rect> taken = others;
     const std::vector<Rect> controls = Interface::ScreenRectsOfShown(instance->controls);
     for (const Rect& control : controls)
         taken.push_back(control.Grown(TopBarGap));
-    return FreeSpot(wanted, size, BelowTopBar(controls), taken);
+    return kept.Find(wanted, size, BelowTopBar(controls), taken);
 }
 
 void EnemyIndicatorManager::OnEndOfFrame() {
@@ -399,7 +232,7 @@ void EnemyIndicatorManager::OnEndOfFrame() {
             continue;
         const Vec2 flag = camera->WorldToScreen(indicator->position);
         const Vec2 size = indicator->LaidOutSize();
-        const Vec2 spot = FreeSpot(flag, size, frame, taken);
+        const Vec2 spot = indicator->keptSpot.Find(flag, size, frame, taken);
         taken.push_back(Rect::Around(spot, size).Grown(ArrowRoom / 2));
         indicator->Stand(spot, flag);
     }
@@ -440,7 +273,7 @@ void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector
         return;
     }
     const Vec2 size = LaidOutSize();
-    const Vec2 spot = FreeSpot(place, size, frame, taken);
+    const Vec2 spot = keptSpot.Find(place, size, frame, taken);
     covers = Rect::Around(spot, size).Grown(ArrowRoom / 2);
     taken.push_back(covers);
     SetScreenPosition(spot);

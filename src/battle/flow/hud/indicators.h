@@ -2,6 +2,7 @@
 /// screen with an arrow towards it.
 #pragma once
 
+#include "battle/flow/hud/free_spot.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "engine/ui/views.h"
 #include "meta/campaign/level_config.h"
@@ -11,12 +12,6 @@ class Camera;
 }
 
 namespace duskhold {
-
-/// The point nearest to `wanted` at which a box of `size` lies inside `frame` and touches none of `taken`, all in
-/// screen points; `wanted`, kept inside the frame, when there is none. Of spots as near, the first of those along the
-/// sides of `taken`, in its order.
-engine::Vec2 FreeSpot(engine::Vec2 wanted, engine::Vec2 size, const engine::Rect& frame,
-                      const std::vector<engine::Rect>& taken);
 
 /// The enemies that will come from one spawn point, each kind once with its number. It hides itself when they start to
 /// come, or when the night ends.
@@ -46,6 +41,7 @@ private:
     int index = 0;
     std::function<void()> onSeen;
     engine::Ref<engine::Image> arrow;
+    KeptSpot keptSpot;
 };
 
 /// The layer of the battle screen that holds the indicators. It keeps them below the top bar, and off each other, the
@@ -65,6 +61,9 @@ public:
     /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
     /// top bar and off the controls and the `others`; `wanted` itself outside a battle.
     static engine::Vec2 ClearSpot(engine::Vec2 wanted, engine::Vec2 size, const std::vector<engine::Rect>& others = {});
+    /// The same, for one that keeps its last answer.
+    static engine::Vec2 ClearSpot(KeptSpot& kept, engine::Vec2 wanted, engine::Vec2 size,
+                                  const std::vector<engine::Rect>& others);
 
 private:
     void OnCreate() override;
@@ -100,6 +99,7 @@ private:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> arrow;
     engine::Ref<engine::Widget> vfx;
+    KeptSpot keptSpot;
 };
 
 } // namespace duskhold
