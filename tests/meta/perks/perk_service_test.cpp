@@ -37,7 +37,8 @@ TEST_F(PerkRunner, ACommonItemHasNoPerks) {
 
 TEST_F(PerkRunner, TiersComeFiveFramesAfterTheManagersAndStartingAgainReplacesThem) {
     StartWearing({{1000, Rarity::Epic}});
-    const PerkRarityLogicBase* before = HeroTiers().at(0);
+    ASSERT_EQ(HeroTiers().size(), 2u);
+    // The old tiers are gone at once; an address cannot tell them from the new, which may reuse their memory.
     PerkInGamePlayService::InitPerks();
     EXPECT_TRUE(HeroTiers().empty());
     EXPECT_EQ(PerkSources(), 0u);
@@ -45,7 +46,6 @@ TEST_F(PerkRunner, TiersComeFiveFramesAfterTheManagersAndStartingAgainReplacesTh
     EXPECT_TRUE(HeroTiers().empty());
     Game::Step(2);
     ASSERT_EQ(HeroTiers().size(), 2u);
-    EXPECT_NE(HeroTiers()[0], before);
     EXPECT_EQ(PerkSources(), 2u);
 }
 
