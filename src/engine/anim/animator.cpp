@@ -106,12 +106,27 @@ void Animator::OnDisable() {
     parameters.clear();
 }
 
-void Animator::Advance(Track& track) {
+void Animator::Learn(Track& track) {
     const Clip& clip = *track.clip;
-    const float step = Time::Delta(base) * (clip.followsSpeed ? speed : 1);
+    track.followsSpeed = clip.followsSpeed;
+    track.longestStep = clip.length * mostLoopsInFrame;
+    track.dueAt =
+        track.nextEvent < clip.events.size() ? std::min(clip.events[track.nextEvent].time, clip.length) : clip.length;
+    track.learnt = true;
+}
+
+void Animator::Advance(Track& track) {
+    if (!track.learnt)
+        Learn(track);
+    const float step = Time::Delta(base) * (track.followsSpeed ? speed : 1);
     if (!(step > 0))
         return;
-    track.time += std::min(step, clip.length * mostLoopsInFrame);
+    track.time += std::min(step, track.longestStep);
+    // Most steps of a crowd reach neither an event nor the end, and read no clip.
+    if (track.time + slack < track.dueAt)
+        return;
+    track.learnt = false;
+    const Clip& clip = *track.clip;
     for (const unsigned run = track.run;;) {
         while (track.nextEvent < clip.events.size() && clip.events[track.nextEvent].time <= track.time + slack) {
             const Name event = clip.events[track.nextEvent++].name;

@@ -79,12 +79,21 @@ private:
         std::size_t nextEvent = 0;
         /// Counts its restarts, so that a step notices one made by a listener.
         unsigned run = 0;
+        /// What a step reads of its clip, kept beside the time so that a step with nothing due touches the track
+        /// alone. Learnt from the clip by the first step after the track was set, forgotten by a step that reaches
+        /// an event or the clip's end.
+        bool learnt = false;
+        bool followsSpeed = true;
+        float longestStep = 0;
+        /// The time, slack included, from which the next event or the clip's end is due.
+        float dueAt = 0;
     };
 
     void OnEnable() override;
     void OnDisable() override;
     void Begin(const Clip& clip);
     void Advance(Track& track);
+    static void Learn(Track& track);
 
     std::vector<Clip> clips;
     /// The state, then one for each clip on a higher layer.

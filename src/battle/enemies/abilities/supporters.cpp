@@ -82,14 +82,21 @@ void HastenThoseInAuras() {
     for (const CharacterPtr& enemy : BattleManager::EnemyList()) {
         if (enemy->IsDie() || !enemy->HasObject())
             continue;
-        const engine::Ref<engine::Collider> body = enemy->GetUnit().Owner().Get<engine::Collider>();
-        if (!body || !body->IsRunning())
-            continue;
-        const engine::LayerMask layer = engine::MaskOf(body->Owner().Layer());
-        for (const Kin& kin : kins)
-            if ((kin.hits & layer) != 0 && (kin.favoured == 0 || enemy->UnitId() == kin.favoured) &&
-                !Holds(*enemy, kin.bonus) && kin.Touches(*body))
+        // Most of a crowd already holds every bonus about, so its body is looked up only for one that it lacks.
+        const engine::Object& owner = enemy->GetUnit().Owner();
+        const engine::LayerMask layer = engine::MaskOf(owner.Layer());
+        engine::Ref<engine::Collider> body;
+        for (const Kin& kin : kins) {
+            if ((kin.hits & layer) == 0 || (kin.favoured != 0 && enemy->UnitId() != kin.favoured) ||
+                Holds(*enemy, kin.bonus))
+                continue;
+            if (!body && !(body = owner.Get<engine::Collider>()))
+                break;
+            if (!body->IsRunning())
+                break;
+            if (kin.Touches(*body))
                 BattleManager::BonusStats(enemy, RPGStatType::MoveSpeed, kin.bonus);
+        }
     }
 }
 
