@@ -35,8 +35,8 @@ TEST(Device, HalvingTakesTheRoundedMeanOfEachChannelOfFourPixels) {
     for (const int width : {8, 22, 23}) {
         SCOPED_TRACE(width);
         Bitmap large{width, 4, {}};
-        for (int at = 0; at < width * 4; ++at)
-            large.pixels.push_back(static_cast<std::uint32_t>(at * 0x01030507 ^ at * at * 0x00fb0d11));
+        for (std::uint32_t at = 0; at < static_cast<std::uint32_t>(width) * 4; ++at)
+            large.pixels.push_back(at * 0x01030507u ^ at * at * 0x00fb0d11u);
         const Bitmap original = large;
         Device::Halve(large);
         ASSERT_EQ(large.width, width / 2);
