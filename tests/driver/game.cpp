@@ -15,6 +15,7 @@
 #include "meta/campaign/world_map_collection.h"
 #include "platform/clock.h"
 #include "platform/cloud_storage.h"
+#include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "platform/settings.h"
 #include "tutorial/player_tutorial.h"
@@ -159,6 +160,10 @@ void Step(int frames) {
         if (platform::CloudStorageBusy())
             std::this_thread::sleep_for(std::chrono::microseconds(8333));
         engine::Application::Step();
+        // Frames here run far faster than a player's, so the store's writer is let catch up after each, as it does
+        // within a frame's time in play; what a test reads of the disk and of the save banner is then the same
+        // every run.
+        platform::Preferences::WaitForDisk();
         ThrowFaults();
     }
 }
