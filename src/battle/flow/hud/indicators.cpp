@@ -10,6 +10,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprites.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "ui/theme/theme.h"
 
@@ -181,6 +182,19 @@ EnemyIndicator& EnemyIndicatorManager::AddIndicator(Vec2 position) {
     return *indicators.emplace_back(AddChild<EnemyIndicator>("enemy_indicator", position).At(Anchor::Centre).Hidden());
 }
 
+void EnemyIndicatorManager::KeepClearOf(Ref<Widget> control) {
+    controls.push_back(std::move(control));
+    controlRectsFrame = -1;
+}
+
+const std::vector<Rect>& EnemyIndicatorManager::ControlRects() {
+    if (controlRectsFrame != Time::Frame()) {
+        controlRects = Interface::ScreenRectsOfShown(controls);
+        controlRectsFrame = Time::Frame();
+    }
+    return controlRects;
+}
+
 void EnemyIndicatorManager::ShowAll(bool shown) {
     for (const auto& indicator : indicators)
         indicator->Show(shown);
@@ -204,8 +218,10 @@ Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<
 Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
-    std::vector<Rect> taken = others;
-    const std::vector<Rect> controls = Interface::ScreenRectsOfShown(instance->controls);
+    // Asked by every tag in every frame, so the list is kept from call to call.
+    static std::vector<Rect> taken;
+    taken.assign(others.begin(), others.end());
+    const std::vector<Rect>& controls = instance->ControlRects();
     for (const Rect& control : controls)
         taken.push_back(control.Grown(TopBarGap));
     return kept.Find(wanted, size, BelowTopBar(controls), taken);
@@ -218,7 +234,7 @@ void EnemyIndicatorManager::OnEndOfFrame() {
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
     std::vector<Rect> taken;
-    const std::vector<Rect> shown = Interface::ScreenRectsOfShown(controls);
+    const std::vector<Rect>& shown = ControlRects();
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));
     const Rect frame = BelowTopBar(shown).Grown(-ArrowRoom / 2);

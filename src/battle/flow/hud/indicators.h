@@ -56,7 +56,7 @@ public:
     void HideAll() { ShowAll(false); }
     void ShowAll(bool shown = true);
 
-    void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
+    void KeepClearOf(engine::Ref<engine::Widget> control);
 
     /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
     /// top bar and off the controls and the `others`; `wanted` itself outside a battle.
@@ -70,9 +70,15 @@ private:
     void OnEndOfFrame() override;
     void IndicatorShow(const IndicatorDelivery& delivery);
     void FinishNight();
+    /// Where the controls stand on the screen in this frame. Every tag and marker asks at the end of the frame, after
+    /// everything that moves or shows a control has run, so they are found once a frame.
+    const std::vector<engine::Rect>& ControlRects();
 
     std::vector<engine::Ref<EnemyIndicator>> indicators;
     std::vector<engine::Ref<engine::Widget>> controls;
+    std::vector<engine::Rect> controlRects;
+    /// The frame that `controlRects` were found in; a new control makes them stale at once.
+    std::int64_t controlRectsFrame = -1;
 };
 
 /// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view. Add it to the
