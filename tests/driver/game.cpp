@@ -63,6 +63,14 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
     }
 }
 
+void CollectNames(const Object& parent, std::set<std::string>& names) {
+    for (Object* child : parent.Children())
+        if (child->IsActive()) {
+            names.insert(child->GetName());
+            CollectNames(*child, names);
+        }
+}
+
 } // namespace
 
 namespace {
@@ -193,6 +201,12 @@ std::vector<Ref<Object>> FindAll(std::string_view name) {
 
 bool IsPresent(std::string_view name) {
     return !FindAll(name).empty();
+}
+
+std::set<std::string> NamesPresent() {
+    std::set<std::string> names;
+    CollectNames(engine::Scene::Root(), names);
+    return names;
 }
 
 void Until(std::string_view name, float seconds) {
