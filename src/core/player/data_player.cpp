@@ -86,7 +86,7 @@ void DataPlayerBase::Save() {
 }
 
 std::string DataPlayerBase::GetDataJson() const {
-    return WriteRecord().Dump();
+    return WriteRecord();
 }
 
 void DataPlayerBase::Validate(const std::string& data) const {
@@ -156,7 +156,7 @@ void DataPlayer::UpdateAllDataToSave() {
     engine::OrderedMap<DataPlayerType, std::string> texts;
     for (const DataPlayerBase* module : GetRegisteredModules())
         texts[module->type] = module->GetDataJson();
-    Preferences::SetString(ALL_DATA, engine::ToJson(texts).Dump());
+    Preferences::SetString(ALL_DATA, engine::ToJsonText(texts));
 }
 
 std::string DataPlayer::GetAllData() {

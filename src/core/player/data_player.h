@@ -52,7 +52,7 @@ protected:
     virtual void StartListening() {}
 
 private:
-    virtual engine::Json WriteRecord() const = 0;
+    virtual std::string WriteRecord() const = 0;
     /// A null document gives a fresh record.
     virtual void ReadRecord(const engine::Json& json) = 0;
     virtual void CheckRecord(const engine::Json& json) const = 0;
@@ -69,7 +69,7 @@ private:
     Record Parse(const engine::Json& json) const {
         return engine::FromJson<Record>(json, engine::Strictness::Lenient, engine::EnumName(type));
     }
-    engine::Json WriteRecord() const override { return engine::ToJson(dataBase); }
+    std::string WriteRecord() const override { return engine::ToJsonText(dataBase); }
     void ReadRecord(const engine::Json& json) override { dataBase = Parse(json); }
     void CheckRecord(const engine::Json& json) const override { Parse(json); }
 };

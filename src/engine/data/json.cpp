@@ -1,5 +1,8 @@
 #include "engine/data/json.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -84,7 +87,215 @@ nlohmann::ordered_json ToLibrary(const Json& json) {
     return nullptr;
 }
 
+/// Whether the text is UTF-8 that is well formed: no stray or missing continuation bytes, no overlong forms, no
+/// surrogates, nothing past U+10FFFF.
+bool WellFormed(std::string_view text) {
+    const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = byte + text.size();
+    while (byte < end) {
+        const unsigned char lead = *byte++;
+        if (lead < 0x80)
+            continue;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            more = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            more = 2;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            more = 3;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (end - byte < more || *byte < low || *byte > high)
+            return false;
+        for (++byte, --more; more > 0; --more, ++byte)
+            if ((*byte & 0xc0) != 0x80)
+                return false;
+    }
+    return true;
+}
+
+/// Lays out a number given in the shortest scientific form (`-1.25e+03`): positionally while its point falls
+/// within fifteen places of its first digit, as `0.000ddd` down to four places after the point, and otherwise as
+/// `d.ddde+XX`. A whole number keeps a `.0`, so that it reads back as a number with a fraction.
+void LayOut(std::string& text, std::string_view scientific) {
+    if (scientific.front() == '-') {
+        text += '-';
+        scientific.remove_prefix(1);
+    }
+    const std::size_t e = scientific.find('e');
+    char digits[24];
+    int count = 0;
+    for (const char each : scientific.substr(0, e))
+        if (each != '.')
+            digits[count++] = each;
+    int exponent = 0;
+    const std::string_view power = scientific.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+'), power.data() + power.size(), exponent);
+
+    // Where the point falls, counted from before the first digit.
+    const int point = exponent + 1;
+    const std::string_view all(digits, static_cast<std::size_t>(count));
+    if (count <= point && point <= 15) {
+        text += all;
+        text.append(static_cast<std::size_t>(point - count), '0');
+        text += ".0";
+    } else if (0 < point && point <= 15) {
+        text += all.substr(0, static_cast<std::size_t>(point));
+        text += '.';
+        text += all.substr(static_cast<std::size_t>(point));
+    } else if (-4 < point && point <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-point), '0');
+        text += all;
+    } else {
+        text += all.front();
+        if (count > 1) {
+            text += '.';
+            text += all.substr(1);
+        }
+        text += exponent < 0 ? "e-" : "e+";
+        const int size = std::abs(exponent);
+        if (size < 10)
+            text += '0';
+        text += std::to_string(size);
+    }
+}
+
+/// Its shortest text, which reads back as the same number; what is not finite is null.
+template <class Number>
+void Print(std::string& text, Number value) {
+    if (!std::isfinite(value)) {
+        text += "null";
+        return;
+    }
+    char buffer[32];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    LayOut(text, {buffer, printed.ptr});
+}
+
 } // namespace
+
+void JsonText::Value(const Json& value) {
+    if (const auto* members = value.If<Json::Members>()) {
+        OpenObject();
+        for (const auto& [name, member] : *members) {
+            Key(name);
+            Value(member);
+        }
+        CloseObject();
+    } else if (const auto* elements = value.If<Json::Array>()) {
+        OpenList();
+        for (const Json& element : *elements)
+            Value(element);
+        CloseList();
+    } else if (const auto* text = value.If<std::string>()) {
+        Text(*text);
+    } else if (const auto* whole = value.If<std::int64_t>()) {
+        Whole(*whole);
+    } else if (const auto* number = value.If<double>()) {
+        Number(*number);
+    } else if (const auto* flag = value.If<bool>()) {
+        Bool(*flag);
+    } else {
+        Null();
+    }
+}
+
+void JsonText::Part() {
+    if (afterValue)
+        text += ',';
+    afterValue = true;
+}
+
+void JsonText::Null() {
+    Part();
+    text += "null";
+}
+
+void JsonText::Bool(bool value) {
+    Part();
+    text += value ? "true" : "false";
+}
+
+void JsonText::Whole(std::int64_t value) {
+    Part();
+    char buffer[24];
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void JsonText::Number(double value) {
+    Part();
+    Print(text, value);
+}
+
+void JsonText::Number(float value) {
+    // The shortest text of a float names the double it is stored as, and is that double's shortest text too.
+    Part();
+    Print(text, value);
+}
+
+void JsonText::Text(std::string_view value) {
+    Part();
+    Quote(value);
+}
+
+void JsonText::Key(std::string_view name) {
+    Part();
+    Quote(name);
+    text += ':';
+    afterValue = false;
+}
+
+void JsonText::Open(char bracket) {
+    Part();
+    text += bracket;
+    afterValue = false;
+}
+
+void JsonText::Close(char bracket) {
+    text += bracket;
+    afterValue = true;
+}
+
+void JsonText::Quote(std::string_view value) {
+    if (!WellFormed(value)) {
+        // Each broken sequence becomes U+FFFD, as the parser's own printer does it.
+        text += nlohmann::ordered_json(std::string(value))
+                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    std::size_t plain = 0;
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(value[index]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        text.append(value, plain, index - plain);
+        plain = index + 1;
+        switch (byte) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\b': text += "\\b"; break;
+        case '\f': text += "\\f"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            constexpr char Hex[] = "0123456789abcdef";
+            text += "\\u00";
+            text += Hex[byte >> 4];
+            text += Hex[byte & 0xf];
+        }
+    }
+    text.append(value, plain);
+    text += '"';
+}
 
 Json::Json() = default;
 Json::Json(Value value) : value(std::move(value)) {}
@@ -101,6 +312,11 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
+    if (indent < 0) {
+        JsonText text;
+        text.Value(*this);
+        return text.Take();
+    }
     return ToLibrary(*this).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

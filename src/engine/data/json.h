@@ -1,4 +1,4 @@
-/// A JSON value, as a small tree of our own so that no header needs the parser.
+/// A JSON value, as a small tree of our own so that no header needs the parser, and its printer.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,37 @@ private:
 struct Json::Member {
     std::string name;
     Json value;
+};
+
+/// Prints a document on one line as it is handed over piece by piece: a value, or an object or list opened, filled
+/// and closed, each value of an object after its `Key`. The text is the one `Json::Dump()` gives of the same tree.
+class JsonText {
+public:
+    void Null();
+    void Bool(bool value);
+    void Whole(std::int64_t value);
+    void Number(double value);
+    /// As the double that its shortest text names, so that 0.1f is stored as 0.1.
+    void Number(float value);
+    void Text(std::string_view value);
+    void Key(std::string_view name);
+    void OpenObject() { Open('{'); }
+    void CloseObject() { Close('}'); }
+    void OpenList() { Open('['); }
+    void CloseList() { Close(']'); }
+    void Value(const Json& value);
+
+    std::string Take() { return std::move(text); }
+
+private:
+    /// Before a value: the comma that parts it from the one before, if any.
+    void Part();
+    void Open(char bracket);
+    void Close(char bracket);
+    void Quote(std::string_view value);
+
+    std::string text;
+    bool afterValue = false;
 };
 
 } // namespace engine

@@ -36,13 +36,23 @@ void ReadFloats(const Json& json, const Place& place, std::initializer_list<std:
     fields.Finish();
 }
 
+/// Writes `[x, y, ...]`.
+void WriteFloats(JsonText& text, std::initializer_list<float> floats) {
+    text.OpenList();
+    for (const float each : floats)
+        text.Number(each);
+    text.CloseList();
+}
+
 } // namespace
 
 void Place::Fail(std::string_view problem) const {
     throw DataError(fmt::format("{}{}{}", Spell(*this), outer ? " " : "", problem));
 }
 
-Fields::Fields() : written(Json::Members{}) {}
+Fields::Fields(JsonText& text) : out(&text) {
+    text.OpenObject();
+}
 
 Fields::Fields(const Json& source, const Place& place) : source(&source), place(&place) {
     detail::MembersOf(source, place);
@@ -55,12 +65,13 @@ const Json* Fields::Take(std::string_view name) {
     return member;
 }
 
-Json Fields::Finish() {
-    if (source && place->strictness == Strictness::Strict)
+void Fields::Finish() {
+    if (out)
+        out->CloseObject();
+    else if (place->strictness == Strictness::Strict)
         for (const Json::Member& member : *source->If<Json::Members>())
             if (std::ranges::find(known, member.name) == known.end())
                 place->Member(member.name).Fail("is not a known field");
-    return std::move(written);
 }
 
 namespace detail {
@@ -137,57 +148,56 @@ const Json::Members& MembersOf(const Json& json, const Place& place) {
     return Expect<Json::Members>(json, place, "an object");
 }
 
-Json Write(bool value) {
-    return {value};
+void Write(bool value, JsonText& text) {
+    text.Bool(value);
 }
 
-Json Write(int value) {
-    return {std::int64_t{value}};
+void Write(int value, JsonText& text) {
+    text.Whole(value);
 }
 
-Json Write(std::int64_t value) {
-    return {value};
+void Write(std::int64_t value, JsonText& text) {
+    text.Whole(value);
 }
 
-Json Write(float value) {
-    // By way of its shortest text, so that 0.1 is stored as 0.1.
-    const std::string text = fmt::format("{}", value);
-    double wide = 0;
-    std::from_chars(text.data(), text.data() + text.size(), wide);
-    return {wide};
+void Write(float value, JsonText& text) {
+    text.Number(value);
 }
 
-Json Write(double value) {
-    return {value};
+void Write(double value, JsonText& text) {
+    text.Number(value);
 }
 
-Json Write(const std::string& value) {
-    return {value};
+void Write(const std::string& value, JsonText& text) {
+    text.Text(value);
 }
 
-Json Write(Name value) {
-    return {std::string(value.Text())};
+void Write(Name value, JsonText& text) {
+    text.Text(value.Text());
 }
 
-Json Write(Vec2 value) {
-    return {Json::Array{Write(value.x), Write(value.y)}};
+void Write(Vec2 value, JsonText& text) {
+    WriteFloats(text, {value.x, value.y});
 }
 
-Json Write(Vec3 value) {
-    return {Json::Array{Write(value.x), Write(value.y), Write(value.z)}};
+void Write(Vec3 value, JsonText& text) {
+    WriteFloats(text, {value.x, value.y, value.z});
 }
 
-Json Write(Rect value) {
-    return {Json::Array{Write(value.x), Write(value.y), Write(value.width), Write(value.height)}};
+void Write(Rect value, JsonText& text) {
+    WriteFloats(text, {value.x, value.y, value.width, value.height});
 }
 
-Json Write(Color value) {
+void Write(Color value, JsonText& text) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return {fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(value.r), byte(value.g), byte(value.b), byte(value.a))};
+    char spelled[16];
+    const auto end = fmt::format_to_n(spelled, sizeof spelled, "#{:02x}{:02x}{:02x}{:02x}", byte(value.r),
+                                      byte(value.g), byte(value.b), byte(value.a));
+    text.Text({spelled, end.out});
 }
 
-Json Write(const Json& value) {
-    return value;
+void Write(const Json& value, JsonText& text) {
+    text.Value(value);
 }
 
 } // namespace detail

@@ -47,19 +47,21 @@ struct Place {
 template <class T>
 void ReadValue(const Json& json, T& value, const Place& place);
 template <class T>
-Json ToJson(const T& value);
+void WriteValue(const T& value, JsonText& text);
 
 /// Visits a record's fields, to read or to write them.
 class Fields {
 public:
-    Fields();
+    /// To print the record, as an object, to `text`.
+    explicit Fields(JsonText& text);
     Fields(const Json& source, const Place& place);
 
     template <class T>
     Fields& operator()(std::string_view name, T& field) {
-        if (!source)
-            written.Set(name, ToJson(field));
-        else if (const Json* member = Take(name))
+        if (out) {
+            out->Key(name);
+            WriteValue(field, *out);
+        } else if (const Json* member = Take(name))
             ReadValue(*member, field, place->Member(name));
         return *this;
     }
@@ -76,8 +78,8 @@ public:
             }(describe_members < Record, mod_public | mod_inherited > {});
         }
     }
-    /// Ends the visit: checks for unknown members after reading, answers the object after writing.
-    Json Finish();
+    /// Ends the visit: checks for unknown members after reading, closes the object after writing.
+    void Finish();
 
 private:
     const Json* Take(std::string_view name);
@@ -85,7 +87,7 @@ private:
     const Json* source = nullptr;
     const Place* place = nullptr;
     std::vector<std::string_view> known;
-    Json written;
+    JsonText* out = nullptr;
 };
 
 namespace detail {
@@ -110,18 +112,18 @@ void Read(const Json& json, Json& value, const Place& place);
 const Json::Array& ElementsOf(const Json& json, const Place& place);
 const Json::Members& MembersOf(const Json& json, const Place& place);
 
-Json Write(bool value);
-Json Write(int value);
-Json Write(std::int64_t value);
-Json Write(float value);
-Json Write(double value);
-Json Write(const std::string& value);
-Json Write(Name value);
-Json Write(Vec2 value);
-Json Write(Vec3 value);
-Json Write(Rect value);
-Json Write(Color value);
-Json Write(const Json& value);
+void Write(bool value, JsonText& text);
+void Write(int value, JsonText& text);
+void Write(std::int64_t value, JsonText& text);
+void Write(float value, JsonText& text);
+void Write(double value, JsonText& text);
+void Write(const std::string& value, JsonText& text);
+void Write(Name value, JsonText& text);
+void Write(Vec2 value, JsonText& text);
+void Write(Vec3 value, JsonText& text);
+void Write(Rect value, JsonText& text);
+void Write(Color value, JsonText& text);
+void Write(const Json& value, JsonText& text);
 
 template <class T>
 concept Plain = requires(const Json& json, T& value, const Place& place) { detail::Read(json, value, place); };
@@ -143,14 +145,20 @@ Key ParseKey(const std::string& text, const Place& place) {
     }
 }
 
+/// A map's key, as `ParseKey` reads it back: an enumeration by its name where it has one, else by its number.
 template <class Key>
-std::string KeyText(const Key& key) {
-    if constexpr (std::is_same_v<Key, std::string>)
-        return key;
-    else if constexpr (DescribedEnum<Key>)
-        return EnumName(key);
-    else
-        return std::to_string(static_cast<long long>(key));
+void WriteKey(const Key& key, JsonText& text) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+        text.Key(key);
+    } else {
+        if constexpr (DescribedEnum<Key>)
+            for (const auto& each : Enumerators<Key>)
+                if (each.value == key)
+                    return text.Key(each.name);
+        char buffer[24];
+        const auto printed = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(key));
+        text.Key({buffer, printed.ptr});
+    }
 }
 
 } // namespace detail
@@ -196,29 +204,48 @@ void ReadValue(const Json& json, T& value, const Place& place) {
 }
 
 template <class T>
-Json ToJson(const T& value) {
+void WriteValue(const T& value, JsonText& text) {
     if constexpr (detail::Plain<T>) {
-        return detail::Write(value);
+        detail::Write(value, text);
     } else if constexpr (std::is_enum_v<T>) {
-        return detail::Write(static_cast<int>(value));
+        detail::Write(static_cast<int>(value), text);
     } else if constexpr (detail::IsA<T, std::vector>) {
-        Json::Array elements;
+        text.OpenList();
         for (const typename T::value_type& element : value)
-            elements.push_back(ToJson(element));
-        return {std::move(elements)};
+            WriteValue(element, text);
+        text.CloseList();
     } else if constexpr (detail::IsA<T, OrderedMap>) {
-        Json::Members members;
-        for (const auto& [key, member] : value)
-            members.push_back({detail::KeyText(key), ToJson(member)});
-        return {std::move(members)};
+        text.OpenObject();
+        for (const auto& [key, member] : value) {
+            detail::WriteKey(key, text);
+            WriteValue(member, text);
+        }
+        text.CloseObject();
     } else if constexpr (detail::IsA<T, std::optional> || detail::IsA<T, std::shared_ptr>) {
-        return value ? ToJson(*value) : Json();
+        if (value)
+            WriteValue(*value, text);
+        else
+            text.Null();
     } else {
         // One `Describe` serves both directions, and changes nothing while writing.
-        Fields fields;
+        Fields fields(text);
         fields.Visit(const_cast<T&>(value));
-        return fields.Finish();
+        fields.Finish();
     }
+}
+
+/// Printed as the record is visited, without a tree.
+template <class T>
+std::string ToJsonText(const T& value) {
+    JsonText text;
+    WriteValue(value, text);
+    return text.Take();
+}
+
+/// The tree of the text: for what is looked into or changed before it is printed.
+template <class T>
+Json ToJson(const T& value) {
+    return Json::Parse(ToJsonText(value));
 }
 
 /// Throws a `DataError` that names `source` and the field.

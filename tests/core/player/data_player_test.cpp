@@ -34,9 +34,9 @@ public:
 
 private:
     void InitData() override { dataBase.count = 1; }
-    engine::Json WriteRecord() const override {
+    std::string WriteRecord() const override {
         ++writes;
-        return engine::ToJson(dataBase);
+        return engine::ToJsonText(dataBase);
     }
 };
 
