@@ -74,28 +74,6 @@ std::optional<Rect> OnScreen(const Camera& camera, float zoom, const Sprite& spr
     return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
 }
 
-/// The pictures of the player's standing buildings and of the plots and pads that are offered.
-void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
-    // The projection is worked out once for the frame's hundreds of pictures.
-    const float zoom = ScaleOf(camera.Projection());
-    const auto addAll = [&](const Object& object) {
-        for (const auto& sprite : object.GetAllInChildren<Sprite>())
-            if (sprite->IsRunning())
-                if (const auto rect = OnScreen(camera, zoom, *sprite))
-                    taken.push_back(*rect);
-    };
-    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
-    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
-        const BuildingPtr& building = view.Building();
-        if (view.Owner().IsActive() && building && building->Level() > 0)
-            addAll(view.Owner());
-    });
-    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
-        if (slot.Owner().IsActive())
-            addAll(slot.Owner());
-    });
-}
-
 /// The screen less the top bar, given where the controls stand.
 Rect BelowTopBar(const std::vector<Rect>& controls) {
     float top = 0;
@@ -209,6 +187,35 @@ Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, co
     for (const Rect& control : controls)
         taken.push_back(control.Grown(TopBarGap));
     return kept.Find(wanted, size, BelowTopBar(controls), taken);
+}
+
+void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
+    // The projection is worked out once for the frame's hundreds of pictures.
+    const float zoom = ScaleOf(camera.Projection());
+    const auto addAll = [&](const Object& object) {
+        Pictures& kept = pictures[&object];
+        if (kept.object != object.GetLife() || kept.treeVersion != object.TreeVersion())
+            kept = {object.GetLife(), object.TreeVersion(), object.GetAllInChildren<Sprite>()};
+        for (const Ref<Sprite>& each : kept.sprites)
+            if (const Sprite* sprite = each.Get(); sprite && sprite->IsRunning())
+                if (const auto rect = OnScreen(camera, zoom, *sprite))
+                    taken.push_back(*rect);
+    };
+    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
+    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
+        const BuildingPtr& building = view.Building();
+        if (view.Owner().IsActive() && building && building->Level() > 0)
+            addAll(view.Owner());
+    });
+    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
+        if (slot.Owner().IsActive())
+            addAll(slot.Owner());
+    });
+    // Those of buildings that are gone are dropped once there are twice as many as stand.
+    if (pictures.size() >= prunePicturesAt) {
+        std::erase_if(pictures, [](const auto& each) { return !each.second.object.Alive(); });
+        prunePicturesAt = std::max<std::size_t>(64, 2 * pictures.size());
+    }
 }
 
 void EnemyIndicatorManager::OnEndOfFrame() {
