@@ -62,15 +62,15 @@ float ScaleOf(const Affine& place) {
     return std::min(place.xAxis.Length(), place.yAxis.Length());
 }
 
-/// Where a picture in the world lies on the screen; `zoom` is the scale of the camera's projection.
-std::optional<Rect> OnScreen(const Camera& camera, float zoom, const Sprite& sprite) {
+/// Where a picture in the world lies on the screen, through the camera's `projection`, whose scale is `zoom`.
+std::optional<Rect> OnScreen(const Affine& projection, float zoom, const Sprite& sprite) {
     const Vec2 own = sprite.picture.Size();
     if (!sprite.picture || own.x <= 0 || own.y <= 0)
         return std::nullopt;
     const Vec2 drawn = sprite.size == Vec2{} ? own : sprite.size * PixelsPerUnit;
     const Vec2 pivot = sprite.picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
     const float scale = zoom / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
-    const Vec2 at = camera.WorldToScreen(sprite.Owner().Position());
+    const Vec2 at = projection.Point(sprite.Owner().Position());
     return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
 }
 
@@ -191,14 +191,15 @@ Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, co
 
 void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
     // The projection is worked out once for the frame's hundreds of pictures.
-    const float zoom = ScaleOf(camera.Projection());
+    const Affine projection = camera.Projection();
+    const float zoom = ScaleOf(projection);
     const auto addAll = [&](const Object& object) {
         Pictures& kept = pictures[&object];
         if (kept.object != object.GetLife() || kept.treeVersion != object.TreeVersion())
             kept = {object.GetLife(), object.TreeVersion(), object.GetAllInChildren<Sprite>()};
         for (const Ref<Sprite>& each : kept.sprites)
             if (const Sprite* sprite = each.Get(); sprite && sprite->IsRunning())
-                if (const auto rect = OnScreen(camera, zoom, *sprite))
+                if (const auto rect = OnScreen(projection, zoom, *sprite))
                     taken.push_back(*rect);
     };
     // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
@@ -224,7 +225,9 @@ void EnemyIndicatorManager::OnEndOfFrame() {
     if (!camera ||
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
-    std::vector<Rect> taken;
+    // Kept from frame to frame, for its room.
+    std::vector<Rect>& taken = takenThisFrame;
+    taken.clear();
     const std::vector<Rect> shown = Interface::ScreenRectsOfShown(controls);
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));

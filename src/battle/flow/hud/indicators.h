@@ -87,6 +87,8 @@ private:
     };
     std::unordered_map<const engine::Object*, Pictures> pictures;
     std::size_t prunePicturesAt = 64;
+    /// What the markers keep off in this frame, on the screen.
+    std::vector<engine::Rect> takenThisFrame;
 };
 
 /// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view. Add it to the
