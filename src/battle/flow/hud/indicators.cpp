@@ -63,38 +63,16 @@ float ScaleOf(const Affine& place) {
     return std::min(place.xAxis.Length(), place.yAxis.Length());
 }
 
-/// Where a picture in the world lies on the screen; `zoom` is the scale of the camera's projection.
-std::optional<Rect> OnScreen(const Camera& camera, float zoom, const Sprite& sprite) {
+/// Where a picture in the world lies on the screen, through the camera's `projection`, whose scale is `zoom`.
+std::optional<Rect> OnScreen(const Affine& projection, float zoom, const Sprite& sprite) {
     const Vec2 own = sprite.picture.Size();
     if (!sprite.picture || own.x <= 0 || own.y <= 0)
         return std::nullopt;
     const Vec2 drawn = sprite.size == Vec2{} ? own : sprite.size * PixelsPerUnit;
     const Vec2 pivot = sprite.picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
     const float scale = zoom / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
-    const Vec2 at = camera.WorldToScreen(sprite.Owner().Position());
+    const Vec2 at = projection.Point(sprite.Owner().Position());
     return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
-}
-
-/// The pictures of the player's standing buildings and of the plots and pads that are offered.
-void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
-    // The projection is worked out once for the frame's hundreds of pictures.
-    const float zoom = ScaleOf(camera.Projection());
-    const auto addAll = [&](const Object& object) {
-        for (const auto& sprite : object.GetAllInChildren<Sprite>())
-            if (sprite->IsRunning())
-                if (const auto rect = OnScreen(camera, zoom, *sprite))
-                    taken.push_back(*rect);
-    };
-    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
-    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
-        const BuildingPtr& building = view.Building();
-        if (view.Owner().IsActive() && building && building->Level() > 0)
-            addAll(view.Owner());
-    });
-    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
-        if (slot.Owner().IsActive())
-            addAll(slot.Owner());
-    });
 }
 
 /// The screen less the top bar, given where the controls stand.
@@ -227,13 +205,45 @@ Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, co
     return kept.Find(wanted, size, BelowTopBar(controls), taken);
 }
 
+void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
+    // The projection is worked out once for the frame's hundreds of pictures.
+    const Affine projection = camera.Projection();
+    const float zoom = ScaleOf(projection);
+    const auto addAll = [&](const Object& object) {
+        Pictures& kept = pictures[&object];
+        if (kept.object != object.GetLife() || kept.treeVersion != object.TreeVersion())
+            kept = {object.GetLife(), object.TreeVersion(), object.GetAllInChildren<Sprite>()};
+        for (const Ref<Sprite>& each : kept.sprites)
+            if (const Sprite* sprite = each.Get(); sprite && sprite->IsRunning())
+                if (const auto rect = OnScreen(projection, zoom, *sprite))
+                    taken.push_back(*rect);
+    };
+    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
+    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
+        const BuildingPtr& building = view.Building();
+        if (view.Owner().IsActive() && building && building->Level() > 0)
+            addAll(view.Owner());
+    });
+    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
+        if (slot.Owner().IsActive())
+            addAll(slot.Owner());
+    });
+    // Those of buildings that are gone are dropped once there are twice as many as stand.
+    if (pictures.size() >= prunePicturesAt) {
+        std::erase_if(pictures, [](const auto& each) { return !each.second.object.Alive(); });
+        prunePicturesAt = std::max<std::size_t>(64, 2 * pictures.size());
+    }
+}
+
 void EnemyIndicatorManager::OnEndOfFrame() {
     const Ref<Camera> camera = Camera::Main();
     const auto arrows = Owner().GetAllInChildren<ObjectIndicator>();
     if (!camera ||
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
-    std::vector<Rect> taken;
+    // Kept from frame to frame, for its room.
+    std::vector<Rect>& taken = takenThisFrame;
+    taken.clear();
     const std::vector<Rect>& shown = ControlRects();
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));
