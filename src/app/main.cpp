@@ -2,6 +2,7 @@
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "platform/large_pages.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -41,6 +42,7 @@ void Play(const EditorRun& editor) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::LargePages::ForTheHeap(argv);
     std::string dataFolder;
     bool verbose = false;
     CLI::App commandLine("Duskhold: build by day, hold the castle by night.", "duskhold");

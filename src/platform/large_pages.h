@@ -17,6 +17,14 @@ void* Allocate(std::size_t bytes);
 /// With the size it was allocated with.
 void Free(void* block, std::size_t bytes) noexcept;
 
+/// Has the C library take the whole heap in pages of 2 MB where the system gives them. By night the crowd's objects
+/// are read all over the heap every frame, and with small pages finding where each page lies costs as much again as
+/// the reads. The library reads that choice only as a process starts, so the first call of `main` starts the program
+/// afresh, the same process with the same arguments, with the choice made; it returns where there is nothing to do:
+/// the choice already made either way, no large pages on this system, a sanitizer's or a preloaded tool's own heap
+/// (a profiler's), or a program that the system runs with raised rights.
+void ForTheHeap(char** argv);
+
 } // namespace LargePages
 
 /// For a container of such blocks: `std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>>`.

@@ -47,6 +47,7 @@
 #include "meta/cards/gacha/views/gacha_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/perks/perk_service.h"
+#include "platform/large_pages.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "ui/windows/modal_key.h"
@@ -808,6 +809,8 @@ const std::map<std::string, std::function<void()>, std::less<>> Scenes{
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the game does.
+    platform::LargePages::ForTheHeap(argv);
     if (argc != 2 || !Scenes.contains(argv[1])) {
         fmt::print(stderr, "Usage: duskhold_bench SCENE\nScenes:");
         for (const auto& [name, scene] : Scenes)
