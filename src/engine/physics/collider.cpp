@@ -250,7 +250,7 @@ struct CollisionWorld {
 
     static Found Measure(Collider& collider, Vec2 from) {
         const Shape& shape = collider.WorldShape();
-        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(shape.Centre(), from),
+        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(collider.placedCentre, from),
                 collider.serial};
     }
 
@@ -360,7 +360,7 @@ struct CollisionWorld {
                 }
                 Collider& other = *static_cast<Collider*>(layer.tree.GetUserData(candidate.proxy));
                 if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
-                    found.push_back(Measure(other, shape.Centre()));
+                    found.push_back(Measure(other, collider->placedCentre));
                 else
                     candidate.apartPass = lastPass;
                 return false;
@@ -437,6 +437,7 @@ void Collider::SetShape(const Shape& newShape) {
 const Shape& Collider::WorldShape() const {
     if (std::exchange(placedStale, false)) {
         placed = shape.Placed(Owner().WorldTransform());
+        placedCentre = placed.Centre();
         ++placings;
         CollisionWorld& world = CollisionWorld::Get();
         placedPass = world.lastPass;
