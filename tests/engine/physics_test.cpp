@@ -137,7 +137,8 @@ TEST(Queries, AnswerTheNearestFewOfACrowdAsALookAtAllWould) {
                 collider.SetEnabled(!collider.IsRunning());
         }
         const Vec2 centre = round % 2 == 0 ? anywhere(8) : anywhere(60);
-        const float radius = random.Range(0.f, 50.f);
+        // Now and then a reach narrower than the rounding of the bounds.
+        const float radius = round % 10 == 5 ? random.Range(0.f, 0.01f) : random.Range(0.f, 50.f);
         const LayerMask layers = round % 4 == 0 ? MaskOf(Targets, 9) : MaskOf(Targets);
         for (const int limit : {0, 1, 3, 10, 30, 1000}) {
             ASSERT_EQ(NamesOf(Physics::OverlapCircle(centre, radius, layers, limit)),

@@ -57,15 +57,23 @@ void Crowd::Remove(Avoidance& member) {
     Delist(members, member, &Avoidance::slot);
 }
 
-void Crowd::Muster() {
+Crowd::Crowd() {
     buckets.fill(-1);
+}
+
+void Crowd::Muster() {
+    for (const int bucket : filled)
+        buckets[bucket] = -1;
+    filled.clear();
     places.clear();
     largestRadius = 0;
     for (const Avoidance* member : members) {
         const Vec2 position = member->Position();
-        int& first =
-            buckets[BucketOf(position.y) % BucketsPerSide * BucketsPerSide + BucketOf(position.x) % BucketsPerSide];
-        places.push_back({position, member->radius, member->layer, std::exchange(first, member->slot)});
+        const int bucket =
+            BucketOf(position.y) % BucketsPerSide * BucketsPerSide + BucketOf(position.x) % BucketsPerSide;
+        if (buckets[bucket] < 0)
+            filled.push_back(bucket);
+        places.push_back({position, member->radius, member->layer, std::exchange(buckets[bucket], member->slot)});
         largestRadius = std::max(largestRadius, member->radius);
     }
 }

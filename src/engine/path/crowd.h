@@ -8,6 +8,7 @@ namespace engine {
 class Crowd {
 public:
     static Crowd& Get();
+    Crowd();
     void Add(Avoidance& member);
     void Remove(Avoidance& member);
 
@@ -35,8 +36,10 @@ private:
 
     std::vector<Avoidance*> members;
     std::vector<Place> places;
-    /// The first of each bucket. The buckets tile the world over and over.
-    std::array<int, BucketsPerSide * BucketsPerSide> buckets{};
+    /// The first of each bucket, or -1. The buckets tile the world over and over.
+    std::array<int, BucketsPerSide * BucketsPerSide> buckets;
+    /// Those that hold somebody, so that the next muster empties a crowd's few buckets and not all of them.
+    std::vector<int> filled;
     float largestRadius = 0;
 };
 

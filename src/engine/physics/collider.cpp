@@ -1,7 +1,6 @@
 #include "engine/physics/collider.h"
 
 #include <bit>
-#include <optional>
 #include <tuple>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -250,14 +249,14 @@ struct CollisionWorld {
 
     static Found Measure(Collider& collider, Vec2 from) {
         const Shape& shape = collider.WorldShape();
-        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(shape.Centre(), from),
+        return {&collider, std::max(shape.DistanceTo(from), 0.f), DistanceSquared(collider.placedCentre, from),
                 collider.serial};
     }
 
     /// The colliders on `mask` that the circle touches, the nearest first and at most `limit`. With a limit it looks
     /// within a smaller circle first, as large as should hold enough of them, and widens it until it does, so that a
-    /// query in a crowd measures the few about its centre and not all within its reach. Each wider look passes over
-    /// what the narrower one read.
+    /// query in a crowd measures the few about its centre and not all within its reach. A look measures only those
+    /// whose box reaches into its circle, and not those that a narrower look has measured.
     std::vector<Collider*> Nearest(Vec2 centre, float radius, LayerMask mask, int limit) {
         static auto& found = *new std::vector<Found>;
         found.clear();
@@ -267,17 +266,23 @@ struct CollisionWorld {
         const int wanted = std::max(limit, 0);
         Crowding* crowd = wanted < std::numeric_limits<int>::max() ? &CrowdingOf(mask, wanted) : nullptr;
         float reach = crowd ? StartingReach(*crowd, radius) : radius;
+        // A little within a distance, so that rounding cannot put what lies beyond it inside.
+        const auto within = [](float distance) { return distance * (1 - 1e-3f) - 1e-3f; };
         // Beyond this a collider's box is so far that its outline is out of reach, whatever the rounding.
         const float far = radius * (1 + 1e-3f) + 1e-3f;
-        const float farSquared = far * far;
-        std::optional<b2AABB> read;
+        // The square of the distance from the centre within which the boxes have been measured, negative for none.
+        float measuredSquared = -1;
         for (;;) {
+            const bool widest = reach >= radius;
+            // Within the circle, and so a little inside the box, so that the look finds every box that reaches in.
+            const float inner = widest ? far : within(reach);
+            const float lookSquared = inner > 0 ? inner * inner : -1;
             const b2AABB box = ToBox(Shape::Circle(reach, centre).Bounds());
             for (LayerMask each = mask; each != 0; each &= each - 1) {
                 const Layer& layer = layers[std::countr_zero(each)];
                 const auto visit = [&](int proxy) {
-                    const b2AABB& bounds = layer.tree.GetFatAABB(proxy);
-                    if ((read && b2TestOverlap(bounds, *read)) || DistanceSquaredToBox(centre, bounds) > farSquared)
+                    const float boxSquared = DistanceSquaredToBox(centre, layer.tree.GetFatAABB(proxy));
+                    if (boxSquared <= measuredSquared || boxSquared > lookSquared)
                         return;
                     Collider& collider = *static_cast<Collider*>(layer.tree.GetUserData(proxy));
                     if (const Found measured = Measure(collider, centre); measured.toOutline <= radius)
@@ -286,22 +291,22 @@ struct CollisionWorld {
                 Visitor visitor{visit};
                 layer.tree.Query(&visitor, box);
             }
-            if (reach >= radius) {
+            if (widest) {
                 if (crowd)
                     Learn(*crowd, radius, std::ssize(found));
                 break;
             }
-            // A little inside the box, so that the rounding of the bounds cannot hide one that is nearer.
-            const float sure = reach * (1 - 1e-3f);
+            // All that it has not measured lie beyond these.
+            const float sure = within(inner);
             const auto near = std::ranges::count_if(found, [&](const Found& each) { return each.toOutline <= sure; });
             if (near >= wanted) {
-                Learn(*crowd, sure, near);
+                Learn(*crowd, reach, near);
                 break;
             }
+            measuredSquared = std::max(measuredSquared, lookSquared);
             // As far as the crowd seen so far says that enough of them lie, and at least twice as far.
             const float spread =
                 std::sqrt(static_cast<float>(wanted) / static_cast<float>(std::max<std::ptrdiff_t>(near, 1)));
-            read = box;
             reach = std::min(radius, reach * std::max(2.f, 1.25f * spread));
         }
         const auto kept = found.begin() + std::min<std::ptrdiff_t>(wanted, std::ssize(found));
@@ -360,7 +365,7 @@ struct CollisionWorld {
                 }
                 Collider& other = *static_cast<Collider*>(layer.tree.GetUserData(candidate.proxy));
                 if (&other.Owner() != &collider->Owner() && shape.Overlaps(other.WorldShape()))
-                    found.push_back(Measure(other, shape.Centre()));
+                    found.push_back(Measure(other, collider->placedCentre));
                 else
                     candidate.apartPass = lastPass;
                 return false;
@@ -437,6 +442,7 @@ void Collider::SetShape(const Shape& newShape) {
 const Shape& Collider::WorldShape() const {
     if (std::exchange(placedStale, false)) {
         placed = shape.Placed(Owner().WorldTransform());
+        placedCentre = placed.Centre();
         ++placings;
         CollisionWorld& world = CollisionWorld::Get();
         placedPass = world.lastPass;

@@ -61,6 +61,8 @@ private:
     Kind kind;
     mutable bool placedStale = true;
     mutable Shape placed;
+    /// Of `placed`, which a polygon works out from its corners.
+    mutable Vec2 placedCentre;
     /// The collision pass after whose start `placed` was last worked out, so that a pair whose two shapes have not
     /// changed since the last pass keeps its answer without a test.
     mutable std::uint64_t placedPass = 0;
