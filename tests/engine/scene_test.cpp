@@ -273,6 +273,47 @@ TEST(Routine, AMethodEndsWithItsObjectAndItsCallerGoesOn) {
     EXPECT_EQ(TakeStory(), "p.disable p.destroy 0p.unwind ");
 }
 
+/// A tracked thing that is not in the scene, so that it may end in the middle of a frame's routines.
+struct Relay final : Tracked {
+    explicit Relay(int value) : value(value) {}
+    /// Adds its value to what the inner task answers, or waits a second and answers its value.
+    Task<int> Pass(Task<int> inner) {
+        co_await WaitGameSeconds(1);
+        co_return value + co_await inner;
+    }
+    Task<int> Last() {
+        co_await WaitGameSeconds(60);
+        co_return value;
+    }
+    int value;
+};
+
+TEST(Routine, AMethodOfATrackedThingEndsWithItAtAnyDepthOfTheChain) {
+    // Chains of one to five things, held within what the routine keeps of them and beyond it; the deepest or the
+    // outermost ends while the chain waits, and the rest go on with a default answer.
+    for (const int depth : {1, 2, 3, 4, 5}) {
+        for (const bool deepest : {true, false}) {
+            std::vector<std::unique_ptr<Relay>> relays;
+            for (int i = 0; i < depth; ++i)
+                relays.push_back(std::make_unique<Relay>(1 << i));
+            Task<int> chain = relays.back()->Last();
+            for (int i = depth - 2; i >= 0; --i)
+                chain = relays[static_cast<std::size_t>(i)]->Pass(std::move(chain));
+            int answer = -1;
+            RunInApp([](Task<int> task, int* answer) -> Task<> { *answer = co_await task; }(std::move(chain), &answer));
+            Steps(120 * depth);
+            ASSERT_EQ(answer, -1) << depth << " things: still waiting for the last one";
+            const std::size_t ending = deepest ? relays.size() - 1 : 0;
+            relays[ending].reset();
+            Steps(1);
+            int expected = 0;
+            for (std::size_t i = 0; i < ending; ++i)
+                expected += relays[i]->value;
+            EXPECT_EQ(answer, expected) << depth << " things, the " << (deepest ? "deepest" : "outermost") << " ended";
+        }
+    }
+}
+
 TEST(Routine, AnExceptionOrAStopEndsThatRoutineAlone) {
     static Routine self;
     RunInApp([]() -> Task<> {

@@ -16,7 +16,8 @@ constexpr float mostLoopsInFrame = 64;
 Animator::Animator(std::vector<Clip> allClips, TimeBase base) : clips(std::move(allClips)), base(base) {
     if (clips.empty())
         throw DataError("An animator needs a clip");
-    tracks.push_back({&clips.front()});
+    main = {&clips.front()};
+    state = clips.front().state;
     for (Clip& clip : clips) {
         const auto require = [&](bool holds, std::string_view problem) {
             if (!holds)
@@ -28,7 +29,7 @@ Animator::Animator(std::vector<Clip> allClips, TimeBase base) : clips(std::move(
             require(event.time >= 0 && event.time <= clip.length, "has an event outside it");
         std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
         if (clip.layer > 0)
-            tracks.push_back({&clip});
+            layers.push_back({&clip});
     }
 }
 
@@ -40,7 +41,7 @@ const Clip* Animator::FindClip(Name state) const {
 }
 
 Name Animator::State() const {
-    return tracks[0].clip->state;
+    return state;
 }
 
 void Animator::Play(Name state) {
@@ -54,16 +55,19 @@ void Animator::Restart(Name state) {
 }
 
 void Animator::Begin(const Clip& clip) {
-    previous = tracks[0];
+    previous = main;
     changedAt = Time::Now(base);
-    tracks[0] = {.clip = &clip, .run = previous.run + 1};
+    main = {.clip = &clip, .run = previous.run + 1};
+    state = clip.state;
 }
 
 void Animator::SetFloat(Name parameter, float value) {
-    const auto known = std::ranges::find(parameters, parameter, &std::pair<Name, float>::first);
-    if (parameter == "speed")
+    if (parameter == "speed") {
         speed = value;
-    else if (known != parameters.end())
+        return;
+    }
+    const auto known = std::ranges::find(parameters, parameter, &std::pair<Name, float>::first);
+    if (known != parameters.end())
         known->second = value;
     else
         parameters.emplace_back(parameter, value);
@@ -75,7 +79,7 @@ float Animator::GetFloat(Name parameter) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    for (Track& track : tracks | std::views::drop(1)) {
+    for (Track& track : layers) {
         if (track.clip->layer != layer)
             continue;
         if (weight > 0)
@@ -86,7 +90,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 float Animator::LayerWeight(int layer) const {
-    for (const Track& track : tracks | std::views::drop(1))
+    for (const Track& track : layers)
         if (track.clip->layer == layer)
             return track.weight;
     return layer == 0 ? 1 : 0;
@@ -98,9 +102,10 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     Roster<Animator>::Get().Leave(*this);
-    for (Track& track : tracks)
+    main = {.clip = &clips.front(), .run = main.run + 1};
+    state = clips.front().state;
+    for (Track& track : layers)
         track = {.clip = track.clip, .run = track.run + 1};
-    tracks[0].clip = &clips.front();
     previous = {};
     speed = 1;
     parameters.clear();
@@ -149,8 +154,9 @@ void Animator::Advance(Track& track) {
 
 void Animator::StepAll() {
     Roster<Animator>::Get().ForEach([](Animator& animator) {
-        for (Track& track : animator.tracks)
-            if (&track == &animator.tracks[0] || track.weight > 0)
+        animator.Advance(animator.main);
+        for (Track& track : animator.layers)
+            if (track.weight > 0)
                 animator.Advance(track);
     });
 }

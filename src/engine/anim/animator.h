@@ -95,13 +95,17 @@ private:
     void Advance(Track& track);
     static void Learn(Track& track);
 
+    /// What a crowd's animators read in every frame lies in the animator itself: the state's track, the state's
+    /// name, which an order to play the state that it is in compares with, and the speed.
+    Track main;
+    Name state;
+    float speed = 1;
+    /// One for each clip on a higher layer.
+    std::vector<Track> layers;
     std::vector<Clip> clips;
-    /// The state, then one for each clip on a higher layer.
-    std::vector<Track> tracks;
     /// The state before this one as it was left, and when, for the view to blend from.
     Track previous;
     double changedAt = 0;
-    float speed = 1;
     std::vector<std::pair<Name, float>> parameters;
     TimeBase base;
     int rosterSlot = -1;

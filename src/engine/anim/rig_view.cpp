@@ -119,10 +119,10 @@ RigView::Pose RigView::PoseOf(const Animator& animator) {
     const bool blending = animator.previous.clip && blend < 1;
     if (blending)
         add(animator.previous, 1, false);
-    add(animator.tracks[0], blending ? blend : 1, false);
-    for (std::size_t i = 1; i < animator.tracks.size(); ++i)
-        if (animator.tracks[i].weight > 0)
-            add(animator.tracks[i], animator.tracks[i].weight, true);
+    add(animator.main, blending ? blend : 1, false);
+    for (const Animator::Track& track : animator.layers)
+        if (track.weight > 0)
+            add(track, track.weight, true);
     return pose;
 }
 
@@ -185,7 +185,7 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
             if (part.socket != bone.name || depth == deepestAttachment)
                 continue;
             const Animator* animator = part.animator.Get();
-            const bool acts = animator && animator->tracks[0].clip != &animator->clips.front();
+            const bool acts = animator && animator->main.clip != &animator->clips.front();
             PaintRig(atBone.Within(part.place), part.rig->Loaded(), acts ? PoseOf(*animator) : pose, own, depth + 1);
         }
     }

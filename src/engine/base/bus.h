@@ -127,16 +127,17 @@ private:
         return static_cast<const T*>(Payload(event, TypeOf<T>()));
     }
 
+    /// What an emission reads of a listener comes first, so that for a small callback it lies in one cache line.
     struct Listener {
         Life owner;
-        /// A method pointer, a function pointer or a subscription's id. With the owner, the listener's identity.
-        std::uint64_t key[2] = {};
-        void* object = nullptr;
         /// Runs the listener with the emission's payload, which is null for an event that carries none.
         void (*call)(const Listener&, const void* payload) = nullptr;
-        /// A subscription's callback: in `inlined` when it is small and trivially copied, else here.
-        std::shared_ptr<std::function<void(const void*)>> callback;
+        /// A subscription's callback: here when it is small and trivially copied, else in `callback`.
         alignas(void*) unsigned char inlined[3 * sizeof(void*)];
+        void* object = nullptr;
+        /// A method pointer, a function pointer or a subscription's id. With the owner, the listener's identity.
+        std::uint64_t key[2] = {};
+        std::shared_ptr<std::function<void(const void*)>> callback;
         bool subscribed = false;
     };
     struct Channel;

@@ -1,5 +1,8 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,9 +16,39 @@ struct detail::RoutineState : Tracked {
     Link* first = nullptr;
     /// The task that is waiting.
     Link* last = nullptr;
-    Wait wait;
+    /// The objects of the chain's tasks as it last parked, so that every frame's check of a waiting routine reads
+    /// the routine alone and none of its tasks' frames. Not known before the first wait, nor for a chain with more
+    /// objects than this holds.
+    static constexpr std::size_t KeptObjects = 3;
+    std::array<Life, KeptObjects> objects{};
+    std::uint8_t objectCount = 0;
+    bool objectsKnown = false;
     bool onStack = false;
     bool stopped = false;
+    Wait wait;
+
+    /// After the chain has settled at a wait.
+    void LearnObjects() {
+        objectCount = 0;
+        objectsKnown = true;
+        for (const Link* link = last; link; link = link->caller) {
+            if (link->object == Life::Forever() || std::find(objects.begin(), objects.begin() + objectCount,
+                                                             link->object) != objects.begin() + objectCount)
+                continue;
+            if (objectCount == KeptObjects) {
+                objectsKnown = false;
+                return;
+            }
+            objects[objectCount++] = link->object;
+        }
+    }
+
+    bool ObjectsAlive() const {
+        for (std::size_t i = 0; i < objectCount; ++i)
+            if (!objects[i].Alive())
+                return false;
+        return true;
+    }
 
     void Resume(Link& link) {
         onStack = true;
@@ -48,6 +81,8 @@ struct detail::RoutineState : Tracked {
     bool Prune() {
         if (!first || onStack)
             return false;
+        if (objectsKnown && owner.Alive() && ObjectsAlive())
+            return true;
         Link* orphan = owner.Alive() ? Orphan() : first;
         if (orphan == first)
             Stop();
@@ -128,6 +163,7 @@ Wait WaitUntil(std::function<bool()> condition) {
 void detail::Link::Park(Wait wait) {
     routine->last = this;
     routine->wait = std::move(wait);
+    routine->LearnObjects();
 }
 
 Routine::Routine(Life owner, detail::Link* task) {
