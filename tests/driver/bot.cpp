@@ -68,7 +68,7 @@ struct Slot {
 std::vector<Slot> OpenSlots() {
     std::vector<Slot> slots;
     std::map<int, int> seen;
-    const std::set<std::string> shown = Game::NamesPresent();
+    const std::set<std::string> shown = Game::NamesPresent("slot_");
     for (const BuildingPtr& building : BuildingList(BuildingService::AllBuildings())) {
         std::string name = fmt::format("slot_{}_{}", building->UnitId(), seen[building->UnitId()]++);
         if (building->IsOpen() && shown.contains(name))

@@ -63,11 +63,12 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
     }
 }
 
-void CollectNames(const Object& parent, std::set<std::string>& names) {
+void CollectNames(const Object& parent, std::string_view prefix, std::set<std::string>& names) {
     for (Object* child : parent.Children())
         if (child->IsActive()) {
-            names.insert(child->GetName());
-            CollectNames(*child, names);
+            if (child->GetName().starts_with(prefix))
+                names.insert(child->GetName());
+            CollectNames(*child, prefix, names);
         }
 }
 
@@ -203,9 +204,9 @@ bool IsPresent(std::string_view name) {
     return !FindAll(name).empty();
 }
 
-std::set<std::string> NamesPresent() {
+std::set<std::string> NamesPresent(std::string_view prefix) {
     std::set<std::string> names;
-    CollectNames(engine::Scene::Root(), names);
+    CollectNames(engine::Scene::Root(), prefix, names);
     return names;
 }
 

@@ -65,8 +65,8 @@ bool StepUntil(const std::function<bool()>& condition, float seconds = Patience)
 /// The active objects of that name, in tree order.
 std::vector<engine::Ref<engine::Object>> FindAll(std::string_view name);
 bool IsPresent(std::string_view name);
-/// The names of all the active objects, for asking after many names at one moment.
-std::set<std::string> NamesPresent();
+/// The names of the active objects that begin with `prefix`, for asking after many names at one moment.
+std::set<std::string> NamesPresent(std::string_view prefix);
 void Until(std::string_view name, float seconds = Patience);
 
 } // namespace Game

@@ -214,6 +214,18 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         x = Confined({x, wanted.y}, room).x;
     for (float& y : ys)
         y = Confined({wanted.x, y}, room).y;
+    // The sides of what lies beyond the room stand on its edges, often many on one: as of any lines in one place, only
+    // the first counts, so the others are left out.
+    const auto firstAtEdges = [](std::vector<float>& lines, float low, float high) {
+        bool atLow = false, atHigh = false;
+        std::size_t kept = 0;
+        for (const float line : lines)
+            if (!(line == low && std::exchange(atLow, true)) && !(line == high && std::exchange(atHigh, true)))
+                lines[kept++] = line;
+        lines.resize(kept);
+    };
+    firstAtEdges(xs, room.x, room.Max().x);
+    firstAtEdges(ys, room.y, room.Max().y);
     const float step = std::max(size.x, size.y);
     for (const float reach : {2 * step, 8 * step})
         if (const std::optional<Vec2> spot = SpotWithin(search, reach * reach, wanted, size, taken))
