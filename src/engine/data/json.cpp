@@ -1,7 +1,9 @@
 #include "engine/data/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -120,12 +122,13 @@ bool WellFormed(std::string_view text) {
     return true;
 }
 
-/// Lays out a number given in the shortest scientific form (`-1.25e+03`): positionally while its point falls
-/// within fifteen places of its first digit, as `0.000ddd` down to four places after the point, and otherwise as
-/// `d.ddde+XX`. A whole number keeps a `.0`, so that it reads back as a number with a fraction.
-void LayOut(std::string& text, std::string_view scientific) {
+/// Lays out a number given in the shortest scientific form (`-1.25e+03`) at `out`, and answers where it ends:
+/// positionally while its point falls within fifteen places of its first digit, as `0.000ddd` down to four places
+/// after the point, and otherwise as `d.ddde+XX`. A whole number keeps a `.0`, so that it reads back as a number with
+/// a fraction. At most 32 characters.
+char* LayOut(char* out, std::string_view scientific) {
     if (scientific.front() == '-') {
-        text += '-';
+        *out++ = '-';
         scientific.remove_prefix(1);
     }
     const std::size_t e = scientific.find('e');
@@ -138,45 +141,53 @@ void LayOut(std::string& text, std::string_view scientific) {
     const std::string_view power = scientific.substr(e + 1);
     std::from_chars(power.data() + (power.front() == '+'), power.data() + power.size(), exponent);
 
+    const auto copy = [&](int from, int to) { out = std::copy(digits + from, digits + to, out); };
+    const auto zeros = [&](int many) { out = std::fill_n(out, std::max(many, 0), '0'); };
     // Where the point falls, counted from before the first digit.
     const int point = exponent + 1;
-    const std::string_view all(digits, static_cast<std::size_t>(count));
     if (count <= point && point <= 15) {
-        text += all;
-        text.append(static_cast<std::size_t>(point - count), '0');
-        text += ".0";
+        copy(0, count);
+        zeros(point - count);
+        out = std::copy_n(".0", 2, out);
     } else if (0 < point && point <= 15) {
-        text += all.substr(0, static_cast<std::size_t>(point));
-        text += '.';
-        text += all.substr(static_cast<std::size_t>(point));
+        copy(0, point);
+        *out++ = '.';
+        copy(point, count);
     } else if (-4 < point && point <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-point), '0');
-        text += all;
+        out = std::copy_n("0.", 2, out);
+        zeros(-point);
+        copy(0, count);
     } else {
-        text += all.front();
+        copy(0, 1);
         if (count > 1) {
-            text += '.';
-            text += all.substr(1);
+            *out++ = '.';
+            copy(1, count);
         }
-        text += exponent < 0 ? "e-" : "e+";
+        out = std::copy_n(exponent < 0 ? "e-" : "e+", 2, out);
         const int size = std::abs(exponent);
         if (size < 10)
-            text += '0';
-        text += std::to_string(size);
+            *out++ = '0';
+        out = std::to_chars(out, out + 3, size).ptr;
     }
+    return out;
 }
 
-/// Its shortest text, which reads back as the same number; what is not finite is null.
+/// Its shortest text, which reads back as the same number, at `out`; what is not finite is null. At most 32
+/// characters.
 template <class Number>
-void Print(std::string& text, Number value) {
-    if (!std::isfinite(value)) {
-        text += "null";
-        return;
-    }
-    char buffer[32];
-    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    LayOut(text, {buffer, printed.ptr});
+char* Print(char* out, Number value) {
+    if (!std::isfinite(value))
+        return std::copy_n("null", 4, out);
+    char scientific[32];
+    const auto printed =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    return LayOut(out, {scientific, printed.ptr});
+}
+
+/// Whether a byte of a text is printed as it is: ASCII that needs no escape.
+constexpr bool Plain(char each) {
+    const auto byte = static_cast<unsigned char>(each);
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
 }
 
 } // namespace
@@ -207,37 +218,37 @@ void JsonText::Value(const Json& value) {
     }
 }
 
-void JsonText::Part() {
-    if (afterValue)
-        text += ',';
-    afterValue = true;
+void JsonText::Grow(std::size_t size) {
+    text.resize(std::max({text.size() * 2, used + size, std::size_t{256}}));
 }
 
 void JsonText::Null() {
     Part();
-    text += "null";
+    Put("null");
 }
 
 void JsonText::Bool(bool value) {
     Part();
-    text += value ? "true" : "false";
+    Put(value ? "true" : "false");
 }
 
 void JsonText::Whole(std::int64_t value) {
     Part();
-    char buffer[24];
-    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    char* const start = Room(20);
+    used += static_cast<std::size_t>(std::to_chars(start, start + 20, value).ptr - start);
 }
 
 void JsonText::Number(double value) {
     Part();
-    Print(text, value);
+    char* const start = Room(32);
+    used += static_cast<std::size_t>(Print(start, value) - start);
 }
 
 void JsonText::Number(float value) {
     // The shortest text of a float names the double it is stored as, and is that double's shortest text too.
     Part();
-    Print(text, value);
+    char* const start = Room(32);
+    used += static_cast<std::size_t>(Print(start, value) - start);
 }
 
 void JsonText::Text(std::string_view value) {
@@ -248,53 +259,62 @@ void JsonText::Text(std::string_view value) {
 void JsonText::Key(std::string_view name) {
     Part();
     Quote(name);
-    text += ':';
+    Put(':');
     afterValue = false;
 }
 
 void JsonText::Open(char bracket) {
     Part();
-    text += bracket;
+    Put(bracket);
     afterValue = false;
 }
 
 void JsonText::Close(char bracket) {
-    text += bracket;
+    Put(bracket);
     afterValue = true;
 }
 
 void JsonText::Quote(std::string_view value) {
-    if (!WellFormed(value)) {
-        // Each broken sequence becomes U+FFFD, as the parser's own printer does it.
-        text += nlohmann::ordered_json(std::string(value))
-                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (std::ranges::all_of(value, Plain)) {
+        char* const start = Room(value.size() + 2);
+        *start = '"';
+        std::memcpy(start + 1, value.data(), value.size());
+        start[value.size() + 1] = '"';
+        used += value.size() + 2;
         return;
     }
-    text += '"';
+    if (!WellFormed(value)) {
+        // Each broken sequence becomes U+FFFD, as the parser's own printer does it.
+        Put(nlohmann::ordered_json(std::string(value))
+                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        return;
+    }
+    Put('"');
     std::size_t plain = 0;
     for (std::size_t index = 0; index < value.size(); ++index) {
+        // What is left of a well-formed text past ASCII is printed as it is.
         const auto byte = static_cast<unsigned char>(value[index]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\')
+        if (byte >= 0x80 || Plain(value[index]))
             continue;
-        text.append(value, plain, index - plain);
+        Put(value.substr(plain, index - plain));
         plain = index + 1;
         switch (byte) {
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
-        case '\b': text += "\\b"; break;
-        case '\f': text += "\\f"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
+        case '"': Put("\\\""); break;
+        case '\\': Put("\\\\"); break;
+        case '\b': Put("\\b"); break;
+        case '\f': Put("\\f"); break;
+        case '\n': Put("\\n"); break;
+        case '\r': Put("\\r"); break;
+        case '\t': Put("\\t"); break;
         default:
             constexpr char Hex[] = "0123456789abcdef";
-            text += "\\u00";
-            text += Hex[byte >> 4];
-            text += Hex[byte & 0xf];
+            Put("\\u00");
+            Put(Hex[byte >> 4]);
+            Put(Hex[byte & 0xf]);
         }
     }
-    text.append(value, plain);
-    text += '"';
+    Put(value.substr(plain));
+    Put('"');
 }
 
 Json::Json() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,16 +77,41 @@ public:
     void CloseList() { Close(']'); }
     void Value(const Json& value);
 
-    std::string Take() { return std::move(text); }
+    std::string Take() {
+        text.resize(used);
+        used = 0;
+        return std::move(text);
+    }
 
 private:
+    /// Room for `size` more characters after what is written; what goes in is then counted in `used`.
+    char* Room(std::size_t size) {
+        if (used + size > text.size())
+            Grow(size);
+        return text.data() + used;
+    }
+    void Grow(std::size_t size);
+    void Put(char one) {
+        *Room(1) = one;
+        ++used;
+    }
+    void Put(std::string_view part) {
+        std::memcpy(Room(part.size()), part.data(), part.size());
+        used += part.size();
+    }
     /// Before a value: the comma that parts it from the one before, if any.
-    void Part();
+    void Part() {
+        if (afterValue)
+            Put(',');
+        afterValue = true;
+    }
     void Open(char bracket);
     void Close(char bracket);
     void Quote(std::string_view value);
 
+    /// Its first `used` characters are the text so far, the rest is room.
     std::string text;
+    std::size_t used = 0;
     bool afterValue = false;
 };
 
