@@ -32,8 +32,9 @@ bool runInBackground = false;
 int targetFrameRate = 60;
 std::int64_t nextWriteAttempt = 0;
 
-void CommitStore() {
-    if (platform::Preferences::Commit())
+/// Each frame's changes go to disk in the background; a pause waits for them, since the system may end a paused game.
+void CommitStore(bool wait) {
+    if (wait ? platform::Preferences::Commit() : platform::Preferences::CommitInBackground())
         return;
     Log::Error("Cannot save the progress: " + platform::Preferences::WriteError());
     nextWriteAttempt = Time::Frame() + framesBetweenWriteAttempts;
@@ -100,14 +101,14 @@ void Step() {
     platform::Clock::Advance(1.0 / Time::FramesPerSecond);
     Frame::Step();
     if (Time::Frame() >= nextWriteAttempt)
-        CommitStore();
+        CommitStore(false);
 }
 
 void SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause)
         return;
     Frame::Pause(pause);
-    CommitStore();
+    CommitStore(true);
 }
 
 bool ShutDown() {

@@ -63,6 +63,8 @@ Database::Database(const fs::path& file, int flags) : connection(nullptr, sqlite
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(opened, result);
+    // Another reader of the file, such as a tool or a test, holds it only for a moment.
+    sqlite3_busy_timeout(opened, 2000);
     Execute(opened, "PRAGMA synchronous = FULL");
 }
 

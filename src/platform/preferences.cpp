@@ -7,8 +7,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -45,6 +51,144 @@ void MoveAside(const fs::path& file) {
     fs::rename(file, aside);
 }
 
+/// Puts the store's changes on disk on a thread of its own, so that a frame never waits for the disk. Each batch it is
+/// given becomes one transaction, in the order given; batches that arrive while it writes are joined into the next,
+/// which still leaves the file as it stood at the end of some frame. It keeps its own copy of every entry, so that it
+/// can make the file afresh when the file is lost or damaged during play.
+class Writer {
+public:
+    /// A key's new value, or none where the key was deleted.
+    using Batch = std::map<std::string, std::optional<Database::Value>, std::less<>>;
+
+    Writer(fs::path file, Database::Entries onDisk) : file(std::move(file)), copy(std::move(onDisk)) {}
+    Writer(const Writer&) = delete;
+
+    ~Writer() {
+        {
+            const std::scoped_lock hold(guard);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread)
+            thread->join();
+    }
+
+    /// Hands over a batch, and with it a new try at whatever the last attempt failed to write.
+    void Send(Batch batch) {
+        {
+            const std::scoped_lock hold(guard);
+            for (auto& [key, value] : batch)
+                incoming[key] = std::move(value);
+            ++sent;
+            if (!thread)
+                thread = std::make_unique<std::thread>(&Writer::Run, this);
+        }
+        wake.notify_one();
+    }
+
+    /// Waits until everything sent so far has been tried, and answers why it failed; empty when it is on disk.
+    std::string Finish() {
+        std::unique_lock hold(guard);
+        done.wait(hold, [this] { return tried == sent; });
+        return error;
+    }
+
+    /// Whether some of what was sent has not been tried yet.
+    bool Busy() {
+        const std::scoped_lock hold(guard);
+        return tried != sent;
+    }
+
+    /// Why the last attempt failed, without waiting for the ones under way.
+    std::string LastError() {
+        const std::scoped_lock hold(guard);
+        return error;
+    }
+
+    /// Around a fork: the writer finishes and holds still, and a child, which has none of the parent's threads,
+    /// starts a thread of its own when it next writes.
+    void BeforeFork() {
+        guard.lock();
+        std::unique_lock hold(guard, std::adopt_lock);
+        done.wait(hold, [this] { return tried == sent; });
+        hold.release();
+    }
+    void AfterForkInParent() { guard.unlock(); }
+    void AfterForkInChild() {
+        [[maybe_unused]] std::thread* gone = thread.release(); // it has no thread behind it here
+        guard.unlock();
+    }
+
+private:
+    void Run() {
+        std::unique_lock hold(guard);
+        for (;;) {
+            wake.wait(hold, [this] { return stopping || tried != sent; });
+            if (tried == sent)
+                return;
+            const std::uint64_t reached = sent;
+            Batch batch = std::exchange(incoming, {});
+            hold.unlock();
+            std::string failure = Write(std::move(batch));
+            hold.lock();
+            error = std::move(failure);
+            tried = reached;
+            done.notify_all();
+        }
+    }
+
+    /// Runs on the writer's thread, the only one that touches `copy`, `unwritten` and `database`.
+    std::string Write(Batch batch) {
+        for (auto& [key, value] : batch) {
+            if (value)
+                copy.insert_or_assign(key, std::move(*value));
+            else
+                copy.erase(key);
+            unwritten.insert(key);
+        }
+        if (unwritten.empty())
+            return {};
+        try {
+            WriteUnwritten();
+        } catch (const std::exception& failure) {
+            return *failure.what() ? failure.what() : "the disk refused the write";
+        }
+        unwritten.clear();
+        return {};
+    }
+
+    void WriteUnwritten() {
+        try {
+            if (!database)
+                database.emplace(file);
+            database->Write(copy, unwritten);
+        } catch (const Database::Damaged&) {
+            // The copy holds everything, so damage during play costs nothing.
+            database.reset();
+            MoveAside(file);
+            Database::Create(file, copy);
+        } catch (const std::exception&) {
+            database.reset();
+            if (fs::exists(file))
+                throw;
+            Database::Create(file, copy);
+        }
+    }
+
+    const fs::path file;
+    Database::Entries copy;
+    std::set<std::string> unwritten; ///< Keys that a failed attempt left out of the file.
+    std::optional<Database> database;
+
+    std::mutex guard;
+    std::condition_variable wake, done;
+    Batch incoming;
+    std::uint64_t sent = 0, tried = 0; ///< Batches handed over, and how many of them have been tried.
+    bool stopping = false;
+    std::string error;
+    std::unique_ptr<std::thread> thread; ///< Started with the first batch.
+};
+
 struct Store {
     explicit Store(const fs::path& folder) : lock(folder), file(folder / "progress.db"), backup(folder / "backup.db") {
         try {
@@ -53,6 +197,7 @@ struct Store {
             throw std::runtime_error(fmt::format("Cannot open the progress in {}: {}.", file.string(), error.what()));
         }
         RenewBackup();
+        writer.emplace(file, entries);
     }
 
     void Load() {
@@ -61,7 +206,6 @@ struct Store {
                 opened = Opened::RestoredFromBackup;
             Database::Create(file, entries);
         }
-        database.emplace(file);
     }
 
     bool ReadIfSound(const fs::path& source) {
@@ -86,32 +230,26 @@ struct Store {
         }
     }
 
-    void Write() {
-        try {
-            if (!database)
-                database.emplace(file);
-            database->Write(entries, changed);
-        } catch (const Database::Damaged&) {
-            // Memory holds everything, so damage during play costs nothing.
-            database.reset();
-            MoveAside(file);
-            Database::Create(file, entries);
-        } catch (const std::exception&) {
-            database.reset();
-            if (fs::exists(file))
-                throw;
-            Database::Create(file, entries);
+    /// Hands the changes to the writer, and with them a new try at what it could not write before.
+    void Send() {
+        Writer::Batch batch;
+        for (const std::string& key : changed) {
+            const auto entry = entries.find(key);
+            batch.emplace(key, entry == entries.end() ? std::nullopt : std::optional(entry->second));
         }
+        writer->Send(std::move(batch));
+        changed.clear();
+        saveRequested = false;
     }
 
     FolderLock lock;
     fs::path file;
     fs::path backup;
-    std::optional<Database> database;
     Opened opened = Opened::Intact;
     Database::Entries entries;
     std::set<std::string> changed; ///< Keys set or deleted since the last commit.
     bool saveRequested = false;
+    std::optional<Writer> writer;
 };
 
 std::unique_ptr<Store> store;
@@ -122,6 +260,21 @@ Store& OpenStore() {
         store = std::make_unique<Store>(Paths::DataFolder());
     return *store;
 }
+
+/// A child of a fork gets the store as it stood, with nothing half written.
+[[maybe_unused]] const int forkSafety = pthread_atfork(
+    [] {
+        if (store)
+            store->writer->BeforeFork();
+    },
+    [] {
+        if (store)
+            store->writer->AfterForkInParent();
+    },
+    [] {
+        if (store)
+            store->writer->AfterForkInChild();
+    });
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -182,19 +335,29 @@ Opened Open() {
 }
 
 bool Commit() {
-    if (!store || !store->saveRequested)
+    if (!store)
         return true;
-    try {
-        if (!store->changed.empty())
-            store->Write();
-    } catch (const std::exception& error) {
-        writeError = error.what();
-        return false;
-    }
-    store->changed.clear();
-    store->saveRequested = false;
-    writeError.clear();
-    return true;
+    if (store->saveRequested || !writeError.empty())
+        store->Send();
+    return WaitForDisk();
+}
+
+bool CommitInBackground() {
+    if (!store)
+        return true;
+    // The answer to what was sent before, once the writer has it; a failure is tried again with these changes.
+    if (!store->writer->Busy())
+        writeError = store->writer->LastError();
+    if (store->saveRequested || !writeError.empty())
+        store->Send();
+    return writeError.empty();
+}
+
+bool WaitForDisk() {
+    if (!store)
+        return true;
+    writeError = store->writer->Finish();
+    return writeError.empty();
 }
 
 const std::string& WriteError() {

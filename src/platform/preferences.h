@@ -1,7 +1,8 @@
 /// The preference store: the player's progress as named texts and integers, in one SQLite file of the data folder.
 ///
 /// Reads and writes go to memory. `Save` asks for the writes to be kept, and the application commits them as one
-/// transaction when the frame ends, so a spend and its grant survive a crash together or not at all.
+/// transaction when the frame ends, so a spend and its grant survive a crash together or not at all. The disk is
+/// written on a thread of the store's own, so a frame never waits for it.
 #pragma once
 
 #include <string>
@@ -35,8 +36,16 @@ enum class Opened {
 /// for the player when another copy of the game has the folder, or the file cannot be reached.
 Opened Open();
 
-/// Writes what `Save` asked for. After a failure the changes stay pending, and the next call tries again.
+/// Writes what `Save` asked for, and waits until everything committed so far is on disk. After a failure the changes
+/// stay pending, and the next call tries again.
 bool Commit();
+
+/// As `Commit`, but without waiting: the writer puts the changes on disk while the game goes on. Answers whether the
+/// last write that has ended succeeded, so a failure shows a frame or two after the changes that met it.
+bool CommitInBackground();
+
+/// Waits until everything committed so far has been tried, and answers whether it is on disk.
+bool WaitForDisk();
 
 /// Why the last commit failed; empty once one has succeeded.
 const std::string& WriteError();

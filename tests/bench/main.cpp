@@ -353,20 +353,27 @@ void Save() {
     if (!missing.empty())
         throw std::runtime_error(fmt::format("no module saves {}", fmt::join(missing, ", ")));
     const std::vector<DataPlayerBase*> modules = DataPlayer::GetRegisteredModules();
-    std::vector<double> times;
+    std::vector<double> times, synced;
     std::size_t bytes = 0;
     for (int run = 0; run < 30; ++run) {
+        // A change, as a game has between two saves, so that each commit has something to write.
+        MoneyService::AddOne(MoneyType::Gold, 1);
         const auto start = Clock::now();
         for (DataPlayerBase* module : modules)
             module->Save();
-        if (!platform::Preferences::Commit())
+        // What the frame pays: the records and the hand-over to the store's writer. The sync follows behind it.
+        if (!platform::Preferences::CommitInBackground())
             throw std::runtime_error(platform::Preferences::WriteError());
         times.push_back(MillisecondsSince(start));
+        if (!platform::Preferences::WaitForDisk())
+            throw std::runtime_error(platform::Preferences::WriteError());
+        synced.push_back(MillisecondsSince(start));
     }
     for (const DataPlayerBase* module : modules)
         bytes += module->GetDataJson().size();
     fmt::print(stderr, "save: {} modules, {} bytes of records\n", modules.size(), bytes);
     Row("save_ms", Median(times));
+    Row("save_synced_ms", Median(synced));
 }
 
 /// A stage of the second world, played by the bot from its first day to its result.

@@ -68,9 +68,10 @@ struct Slot {
 std::vector<Slot> OpenSlots() {
     std::vector<Slot> slots;
     std::map<int, int> seen;
+    const std::set<std::string> shown = Game::NamesPresent();
     for (const BuildingPtr& building : BuildingList(BuildingService::AllBuildings())) {
         std::string name = fmt::format("slot_{}_{}", building->UnitId(), seen[building->UnitId()]++);
-        if (building->IsOpen() && Game::IsPresent(name))
+        if (building->IsOpen() && shown.contains(name))
             slots.push_back({building, std::move(name)});
     }
     return slots;

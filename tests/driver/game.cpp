@@ -15,6 +15,7 @@
 #include "meta/campaign/world_map_collection.h"
 #include "platform/clock.h"
 #include "platform/cloud_storage.h"
+#include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "platform/settings.h"
 #include "tutorial/player_tutorial.h"
@@ -60,6 +61,14 @@ void Collect(const Object& parent, std::string_view path, std::vector<Ref<Object
             found.emplace_back(child);
         Collect(*child, matches && slash != std::string_view::npos ? path.substr(slash + 1) : path, found);
     }
+}
+
+void CollectNames(const Object& parent, std::set<std::string>& names) {
+    for (Object* child : parent.Children())
+        if (child->IsActive()) {
+            names.insert(child->GetName());
+            CollectNames(*child, names);
+        }
 }
 
 } // namespace
@@ -159,6 +168,10 @@ void Step(int frames) {
         if (platform::CloudStorageBusy())
             std::this_thread::sleep_for(std::chrono::microseconds(8333));
         engine::Application::Step();
+        // Frames here run far faster than a player's, so the store's writer is let catch up after each, as it does
+        // within a frame's time in play; what a test reads of the disk and of the save banner is then the same
+        // every run.
+        platform::Preferences::WaitForDisk();
         ThrowFaults();
     }
 }
@@ -188,6 +201,12 @@ std::vector<Ref<Object>> FindAll(std::string_view name) {
 
 bool IsPresent(std::string_view name) {
     return !FindAll(name).empty();
+}
+
+std::set<std::string> NamesPresent() {
+    std::set<std::string> names;
+    CollectNames(engine::Scene::Root(), names);
+    return names;
 }
 
 void Until(std::string_view name, float seconds) {

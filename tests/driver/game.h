@@ -9,7 +9,9 @@
 #include "platform/window.h"
 
 #include <cstdint>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace test {
 
@@ -63,6 +65,8 @@ bool StepUntil(const std::function<bool()>& condition, float seconds = Patience)
 /// The active objects of that name, in tree order.
 std::vector<engine::Ref<engine::Object>> FindAll(std::string_view name);
 bool IsPresent(std::string_view name);
+/// The names of all the active objects, for asking after many names at one moment.
+std::set<std::string> NamesPresent();
 void Until(std::string_view name, float seconds = Patience);
 
 } // namespace Game

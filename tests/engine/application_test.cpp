@@ -12,7 +12,9 @@ namespace {
 
 namespace Preferences = platform::Preferences;
 
+/// What the file holds once the store's writer has tried everything committed so far.
 std::string OnDisk(const char* key) {
+    Preferences::WaitForDisk();
     const auto entries = platform::Database(platform::Paths::DataFolder() / "progress.db").Read();
     return entries.contains(key) ? std::get<std::string>(entries.at(key)) : "";
 }
@@ -50,6 +52,7 @@ TEST(Application, CommitsAtTheEndOfTheFrameAndRetriesAFailedWrite) {
     Preferences::SetString("hoard", "large");
     Preferences::Save();
     Application::Step();
+    EXPECT_FALSE(Preferences::WaitForDisk());
     fullDisk.reset();
     EXPECT_EQ(OnDisk("hoard"), "small");
 

@@ -147,6 +147,33 @@ TEST(Queries, AnswerTheNearestFewOfACrowdAsALookAtAllWould) {
     }
 }
 
+TEST(Queries, AnswerTheNearestPointOfAnOutlineAsItLiesAfterEachChange) {
+    Generator random(5);
+    Collider& building = Put("building", {3, 1}, Shape::Diamond(2));
+    Object& parent = Scene::Create("parent");
+    building.Owner().SetParent(&parent);
+    // More askers than it remembers, each asking from the same few places again and again.
+    std::vector<Vec2> askers;
+    for (int i = 0; i < 150; ++i)
+        askers.push_back({random.Range(-6.f, 6.f), random.Range(-6.f, 6.f)});
+    askers.push_back(building.WorldShape().Centre());
+    for (int round = 0; round < 40; ++round) {
+        if (const int change = round % 4; change == 1)
+            building.Owner().SetPosition(building.Owner().Position() + Vec2{0.5f, -0.25f});
+        else if (change == 2)
+            building.SetShape(round % 8 == 2 ? Shape::Box({3, 1}) : Shape::Diamond(random.Range(1.f, 3.f)));
+        else if (change == 3)
+            parent.SetLocalScale(random.Range(0.5f, 2.f));
+        for (int ask = 0; ask < 300; ++ask) {
+            const Vec2 from = askers[random.Range(0, std::ssize(askers))];
+            const Vec2 expected = building.WorldShape().NearestPoint(from);
+            const Vec2 answer = building.NearestPoint(from);
+            ASSERT_EQ(answer.x, expected.x) << "round " << round;
+            ASSERT_EQ(answer.y, expected.y) << "round " << round;
+        }
+    }
+}
+
 TEST_F(Triggers, ReportEachEntryOnceAndAgainAfterASwitch) {
     Put("b", {2, 0});
     Collider& a = Put("a", {0, 1});

@@ -148,6 +148,50 @@ TEST(Scene, AnObjectsPartsAreFoundAfreshOnceAPartComesOrGoes) {
     Steps(1);
 }
 
+TEST(Scene, ATreeVersionChangesWithWhatLiesBelowAndNotWithItsPlace) {
+    Object& top = Scene::Create("top");
+    Object& other = Scene::Create("other");
+    Object& middle = top.AddChild("middle");
+    Object& low = middle.AddChild("low");
+    Object* leaf = nullptr;
+    Marked* part = nullptr;
+    enum Reaches { Neither, Top, Both };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Reaches reaches = Top;
+    } cases[] = {
+        {"a child added", [&] { leaf = &low.AddChild("leaf"); }},
+        {"a component added", [&] { part = &low.Add<Marked>(); }},
+        {"switched off", [&] { low.SetActive(false); }},
+        {"switched on", [&] { low.SetActive(true); }},
+        {"switched on again", [&] { low.SetActive(true); }, Neither},
+        {"reordered", [&] { middle.AddChild("second").SetSiblingIndex(0); }},
+        {"moved", [&] { low.SetLocalPosition({3, 4}); }, Neither},
+        {"a child destroyed",
+         [&] {
+             leaf->Destroy();
+             Steps(1);
+         }},
+        {"a component removed",
+         [&] {
+             part->Remove();
+             Steps(1);
+         }},
+        {"a child taken to another tree", [&] { low.SetParent(other); }, Both},
+        {"a child brought back", [&] { low.SetParent(middle); }, Both},
+    };
+    for (const auto& each : cases) {
+        const std::uint64_t topBefore = top.TreeVersion(), otherBefore = other.TreeVersion();
+        each.make();
+        EXPECT_EQ(top.TreeVersion() != topBefore, each.reaches != Neither) << each.change;
+        EXPECT_EQ(other.TreeVersion() != otherBefore, each.reaches == Both) << each.change;
+    }
+    top.Destroy();
+    other.Destroy();
+    Steps(1);
+}
+
 TEST(Scene, ALoadKeepsOnlyWhatIsPersistent) {
     const Ref<Object> kept = Scene::Create("kept");
     kept->MakePersistent();

@@ -77,6 +77,39 @@ TEST(Preferences, ACrashKeepsWholeFramesOnly) {
     EXPECT_EQ(Preferences::GetInt("swords"), 1);
 }
 
+/// Three hundred frames, each of which commits a gold and a sword in the background.
+void CommitFramesBehind() {
+    for (int frame = 1; frame <= 300; ++frame) {
+        Preferences::SetInt("gold", frame);
+        Preferences::SetInt("swords", frame);
+        Preferences::Save();
+        Preferences::CommitInBackground();
+    }
+}
+
+/// The frames' commits are written behind the game, in order: a crash keeps the first few whole, and none of a frame
+/// that came later. This process writes first, so the crashing child has to start a writer of its own.
+TEST(Preferences, ACrashDuringBackgroundWritesKeepsAWholeFirstPart) {
+    Preferences::SetInt("gold", 0);
+    Preferences::SetInt("swords", 0);
+    ASSERT_TRUE(Preferences::Commit());
+    for (const bool waited : {false, true}) {
+        SCOPED_TRACE(waited);
+        RunAndCrash(waited ? +[] {
+            CommitFramesBehind();
+            Preferences::WaitForDisk();
+        }
+                           : &CommitFramesBehind);
+        ASSERT_TRUE(Preferences::Close());
+        const int gold = Preferences::GetInt("gold");
+        EXPECT_EQ(Preferences::GetInt("swords"), gold);
+        if (waited)
+            EXPECT_EQ(gold, 300);
+        else
+            EXPECT_LE(gold, 300);
+    }
+}
+
 TEST(Preferences, ADamagedFileIsMovedAsideAndTheBackupRestored) {
     StoreGoldAndClose();
     const std::string good = ContentOf(File("progress.db"));

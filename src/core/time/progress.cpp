@@ -8,6 +8,9 @@ void ObservableFloat::Set(float newValue) {
     if (newValue == value)
         return;
     value = newValue;
+    // A timer's count is set in every frame, and most have no one watching.
+    if (listeners.empty())
+        return;
     std::erase_if(listeners, [](const Listener& listener) { return !listener.owner.Alive(); });
     for (const Listener& listener : std::vector(listeners))
         if (listener.owner.Alive())

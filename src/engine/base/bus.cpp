@@ -159,9 +159,17 @@ void Bus::Send(Name event, const void* payload) {
 
 void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
     const auto listeners = channel.listeners;
-    for (const Listener& listener : *listeners)
-        if (listener.owner.Alive())
-            Log::Guarded(event.Text(), [&] { listener.call(listener, payload); });
+    for (const Listener& listener : *listeners) {
+        if (!listener.owner.Alive())
+            continue;
+        // The event's name is spelled out only for a fault: measuring it for every call would cost more than most
+        // listeners do.
+        try {
+            listener.call(listener, payload);
+        } catch (...) {
+            Log::CurrentException(event.Text());
+        }
+    }
 }
 
 void Bus::ForgetAll() {

@@ -42,8 +42,18 @@ struct Visitor {
     }
 };
 
-/// Of a query's reach: where a query for the nearest few starts to look.
+/// Of a query's reach: the least circle that a query for the nearest few starts to look in.
 constexpr float FirstReach = 0.125f;
+/// How many more than it wants a query for the nearest few expects in the circle where it starts to look, so that it
+/// seldom has to widen it.
+constexpr float StartingSpare = 1.5f;
+
+/// The square of the distance from `point` to the box, 0 inside it.
+float DistanceSquaredToBox(Vec2 point, const b2AABB& box) {
+    const float x = std::max({box.lowerBound.x - point.x, point.x - box.upperBound.x, 0.f});
+    const float y = std::max({box.lowerBound.y - point.y, point.y - box.upperBound.y, 0.f});
+    return x * x + y * y;
+}
 
 } // namespace
 
@@ -110,6 +120,42 @@ struct CollisionWorld {
 
     std::array<Layer, 32> layers;
     LayerMask usedLayers = 0;
+
+    /// For each kind of query for the nearest few, by its layers and its count: how many colliders such queries have
+    /// found about a unit of area, as a running mean, or a negative number before the first. It tells a query where
+    /// to start looking, so that in a crowd it measures few more than it answers, and where the colliders are sparse
+    /// for its reach it looks once at all of its circle and not at ever wider ones. The answer is the same either way.
+    struct Crowding {
+        LayerMask mask;
+        int wanted;
+        float perArea = -1;
+    };
+    std::vector<Crowding> crowding;
+
+    Crowding& CrowdingOf(LayerMask mask, int wanted) {
+        const auto known = std::ranges::find_if(
+            crowding, [&](const Crowding& each) { return each.mask == mask && each.wanted == wanted; });
+        return known != crowding.end() ? *known : crowding.emplace_back(mask, wanted);
+    }
+
+    /// The circle that should hold enough by the mean, but never one within `FirstReach`: where the colliders keep
+    /// their distance from those who ask, as the defenders of a stronghold do from the crowd that comes at them, the
+    /// mean holds too many of them near and the circle would hold too few.
+    static float StartingReach(const Crowding& crowd, float radius) {
+        if (crowd.perArea == 0)
+            return radius;
+        const float enough =
+            crowd.perArea < 0 ? 0 : std::sqrt(StartingSpare * static_cast<float>(crowd.wanted) / (Pi * crowd.perArea));
+        return std::min(radius, std::max(radius * FirstReach, enough));
+    }
+
+    static void Learn(Crowding& crowd, float reach, std::ptrdiff_t within) {
+        if (reach <= 0)
+            return;
+        const float seen = static_cast<float>(within) / (Pi * reach * reach);
+        crowd.perArea = crowd.perArea < 0 ? seen : crowd.perArea + (seen - crowd.perArea) / 8;
+    }
+
     std::vector<Collider*> listening;
     std::uint64_t lastSerial = 0;
     std::uint64_t lastMark = 0;
@@ -209,8 +255,9 @@ struct CollisionWorld {
     }
 
     /// The colliders on `mask` that the circle touches, the nearest first and at most `limit`. With a limit it looks
-    /// within a small circle first and widens it until that holds enough of them, so that a query in a crowd measures
-    /// the few about its centre and not all within its reach. Each wider look passes over what the narrower one read.
+    /// within a smaller circle first, as large as should hold enough of them, and widens it until it does, so that a
+    /// query in a crowd measures the few about its centre and not all within its reach. Each wider look passes over
+    /// what the narrower one read.
     std::vector<Collider*> Nearest(Vec2 centre, float radius, LayerMask mask, int limit) {
         static auto& found = *new std::vector<Found>;
         found.clear();
@@ -218,14 +265,19 @@ struct CollisionWorld {
         for (LayerMask each = mask; each != 0; each &= each - 1)
             Refresh(layers[std::countr_zero(each)]);
         const int wanted = std::max(limit, 0);
-        float reach = wanted < std::numeric_limits<int>::max() ? std::min(radius, radius * FirstReach) : radius;
+        Crowding* crowd = wanted < std::numeric_limits<int>::max() ? &CrowdingOf(mask, wanted) : nullptr;
+        float reach = crowd ? StartingReach(*crowd, radius) : radius;
+        // Beyond this a collider's box is so far that its outline is out of reach, whatever the rounding.
+        const float far = radius * (1 + 1e-3f) + 1e-3f;
+        const float farSquared = far * far;
         std::optional<b2AABB> read;
         for (;;) {
             const b2AABB box = ToBox(Shape::Circle(reach, centre).Bounds());
             for (LayerMask each = mask; each != 0; each &= each - 1) {
                 const Layer& layer = layers[std::countr_zero(each)];
                 const auto visit = [&](int proxy) {
-                    if (read && b2TestOverlap(layer.tree.GetFatAABB(proxy), *read))
+                    const b2AABB& bounds = layer.tree.GetFatAABB(proxy);
+                    if ((read && b2TestOverlap(bounds, *read)) || DistanceSquaredToBox(centre, bounds) > farSquared)
                         return;
                     Collider& collider = *static_cast<Collider*>(layer.tree.GetUserData(proxy));
                     if (const Found measured = Measure(collider, centre); measured.toOutline <= radius)
@@ -234,13 +286,18 @@ struct CollisionWorld {
                 Visitor visitor{visit};
                 layer.tree.Query(&visitor, box);
             }
-            if (reach >= radius)
+            if (reach >= radius) {
+                if (crowd)
+                    Learn(*crowd, radius, std::ssize(found));
                 break;
+            }
             // A little inside the box, so that the rounding of the bounds cannot hide one that is nearer.
             const float sure = reach * (1 - 1e-3f);
             const auto near = std::ranges::count_if(found, [&](const Found& each) { return each.toOutline <= sure; });
-            if (near >= wanted)
+            if (near >= wanted) {
+                Learn(*crowd, sure, near);
                 break;
+            }
             // As far as the crowd seen so far says that enough of them lie, and at least twice as far.
             const float spread =
                 std::sqrt(static_cast<float>(wanted) / static_cast<float>(std::max<std::ptrdiff_t>(near, 1)));
@@ -380,12 +437,30 @@ void Collider::SetShape(const Shape& newShape) {
 const Shape& Collider::WorldShape() const {
     if (std::exchange(placedStale, false)) {
         placed = shape.Placed(Owner().WorldTransform());
+        ++placings;
         CollisionWorld& world = CollisionWorld::Get();
         placedPass = world.lastPass;
         if (proxy >= 0)
             world.layers[indexedLayer].NotePlaced(proxy, world.lastPass);
     }
     return placed;
+}
+
+Vec2 Collider::NearestPoint(Vec2 from) const {
+    // Room for most of a crowd that stands round one building; two whose places fall on one entry take turns.
+    constexpr std::size_t Remembered = 64;
+    const Shape& outline = WorldShape();
+    if (nearestAnswers.empty())
+        nearestAnswers.resize(Remembered);
+    const auto x = std::bit_cast<std::uint32_t>(from.x);
+    const auto y = std::bit_cast<std::uint32_t>(from.y);
+    const std::uint64_t hash = (x * 0x9E3779B97F4A7C15ull) ^ (y * 0xC2B2AE3D27D4EB4Full);
+    NearestAnswer& answer = nearestAnswers[(hash >> 32) % Remembered];
+    // The bits, not the numbers: minus nought is another question than nought, and may have another answer.
+    if (answer.placing != placings || std::bit_cast<std::uint32_t>(answer.from.x) != x ||
+        std::bit_cast<std::uint32_t>(answer.from.y) != y)
+        answer = {from, outline.NearestPoint(from), placings};
+    return answer.nearest;
 }
 
 bool Collider::IsTouching(const Collider& other) const {

@@ -41,6 +41,10 @@ public:
     float Radius() const { return shape.Radius(); }
     const Shape& WorldShape() const;
 
+    /// The point of its outline as it lies now that is nearest to `from`: `from` itself when it is inside. It keeps
+    /// its latest answers until it moves, since whoever stands at a building asks it the same frame after frame.
+    Vec2 NearestPoint(Vec2 from) const;
+
     bool IsSolid() const { return kind == Solid; }
     /// Whether both are on and overlap now, whatever their layers.
     bool IsTouching(const Collider& other) const;
@@ -60,6 +64,16 @@ private:
     /// The collision pass after whose start `placed` was last worked out, so that a pair whose two shapes have not
     /// changed since the last pass keeps its answer without a test.
     mutable std::uint64_t placedPass = 0;
+    /// Counts the times that `placed` has been worked out, so that an answer of `NearestPoint` knows its shape.
+    mutable std::uint32_t placings = 0;
+    struct NearestAnswer {
+        Vec2 from;
+        Vec2 nearest;
+        /// The `placings` that it was worked out at; 0 for none.
+        std::uint32_t placing = 0;
+    };
+    /// By the bits of the point asked: empty until the first question.
+    mutable std::vector<NearestAnswer> nearestAnswers;
 
     Ref<TriggerListener> listener;
     LayerMask heardLayers = 0;

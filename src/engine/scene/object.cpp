@@ -6,6 +6,13 @@
 #include <iterator>
 
 namespace engine {
+namespace {
+
+std::uint64_t lastTreeVersion = 0;
+
+} // namespace
+
+Object::Object(std::string name) : treeVersion(++lastTreeVersion), name(std::move(name)) {}
 
 Object::~Object() {
     for (const Object* child : children)
@@ -24,8 +31,10 @@ void Object::SetLayer(int newLayer) {
 }
 
 void Object::SetActive(bool active) {
-    if (std::exchange(activeSelf, active) != active)
-        RefreshActivity();
+    if (std::exchange(activeSelf, active) == active)
+        return;
+    Reshaped();
+    RefreshActivity();
 }
 
 void Object::RefreshActivity() {
@@ -63,6 +72,7 @@ void Object::MakePersistent() {
 Object& Object::AddChild(std::string childName, const Builder& build) {
     Object& child = *children.emplace_back(new Object(std::move(childName)));
     child.parent = this;
+    Reshaped();
     if (build) {
         child.building = true;
         try {
@@ -105,6 +115,8 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     std::vector<Object*>& siblings = parent->children;
     siblings.erase(std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base()));
     target.children.push_back(this);
+    parent->Reshaped();
+    target.Reshaped();
     parent->AnnounceChildren();
     target.AnnounceChildren();
     parent = &target;
@@ -121,6 +133,7 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    parent->Reshaped();
     parent->AnnounceChildren();
 }
 
@@ -172,6 +185,12 @@ void Object::AnnounceChildren() {
         part.component->OnChildrenChanged();
 }
 
+void Object::Reshaped() {
+    const std::uint64_t version = ++lastTreeVersion;
+    for (Object* object = this; object; object = object->parent)
+        object->treeVersion = version;
+}
+
 void Object::MarkMoved() {
     // The descendants of a stale object are stale already.
     if (std::exchange(worldStale, true))
@@ -197,6 +216,7 @@ void Object::Adopt(Component* component) {
     component->owner = this;
     parts.push_back({component, component->GetLife()});
     ForgetLookups();
+    Reshaped();
     component->OnAttach();
     Tree::Sync(*component);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,10 @@ public:
     bool IsWithin(const Object& ancestor) const;
     /// The first descendant of that name, in tree order.
     Ref<Object> Find(std::string_view name, Search search = Search::IncludeInactive) const;
+    /// Changes whenever the make-up of this object's subtree does: a child added, removed, reordered, switched on or
+    /// off, or a component added or removed. No two objects share a number, so what a search below an object found
+    /// is still what it would find while the object and its number are the same. Places are not counted.
+    std::uint64_t TreeVersion() const { return treeVersion; }
 
     /// The place in the parent's frame. A rotation is in degrees, from the x axis towards the y axis.
     Vec2 LocalPosition() const { return position; }
@@ -155,9 +160,11 @@ private:
         Life life;
     };
 
-    explicit Object(std::string name) : name(std::move(name)) {}
+    explicit Object(std::string name);
 
     void Adopt(Component* component);
+    /// Gives this object and its ancestors new tree versions.
+    void Reshaped();
     void RefreshActivity();
     void AnnounceChildren();
     void MarkMoved();
@@ -183,6 +190,7 @@ private:
     bool dying = false;
     bool persistent = false;
     int layer = 0;
+    std::uint64_t treeVersion;
     Vec2 position;
     Vec2 scale{1, 1};
     float rotation = 0;

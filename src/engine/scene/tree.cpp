@@ -174,6 +174,7 @@ void Tree::DestroyDoomed() {
             if (Component* component = handle.Get()) {
                 std::erase_if(component->owner->parts, [&](const auto& part) { return part.component == component; });
                 component->owner->ForgetLookups();
+                component->owner->Reshaped();
                 component->EndLife();
                 deadComponents.emplace_back(component);
             }
@@ -181,6 +182,7 @@ void Tree::DestroyDoomed() {
         for (const Ref<Object>& handle : objects) {
             if (Object* object = handle.Get()) {
                 std::erase(object->parent->children, object);
+                object->parent->Reshaped();
                 EndLives(*object);
                 deadObjects.emplace_back(object);
             }

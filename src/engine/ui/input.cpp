@@ -62,7 +62,8 @@ struct Presses {
         state.pendingPresses.push_back(point);
         if (state.holds > 0)
             return;
-        Press press{{.id = id, .position = point, .start = point}, Input::WidgetAt(point), Input::TargetAt(point)};
+        const Ref<Widget> widget = Input::WidgetAt(point);
+        Press press{{.id = id, .position = point, .start = point}, widget, TargetBehind(widget, point)};
         // A widget follows one finger, and swallows any other.
         for (const auto& [otherId, other] : state.presses)
             if (press.widget && other.widget == press.widget)
@@ -104,10 +105,12 @@ struct Presses {
         if (!ended)
             return;
         Press& press = ended.mapped();
-        const bool tapsWorld = !cancelled && !press.travelled && press.target && Input::TargetAt(point) == press.target;
+        const Ref<Widget> widget = cancelled ? nullptr : Input::WidgetAt(point);
+        const bool tapsWorld =
+            !cancelled && !press.travelled && press.target && TargetBehind(widget, point) == press.target;
         press.pointer.position = point;
         press.pointer.cancelled = cancelled;
-        press.pointer.inside = !cancelled && Ref<WidgetCore>(Input::WidgetAt(point)) == press.widget;
+        press.pointer.inside = !cancelled && Ref<WidgetCore>(widget) == press.widget;
         Tell(press.widget, &WidgetCore::OnPointerUp, press.pointer);
         if (tapsWorld && press.target)
             press.target->tapped();
@@ -128,6 +131,21 @@ struct Presses {
     }
 
     static bool HidesWorld(Ref<WidgetCore> widget) { return widget && !widget->SharesTaps(); }
+
+    /// The world object that a tap there would go to, given the widget there: a press asks for that once.
+    static Ref<TapTarget> TargetBehind(const Ref<Widget>& widget, Vec2 point) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || HidesWorld(widget))
+            return {};
+        const Vec2 world = camera->ScreenToWorld(point);
+        const auto distance = [&](Ref<TapTarget> target) { return Distance(target->ScreenPosition(), point); };
+        Ref<TapTarget> nearest;
+        for (const Ref<TapTarget>& target : TheState().targets)
+            if (target && target->IsRunning() && target->area.Contains(target->Owner().WorldTransform().ToLocal(world)))
+                if (!nearest || distance(target) < distance(nearest))
+                    nearest = target;
+        return nearest;
+    }
 };
 
 TapTarget::TapTarget(Rect area, std::function<void()> action) : area(area) {
@@ -222,17 +240,7 @@ Ref<Widget> WidgetAt(Vec2 point) {
 }
 
 Ref<TapTarget> TargetAt(Vec2 point) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || Presses::HidesWorld(WidgetAt(point)))
-        return {};
-    const Vec2 world = camera->ScreenToWorld(point);
-    const auto distance = [&](Ref<TapTarget> target) { return Distance(target->ScreenPosition(), point); };
-    Ref<TapTarget> nearest;
-    for (const Ref<TapTarget>& target : TheState().targets)
-        if (target && target->IsRunning() && target->area.Contains(target->Owner().WorldTransform().ToLocal(world)))
-            if (!nearest || distance(target) < distance(nearest))
-                nearest = target;
-    return nearest;
+    return Presses::TargetBehind(WidgetAt(point), point);
 }
 
 Ref<Object> TakerAt(Vec2 point) {

@@ -30,9 +30,10 @@ Vec2 TriedInTurn(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Re
     for (const float x : xs)
         for (const float y : ys) {
             const Vec2 spot = Inside({x, y}, room);
-            const bool free = std::ranges::none_of(
-                taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(spot, size)); });
-            if (free && (!best || DistanceSquared(spot, wanted) < DistanceSquared(*best, wanted)))
+            if (best && DistanceSquared(spot, wanted) >= DistanceSquared(*best, wanted))
+                continue;
+            if (std::ranges::none_of(taken,
+                                     [&](const Rect& other) { return other.Overlaps(Rect::Around(spot, size)); }))
                 best = spot;
         }
     return best.value_or(wanted);
@@ -81,6 +82,34 @@ TEST(FreeSpot, GivesWhatTryingEverySpotGivesOnCrowdedScreens) {
                    onGrid ? 20.f : chance.Range(4.f, 90.f)};
         const Vec2 size = onGrid ? Vec2{40, 20} : Vec2{chance.Range(10.f, 120.f), chance.Range(10.f, 80.f)};
         const Vec2 wanted{coordinate(1280), coordinate(720)};
+        ASSERT_EQ(FreeSpot(wanted, size, frame, taken), TriedInTurn(wanted, size, frame, taken)) << "trial " << trial;
+    }
+}
+
+// The search looks near the wanted spot first and farther only when it finds nothing as near: a screen packed with
+// boxes but for a few gaps puts the answer at any distance, near or across the screen.
+TEST(FreeSpot, FindsTheNearestGapOnAPackedScreenHoweverFar) {
+    // Boxed in by thin walls but for the corners, which are near enough across and along to be looked at first; the
+    // spot just past the top wall lies straight out, farther across or along than the corners but nearer.
+    const std::vector<Rect> boxedIn{
+        {185, 185, 28, 28}, {214, 186, 2, 28}, {184, 186, 2, 28}, {186, 184, 28, 2}, {186, 214, 28, 2}};
+    EXPECT_EQ(FreeSpot({200, 200}, {10, 10}, {0, 0, 400, 400}, boxedIn), Vec2(200, 179));
+    EXPECT_EQ(TriedInTurn({200, 200}, {10, 10}, {0, 0, 400, 400}, boxedIn), Vec2(200, 179));
+
+    engine::Generator chance(5);
+    const Rect frame{0, 0, 160, 90};
+    for (int trial = 0; trial < 40; ++trial) {
+        const bool onGrid = trial % 2 == 0;
+        const Vec2 cell{20, 10};
+        // From no gap at all to a few.
+        const int gaps = trial % 5;
+        std::vector<Rect> taken;
+        for (float y = frame.y - 5; y < frame.Max().y; y += cell.y)
+            for (float x = frame.x - 5; x < frame.Max().x; x += cell.x)
+                if (chance.Range(0, 90) >= gaps)
+                    taken.push_back({onGrid ? x : x + chance.Range(-2.f, 2.f), y, cell.x, cell.y});
+        const Vec2 size = onGrid ? Vec2{14, 7} : Vec2{chance.Range(6.f, 16.f), chance.Range(4.f, 9.f)};
+        const Vec2 wanted{chance.Range(0.f, 160.f), chance.Range(0.f, 90.f)};
         ASSERT_EQ(FreeSpot(wanted, size, frame, taken), TriedInTurn(wanted, size, frame, taken)) << "trial " << trial;
     }
 }

@@ -180,6 +180,19 @@ TEST_P(HudAtEachShape, ALabelOverTheMapSlidesOutFromUnderTheTopBarTheControlsAnd
         EXPECT_LT(Distance(drawn, each.at), screen.y * 0.4f) << each.where;
         EXPECT_EQ(Layout::Faults(Hud), std::vector<std::string>{}) << each.where;
     }
+    // Under the skill button it moves back as soon as the button goes, and away again when it comes back.
+    const engine::Vec2 underButton = ScreenPointOf("button_action");
+    tag->Owner().SetPosition(camera->ScreenToWorld(underButton));
+    Game::Step(2);
+    const engine::Vec2 beside = camera->WorldToScreen(tag->Owner().Find("face")->Position());
+    ASSERT_GT(Distance(beside, underButton), 1.f);
+    const auto button = Game::FindAll("button_action").at(0)->Get<engine::Widget>();
+    button->Show(false);
+    Game::Step();
+    EXPECT_LT(Distance(camera->WorldToScreen(tag->Owner().Find("face")->Position()), underButton), 1.f);
+    button->Show();
+    Game::Step();
+    EXPECT_LT(Distance(camera->WorldToScreen(tag->Owner().Find("face")->Position()), beside), 1.f);
     // A label whose place is wholly off the screen stays there.
     const engine::Vec2 away = camera->ScreenToWorld({screen.x * 0.5f, -200});
     tag->Owner().SetPosition(away);

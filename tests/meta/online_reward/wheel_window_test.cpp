@@ -5,6 +5,7 @@
 #include "driver/script.h"
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/online_reward/views/wheel_screens.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -72,6 +73,7 @@ TEST_F(WheelWindow, PaysASpinAtTheNextStartWhenTheRunIsKilledBeforeTheWheelStops
     const pid_t child = fork();
     if (child == 0) {
         StartSpinning();
+        platform::Preferences::WaitForDisk(); // the frame's commit is on disk when the kill comes
         std::raise(SIGKILL);
     }
     int status = 0;

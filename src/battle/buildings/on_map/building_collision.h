@@ -16,8 +16,8 @@ public:
     /// The record that is hit here: the building's, or at night a wall's segment.
     void SetBuilding(UnitPtr record) { unitBattleInterface = std::move(record); }
     UnitPtr GetUnitBattleInterface() const override { return unitBattleInterface; }
-    /// Of the collider's outline as it lies now, which the collider keeps until the building moves.
-    engine::Vec2 NearestPoint(engine::Vec2 from) const { return collider->WorldShape().NearestPoint(from); }
+    /// Of the collider's outline as it lies now.
+    engine::Vec2 NearestPoint(engine::Vec2 from) const { return collider->NearestPoint(from); }
 
     /// Switches it on if the building has been built.
     void SetActive() { Owner().SetActive(unitBattleInterface && unitBattleInterface->Level() > 0); }

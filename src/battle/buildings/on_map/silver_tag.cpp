@@ -41,7 +41,9 @@ void SilverTag::OnEndOfFrame() {
         return;
     }
     // The tags that went before in this frame stand where they will be drawn, the others where they were drawn last.
-    std::vector<engine::Rect> others;
+    // The list is the same few rectangles for every tag, kept from tag to tag so that a frame allocates nothing.
+    static std::vector<engine::Rect> others;
+    others.clear();
     engine::Roster<SilverTag>::Get().ForEach([&](SilverTag& other) {
         if (&other != this && other.shown)
             others.push_back(*other.shown);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace duskhold {
 
@@ -32,12 +35,15 @@ std::uint32_t IndexOf(std::uint64_t key) {
 
 /// What one search works with, kept from search to search so that a frame's many searches allocate nothing.
 struct SpotSearch {
+    /// The columns and rows of all the spots, inside the room; the wanted spot's are the first.
+    std::vector<float> allXs, allYs;
+    /// Those within reach, in the same order.
     std::vector<float> xs, ys;
     /// The rows from the top down, each value once with the first index it has in `ys`, and the top and bottom edges of
     /// a box in each.
     std::vector<std::uint32_t> rows;
     std::vector<float> tops, bottoms, heights;
-    /// The columns from the nearest across, as a heap of keys of the squared distance and the index in `xs`.
+    /// The columns from the nearest across, as keys of the squared distance and the index in `xs`.
     std::vector<std::uint64_t> columns;
     std::vector<std::uint64_t> keys;
     /// The run of rows that each of the taken covers in any column it covers, from the first row to past the last, with
@@ -49,39 +55,38 @@ struct SpotSearch {
     std::vector<float> searched;
 };
 
-} // namespace
-
-// The best spot is the wanted one, or has a side against something.
-Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
-    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
-    wanted = Confined(wanted, room);
-    if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
-        return wanted;
-    static SpotSearch search;
-    auto& [xs, ys, rows, tops, bottoms, heights, columns, keys, covers, runs, searched] = search;
-    // The columns and rows of the spots, inside the room; the wanted spot's are the first.
-    xs.resize(2 * taken.size() + 1);
-    ys.resize(xs.size());
-    xs[0] = wanted.x;
-    ys[0] = wanted.y;
-    for (std::size_t index = 0; index < taken.size(); ++index) {
-        const Rect& other = taken[index];
-        xs[2 * index + 1] = other.x - size.x / 2 - 1;
-        xs[2 * index + 2] = other.Max().x + size.x / 2 + 1;
-        ys[2 * index + 1] = other.y - size.y / 2 - 1;
-        ys[2 * index + 2] = other.Max().y + size.y / 2 + 1;
-    }
-    for (float& x : xs)
-        x = Confined({x, wanted.y}, room).x;
-    for (float& y : ys)
-        y = Confined({wanted.x, y}, room).y;
+/// The best of the spots whose squared distance from `wanted` is at most `reach`, or none. Only the columns and rows
+/// within that distance can hold one, and only the taken that reach into the boxes on those lines can cover one. The
+/// lines keep their order, so of spots as near the first is the same one. With none within reach, a spot farther off
+/// may still be nearer than any found here, so none is given. An infinite `reach` searches everything.
+std::optional<Vec2> SpotWithin(SpotSearch& search, float reach, Vec2 wanted, Vec2 size,
+                               const std::vector<Rect>& taken) {
+    auto& [allXs, allYs, xs, ys, rows, tops, bottoms, heights, columns, keys, covers, runs, searched] = search;
     const auto square = [](float across) { return across * across; };
+    const bool everywhere = reach == std::numeric_limits<float>::infinity();
+    // The columns and rows within reach, in the order of the sides they come from; the wanted spot's are the first.
+    xs.clear();
+    ys.clear();
+    keys.clear();
+    columns.clear();
+    for (const float x : allXs)
+        if (const float across = square(x - wanted.x); everywhere || across <= reach) {
+            columns.push_back(OrderKey(across, xs.size()));
+            xs.push_back(x);
+        }
+    for (const float y : allYs)
+        if (everywhere || square(y - wanted.y) <= reach) {
+            keys.push_back(OrderKey(y, ys.size()));
+            ys.push_back(y);
+        }
+    // The boxes on those lines lie inside this, so only the taken that reach into it can cover one of them.
+    const auto [left, right] = std::ranges::minmax(xs);
+    const auto [top, bottom] = std::ranges::minmax(ys);
+    const Rect reached =
+        Rect::Between({left, top}, {right, bottom}).Grown(std::max(std::abs(size.x), std::abs(size.y)) / 2 + 1);
     // The rows from the top down: of rows in one place, only the first counts. One of the taken covers a run of them
     // wherever it covers a column, found by halving. Away from the wanted row, up or down, the spots of a column come
     // no nearer.
-    keys.clear();
-    for (std::size_t index = 0; index < ys.size(); ++index)
-        keys.push_back(OrderKey(ys[index], index));
     std::ranges::sort(keys);
     rows.clear();
     tops.clear();
@@ -104,6 +109,8 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
     covers.clear();
     for (std::size_t index = 0; index < taken.size(); ++index) {
         const Rect& other = taken[index];
+        if (!everywhere && !other.Overlaps(reached))
+            continue;
         const auto first = std::ranges::upper_bound(bottoms, other.y) - bottoms.begin();
         const auto end = std::ranges::lower_bound(tops, other.y + other.height) - tops.begin();
         if (first < end)
@@ -129,19 +136,14 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
         const auto after = std::ranges::upper_bound(runs, rank, {}, &std::pair<int, int>::first);
         return after != runs.begin() && std::prev(after)->second > rank ? &*std::prev(after) : nullptr;
     };
-    // The columns from the nearest across, taken from a heap as they are needed. Of columns in one place, which lie as
-    // far across, only the first counts: it comes off the heap before the others.
-    columns.clear();
-    for (std::size_t index = 0; index < xs.size(); ++index)
-        columns.push_back(OrderKey(square(xs[index] - wanted.x), index));
-    std::ranges::make_heap(columns, std::greater<>{});
+    // The columns from the nearest across; within reach most are searched, so they are sorted. Of columns in one
+    // place, which lie as far across, only the first counts: it comes before the others.
+    std::ranges::sort(columns);
     searched.clear();
     float searchedAcross = -1;
     std::optional<std::tuple<float, int, int>> best;
-    while (!columns.empty()) {
-        std::ranges::pop_heap(columns, std::greater<>{});
-        const auto column = static_cast<int>(IndexOf(columns.back()));
-        columns.pop_back();
+    for (const std::uint64_t key : columns) {
+        const auto column = static_cast<int>(IndexOf(key));
         const float across = square(xs[column] - wanted.x);
         if (best && across > std::get<0>(*best))
             break;
@@ -180,7 +182,43 @@ Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>
             }
         }
     }
-    return best ? Vec2{xs[std::get<1>(*best)], ys[std::get<2>(*best)]} : wanted;
+    if (!best || std::get<0>(*best) > reach)
+        return std::nullopt;
+    return Vec2{xs[std::get<1>(*best)], ys[std::get<2>(*best)]};
+}
+
+} // namespace
+
+// The best spot is the wanted one, or has a side against something. It is nearly always near, among a few of the
+// many things on the screen, so it is looked for near first and farther only when there is none as near.
+Vec2 FreeSpot(Vec2 wanted, Vec2 size, const Rect& frame, const std::vector<Rect>& taken) {
+    const Rect room = Rect::Between(frame.Min() + size / 2, frame.Max() - size / 2);
+    wanted = Confined(wanted, room);
+    if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(Rect::Around(wanted, size)); }))
+        return wanted;
+    static SpotSearch search;
+    std::vector<float>& xs = search.allXs;
+    std::vector<float>& ys = search.allYs;
+    xs.resize(2 * taken.size() + 1);
+    ys.resize(xs.size());
+    xs[0] = wanted.x;
+    ys[0] = wanted.y;
+    for (std::size_t index = 0; index < taken.size(); ++index) {
+        const Rect& other = taken[index];
+        xs[2 * index + 1] = other.x - size.x / 2 - 1;
+        xs[2 * index + 2] = other.Max().x + size.x / 2 + 1;
+        ys[2 * index + 1] = other.y - size.y / 2 - 1;
+        ys[2 * index + 2] = other.Max().y + size.y / 2 + 1;
+    }
+    for (float& x : xs)
+        x = Confined({x, wanted.y}, room).x;
+    for (float& y : ys)
+        y = Confined({wanted.x, y}, room).y;
+    const float step = std::max(size.x, size.y);
+    for (const float reach : {2 * step, 8 * step})
+        if (const std::optional<Vec2> spot = SpotWithin(search, reach * reach, wanted, size, taken))
+            return *spot;
+    return SpotWithin(search, std::numeric_limits<float>::infinity(), wanted, size, taken).value_or(wanted);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprites.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "ui/theme/theme.h"
 
@@ -62,38 +63,16 @@ float ScaleOf(const Affine& place) {
     return std::min(place.xAxis.Length(), place.yAxis.Length());
 }
 
-/// Where a picture in the world lies on the screen; `zoom` is the scale of the camera's projection.
-std::optional<Rect> OnScreen(const Camera& camera, float zoom, const Sprite& sprite) {
+/// Where a picture in the world lies on the screen, through the camera's `projection`, whose scale is `zoom`.
+std::optional<Rect> OnScreen(const Affine& projection, float zoom, const Sprite& sprite) {
     const Vec2 own = sprite.picture.Size();
     if (!sprite.picture || own.x <= 0 || own.y <= 0)
         return std::nullopt;
     const Vec2 drawn = sprite.size == Vec2{} ? own : sprite.size * PixelsPerUnit;
     const Vec2 pivot = sprite.picture.Pivot() * Vec2{drawn.x / own.x, drawn.y / own.y};
     const float scale = zoom / PixelsPerUnit * ScaleOf(sprite.Owner().WorldTransform());
-    const Vec2 at = camera.WorldToScreen(sprite.Owner().Position());
+    const Vec2 at = projection.Point(sprite.Owner().Position());
     return Rect{at.x - pivot.x * scale, at.y - pivot.y * scale, drawn.x * scale, drawn.y * scale};
-}
-
-/// The pictures of the player's standing buildings and of the plots and pads that are offered.
-void AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
-    // The projection is worked out once for the frame's hundreds of pictures.
-    const float zoom = ScaleOf(camera.Projection());
-    const auto addAll = [&](const Object& object) {
-        for (const auto& sprite : object.GetAllInChildren<Sprite>())
-            if (sprite->IsRunning())
-                if (const auto rect = OnScreen(camera, zoom, *sprite))
-                    taken.push_back(*rect);
-    };
-    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
-    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
-        const BuildingPtr& building = view.Building();
-        if (view.Owner().IsActive() && building && building->Level() > 0)
-            addAll(view.Owner());
-    });
-    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
-        if (slot.Owner().IsActive())
-            addAll(slot.Owner());
-    });
 }
 
 /// The screen less the top bar, given where the controls stand.
@@ -181,6 +160,19 @@ EnemyIndicator& EnemyIndicatorManager::AddIndicator(Vec2 position) {
     return *indicators.emplace_back(AddChild<EnemyIndicator>("enemy_indicator", position).At(Anchor::Centre).Hidden());
 }
 
+void EnemyIndicatorManager::KeepClearOf(Ref<Widget> control) {
+    controls.push_back(std::move(control));
+    controlRectsFrame = -1;
+}
+
+const std::vector<Rect>& EnemyIndicatorManager::ControlRects() {
+    if (controlRectsFrame != Time::Frame()) {
+        controlRects = Interface::ScreenRectsOfShown(controls);
+        controlRectsFrame = Time::Frame();
+    }
+    return controlRects;
+}
+
 void EnemyIndicatorManager::ShowAll(bool shown) {
     for (const auto& indicator : indicators)
         indicator->Show(shown);
@@ -204,11 +196,43 @@ Vec2 EnemyIndicatorManager::ClearSpot(Vec2 wanted, Vec2 size, const std::vector<
 Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, const std::vector<Rect>& others) {
     if (!instance)
         return wanted;
-    std::vector<Rect> taken = others;
-    const std::vector<Rect> controls = Interface::ScreenRectsOfShown(instance->controls);
+    // Asked by every tag in every frame, so the list is kept from call to call.
+    static std::vector<Rect> taken;
+    taken.assign(others.begin(), others.end());
+    const std::vector<Rect>& controls = instance->ControlRects();
     for (const Rect& control : controls)
         taken.push_back(control.Grown(TopBarGap));
     return kept.Find(wanted, size, BelowTopBar(controls), taken);
+}
+
+void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
+    // The projection is worked out once for the frame's hundreds of pictures.
+    const Affine projection = camera.Projection();
+    const float zoom = ScaleOf(projection);
+    const auto addAll = [&](const Object& object) {
+        Pictures& kept = pictures[&object];
+        if (kept.object != object.GetLife() || kept.treeVersion != object.TreeVersion())
+            kept = {object.GetLife(), object.TreeVersion(), object.GetAllInChildren<Sprite>()};
+        for (const Ref<Sprite>& each : kept.sprites)
+            if (const Sprite* sprite = each.Get(); sprite && sprite->IsRunning())
+                if (const auto rect = OnScreen(projection, zoom, *sprite))
+                    taken.push_back(*rect);
+    };
+    // Both are on rosters of their own, since a crowded night has thousands of objects in the scene and a few of these.
+    Roster<BuildingBaseUnitView>::Get().ForEach([&](const BuildingBaseUnitView& view) {
+        const BuildingPtr& building = view.Building();
+        if (view.Owner().IsActive() && building && building->Level() > 0)
+            addAll(view.Owner());
+    });
+    Roster<BuildSlot>::Get().ForEach([&](const BuildSlot& slot) {
+        if (slot.Owner().IsActive())
+            addAll(slot.Owner());
+    });
+    // Those of buildings that are gone are dropped once there are twice as many as stand.
+    if (pictures.size() >= prunePicturesAt) {
+        std::erase_if(pictures, [](const auto& each) { return !each.second.object.Alive(); });
+        prunePicturesAt = std::max<std::size_t>(64, 2 * pictures.size());
+    }
 }
 
 void EnemyIndicatorManager::OnEndOfFrame() {
@@ -217,8 +241,10 @@ void EnemyIndicatorManager::OnEndOfFrame() {
     if (!camera ||
         (arrows.empty() && std::ranges::none_of(indicators, [](const auto& each) { return each->IsShown(); })))
         return;
-    std::vector<Rect> taken;
-    const std::vector<Rect> shown = Interface::ScreenRectsOfShown(controls);
+    // Kept from frame to frame, for its room.
+    std::vector<Rect>& taken = takenThisFrame;
+    taken.clear();
+    const std::vector<Rect>& shown = ControlRects();
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));
     const Rect frame = BelowTopBar(shown).Grown(-ArrowRoom / 2);

@@ -7,9 +7,12 @@
 #include "engine/ui/views.h"
 #include "meta/campaign/level_config.h"
 
+#include <unordered_map>
+
 namespace engine {
 class Camera;
-}
+class Sprite;
+} // namespace engine
 
 namespace duskhold {
 
@@ -56,7 +59,7 @@ public:
     void HideAll() { ShowAll(false); }
     void ShowAll(bool shown = true);
 
-    void KeepClearOf(engine::Ref<engine::Widget> control) { controls.push_back(control); }
+    void KeepClearOf(engine::Ref<engine::Widget> control);
 
     /// The screen point nearest to `wanted` at which a label of `size` over the map lies whole on the screen, below the
     /// top bar and off the controls and the `others`; `wanted` itself outside a battle.
@@ -70,9 +73,28 @@ private:
     void OnEndOfFrame() override;
     void IndicatorShow(const IndicatorDelivery& delivery);
     void FinishNight();
+    /// Where the controls stand on the screen in this frame. Every tag and marker asks at the end of the frame, after
+    /// everything that moves or shows a control has run, so they are found once a frame.
+    const std::vector<engine::Rect>& ControlRects();
+    /// The screen rectangles of the pictures of the player's standing buildings and of the plots and pads offered.
+    void AddPlayersBuildings(const engine::Camera& camera, std::vector<engine::Rect>& taken);
 
     std::vector<engine::Ref<EnemyIndicator>> indicators;
     std::vector<engine::Ref<engine::Widget>> controls;
+    std::vector<engine::Rect> controlRects;
+    /// The frame that `controlRects` were found in; a new control makes them stale at once.
+    std::int64_t controlRectsFrame = -1;
+    /// The pictures below one building or plot as they were last found. A building's pictures do not change by night,
+    /// so they are searched for again only once its tree version has changed: it was built, upgraded or taken down.
+    struct Pictures {
+        engine::Life object;
+        std::uint64_t treeVersion = 0;
+        std::vector<engine::Ref<engine::Sprite>> sprites;
+    };
+    std::unordered_map<const engine::Object*, Pictures> pictures;
+    std::size_t prunePicturesAt = 64;
+    /// What the markers keep off in this frame, on the screen.
+    std::vector<engine::Rect> takenThisFrame;
 };
 
 /// Leads the player to one place: an arrow while it is out of view, a beacon on it once it is in view. Add it to the
