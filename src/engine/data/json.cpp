@@ -275,11 +275,17 @@ void JsonText::Close(char bracket) {
 }
 
 void JsonText::Quote(std::string_view value) {
-    if (std::ranges::all_of(value, Plain)) {
-        char* const start = Room(value.size() + 2);
-        *start = '"';
-        std::memcpy(start + 1, value.data(), value.size());
-        start[value.size() + 1] = '"';
+    // Most texts are plain, and short: copied as they are checked, into room that is only counted in when all was.
+    char* const start = Room(value.size() + 2);
+    char* out = start;
+    *out++ = '"';
+    for (const char each : value) {
+        if (!Plain(each))
+            break;
+        *out++ = each;
+    }
+    if (out == start + 1 + value.size()) {
+        *out++ = '"';
         used += value.size() + 2;
         return;
     }
