@@ -30,7 +30,7 @@ std::vector<Aura>& Auras() {
 
 bool Holds(const UnitBattleInterface& enemy, const ModifierPtr& bonus) {
     const RPGAttribute* speed = enemy.Stats().GetStat(RPGStatType::MoveSpeed);
-    return !speed || std::ranges::count(speed->GetStatModifiers(), bonus) > 0;
+    return !speed || std::ranges::find(speed->GetStatModifiers(), bonus) != speed->GetStatModifiers().end();
 }
 
 /// The auras that give one bonus to the same enemies, so that an enemy is asked once whether it holds the bonus. Their
