@@ -32,6 +32,9 @@ public:
     /// Checks the whole file, then reads it.
     Entries Read();
 
+    /// Lets go of the connection without closing it: a child of a fork leaves the parent's to the parent.
+    void Abandon() noexcept { [[maybe_unused]] sqlite3* parents = connection.release(); }
+
     /// Brings the `changed` keys in line with `entries`, in one transaction.
     void Write(const Entries& entries, const std::set<std::string>& changed);
 

@@ -20,9 +20,10 @@ void Free(void* block, std::size_t bytes) noexcept;
 /// Has the C library take the whole heap in pages of 2 MB where the system gives them. By night the crowd's objects
 /// are read all over the heap every frame, and with small pages finding where each page lies costs as much again as
 /// the reads. The library reads that choice only as a process starts, so the first call of `main` starts the program
-/// afresh, the same process with the same arguments, with the choice made; it returns where there is nothing to do:
-/// the choice already made either way, no large pages on this system, a sanitizer's or a preloaded tool's own heap
-/// (a profiler's), or a program that the system runs with raised rights.
+/// afresh, the same process with the same arguments, with the choice made, and there puts the setting back as it was
+/// for whatever the game starts in turn. It returns where there is nothing to do: the choice already made either way,
+/// no large pages on this system, a sanitizer's or a preloaded tool's own heap (a profiler's), a program that the
+/// system runs with raised rights, or the game run by the dynamic loader by hand.
 void ForTheHeap(char** argv);
 
 } // namespace LargePages

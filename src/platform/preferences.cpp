@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -65,65 +66,71 @@ public:
 
     ~Writer() {
         {
-            const std::scoped_lock hold(guard);
+            const std::scoped_lock hold(sync->guard);
             stopping = true;
         }
-        wake.notify_one();
+        sync->wake.notify_one();
         if (thread)
             thread->join();
     }
 
     /// Hands over a batch, and with it a new try at whatever the last attempt failed to write.
     void Send(Batch batch) {
-        {
-            const std::scoped_lock hold(guard);
-            for (auto& [key, value] : batch)
-                incoming[key] = std::move(value);
-            ++sent;
-            if (!thread)
+        std::unique_lock hold(sync->guard);
+        for (auto& [key, value] : batch)
+            incoming[key] = std::move(value);
+        if (!thread) {
+            try {
                 thread = std::make_unique<std::thread>(&Writer::Run, this);
+            } catch (const std::system_error&) {
+                // With no thread to be had, the batch is written here and now.
+                error = Write(std::exchange(incoming, {}));
+                return;
+            }
         }
-        wake.notify_one();
+        ++sent;
+        hold.unlock();
+        sync->wake.notify_one();
     }
 
     /// Waits until everything sent so far has been tried, and answers why it failed; empty when it is on disk.
     std::string Finish() {
-        std::unique_lock hold(guard);
-        done.wait(hold, [this] { return tried == sent; });
+        std::unique_lock hold(sync->guard);
+        sync->done.wait(hold, [this] { return tried == sent; });
         return error;
     }
 
-    /// Whether some of what was sent has not been tried yet.
-    bool Busy() {
-        const std::scoped_lock hold(guard);
-        return tried != sent;
-    }
-
-    /// Why the last attempt failed, without waiting for the ones under way.
+    /// Why the last attempt that has ended failed, without waiting for the ones under way.
     std::string LastError() {
-        const std::scoped_lock hold(guard);
+        const std::scoped_lock hold(sync->guard);
         return error;
     }
 
-    /// Around a fork: the writer finishes and holds still, and a child, which has none of the parent's threads,
-    /// starts a thread of its own when it next writes.
+    /// Around a fork: the writer finishes and holds still. A child has none of the parent's threads, so it gets a
+    /// lock and signals of its own, in place of those that the parent's thread was waiting on, and a connection of
+    /// its own, and starts a thread when it next writes.
     void BeforeFork() {
-        guard.lock();
-        std::unique_lock hold(guard, std::adopt_lock);
-        done.wait(hold, [this] { return tried == sent; });
+        std::unique_lock hold(sync->guard);
+        sync->done.wait(hold, [this] { return tried == sent; });
         hold.release();
     }
-    void AfterForkInParent() { guard.unlock(); }
+    void AfterForkInParent() { sync->guard.unlock(); }
     void AfterForkInChild() {
-        [[maybe_unused]] std::thread* gone = thread.release(); // it has no thread behind it here
-        guard.unlock();
+        // What the parent's thread left in them is no use here; freeing them could be worse.
+        [[maybe_unused]] std::thread* gone = thread.release();
+        [[maybe_unused]] Sync* parents = sync.release();
+        sync = std::make_unique<Sync>();
+        if (database) {
+            database->Abandon();
+            database.reset();
+        }
     }
 
 private:
     void Run() {
-        std::unique_lock hold(guard);
+        std::unique_lock hold(sync->guard);
         for (;;) {
-            wake.wait(hold, [this] { return stopping || tried != sent; });
+            sync->wake.wait(hold, [this] { return stopping || tried != sent; });
             if (tried == sent)
                 return;
             const std::uint64_t reached = sent;
@@ -133,7 +140,7 @@ private:
             hold.lock();
             error = std::move(failure);
             tried = reached;
-            done.notify_all();
+            sync->done.notify_all();
         }
     }
 
@@ -180,8 +187,11 @@ private:
     std::set<std::string> unwritten; ///< Keys that a failed attempt left out of the file.
     std::optional<Database> database;
 
-    std::mutex guard;
-    std::condition_variable wake, done;
+    struct Sync {
+        std::mutex guard;
+        std::condition_variable wake, done;
+    };
+    std::unique_ptr<Sync> sync = std::make_unique<Sync>();
     Batch incoming;
     std::uint64_t sent = 0, tried = 0; ///< Batches handed over, and how many of them have been tried.
     bool stopping = false;
@@ -345,9 +355,8 @@ bool Commit() {
 bool CommitInBackground() {
     if (!store)
         return true;
-    // The answer to what was sent before, once the writer has it; a failure is tried again with these changes.
-    if (!store->writer->Busy())
-        writeError = store->writer->LastError();
+    // The answer to what was sent before, as far as the writer has got; a failure is tried again with these changes.
+    writeError = store->writer->LastError();
     if (store->saveRequested || !writeError.empty())
         store->Send();
     return writeError.empty();

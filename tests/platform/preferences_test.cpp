@@ -92,6 +92,7 @@ void CommitFramesBehind() {
 TEST(Preferences, ACrashDuringBackgroundWritesKeepsAWholeFirstPart) {
     Preferences::SetInt("gold", 0);
     Preferences::SetInt("swords", 0);
+    Preferences::Save();
     ASSERT_TRUE(Preferences::Commit());
     for (const bool waited : {false, true}) {
         SCOPED_TRACE(waited);
@@ -108,6 +109,35 @@ TEST(Preferences, ACrashDuringBackgroundWritesKeepsAWholeFirstPart) {
         else
             EXPECT_LE(gold, 300);
     }
+}
+
+/// The child of a fork made while the writer waits for work writes on: the parent's thread, which the child has not,
+/// was waiting on the writer's signals.
+TEST(Preferences, AChildOfAForkWritesOnAfterTheParentsWriterWaited) {
+    Preferences::SetInt("gold", 0);
+    Preferences::Save();
+    ASSERT_TRUE(Preferences::Commit());
+    usleep(50000); // the writer is in its wait
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            Preferences::SetInt("gold", frame);
+            Preferences::Save();
+            Preferences::CommitInBackground();
+            usleep(50000);
+        }
+        _exit(Preferences::WaitForDisk() && Preferences::Close() ? 0 : 1);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 100 && waitpid(child, &status, WNOHANG) == 0; ++wait)
+        usleep(50000);
+    if (status == -1) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child hung or failed";
+    ASSERT_TRUE(Preferences::Close());
+    EXPECT_EQ(Preferences::GetInt("gold"), 4);
 }
 
 TEST(Preferences, ADamagedFileIsMovedAsideAndTheBackupRestored) {
