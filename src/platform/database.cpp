@@ -95,6 +95,10 @@ Database::Entries Database::Read() {
     return entries;
 }
 
+void Database::KeepJournal() {
+    Execute(connection.get(), "PRAGMA journal_mode = PERSIST");
+}
+
 void Database::Write(const Entries& entries, const std::set<std::string>& changed) {
     try {
         Execute(connection.get(), "BEGIN IMMEDIATE");

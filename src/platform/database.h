@@ -35,6 +35,10 @@ public:
     /// Lets go of the connection without closing it: a child of a fork leaves the parent's to the parent.
     void Abandon() noexcept { [[maybe_unused]] sqlite3* parents = connection.release(); }
 
+    /// Keeps the journal file between transactions, its head wiped, where each would make it and delete it again: a
+    /// connection that commits often saves making the file and removing it, and the disk's bookkeeping of both.
+    void KeepJournal();
+
     /// Brings the `changed` keys in line with `entries`, in one transaction.
     void Write(const Entries& entries, const std::set<std::string>& changed);
 

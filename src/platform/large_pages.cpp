@@ -1,9 +1,7 @@
 #include "platform/large_pages.h"
 
-#include <link.h>
 #include <sys/auxv.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +13,12 @@
 
 #ifndef __has_feature
 #define __has_feature(feature) 0
+#endif
+
+// Under a sanitizer the heap is the sanitizer's own, and the C library's choice of pages does not apply.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer) &&                       \
+    !__has_feature(memory_sanitizer) && !__has_feature(thread_sanitizer)
+#define DUSKHOLD_HEAP_PAGES_CHOSEN 1
 #endif
 
 namespace platform::LargePages {
@@ -37,50 +41,40 @@ void Free(void* block, std::size_t bytes) noexcept {
         munmap(block, bytes);
 }
 
+#ifdef DUSKHOLD_HEAP_PAGES_CHOSEN
 namespace {
 
-/// Set for the program started afresh: the setting as it was before, after a '=', or nothing where there was none.
+/// Set for the program started afresh: its process number, then the setting as it was before after a '=', or
+/// nothing more where there was none. The number tells the game's own restart from a marker that some other
+/// program left in the environment.
 constexpr const char* Restarted = "DUSKHOLD_HEAP_RESTARTED";
 
-/// Whether the system's program is the dynamic loader, which was asked to run the game: starting the loader afresh
-/// with the game's arguments would not start the game.
-bool RunByTheLoader() {
-    const char* interpreter = nullptr;
-    // The first object is the program itself; its interpreter is the loader that it names.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* found) {
-            for (int index = 0; index < info->dlpi_phnum; ++index)
-                if (info->dlpi_phdr[index].p_type == PT_INTERP)
-                    *static_cast<const char**>(found) =
-                        reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[index].p_vaddr);
-            return 1;
-        },
-        &interpreter);
-    struct stat loader{}, program{};
-    return interpreter && stat(interpreter, &loader) == 0 && stat("/proc/self/exe", &program) == 0 &&
-           loader.st_dev == program.st_dev && loader.st_ino == program.st_ino;
-}
-
 } // namespace
+#endif
 
 void ForTheHeap(char** argv) {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer) &&                       \
-    !__has_feature(memory_sanitizer) && !__has_feature(thread_sanitizer)
+#ifdef DUSKHOLD_HEAP_PAGES_CHOSEN
     constexpr const char* setting = "GLIBC_TUNABLES";
     constexpr const char* choice = "glibc.malloc.hugetlb";
+    const std::string self = std::to_string(getpid());
     // Started afresh: the library has read the setting, and what the game starts in turn gets the one it had.
-    if (const char* before = std::getenv(Restarted)) {
-        if (*before == '=')
-            setenv(setting, before + 1, 1);
-        else
+    if (const char* marker = std::getenv(Restarted)) {
+        const std::string_view mark(marker);
+        const bool ours = mark.starts_with(self) && (mark.size() == self.size() || mark[self.size()] == '=');
+        if (ours && mark.size() > self.size())
+            setenv(setting, marker + self.size() + 1, 1);
+        else if (ours)
             unsetenv(setting);
         unsetenv(Restarted);
-        return;
+        if (ours)
+            return;
     }
     const char* tunables = std::getenv(setting);
     const char* preloaded = std::getenv("LD_PRELOAD");
+    // Without a loader of its own, the program is either built whole or is the loader, asked by hand to run the
+    // game: started afresh with the game's arguments, the loader would not find the game.
     if ((tunables && std::string_view(tunables).find(choice) != std::string_view::npos) || (preloaded && *preloaded) ||
-        getauxval(AT_SECURE) || RunByTheLoader())
+        getauxval(AT_SECURE) || getauxval(AT_BASE) == 0)
         return;
     std::ifstream modes("/sys/kernel/mm/transparent_hugepage/enabled");
     const std::string offered((std::istreambuf_iterator<char>(modes)), {});
@@ -89,7 +83,8 @@ void ForTheHeap(char** argv) {
     // With the system's large pages handed out only where asked for, the library asks for them.
     const std::string old = tunables ? std::string(tunables) : std::string();
     const std::string wanted = (old.empty() ? std::string() : old + ":") + choice + "=1";
-    if (setenv(Restarted, tunables ? ("=" + old).c_str() : "", 1) != 0 || setenv(setting, wanted.c_str(), 1) != 0) {
+    if (setenv(Restarted, (tunables ? self + "=" + old : self).c_str(), 1) != 0 ||
+        setenv(setting, wanted.c_str(), 1) != 0) {
         unsetenv(Restarted);
         return;
     }
@@ -102,6 +97,14 @@ void ForTheHeap(char** argv) {
         unsetenv(setting);
 #else
     (void)argv;
+#endif
+}
+
+bool ChoosesForTheHeap() {
+#ifdef DUSKHOLD_HEAP_PAGES_CHOSEN
+    return true;
+#else
+    return false;
 #endif
 }
 

@@ -23,8 +23,10 @@ void Free(void* block, std::size_t bytes) noexcept;
 /// afresh, the same process with the same arguments, with the choice made, and there puts the setting back as it was
 /// for whatever the game starts in turn. It returns where there is nothing to do: the choice already made either way,
 /// no large pages on this system, a sanitizer's or a preloaded tool's own heap (a profiler's), a program that the
-/// system runs with raised rights, or the game run by the dynamic loader by hand.
+/// system runs with raised rights, a program built whole, or the game run by a dynamic loader by hand.
 void ForTheHeap(char** argv);
+/// Whether this build can make that choice at all: a sanitizer's heap is its own.
+bool ChoosesForTheHeap();
 
 } // namespace LargePages
 

@@ -14,8 +14,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -166,8 +168,10 @@ private:
 
     void WriteUnwritten() {
         try {
-            if (!database)
+            if (!database) {
                 database.emplace(file);
+                database->KeepJournal();
+            }
             database->Write(copy, unwritten);
         } catch (const Database::Damaged&) {
             // The copy holds everything, so damage during play costs nothing.
@@ -357,8 +361,11 @@ bool CommitInBackground() {
         return true;
     // The answer to what was sent before, as far as the writer has got; a failure is tried again with these changes.
     writeError = store->writer->LastError();
-    if (store->saveRequested || !writeError.empty())
+    if (store->saveRequested || !writeError.empty()) {
         store->Send();
+        // Where the writer has no thread, the batch was written on this one, and its answer is in.
+        writeError = store->writer->LastError();
+    }
     return writeError.empty();
 }
 

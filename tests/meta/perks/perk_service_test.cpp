@@ -125,21 +125,20 @@ TEST_F(PerkRunner, ATierDroppedDuringItsNightfallWaitAddsNothing) {
     EXPECT_FLOAT_EQ(PerkShare(Hero(), RPGStatType::Attack), 0);
 }
 
-constexpr int PerkItems[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013,
-                             2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013};
-
 /// The tiers read their values by position, so each item's rows run from Rare to Divine and every value keeps to
 /// what its tier does with it.
 TEST(PerkData, EachItemsTiersRunFromRareToDivineWithValuesTheyCanUse) {
     const auto has = [](const std::string& name, std::initializer_list<std::string_view> words) {
         return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
     };
-    for (const int id : PerkItems) {
-        SCOPED_TRACE(id);
-        const ItemConfig* config = ItemService::GetItemConfig(id);
-        ASSERT_NE(config, nullptr);
+    int items = 0;
+    for (const ItemConfig& config : DataManager::Items().dataGroups) {
+        if (config.perkConfigs.empty())
+            continue;
+        SCOPED_TRACE(config.id);
+        ++items;
         std::vector<Rarity> order;
-        for (const ItemPerkConfig& tier : config->perkConfigs) {
+        for (const ItemPerkConfig& tier : config.perkConfigs) {
             order.push_back(tier.rarityUnlock);
             if (tier.rarityUnlock == Rarity::Epic || tier.rarityUnlock == Rarity::Legendary)
                 EXPECT_EQ(tier.statConfigs.size(), 1u);
@@ -158,6 +157,8 @@ TEST(PerkData, EachItemsTiersRunFromRareToDivineWithValuesTheyCanUse) {
         }
         EXPECT_EQ(order, (std::vector{Rarity::Rare, Rarity::Epic, Rarity::Unique, Rarity::Legendary, Rarity::Divine}));
     }
+    // Weapons, artifacts, mounts and heroes.
+    EXPECT_GE(items, 4);
     // The three draws of the Divine hammer's hits cover every hit.
     const auto hammer = PerksBattle::Values(1013, Rarity::Divine);
     EXPECT_FLOAT_EQ(hammer[0] + hammer[2] + hammer[4], 1);
