@@ -191,22 +191,21 @@ void ExpectWhole() {
     const auto fail = [](const std::string& complaint) { throw std::runtime_error(complaint); };
     if (now.items - start.items != draws)
         fail(fmt::format("{} draws were counted and {} items granted", draws, now.items - start.items));
-    const float worth = start.Worth() - GemPrice * DrawPrice().number * static_cast<float>(draws) +
-                        PackGold * static_cast<float>(takes) - GemPrice * GateGems * static_cast<float>(now.gates);
+    // In whole numbers of gold, which a double holds exactly far past what a long run of takes adds up to.
+    const double worth =
+        start.Worth() - GemPrice * DrawPrice().number * draws + PackGold * takes - GemPrice * GateGems * now.gates;
     if (now.Worth() != worth)
         fail(fmt::format("after {} draws, {} takes and {} gates the gold and gems are worth {}, not {}", draws, takes,
                          now.gates, now.Worth(), worth));
-    if (start.skipTickets - now.skipTickets != static_cast<float>(takes))
+    if (start.skipTickets - now.skipTickets != takes)
         fail(
             fmt::format("{} takes were counted and {} skip tickets spent", takes, start.skipTickets - now.skipTickets));
     const int spins = now.spins - start.spins;
-    if (start.chips - now.chips != static_cast<float>(spins) ||
-        now.heroScrolls - start.heroScrolls != static_cast<float>(spins))
+    if (start.chips - now.chips != spins || now.heroScrolls - start.heroScrolls != spins)
         fail(fmt::format("{} spins were counted, {} chips spent and {} granted", spins, start.chips - now.chips,
                          now.heroScrolls - start.heroScrolls));
     for (const MoneyType scroll : {MoneyType::WeaponScroll, MoneyType::ArtifactScroll, MoneyType::MountScroll})
-        if (MoneyService::Balance(scroll) !=
-            static_cast<float>(now.rowsPaid.contains(scroll) ? now.rowsPaid.at(scroll) : 0))
+        if (MoneyService::Balance(scroll) != (now.rowsPaid.contains(scroll) ? now.rowsPaid.at(scroll) : 0))
             fail(fmt::format("the season's record has {} rows that pay {}, and the balance is {}",
                              now.rowsPaid.contains(scroll) ? now.rowsPaid.at(scroll) : 0, engine::EnumName(scroll),
                              MoneyService::Balance(scroll)));
