@@ -44,7 +44,7 @@
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/views/gacha_screens.h"
+#include "meta/gacha/views/gacha_screens.h"
 #include "meta/items/item_service.h"
 #include "meta/perks/perk_service.h"
 #include "platform/large_pages.h"

@@ -9,7 +9,7 @@
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "ui/scenes/scene_load_async.h"

@@ -33,7 +33,7 @@
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"

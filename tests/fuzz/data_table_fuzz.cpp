@@ -17,7 +17,7 @@
 #include "meta/campaign/research/research_config.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/cards/card_config.h"
-#include "meta/cards/gacha/gacha_tables.h"
+#include "meta/gacha/gacha_tables.h"
 #include "meta/quests/quest_config.h"
 #include "meta/shop/condition_service.h"
 #include "meta/shop/daily_deals.h"

@@ -5,7 +5,7 @@
 #include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/data/record.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "online/cloud_file.h"
 #include "online/cloud_save.h"
 #include "online/cloud_utility.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "platform/preferences.h"

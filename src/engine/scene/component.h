@@ -23,7 +23,6 @@ public:
     Vec2 Position() const { return owner->Position(); }
 
     void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled; }
     /// Whether it is enabled, on an active object.
     bool IsRunning() const { return running; }
     /// Takes this component alone off its object, at the end of the frame.

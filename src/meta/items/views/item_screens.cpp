@@ -4,7 +4,7 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"

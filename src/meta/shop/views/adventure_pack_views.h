@@ -19,7 +19,6 @@ public:
     void InitOrUpdateView();
     /// A pack of the shop can still be taken.
     bool CanPurchase() const;
-    std::optional<int> ShopId() const { return shopId; }
 
 private:
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
-#include "meta/cards/gacha/player_gacha.h"
-#include "meta/cards/gacha/views/gacha_screens.h"
+#include "meta/gacha/player_gacha.h"
+#include "meta/gacha/views/gacha_screens.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
 

@@ -7,8 +7,8 @@
 #include "engine/base/random.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/gacha_service.h"
-#include "meta/cards/gacha/player_gacha.h"
+#include "meta/gacha/gacha_service.h"
+#include "meta/gacha/player_gacha.h"
 #include "meta/items/item_service.h"
 
 #include <gmock/gmock.h>

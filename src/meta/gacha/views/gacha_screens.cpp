@@ -1,4 +1,4 @@
-#include "meta/cards/gacha/views/gacha_screens.h"
+#include "meta/gacha/views/gacha_screens.h"
 
 #include "meta/shop/views/advantage_views.h"
 #include "meta/shop/views/chapter_pack_views.h"

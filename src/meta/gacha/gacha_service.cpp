@@ -1,4 +1,4 @@
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,7 +16,7 @@
 #include "meta/campaign/feature_service.h"
 #include "meta/cards/card_config.h"
 #include "meta/cards/card_service.h"
-#include "meta/cards/gacha/player_gacha.h"
+#include "meta/gacha/player_gacha.h"
 #include "meta/quests/publisher_service.h"
 #include "online/ads_service.h"
 #include "online/cloud_utility.h"

@@ -4,7 +4,7 @@
 
 #include "core/economy/resource.h"
 #include "engine/anim/tween.h"
-#include "meta/cards/gacha/gacha_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "ui/screen.h"
 #include "ui/widgets/lists.h"
 

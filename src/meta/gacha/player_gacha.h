@@ -6,7 +6,7 @@
 #include "core/events/events.h"
 #include "core/player/data_player.h"
 #include "core/time/player_time.h"
-#include "meta/cards/gacha/gacha_tables.h"
+#include "meta/gacha/gacha_tables.h"
 
 namespace duskhold {
 

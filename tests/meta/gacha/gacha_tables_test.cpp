@@ -6,7 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "meta/cards/card_config.h"
-#include "meta/cards/gacha/gacha_tables.h"
+#include "meta/gacha/gacha_tables.h"
 
 #include <map>
 

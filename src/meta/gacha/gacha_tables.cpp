@@ -1,4 +1,4 @@
-#include "meta/cards/gacha/gacha_tables.h"
+#include "meta/gacha/gacha_tables.h"
 
 #include <algorithm>
 #include <cmath>

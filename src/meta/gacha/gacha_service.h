@@ -10,7 +10,7 @@
 
 #include "core/economy/resource.h"
 #include "engine/base/event.h"
-#include "meta/cards/gacha/gacha_tables.h"
+#include "meta/gacha/gacha_tables.h"
 
 namespace duskhold {
 
