@@ -32,6 +32,17 @@ struct CloudReply {
         NotFound,
         /// The server does not take the user name and password.
         Refused,
+        /// The server's certificate is not one this computer trusts.
+        Untrusted,
+        /// No answer: the address does not resolve, nothing listens there, or the network is down.
+        Unreachable,
+        /// The server took longer than the time-out allows.
+        TimedOut,
+        /// The server answered with an error of its own.
+        ServerError,
+        /// The server has no room left for the file.
+        Full,
+        /// Anything else, such as a file larger than allowed.
         Failed,
     };
 
