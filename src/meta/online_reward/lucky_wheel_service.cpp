@@ -197,30 +197,33 @@ int PaidTarget(const Resource& price, std::string_view suffix) {
     return target;
 }
 
-} // namespace
-
-std::optional<Spin> StartSpin() {
-    const int target = PaidTarget(SpinPrice(), "_spin");
+/// A paid spin, or ten: the first slot is drawn with the counters before the spin, the other nine each after the
+/// resets of the draws before them.
+std::optional<Spin> PaidSpin(bool ten) {
+    const int target = ten ? PaidTarget(Spin10Price(), "_spin_10") : PaidTarget(SpinPrice(), "_spin");
     if (target < 0)
         return std::nullopt;
-    Wheel().AddSpinCount();
+    if (ten)
+        Wheel().AddSpin10Count();
+    else
+        Wheel().AddSpinCount();
     Wheel().ResetBonusCount(target);
-    Begin({{target}, false});
-    return spinning;
-}
-
-std::optional<Spin> StartSpin10() {
-    const int target = PaidTarget(Spin10Price(), "_spin_10");
-    if (target < 0)
-        return std::nullopt;
-    Wheel().AddSpin10Count();
-    Wheel().ResetBonusCount(target);
-    Spin spin{{target}, true};
-    for (int draw = 1; draw < 10; ++draw)
+    Spin spin{{target}, ten};
+    for (int draw = 1; ten && draw < 10; ++draw)
         if (const int slot = DrawAndReset(); slot >= 0)
             spin.slots.push_back(slot);
     Begin(std::move(spin));
     return spinning;
+}
+
+} // namespace
+
+std::optional<Spin> StartSpin() {
+    return PaidSpin(false);
+}
+
+std::optional<Spin> StartSpin10() {
+    return PaidSpin(true);
 }
 
 bool StartFreeSpin(std::function<void(const Spin&)> started) {
