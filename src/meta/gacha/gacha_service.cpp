@@ -80,16 +80,16 @@ public:
         const std::optional<Resource> price = Price(type, count, pay);
         if (!price)
             return false;
-        return Paid(type, location, DrawWay::Paid, *price, Grant(PurchaseType::Currency, type, "_1", Excluded(type)), 1,
-                    true);
+        return DrawAndCharge(type, location, DrawWay::Paid, *price,
+                             Grant(PurchaseType::Currency, type, "_1", Excluded(type)), 1, true);
     }
 
     bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
         const std::optional<Resource> price = Price(type, count, pay);
         if (!price)
             return false;
-        return Paid(type, location, DrawWay::Ten, *price, Grant(PurchaseType::Currency, type, "_10", Excluded(type)),
-                    10, false);
+        return DrawAndCharge(type, location, DrawWay::Ten, *price,
+                             Grant(PurchaseType::Currency, type, "_10", Excluded(type)), 10, false);
     }
 
     bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
@@ -108,7 +108,8 @@ public:
             return;
         AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
             const GachaGrant grant = Grant(PurchaseType::Currency, type, "_ads", Excluded(type));
-            if (const std::vector<Reward> rewards = Take(type, DrawWay::Video, grant, 1, true); !rewards.empty()) {
+            if (const std::vector<Reward> rewards = DrawAndGrant(type, DrawWay::Video, grant, 1, true);
+                !rewards.empty()) {
                 Counters().AddGachaWatchAdsCount(type, 1);
                 Deliver(rewards, type, location);
             }
@@ -133,12 +134,12 @@ protected:
     virtual std::optional<Reward> GetGuaranteedReward(GachaType) { return std::nullopt; }
     /// What the free draw reveals.
     virtual std::vector<Reward> DrawFree(GachaType type) {
-        return Take(type, DrawWay::Free, Grant(freePurchase, type, "_free", Excluded(type)), 1, true);
+        return DrawAndGrant(type, DrawWay::Free, Grant(freePurchase, type, "_free", Excluded(type)), 1, true);
     }
 
     /// The results of `draws` draws from the way's table, granted as they come, counted as the system counts. A
     /// single draw tells the player why it gave nothing; a list does not.
-    std::vector<Reward> Take(GachaType type, DrawWay way, const GachaGrant& grant, int draws, bool single) {
+    std::vector<Reward> DrawAndGrant(GachaType type, DrawWay way, const GachaGrant& grant, int draws, bool single) {
         if (countsFirst)
             AddGachaCount(type, draws);
         const std::optional<Reward> pity = GetGuaranteedReward(type);
@@ -154,9 +155,9 @@ protected:
     }
     /// A paid draw: what missed of a list is paid back in the money paid with, the full price is charged, and the
     /// results shown. A list that gave nothing means the inventory has no room, and the player is told.
-    bool Paid(GachaType type, GachaLocation location, DrawWay way, const Resource& price, const GachaGrant& grant,
-              int draws, bool single) {
-        const std::vector<Reward> rewards = Take(type, way, grant, draws, single);
+    bool DrawAndCharge(GachaType type, GachaLocation location, DrawWay way, const Resource& price,
+                       const GachaGrant& grant, int draws, bool single) {
+        const std::vector<Reward> rewards = DrawAndGrant(type, way, grant, draws, single);
         if (rewards.empty())
             return single ? false : InventoryFull();
         if (std::ssize(rewards) < draws)
@@ -349,7 +350,7 @@ private:
             return false;
         GachaGrant grant = Grant(PurchaseType::Currency, GachaType::Normal, "", Excluded(GachaType::Normal));
         grant.sourceId = std::string(Source) + "_gacha_full_normal";
-        return Paid(GachaType::Normal, location, DrawWay::Paid, *price, grant, draws, false);
+        return DrawAndCharge(GachaType::Normal, location, DrawWay::Paid, *price, grant, draws, false);
     }
 
     void OnGachaSuccess() override { AppBus().Emit(GachaService::GachaCard); }

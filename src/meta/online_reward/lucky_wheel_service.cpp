@@ -176,7 +176,7 @@ namespace {
 
 /// The slot that a spin of `price` stops on, once its price is spent under the source id's `suffix`, or -1 once the
 /// player has been told why the wheel does not turn. A wheel that cannot turn costs nothing.
-int PaidTarget(const Resource& price, std::string_view suffix) {
+int DrawAndSpend(const Resource& price, std::string_view suffix) {
     if (RefuseWhileSpinning())
         return -1;
     if (!CanDraw()) {
@@ -200,7 +200,7 @@ int PaidTarget(const Resource& price, std::string_view suffix) {
 /// A paid spin, or ten: the first slot is drawn with the counters before the spin, the other nine each after the
 /// resets of the draws before them.
 std::optional<Spin> PaidSpin(bool ten) {
-    const int target = ten ? PaidTarget(Spin10Price(), "_spin_10") : PaidTarget(SpinPrice(), "_spin");
+    const int target = ten ? DrawAndSpend(Spin10Price(), "_spin_10") : DrawAndSpend(SpinPrice(), "_spin");
     if (target < 0)
         return std::nullopt;
     if (ten)
