@@ -186,12 +186,20 @@ TEST_P(RealServer, KeepsFiles) {
     EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("second copy"));
 }
 
-TEST_P(RealServer, ASlowUploadLeavesNothingBehindOnceOneSucceeds) {
-    WebDavServer server(GetParam(), ScratchFolder() / "dav");
-    FaultyProxy proxy(server.Port());
+/// A server of the case's make, reached through a proxy that breaks it as the case says, and the file the case keeps.
+struct Proxied {
+    explicit Proxied(Make make) : server(make, ScratchFolder() / "dav"), proxy(server.Port()) {}
+
+    WebDavServer server;
+    FaultyProxy proxy;
     const platform::CloudAccount account{proxy.Url(), WebDavServer::User, WebDavServer::Password};
     const platform::CloudStorage::Path path{"duskhold", "a@x", "PlayersData", "a"};
     const fs::path folder = server.Folder() / "duskhold" / "a@x" / "PlayersData";
+};
+
+TEST_P(RealServer, ASlowUploadLeavesNothingBehindOnceOneSucceeds) {
+    Proxied proxied(GetParam());
+    auto& [server, proxy, account, path, folder] = proxied;
     auto& storage = platform::CurrentCloudStorage();
     platform::CurrentSettings().cloudTimeOut = 1;
     ASSERT_EQ(Finished(storage.Upload(account, path, BytesOf("first")))->Poll(), Status::Success);
@@ -214,16 +222,13 @@ TEST_P(RealServer, ASlowUploadLeavesNothingBehindOnceOneSucceeds) {
 }
 
 TEST_P(RealServer, MakesTheFoldersWhateverTheFirstUploadAnswered) {
-    WebDavServer server(GetParam(), ScratchFolder() / "dav");
-    FaultyProxy proxy(server.Port());
-    const platform::CloudAccount account{proxy.Url(), WebDavServer::User, WebDavServer::Password};
-    const platform::CloudStorage::Path path{"duskhold", "a@x", "PlayersData", "a"};
+    Proxied proxied(GetParam());
     // As a server that answers a file in a missing folder with an error of its own.
-    proxy.answer = 500;
-    proxy.answers = 1;
-    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Upload(account, path, BytesOf("first")))->Poll(),
+    proxied.proxy.answer = 500;
+    proxied.proxy.answers = 1;
+    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Upload(proxied.account, proxied.path, BytesOf("first")))->Poll(),
               Status::Success);
-    EXPECT_TRUE(fs::exists(server.Folder() / "duskhold" / "a@x" / "PlayersData" / "a"));
+    EXPECT_TRUE(fs::exists(proxied.folder / "a"));
 }
 
 TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {
