@@ -9,8 +9,10 @@
 #include "support/scratch.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -232,16 +234,19 @@ TEST_P(RealServer, MakesTheFoldersWhateverTheFirstUploadAnswered) {
 }
 
 TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {
-    WebDavServer server(ScratchFolder() / "dav");
-    FaultyProxy proxy(server.Port());
-    // As a server that takes the upload and never answers.
-    proxy.putDelay = 120;
+    // A server that takes connections and never answers: the system accepts them for it.
+    const int hung = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(hung, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(hung, 4), 0);
+    getsockname(hung, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
     const auto start = std::chrono::steady_clock::now();
     const pid_t game = fork();
     if (game == 0) {
         platform::CurrentSettings().cloudTimeOut = platform::Settings::MostCloudTimeOut;
-        platform::CurrentCloudStorage().Upload({proxy.Url(), WebDavServer::User, WebDavServer::Password},
-                                               {"duskhold", "a"}, BytesOf("x"));
+        platform::CurrentCloudStorage().Upload({url, "u", "p"}, {"duskhold", "a"}, BytesOf("x"));
         // The game ends as it does when its window closes, with the upload under way.
         std::exit(0);
     }
@@ -252,6 +257,7 @@ TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {
     // It gives the upload its chance, and then goes.
     EXPECT_GE(took.count(), 4.5);
     EXPECT_LT(took.count(), 8);
+    close(hung);
 }
 
 TEST(CloudStorage, RefusesAServerWhoseCertificateDoesNotHold) {
