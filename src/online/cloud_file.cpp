@@ -177,58 +177,65 @@ namespace {
 
 using engine::Json;
 
-/// Where a module's record holds balances and counts, as the members and elements on the way to them; "*" is every
-/// element of a list or every value of an object.
+/// Where a module's record holds balances and counts: the members and elements on the way to them, joined by "/",
+/// where "*" is every element of a list or every value of an object.
 struct Counted {
     DataPlayerType module;
-    std::vector<std::string_view> path;
+    std::string_view path;
 };
 
-const Counted counted[] = {
+constexpr Counted counted[] = {
     // Balances, with their running totals.
-    {DataPlayerType::PlayerMoney, {"0", "*", "2"}},
-    {DataPlayerType::PlayerMoney, {"EarnDict", "*"}},
-    {DataPlayerType::PlayerMoney, {"BuyDict", "*"}},
-    {DataPlayerType::PlayerMoney, {"SpentDict", "*"}},
+    {DataPlayerType::PlayerMoney, "0/*/2"},
+    {DataPlayerType::PlayerMoney, "EarnDict/*"},
+    {DataPlayerType::PlayerMoney, "BuyDict/*"},
+    {DataPlayerType::PlayerMoney, "SpentDict/*"},
     // Pieces of equipment held, and the fragments of cards held and ever received.
-    {DataPlayerType::PlayerItem, {"0", "*", "2"}},
-    {DataPlayerType::PlayerCard, {"0", "*", "2"}},
-    {DataPlayerType::PlayerCard, {"0", "*", "8"}},
+    {DataPlayerType::PlayerItem, "0/*/2"},
+    {DataPlayerType::PlayerCard, "0/*/2"},
+    {DataPlayerType::PlayerCard, "0/*/8"},
     // Videos watched, in all and today.
-    {DataPlayerType::PlayerAds, {"2"}},
-    {DataPlayerType::PlayerAds, {"4"}},
+    {DataPlayerType::PlayerAds, "2"},
+    {DataPlayerType::PlayerAds, "4"},
 };
 
 [[noreturn]] void Refuse(const std::string& module, std::string_view problem) {
     throw engine::DataError(fmt::format("the cloud copy's {} {}", module, problem));
 }
 
+/// A null, as an absent value, leaves the record's own.
 void CheckCount(const Json& value, const std::string& module, std::string_view name) {
+    if (value.IsNull())
+        return;
     const double* number = value.If<double>();
     const std::int64_t* whole = value.If<std::int64_t>();
-    const double amount = number ? *number : whole ? static_cast<double>(*whole) : 0;
     if (!number && !whole)
         Refuse(module, fmt::format("holds no number for \"{}\"", name));
+    const double amount = number ? *number : static_cast<double>(*whole);
     if (!(amount >= 0 && amount <= CloudFile::mostReachable))
         Refuse(module, fmt::format("holds {} for \"{}\", which the game cannot reach", value.Dump(), name));
 }
 
 /// Every value at the end of the path.
-void CheckPath(const Json& json, std::span<const std::string_view> path, const std::string& module) {
-    if (path.empty())
-        return CheckCount(json, module, "");
-    if (path.front() == "*") {
+void CheckPath(const Json& json, std::string_view path, const std::string& module) {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest = path.substr(std::min(slash + 1, path.size()));
+    const auto next = [&](const Json& inner) {
+        if (rest.empty())
+            CheckCount(inner, module, step);
+        else
+            CheckPath(inner, rest, module);
+    };
+    if (step == "*") {
         if (const auto* elements = json.If<Json::Array>())
             for (const Json& element : *elements)
-                CheckPath(element, path.subspan(1), module);
+                next(element);
         if (const auto* members = json.If<Json::Members>())
             for (const auto& member : *members)
-                CheckPath(member.value, path.subspan(1), module);
-    } else if (const Json* member = json.Find(path.front())) {
-        if (path.size() == 1)
-            CheckCount(*member, module, path.front());
-        else
-            CheckPath(*member, path.subspan(1), module);
+                next(member.value);
+    } else if (const Json* member = json.Find(step)) {
+        next(*member);
     }
 }
 
