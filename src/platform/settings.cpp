@@ -48,6 +48,9 @@ void ReadField(Settings& settings, const std::string& name, const nlohmann::json
 } // namespace
 
 bool IsPlainFolderPath(std::string_view path) {
+    // A folder may be written with a closing slash, as "duskhold/".
+    if (path.ends_with('/'))
+        path.remove_suffix(1);
     if (path.empty())
         return false;
     for (std::size_t start = 0; start <= path.size();) {

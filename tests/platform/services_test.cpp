@@ -112,14 +112,17 @@ TEST(Settings, AMistakeNamesTheFileAndTheField) {
         {R"({"cloudBucket": "games//duskhold"})", "\"cloudBucket\" must be a folder path"},
         {R"({"cloudBucket": "games\\duskhold"})", "\"cloudBucket\" must be a folder path"},
         {R"({"cloudBucket": "line\nbreak"})", "\"cloudBucket\" must be a folder path"},
-        {R"({"cloudBucket": ""})", "\"cloudBucket\" must be a folder path"}};
+        {R"({"cloudBucket": ""})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "/"})", "\"cloudBucket\" must be a folder path"}};
     for (const auto& [text, clue] : mistakes) {
         std::ofstream(file) << text;
         EXPECT_THAT([] { CurrentSettings(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                    testing::HasSubstr(file.string()), testing::HasSubstr(clue))));
     }
     for (const char* text : {R"({"cloudTimeOut": 1, "cloudBucket": "games/duskhold"})",
-                             R"({"cloudTimeOut": 300, "cloudBucket": "..duskhold.."})"}) {
+                             R"({"cloudTimeOut": 300, "cloudBucket": "..duskhold.."})",
+                             // as older builds took it
+                             R"({"cloudBucket": "games/duskhold/"})"}) {
         std::ofstream(file) << text;
         EXPECT_NO_THROW(ReadSettings(file)) << text;
     }
