@@ -418,6 +418,25 @@ std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& accou
     });
 }
 
+std::shared_ptr<const CloudReply> CloudStorage::Move(const CloudAccount& account, Path from, Path to) {
+    if (from.empty() || to.empty()) {
+        auto reply = std::make_shared<CloudReply>();
+        reply->detail = "move: no file named";
+        reply->Finish(Status::Failed);
+        return reply;
+    }
+    return Queued(account, [from = std::move(from), to = std::move(to)](CloudReply& reply, Exchange& exchange) {
+        const Answer moved = exchange.Send("MOVE", exchange.Url(from, from.size()),
+                                           {"Destination: " + exchange.Url(to, to.size()), "Overwrite: F"});
+        if (moved.error.empty() && Is(moved.code, {201, 204}))
+            reply.Finish(Status::Success);
+        else if (moved.error.empty() && moved.code == 404)
+            reply.Finish(Status::NotFound);
+        else
+            Fail(reply, moved, "move");
+    });
+}
+
 std::string RefusedServer(std::string_view server) {
     const std::optional<Address> address = Parse(server);
     if (!address || address->host.empty())

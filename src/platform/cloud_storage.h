@@ -74,6 +74,8 @@ public:
     /// place. Missing folders are made.
     virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
                                                      std::vector<std::uint8_t> bytes);
+    /// Gives a file another name, never over a file that is there already: that is a failure, and both stay.
+    virtual std::shared_ptr<const CloudReply> Move(const CloudAccount& account, Path from, Path to);
 };
 
 /// Why the game would not speak to a server at this address, as a key of the "common" texts, or empty when it would:

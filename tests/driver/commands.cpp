@@ -129,8 +129,8 @@ void CloudSignIn(const Arguments& arguments) {
     Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
             "the sign-in did not end");
     Game::Wait(1);
-    if (Game::IsPresent(duskhold::ModalKey::Confirm))
-        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    if (Game::IsPresent(duskhold::CloudUtility::ChoiceKey))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "keep_local_btn" : "keep_cloud_btn");
     Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
 }
 

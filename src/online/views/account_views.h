@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/scene/routine.h"
+#include "online/cloud_save.h"
+#include "online/cloud_sync.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
@@ -35,6 +37,38 @@ private:
     engine::Ref<engine::Button> loginBtn;
     engine::Ref<engine::Button> logoutBtn;
     engine::Ref<engine::Label> accountInfoText;
+};
+
+/// How the syncing goes, under the account: the last sync, or what stands in its way with what the player can do
+/// about it; and a copy set aside, which it can bring back.
+class CloudSyncStatus final : public engine::Component {
+public:
+    CloudSyncStatus(engine::Ref<engine::Label> problemText, engine::Ref<engine::Label> savedText,
+                    engine::Ref<Theme::TextButton> actionBtn, engine::Ref<engine::Widget> setAsideRow,
+                    engine::Ref<engine::Label> setAsideText);
+
+    void Refresh();
+    /// "just now", "3 min ago", "2 h ago", "4 days ago".
+    static std::string Ago(std::int64_t seconds);
+    /// The "common" key of what a problem tells the player; empty for none.
+    static std::string ProblemKey(CloudProblem problem);
+    /// The summary of a copy in a line: the stage, the gold and the gems.
+    static std::string Progress(const CopySummary& summary);
+    /// When and where it was last played.
+    static std::string Played(const CopySummary& summary, std::int64_t now);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Act();
+    engine::Task<> KeepRefreshing();
+
+    engine::Ref<engine::Label> problemText;
+    engine::Ref<engine::Label> savedText;
+    engine::Ref<Theme::TextButton> actionBtn;
+    engine::Ref<engine::Widget> setAsideRow;
+    engine::Ref<engine::Label> setAsideText;
 };
 
 /// Uploads the progress on demand; only there while someone is signed in.
