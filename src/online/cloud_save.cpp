@@ -251,6 +251,8 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
         CloseWaiting();
         co_return;
     }
+    // The storage answered: what it failed before is over.
+    SetProblem(CloudProblem::None);
     const std::optional<std::string> text = CloudFile::Read(reply->bytes);
     const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
     if (!cloud) {
@@ -378,6 +380,7 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         CloseWaiting();
         co_return;
     }
+    SetProblem(CloudProblem::None);
     if (!cloud) {
         engine::Log::Warning("The cloud copy does not read");
         MarkUnreadable(true);

@@ -550,10 +550,11 @@ TEST_F(CloudSave, WhereBothComputersPlayedThePlayerChoosesAndTheOtherSideCanBeBr
     Player::Tap("setting_btn");
     Game::Until("bring_back_btn");
     Player::WaitUntilReady();
-    EXPECT_TRUE(Player::Sees("2100 gold")) << testing::PrintToString(Player::VisibleTexts());
     Player::Tap("bring_back_btn");
     Game::Until(ModalKey::Confirm);
+    Game::Wait(1);
     Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("2100 gold")) << testing::PrintToString(Player::VisibleTexts());
     Player::Tap("yes_btn");
     Game::Wait(5);
     Settle();
@@ -580,7 +581,8 @@ TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisC
     Player::WaitUntilReady();
     EXPECT_TRUE(Player::Sees("The copy in your cloud cannot be read."))
         << testing::PrintToString(Player::VisibleTexts());
-    EXPECT_TRUE(Player::Sees("Signed in as"));
+    EXPECT_TRUE(Player::Sees("Keep mine"));
+    EXPECT_FALSE(Player::Sees("Signed in as")) << "the problem is told in its place";
     // The logout asks whether to go without the upload; staying keeps everything as it is.
     Player::Tap("logout_btn");
     Game::Until(ModalKey::Confirm);
@@ -674,14 +676,15 @@ TEST_F(CloudSave, EachFailureIsShownInTheSettingsInWordsOfItsOwnAndNeverAsASucce
     Game::Until("sync_btn");
     Player::WaitUntilReady();
     EXPECT_TRUE(Player::Sees("Saved to the cloud just now")) << testing::PrintToString(Player::VisibleTexts());
+    // A refused password comes last: its own button stands in the place of the sync button.
     const std::pair<Status, const char*> failures[] = {
-        {Status::Refused, "Your cloud turned the password away."},
         {Status::Untrusted, "This computer does not trust your cloud's certificate."},
         {Status::Unreachable, "Your cloud cannot be reached. Check the network."},
         {Status::TimedOut, "Your cloud took too long to answer."},
         {Status::ServerError, "Your cloud's server ran into an error. Try again later."},
         {Status::Full, "Your cloud has no room left."},
         {Status::Failed, "Syncing with your cloud did not work."},
+        {Status::Refused, "Your cloud turned the password away."},
     };
     for (const auto& [status, words] : failures) {
         SCOPED_TRACE(words);
@@ -696,8 +699,12 @@ TEST_F(CloudSave, EachFailureIsShownInTheSettingsInWordsOfItsOwnAndNeverAsASucce
         EXPECT_TRUE(Player::Sees("Saved to the cloud")) << testing::PrintToString(Player::VisibleTexts());
         Game::Wait(3);
     }
+    EXPECT_TRUE(Player::Sees("Sign in again"));
+    // The next request that goes through ends it.
     FaultyStorage::everything.reset();
     Game::Wait(200);
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
     Player::Tap("sync_btn");
     Game::Wait(1);
     Settle();

@@ -226,14 +226,8 @@ void SyncButton::OnEnable() {
         Owner().SetActive(false);
 }
 
-CloudSyncStatus::CloudSyncStatus(engine::Ref<engine::Label> problemText, engine::Ref<engine::Label> savedText,
-                                 engine::Ref<Theme::TextButton> actionBtn, engine::Ref<engine::Widget> setAsideRow,
-                                 engine::Ref<engine::Label> setAsideText)
-    : problemText(problemText), savedText(savedText), actionBtn(actionBtn), setAsideRow(setAsideRow),
-      setAsideText(setAsideText) {}
-
 void CloudSyncStatus::OnCreate() {
-    actionBtn->OnClick([this] { Act(); });
+    parts.actionBtn->OnClick([this] { Act(); });
     Run(KeepRefreshing());
 }
 
@@ -284,10 +278,10 @@ std::string CloudSyncStatus::ProblemKey(CloudProblem problem) {
 }
 
 std::string CloudSyncStatus::Progress(const CopySummary& summary) {
-    const std::string stage = summary.stageMax < FirstStage
-                                  ? Common("cloud_no_stage")
-                                  : WorldMapService::GetFullLocalizeWithoutDiff(summary.stageMax);
-    return Format(Common("cloud_progress"), stage, U::FormatNumber(summary.gold), U::FormatNumber(summary.gems));
+    const std::string gold = U::FormatNumber(summary.gold), gems = U::FormatNumber(summary.gems);
+    if (summary.stageMax < FirstStage)
+        return Format(Common("cloud_progress_no_stage"), gold, gems);
+    return Format(Common("cloud_progress"), WorldMapService::GetFullLocalizeWithoutDiff(summary.stageMax), gold, gems);
 }
 
 std::string CloudSyncStatus::Played(const CopySummary& summary, std::int64_t now) {
@@ -304,14 +298,16 @@ void CloudSyncStatus::Refresh() {
     const CloudProblem problem = manager ? manager->Problem() : CloudProblem::None;
     const bool signedIn = CloudUtility::GetBackendUser().has_value();
     const std::string key = ProblemKey(problem);
-    problemText->SetText(key.empty() ? std::string() : Common(key));
-    problemText->Owner().SetActive(!key.empty());
+    parts.problemText->SetText(key.empty() ? std::string() : Common(key));
+    parts.problemText->Owner().SetActive(!key.empty());
+    parts.accountText->Owner().SetActive(key.empty() || !signedIn);
 
     const std::int64_t now = LoginActionWrapper::GetCurrentTime();
     const std::int64_t syncedAt = manager ? manager->SyncedAt() : 0;
-    savedText->SetText(syncedAt > 0 ? Format(Common("cloud_saved_at"), Ago(std::max<std::int64_t>(now - syncedAt, 0)))
-                                    : Common("cloud_not_saved_yet"));
-    savedText->Owner().SetActive(signedIn);
+    parts.savedText->SetText(syncedAt > 0
+                                 ? Format(Common("cloud_saved_at"), Ago(std::max<std::int64_t>(now - syncedAt, 0)))
+                                 : Common("cloud_not_saved_yet"));
+    parts.savedText->Owner().SetActive(signedIn);
 
     const char* action = !signedIn                              ? nullptr
                          : problem == CloudProblem::Refused     ? "cloud_sign_in_again"
@@ -319,15 +315,12 @@ void CloudSyncStatus::Refresh() {
                          : problem == CloudProblem::BothMovedOn ? "cloud_choose_btn"
                                                                 : nullptr;
     if (action)
-        actionBtn->SetText(Common(action));
-    actionBtn->Owner().SetActive(action != nullptr);
+        parts.actionBtn->SetText(Common(action));
+    parts.actionBtn->Owner().SetActive(action != nullptr);
+    parts.syncBtn->Owner().SetActive(signedIn && action == nullptr);
 
-    const std::optional<CloudSync::SetAsideCopy> aside = CloudSync::NewestSetAside();
-    const std::optional<CopySummary> summary = aside ? CloudSync::Summarize(aside->allData) : std::nullopt;
-    if (summary)
-        setAsideText->SetText(
-            Format(Common("cloud_set_aside"), Ago(std::max<std::int64_t>(now - aside->setAt, 0)), Progress(*summary)));
-    setAsideRow->Owner().SetActive(summary.has_value());
+    // Beside the action that deals with a problem there is no room, nor the need.
+    parts.bringBackBtn->Owner().SetActive(action == nullptr && CloudSync::NewestSetAside().has_value());
 }
 
 void CloudSyncStatus::Act() {
@@ -350,15 +343,19 @@ void AskToBringBack() {
     const std::optional<CopySummary> summary = aside ? CloudSync::Summarize(aside->allData) : std::nullopt;
     if (!summary)
         return;
-    UILoader::ShowModal(
-        ModalKey::Confirm,
-        ConfirmProperty{Common("cloud_bring_back_title"),
-                        Common("cloud_bring_back_des") + "\n" + CloudSyncStatus::Progress(*summary) + "\n" +
-                            CloudSyncStatus::Played(*summary, LoginActionWrapper::GetCurrentTime()),
-                        [] {
-                            if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())
-                                engine::RunInApp(manager->BringBack());
-                        }});
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    UILoader::ShowModal(ModalKey::Confirm,
+                        ConfirmProperty{Common("cloud_bring_back_title"),
+                                        Common("cloud_bring_back_des") + "\n\n" +
+                                            Format(Common("cloud_set_aside"),
+                                                   CloudSyncStatus::Ago(std::max<std::int64_t>(now - aside->setAt, 0)),
+                                                   CloudSyncStatus::Progress(*summary)) +
+                                            "\n" + CloudSyncStatus::Played(*summary, now),
+                                        [] {
+                                            if (const engine::Ref<CloudStorageManager> manager =
+                                                    CloudStorageManager::Existing())
+                                                engine::RunInApp(manager->BringBack());
+                                        }});
 }
 
 } // namespace
@@ -372,15 +369,19 @@ void AccountCards(Theme::Parent parent) {
     auto& lines = Theme::Column(account, Theme::Gap::Small).FillX();
     auto& text = Theme::Text(lines).AlignLeft();
     text.Named("account_info");
-    auto& problem = Theme::Caption(lines).AlignLeft();
+    auto& problem = Theme::Text(lines).AlignLeft();
     problem.Named("cloud_problem");
     problem.SetColor(engine::Color::Rgb(0xb3261e));
     auto& saved = Theme::Caption(lines).AlignLeft();
     saved.Named("cloud_saved");
-    auto& action = Theme::Button(account, "cloud_action_btn", {}, Theme::Tone::Blue).Small();
     auto& login = Theme::Button(account, "login_btn", Common("sign_in"), Theme::Tone::Blue).Small();
+    auto& action = Theme::Button(account, "cloud_action_btn", {}, Theme::Tone::Blue).Small();
     auto& logout = Theme::Button(account, "logout_btn", Common("logout"), Theme::Tone::Red).Small();
-    Theme::RoundButton(account, "sync_btn", Theme::Glyph("cloud_sync"), Theme::Tone::Green, 56).With<SyncButton>();
+    auto& sync = Theme::RoundButton(account, "sync_btn", Theme::Glyph("cloud_sync"), Theme::Tone::Green, 56);
+    sync.With<SyncButton>();
+    // A chest of what was set aside, which asks before it brings it back.
+    auto& bringBack = Theme::RoundButton(account, "bring_back_btn", Theme::Glyph("chest_open"), Theme::Tone::Gold, 56);
+    bringBack.OnClick(AskToBringBack);
     account.With<ShowAccountInfoButton>(engine::Ref<engine::Button>(&login), engine::Ref<engine::Button>(&logout),
                                         engine::Ref<engine::Label>(&text));
 
@@ -391,16 +392,14 @@ void AccountCards(Theme::Parent parent) {
         .OnClick([] { CommunityLink::OpenDiscordInvite(); })
         .With<NotificationView>(NotificationType::Discord, std::vector<engine::AnyEvent>{CommunityLink::ClickDiscord});
 
-    auto& setAside = Theme::Card(parent).FillX();
-    setAside.Named("set_aside_card");
-    Theme::Emblem(setAside, Theme::Glyph("chest_open"));
-    auto& setAsideText = Theme::Caption(setAside).AlignLeft().FillX();
-    Theme::Button(setAside, "bring_back_btn", Common("cloud_bring_back_btn"), Theme::Tone::Blue)
-        .Small()
-        .OnClick(AskToBringBack);
-    account.With<CloudSyncStatus>(engine::Ref<engine::Label>(&problem), engine::Ref<engine::Label>(&saved),
-                                  engine::Ref<Theme::TextButton>(&action), engine::Ref<engine::Widget>(&setAside),
-                                  engine::Ref<engine::Label>(&setAsideText));
+    account.With<CloudSyncStatus>(CloudSyncStatus::Parts{
+        .accountText = engine::Ref<engine::Label>(&text),
+        .problemText = engine::Ref<engine::Label>(&problem),
+        .savedText = engine::Ref<engine::Label>(&saved),
+        .actionBtn = engine::Ref<Theme::TextButton>(&action),
+        .syncBtn = engine::Ref<engine::Button>(&sync),
+        .bringBackBtn = engine::Ref<engine::Button>(&bringBack),
+    });
 }
 
 void RegisterAccountScreens() {

@@ -40,12 +40,20 @@ private:
 };
 
 /// How the syncing goes, under the account: the last sync, or what stands in its way with what the player can do
-/// about it; and a copy set aside, which it can bring back.
+/// about it; and the button that brings back a copy set aside.
 class CloudSyncStatus final : public engine::Component {
 public:
-    CloudSyncStatus(engine::Ref<engine::Label> problemText, engine::Ref<engine::Label> savedText,
-                    engine::Ref<Theme::TextButton> actionBtn, engine::Ref<engine::Widget> setAsideRow,
-                    engine::Ref<engine::Label> setAsideText);
+    /// Where something stands in the way, it is told in the place of who is signed in, and the button that deals
+    /// with it, if any, stands in the place of the sync button.
+    struct Parts {
+        engine::Ref<engine::Label> accountText;
+        engine::Ref<engine::Label> problemText;
+        engine::Ref<engine::Label> savedText;
+        engine::Ref<Theme::TextButton> actionBtn;
+        engine::Ref<engine::Button> syncBtn;
+        engine::Ref<engine::Button> bringBackBtn;
+    };
+    explicit CloudSyncStatus(Parts parts) : parts(std::move(parts)) {}
 
     void Refresh();
     /// "just now", "3 min ago", "2 h ago", "4 days ago".
@@ -64,11 +72,7 @@ private:
     void Act();
     engine::Task<> KeepRefreshing();
 
-    engine::Ref<engine::Label> problemText;
-    engine::Ref<engine::Label> savedText;
-    engine::Ref<Theme::TextButton> actionBtn;
-    engine::Ref<engine::Widget> setAsideRow;
-    engine::Ref<engine::Label> setAsideText;
+    Parts parts;
 };
 
 /// Uploads the progress on demand; only there while someone is signed in.
