@@ -271,9 +271,16 @@ engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData 
     const CloudSync::Memory memory = CloudSync::Recall(userId);
     const std::string cloudDigest = CloudSync::Digest(text);
     const std::string localDigest = CloudSync::Digest(LoginActionWrapper::GetAllData());
-    MarkUnreadable(false);
     SetProblem(CloudProblem::None);
-    if (!cloudDigest.empty() && cloudDigest == localDigest) {
+    if (cloudDigest.empty()) {
+        // Its records do not read as progress: it is as good as unreadable, and is never written over.
+        engine::Log::Warning("The cloud copy does not hold progress that reads");
+        MarkUnreadable(true);
+        CloseWaiting();
+        co_return;
+    }
+    MarkUnreadable(false);
+    if (cloudDigest == localDigest) {
         // Both hold the same progress, whoever stamped it.
         cloudSeen = true;
         CloudSync::Agreed(userId, cloudDigest, now);

@@ -366,7 +366,7 @@ void AccountCards(Theme::Parent parent) {
     auto& account = Theme::Card(row).MinSize(0, Theme::IconSize::Cell).FillX(2.2f);
     account.Named("account_card");
     Theme::Emblem(account, Theme::Glyph("cloud"));
-    auto& lines = Theme::Column(account, Theme::Gap::Small).FillX();
+    auto& lines = Theme::Column(account, Theme::Gap::Small).FillX().Align({0, 0.5f});
     auto& text = Theme::Text(lines).AlignLeft();
     text.Named("account_info");
     auto& problem = Theme::Text(lines).AlignLeft();
@@ -374,8 +374,9 @@ void AccountCards(Theme::Parent parent) {
     problem.SetColor(engine::Color::Rgb(0xb3261e));
     auto& saved = Theme::Caption(lines).AlignLeft();
     saved.Named("cloud_saved");
+    // Under what it deals with, so that the words have the width of the card.
+    auto& action = Theme::Button(lines, "cloud_action_btn", {}, Theme::Tone::Blue).Small();
     auto& login = Theme::Button(account, "login_btn", Common("sign_in"), Theme::Tone::Blue).Small();
-    auto& action = Theme::Button(account, "cloud_action_btn", {}, Theme::Tone::Blue).Small();
     auto& logout = Theme::Button(account, "logout_btn", Common("logout"), Theme::Tone::Red).Small();
     auto& sync = Theme::RoundButton(account, "sync_btn", Theme::Glyph("cloud_sync"), Theme::Tone::Green, 56);
     sync.With<SyncButton>();
