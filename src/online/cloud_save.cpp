@@ -1,6 +1,7 @@
 #include "online/cloud_save.h"
 
 #include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -200,7 +201,9 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
     }
     const std::string userId = LoginManager::BackendUserOf()->userId;
     const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes);
+    uploads.push_back({reply, userId, CloudSync::Digest(text)});
     co_await WaitFor(reply);
+    std::erase_if(uploads, [&reply](const Upload& upload) { return upload.reply == reply; });
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("Upload failed");
         engine::Log::Warning(reply->detail);
@@ -501,6 +504,19 @@ engine::Task<> CloudStorageManager::BringBack() {
     if (CanPush())
         Run(PushData(false, false, true, "none"));
     engine::RunInApp(LoginActionWrapper::ResetScene());
+}
+
+void CloudStorageManager::OnApplicationQuit() {
+    // As long as the storage would wait for them anyway; the last to land is the newest.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(platform::CurrentSettings().cloudTimeOut);
+    for (const Upload& upload : uploads) {
+        while (upload.reply->Poll() == Status::Pending && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (upload.reply->Poll() == Status::Success)
+            CloudSync::Agreed(upload.userId, upload.digest, LoginActionWrapper::GetCurrentTime());
+    }
+    uploads.clear();
 }
 
 void CloudStorageManager::OnApplicationPause(bool paused) {

@@ -97,6 +97,8 @@ public:
 
 private:
     void OnApplicationPause(bool paused) override;
+    /// The uploads still going out as the game ends land while it closes: what reached the cloud is remembered.
+    void OnApplicationQuit() override;
 
     /// The rest of a silent pull, once the download has ended.
     engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
@@ -123,6 +125,13 @@ private:
     engine::Ref<engine::Component> choiceWindow;
     /// Pulls under way, and their questions.
     int pending = 0;
+    /// The uploads under way, with the account and the progress that each carries.
+    struct Upload {
+        std::shared_ptr<const platform::CloudReply> reply;
+        std::string userId;
+        std::string digest;
+    };
+    std::vector<Upload> uploads;
 };
 
 namespace LoginActionWrapper {

@@ -232,6 +232,22 @@ void CloudPull(const Arguments&) {
     Require(Game::StepUntil([done] { return *done; }), "the pull did not end");
 }
 
+/// Where the question which progress to keep is waiting, answers it as told, and says what was kept.
+void CloudChoose(const Arguments& arguments) {
+    Require(arguments[0] == "cloud" || arguments[0] == "local", "the cloud's or this computer's is kept");
+    const auto manager = duskhold::CloudStorageManager::Existing();
+    if (!manager || !manager->PendingChoice())
+        return;
+    Game::Until(duskhold::CloudUtility::ChoiceKey);
+    Player::WaitUntilReady();
+    Player::Tap(arguments[0] == "cloud" ? "keep_cloud_btn" : "keep_local_btn");
+    Require(Game::StepUntil([manager] { return !manager->PendingChoice(); }), "the answer was not taken");
+    Game::Wait(5);
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    fmt::print("kept {}\n", arguments[0]);
+}
+
 void Focus(const Arguments& arguments) {
     Require(arguments[0] == "off" || arguments[0] == "on", "the focus goes off or comes back on");
     engine::Application::SetPaused(arguments[0] == "off");
@@ -849,6 +865,8 @@ constexpr Command commands[] = {
      "writes the signed-in account's file on the run's own server: bytes that do not read, or the progress as another "
      "computer left it with that gold",
      CloudCopy},
+    {"cloud-choose", "cloud|local",
+     "where the question which progress to keep is waiting, keeps that side and prints which", CloudChoose},
     {"cloud-pull", "", "pulls the account's cloud copy as a start does, and waits until the pull has ended", CloudPull},
     {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},

@@ -218,6 +218,11 @@ class Device:
     def signed_in(self):
         return (self.folder / "account.json").exists()
 
+    def set_aside(self):
+        """The gold of each copy set aside on this device."""
+        return [gold_of(json.loads(path.read_text())["PlayerMoney"])
+                for path in (self.folder / "set_aside").glob("*.json")]
+
     def gold(self):
         if not (self.folder / "progress.db").exists():
             return 0
@@ -307,21 +312,28 @@ class TwoDevices(unittest.TestCase):
         return record["lastDeviceId"] == (device.folder / "device-id").read_text().strip()
 
     def round(self, device, lines, fault="ok", expect=None):
-        """Runs the device under the fault, and checks what must hold whatever happened."""
+        """Runs the device under the fault, and checks what must hold whatever happened. Where the player was asked
+        which progress to keep, the side not kept must be on the device, set aside."""
         self.clock += 3 * 3600
         before, server_before = device.gold(), self.server_gold()
         self.proxy.set_mode(fault)
-        device.run(lines, self.clock)
+        printed = device.run(lines, self.clock)
         self.proxy.set_mode("ok")
         after, server_after = device.gold(), self.server_gold()
-        print(f"{device.name:6} {fault:8} local {before:7} -> {after:7}  server {server_before:7} -> {server_after:7}",
-              file=sys.stderr)
-        self.assertGreaterEqual(server_after, server_before, "the server's copy went back")
-        self.assertGreaterEqual(server_after, self.committed, "a copy that reached the server was lost")
+        kept = "local" if "kept local" in printed else "cloud" if "kept cloud" in printed else ""
+        print(f"{device.name:6} {fault:8} local {before:7} -> {after:7}  server {server_before:7} -> {server_after:7}"
+              f"  {kept and 'kept ' + kept}", file=sys.stderr)
+        if kept == "local":
+            self.assertIn(self.committed, device.set_aside(), "the cloud's side was not set aside")
+        else:
+            self.assertGreaterEqual(server_after, server_before, "the server's copy went back")
+            self.assertGreaterEqual(server_after, self.committed, "a copy that reached the server was lost")
+        if kept == "cloud":
+            self.assertIn(before, device.set_aside(), "this computer's side was not set aside")
         self.committed = server_after
-        if expect != "wiped":
+        if expect != "wiped" and not kept:
             self.assertTrue(after >= before or after >= server_before, f"{device.name}'s progress went back")
-        return before, after, server_before, server_after
+        return before, after, server_before, server_after, kept
 
     def test_nothing_that_reached_the_server_is_lost(self):
         first, second = self.devices
@@ -331,10 +343,10 @@ class TwoDevices(unittest.TestCase):
         self.round(second, second.sign_in(PASSWORD, asked=True) + play(70))
         self.assertGreaterEqual(second.gold(), first.gold() + 141)
         # A logout wipes the local progress only after a good upload.
-        _, kept, _, _ = self.round(second, LOGOUT, fault="full")
+        _, kept, _, _, _ = self.round(second, LOGOUT, fault="full")
         self.assertTrue(second.signed_in())
         started = time.time()
-        _, wiped, _, server = self.round(second, LOGOUT, expect="wiped")
+        _, wiped, _, server, _ = self.round(second, LOGOUT, expect="wiped")
         self.assertFalse(second.signed_in())
         self.assertTrue(self.uploaded_since(started, second))
         self.assertGreaterEqual(server, kept)
@@ -352,19 +364,25 @@ class TwoDevices(unittest.TestCase):
                 self.assertEqual(device.signed_in(), not refused)
                 continue
             action = draw.choice(["play", "play", "restart", "logout"])
+            # Where both this device and the cloud moved on, as through a fault before, the player is asked.
+            choose = [f"cloud-choose {draw.choice(['cloud', 'local'])}"]
             if action == "logout":
                 started = time.time()
-                before, after, server_before, _ = self.round(device, play(number) + LOGOUT, fault, expect="wiped")
+                before, after, server_before, _, _ = self.round(device, choose + play(number) + LOGOUT, fault,
+                                                                expect="wiped")
                 if device.signed_in():
                     self.assertTrue(after >= before or after >= server_before, "a failed logout wiped progress")
                 else:
                     self.assertTrue(self.uploaded_since(started, device), "a logout wiped before its upload landed")
             elif action == "restart":
-                self.round(device, play(number) + ["restart", "until screen_main_menu 60", "ready 60"] + play(3), fault)
+                self.round(device, choose + play(number) + ["restart", "until screen_main_menu 60", "ready 60"]
+                           + choose + play(3), fault)
             else:
-                _, after, server_before, server_after = self.round(device, play(number * 10 + 2), fault)
+                _, after, server_before, server_after, kept = self.round(device, choose + play(number * 10 + 2),
+                                                                         fault)
                 if fault == "ok":
-                    self.assertGreaterEqual(after, server_before, "a pull on a sound server did not take the copy")
+                    if kept != "local":
+                        self.assertGreaterEqual(after, server_before, "a pull on a sound server did not take the copy")
                     self.assertEqual(server_after, after, "a push on a sound server did not land")
         left = sorted(path.name for path in self.server_file.parent.iterdir())
         self.assertEqual(left, [USER], "an upload that broke off left a file behind")
