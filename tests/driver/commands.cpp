@@ -232,10 +232,18 @@ void CloudPull(const Arguments&) {
     Require(Game::StepUntil([done] { return *done; }), "the pull did not end");
 }
 
-/// Where the question which progress to keep is waiting, answers it as told, and says what was kept.
+/// Where the question which progress to keep is waiting, answers it as told, and says what was kept. The question
+/// whether to keep this computer's progress over an unreadable cloud copy is answered no: everything stays as it is.
 void CloudChoose(const Arguments& arguments) {
     Require(arguments[0] == "cloud" || arguments[0] == "local", "the cloud's or this computer's is kept");
     const auto manager = duskhold::CloudStorageManager::Existing();
+    if (manager && manager->Problem() == duskhold::CloudProblem::Unreadable &&
+        Game::StepUntil([] { return Game::IsPresent(duskhold::ModalKey::Confirm); }, 5)) {
+        Player::WaitUntilReady();
+        Player::Tap("no_btn");
+        Player::WaitUntilReady();
+        return;
+    }
     if (!manager || !manager->PendingChoice())
         return;
     Game::Until(duskhold::CloudUtility::ChoiceKey);
@@ -866,7 +874,9 @@ constexpr Command commands[] = {
      "computer left it with that gold",
      CloudCopy},
     {"cloud-choose", "cloud|local",
-     "where the question which progress to keep is waiting, keeps that side and prints which", CloudChoose},
+     "where the question which progress to keep is waiting, keeps that side and prints which; the question over an "
+     "unreadable cloud copy it answers no",
+     CloudChoose},
     {"cloud-pull", "", "pulls the account's cloud copy as a start does, and waits until the pull has ended", CloudPull},
     {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
