@@ -43,6 +43,12 @@ std::string ThisApplication() {
     return platform::CurrentDevice().ApplicationId();
 }
 
+/// Empty while nobody is signed in, as after a logout during a pull.
+std::string CurrentUserId() {
+    const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
+    return user ? user->userId : std::string();
+}
+
 void CloseWaiting() {
     AppBus().Emit(LoginEvent::CloseWaiting);
 }
@@ -199,7 +205,7 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
         engine::Log::Warning("Upload skipped: the progress could not be enciphered");
         co_return false;
     }
-    const std::string userId = LoginManager::BackendUserOf()->userId;
+    const std::string userId = CurrentUserId();
     const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes);
     uploads.push_back({reply, userId, CloudSync::Digest(text)});
     co_await WaitFor(reply);
@@ -243,7 +249,7 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
         MarkUnreadable(false);
         SetProblem(CloudProblem::None);
         CloseWaiting();
-        const CloudSync::Memory memory = CloudSync::Recall(LoginManager::BackendUserOf()->userId);
+        const CloudSync::Memory memory = CloudSync::Recall(CurrentUserId());
         if (memory.agreed.empty() || memory.agreed != CloudSync::Digest(LoginActionWrapper::GetAllData()))
             co_await PushData(false, false, true, "none");
         co_return;
@@ -270,7 +276,11 @@ engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platfo
 engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData cloud, std::int64_t now, bool ask) {
     engine::Log::Info("cloud copy of device " + cloud.lastDeviceId.value_or("(none)") + ", this device " +
                       ThisDevice());
-    const std::string userId = LoginManager::BackendUserOf()->userId;
+    const std::string userId = CurrentUserId();
+    if (userId.empty()) {
+        CloseWaiting();
+        co_return;
+    }
     const CloudSync::Memory memory = CloudSync::Recall(userId);
     const std::string cloudDigest = CloudSync::Digest(text);
     const std::string localDigest = CloudSync::Digest(LoginActionWrapper::GetAllData());
@@ -415,7 +425,7 @@ engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t ask
     SaveLoad().dataBase.lastLoadTime = askedAt;
     Stamp("none");
     cloudSeen = true;
-    CloudSync::Agreed(LoginManager::BackendUserOf()->userId, CloudSync::Digest(text), askedAt);
+    CloudSync::Agreed(CurrentUserId(), CloudSync::Digest(text), askedAt);
     SetProblem(CloudProblem::None);
     AppBus().Emit(SyncChanged);
     CloseWaiting();
@@ -431,7 +441,7 @@ engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t ask
 engine::Task<> CloudStorageManager::AnswerNo(std::string text, std::int64_t askedAt) {
     // The cloud's side stays on this computer, and what it held counts as seen: only what comes after is new.
     CloudSync::SetAside(text, askedAt);
-    CloudSync::SeenCloud(LoginManager::BackendUserOf()->userId, CloudSync::Digest(text));
+    CloudSync::SeenCloud(CurrentUserId(), CloudSync::Digest(text));
     DataPlayer::UpdateAllDataToSave();
     cloudSeen = true;
     SetProblem(CloudProblem::None);

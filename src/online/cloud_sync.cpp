@@ -196,10 +196,14 @@ Memory Recall(const std::string& userId) {
 }
 
 void Agreed(const std::string& userId, const std::string& digest, std::int64_t now) {
+    if (userId.empty())
+        return;
     Store({userId, digest, digest, now});
 }
 
 void SeenCloud(const std::string& userId, const std::string& digest) {
+    if (userId.empty())
+        return;
     Stored stored = Load();
     if (stored.account != userId)
         stored = {userId};
