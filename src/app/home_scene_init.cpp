@@ -77,11 +77,11 @@ class HomeSceneInit final : public engine::Component {
     void ShowNextUnlockOrTutorial() { Run(UnlockOrTutorial()); }
 
     /// An unlock's pop-up comes first; a tutorial step of the home screen only when there is none, then the way back
-    /// to the node map after an adventure battle, the cloud save's question for a password that no desktop store kept,
-    /// the rating prompt, and the shop's offer of the moment only when none of them is.
+    /// to the node map after an adventure battle, the cloud save's questions (which progress to keep, an unreadable
+    /// copy, a password again), the rating prompt, and the shop's offer of the moment only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
         if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) && !BackToAdventure() &&
-            !CloudUtility::AskForPasswordAgain() && !RatingService::ShowRating())
+            !CloudUtility::AskAtHome() && !RatingService::ShowRating())
             ShopService::ShowAutoOffer();
     }
 

@@ -1,5 +1,8 @@
 #include "online/cloud_save.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/events/events.h"
@@ -10,6 +13,8 @@
 #include "meta/quests/publisher_service.h"
 #include "meta/quests/quest_service.h"
 #include "online/cloud_file.h"
+#include "online/cloud_sync.h"
+#include "online/cloud_utility.h"
 #include "online/login_manager.h"
 #include "online/player_account.h"
 #include "online/player_save_load.h"
@@ -38,6 +43,12 @@ std::string ThisApplication() {
     return platform::CurrentDevice().ApplicationId();
 }
 
+/// Empty while nobody is signed in, as after a logout during a pull.
+std::string CurrentUserId() {
+    const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
+    return user ? user->userId : std::string();
+}
+
 void CloseWaiting() {
     AppBus().Emit(LoginEvent::CloseWaiting);
 }
@@ -47,6 +58,7 @@ void Stamp(const std::string& deviceId) {
     PlayerSaveLoad& module = SaveLoad();
     module.dataBase.lastDeviceId = deviceId == "none" ? ThisDevice() : deviceId;
     module.dataBase.packageName = ThisApplication();
+    module.dataBase.lastDeviceName = platform::CurrentDevice().ComputerName();
     module.Save();
 }
 
@@ -109,7 +121,52 @@ std::optional<platform::CloudStorage::Path> CloudStorageManager::CloudPath(std::
 }
 
 bool CloudStorageManager::CanPush() const {
-    return LoginManager::BackendUserOf() && cloudSeen && pending == 0;
+    // An unreadable copy is never written over: it only moves aside, when the player says so.
+    return LoginManager::BackendUserOf() && cloudSeen && pending == 0 && !choice && !unreadable;
+}
+
+void CloudStorageManager::ForgetCloud() {
+    cloudSeen = false;
+    choice.reset();
+    MarkUnreadable(false);
+    SetProblem(CloudProblem::None);
+}
+
+CloudProblem CloudStorageManager::Problem() const {
+    if (problem != CloudProblem::None)
+        return problem;
+    return unreadable ? CloudProblem::Unreadable : choice ? CloudProblem::BothMovedOn : CloudProblem::None;
+}
+
+void CloudStorageManager::MarkUnreadable(bool to) {
+    if (unreadable == to)
+        return;
+    unreadable = to;
+    AppBus().Emit(SyncChanged);
+}
+
+std::int64_t CloudStorageManager::SyncedAt() const {
+    const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
+    return user ? CloudSync::Recall(user->userId).syncedAt : 0;
+}
+
+void CloudStorageManager::SetProblem(CloudProblem to) {
+    if (problem == to)
+        return;
+    problem = to;
+    AppBus().Emit(SyncChanged);
+}
+
+void CloudStorageManager::Report(Status status) {
+    switch (status) {
+    case Status::Refused: SetProblem(CloudProblem::Refused); break;
+    case Status::Untrusted: SetProblem(CloudProblem::Untrusted); break;
+    case Status::Unreachable: SetProblem(CloudProblem::Unreachable); break;
+    case Status::TimedOut: SetProblem(CloudProblem::TimedOut); break;
+    case Status::ServerError: SetProblem(CloudProblem::ServerError); break;
+    case Status::Full: SetProblem(CloudProblem::Full); break;
+    default: SetProblem(CloudProblem::Failed); break;
+    }
 }
 
 std::shared_ptr<const platform::CloudReply> CloudStorageManager::StartDownload(std::int64_t now) {
@@ -142,17 +199,31 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
         co_return false;
     }
     Stamp(deviceId);
-    const std::vector<std::uint8_t> bytes = CloudFile::Write(LoginActionWrapper::GetAllData());
+    const std::string text = LoginActionWrapper::GetAllData();
+    const std::vector<std::uint8_t> bytes = CloudFile::Write(text);
     if (bytes.empty()) {
         engine::Log::Warning("Upload skipped: the progress could not be enciphered");
         co_return false;
     }
+    const std::string userId = CurrentUserId();
     const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes);
+    uploads.push_back({reply, userId, CloudSync::Digest(text)});
     co_await WaitFor(reply);
+    std::erase_if(uploads, [&reply](const Upload& upload) { return upload.reply == reply; });
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("Upload failed");
         engine::Log::Warning(reply->detail);
+        // The player hears of it where they asked for it, and the first time a sync that went well fails.
+        if (isMausualSave || problem == CloudProblem::None)
+            LoginActionWrapper::ShowNotification("cloud_upload_failed");
+        Report(reply->Poll());
         co_return false;
+    }
+    // Only while the same account is signed in: a logout or another sign-in meanwhile has its own memory.
+    if (const auto& user = LoginManager::BackendUserOf(); user && user->userId == userId) {
+        CloudSync::Agreed(userId, CloudSync::Digest(text), LoginActionWrapper::GetCurrentTime());
+        SetProblem(CloudProblem::None);
+        AppBus().Emit(SyncChanged);
     }
     if (isMausualSave)
         LoginActionWrapper::ShowNotification("sync_data_success");
@@ -171,43 +242,136 @@ engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
 }
 
 engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply) {
+    if (reply->Poll() == Status::NotFound) {
+        // No file is a clear answer: this run's pushes may make one, and the first goes now where this computer has
+        // something the cloud lacks.
+        cloudSeen = true;
+        MarkUnreadable(false);
+        SetProblem(CloudProblem::None);
+        CloseWaiting();
+        const CloudSync::Memory memory = CloudSync::Recall(CurrentUserId());
+        if (memory.agreed.empty() || memory.agreed != CloudSync::Digest(LoginActionWrapper::GetAllData()))
+            co_await PushData(false, false, true, "none");
+        co_return;
+    }
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("The cloud copy could not be downloaded: " + reply->detail);
-        // No file is a clear answer: this run's pushes may make one.
-        cloudSeen |= reply->Poll() == Status::NotFound;
+        Report(reply->Poll());
         CloseWaiting();
         co_return;
     }
+    // The storage answered: what it failed before is over.
+    SetProblem(CloudProblem::None);
     const std::optional<std::string> text = CloudFile::Read(reply->bytes);
     const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
     if (!cloud) {
         engine::Log::Warning("The cloud copy does not read, and the local progress stays");
+        MarkUnreadable(true);
         CloseWaiting();
         co_return;
     }
-    engine::Log::Info("cloud copy of device " + cloud->lastDeviceId.value_or("(none)") + ", this device " +
+    co_await Decide(*text, *cloud, LoginActionWrapper::GetCurrentTime(), false);
+}
+
+engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData cloud, std::int64_t now, bool ask) {
+    engine::Log::Info("cloud copy of device " + cloud.lastDeviceId.value_or("(none)") + ", this device " +
                       ThisDevice());
-    if (cloud->lastDeviceId == ThisDevice() && cloud->packageName == ThisApplication()) {
+    const std::string userId = CurrentUserId();
+    if (userId.empty()) {
+        CloseWaiting();
+        co_return;
+    }
+    const CloudSync::Memory memory = CloudSync::Recall(userId);
+    const std::string cloudDigest = CloudSync::Digest(text);
+    const std::string localDigest = CloudSync::Digest(LoginActionWrapper::GetAllData());
+    SetProblem(CloudProblem::None);
+    if (cloudDigest.empty()) {
+        // Its records do not read as progress: it is as good as unreadable, and is never written over.
+        engine::Log::Warning("The cloud copy does not hold progress that reads");
+        MarkUnreadable(true);
+        CloseWaiting();
+        co_return;
+    }
+    MarkUnreadable(false);
+    if (cloudDigest == localDigest) {
+        // Both hold the same progress, whoever stamped it.
+        cloudSeen = true;
+        CloudSync::Agreed(userId, cloudDigest, now);
+        AppBus().Emit(SyncChanged);
+        CloseWaiting();
+        co_return;
+    }
+    // A copy that this device and build wrote came from this computer's progress, which has only gone on since.
+    const bool ownCopy = cloud.lastDeviceId == ThisDevice() && cloud.packageName == ThisApplication();
+    const bool known = !memory.agreed.empty();
+    const bool cloudMovedOn = !ownCopy && (!known || cloudDigest != memory.cloudSeen);
+    const bool localMovedOn = !known || localDigest != memory.agreed;
+    if (!cloudMovedOn && !(ask && !known)) {
         cloudSeen = true;
         CloseWaiting();
+        if (localMovedOn)
+            co_await PushData(false, false, true, "none");
         co_return;
     }
-    try {
-        LoginActionWrapper::SetNewData(*text);
-    } catch (const engine::DataError& error) {
-        engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") + error.what());
+    if (!localMovedOn && !(ask && !known)) {
+        try {
+            LoginActionWrapper::SetNewData(text);
+        } catch (const engine::DataError& error) {
+            engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") +
+                                 error.what());
+            MarkUnreadable(true);
+            CloseWaiting();
+            co_return;
+        }
+        SaveLoad().dataBase.lastLoadTime = LoginActionWrapper::GetCurrentTime();
+        Stamp("none");
+        cloudSeen = true;
+        CloudSync::Agreed(userId, cloudDigest, now);
+        AppBus().Emit(SyncChanged);
+        // The quests catch up with the copy first, so that what goes back up is all of it.
+        QuestService::SyncQuest();
+        PublisherService::NotifyListener(SubjectType::Login);
+        co_await PushData(false, false, true, "none");
+        if (isReloadScene)
+            engine::RunInApp(LoginActionWrapper::ResetScene());
         CloseWaiting();
         co_return;
     }
-    SaveLoad().dataBase.lastLoadTime = LoginActionWrapper::GetCurrentTime();
-    Stamp("none");
-    cloudSeen = true;
-    co_await PushData(false, false, true, "none");
-    if (isReloadScene)
-        engine::RunInApp(LoginActionWrapper::ResetScene());
-    QuestService::SyncQuest();
-    PublisherService::NotifyListener(SubjectType::Login);
+    // Both have moved on, or this computer never synced with the account: the player chooses, and until then nothing
+    // goes up.
+    choice = std::move(text);
+    choiceAskedAt = now;
+    AppBus().Emit(SyncChanged);
     CloseWaiting();
+    OfferChoice();
+}
+
+std::optional<CloudStorageManager::Choice> CloudStorageManager::PendingChoice() const {
+    if (!choice)
+        return std::nullopt;
+    return Choice{*choice, LoginActionWrapper::GetAllData()};
+}
+
+bool CloudStorageManager::OfferChoice() {
+    if (!choice || choiceWindow)
+        return false;
+    const engine::Transition opened = UILoader::ShowModal(CloudUtility::ChoiceKey);
+    if (opened.IsOver() && opened.WasRefused()) {
+        engine::Log::Warning("The question about the cloud copy could not be opened");
+        return false;
+    }
+    return true;
+}
+
+engine::Task<> CloudStorageManager::Choose(bool keepCloud) {
+    if (!choice)
+        co_return;
+    std::string text = std::move(*choice);
+    choice.reset();
+    if (keepCloud)
+        co_await AnswerYes(std::move(text), choiceAskedAt);
+    else
+        co_await AnswerNo(std::move(text), choiceAskedAt);
 }
 
 engine::Task<> CloudStorageManager::GetDatasWarning() {
@@ -219,60 +383,69 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
     co_await WaitFor(reply);
     const std::optional<std::string> text =
         reply->Poll() == Status::Success ? CloudFile::Read(reply->bytes) : std::nullopt;
+    const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
+    --pending;
     if (reply->Poll() == Status::NotFound) {
         // The account has no copy yet: the local progress becomes it.
-        --pending;
         cloudSeen = true;
+        MarkUnreadable(false);
+        SetProblem(CloudProblem::None);
         CloseWaiting();
         Run(PushData(false, true, true, "none"));
         co_return;
     }
-    if (!text || !LoginActionWrapper::ConvertToDataDict(*text)) {
-        --pending;
-        engine::Log::Warning(reply->Poll() == Status::Success
-                                 ? std::string("The cloud copy does not read")
-                                 : "The cloud copy could not be downloaded: " + reply->detail);
+    if (reply->Poll() != Status::Success) {
+        engine::Log::Warning("The cloud copy could not be downloaded: " + reply->detail);
+        Report(reply->Poll());
         CloseWaiting();
         co_return;
     }
-    const engine::Transition question = LoginActionWrapper::ShowScreenConfirmGetData(
-        "warning", "warning_override_data", [text = *text, now] { Instance().Run(Instance().AnswerYes(text, now)); },
-        [now] { Instance().Run(Instance().AnswerNo(now)); });
-    if (question.IsOver() && question.WasRefused()) {
-        // Another window was on its way: nothing is decided, and nothing goes up.
-        --pending;
-        engine::Log::Warning("The question about the cloud copy could not be opened");
+    SetProblem(CloudProblem::None);
+    if (!cloud) {
+        engine::Log::Warning("The cloud copy does not read");
+        MarkUnreadable(true);
         CloseWaiting();
+        OfferKeepThisComputer();
+        co_return;
     }
+    co_await Decide(*text, *cloud, now, true);
 }
 
 engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t askedAt) {
+    const std::string local = LoginActionWrapper::GetAllData();
     try {
         LoginActionWrapper::SetNewData(text);
     } catch (const engine::DataError& error) {
-        --pending;
         engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") + error.what());
+        MarkUnreadable(true);
         CloseWaiting();
         co_return;
     }
+    CloudSync::SetAside(local, askedAt);
     SaveLoad().dataBase.lastLoadTime = askedAt;
     Stamp("none");
     cloudSeen = true;
-    --pending;
-    // The copy taken is stamped and goes back up, or the next start would take it again over all played since.
-    Run(PushData(false, false, true, "none"));
+    CloudSync::Agreed(CurrentUserId(), CloudSync::Digest(text), askedAt);
+    SetProblem(CloudProblem::None);
+    AppBus().Emit(SyncChanged);
     CloseWaiting();
     engine::RunInApp(LoginActionWrapper::ResetScene());
     TutorialContainer::ClearData();
     co_await engine::WaitRealSeconds(2.1f);
     QuestService::SyncQuest();
     TutorialContainer::Init();
+    // The copy taken is stamped and goes back up, with what the quests and tutorials made of it.
+    Run(PushData(false, false, true, "none"));
 }
 
-engine::Task<> CloudStorageManager::AnswerNo(std::int64_t askedAt) {
+engine::Task<> CloudStorageManager::AnswerNo(std::string text, std::int64_t askedAt) {
+    // The cloud's side stays on this computer, and what it held counts as seen: only what comes after is new.
+    CloudSync::SetAside(text, askedAt);
+    CloudSync::SeenCloud(CurrentUserId(), CloudSync::Digest(text));
     DataPlayer::UpdateAllDataToSave();
     cloudSeen = true;
-    --pending;
+    SetProblem(CloudProblem::None);
+    AppBus().Emit(SyncChanged);
     Run(PushData(false, false, true, "none"));
     SaveLoad().dataBase.lastLoadTime = askedAt;
     SaveLoad().Save();
@@ -280,12 +453,87 @@ engine::Task<> CloudStorageManager::AnswerNo(std::int64_t askedAt) {
     co_return;
 }
 
+std::string CloudStorageManager::UnreadableName(const std::string& file, std::int64_t now) {
+    const auto seconds = std::chrono::sys_seconds(std::chrono::seconds(now));
+    const auto day = std::chrono::floor<std::chrono::days>(seconds);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(seconds - day);
+    return fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", file, static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count());
+}
+
+bool CloudStorageManager::OfferKeepThisComputer() {
+    if (!unreadable)
+        return false;
+    const engine::Transition opened = LoginActionWrapper::ShowScreenConfirmGetData(
+        "cloud_unreadable_title", "cloud_unreadable_des", [] { engine::RunInApp(Instance().KeepThisComputer()); }, {});
+    return !(opened.IsOver() && opened.WasRefused());
+}
+
+engine::Task<> CloudStorageManager::KeepThisComputer() {
+    const std::optional<platform::CloudStorage::Path> path = CloudPath();
+    if (!path || !unreadable)
+        co_return;
+    UILoader::ShowWaitingScreenLogin();
+    platform::CloudStorage::Path aside = *path;
+    aside.back() = UnreadableName(path->back(), LoginActionWrapper::GetCurrentTime());
+    const auto reply = platform::CurrentCloudStorage().Move(LoginManager::Account(), *path, aside);
+    co_await WaitFor(reply);
+    // A file that is gone meanwhile is out of the way as well.
+    if (reply->Poll() != Status::Success && reply->Poll() != Status::NotFound) {
+        engine::Log::Warning("The unreadable cloud copy could not be moved aside: " + reply->detail);
+        LoginActionWrapper::ShowNotification("cloud_upload_failed");
+        UILoader::CloseWaitingScreenLogin();
+        co_return;
+    }
+    engine::Log::Info("The unreadable cloud copy was moved aside");
+    cloudSeen = true;
+    MarkUnreadable(false);
+    SetProblem(CloudProblem::None);
+    co_await PushData(true, false, true, "none");
+    UILoader::CloseWaitingScreenLogin();
+}
+
+engine::Task<> CloudStorageManager::BringBack() {
+    const std::optional<CloudSync::SetAsideCopy> copy = CloudSync::NewestSetAside();
+    if (!copy)
+        co_return;
+    const std::string present = LoginActionWrapper::GetAllData();
+    try {
+        LoginActionWrapper::SetNewData(copy->allData);
+    } catch (const engine::DataError& error) {
+        engine::Log::Warning(std::string("The copy set aside does not fit: ") + error.what());
+        LoginActionWrapper::ShowNotification("cloud_bring_back_failed");
+        co_return;
+    }
+    CloudSync::DropNewestSetAside();
+    CloudSync::SetAside(present, LoginActionWrapper::GetCurrentTime());
+    Stamp("none");
+    AppBus().Emit(SyncChanged);
+    if (CanPush())
+        Run(PushData(false, false, true, "none"));
+    engine::RunInApp(LoginActionWrapper::ResetScene());
+}
+
+void CloudStorageManager::OnApplicationQuit() {
+    // As long as the storage waits for them anyway; the last to land is the newest.
+    const auto deadline = platform::ClosingDeadline();
+    for (const Upload& upload : uploads) {
+        while (upload.reply->Poll() == Status::Pending && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (upload.reply->Poll() == Status::Success)
+            CloudSync::Agreed(upload.userId, upload.digest, LoginActionWrapper::GetCurrentTime());
+    }
+    uploads.clear();
+}
+
 void CloudStorageManager::OnApplicationPause(bool paused) {
-    if (!LoginManager::BackendUserOf() || pending > 0)
+    if (!LoginManager::BackendUserOf() || pending > 0 || choice || unreadable)
         return;
     if (cloudSeen)
         Run(PushData(false, false, paused, "none"));
-    else if (!paused)
+    else if (!paused && !unreadable)
         // The pull of this run has not reached the storage yet; coming back is a good moment to try again.
         Run(GetDatas(true));
 }

@@ -1,10 +1,12 @@
 /// The cloud save: one enciphered copy of the whole progress for each signed-in account, in the player's own storage.
-/// It is pushed at fixed moments and pulled at start-up and after a sign-in; a copy that another device or another
-/// build of the game wrote wins over the local one, silently or after a question.
+/// It is pushed at fixed moments and pulled at start-up and after a sign-in. A pull takes a copy that another device
+/// or build wrote silently only where this computer has nothing new since its last sync; where both have moved on,
+/// the player chooses, and the side not kept stays on this computer as a copy set aside.
 ///
 /// Nothing that reached the storage is lost to a push: no push goes out before this run has seen the account's copy
 /// (or learned that there is none), nor while a pull or its question is under way, and a copy is taken only once all
-/// of it reads.
+/// of it reads. A copy that does not read stays where it is until the player keeps this computer's progress, and then
+/// only moves aside. What went wrong last is kept for the settings to show.
 #pragma once
 
 #include <functional>
@@ -20,8 +22,28 @@
 
 namespace duskhold {
 
+/// What stands in the way of syncing, as the settings tell it.
+enum class CloudProblem {
+    None,
+    /// The server turned the password away.
+    Refused,
+    Untrusted,
+    Unreachable,
+    TimedOut,
+    ServerError,
+    Full,
+    Failed,
+    /// The cloud copy does not read; nothing goes up until the player keeps this computer's progress.
+    Unreadable,
+    /// The cloud copy and this computer have both moved on since their last sync; the player is to choose.
+    BothMovedOn,
+};
+
 class CloudStorageManager final : public SingletonBehaviour<CloudStorageManager> {
 public:
+    /// On the application's bus whenever the problem, the choice or the last sync changes.
+    static constexpr engine::Event<> SyncChanged = "CloudSyncChanged";
+
     /// Uploads the progress stamped with this device and this build; "none" stands for this device's id. Answers
     /// whether it reached the storage. `isMausualSave` shows a toast when it did.
     engine::Task<bool> PushData(bool isMausualSave, bool isFirstTimeInDay, bool isForce, std::string deviceId);
@@ -35,7 +57,36 @@ public:
     bool CanPush() const;
     bool HasSeenCloud() const { return cloudSeen; }
     /// Another account's copy is still to be seen, after a sign-in or a logout.
-    void ForgetCloud() { cloudSeen = false; }
+    void ForgetCloud();
+
+    /// A failure of the storage first, then an unreadable copy, then a question waiting.
+    CloudProblem Problem() const;
+    /// Unix seconds of the signed-in account's last sync on this computer, 0 for none.
+    std::int64_t SyncedAt() const;
+
+    /// The two sides to choose between, while the player is to choose; the cloud's is the first.
+    struct Choice {
+        std::string cloud;
+        std::string local;
+    };
+    std::optional<Choice> PendingChoice() const;
+    /// Opens the question, while there is one and it is not open already. Answers whether it opened.
+    bool OfferChoice();
+    /// The question's window, while it is open.
+    void ChoiceShown(engine::Ref<engine::Component> window) { choiceWindow = window; }
+    /// Keeps the chosen side, and sets the other aside on this computer.
+    engine::Task<> Choose(bool keepCloud);
+    /// Where the cloud copy does not read: opens the question whether to keep this computer's progress.
+    bool OfferKeepThisComputer();
+    /// Moves the unreadable cloud copy aside under a name that says so, and uploads this computer's progress.
+    engine::Task<> KeepThisComputer();
+    /// Takes the newest copy set aside as the progress, and sets the present one aside in its place.
+    engine::Task<> BringBack();
+    /// Takes a failure of the storage, or of a sign-in, as the problem to show.
+    void Report(platform::CloudReply::Status status);
+
+    /// The name that an unreadable copy moves to, beside the file: the time in UTC tells one from another.
+    static std::string UnreadableName(const std::string& file, std::int64_t now);
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();
@@ -46,11 +97,18 @@ public:
 
 private:
     void OnApplicationPause(bool paused) override;
+    /// The uploads still going out as the game ends land while it closes: what reached the cloud is remembered.
+    void OnApplicationQuit() override;
 
     /// The rest of a silent pull, once the download has ended.
     engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
-    engine::Task<> AnswerNo(std::int64_t askedAt);
+    engine::Task<> AnswerNo(std::string text, std::int64_t askedAt);
+    /// The rule between a copy that reads and the local progress: keeps, takes or asks. `ask` asks wherever this
+    /// computer has not synced with the account before.
+    engine::Task<> Decide(std::string text, PlayerSaveLoadData cloud, std::int64_t now, bool ask);
+    void SetProblem(CloudProblem to);
+    void MarkUnreadable(bool to);
     /// The download of a pull, or none when there is nothing to pull or it comes too soon; either closes the waiting.
     static std::shared_ptr<const platform::CloudReply> StartDownload(std::int64_t now);
     /// Whether a pull at `now` comes too soon after the last, which it then says.
@@ -58,8 +116,22 @@ private:
 
     bool isReloadScene = false;
     bool cloudSeen = false;
+    /// The last failure of the storage, until a request goes through.
+    CloudProblem problem = CloudProblem::None;
+    bool unreadable = false;
+    /// The cloud's side of the question, while it waits for the player.
+    std::optional<std::string> choice;
+    std::int64_t choiceAskedAt = 0;
+    engine::Ref<engine::Component> choiceWindow;
     /// Pulls under way, and their questions.
     int pending = 0;
+    /// The uploads under way, with the account and the progress that each carries.
+    struct Upload {
+        std::shared_ptr<const platform::CloudReply> reply;
+        std::string userId;
+        std::string digest;
+    };
+    std::vector<Upload> uploads;
 };
 
 namespace LoginActionWrapper {

@@ -6,6 +6,7 @@
 #include "core/text/format.h"
 #include "engine/base/log.h"
 #include "online/cloud_save.h"
+#include "online/cloud_sync.h"
 #include "online/player_account.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -121,6 +122,8 @@ engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account) 
     const Result result = co_await LoginManager::SignIn(std::move(account));
     if (result != Result::Success) {
         engine::Log::Error("The sign-in to the cloud storage did not succeed");
+        if (result != Result::BadAddress)
+            CloudStorageManager::Instance().Report(LoginManager::LastFailure());
         AppBus().Emit(LoginEvent::CloseWaiting);
         co_return result;
     }
@@ -136,34 +139,67 @@ engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account) 
     co_return result;
 }
 
+namespace {
+
+/// Signs out and wipes the local progress, first setting it aside where it could not go up.
+void SignOutAndWipe(bool setAside) {
+    if (setAside)
+        CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime());
+    LoginManager::GoogleLogout();
+    CloudSync::Forget();
+    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())
+        manager->ForgetCloud();
+    engine::RunInApp(LoginActionWrapper::ResetScene());
+    engine::RunInApp(LoginActionWrapper::ResetAllData());
+}
+
+} // namespace
+
 engine::Task<> GoogleLogout() {
     const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
     if (!manager || !GetBackendUser())
         co_return;
     UILoader::ShowWaitingScreenLogin();
-    if (!manager->HasSeenCloud()) {
+    if (!manager->HasSeenCloud() && manager->Problem() != CloudProblem::Unreadable && !manager->PendingChoice()) {
         // The pull closes the waiting as it ends; it stays up for the upload.
         co_await manager->GetDatas(false);
         UILoader::ShowWaitingScreenLogin();
     }
-    // The local progress goes only once it is safe in the storage; otherwise the player stays signed in.
     if (!co_await PushData(false, false, true, "none", false)) {
+        // Nothing is lost either way: the player may stay signed in, or go with the progress kept on this computer.
+        co_await engine::WaitFrames(2);
         UILoader::CloseWaitingScreenLogin();
+        co_await engine::WaitUntil([] { return !UILoader::IsInTransition(); });
+        LoginActionWrapper::ShowScreenConfirmGetData("cloud_logout_title", "cloud_logout_unsaved",
+                                                     [] { SignOutAndWipe(true); }, {});
         co_return;
     }
     co_await engine::WaitFrames(2);
     UILoader::CloseWaitingScreenLogin();
-    LoginManager::GoogleLogout();
-    manager->ForgetCloud();
-    engine::RunInApp(LoginActionWrapper::ResetScene());
-    engine::RunInApp(LoginActionWrapper::ResetAllData());
+    SignOutAndWipe(false);
 }
 
-bool AskForPasswordAgain() {
-    static bool asked = false;
-    if (asked || GetBackendUser() || !LoginManager::HasAuthentication() || !LoginManager::Remembered())
+bool AskAtHome() {
+    static bool offeredKeep = false;
+    static bool askedRefused = false;
+    static bool askedRemembered = false;
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    if (!manager || !LoginManager::HasAuthentication())
         return false;
-    asked = true;
+    if (manager->OfferChoice())
+        return true;
+    if (!offeredKeep && manager->Problem() == CloudProblem::Unreadable) {
+        offeredKeep = true;
+        return manager->OfferKeepThisComputer();
+    }
+    if (!askedRefused && GetBackendUser() && manager->Problem() == CloudProblem::Refused) {
+        askedRefused = true;
+        UILoader::ShowModal(SignInKey);
+        return true;
+    }
+    if (askedRemembered || GetBackendUser() || !LoginManager::Remembered())
+        return false;
+    askedRemembered = true;
     UILoader::ShowModal(SignInKey);
     return true;
 }

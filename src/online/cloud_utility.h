@@ -36,6 +36,8 @@ engine::Task<> Answer(std::shared_ptr<const platform::BackendReply> reply);
 
 /// The key of the window in which the player signs in to the cloud save.
 inline constexpr char SignInKey[] = "screen_cloud_sign_in";
+/// The key of the question which progress to keep, where the cloud and this computer have both moved on.
+inline constexpr char ChoiceKey[] = "screen_cloud_choice";
 
 /// The signed-in user, or none. Pushes and pulls go ahead only with one.
 const std::optional<BackendUser>& GetBackendUser();
@@ -54,10 +56,12 @@ engine::Task<> GetDatasWarning();
 engine::Task<> GoogleLogin();
 /// The sign-in window's answer: the server must take the account, whose copy in the cloud is then offered.
 engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account);
-/// Uploads the progress, and only once that has reached the storage, signs out and wipes the local progress.
+/// Uploads the progress, and once that has reached the storage, signs out and wipes the local progress. Where it
+/// cannot go up, asks whether to log out all the same, with the progress set aside on this computer.
 engine::Task<> GoogleLogout();
-/// Once a run, where this folder remembers a user whose password no store of secrets kept: opens the sign-in window
-/// filled in but for the password. Answers whether it did.
-bool AskForPasswordAgain();
+/// What the cloud save has to ask when the home screen is up, one thing at a time: which progress to keep, whether
+/// to keep this computer's over an unreadable cloud copy (once a run), and a password again where the server turned
+/// it away or no store of secrets kept it (once a run each). Answers whether it opened a window.
+bool AskAtHome();
 
 } // namespace duskhold::CloudUtility

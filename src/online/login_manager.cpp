@@ -20,6 +20,7 @@ bool started = false;
 bool authentication = false;
 std::optional<BackendUser> backendUser;
 platform::CloudAccount account;
+Status lastFailure = Status::Failed;
 
 std::filesystem::path RememberedFile() {
     return platform::Paths::DataFolder() / "account.json";
@@ -117,6 +118,7 @@ engine::Task<SignInResult> SignIn(platform::CloudAccount with) {
     co_await engine::WaitUntil([reply] { return reply->Poll() != Status::Pending; });
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning(reply->detail);
+        lastFailure = reply->Poll();
         co_return reply->Poll() == Status::Refused ? SignInResult::Refused : SignInResult::Failed;
     }
     if (!platform::CurrentSecretStore().Keep(with.server, with.user, with.password))
@@ -124,6 +126,10 @@ engine::Task<SignInResult> SignIn(platform::CloudAccount with) {
     Remember(with);
     SignInAs(with);
     co_return SignInResult::Success;
+}
+
+Status LastFailure() {
+    return lastFailure;
 }
 
 void GoogleLogout() {

@@ -51,6 +51,8 @@ std::optional<platform::CloudAccount> Remembered();
 enum class SignInResult { Success, BadAddress, Refused, Failed };
 /// Asks the server whether it takes the account, and signs the user in when it does. Nothing is kept otherwise.
 engine::Task<SignInResult> SignIn(platform::CloudAccount account);
+/// How the last sign-in that the server did not take failed.
+platform::CloudReply::Status LastFailure();
 /// Forgets the user, the password and the remembered account.
 void GoogleLogout();
 

@@ -26,10 +26,13 @@ struct PlayerSaveLoadData {
     std::optional<std::string> lastDeviceId;
     /// The build of the game that last pushed or took it.
     std::optional<std::string> packageName;
+    /// The name of that device, for the player to recognise it. A copy of the game that knows no such field leaves
+    /// it out.
+    std::optional<std::string> lastDeviceName;
 };
 BOOST_DESCRIBE_STRUCT(PlayerSaveLoadData, (),
                       (lastMausualSaveTime, lastLoadTime, requestSaveCountInDay, fisrtTimeSavedInDay,
-                       lastTimeResetNewDay, lastDeviceId, packageName))
+                       lastTimeResetNewDay, lastDeviceId, packageName, lastDeviceName))
 
 namespace LoginActionWrapper {
 /// Calls the owner back when the daily features are reset.

@@ -139,12 +139,9 @@ public:
         Crypto::Start();
         if (const Curl& api = Curl::Get(); api.Usable())
             api.curl_global_init_(CURL_GLOBAL_DEFAULT);
-        static Queue queue(
-            std::min<std::chrono::seconds>(std::chrono::seconds(CurrentSettings().cloudTimeOut), closingWait));
+        static Queue queue;
         return queue;
     }
-
-    explicit Queue(std::chrono::seconds drainTime) : drainTime(drainTime) {}
 
     void Add(Work work) {
         const std::lock_guard lock(mutex);
@@ -157,8 +154,7 @@ public:
 
     ~Queue() {
         std::unique_lock lock(mutex);
-        const auto deadline = std::chrono::steady_clock::now() + drainTime;
-        idle.wait_until(lock, deadline, [this] { return works.empty() && !busy; });
+        idle.wait_until(lock, ClosingDeadline(), [this] { return works.empty() && !busy; });
         lock.unlock();
         thread.request_stop();
         wake.notify_one();
@@ -183,7 +179,6 @@ private:
         }
     }
 
-    const std::chrono::seconds drainTime;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::condition_variable_any idle;
@@ -536,6 +531,25 @@ std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& accou
                       CloudReply& reply, Exchange& exchange) { CarryOutUpload(reply, exchange, path, bytes, prefix); });
 }
 
+std::shared_ptr<const CloudReply> CloudStorage::Move(const CloudAccount& account, Path from, Path to) {
+    if (from.empty() || to.empty()) {
+        auto reply = std::make_shared<CloudReply>();
+        reply->detail = "move: no file named";
+        reply->Finish(Status::Failed);
+        return reply;
+    }
+    return Queued(account, [from = std::move(from), to = std::move(to)](CloudReply& reply, Exchange& exchange) {
+        const Answer moved = exchange.Send("MOVE", exchange.Url(from, from.size()),
+                                           {"Destination: " + exchange.Url(to, to.size()), "Overwrite: F"});
+        if (moved.Answered({201, 204}))
+            reply.Finish(Status::Success);
+        else if (moved.Answered({404}))
+            reply.Finish(Status::NotFound);
+        else
+            Fail(reply, moved, "move");
+    });
+}
+
 std::string RefusedServer(std::string_view server) {
     const std::optional<Address> address = Parse(server);
     if (!address || address->host.empty())
@@ -549,6 +563,13 @@ std::string RefusedServer(std::string_view server) {
 
 bool CloudStorageBusy() {
     return inFlight > 0;
+}
+
+std::chrono::steady_clock::time_point ClosingDeadline() {
+    static const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::min<std::chrono::seconds>(std::chrono::seconds(CurrentSettings().cloudTimeOut), closingWait);
+    return deadline;
 }
 
 std::string ServerHost(std::string_view server) {

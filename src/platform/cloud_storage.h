@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +76,8 @@ public:
     /// beside it (a server may finish writing after the game gave up) is deleted.
     virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
                                                      std::vector<std::uint8_t> bytes);
+    /// Gives a file another name, never over a file that is there already: that is a failure, and both stay.
+    virtual std::shared_ptr<const CloudReply> Move(const CloudAccount& account, Path from, Path to);
 };
 
 /// Why the game would not speak to a server at this address, as a key of the "common" texts, or empty when it would:
@@ -85,6 +88,10 @@ std::string ServerHost(std::string_view server);
 
 /// Whether a request is queued or under way, so that a test on a virtual clock can keep pace with the server.
 bool CloudStorageBusy();
+
+/// When closing the game stops waiting for uploads still under way: a few seconds after the first wait of the closing
+/// began, or sooner where the time-out is shorter, so that a hung server never holds the game open.
+std::chrono::steady_clock::time_point ClosingDeadline();
 
 CloudStorage& CurrentCloudStorage();
 void ReplaceCloudStorage(std::unique_ptr<CloudStorage> storage);

@@ -5,6 +5,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -52,6 +53,13 @@ std::string Device::UniqueId() {
         std::ofstream(file) << id << '\n';
     }
     return id;
+}
+
+std::string Device::ComputerName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
 }
 
 std::string Device::ApplicationId() {

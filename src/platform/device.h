@@ -14,6 +14,9 @@ public:
     /// 32 hexadecimal digits, drawn once for this data folder. It says nothing about the hardware.
     virtual std::string UniqueId();
 
+    /// The name the computer goes by on its network, for the player to tell one computer from another.
+    virtual std::string ComputerName();
+
     virtual std::string ApplicationId();
     virtual std::string ApplicationVersion();
 

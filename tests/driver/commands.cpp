@@ -5,6 +5,7 @@
 #include "battle/story/story_config.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
+#include "core/economy/player_money.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
@@ -39,7 +40,10 @@
 #include "meta/mail/mail_service.h"
 #include "meta/mail/views/screen_mail.h"
 #include "meta/shop/shop_service.h"
+#include "online/cloud_file.h"
+#include "online/cloud_save.h"
 #include "online/cloud_utility.h"
+#include "online/player_save_load.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -49,6 +53,8 @@
 #include "ui/windows/ui_loader.h"
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 namespace test {
 namespace {
@@ -130,9 +136,125 @@ void CloudSignIn(const Arguments& arguments) {
     Require(Game::StepUntil([] { return duskhold::CloudUtility::GetBackendUser() || Game::IsPresent("sign_in_btn"); }),
             "the sign-in did not end");
     Game::Wait(1);
-    if (Game::IsPresent(duskhold::ModalKey::Confirm))
-        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "no_btn" : "yes_btn");
+    if (Game::IsPresent(duskhold::CloudUtility::ChoiceKey))
+        Player::Tap(arguments.Has(0) && arguments[0] == "no" ? "keep_local_btn" : "keep_cloud_btn");
     Require(duskhold::CloudUtility::GetBackendUser().has_value(), "the server did not take the account");
+}
+
+/// The real storage, but every request fails in one way, as the transport tells them apart.
+class FailingStorage final : public platform::CloudStorage {
+public:
+    explicit FailingStorage(platform::CloudReply::Status status) : status(status) {}
+
+    std::shared_ptr<const platform::CloudReply> CheckAccount(const platform::CloudAccount&) override {
+        return Failure();
+    }
+    std::shared_ptr<const platform::CloudReply> Download(const platform::CloudAccount&, Path, std::size_t) override {
+        return Failure();
+    }
+    std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount&, Path,
+                                                       std::vector<std::uint8_t>) override {
+        return Failure();
+    }
+    std::shared_ptr<const platform::CloudReply> Move(const platform::CloudAccount&, Path, Path) override {
+        return Failure();
+    }
+
+private:
+    std::shared_ptr<const platform::CloudReply> Failure() const {
+        auto reply = std::make_shared<platform::CloudReply>();
+        reply->detail = "failed as the script asked";
+        reply->Finish(status);
+        return reply;
+    }
+
+    platform::CloudReply::Status status;
+};
+
+void CloudFault(const Arguments& arguments) {
+    using Status = platform::CloudReply::Status;
+    const std::pair<const char*, Status> kinds[] = {
+        {"refused", Status::Refused},    {"untrusted", Status::Untrusted},      {"unreachable", Status::Unreachable},
+        {"timed-out", Status::TimedOut}, {"server-error", Status::ServerError}, {"full", Status::Full},
+        {"failed", Status::Failed},
+    };
+    if (arguments[0] == "none")
+        return platform::ReplaceCloudStorage(std::make_unique<platform::CloudStorage>());
+    const auto kind = std::ranges::find(kinds, arguments[0], [](const auto& pair) { return std::string(pair.first); });
+    Require(kind != std::end(kinds), "that is no kind of failure");
+    platform::ReplaceCloudStorage(std::make_unique<FailingStorage>(kind->second));
+}
+
+/// Writes the signed-in account's file on the run's own server: bytes that are no copy, or the present progress as
+/// another computer would have left it, with other gold.
+void CloudCopy(const Arguments& arguments) {
+    const auto path = duskhold::CloudStorageManager::CloudPath();
+    Require(path.has_value(), "nobody is signed in");
+    std::filesystem::path file = RunServer().Folder();
+    for (const std::string& name : *path)
+        file /= name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (arguments[0] == "unreadable") {
+        stream << "half a copy";
+        return;
+    }
+    Require(arguments[0] == "other", "the copy is unreadable or other");
+    engine::Json document = engine::Json::Parse(duskhold::DataPlayer::GetAllData());
+    const auto record = [&](duskhold::DataPlayerType type) {
+        return engine::Json::Parse(*document.Find(engine::EnumName(type))->If<std::string>());
+    };
+    auto saveLoad = engine::FromJson<duskhold::PlayerSaveLoadData>(record(duskhold::DataPlayerType::PlayerSaveLoad),
+                                                                   engine::Strictness::Lenient, "copy");
+    saveLoad.lastDeviceId = "another-device";
+    saveLoad.lastDeviceName = arguments.Has(2) ? arguments[2] : "attic-pc";
+    auto money = engine::FromJson<duskhold::MoneyData>(record(duskhold::DataPlayerType::PlayerMoney),
+                                                       engine::Strictness::Lenient, "copy");
+    for (duskhold::Resource& balance : money.dataList)
+        if (balance.type == duskhold::ResourceType::MoneyType &&
+            balance.id == static_cast<int>(duskhold::MoneyType::Gold))
+            balance.number = arguments.Number(1);
+    document.Set("PlayerSaveLoad", engine::Json(engine::ToJsonText(saveLoad)));
+    document.Set("PlayerMoney", engine::Json(engine::ToJsonText(money)));
+    const auto bytes = duskhold::CloudFile::Write(document.Dump());
+    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+engine::Task<> PullThen(std::shared_ptr<bool> done) {
+    co_await duskhold::CloudUtility::GetDatas();
+    *done = true;
+}
+
+/// The pull of a start, here and now.
+void CloudPull(const Arguments&) {
+    duskhold::DataPlayer::GetModule<duskhold::PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    auto done = std::make_shared<bool>(false);
+    engine::RunInApp(PullThen(done));
+    Require(Game::StepUntil([done] { return *done; }), "the pull did not end");
+}
+
+/// Where the question which progress to keep is waiting, answers it as told, and says what was kept. The question
+/// whether to keep this computer's progress over an unreadable cloud copy is answered no: everything stays as it is.
+void CloudChoose(const Arguments& arguments) {
+    Require(arguments[0] == "cloud" || arguments[0] == "local", "the cloud's or this computer's is kept");
+    const auto manager = duskhold::CloudStorageManager::Existing();
+    if (manager && manager->Problem() == duskhold::CloudProblem::Unreadable &&
+        Game::StepUntil([] { return Game::IsPresent(duskhold::ModalKey::Confirm); }, 5)) {
+        Player::WaitUntilReady();
+        Player::Tap("no_btn");
+        Player::WaitUntilReady();
+        return;
+    }
+    if (!manager || !manager->PendingChoice())
+        return;
+    Game::Until(duskhold::CloudUtility::ChoiceKey);
+    Player::WaitUntilReady();
+    Player::Tap(arguments[0] == "cloud" ? "keep_cloud_btn" : "keep_local_btn");
+    Require(Game::StepUntil([manager] { return !manager->PendingChoice(); }), "the answer was not taken");
+    Game::Wait(5);
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    fmt::print("kept {}\n", arguments[0]);
 }
 
 void Focus(const Arguments& arguments) {
@@ -747,6 +869,17 @@ constexpr Command commands[] = {
     {"cloud-sign-in", "[yes|no]",
      "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
      CloudSignIn},
+    {"cloud-fault", "refused|untrusted|unreachable|timed-out|server-error|full|failed|none",
+     "from now on every request to the cloud fails in that way, or none does", CloudFault},
+    {"cloud-copy", "unreadable|other [GOLD [COMPUTER]]",
+     "writes the signed-in account's file on the run's own server: bytes that do not read, or the progress as another "
+     "computer left it with that gold",
+     CloudCopy},
+    {"cloud-choose", "cloud|local",
+     "where the question which progress to keep is waiting, keeps that side and prints which; the question over an "
+     "unreadable cloud copy it answers no",
+     CloudChoose},
+    {"cloud-pull", "", "pulls the account's cloud copy as a start does, and waits until the pull has ended", CloudPull},
     {"focus", "off|on", "the window loses the focus, which pauses the game, or gets it back", Focus},
     {"back", "[now]", "the back key, once no window is moving, or with now at once", Back},
     {"monkey", "N", "random taps, drags and back keys", Monkey},

@@ -260,6 +260,28 @@ TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {
     close(hung);
 }
 
+TEST_P(RealServer, MovesAFileAsideButNeverOverAnother) {
+    WebDavServer server(GetParam(), ScratchFolder() / "dav");
+    const platform::CloudAccount account{server.Url(), WebDavServer::User, WebDavServer::Password};
+    auto& storage = platform::CurrentCloudStorage();
+    const platform::CloudStorage::Path file{"duskhold", "PlayersData", "a"}, aside{"duskhold", "PlayersData", "a.old"};
+    ASSERT_EQ(Finished(storage.Upload(account, file, BytesOf("broken")))->Poll(), Status::Success);
+
+    EXPECT_EQ(Finished(storage.Move(account, file, aside))->Poll(), Status::Success);
+    EXPECT_EQ(Finished(storage.Download(account, file, 100))->Poll(), Status::NotFound);
+    EXPECT_EQ(Finished(storage.Download(account, aside, 100))->bytes, BytesOf("broken"));
+
+    // Onto a name that is taken: both files stay as they were.
+    ASSERT_EQ(Finished(storage.Upload(account, file, BytesOf("newer")))->Poll(), Status::Success);
+    EXPECT_NE(Finished(storage.Move(account, file, aside))->Poll(), Status::Success);
+    EXPECT_EQ(Finished(storage.Download(account, file, 100))->bytes, BytesOf("newer"));
+    EXPECT_EQ(Finished(storage.Download(account, aside, 100))->bytes, BytesOf("broken"));
+
+    const platform::CloudAccount wrong{account.server, account.user, "not-the-password"};
+    EXPECT_EQ(Finished(storage.Move(wrong, file, {"duskhold", "PlayersData", "b"}))->Poll(), Status::Refused);
+    EXPECT_EQ(Finished(storage.Download(account, file, 100))->bytes, BytesOf("newer"));
+}
+
 TEST(CloudStorage, RefusesAServerWhoseCertificateDoesNotHold) {
     const auto folder = ScratchFolder();
     const std::string make = fmt::format(

@@ -2,12 +2,15 @@
 #include "core/economy/player_money.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
+#include "core/text/number_text.h"
+#include "core/time/player_time.h"
 #include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/data/record.h"
 #include "meta/gacha/gacha_service.h"
 #include "online/cloud_file.h"
 #include "online/cloud_save.h"
+#include "online/cloud_sync.h"
 #include "online/cloud_utility.h"
 #include "online/player_account.h"
 #include "online/player_save_load.h"
@@ -35,28 +38,41 @@ using Status = platform::CloudReply::Status;
 using Result = LoginManager::SignInResult;
 namespace fs = std::filesystem;
 
-/// The real storage, with faults to order: a download or an upload that fails as a broken server's would.
+/// The real storage, with faults to order: a download or an upload that fails as a broken server's would, or every
+/// request failing in one way, as the transport tells them apart.
 class FaultyStorage final : public platform::CloudStorage {
 public:
     static inline bool failDownloads = false;
     static inline bool failUploads = false;
+    static inline std::optional<Status> everything;
     static inline int uploads = 0;
 
+    std::shared_ptr<const platform::CloudReply> CheckAccount(const platform::CloudAccount& account) override {
+        return everything ? Failure(*everything) : CloudStorage::CheckAccount(account);
+    }
     std::shared_ptr<const platform::CloudReply> Download(const platform::CloudAccount& account, Path path,
                                                          std::size_t maxBytes) override {
-        return failDownloads ? Failure() : CloudStorage::Download(account, std::move(path), maxBytes);
+        if (everything || failDownloads)
+            return Failure(everything.value_or(Status::Failed));
+        return CloudStorage::Download(account, std::move(path), maxBytes);
     }
     std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount& account, Path path,
                                                        std::vector<std::uint8_t> bytes) override {
         ++uploads;
-        return failUploads ? Failure() : CloudStorage::Upload(account, std::move(path), std::move(bytes));
+        if (everything || failUploads)
+            return Failure(everything.value_or(Status::Failed));
+        return CloudStorage::Upload(account, std::move(path), std::move(bytes));
+    }
+    std::shared_ptr<const platform::CloudReply> Move(const platform::CloudAccount& account, Path from,
+                                                     Path to) override {
+        return everything ? Failure(*everything) : CloudStorage::Move(account, std::move(from), std::move(to));
     }
 
 private:
-    static std::shared_ptr<const platform::CloudReply> Failure() {
+    static std::shared_ptr<const platform::CloudReply> Failure(Status status) {
         auto reply = std::make_shared<platform::CloudReply>();
-        reply->detail = "the server answered 500";
-        reply->Finish(Status::Failed);
+        reply->detail = "the server failed";
+        reply->Finish(status);
         return reply;
     }
 };
@@ -129,6 +145,8 @@ float GoldIn(const std::string& allData) {
 std::string CopyWritten(std::optional<std::string> deviceId, std::optional<std::string> packageName, double gold) {
     engine::Json document = engine::Json::Parse(DataPlayer::GetAllData());
     auto saveLoad = RecordIn<PlayerSaveLoadData>(document.Dump(), DataPlayerType::PlayerSaveLoad);
+    if (deviceId != platform::CurrentDevice().UniqueId())
+        saveLoad.lastDeviceName.reset();
     saveLoad.lastDeviceId = std::move(deviceId);
     saveLoad.packageName = std::move(packageName);
     saveLoad.lastLoadTime = 0;
@@ -146,6 +164,8 @@ protected:
     void SetUp() override {
         server = std::make_unique<WebDavServer>(ScratchFolder() / "dav");
         platform::ReplaceCloudStorage(std::make_unique<FaultyStorage>());
+        FaultyStorage::failDownloads = FaultyStorage::failUploads = false;
+        FaultyStorage::everything.reset();
         AppBus().Listen(LoginEvent::CloseWaiting, &closings, [this] { ++closed; });
     }
 
@@ -408,8 +428,13 @@ TEST_F(CloudSave, TheQuestionAfterASignInDecidesAndNoPushGoesWhileItIsOpen) {
     const float localGold = Gold();
     PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 4321));
     engine::RunInApp(CloudUtility::SignIn(Account()));
-    Game::Until(ModalKey::Confirm);
+    Game::Until(CloudUtility::ChoiceKey);
     Settle();
+    // Each side as the player knows it.
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("4321")) << testing::PrintToString(Player::VisibleTexts());
+    EXPECT_TRUE(Player::Sees("Played just now on another computer"));
+    EXPECT_TRUE(Player::Sees("Played just now on this computer"));
     // Losing the focus and drawing now must not overwrite the copy being asked about.
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
@@ -417,11 +442,14 @@ TEST_F(CloudSave, TheQuestionAfterASignInDecidesAndNoPushGoesWhileItIsOpen) {
     Settle();
     EXPECT_EQ(GoldIn(ServerCopy()), 4321);
 
-    Player::Tap("yes_btn");
+    Player::Tap("keep_cloud_btn");
     Settle();
     Game::Wait(5);
     Settle();
     EXPECT_EQ(Gold(), 4321);
+    // This computer's side is set aside.
+    ASSERT_TRUE(CloudSync::NewestSetAside());
+    EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), localGold);
     // The copy taken goes back up as this device's, or the next start would take it again.
     EXPECT_EQ(ServerRecord().lastDeviceId, platform::CurrentDevice().UniqueId());
     EXPECT_EQ(GoldIn(ServerCopy()), 4321);
@@ -437,12 +465,14 @@ TEST_F(CloudSave, NoKeepsTheLocalProgressAndAFailedDownloadUploadsNothing) {
     BootToHome();
     PutOnServer(CopyWritten("another-device", std::nullopt, 4321));
     engine::RunInApp(CloudUtility::SignIn(Account()));
-    Game::Until(ModalKey::Confirm);
-    Player::Tap("no_btn");
+    Game::Until(CloudUtility::ChoiceKey);
+    Player::Tap("keep_local_btn");
     Game::Wait(1);
     Settle();
     EXPECT_EQ(GoldIn(ServerCopy()), Gold());
     EXPECT_NE(Gold(), 4321);
+    ASSERT_TRUE(CloudSync::NewestSetAside());
+    EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), 4321);
 
     // Signed in again on a server that fails: the account's copy is not overwritten.
     LoginManager::GoogleLogout();
@@ -537,6 +567,266 @@ TEST_F(CloudSave, TheVersionLabelShowsTheUserAndCopiesItAndTheDeviceByTurns) {
     // The settings show the masked address, the logout and the sync button.
     EXPECT_TRUE(Player::Sees("kee...@127.0.0.1"));
     EXPECT_TRUE(Game::IsPresent("logout_btn") && Game::IsPresent("sync_btn") && !Game::IsPresent("login_btn"));
+}
+
+/// The local progress with this much gold, and the server's copy as another computer left it.
+void PlayOffline(float gold) {
+    FaultyStorage::failUploads = true;
+    MoneyService::AddOne(MoneyType::Gold, gold - Gold());
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    FaultyStorage::failUploads = false;
+}
+
+TEST_F(CloudSave, WhereBothComputersPlayedThePlayerChoosesAndTheOtherSideCanBeBroughtBack) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    auto& saveLoad = DataPlayer::GetModule<PlayerSaveLoad>().dataBase;
+
+    // This computer played on while its uploads failed, and only then did another computer write: its copy goes up
+    // at the next pull, and nothing is asked.
+    PlayOffline(1500);
+    saveLoad.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey));
+    EXPECT_EQ(GoldIn(ServerCopy()), 1500);
+
+    for (const bool keepCloud : {false, true}) {
+        SCOPED_TRACE(keepCloud);
+        const float mine = keepCloud ? 2100 : 1900, theirs = keepCloud ? 1770 : 1670;
+        PlayOffline(mine);
+        PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), theirs));
+        DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+        Await(CloudUtility::GetDatas());
+        Game::Until(CloudUtility::ChoiceKey);
+        Player::WaitUntilReady();
+        EXPECT_TRUE(Player::Sees(U::FormatNumber(theirs))) << testing::PrintToString(Player::VisibleTexts());
+        EXPECT_TRUE(Player::Sees("Played just now on another computer"));
+        EXPECT_TRUE(Player::Sees("Played just now on this computer"));
+        // Nothing goes up, and nothing is taken, until the player has chosen.
+        EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+        EXPECT_EQ(Gold(), mine);
+        EXPECT_EQ(GoldIn(ServerCopy()), theirs);
+
+        Player::Tap(keepCloud ? "keep_cloud_btn" : "keep_local_btn");
+        Game::Wait(5);
+        Settle();
+        Game::Until("screen_main_menu");
+        const float kept = keepCloud ? theirs : mine, other = keepCloud ? mine : theirs;
+        EXPECT_EQ(Gold(), kept);
+        EXPECT_EQ(GoldIn(ServerCopy()), kept);
+        ASSERT_TRUE(CloudSync::NewestSetAside());
+        EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), other);
+        // The answer holds: the next pull asks nothing.
+        DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+        Await(CloudUtility::GetDatas());
+        Settle();
+        EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey));
+        EXPECT_EQ(Gold(), kept);
+    }
+
+    // The settings bring the other side back, and set the present one aside in its place.
+    Player::WaitUntilReady();
+    Player::Tap("setting_btn");
+    Game::Until("bring_back_btn");
+    Player::WaitUntilReady();
+    Player::Tap("bring_back_btn");
+    Game::Until(ModalKey::Confirm);
+    Game::Wait(1);
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("2100 gold")) << testing::PrintToString(Player::VisibleTexts());
+    Player::Tap("yes_btn");
+    Game::Wait(5);
+    Settle();
+    Game::Until("screen_main_menu");
+    EXPECT_EQ(Gold(), 2100);
+    EXPECT_EQ(GoldIn(ServerCopy()), 2100);
+    EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), 1770);
+}
+
+TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisComputer) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    MoneyService::AddOne(MoneyType::Gold, 77);
+    const std::string garbage = "not a copy of anything";
+    std::ofstream(ServerFile(), std::ios::binary | std::ios::trunc) << garbage;
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Unreadable);
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Until("cloud_action_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("The copy in your cloud cannot be read."))
+        << testing::PrintToString(Player::VisibleTexts());
+    EXPECT_TRUE(Player::Sees("Keep mine"));
+    EXPECT_FALSE(Player::Sees("Signed in as")) << "the problem is told in its place";
+    // The logout asks whether to go without the upload; staying keeps everything as it is.
+    Player::Tap("logout_btn");
+    Game::Until(ModalKey::Confirm);
+    Game::Wait(1);
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("Log out anyway?")) << testing::PrintToString(Player::VisibleTexts());
+    Player::Tap("no_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(CloudUtility::GetBackendUser());
+
+    Player::Tap("cloud_action_btn");
+    Game::Until(ModalKey::Confirm);
+    Player::WaitUntilReady();
+    Player::Tap("yes_btn");
+    Settle();
+    Game::Wait(1);
+    const float gold = Gold();
+    EXPECT_EQ(GoldIn(ServerCopy()), gold);
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(ServerFile().parent_path()))
+        if (entry.path().filename().string().starts_with("keeper.unreadable-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream moved(aside.front(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), garbage);
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::None);
+    EXPECT_TRUE(Player::Sees("Saved to the cloud just now")) << testing::PrintToString(Player::VisibleTexts());
+    EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+}
+
+TEST_F(CloudSave, ALogoutThatCannotUploadCanStillGoAndSetsTheProgressAside) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    MoneyService::AddOne(MoneyType::Gold, 321);
+    const float gold = Gold();
+    FaultyStorage::everything = Status::Unreachable;
+    engine::RunInApp(CloudUtility::GoogleLogout());
+    Game::Until(ModalKey::Confirm);
+    Player::WaitUntilReady();
+    Player::Tap("yes_btn");
+    Game::Wait(5);
+    Game::Until("screen_main_menu");
+    EXPECT_FALSE(CloudUtility::GetBackendUser());
+    EXPECT_LT(Gold(), gold);
+    ASSERT_TRUE(CloudSync::NewestSetAside());
+    EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), gold);
+}
+
+TEST_F(CloudSave, APasswordChangedOnTheServerIsShownAndAskedForAgain) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    FaultyStorage::everything = Status::Refused;
+    CloudStorageManager::Instance().ForgetCloud();
+    Await(CloudUtility::GetDatas());
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Refused);
+
+    // At home, the sign-in window comes once, filled in, and says why.
+    ASSERT_TRUE(CloudUtility::AskAtHome());
+    Game::Until(CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("Your cloud turned the password away.")) << testing::PrintToString(Player::VisibleTexts());
+    EXPECT_TRUE(Player::Sees(server->Url()));
+    Player::Back();
+    Player::WaitUntilReady();
+    EXPECT_FALSE(CloudUtility::AskAtHome());
+
+    // The settings say it too, and offer the sign-in again.
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Until("cloud_action_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("Your cloud turned the password away."));
+    EXPECT_TRUE(Player::Sees("Sign in again"));
+    FaultyStorage::everything.reset();
+    Player::Tap("cloud_action_btn");
+    Game::Until(CloudUtility::SignInKey);
+    Player::WaitUntilReady();
+    Player::Type("password_field", WebDavServer::Password);
+    Player::Tap("sign_in_btn");
+    Game::Wait(3);
+    Settle();
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::None);
+    // This computer had synced with the account: no question comes for the same progress.
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey));
+    EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+}
+
+TEST_F(CloudSave, EachFailureIsShownInTheSettingsInWordsOfItsOwnAndNeverAsASuccess) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    UILoader::ShowModal(ModalKey::Setting);
+    Game::Until("sync_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("Saved to the cloud just now")) << testing::PrintToString(Player::VisibleTexts());
+    // A refused password comes last: its own button stands in the place of the sync button.
+    const std::pair<Status, const char*> failures[] = {
+        {Status::Untrusted, "This computer does not trust your cloud's certificate."},
+        {Status::Unreachable, "Your cloud cannot be reached. Check the network."},
+        {Status::TimedOut, "Your cloud took too long to answer."},
+        {Status::ServerError, "Your cloud's server ran into an error. Try again later."},
+        {Status::Full, "Your cloud has no room left."},
+        {Status::Failed, "Syncing with your cloud did not work."},
+        {Status::Refused, "Your cloud turned the password away."},
+    };
+    for (const auto& [status, words] : failures) {
+        SCOPED_TRACE(words);
+        FaultyStorage::everything = status;
+        Player::Tap("sync_btn");
+        Game::Wait(1);
+        Settle();
+        EXPECT_TRUE(Player::Sees(words)) << testing::PrintToString(Player::VisibleTexts());
+        EXPECT_TRUE(Player::Sees("Your progress could not be saved to your cloud."));
+        EXPECT_FALSE(Player::Sees("Progress saved to your cloud."));
+        // The last sync that went well is still told.
+        EXPECT_TRUE(Player::Sees("Saved to the cloud")) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(3);
+    }
+    EXPECT_TRUE(Player::Sees("Sign in again"));
+    // The next request that goes through ends it.
+    FaultyStorage::everything.reset();
+    Game::Wait(200);
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
+    Player::Tap("sync_btn");
+    Game::Wait(1);
+    Settle();
+    EXPECT_TRUE(Player::Sees("Progress saved to your cloud."));
+    EXPECT_TRUE(Player::Sees("Saved to the cloud just now"));
+    EXPECT_FALSE(Player::Sees("Syncing with your cloud did not work."));
+
+    // A sign-in that the server does not take says why, though nobody is signed in.
+    Await(CloudUtility::GoogleLogout());
+    Game::Wait(5);
+    Game::Until("screen_main_menu");
+    Player::WaitUntilReady();
+    EXPECT_EQ(SignIn(Account("wrong")), Result::Refused);
+    Player::Tap("setting_btn");
+    Game::Until("login_btn");
+    Player::WaitUntilReady();
+    EXPECT_TRUE(Player::Sees("Your cloud turned the password away.")) << testing::PrintToString(Player::VisibleTexts());
+}
+
+TEST(CloudSyncStatus, TellsHowLongAgoAsAPlayerReadsIt) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "just now"},   {59, "just now"},     {180, "3 min ago"},        {3599, "59 min ago"},
+        {7200, "2 h ago"}, {86400, "1 day ago"}, {4 * 86400, "4 days ago"},
+    };
+    for (const auto& [seconds, words] : cases)
+        EXPECT_EQ(CloudSyncStatus::Ago(seconds), words) << seconds;
+}
+
+TEST_F(CloudSave, TheProgressDigestLeavesOutWhatMovesByItself) {
+    BootToHome();
+    const std::string before = DataPlayer::GetAllData();
+    const std::string digest = CloudSync::Digest(before);
+    ASSERT_FALSE(digest.empty());
+    // The clock moves on, stamina refills, and the cloud save stamps its record: no new progress.
+    DataPlayer::GetModule<PlayerTime>().dataBase.lastTimeOnline += 600;
+    DataPlayer::GetModule<PlayerTime>().dataBase.timeStampOnline += 600;
+    DataPlayer::GetModule<PlayerMoney>().GetMoney(MoneyType::Stamina).number += 5;
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastDeviceId = "another-device";
+    EXPECT_EQ(CloudSync::Digest(DataPlayer::GetAllData()), digest);
+    MoneyService::AddOne(MoneyType::Gold, 1);
+    EXPECT_NE(CloudSync::Digest(DataPlayer::GetAllData()), digest);
+    EXPECT_TRUE(CloudSync::Digest("not json").empty());
 }
 
 TEST(CloudPath, NamesOneSafeFileForEachAddress) {

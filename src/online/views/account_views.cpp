@@ -1,14 +1,20 @@
 #include "online/views/account_views.h"
 
+#include "core/economy/resource.h"
 #include "core/events/events.h"
+#include "core/text/format.h"
 #include "core/text/localization.h"
+#include "core/text/number_text.h"
 #include "engine/base/log.h"
+#include "meta/campaign/stage_id.h"
+#include "meta/campaign/world_map_service.h"
 #include "online/cloud_save.h"
 #include "online/cloud_utility.h"
 #include "online/community_link.h"
 #include "platform/cloud_storage.h"
 #include "ui/screen.h"
 #include "ui/widgets/notification.h"
+#include "ui/windows/screen_confirm.h"
 
 namespace duskhold {
 namespace {
@@ -47,7 +53,9 @@ class ScreenCloudSignIn final : public ModalCommon {
             order[i]->submitted.Add([this] { Run(Submit()); });
         }
         (server->GetText().empty() ? *server : user->GetText().empty() ? *user : *password).Focus();
-        ShowProblem({});
+        // Opened because the server turned the password away: the window says so.
+        const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+        ShowProblem(manager && manager->Problem() == CloudProblem::Refused ? "cloud_refused" : std::string());
     }
 
     void ShowProblem(const std::string& key) {
@@ -84,6 +92,52 @@ class ScreenCloudSignIn final : public ModalCommon {
     engine::Ref<engine::TextField> user;
     engine::Ref<engine::TextField> password;
     engine::Ref<engine::Label> problem;
+};
+
+/// Which progress to keep, where the cloud and this computer have both moved on: each side as the player knows it.
+/// The side not kept is set aside on this computer. The back key keeps this computer's.
+class ScreenCloudChoice final : public ModalCommon {
+public:
+    engine::Task<> OnPressPop() override { return Answer(false); }
+
+private:
+    void OnAttach() override {
+        auto& window = Theme::Window(*this, Common("cloud_choice_title"), Theme::WindowWidth::Medium);
+        Theme::Text(window, Common("cloud_choice_des"));
+        const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+        if (manager)
+            manager->ChoiceShown(engine::Ref<engine::Component>(this));
+        const auto choice = manager ? manager->PendingChoice() : std::nullopt;
+        auto& sides = Theme::Row(window, Theme::Gap::Large).FillX();
+        Side(sides, "cloud_in_cloud", choice ? choice->cloud : std::string(), "keep_cloud_btn", true);
+        Side(sides, "cloud_on_computer", choice ? choice->local : std::string(), "keep_local_btn", false);
+    }
+
+    void Side(Theme::Parent parent, const char* heading, const std::string& allData, const char* button,
+              bool keepCloud) {
+        auto& card = Theme::Card(parent).FillX();
+        auto& column = Theme::Column(card, Theme::Gap::Small).FillX();
+        Theme::Heading(column, Common(heading));
+        const CopySummary summary = CloudSync::Summarize(allData, !keepCloud).value_or(CopySummary{});
+        Theme::StatRow(column, Theme::Glyph("flag"), Common("cloud_stage"), Stage(summary.stageMax));
+        Theme::StatRow(column, Resource::Money(MoneyType::Gold, 0).ResourceKey(), Common("cloud_gold"),
+                       U::FormatNumber(summary.gold));
+        Theme::StatRow(column, Resource::Money(MoneyType::Gem, 0).ResourceKey(), Common("cloud_gems"),
+                       U::FormatNumber(summary.gems));
+        Theme::Caption(column, CloudSyncStatus::Played(summary, LoginActionWrapper::GetCurrentTime()));
+        Theme::Button(column, button, Common("cloud_keep_btn"), keepCloud ? Theme::Tone::Blue : Theme::Tone::Green)
+            .OnClick([this, keepCloud] { Run(Answer(keepCloud)); });
+    }
+
+    static std::string Stage(int stageMax) {
+        return stageMax < FirstStage ? Common("cloud_no_stage") : WorldMapService::GetFullLocalizeWithoutDiff(stageMax);
+    }
+
+    engine::Task<> Answer(bool keepCloud) {
+        if (co_await Close())
+            if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())
+                engine::RunInApp(manager->Choose(keepCloud));
+    }
 };
 
 } // namespace
@@ -142,13 +196,25 @@ void SyncButton::OnCreate() {
 }
 
 engine::Task<> SyncButton::SyncData() {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    // What stands in the way is asked about first.
+    if (manager && (manager->OfferChoice() || manager->OfferKeepThisComputer()))
+        co_return;
     UILoader::ShowWaitingScreenLogin();
     // Where this run has not seen the account's copy yet, it is pulled first, so that the upload overwrites nothing
     // that another device wrote.
-    if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
-        manager && CloudUtility::GetBackendUser() && !manager->HasSeenCloud()) {
+    if (manager && CloudUtility::GetBackendUser() && !manager->HasSeenCloud()) {
         co_await manager->GetDatas(true);
         UILoader::ShowWaitingScreenLogin();
+    }
+    if (manager && CloudUtility::GetBackendUser() && !manager->CanPush()) {
+        // The pull found what the player is to decide, or could not reach the cloud: that is said, never a success.
+        UILoader::CloseWaitingScreenLogin();
+        if (!manager->OfferChoice() && !manager->OfferKeepThisComputer()) {
+            const std::string key = CloudSyncStatus::ProblemKey(manager->Problem());
+            LoginActionWrapper::ShowNotification(key.empty() ? "cloud_failed" : key);
+        }
+        co_return;
     }
     co_await CloudUtility::PushData(true, false, false, "none", true);
     co_await engine::WaitFrames(2);
@@ -160,17 +226,163 @@ void SyncButton::OnEnable() {
         Owner().SetActive(false);
 }
 
+void CloudSyncStatus::OnCreate() {
+    parts.actionBtn->OnClick([this] { Act(); });
+    Run(KeepRefreshing());
+}
+
+void CloudSyncStatus::OnEnable() {
+    Refresh();
+    AppBus().Listen(CloudStorageManager::SyncChanged, this, &CloudSyncStatus::Refresh);
+    AppBus().Listen(LoginEvent::LoginSuccess, this, &CloudSyncStatus::Refresh);
+}
+
+void CloudSyncStatus::OnDisable() {
+    AppBus().Stop(CloudStorageManager::SyncChanged, this, &CloudSyncStatus::Refresh);
+    AppBus().Stop(LoginEvent::LoginSuccess, this, &CloudSyncStatus::Refresh);
+}
+
+engine::Task<> CloudSyncStatus::KeepRefreshing() {
+    // "3 min ago" goes on counting while the settings are open.
+    while (true) {
+        co_await engine::WaitRealSeconds(20);
+        Refresh();
+    }
+}
+
+std::string CloudSyncStatus::Ago(std::int64_t seconds) {
+    constexpr std::int64_t minute = 60, hour = 60 * minute, day = 24 * hour;
+    if (seconds < minute)
+        return Common("cloud_just_now");
+    if (seconds < hour)
+        return Format(Common("cloud_minutes_ago"), seconds / minute);
+    if (seconds < day)
+        return Format(Common("cloud_hours_ago"), seconds / hour);
+    return seconds < 2 * day ? Common("time_ago_one") : Format(Common("time_ago"), seconds / day);
+}
+
+std::string CloudSyncStatus::ProblemKey(CloudProblem problem) {
+    switch (problem) {
+    case CloudProblem::None: return {};
+    case CloudProblem::Refused: return "cloud_refused";
+    case CloudProblem::Untrusted: return "cloud_untrusted";
+    case CloudProblem::Unreachable: return "cloud_unreachable";
+    case CloudProblem::TimedOut: return "cloud_timed_out";
+    case CloudProblem::ServerError: return "cloud_server_error";
+    case CloudProblem::Full: return "cloud_full";
+    case CloudProblem::Failed: return "cloud_failed";
+    case CloudProblem::Unreadable: return "cloud_unreadable";
+    case CloudProblem::BothMovedOn: return "cloud_both_moved_on";
+    }
+    return "cloud_failed";
+}
+
+std::string CloudSyncStatus::Progress(const CopySummary& summary) {
+    const std::string gold = U::FormatNumber(summary.gold), gems = U::FormatNumber(summary.gems);
+    if (summary.stageMax < FirstStage)
+        return Format(Common("cloud_progress_no_stage"), gold, gems);
+    return Format(Common("cloud_progress"), WorldMapService::GetFullLocalizeWithoutDiff(summary.stageMax), gold, gems);
+}
+
+std::string CloudSyncStatus::Played(const CopySummary& summary, std::int64_t now) {
+    const std::string where = summary.thisComputer       ? Common("cloud_this_computer")
+                              : summary.computer.empty() ? Common("cloud_another_computer")
+                                                         : summary.computer;
+    if (summary.lastPlayed <= 0)
+        return Format(Common("cloud_played_on"), where);
+    return Format(Common("cloud_played"), Ago(std::max<std::int64_t>(now - summary.lastPlayed, 0)), where);
+}
+
+void CloudSyncStatus::Refresh() {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    const CloudProblem problem = manager ? manager->Problem() : CloudProblem::None;
+    const bool signedIn = CloudUtility::GetBackendUser().has_value();
+    const std::string key = ProblemKey(problem);
+    parts.problemText->SetText(key.empty() ? std::string() : Common(key));
+    parts.problemText->Owner().SetActive(!key.empty());
+    parts.accountText->Owner().SetActive(key.empty() || !signedIn);
+
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    const std::int64_t syncedAt = manager ? manager->SyncedAt() : 0;
+    parts.savedText->SetText(syncedAt > 0
+                                 ? Format(Common("cloud_saved_at"), Ago(std::max<std::int64_t>(now - syncedAt, 0)))
+                                 : Common("cloud_not_saved_yet"));
+    parts.savedText->Owner().SetActive(signedIn);
+
+    const char* action = !signedIn                              ? nullptr
+                         : problem == CloudProblem::Refused     ? "cloud_sign_in_again"
+                         : problem == CloudProblem::Unreadable  ? "cloud_keep_this_btn"
+                         : problem == CloudProblem::BothMovedOn ? "cloud_choose_btn"
+                                                                : nullptr;
+    if (action)
+        parts.actionBtn->SetText(Common(action));
+    parts.actionBtn->Owner().SetActive(action != nullptr);
+    parts.syncBtn->Owner().SetActive(signedIn && action == nullptr);
+
+    // Beside the action that deals with a problem there is no room, nor the need.
+    parts.bringBackBtn->Owner().SetActive(action == nullptr && CloudSync::NewestSetAside().has_value());
+}
+
+void CloudSyncStatus::Act() {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    if (!manager)
+        return;
+    switch (manager->Problem()) {
+    case CloudProblem::Refused: UILoader::ShowModal(CloudUtility::SignInKey); break;
+    case CloudProblem::Unreadable: manager->OfferKeepThisComputer(); break;
+    case CloudProblem::BothMovedOn: manager->OfferChoice(); break;
+    default: break;
+    }
+}
+
+namespace {
+
+/// Asks first: what is played now is set aside in the place of the copy brought back.
+void AskToBringBack() {
+    const std::optional<CloudSync::SetAsideCopy> aside = CloudSync::NewestSetAside();
+    const std::optional<CopySummary> summary = aside ? CloudSync::Summarize(aside->allData) : std::nullopt;
+    if (!summary)
+        return;
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    UILoader::ShowModal(ModalKey::Confirm,
+                        ConfirmProperty{Common("cloud_bring_back_title"),
+                                        Common("cloud_bring_back_des") + "\n\n" +
+                                            Format(Common("cloud_set_aside"),
+                                                   CloudSyncStatus::Ago(std::max<std::int64_t>(now - aside->setAt, 0)),
+                                                   CloudSyncStatus::Progress(*summary)) +
+                                            "\n" + CloudSyncStatus::Played(*summary, now),
+                                        [] {
+                                            if (const engine::Ref<CloudStorageManager> manager =
+                                                    CloudStorageManager::Existing())
+                                                engine::RunInApp(manager->BringBack());
+                                        }});
+}
+
+} // namespace
+
 void AccountCards(Theme::Parent parent) {
     auto& row = Theme::Row(parent, Theme::Gap::Medium).FillX();
 
     auto& account = Theme::Card(row).MinSize(0, Theme::IconSize::Cell).FillX(2.2f);
     account.Named("account_card");
     Theme::Emblem(account, Theme::Glyph("cloud"));
-    auto& text = Theme::Text(account).AlignLeft();
+    auto& lines = Theme::Column(account, Theme::Gap::Small).FillX().Align({0, 0.5f});
+    auto& text = Theme::Text(lines).AlignLeft();
     text.Named("account_info");
+    auto& problem = Theme::Text(lines).AlignLeft();
+    problem.Named("cloud_problem");
+    problem.SetColor(engine::Color::Rgb(0xb3261e));
+    auto& saved = Theme::Caption(lines).AlignLeft();
+    saved.Named("cloud_saved");
+    // Under what it deals with, so that the words have the width of the card.
+    auto& action = Theme::Button(lines, "cloud_action_btn", {}, Theme::Tone::Blue).Small();
     auto& login = Theme::Button(account, "login_btn", Common("sign_in"), Theme::Tone::Blue).Small();
     auto& logout = Theme::Button(account, "logout_btn", Common("logout"), Theme::Tone::Red).Small();
-    Theme::RoundButton(account, "sync_btn", Theme::Glyph("cloud_sync"), Theme::Tone::Green, 56).With<SyncButton>();
+    auto& sync = Theme::RoundButton(account, "sync_btn", Theme::Glyph("cloud_sync"), Theme::Tone::Green, 56);
+    sync.With<SyncButton>();
+    // A chest of what was set aside, which asks before it brings it back.
+    auto& bringBack = Theme::RoundButton(account, "bring_back_btn", Theme::Glyph("chest_open"), Theme::Tone::Gold, 56);
+    bringBack.OnClick(AskToBringBack);
     account.With<ShowAccountInfoButton>(engine::Ref<engine::Button>(&login), engine::Ref<engine::Button>(&logout),
                                         engine::Ref<engine::Label>(&text));
 
@@ -180,10 +392,20 @@ void AccountCards(Theme::Parent parent) {
     Theme::RoundButton(community, "discord_btn", Theme::Glyph("arrow_right"), Theme::Tone::Blue, 56)
         .OnClick([] { CommunityLink::OpenDiscordInvite(); })
         .With<NotificationView>(NotificationType::Discord, std::vector<engine::AnyEvent>{CommunityLink::ClickDiscord});
+
+    account.With<CloudSyncStatus>(CloudSyncStatus::Parts{
+        .accountText = engine::Ref<engine::Label>(&text),
+        .problemText = engine::Ref<engine::Label>(&problem),
+        .savedText = engine::Ref<engine::Label>(&saved),
+        .actionBtn = engine::Ref<Theme::TextButton>(&action),
+        .syncBtn = engine::Ref<engine::Button>(&sync),
+        .bringBackBtn = engine::Ref<engine::Button>(&bringBack),
+    });
 }
 
 void RegisterAccountScreens() {
     UILoader::Register<ScreenCloudSignIn>(CloudUtility::SignInKey);
+    UILoader::Register<ScreenCloudChoice>(CloudUtility::ChoiceKey);
 }
 
 } // namespace duskhold
