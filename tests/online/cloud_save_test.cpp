@@ -399,9 +399,13 @@ TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
     Settle();
     EXPECT_EQ(DataPlayer::GetAllData(), before);
 
-    // The same copy, fair, is taken.
+    // The same copy, fair, may be taken; this computer played since it signed in, so the player is asked first.
     PutOnServer(fair);
     Await(CloudUtility::GetDatas());
+    Game::Until(CloudUtility::ChoiceKey);
+    Player::WaitUntilReady();
+    Player::Tap("keep_cloud_btn");
+    Game::Wait(5);
     Settle();
     EXPECT_EQ(Gold(), 123456);
 }
