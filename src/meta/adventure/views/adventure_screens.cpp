@@ -193,7 +193,7 @@ void ScreenAdventureNodeBattle::OnAttach() {
 }
 
 Task<> ScreenAdventureNodeBattle::Skip() {
-    if (CheatService::isCheat && co_await Close())
+    if (CheatService::IsCheat() && co_await Close())
         AdventureService::SetPassNode(-1, -1);
 }
 
@@ -221,7 +221,7 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
     playButton->SetPrice(cost.costNumber > 0 ? std::optional<Resource>(cost.GetResource()) : std::nullopt);
-    skip->Show(CheatService::isCheat);
+    skip->Show(CheatService::IsCheat());
 }
 
 void ScreenAdventureNodeGate::OnAttach() {
