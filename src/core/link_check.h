@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 

@@ -103,5 +103,44 @@ class Clocks(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(line, result.stderr)
 
+
+class Links(unittest.TestCase):
+    """The start-up check walks a header's book of link groups, so a group or a link that its description leaves out
+    does not compile, and none can go unchecked."""
+
+    PROGRAM = """
+        #include "core/link_check.h"
+        #include "core/links.h"
+        namespace duskhold {{
+        struct Doors {{ Link<void()> open; Link<bool(int)> isShut; }};
+        struct Bells {{ Link<void()> ring; }};
+        struct Book {{ Doors doors; Bells bells; }};
+        BOOST_DESCRIBE_STRUCT(Doors, (), ({doors}))
+        BOOST_DESCRIBE_STRUCT(Bells, (), (ring))
+        BOOST_DESCRIBE_STRUCT(Book, (), ({book}))
+        std::vector<std::string> Check(const Book& book) {{ return UnconnectedIn(book, "Keep"); }}
+        }}
+    """
+
+    def compile(self, doors, book):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "links.cpp")
+            with open(program, "w") as file:
+                file.write(self.PROGRAM.format(doors=doors, book=book))
+            return subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                   program], capture_output=True, text=True, timeout=120)
+
+    def test_a_book_that_describes_every_group_and_link_compiles(self):
+        result = self.compile("open, isShut", "doors, bells")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_group_or_a_link_left_out_of_its_description_does_not_compile(self):
+        for doors, book, message in (("open, isShut", "doors", "a group is missing from its book"),
+                                     ("open", "doors, bells", "a link or a group is missing")):
+            with self.subTest(doors=doors, book=book):
+                result = self.compile(doors, book)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, result.stderr)
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
