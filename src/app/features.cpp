@@ -85,11 +85,8 @@ void CheckLinks() {
     std::ranges::move(UiLinks::Unconnected(), std::back_inserter(unconnected));
     if (unconnected.empty())
         return;
-    const std::string message = fmt::format("links that nothing connects: {}", fmt::join(unconnected, ", "));
-    engine::Log::Fault(message);
-#ifndef NDEBUG
-    throw std::logic_error(message);
-#endif
+    // A link left empty answers a default and does nothing, which would pass for a rule of the game: no build goes on.
+    throw std::logic_error(fmt::format("links that nothing connects: {}", fmt::join(unconnected, ", ")));
 }
 
 void RegisterTemplates() {

@@ -4,6 +4,7 @@
 #include "app/player_modules.h"
 #include "app/screen_init.h"
 #include "battle/editor/map_editor_file.h"
+#include "battle/editor/map_editor_service.h"
 #include "core/base/game_constant.h"
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"
@@ -27,6 +28,7 @@
 #include "meta/online_reward/lucky_wheel_service.h"
 #include "meta/quests/quest_service.h"
 #include "meta/rating/rating_service.h"
+#include "meta/shop/shop_service.h"
 #include "online/ads_service.h"
 #include "online/cloud_save.h"
 #include "online/login_manager.h"
@@ -67,7 +69,10 @@ private:
         RatingService::Destroy();
         ResLoader::OnDestroy();
         FeatureService::Destroy();
+        // The switches of the run go off with it, so that the next run in this process starts as a fresh one does.
         CheatService::Destroy();
+        ShopService::ResetRunFlags();
+        MapEditorService::ReleaseBorders();
         U::OnDestroy();
     }
 };

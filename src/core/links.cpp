@@ -1,64 +1,70 @@
 #include "core/links.h"
 
-#include <map>
-
 #include "core/link_check.h"
-#include "engine/base/enum.h"
 
 namespace duskhold::CoreLinks {
 namespace {
 
-WindowLinks windows;
-std::map<ResourceType, ResourceLinks> keepers;
-QuestLinks quests;
-DrawLinks draws;
-AnalyticsLinks analytics;
-AdventureLinks adventure;
+/// Every group of the header, each under the name of its accessor.
+struct Book {
+    WindowLinks windows;
+    KeeperLinks keepers;
+    QuestLinks quests;
+    DrawLinks draws;
+    AnalyticsLinks analytics;
+    AdventureLinks adventure;
+};
+BOOST_DESCRIBE_STRUCT(Book, (), (windows, keepers, quests, draws, analytics, adventure))
+
+Book book;
 
 } // namespace
 
 BOOST_DESCRIBE_STRUCT(WindowLinks, (), (showNotification, showRewards))
 BOOST_DESCRIBE_STRUCT(ResourceLinks, (), (grant, name, description))
+BOOST_DESCRIBE_STRUCT(KeeperLinks, (), (item, card, relic))
 BOOST_DESCRIBE_STRUCT(QuestLinks, (), (loggedIn, earned, spent))
 BOOST_DESCRIBE_STRUCT(DrawLinks, (), (openBox))
 BOOST_DESCRIBE_STRUCT(AnalyticsLinks, (), (resourceFlow, balance, firstOnline, onlineTime))
 BOOST_DESCRIBE_STRUCT(AdventureLinks, (), (ticketsAway))
 
 WindowLinks& Windows() {
-    return windows;
+    return book.windows;
+}
+
+KeeperLinks& Keepers() {
+    return book.keepers;
 }
 
 ResourceLinks& Keeper(ResourceType type) {
-    return keepers[type];
+    switch (type) {
+    case ResourceType::Item: return book.keepers.item;
+    case ResourceType::Card: return book.keepers.card;
+    case ResourceType::Relic: return book.keepers.relic;
+    case ResourceType::MoneyType: break;
+    }
+    static ResourceLinks none;
+    return none;
 }
 
 QuestLinks& Quests() {
-    return quests;
+    return book.quests;
 }
 
 DrawLinks& Draws() {
-    return draws;
+    return book.draws;
 }
 
 AnalyticsLinks& Analytics() {
-    return analytics;
+    return book.analytics;
 }
 
 AdventureLinks& Adventure() {
-    return adventure;
+    return book.adventure;
 }
 
 std::vector<std::string> Unconnected() {
-    std::vector<std::string> unconnected;
-    CollectUnconnected(windows, "CoreLinks::Windows()", unconnected);
-    for (const auto& [type, name] : engine::Enumerators<ResourceType>)
-        if (type != ResourceType::MoneyType)
-            CollectUnconnected(Keeper(type), "CoreLinks::Keeper(" + std::string(name) + ")", unconnected);
-    CollectUnconnected(quests, "CoreLinks::Quests()", unconnected);
-    CollectUnconnected(draws, "CoreLinks::Draws()", unconnected);
-    CollectUnconnected(analytics, "CoreLinks::Analytics()", unconnected);
-    CollectUnconnected(adventure, "CoreLinks::Adventure()", unconnected);
-    return unconnected;
+    return UnconnectedIn(book, "CoreLinks");
 }
 
 } // namespace duskhold::CoreLinks

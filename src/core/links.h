@@ -1,5 +1,6 @@
 /// What the core needs from the windows and the features above it. `app/` connects each link once, at start-up, and
-/// then checks that none is left unconnected: start-up fails on one, naming it, and so does every test that boots.
+/// then checks that none is left unconnected: start-up stops on one, in every build, with a message that names it.
+/// A new group is a member of the book in `links.cpp`, which is where its accessor finds it and the check sees it.
 #pragma once
 
 #include <cstdint>
@@ -85,8 +86,16 @@ struct AdventureLinks {
     Link<void(std::int64_t oldTime, std::int64_t currentTime)> ticketsAway;
 };
 
-WindowLinks& Windows();
 /// Every kind but money has one.
+struct KeeperLinks {
+    ResourceLinks item;
+    ResourceLinks card;
+    ResourceLinks relic;
+};
+
+WindowLinks& Windows();
+KeeperLinks& Keepers();
+/// Money keeps itself: its group is an empty one, outside the check.
 ResourceLinks& Keeper(ResourceType type);
 QuestLinks& Quests();
 DrawLinks& Draws();

@@ -3,6 +3,21 @@
 #include "core/link_check.h"
 
 namespace duskhold::UiLinks {
+namespace {
+
+/// Every group of the header, each under the name of its accessor.
+struct Book {
+    ItemLinks items;
+    CardLinks cards;
+    CampaignLinks campaign;
+    TutorialLinks tutorial;
+    AccountLinks account;
+};
+BOOST_DESCRIBE_STRUCT(Book, (), (items, cards, campaign, tutorial, account))
+
+Book book;
+
+} // namespace
 
 BOOST_DESCRIBE_STRUCT(ItemLinks, (), (isGradeS, isSpecialUpgradeItem, showInfo))
 BOOST_DESCRIBE_STRUCT(CardLinks, (), (borderPath, showInfo))
@@ -11,38 +26,27 @@ BOOST_DESCRIBE_STRUCT(TutorialLinks, (), (isRunning))
 BOOST_DESCRIBE_STRUCT(AccountLinks, (), (cards, userId))
 
 ItemLinks& Items() {
-    static ItemLinks links;
-    return links;
+    return book.items;
 }
 
 CardLinks& Cards() {
-    static CardLinks links;
-    return links;
+    return book.cards;
 }
 
 CampaignLinks& Campaign() {
-    static CampaignLinks links;
-    return links;
+    return book.campaign;
 }
 
 TutorialLinks& Tutorial() {
-    static TutorialLinks links;
-    return links;
+    return book.tutorial;
 }
 
 AccountLinks& Account() {
-    static AccountLinks links;
-    return links;
+    return book.account;
 }
 
 std::vector<std::string> Unconnected() {
-    std::vector<std::string> unconnected;
-    CollectUnconnected(Items(), "UiLinks::Items()", unconnected);
-    CollectUnconnected(Cards(), "UiLinks::Cards()", unconnected);
-    CollectUnconnected(Campaign(), "UiLinks::Campaign()", unconnected);
-    CollectUnconnected(Tutorial(), "UiLinks::Tutorial()", unconnected);
-    CollectUnconnected(Account(), "UiLinks::Account()", unconnected);
-    return unconnected;
+    return UnconnectedIn(book, "UiLinks");
 }
 
 } // namespace duskhold::UiLinks

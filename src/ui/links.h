@@ -1,5 +1,5 @@
 /// What the shared windows and widgets need from the features above them. `app/` connects each link once, at
-/// start-up, which fails on one left unconnected.
+/// start-up, which stops on one left unconnected, naming it. A new group is a member of the book in `links.cpp`.
 #pragma once
 
 #include "core/base/feature_type.h"

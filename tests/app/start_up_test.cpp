@@ -1,4 +1,5 @@
 #include "app/features.h"
+#include "battle/editor/map_editor_service.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
@@ -8,6 +9,8 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
+#include "meta/cheat/cheat_service.h"
+#include "meta/shop/shop_service.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
 #include "support/game_test.h"
@@ -38,20 +41,57 @@ TEST_F(StartUp, GoesOnWhenNoTimeSiteAnswers) {
     EXPECT_FALSE(Game::IsPresent("screen_splash"));
 }
 
-TEST_F(StartUp, FailsOnALinkThatNothingConnects) {
-    EXPECT_THAT(CoreLinks::Unconnected(), Contains("CoreLinks::Quests().earned"));
-    EXPECT_THAT(UiLinks::Unconnected(), Contains("UiLinks::Cards().showInfo"));
+TEST_F(StartUp, StopsOnALinkThatNothingConnectsAndNamesIt) {
+    // Every group is found by itself: before start-up each has its links empty.
+    const std::vector<std::string> before = CoreLinks::Unconnected(), uiBefore = UiLinks::Unconnected();
+    for (const std::string link :
+         {"CoreLinks::Windows().showRewards", "CoreLinks::Keepers().item.grant", "CoreLinks::Keepers().card.name",
+          "CoreLinks::Keepers().relic.description", "CoreLinks::Quests().earned", "CoreLinks::Draws().openBox",
+          "CoreLinks::Analytics().onlineTime", "CoreLinks::Adventure().ticketsAway"})
+        EXPECT_THAT(before, Contains(link));
+    for (const std::string link :
+         {"UiLinks::Items().showInfo", "UiLinks::Cards().showInfo", "UiLinks::Campaign().abandonStage",
+          "UiLinks::Tutorial().isRunning", "UiLinks::Account().userId"})
+        EXPECT_THAT(uiBefore, Contains(link));
     Game::BootToHome();
     EXPECT_THAT(CoreLinks::Unconnected(), IsEmpty());
     EXPECT_THAT(UiLinks::Unconnected(), IsEmpty());
 
-    // Unconnected, these answered a default and did nothing, and no test saw it.
+    // Unconnected, these answered a default and did nothing, and no test saw it. What the check throws ends start-up
+    // in every build, and the game shows it.
     CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
     UiLinks::Campaign().abandonStage = nullptr;
     EXPECT_THAT([] { CheckLinks(); },
-                ThrowsMessage<std::logic_error>(
-                    AllOf(HasSubstr("CoreLinks::Keeper(Item).grant"), HasSubstr("UiLinks::Campaign().abandonStage"))));
-    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("UiLinks::Campaign().abandonStage")));
+                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("CoreLinks::Keepers().item.grant"),
+                                                      HasSubstr("UiLinks::Campaign().abandonStage"))));
+}
+
+TEST_F(StartUp, ANewRunStartsWithTheSwitchesOfTheLastOneOff) {
+    struct Switch {
+        std::string_view name;
+        bool (*get)();
+        void (*set)(bool);
+    };
+    const Switch switches[] = {
+        {"play-test", CheatService::IsModeTest, CheatService::SetModeTest},
+        {"ignore damage", CheatService::IgnoreTakeDamage, CheatService::SetIgnoreTakeDamage},
+        {"no cooldown", CheatService::IsSkillNoCooldown, CheatService::SetSkillNoCooldown},
+        {"effect scene", CheatService::IsVfxEditor, CheatService::SetVfxEditor},
+        {"designer", CheatService::IsCheat, CheatService::SetCheat},
+        {"hero pack offer", ShopService::CheckIsShowAdventureHeroPack, ShopService::SetCheckIsShowAdventureHeroPack},
+        {"first purchase offered", ShopService::IsShowFirstPurchase, ShopService::SetShowFirstPurchase},
+        {"starter pack offered", ShopService::IsShowStarterPack, ShopService::SetShowStarterPack},
+        {"no automatic offer", ShopService::IsIgnoreAutoOffer, ShopService::SetIgnoreAutoOffer},
+        {"border paint", MapEditorService::IsHoldBorder, MapEditorService::SetHoldBorder},
+        {"border erase", MapEditorService::IsRemoveBorder, MapEditorService::SetRemoveBorder},
+    };
+    Game::BootToHome();
+    for (const Switch& flag : switches)
+        flag.set(true);
+    Game::ShutDown();
+    Game::Boot();
+    for (const Switch& flag : switches)
+        EXPECT_FALSE(flag.get()) << flag.name;
 }
 
 TEST_F(StartUp, TheRootThatOutlivesTheScenesIsNamedAndKeepsTheDesignersLogOff) {

@@ -55,5 +55,92 @@ class Events(unittest.TestCase):
                 self.assertIn("a listener takes its event's own payload type", result.stderr)
 
 
+
+class Clocks(unittest.TestCase):
+    """Whatever waits on time, counts it or plays on it names its clock, game or real: none has a default."""
+
+    HEADERS = """
+        #include "core/time/thread_service.h"
+        #include "engine/anim/animator.h"
+        #include "engine/draw/effect_view.h"
+        #include "engine/scene/routine.h"
+        #include "ui/widgets/showing_object_controller.h"
+        using namespace engine;
+        using namespace duskhold;
+        void Use() {
+    """
+
+    def compile(self, statement):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "clock.cpp")
+            with open(program, "w") as file:
+                file.write(self.HEADERS + statement + "\n}\n")
+            result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                     program], capture_output=True, text=True, timeout=120)
+        # The statement's own line, so that a fault in a header does not pass for the one looked for.
+        line = self.HEADERS.count("\n") + 1
+        return result, f"clock.cpp:{line}:"
+
+    def test_a_named_clock_compiles(self):
+        for statement in ("Wait wait = WaitGameSeconds(1); wait = WaitRealSeconds(1); wait = WaitFor(RealSeconds(1));",
+                          "(void)Time::Now(TimeBase::Game); (void)Time::Delta(TimeBase::Real);",
+                          "ProgressThread timer = ThreadService::Interval(2, TimeBase::Real, \"stamina\");",
+                          "Animator animator({}, TimeBase::Game); EffectView look(\"hit\", TimeBase::Game);",
+                          "ShowingObjectController shown(TimeBase::Real, ShowingSettings{.duration = 1});"):
+            with self.subTest(statement=statement):
+                result, _ = self.compile(statement)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_wait_or_a_timer_without_its_clock_does_not_compile(self):
+        for statement in ("Wait wait;", "Wait wait{};",
+                          "(void)Time::Now();", "(void)Time::Delta();",
+                          "ProgressThread timer = ThreadService::Timer(2);",
+                          "ProgressThread timer = ThreadService::Interval(2, \"stamina\");",
+                          "Animator animator({});", "EffectView look(\"hit\");",
+                          "ShowingObjectController shown(ShowingSettings{.duration = 1});"):
+            with self.subTest(statement=statement):
+                result, line = self.compile(statement)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(line, result.stderr)
+
+
+class Links(unittest.TestCase):
+    """The start-up check walks a header's book of link groups, so a group or a link that its description leaves out
+    does not compile, and none can go unchecked."""
+
+    PROGRAM = """
+        #include "core/link_check.h"
+        #include "core/links.h"
+        namespace duskhold {{
+        struct Doors {{ Link<void()> open; Link<bool(int)> isShut; }};
+        struct Bells {{ Link<void()> ring; }};
+        struct Book {{ Doors doors; Bells bells; }};
+        BOOST_DESCRIBE_STRUCT(Doors, (), ({doors}))
+        BOOST_DESCRIBE_STRUCT(Bells, (), (ring))
+        BOOST_DESCRIBE_STRUCT(Book, (), ({book}))
+        std::vector<std::string> Check(const Book& book) {{ return UnconnectedIn(book, "Keep"); }}
+        }}
+    """
+
+    def compile(self, doors, book):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "links.cpp")
+            with open(program, "w") as file:
+                file.write(self.PROGRAM.format(doors=doors, book=book))
+            return subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                   program], capture_output=True, text=True, timeout=120)
+
+    def test_a_book_that_describes_every_group_and_link_compiles(self):
+        result = self.compile("open, isShut", "doors, bells")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_group_or_a_link_left_out_of_its_description_does_not_compile(self):
+        for doors, book, message in (("open, isShut", "doors", "a group is missing from its book"),
+                                     ("open", "doors, bells", "a link or a group is missing")):
+            with self.subTest(doors=doors, book=book):
+                result = self.compile(doors, book)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(message, result.stderr)
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

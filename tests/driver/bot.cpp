@@ -47,7 +47,7 @@ constexpr double LongestNight = 300;
 constexpr int BuildsADay = 16;
 
 double GameNow() {
-    return engine::Time::Now(engine::TimeBase::Scaled);
+    return engine::Time::Now(engine::TimeBase::Game);
 }
 
 bool ResultShown() {

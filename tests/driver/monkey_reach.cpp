@@ -49,7 +49,7 @@ std::string_view Feature() {
                 return part == engine::Scene::ActiveName() || Game::IsPresent(part);
             })) {
             if (name == "cheat")
-                return CheatService::isCheat ? "cheat_open" : "cheat_locked";
+                return CheatService::IsCheat() ? "cheat_open" : "cheat_locked";
             return name;
         }
     if (SceneConstant::IsInAnyBattle())

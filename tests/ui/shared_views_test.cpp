@@ -281,7 +281,8 @@ TEST_F(SharedViews, ObjectsAppearInTurnAndAnewAtEachShowing) {
     Object& title = row.AddChild("title").Owner();
     Object& first = row.AddChild("first").Owner();
     Object& last = row.AddChild("last").Owner();
-    row.With<ShowingObjectController>(ShowingSettings{.gameObjectList = {title}, .delayTimeBetween = 0.5f});
+    row.With<ShowingObjectController>(engine::TimeBase::Game,
+                                      ShowingSettings{.gameObjectList = {title}, .delayTimeBetween = 0.5f});
     for (int showing = 0; showing < 2; ++showing) {
         EXPECT_EQ(title.LocalScale().x, 1);
         EXPECT_EQ(first.LocalScale().x, 0);
@@ -297,7 +298,7 @@ TEST_F(SharedViews, ObjectsAppearInTurnAndAnewAtEachShowing) {
 TEST_F(SharedViews, TimedPartsKeepTheirTimes) {
     Widget& blinker = page->AddChild("blinker").With<FadeInOutTransition>(
         FadeInOutTransition::Settings{.fadeDuration = 1, .loopCount = 2});
-    Widget& hint = page->AddChild("hint").With<ObjectAutoHide>(2.f, TimeBase::Scaled);
+    Widget& hint = page->AddChild("hint").With<ObjectAutoHide>(2.f, TimeBase::Game);
     Button& button = page->AddChild<Button>("button").With<ButtonScaleHelper>();
     Game::Wait(1);
     hint.Hide();

@@ -75,7 +75,7 @@ inline constexpr std::array WallList{35002, 35006, 35007};
 
 /// What the battle's parts tell each other. It starts afresh when a battle ends.
 struct Shared {
-    /// Scaled time at which the battle began.
+    /// Game time at which the battle began.
     float startTime = 0;
     /// The slot that the hero stands in.
     engine::Ref<BuildSlot> buildSlotSeek;

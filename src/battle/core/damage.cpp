@@ -43,7 +43,7 @@ bool Cancelled(const DamagePtr& hit) {
 
 void SubHp(const DamagePtr& hit) {
     UnitBattleInterface& defender = *hit->defender;
-    if (!CheatService::ignoreTakeDamage) {
+    if (!CheatService::IgnoreTakeDamage()) {
         defender.Observer().Emit(OnTakeDamage, hit);
         defender.HealthChange(-hit->finalDamage);
     }

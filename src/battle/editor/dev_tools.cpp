@@ -102,10 +102,10 @@ void BulletTest::Run() {
 }
 
 engine::Task<> BulletTest::Fly(Vec2 p0, Vec2 p1, Vec2 p2) {
-    const double began = engine::Time::Now();
+    const double began = engine::Time::Now(engine::TimeBase::Game);
     const float heading = std::atan2(p2.y - p1.y, p2.x - p1.x) * 57.29578f;
-    while (totalTime > static_cast<float>(engine::Time::Now() - began)) {
-        const float t = static_cast<float>(engine::Time::Now() - began) / totalTime;
+    while (totalTime > static_cast<float>(engine::Time::Now(engine::TimeBase::Game) - began)) {
+        const float t = static_cast<float>(engine::Time::Now(engine::TimeBase::Game) - began) / totalTime;
         Owner().SetPosition(CalculatorPos(p0, p1, p2, t));
         Owner().SetLocalRotation(heading);
         co_await engine::WaitFrames(1);

@@ -188,9 +188,9 @@ void GridManager::PointerEnter(TileMapEditor& tile) {
     if (tile.isRemove || status == MapEditorStatus::None)
         return;
     if (status == MapEditorStatus::Border) {
-        if (MapEditorService::IsHoldBorder && !tile.borderShown)
+        if (MapEditorService::IsHoldBorder() && !tile.borderShown)
             return ToggleBorder(tile, true);
-        if (MapEditorService::IsRemoveBorder && tile.borderShown)
+        if (MapEditorService::IsRemoveBorder() && tile.borderShown)
             return ToggleBorder(tile, false);
     }
     tile.hovered = true;
@@ -202,7 +202,7 @@ void GridManager::PointerExit(TileMapEditor& tile) {
 }
 
 void GridManager::PointerRelease(TileMapEditor& tile) {
-    if (MapEditorService::IsHoldBorder || MapEditorService::IsRemoveBorder)
+    if (MapEditorService::IsHoldBorder() || MapEditorService::IsRemoveBorder())
         return;
     switch (MapEditorService::Status()) {
     case MapEditorStatus::Border: ToggleBorder(tile, !tile.borderShown); break;

@@ -28,6 +28,8 @@ struct State {
     MapEditorMode mode = MapEditorMode::BuildMap;
     std::unique_ptr<engine::Bus> notifications = std::make_unique<engine::Bus>();
     std::optional<MapTemplate> mapPrefab;
+    bool holdBorder = false;
+    bool removeBorder = false;
 };
 
 State& S() {
@@ -109,8 +111,25 @@ void MapEditorConfig::Reset() {
 
 namespace MapEditorService {
 
-bool IsHoldBorder = false;
-bool IsRemoveBorder = false;
+bool IsHoldBorder() {
+    return S().holdBorder;
+}
+
+void SetHoldBorder(bool held) {
+    S().holdBorder = held;
+}
+
+bool IsRemoveBorder() {
+    return S().removeBorder;
+}
+
+void SetRemoveBorder(bool held) {
+    S().removeBorder = held;
+}
+
+void ReleaseBorders() {
+    S().holdBorder = S().removeBorder = false;
+}
 engine::Ref<engine::Object> levelDesignParent;
 std::function<void()> GenMap;
 
@@ -265,6 +284,7 @@ void Destroy() {
     levelDesignParent = {};
     GenMap = {};
     S().mapPrefab.reset();
+    ReleaseBorders();
 }
 
 } // namespace MapEditorService

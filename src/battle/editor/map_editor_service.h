@@ -167,9 +167,12 @@ void SetMode(MapEditorMode mode);
 void OnStatusChange(const engine::Tracked* owner, std::function<void()> listener);
 void OnModeChange(const engine::Tracked* owner, std::function<void()> listener);
 
-/// Border paint and erase, held.
-extern bool IsHoldBorder;
-extern bool IsRemoveBorder;
+/// Border paint and erase, held. Both let go with the editor (`Destroy`) and as a run ends.
+bool IsHoldBorder();
+void SetHoldBorder(bool held);
+bool IsRemoveBorder();
+void SetRemoveBorder(bool held);
+void ReleaseBorders();
 /// Where placed units go.
 extern engine::Ref<engine::Object> levelDesignParent;
 /// The map that the editor shows, as the play-test needs it; none until a map is loaded, generated or saved.

@@ -28,10 +28,10 @@ namespace duskhold {
 
 void SetupBattleEditor::OnCreate() {
     // Only the form's enemies come while a designer plays a map.
-    CheatService::isModeTest = true;
+    CheatService::SetModeTest(true);
     lurePoint = engine::Ref<engine::Object>(&Owner().AddChild("lure_point"));
     BattleManager::State().lurePoint = lurePoint;
-    BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
+    BattleManager::State().startTime = static_cast<float>(engine::Time::Now(engine::TimeBase::Game));
 }
 
 void SetupBattleEditor::OnEnable() {
@@ -47,7 +47,7 @@ void SetupBattleEditor::OnFirstFrame() {
 }
 
 void SetupBattleEditor::OnDestroy() {
-    CheatService::isModeTest = false;
+    CheatService::SetModeTest(false);
     ModeService::ResetInBattle();
 }
 

@@ -200,9 +200,9 @@ void MoveUnitEditor::ReadBorderKeys() {
     const bool paint = engine::Input::LetterHeld('h');
     const bool erase = engine::Input::LetterHeld('d');
     if (paint != paintHeld)
-        MapEditorService::IsHoldBorder = paint;
+        MapEditorService::SetHoldBorder(paint);
     if (erase != eraseHeld)
-        MapEditorService::IsRemoveBorder = erase;
+        MapEditorService::SetRemoveBorder(erase);
     paintHeld = paint;
     eraseHeld = erase;
 }

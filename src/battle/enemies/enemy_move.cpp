@@ -142,14 +142,15 @@ void EnemyMove::OnAttack(const UnitPtr& foe) {
 }
 
 void EnemyMove::Face(float x) {
-    if (engine::Time::Now() < nextTurn)
+    if (engine::Time::Now(engine::TimeBase::Game) < nextTurn)
         return;
-    nextTurn = engine::Time::Now() + turnPause;
+    nextTurn = engine::Time::Now(engine::TimeBase::Game) + turnPause;
     unit->Observer().Emit(CharacterEvent::Rotate, Position().x > x);
 }
 
 void EnemyMove::GlideTowards(Vec2 goal) {
-    Owner().SetPosition(MoveTowards(Position(), goal, unit->GetStat(RPGStatType::MoveSpeed) * engine::Time::Delta()));
+    Owner().SetPosition(MoveTowards(
+        Position(), goal, unit->GetStat(RPGStatType::MoveSpeed) * engine::Time::Delta(engine::TimeBase::Game)));
 }
 
 void EnemyMove::OnUpdate() {
@@ -173,7 +174,7 @@ void EnemyMove::Step() {
 }
 
 void EnemyMove::WaitAtDeadEnd() {
-    const float before = std::exchange(stranded, stranded + engine::Time::Delta());
+    const float before = std::exchange(stranded, stranded + engine::Time::Delta(engine::TimeBase::Game));
     if (before < PatienceAtBarrier && stranded >= PatienceAtBarrier)
         FindBarrier();
     if (stranded >= PatienceAtShore && IsBuilding(target)) {
@@ -188,12 +189,12 @@ bool EnemyMove::FindBarrier() {
     if (standing == near.end())
         return false;
     barrier = *standing;
-    barrierUntil = engine::Time::Now() + BarrierTime;
+    barrierUntil = engine::Time::Now(engine::TimeBase::Game) + BarrierTime;
     return true;
 }
 
 UnitPtr EnemyMove::Barrier() const {
-    return barrier && engine::Time::Now() < barrierUntil && !barrier->IsDie() ? barrier : nullptr;
+    return barrier && engine::Time::Now(engine::TimeBase::Game) < barrierUntil && !barrier->IsDie() ? barrier : nullptr;
 }
 
 // For one that was released onto a patch of ground from which no way leads to the town.
@@ -229,7 +230,8 @@ void EnemyFlyMove::OnUpdate() {
     const UnitPtr& goal = target ? target : BattleManager::MainBuilding();
     if (!IsBound() || !isMove || isFinishGame || !goal || !goal->HasObject())
         return;
-    const float step = unit->GetStat(RPGStatType::MoveSpeed) * engine::Time::Delta() * FlightFactor;
+    const float step =
+        unit->GetStat(RPGStatType::MoveSpeed) * engine::Time::Delta(engine::TimeBase::Game) * FlightFactor;
     Owner().SetPosition(MoveTowards(Position(), goal->Position(), step));
 }
 
@@ -241,10 +243,10 @@ void Enemy11009Move::OnInit() {
     listWallDetected.clear();
     isByPassWall = false;
     passes = 0;
-    surfacedAt = engine::Time::Now();
+    surfacedAt = engine::Time::Now(engine::TimeBase::Game);
     ListenUnit(EnemyEvent::Skill11009MoveDown, [this] { SetLocked(true); });
     ListenUnit(EnemyEvent::Skill11009MoveUp, [this] {
-        surfacedAt = engine::Time::Now();
+        surfacedAt = engine::Time::Now(engine::TimeBase::Game);
         SetLocked(true);
     });
 
@@ -282,7 +284,7 @@ void Enemy11009Move::OnAttack(const UnitPtr& foe) {
 }
 
 void Enemy11009Move::Step() {
-    if (engine::Time::Now() - surfacedAt >= LongestDig)
+    if (engine::Time::Now(engine::TimeBase::Game) - surfacedAt >= LongestDig)
         return unit->HealthChange(Lethal);
 
     const UnitPtr& castle = BattleManager::MainBuilding();

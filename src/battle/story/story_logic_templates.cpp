@@ -35,7 +35,7 @@ void BuildTower(Object& root) {
 }
 
 void BuildGate(Object& root) {
-    root.AddChild("ring").Add<engine::EffectView>("story_gathering");
+    root.AddChild("ring").Add<engine::EffectView>("story_gathering", engine::TimeBase::Game);
     Object& countdown = root.AddChild("countdown");
     countdown.SetLocalPosition({0, 1.3f});
     auto& bar = countdown.Add<engine::Bar>(engine::Vec2{1.6f, 0.2f}, engine::Color::Rgb(0xffd45e));
@@ -46,11 +46,11 @@ void BuildGate(Object& root) {
 void BuildArea(Object& root, const HitTemplate& row, const std::string& look, const std::string& prop) {
     BuildHit(root, row);
     Object& shown = root.AddChild("look");
-    shown.Add<engine::EffectView>(look);
+    shown.Add<engine::EffectView>(look, engine::TimeBase::Game);
     if (engine::EffectDocument::Find(prop)) {
         Object& standing = shown.AddChild("prop");
         standing.SetLocalScale(row.scale > 0 ? 1 / row.scale : 1);
-        standing.Add<engine::EffectView>(prop);
+        standing.Add<engine::EffectView>(prop, engine::TimeBase::Game);
     }
     root.Add<StoryArea>(shown);
 }

@@ -37,7 +37,7 @@ std::vector<engine::Clip> Clips() {
 void BuildLook(Object& root, int theme) {
     AddGroundMark(root, "story_mark", {0.75f, 0.38f}, MarkColor);
     Object& body = root.AddChild("body");
-    auto& animator = body.Add<engine::Animator>(Clips());
+    auto& animator = body.Add<engine::Animator>(Clips(), engine::TimeBase::Game);
     body.Add<engine::RigView>(Format("Graphics/Rigs/unit_{0}", CharacterUnitId(theme)), animator);
     root.Add<engine::SortingGroup>();
 }

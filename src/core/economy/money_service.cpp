@@ -286,7 +286,7 @@ void AddMaxStamina() {
 
 void StartThread() {
     const auto seconds = static_cast<float>(GetStaminaConfig().timeInterval);
-    staminaThread = ThreadService::Interval(seconds, ThreadType::IgnoreTimeScale, "stamina_thread")
+    staminaThread = ThreadService::Interval(seconds, engine::TimeBase::Real, "stamina_thread")
                         .Subscribe(AddStaminaPerTimeInterval)
                         .Start();
 }

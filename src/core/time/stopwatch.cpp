@@ -18,8 +18,7 @@ private:
 } // namespace
 
 Stopwatch::Stopwatch(Events events) : id(++ThreadSpawner::Instance().counter), events(std::move(events)) {
-    frames =
-        ThreadService::Timer(0, ThreadType::ChangeTimeScale, "Stopwatch").SubscribePerFrame([this] { Tick(); }).Start();
+    frames = ThreadService::Timer(0, engine::TimeBase::Game, "Stopwatch").SubscribePerFrame([this] { Tick(); }).Start();
 }
 
 Stopwatch& Stopwatch::SetDuration(float seconds) {
@@ -66,10 +65,10 @@ void Stopwatch::Kill() {
 void Stopwatch::Tick() {
     if (!running || ThreadSpawner::Instance().paused)
         return;
-    elapsed = std::min(elapsed + engine::Time::Delta(), duration);
+    elapsed = std::min(elapsed + engine::Time::Delta(engine::TimeBase::Game), duration);
     Raise(events.onUpdate);
     if (untilInterval > 0) {
-        untilInterval -= engine::Time::Delta();
+        untilInterval -= engine::Time::Delta(engine::TimeBase::Game);
     } else if (running) {
         untilInterval = interval;
         Raise(events.onInterval);

@@ -30,7 +30,8 @@ struct ProgressThread::State {
     std::shared_ptr<Progress> progress = std::make_shared<Progress>();
     TimerStat length;
     std::string source;
-    engine::TimeBase base = engine::TimeBase::Scaled;
+    /// Set by the factory that makes the timer.
+    engine::TimeBase base{};
     engine::Life scene = engine::Life::Forever();
     engine::Life owner = engine::Life::Forever();
     engine::Ref<engine::Component> ownerComponent;
@@ -160,14 +161,15 @@ std::shared_ptr<State> MakeTimer(float seconds, std::string source, Repeat repea
     return timer;
 }
 
-ProgressThread General(std::shared_ptr<State> timer, ThreadType type, TimeRange range) {
-    timer->base = type == ThreadType::IgnoreTimeScale ? engine::TimeBase::Real : engine::TimeBase::Scaled;
+ProgressThread General(std::shared_ptr<State> timer, engine::TimeBase clock, TimeRange range) {
+    timer->base = clock;
     timer->progress->range = range;
     ThreadTicker::Instance().general.push_back(timer);
     return ProgressThread(std::move(timer));
 }
 
 ProgressThread InBattle(std::shared_ptr<State> timer) {
+    timer->base = engine::TimeBase::Game;
     timer->scene = engine::Scene::Owner()->GetLife();
     ThreadTicker::Instance().inBattle.push_back(timer);
     return ProgressThread(std::move(timer));
@@ -275,7 +277,7 @@ void ProgressThread::SetMaxCooldown(float seconds) const {
 }
 
 void ProgressThread::AddStatModifier(TimerStat::ModifierPtr modifier) const {
-    if (State* timer = Live(); timer && modifier && timer->base == engine::TimeBase::Scaled) {
+    if (State* timer = Live(); timer && modifier && timer->base == engine::TimeBase::Game) {
         timer->length.AddModifier(std::move(modifier));
         timer->progress->max.Set(timer->length.Value());
     }
@@ -297,12 +299,12 @@ std::shared_ptr<Progress> ProgressThread::Adapter() const {
     return claim ? claim->state->progress : nullptr;
 }
 
-ProgressThread ThreadService::Timer(float seconds, ThreadType type, std::string source, TimeRange range) {
-    return General(MakeTimer(seconds, std::move(source), Repeat::Once), type, range);
+ProgressThread ThreadService::Timer(float seconds, engine::TimeBase clock, std::string source, TimeRange range) {
+    return General(MakeTimer(seconds, std::move(source), Repeat::Once), clock, range);
 }
 
-ProgressThread ThreadService::Interval(float seconds, ThreadType type, std::string source, TimeRange range) {
-    return General(MakeTimer(seconds, std::move(source), Repeat::Always), type, range);
+ProgressThread ThreadService::Interval(float seconds, engine::TimeBase clock, std::string source, TimeRange range) {
+    return General(MakeTimer(seconds, std::move(source), Repeat::Always), clock, range);
 }
 
 ProgressThread ThreadService::TimerInBattle(float seconds, std::string source) {

@@ -16,6 +16,7 @@
 
 #include "core/time/progress.h"
 #include "core/time/timer_stat.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 class Component;
@@ -23,8 +24,6 @@ class Object;
 } // namespace engine
 
 namespace duskhold {
-
-enum class ThreadType { ChangeTimeScale, IgnoreTimeScale };
 
 /// A handle to a timer. Through an empty one every operation does nothing.
 class ProgressThread {
@@ -85,10 +84,12 @@ private:
 /// Each of these answers a timer that has not been started.
 namespace ThreadService {
 
-/// Completes once. It outlasts scene loads. Its clock is named, `ChangeTimeScale` for game time and `IgnoreTimeScale`
-/// for real time, since neither is the obvious one.
-[[nodiscard]] ProgressThread Timer(float seconds, ThreadType type, std::string source = {}, TimeRange range = {});
-[[nodiscard]] ProgressThread Interval(float seconds, ThreadType type, std::string source = {}, TimeRange range = {});
+/// Completes once. It outlasts scene loads. Its clock is named, `TimeBase::Game` or `TimeBase::Real`, since neither is
+/// the obvious one: a cooldown follows the game's speed, a countdown to tomorrow does not.
+[[nodiscard]] ProgressThread Timer(float seconds, engine::TimeBase clock, std::string source = {},
+                                   TimeRange range = {});
+[[nodiscard]] ProgressThread Interval(float seconds, engine::TimeBase clock, std::string source = {},
+                                      TimeRange range = {});
 
 /// Always on game time, which follows the game speed, and ends with the scene.
 [[nodiscard]] ProgressThread TimerInBattle(float seconds, std::string source = {});

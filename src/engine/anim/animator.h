@@ -1,5 +1,5 @@
-/// The animator: named states whose clips run on scaled time and fire events. Blows land on those events, so it is
-/// part of the rules and runs without drawing; a `RigView` shows it.
+/// The animator: named states whose clips run on a clock of their own choosing and fire events. Blows land on those
+/// events, so it is part of the rules and runs without drawing; a `RigView` shows it.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -45,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(Clip, (),
 class Animator final : public Component {
 public:
     /// Throws a `DataError` for a clip without length, an event outside its clip or an unknown next state.
-    explicit Animator(std::vector<Clip> clips, TimeBase base = TimeBase::Scaled);
+    explicit Animator(std::vector<Clip> clips, TimeBase base);
 
     /// Playing the current state does not restart it. A state that it lacks changes nothing.
     void Play(Name state);

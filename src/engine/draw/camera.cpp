@@ -41,7 +41,8 @@ void Camera::Follow(Ref<Object> newTarget, Vec2 newOffset, float newSmoothTime) 
 
 void Camera::OnLateUpdate() {
     if (target)
-        Owner().SetPosition(SmoothDamp(Position(), target->Position() + offset, velocity, smoothTime, Time::Delta()));
+        Owner().SetPosition(
+            SmoothDamp(Position(), target->Position() + offset, velocity, smoothTime, Time::Delta(TimeBase::Game)));
     else
         velocity = {};
 }

@@ -12,7 +12,7 @@ public:
     /// The running camera that was enabled last. Without one no world is drawn.
     static Ref<Camera> Main();
 
-    /// After every frame's updates it springs towards `target`, in about `smoothTime` seconds of scaled time.
+    /// After every frame's updates it springs towards `target`, in about `smoothTime` seconds of game time.
     /// A null target leaves it where it is.
     void Follow(Ref<Object> target, Vec2 offset = {}, float smoothTime = 0.2f);
 

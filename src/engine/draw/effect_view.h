@@ -14,7 +14,7 @@ struct EffectDocument;
 class EffectView final : public Drawable {
 public:
     /// A name such as "hit". One that has no document is a fault.
-    explicit EffectView(std::string_view name, TimeBase base = TimeBase::Scaled);
+    explicit EffectView(std::string_view name, TimeBase base);
     static bool Exists(std::string_view name);
     /// In alphabetical order.
     static std::vector<std::string> Names();

@@ -11,7 +11,7 @@ constexpr float everywhere = 1e6f;
 } // namespace
 
 void Wake::Paint(const Painter& world, Vec2 head, float seconds, float width, const Brush& brush) {
-    const double now = Time::Now();
+    const double now = Time::Now(TimeBase::Game);
     if (marks.empty() || DistanceSquared(marks.back().position, head) > 0.0004f)
         marks.push_back({head, now});
     std::erase_if(marks, [&](const Mark& mark) { return now - mark.time > seconds; });
@@ -42,7 +42,7 @@ void Beam::Paint(const Canvas& canvas) {
     if (points.size() < 2)
         return;
     // Lightning takes a new shape twenty times a second.
-    Generator chance(static_cast<std::uint64_t>(Time::Now() * 20) * 7919 + points.size());
+    Generator chance(static_cast<std::uint64_t>(Time::Now(TimeBase::Game) * 20) * 7919 + points.size());
     std::vector<RibbonPoint> line{{points.front()}};
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 span = points[i] - points[i - 1];

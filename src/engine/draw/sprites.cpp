@@ -88,7 +88,7 @@ Light::Light(float radius, Color lightColor)
 }
 
 void Light::Paint(const Canvas& canvas) {
-    const auto phase = static_cast<float>(std::fmod(Time::Now(), 3600)) + flickerPhase;
+    const auto phase = static_cast<float>(std::fmod(Time::Now(TimeBase::Game), 3600)) + flickerPhase;
     const float waver = flicker * (std::sin(phase * 7.3f) + std::sin(phase * 12.9f)) / 2;
     canvas.local.Glow({}, Vec2{1, 0.8f} * (radius * (1 + waver) * PixelsPerUnit), {});
 }

@@ -89,7 +89,7 @@ void PathAgent::OnDisable() {
 }
 
 void PathAgent::MoveAll() {
-    const float seconds = Time::Delta();
+    const float seconds = Time::Delta(TimeBase::Game);
     if (Agents().empty() || seconds <= 0)
         return;
     Routes::BeginFrame();

@@ -36,7 +36,7 @@ private:
 /// can be reached. Where obstacles seal the way, it walks up to the one that is best broken through and waits there.
 class PathAgent final : public Component {
 public:
-    /// Units a second of scaled time.
+    /// Units a second of game time.
     explicit PathAgent(float speed = 1) : speed(speed) {}
 
     /// Cheap enough for every frame. The agent's own position means `Stop`.

@@ -105,7 +105,7 @@ private:
 
 void Body::MoveAll() {
     for (Body* body : Bodies())
-        body->Move(Time::Delta());
+        body->Move(Time::Delta(TimeBase::Game));
 }
 
 void Body::OnEnable() {

@@ -12,7 +12,7 @@ public:
     /// `blockedBy` names the layers whose solid colliders stop it. The radius ignores the object's scale.
     Body(float radius, LayerMask blockedBy) : radius(radius), blockedBy(blockedBy) {}
 
-    /// Units a second of scaled time. It holds until it is set again.
+    /// Units a second of game time. It holds until it is set again.
     void SetVelocity(Vec2 value) { velocity = value; }
     Vec2 Velocity() const { return velocity; }
 

@@ -94,7 +94,9 @@ struct detail::RoutineState : Tracked {
     bool Due() {
         // Seconds arrive as floats, so allow for their rounding.
         constexpr double Slack = 1e-5;
-        if (Time::Frame() < wait.frame || Time::Now(wait.base) + Slack < wait.time)
+        if (Time::Frame() < wait.frame)
+            return false;
+        if (wait.deadline && Time::Now(wait.deadline->base) + Slack < wait.deadline->time)
             return false;
         try {
             return !wait.condition || wait.condition();
@@ -123,20 +125,13 @@ void ForEach(Visit visit) {
         visit(*All()[i]);
 }
 
-Wait NextFrame() {
+} // namespace
+
+Wait Wait::NextFrame() {
     Wait wait;
     wait.frame = Time::Frame() + 1;
     return wait;
 }
-
-Wait WaitOn(TimeBase base, float seconds) {
-    Wait wait = NextFrame();
-    wait.time = Time::Now(base) + seconds;
-    wait.base = base;
-    return wait;
-}
-
-} // namespace
 
 Wait WaitFrames(int frames) {
     Wait wait;
@@ -145,16 +140,26 @@ Wait WaitFrames(int frames) {
     return wait;
 }
 
+Wait Wait::After(TimeBase base, float seconds) {
+    Wait wait = NextFrame();
+    wait.deadline = Deadline{Time::Now(base) + seconds, base};
+    return wait;
+}
+
 Wait WaitGameSeconds(float seconds) {
-    return WaitOn(TimeBase::Scaled, seconds);
+    return Wait::After(TimeBase::Game, seconds);
 }
 
 Wait WaitRealSeconds(float seconds) {
-    return WaitOn(TimeBase::Real, seconds);
+    return Wait::After(TimeBase::Real, seconds);
+}
+
+Wait WaitFor(TimeSpan span) {
+    return Wait::After(span.base, span.seconds);
 }
 
 Wait WaitUntil(std::function<bool()> condition) {
-    Wait wait = NextFrame();
+    Wait wait = Wait::NextFrame();
     wait.ready = condition();
     wait.condition = std::move(condition);
     return wait;

@@ -26,21 +26,10 @@
 
 namespace engine {
 
-/// What a routine is waiting for. It never ends in the frame in which it began.
-struct Wait {
-    std::int64_t frame = 0;
-    double time = 0;
-    TimeBase base = TimeBase::Real;
-    std::function<bool()> condition;
-    bool ready = false;
-
-    bool await_ready() const noexcept { return ready; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> waiter) {
-        waiter.promise().Park(std::move(*this));
-    }
-    void await_resume() const noexcept {}
-};
+class Wait;
+namespace detail {
+struct RoutineState;
+}
 
 /// One way to wait on each clock, and none without one. Frames are the logic's own steps of 1/120 s; game time follows
 /// the game speed and stands still while time is stopped; real time goes on through both, as a player's does. A wait
@@ -48,12 +37,47 @@ struct Wait {
 [[nodiscard]] Wait WaitFrames(int frames = 1);
 [[nodiscard]] Wait WaitGameSeconds(float seconds);
 [[nodiscard]] Wait WaitRealSeconds(float seconds);
+/// Where the clock is a setting: `WaitFor(TimeSpan(seconds, base))`.
+[[nodiscard]] Wait WaitFor(TimeSpan span);
 /// Tests at once, and then in every frame.
 [[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
 
-namespace detail {
+/// What a routine is waiting for. It never ends in the frame in which it began. Only the waits above make one, so a
+/// wait on time cannot be made without its clock.
+class Wait {
+public:
+    bool await_ready() const noexcept { return ready; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        waiter.promise().Park(std::move(*this));
+    }
+    void await_resume() const noexcept {}
 
-struct RoutineState;
+private:
+    friend Wait WaitFrames(int);
+    friend Wait WaitGameSeconds(float);
+    friend Wait WaitRealSeconds(float);
+    friend Wait WaitFor(TimeSpan);
+    friend Wait WaitUntil(std::function<bool()>);
+    friend struct detail::RoutineState;
+
+    /// A moment on one clock.
+    struct Deadline {
+        double time;
+        TimeBase base;
+    };
+
+    Wait() = default;
+    static Wait NextFrame();
+    static Wait After(TimeBase base, float seconds);
+
+    std::int64_t frame = 0;
+    std::optional<Deadline> deadline;
+    std::function<bool()> condition;
+    bool ready = false;
+};
+
+namespace detail {
 
 /// One link in a routine's chain of tasks, each awaiting the next.
 struct Link {

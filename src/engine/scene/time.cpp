@@ -4,22 +4,18 @@ namespace engine::Time {
 namespace {
 
 std::int64_t frame = 0;
-double scaledNow = 0;
+double gameNow = 0;
 float scale = 1;
 float delta = RealDelta;
 
 } // namespace
 
-float Delta() {
-    return delta;
-}
-
 float Delta(TimeBase base) {
-    return base == TimeBase::Scaled ? delta : RealDelta;
+    return base == TimeBase::Game ? delta : RealDelta;
 }
 
 double Now(TimeBase base) {
-    return base == TimeBase::Scaled ? scaledNow : static_cast<double>(frame) / FramesPerSecond;
+    return base == TimeBase::Game ? gameNow : static_cast<double>(frame) / FramesPerSecond;
 }
 
 std::int64_t Frame() {
@@ -37,7 +33,7 @@ float Scale() {
 void Advance() {
     ++frame;
     delta = RealDelta * scale;
-    scaledNow += static_cast<double>(scale) / FramesPerSecond;
+    gameNow += static_cast<double>(scale) / FramesPerSecond;
 }
 
 } // namespace engine::Time

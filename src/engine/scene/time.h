@@ -1,11 +1,12 @@
-/// The clocks of the logic frames. Every frame is equally long in real time; scaled time follows the game speed.
+/// The clocks of the logic frames. Every frame is equally long in real time; game time follows the game speed and
+/// stands still while the game is stopped. Whatever reads or waits on time names one of the two.
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
 
-enum class TimeBase { Scaled, Real };
+enum class TimeBase { Game, Real };
 
 /// A length of time on a named clock, for what plays on one, such as a tween. `GameSeconds` and `RealSeconds` make
 /// one, and there is no way to make one without its clock.
@@ -18,7 +19,7 @@ struct TimeSpan {
 
 /// Game time follows the game speed and stands still while the game is stopped; real time goes on through both.
 constexpr TimeSpan GameSeconds(float seconds) {
-    return {seconds, TimeBase::Scaled};
+    return {seconds, TimeBase::Game};
 }
 constexpr TimeSpan RealSeconds(float seconds) {
     return {seconds, TimeBase::Real};
@@ -30,14 +31,13 @@ inline constexpr int FramesPerSecond = 120;
 /// Seconds of real time in a frame.
 inline constexpr float RealDelta = 1.f / FramesPerSecond;
 
-/// Seconds of scaled time in this frame.
-float Delta();
+/// Seconds of that clock in this frame.
 float Delta(TimeBase base);
-/// Seconds since the application started.
-double Now(TimeBase base = TimeBase::Scaled);
+/// Seconds of that clock since the application started.
+double Now(TimeBase base);
 std::int64_t Frame();
 
-/// At 0 scaled time stands still while frames go on. A change counts from the next frame.
+/// At 0 game time stands still while frames go on. A change counts from the next frame.
 void SetScale(float scale);
 float Scale();
 

@@ -430,7 +430,7 @@ SlotPress PressSlot(int node, int slot) {
 }
 
 bool CanCheatPassNode() {
-    return CheatService::isCheat;
+    return CheatService::IsCheat();
 }
 
 bool CheatPassNode() {
@@ -549,7 +549,7 @@ bool ClaimHero(int node, int slot) {
     CompleteNode(node, slot);
     RewardsService::RecieveManyRewards(GetHeroReward(hero->FirstValue()), AdventureGrant(source));
     // The hero's own pack is offered the next time the shop makes an offer by itself.
-    ShopService::checkIsShowAdventureHeroPack = true;
+    ShopService::SetCheckIsShowAdventureHeroPack(true);
     FeatureService::SetUnlockFeature(FeatureType::AdventureHeroPack);
     return true;
 }

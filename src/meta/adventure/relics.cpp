@@ -283,7 +283,7 @@ void RegisterRelicTemplates() {
     for (const RelicType type :
          {RelicType::AncientDrum, RelicType::FireSeal, RelicType::JusticeFlag, RelicType::KingClone}) {
         engine::Templates::Register(VisualPath(type), [type](engine::Object& object) {
-            const auto& view = object.Add<engine::EffectView>(VisualLook(type));
+            const auto& view = object.Add<engine::EffectView>(VisualLook(type), engine::TimeBase::Game);
             object.Add<AutoDisable>(view.Loops() ? 0 : view.Duration());
         });
     }

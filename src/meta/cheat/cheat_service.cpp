@@ -33,6 +33,59 @@
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold::CheatService {
+namespace {
+
+struct Switches {
+    bool isModeTest = false;
+    bool ignoreTakeDamage = false;
+    bool isSkillNoCooldown = false;
+    bool isVfxEditor = false;
+    bool isCheat = false;
+};
+
+Switches switches;
+
+} // namespace
+
+bool IsModeTest() {
+    return switches.isModeTest;
+}
+
+void SetModeTest(bool on) {
+    switches.isModeTest = on;
+}
+
+bool IgnoreTakeDamage() {
+    return switches.ignoreTakeDamage;
+}
+
+void SetIgnoreTakeDamage(bool on) {
+    switches.ignoreTakeDamage = on;
+}
+
+bool IsSkillNoCooldown() {
+    return switches.isSkillNoCooldown;
+}
+
+void SetSkillNoCooldown(bool on) {
+    switches.isSkillNoCooldown = on;
+}
+
+bool IsVfxEditor() {
+    return switches.isVfxEditor;
+}
+
+void SetVfxEditor(bool on) {
+    switches.isVfxEditor = on;
+}
+
+bool IsCheat() {
+    return switches.isCheat;
+}
+
+void SetCheat(bool on) {
+    switches.isCheat = on;
+}
 
 void CheatAllCurrency(float amount) {
     for (const MoneyType type : EnumService::Values<MoneyType>())
@@ -197,7 +250,7 @@ void BuildAllBuilding() {
 
 void SetIgnoreDamage(int value) {
     if (InBattle())
-        ignoreTakeDamage = value == 1;
+        switches.ignoreTakeDamage = value == 1;
 }
 
 bool CheckPassword(const std::string& text) {
@@ -206,7 +259,7 @@ bool CheckPassword(const std::string& text) {
 }
 
 void Destroy() {
-    isCheat = false;
+    switches = {};
 }
 
 } // namespace duskhold::CheatService

@@ -1,5 +1,5 @@
 /// What the designers' hidden panel can do to the player's state and to the running battle, and the five switches that
-/// battle code reads. None of it is saved; every switch is off when the game starts.
+/// battle code reads. None of it is saved; every switch is off when a run starts and goes off again as it ends.
 #pragma once
 
 #include <string>
@@ -7,15 +7,20 @@
 namespace duskhold::CheatService {
 
 /// The play-test of an edited map is running: the spawn points neither announce nor send out enemies.
-inline bool isModeTest = false;
+bool IsModeTest();
+void SetModeTest(bool on);
 /// Hits neither announce "OnTakeDamage" nor lower health; the health event is still sent.
-inline bool ignoreTakeDamage = false;
+bool IgnoreTakeDamage();
+void SetIgnoreTakeDamage(bool on);
 /// The weapon's active skill is ready again at once.
-inline bool isSkillNoCooldown = false;
+bool IsSkillNoCooldown();
+void SetSkillNoCooldown(bool on);
 /// The effect test scene: the hero orders no attack on what he detects.
-inline bool isVfxEditor = false;
+bool IsVfxEditor();
+void SetVfxEditor(bool on);
 /// A designer has logged in to the panel. Shows the battle's debug toggle and the adventure's skip button.
-inline bool isCheat = false;
+bool IsCheat();
+void SetCheat(bool on);
 
 /// Adds the amount of every money type, the owned-pack flags and `None` included.
 void CheatAllCurrency(float amount);
@@ -70,7 +75,7 @@ void SetIgnoreDamage(int value);
 /// Whether the text is the configured password. With no password configured, nothing is.
 bool CheckPassword(const std::string& text);
 
-/// When the game quits.
+/// When the game quits: every switch goes off.
 void Destroy();
 
 } // namespace duskhold::CheatService

@@ -143,7 +143,7 @@ void StartThread() {
         Module().SetLastTimeReceived(Now());
     if (!IsStartKnown())
         return;
-    threadToView = ThreadService::Timer(static_cast<float>(GetRangeTimeMax()), ThreadType::IgnoreTimeScale,
+    threadToView = ThreadService::Timer(static_cast<float>(GetRangeTimeMax()), engine::TimeBase::Real,
                                         "PlayerIdleReward", {.maxRangeTime = IdleDurationTime()});
     threadToView.Restart();
 }

@@ -69,7 +69,7 @@ void MosquitoMove::UpdateMove() {
             waypoints.push_back({GetRandomPositionAroundCharacter(), nullptr});
         ++count;
     }
-    const float step = speed * engine::Time::Delta();
+    const float step = speed * engine::Time::Delta(engine::TimeBase::Game);
     Owner().SetPosition(facing.Length() <= step ? destination : here + facing.Normalized() * step);
     if (facing.x != 0 || facing.y != 0)
         Owner().SetLocalRotation(facing.Angle());
@@ -90,7 +90,7 @@ void RegisterPerkTemplates() {
     engine::Templates::Register(PerkRarityLogicBase::TemplateKey(3011, Rarity::Rare) + "_mosquito",
                                 [](engine::Object& root) {
                                     engine::Object& model = root.AddChild("model");
-                                    model.Add<engine::EffectView>("perk_3011_mosquito");
+                                    model.Add<engine::EffectView>("perk_3011_mosquito", engine::TimeBase::Game);
                                     // A little faster than the hero rides, so that the swarm keeps up with him.
                                     root.Add<MosquitoMove>(model, 8.f);
                                 });

@@ -582,7 +582,7 @@ class PerkUnique3006 final : public PerkUniqueLogic {
         if (!std::exchange(isBuff, true))
             BattleManager::BonusStats(unit, RPGStatType::Attack, statModifier);
         _thread.Dispose();
-        _thread = ThreadService::Timer(Duration(), ThreadType::ChangeTimeScale)
+        _thread = ThreadService::Timer(Duration(), engine::TimeBase::Game)
                       .Subscribe(Guard([this] {
                           BattleManager::RemoveStat(unit, RPGStatType::Attack, statModifier);
                           isBuff = false;

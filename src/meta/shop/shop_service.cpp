@@ -26,12 +26,16 @@
 namespace duskhold {
 namespace ShopService {
 
-bool checkIsShowAdventureHeroPack = false;
-bool isShowFirstPurchase = false;
-bool isShowStarterPack = false;
-bool isIgnoreAutoOffer = false;
-
 namespace {
+
+struct RunFlags {
+    bool checkIsShowAdventureHeroPack = false;
+    bool isShowFirstPurchase = false;
+    bool isShowStarterPack = false;
+    bool isIgnoreAutoOffer = false;
+};
+
+RunFlags runFlags;
 
 /// The module of the family at that row of `ShopFamilies::All`.
 template <std::size_t Row>
@@ -269,7 +273,7 @@ bool TakePack(const PackFamily& family, int id, PurchaseType type, RewardToken s
     // The first-purchase window that led here had the next automatic offer skipped; taken, the starter pack lets it
     // come, with the bonus that the take has just unlocked.
     if (type == PurchaseType::IAP && family.module == ShopFamilies::StarterPack.module)
-        isIgnoreAutoOffer = false;
+        runFlags.isIgnoreAutoOffer = false;
     if (type == PurchaseType::Currency)
         MoneyService::SubOne(pack.GetResource(), std::string(family.source), PlacementId(family, id));
     return true;
@@ -327,18 +331,19 @@ bool IsNotificationFirstPurchase() {
 }
 
 bool ShowAutoOffer() {
-    if (std::exchange(isIgnoreAutoOffer, false))
+    if (std::exchange(runFlags.isIgnoreAutoOffer, false))
         return false;
     // An offer whose window the game does not have yet is passed over.
-    if (std::exchange(checkIsShowAdventureHeroPack, false) && UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
+    if (std::exchange(runFlags.checkIsShowAdventureHeroPack, false) &&
+        UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
         UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !isShowFirstPurchase &&
+    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !runFlags.isShowFirstPurchase &&
                UILoader::Exists(ModalKey::OfferFirstPurchased)) {
-        isShowFirstPurchase = true;
+        runFlags.isShowFirstPurchase = true;
         UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !isShowStarterPack &&
+    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !runFlags.isShowStarterPack &&
                UILoader::Exists(ModalKey::OfferStarterPack)) {
-        isShowStarterPack = true;
+        runFlags.isShowStarterPack = true;
         UILoader::ShowModal(ModalKey::OfferStarterPack);
     } else {
         // Whether a running limited offer should open its own window here is left open; its entry shows it.
@@ -373,12 +378,40 @@ bool IsNotificationStaminaPack() {
     return IsNotificationPack(ShopFamilies::StaminaPack);
 }
 
+bool CheckIsShowAdventureHeroPack() {
+    return runFlags.checkIsShowAdventureHeroPack;
+}
+
+void SetCheckIsShowAdventureHeroPack(bool flag) {
+    runFlags.checkIsShowAdventureHeroPack = flag;
+}
+
+bool IsShowFirstPurchase() {
+    return runFlags.isShowFirstPurchase;
+}
+
+void SetShowFirstPurchase(bool flag) {
+    runFlags.isShowFirstPurchase = flag;
+}
+
+bool IsShowStarterPack() {
+    return runFlags.isShowStarterPack;
+}
+
 void SetShowStarterPack(bool flag) {
-    isShowStarterPack = flag;
+    runFlags.isShowStarterPack = flag;
+}
+
+bool IsIgnoreAutoOffer() {
+    return runFlags.isIgnoreAutoOffer;
 }
 
 void SetIgnoreAutoOffer(bool flag) {
-    isIgnoreAutoOffer = flag;
+    runFlags.isIgnoreAutoOffer = flag;
+}
+
+void ResetRunFlags() {
+    runFlags = {};
 }
 
 } // namespace ShopService

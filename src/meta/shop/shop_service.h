@@ -109,7 +109,7 @@ bool FirstPurchasedIsClaimed();
 /// The starter pack has been taken with one press; its offer is then over for good.
 bool IsPurchasedStarterPack();
 
-/// Opens at most one offer by itself, as the home screen comes up: nothing once after `isIgnoreAutoOffer`, then the
+/// Opens at most one offer by itself, as the home screen comes up: nothing once after `IsIgnoreAutoOffer`, then the
 /// adventure hero pack while flagged, else the first-purchase bonus once a run while its offer holds, else the starter
 /// pack once a run while its offer holds.
 /// Answers whether it opened one.
@@ -123,13 +123,21 @@ bool IsNotificationShopGemPack();
 bool IsNotificationShopGoldPack();
 bool IsNotificationStaminaPack();
 
-/// The run's flags of the automatic offer; none is saved.
-extern bool checkIsShowAdventureHeroPack;
-extern bool isShowFirstPurchase;
-extern bool isShowStarterPack;
-extern bool isIgnoreAutoOffer;
+/// The run's flags of the automatic offer, which only it clears. None is saved; all are off when a run starts and go
+/// off again as it ends (`ResetRunFlags`).
+/// The adventure hero pack is to be offered at the next chance.
+bool CheckIsShowAdventureHeroPack();
+void SetCheckIsShowAdventureHeroPack(bool flag);
+/// The first-purchase bonus has been offered in this run.
+bool IsShowFirstPurchase();
+void SetShowFirstPurchase(bool flag);
+/// The starter pack has been offered in this run.
+bool IsShowStarterPack();
 void SetShowStarterPack(bool flag);
+/// The next automatic offer opens nothing.
+bool IsIgnoreAutoOffer();
 void SetIgnoreAutoOffer(bool flag);
+void ResetRunFlags();
 
 namespace detail {
 using Reader = std::shared_ptr<const void> (*)(const engine::Json& entry, std::string_view name);

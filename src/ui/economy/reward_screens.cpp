@@ -44,7 +44,7 @@ void ScreenShowReward::OnAttach() {
 void ScreenShowReward::OnPropertySet() {
     SoundManager::Play(SoundUI::sfx_ui_claim);
     rewardsView->InitOrUpdateView(Property.rewards);
-    rewardsView->With<ShowingObjectController>(ShowingSettings{.delayTimeStart = 0.15f, .isRealTime = true});
+    rewardsView->With<ShowingObjectController>(engine::TimeBase::Real, ShowingSettings{.delayTimeStart = 0.15f});
 }
 
 Task<> ScreenShowReward::OnPressPop() {

@@ -20,7 +20,7 @@ constexpr Vec2 hintTravel{0, -240};
 CheckNetworkManager::CheckNetworkManager() : Canvas(CanvasOrder::Notices) {}
 
 void CheckNetworkManager::OnUpdate() {
-    time += Time::Delta();
+    time += Time::Delta(engine::TimeBase::Game);
     if (time >= firstCheckSeconds)
         CheckNetwork();
 }

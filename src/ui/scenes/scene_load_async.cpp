@@ -35,10 +35,10 @@ engine::Task<> LoadYourAsyncScene(std::string sceneName, std::function<void()> c
         co_await loaded;
         Call(callbackBefore);
         // The settling follows the game speed; but a back key pressed behind the overlay may already have paused
-        // the new scene, whose scaled time would then never pass.
-        const double settled = engine::Time::Now(engine::TimeBase::Scaled) + settleSeconds;
+        // the new scene, whose game time would then never pass.
+        const double settled = engine::Time::Now(engine::TimeBase::Game) + settleSeconds;
         co_await engine::WaitUntil(
-            [settled] { return engine::Time::Now(engine::TimeBase::Scaled) >= settled || engine::Time::Scale() == 0; });
+            [settled] { return engine::Time::Now(engine::TimeBase::Game) >= settled || engine::Time::Scale() == 0; });
         Call(callback);
     }
     AppBus().Emit(SceneLoadAsync::LoadSceneFinish);

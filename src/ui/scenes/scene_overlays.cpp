@@ -100,7 +100,7 @@ void ScreenSplash::Show(bool isFade) {
 
 Task<> ScreenSplash::FakeProgress() {
     for (float first = 0; first < 1; co_await WaitFrames()) {
-        first += splashProgressPerSecond * Time::Delta();
+        first += splashProgressPerSecond * Time::Delta(engine::TimeBase::Game);
         SetProgress(first);
     }
 }

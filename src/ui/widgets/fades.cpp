@@ -82,10 +82,10 @@ void FadeInOutTransition::OnUpdate() {
     const float half = settings.fadeDuration / 2;
     if (timeIn > 0) {
         group->SetOpacity(Lerp(settings.startValue, settings.endValue, timeIn / half));
-        timeIn -= Time::Delta();
+        timeIn -= Time::Delta(engine::TimeBase::Game);
     } else if (timeOut > 0) {
         group->SetOpacity(Lerp(settings.endValue, settings.startValue, timeOut / half));
-        timeOut -= Time::Delta();
+        timeOut -= Time::Delta(engine::TimeBase::Game);
     } else if (++loopCountCurrent > settings.loopCount) {
         FinishDuration();
     } else {
@@ -108,7 +108,7 @@ void FadeInOutForAElementTransition::OnEnable() {
 }
 
 Task<> ObjectAutoHide::Expire() {
-    co_await (base == TimeBase::Real ? WaitRealSeconds(delayTime) : WaitGameSeconds(delayTime));
+    co_await WaitFor(TimeSpan(delayTime, base));
     if (end == End::Destroy)
         Owner().Destroy();
     else

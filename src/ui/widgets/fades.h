@@ -145,7 +145,7 @@ public:
     }
 
 private:
-    void OnUpdate() override { tileShift += speed * engine::Time::Delta(); }
+    void OnUpdate() override { tileShift += speed * engine::Time::Delta(engine::TimeBase::Game); }
 
     engine::Vec2 speed;
 };

@@ -76,7 +76,7 @@ void TimeToNextReset::StartCountdown() {
         return view->SetTimeError();
     // In the period's last second, wait for the next one to begin.
     const auto length = static_cast<float>(std::max<std::int64_t>(*seconds, 1));
-    thread = ThreadService::Timer(length, ThreadType::IgnoreTimeScale, "TimeToNextReset")
+    thread = ThreadService::Timer(length, engine::TimeBase::Real, "TimeToNextReset")
                  .Subscribe([this] { StartCountdown(); })
                  .Start();
     view->SetSource(thread.Adapter());
@@ -99,7 +99,7 @@ void FillSpriteRenderer::OnEnable() {
 void FillSpriteRenderer::OnUpdate() {
     if (!image)
         return;
-    currentFillAmount += fillSpeed * Time::Delta();
+    currentFillAmount += fillSpeed * Time::Delta(engine::TimeBase::Game);
     image->SetFillAmount(currentFillAmount);
 }
 

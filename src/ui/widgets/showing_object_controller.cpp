@@ -64,9 +64,8 @@ void ShowingObjectController::RefreshChildObject() {
 
 Task<> ShowingObjectController::StartAction(bool isRevese) {
     // The settings' seconds count to the nearest millisecond.
-    const auto pause = [realTime = settings.isRealTime](float seconds) {
-        const float rounded = U::Seconds(U::ToMiliseconds(seconds));
-        return realTime ? WaitRealSeconds(rounded) : WaitGameSeconds(rounded);
+    const auto pause = [clock = clock](float seconds) {
+        return WaitFor(TimeSpan(U::Seconds(U::ToMiliseconds(seconds)), clock));
     };
     co_await pause(settings.delayTimeStart);
     if (settings.isRefreshChildBeforeActive)
@@ -79,7 +78,7 @@ Task<> ShowingObjectController::StartAction(bool isRevese) {
 
 Tween ShowingObjectController::Animate(std::size_t index, bool isRevese) {
     Object& object = *objects[index];
-    const TimeSpan duration(settings.duration, settings.isRealTime ? TimeBase::Real : TimeBase::Scaled);
+    const TimeSpan duration(settings.duration, clock);
     const auto moveTo = [&](Vec2 goal) {
         object.SetLocalPosition(fromPosCached[index]);
         return Tweens::MoveLocal(object, goal, duration);

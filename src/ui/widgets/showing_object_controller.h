@@ -1,4 +1,5 @@
-/// Makes a group of objects appear one after another: `row.With<ShowingObjectController>()` pops its children in.
+/// Makes a group of objects appear one after another: `row.With<ShowingObjectController>(engine::TimeBase::Real)`
+/// pops its children in, its pauses and moves on the clock it is given.
 #pragma once
 
 #include "ui/widgets/fades.h"
@@ -22,7 +23,6 @@ struct ShowingSettings {
     float delayTimeStart = 0;
     float delayTimeBetween = 0.05f;
     float duration = 0.3f;
-    bool isRealTime = false;
     engine::Ease tweenType = engine::Ease::OutBack;
 
     engine::Vec2 fromScale{0, 0};
@@ -38,7 +38,8 @@ struct ShowingSettings {
 
 class ShowingObjectController final : public engine::Component {
 public:
-    explicit ShowingObjectController(ShowingSettings settings = {}) : settings(std::move(settings)) {}
+    explicit ShowingObjectController(engine::TimeBase clock, ShowingSettings settings = {})
+        : clock(clock), settings(std::move(settings)) {}
 
     /// Starts a show, in place of one that is under way.
     void Active();
@@ -55,6 +56,7 @@ private:
     void Begin();
     engine::Tween Animate(std::size_t index, bool isRevese);
 
+    engine::TimeBase clock;
     ShowingSettings settings;
     std::vector<engine::Ref<engine::Object>> objects;
     std::vector<engine::Vec2> fromPosCached;

@@ -96,7 +96,7 @@ void RegisterOverlays() {
     const std::pair<const char*, ShortNotificationView::Course> toasts[] = {
         {OverlayKey::SHORT_NOTI, {50, 150, 1000, TimeBase::Real}},
         {OverlayKey::SHORT_NOTI_WITH_ICON, {50, 250, 1300, TimeBase::Real}},
-        {OverlayKey::SHORT_REQUIRE_REWARD, {0, 150, 1000, TimeBase::Scaled}},
+        {OverlayKey::SHORT_REQUIRE_REWARD, {0, 150, 1000, TimeBase::Game}},
     };
     for (const auto& [key, course] : toasts)
         Templates::Register(path(key), [course](Object& root) { root.Add<ShortNotificationView>(course); });

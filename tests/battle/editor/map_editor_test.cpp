@@ -206,20 +206,20 @@ TEST_F(MapEditor, TheDKeyDeletesTheUnitUnderThePointerAndHAndDPaintAndEraseBorde
 
     MapEditorService::SetStatus(MapEditorStatus::Border);
     key('h', true);
-    EXPECT_TRUE(MapEditorService::IsHoldBorder);
+    EXPECT_TRUE(MapEditorService::IsHoldBorder());
     key('h', false);
-    EXPECT_FALSE(MapEditorService::IsHoldBorder);
+    EXPECT_FALSE(MapEditorService::IsHoldBorder());
     key('d', true);
-    EXPECT_TRUE(MapEditorService::IsRemoveBorder);
-    EXPECT_FALSE(MapEditorService::IsHoldBorder);
+    EXPECT_TRUE(MapEditorService::IsRemoveBorder());
+    EXPECT_FALSE(MapEditorService::IsHoldBorder());
     key('d', false);
-    EXPECT_FALSE(MapEditorService::IsRemoveBorder);
+    EXPECT_FALSE(MapEditorService::IsRemoveBorder());
 
     // The toggle on the screen holds until a key changes.
-    MapEditorService::IsHoldBorder = true;
+    MapEditorService::SetHoldBorder(true);
     Game::Step(2);
-    EXPECT_TRUE(MapEditorService::IsHoldBorder);
-    MapEditorService::IsHoldBorder = false;
+    EXPECT_TRUE(MapEditorService::IsHoldBorder());
+    MapEditorService::SetHoldBorder(false);
 }
 
 TEST_F(MapEditor, OneClickMirrorsAUnitOnce) {
@@ -288,9 +288,9 @@ TEST_F(MapEditor, KeepsOneBorderRecordATileAndResetsToTheFirstStatusAndMode) {
     ASSERT_EQ(MapEditorService::Config().borderDeliveries.size(), 1u);
     EXPECT_EQ(MapEditorService::Config().borderDeliveries[0].index, (Vec2{2, 3}));
 
-    MapEditorService::IsHoldBorder = true;
+    MapEditorService::SetHoldBorder(true);
     grid->PointerEnter(*MapEditorService::TileAt({4, 4}));
-    MapEditorService::IsHoldBorder = false;
+    MapEditorService::SetHoldBorder(false);
     EXPECT_EQ(MapEditorService::Config().borderDeliveries.size(), 2u) << "painted by dragging over it";
 
     int statuses = 0, modes = 0;

@@ -134,9 +134,10 @@ TEST_F(MapEditorAtWork, ALostNightShowsTheDefeatWithoutTheCampaignsLossAndLeadsO
 
 TEST_F(MapEditorAtWork, BringsOnlyTheFormsEnemiesWhileTheMapIsPlayed) {
     PlayTestTheShippedMap();
-    EXPECT_TRUE(CheatService::isModeTest) << "the stage's waves stay away";
+    EXPECT_TRUE(CheatService::IsModeTest()) << "the stage's waves stay away";
     RunScript("tap back_to_editor_btn");
-    ASSERT_TRUE(Game::StepUntil([] { return !CheatService::isModeTest; })) << "and come again once the editor is back";
+    ASSERT_TRUE(Game::StepUntil([] { return !CheatService::IsModeTest(); }))
+        << "and come again once the editor is back";
 }
 
 TEST(MapEditorSpawnForm, FillsWhatIsLeftEmptyAndRefusesAnEnemyIdThatIsNoNumber) {

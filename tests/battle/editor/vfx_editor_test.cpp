@@ -58,8 +58,8 @@ protected:
 
 TEST_F(EffectTestScene, ListsTheWeaponsPartsThenEveryWornTierAndFiresThePickedOne) {
     VfxEditorManager& manager = Open({{1003, Rarity::Divine}, {2006, Rarity::Divine}});
-    EXPECT_TRUE(Cheat::isVfxEditor);
-    EXPECT_TRUE(Cheat::ignoreTakeDamage);
+    EXPECT_TRUE(Cheat::IsVfxEditor());
+    EXPECT_TRUE(Cheat::IgnoreTakeDamage());
     WeaponBase* weapon = WeaponServiceInGame::CurrentWeapon();
     ASSERT_NE(weapon, nullptr);
     std::vector<ITest*> expected{weapon->active.get(), weapon->passive.get()};
@@ -129,8 +129,8 @@ TEST_F(EffectTestScene, GivesBothFlagsBackWhenItEnds) {
     Open();
     Game::Wait(1);
     RunScript("load HomeScene\nuntil screen_main_menu 30");
-    EXPECT_FALSE(Cheat::isVfxEditor);
-    EXPECT_FALSE(Cheat::ignoreTakeDamage);
+    EXPECT_FALSE(Cheat::IsVfxEditor());
+    EXPECT_FALSE(Cheat::IgnoreTakeDamage());
 }
 
 TEST_F(EffectTestScene, TheHerosPanelFollowsHimLeavingOutWhatIsNoughtThatTheWindowShows) {

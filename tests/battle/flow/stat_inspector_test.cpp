@@ -21,13 +21,13 @@ using namespace duskhold;
 class StatInspector : public AlliesBattle {
 protected:
     void TearDown() override {
-        CheatService::isCheat = false;
+        CheatService::SetCheat(false);
         AlliesBattle::TearDown();
     }
 };
 
 TEST_F(StatInspector, ShowsTheHerosStatsAndTheModifiersOfAPressedOneWhilePaused) {
-    CheatService::isCheat = true;
+    CheatService::SetCheat(true);
     StartArmed();
     const UnitPtr hero = BattleManager::MainHero();
     BattleManager::BonusStats(hero, RPGStatType::Attack, U::GetRpgStatModifier(RPGStatModType::BaseAdd, 42));
@@ -85,7 +85,7 @@ TEST_F(StatInspector, ATouchedUnitOpensItsStatsForADesignerAndTouchesRestUntilTh
     TouchWorld(foe->Position());
     EXPECT_FALSE(Game::IsPresent(ModalKey::ToolTipTest)) << "only a designer who logged in has it";
 
-    CheatService::isCheat = true;
+    CheatService::SetCheat(true);
     TouchWorld(BattleManager::MainHero()->Position() + engine::Vec2{5, 5});
     EXPECT_FALSE(GamePlayLifeCycle::MoveMouse()->currentUnit) << "bare ground";
     EXPECT_FALSE(Game::IsPresent(ModalKey::ToolTipTest));

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { Time::SetScale(1); }
 
-    /// Half a second of scaled time in each frame.
+    /// Half a second of game time in each frame.
     static void HalfSecondFrames() {
         Time::SetScale(0.5f * Time::FramesPerSecond);
         Frame::Step();
@@ -51,8 +51,7 @@ protected:
 
 TEST_F(Timers, AnIntervalCompletesAFrameLateAndDropsItsOvershoot) {
     HalfSecondFrames();
-    const auto interval =
-        ThreadService::Interval(1.2f, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
+    const auto interval = ThreadService::Interval(1.2f, engine::TimeBase::Game).Subscribe([this] { ++fired; }).Start();
     // It sees 1.5 s in the fourth frame, and then every third frame: every 1.5 s, not every 1.2 s.
     EXPECT_THAT(FramesOf(10, fired), ElementsAre(4, 7, 10));
     EXPECT_TRUE(interval.IsRunning());
@@ -60,7 +59,7 @@ TEST_F(Timers, AnIntervalCompletesAFrameLateAndDropsItsOvershoot) {
 
 TEST_F(Timers, ATimerCompletesOnceAtItsLengthAndStops) {
     HalfSecondFrames();
-    const auto timer = ThreadService::Timer(2, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
+    const auto timer = ThreadService::Timer(2, engine::TimeBase::Game).Subscribe([this] { ++fired; }).Start();
     EXPECT_THAT(FramesOf(8, fired), ElementsAre(5));
     EXPECT_FALSE(timer.IsRunning());
     EXPECT_GE(timer.CooldownCurrent(), 2);
@@ -72,8 +71,8 @@ TEST_F(Timers, ATimerCompletesOnceAtItsLengthAndStops) {
 TEST_F(Timers, FollowTheGameSpeedOrRealTimeAsAsked) {
     Time::SetScale(2);
     int scaled = 0, real = 0, battle = 0;
-    const auto a = ThreadService::Interval(2, ThreadType::ChangeTimeScale).Subscribe([&] { ++scaled; }).Start();
-    const auto b = ThreadService::Interval(2, ThreadType::IgnoreTimeScale).Subscribe([&] { ++real; }).Start();
+    const auto a = ThreadService::Interval(2, engine::TimeBase::Game).Subscribe([&] { ++scaled; }).Start();
+    const auto b = ThreadService::Interval(2, engine::TimeBase::Real).Subscribe([&] { ++real; }).Start();
     Steps(Time::FramesPerSecond + 2);
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(real, 0);
@@ -96,7 +95,7 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
     Object& owner = Scene::Create("owner");
     Marker& part = owner.Add<Marker>();
     int lost = 0;
-    const auto timer = ThreadService::Timer(1, ThreadType::ChangeTimeScale)
+    const auto timer = ThreadService::Timer(1, engine::TimeBase::Game)
                            .Subscribe([this] { ++fired; })
                            .AddTo(&part, [&] { ++lost; })
                            .Start();
@@ -108,7 +107,7 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
 
     // One whose owner is only switched off in its last frame still completes, and is then gone.
     Object& other = Scene::Create("other");
-    const auto second = ThreadService::Timer(1, ThreadType::ChangeTimeScale)
+    const auto second = ThreadService::Timer(1, engine::TimeBase::Game)
                             .Subscribe([this] { ++fired; })
                             .AddTo(Ref<Object>(other))
                             .Start();
@@ -122,7 +121,7 @@ TEST_F(Timers, EndWithTheirOwnerWithoutCompleting) {
 TEST_F(Timers, OfTheBattleEndWithTheSceneWhileTheOthersGoOn) {
     int general = 0;
     const auto battle = ThreadService::IntervalInBattle(0.1f).Subscribe([this] { ++fired; }).Start();
-    const auto other = ThreadService::Interval(0.1f, ThreadType::ChangeTimeScale).Subscribe([&] { ++general; }).Start();
+    const auto other = ThreadService::Interval(0.1f, engine::TimeBase::Game).Subscribe([&] { ++general; }).Start();
     Steps(30);
     ASSERT_GT(fired, 0);
     Scene::Load("Field");
@@ -136,13 +135,13 @@ TEST_F(Timers, OfTheBattleEndWithTheSceneWhileTheOthersGoOn) {
 }
 
 TEST_F(Timers, ANegativeLengthNeverStartsAndAJumpWaitsForTheTimerToRun) {
-    const auto disabled = ThreadService::Timer(-1, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; }).Start();
+    const auto disabled = ThreadService::Timer(-1, engine::TimeBase::Game).Subscribe([this] { ++fired; }).Start();
     Steps(10);
     EXPECT_FALSE(disabled.IsRunning());
     EXPECT_EQ(fired, 0);
 
     HalfSecondFrames();
-    const auto timer = ThreadService::Timer(10, ThreadType::ChangeTimeScale).Subscribe([this] { ++fired; });
+    const auto timer = ThreadService::Timer(10, engine::TimeBase::Game).Subscribe([this] { ++fired; });
     timer.SetDirtyChangeCoolDown(5);
     Steps(3);
     EXPECT_EQ(timer.CooldownCurrent(), 0);
@@ -153,20 +152,20 @@ TEST_F(Timers, ANegativeLengthNeverStartsAndAJumpWaitsForTheTimerToRun) {
 
 TEST_F(Timers, ACallbackMayDisposeOrReplaceItsOwnTimer) {
     ProgressThread held;
-    held = ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale)
-               .Subscribe([&] {
-                   if (++fired == 2)
-                       held = ThreadService::Timer(0.05f, ThreadType::ChangeTimeScale)
-                                  .Subscribe([this] { fired += 10; })
-                                  .Start();
-               })
-               .Start();
+    held =
+        ThreadService::Interval(0.05f, engine::TimeBase::Game)
+            .Subscribe([&] {
+                if (++fired == 2)
+                    held =
+                        ThreadService::Timer(0.05f, engine::TimeBase::Game).Subscribe([this] { fired += 10; }).Start();
+            })
+            .Start();
     Steps(40);
     EXPECT_EQ(fired, 12);
     EXPECT_FALSE(held.IsRunning());
 
     ProgressThread dropping =
-        ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale).Subscribe([&] { dropping.Dispose(); }).Start();
+        ThreadService::Interval(0.05f, engine::TimeBase::Game).Subscribe([&] { dropping.Dispose(); }).Start();
     Steps(40);
     EXPECT_FALSE(dropping);
 }
@@ -178,7 +177,7 @@ TEST_F(Timers, AFailingCallbackIsLoggedWithItsSourceAndStopsItsTimer) {
         if (level >= Log::Level::Error)
             errors.emplace_back(text);
     });
-    const auto timer = ThreadService::Interval(0.05f, ThreadType::ChangeTimeScale, "Bellows")
+    const auto timer = ThreadService::Interval(0.05f, engine::TimeBase::Game, "Bellows")
                            .Subscribe([this] {
                                ++fired;
                                throw std::runtime_error("jammed");

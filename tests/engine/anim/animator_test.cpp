@@ -39,8 +39,8 @@ protected:
     }
 
     Object& unit = Scene::Create("unit");
-    Animator& animator =
-        unit.Add<Animator>(FromJson<std::vector<Clip>>(Json::Parse(clipsJson), Strictness::Strict, "clips"));
+    Animator& animator = unit.Add<Animator>(
+        FromJson<std::vector<Clip>>(Json::Parse(clipsJson), Strictness::Strict, "clips"), TimeBase::Game);
     std::vector<std::string> heard;
     std::function<void()> reaction;
 };
@@ -125,7 +125,7 @@ TEST_F(AnimatorTest, BadClipsAreRefused) {
         {{.state = "Idle", .events = {{"Late", 1.5f}}}},
     };
     for (const std::vector<Clip>& clips : cases)
-        EXPECT_THROW(Animator{clips}, DataError);
+        EXPECT_THROW((Animator{clips, TimeBase::Game}), DataError);
 }
 
 } // namespace

@@ -204,7 +204,8 @@ TEST_F(Drawing, ARigStrikesAtItsClipsEventAndCarriesItsRider) {
     const auto poseAt = [&](float strike, int frames, bool ridden) {
         Object& figure = At({}, hero);
         auto& animator = figure.Add<Animator>(
-            std::vector<Clip>{{.state = "Attack", .motion = "attack", .events = {{"DoAttack", strike}}}});
+            std::vector<Clip>{{.state = "Attack", .motion = "attack", .events = {{"DoAttack", strike}}}},
+            TimeBase::Game);
         auto& view = figure.Add<RigView>("Graphics/Rigs/mount_3000", animator);
         view.Attach("saddle", ridden ? "Graphics/Rigs/hero_4000" : "");
         Time::SetScale(15); // An eighth of a second a frame, which a float holds exactly.
@@ -224,7 +225,8 @@ TEST_F(Drawing, ARigBlendsIntoANewStateAndShowsVariantsAndLayers) {
     auto& animator = mammoth.Add<Animator>(
         std::vector<Clip>{{.state = "Idle", .motion = "idle", .variantParameter = "hurry", .variantMotion = "move"},
                           {.state = "Move", .motion = "move"},
-                          {.state = "Volley", .motion = "volley", .followsSpeed = false, .layer = 1}});
+                          {.state = "Volley", .motion = "volley", .followsSpeed = false, .layer = 1}},
+        TimeBase::Game);
     mammoth.Add<RigView>("Graphics/Rigs/unit_12005", animator);
     const auto seen = [] { return Renderer::Capture().pixels; };
     animator.SetFloat("speed", 0);
@@ -257,7 +259,7 @@ TEST_F(Drawing, ACrowdedNightTakesAFewDrawCalls) {
         unit.Add<RigView>(rigs[i % rigs.size()]);
         unit.Add<Bar>(Vec2{1, 0.1f}, red);
         unit.Add<WorldText>(std::to_string(i));
-        unit.Add<EffectView>(i % 2 ? "Burning" : "magic_blue");
+        unit.Add<EffectView>(i % 2 ? "Burning" : "magic_blue", TimeBase::Game);
     }
     Renderer::Present();
     EXPECT_GT(Renderer::LastFrame().quads, 3000);
@@ -372,7 +374,7 @@ TEST_F(Drawing, TextHasTheCharacterShapesOfItsLanguage) {
 
 TEST_F(Drawing, AnEffectFollowsScaledTimeAndStartsOverWhenEnabled) {
     Object& object = At({});
-    const auto& effect = object.Add<EffectView>("explosion");
+    const auto& effect = object.Add<EffectView>("explosion", TimeBase::Game);
     Step(20);
     const Screenshot early = Renderer::Capture();
     EXPECT_FALSE(IsBlank(early));
@@ -396,7 +398,7 @@ TEST(Graphics, EveryRigAndEffectLoadsWithItsPictures) {
     for (const std::string& path : rigs)
         EXPECT_TRUE(Rig::Find(path)->Loaded().FindMotion("idle")) << path;
     for (const std::string& name : effects)
-        EXPECT_GT(EffectView(name).Duration(), 0) << name;
+        EXPECT_GT(EffectView(name, TimeBase::Game).Duration(), 0) << name;
     EXPECT_THAT(Log::TakeFaults(), IsEmpty());
 }
 
@@ -407,7 +409,7 @@ TEST(Graphics, WhatIsMissingIsAFaultEvenWithoutDrawing) {
     Object& object = Scene::Create("object");
     object.Add<Sprite>("Graphics/none");
     object.Add<RigView>("Graphics/Rigs/none");
-    object.Add<EffectView>("none");
+    object.Add<EffectView>("none", TimeBase::Game);
     EXPECT_EQ(Log::TakeFaults().size(), 3u);
 }
 

@@ -65,7 +65,7 @@ TEST_F(AdventureViews, ADesignerSkipsABattleRowWhichNobodyElseCan) {
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeBattle); });
 
-    CheatService::isCheat = true;
+    CheatService::SetCheat(true);
     const int row = AdventureService::GetHighestNode();
     Player::Tap("slot_2_1");
     Game::Until(ModalKey::ScreenAdventureNodeBattle);
@@ -74,7 +74,7 @@ TEST_F(AdventureViews, ADesignerSkipsABattleRowWhichNobodyElseCan) {
     EXPECT_TRUE(Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureNodeBattle); }));
     EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
     EXPECT_EQ(AdventureService::GetPassThroughNode(row), 1) << "the slot that was picked";
-    CheatService::isCheat = false;
+    CheatService::SetCheat(false);
 }
 
 TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
@@ -98,22 +98,22 @@ TEST_F(AdventureViews, AHeroClaimedOnTheMapRecordsItsOwnPlaceAndPaysOnce) {
 TEST_F(AdventureViews, AHeroClaimAsksForItsPackWhichTheShopOffersAsTheClimbCloses) {
     StandOn(8, 2);
     OpenClimb();
-    ShopService::checkIsShowAdventureHeroPack = false;
+    ShopService::SetCheckIsShowAdventureHeroPack(false);
     Player::Tap("slot_8_1");
-    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack);
+    EXPECT_TRUE(ShopService::CheckIsShowAdventureHeroPack());
     Game::Until(ModalKey::ShowRewardCard);
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ShowRewardCard); });
-    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack) << "still open, the climb makes no offer";
+    EXPECT_TRUE(ShopService::CheckIsShowAdventureHeroPack()) << "still open, the climb makes no offer";
     Player::Back();
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureMode); });
     // The hero opened its packs' button, whose pop-up comes first; the offer follows once it has flown.
     Game::Until(ModalKey::NotiUnlockFeature, 2);
-    EXPECT_TRUE(ShopService::checkIsShowAdventureHeroPack);
+    EXPECT_TRUE(ShopService::CheckIsShowAdventureHeroPack());
     Player::WaitUntilReady();
     Player::Tap("confirm_btn");
     Game::Until(ModalKey::ScreenAdventureHeroPack);
-    EXPECT_FALSE(ShopService::checkIsShowAdventureHeroPack) << "offered once";
+    EXPECT_FALSE(ShopService::CheckIsShowAdventureHeroPack()) << "offered once";
 }
 
 TEST_F(AdventureViews, TheHomeButtonOpensTheClimbWhileTheSeasonRunsAndSaysWhenItHasEnded) {

@@ -102,7 +102,7 @@ TEST_F(CheatEntriesAtHome, EachChangesWhatItSaysAndNothingForWhatDoesNotParse) {
          [] { return FeatureService::IsUnlockFeature(FeatureType::AdventureMode); }},
         {"Done All Research", {}, {}, [=] { return ResearchLevels() == research + nodes; }},
         // Outside a battle the battle's entries do nothing.
-        {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::ignoreTakeDamage; }},
+        {"Cheat Ignore Damage", {"1"}, {}, [] { return !Cheat::IgnoreTakeDamage(); }},
         {"Speed Game", {"3"}, {}, [scale = engine::Time::Scale()] { return engine::Time::Scale() == scale; }},
         {"Cheat Win Lose", {"1"}, {}, [] { return !Game::IsPresent("screen_victory"); }},
         {"Cheat Coin",
@@ -226,7 +226,7 @@ TEST_F(CheatEntriesAtHome, WhatThePanelLeavesUnboundStillWorksForOtherCallers) {
 class CheatEntriesInBattle : public AlliesBattle {
 protected:
     void TearDown() override {
-        Cheat::ignoreTakeDamage = false;
+        Cheat::SetIgnoreTakeDamage(false);
         AlliesBattle::TearDown();
     }
 };
@@ -240,7 +240,7 @@ TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
     EXPECT_EQ(EconomyInGameService::GetCoin(), coin + 100);
 
     Use("Cheat Ignore Damage", {"1"});
-    EXPECT_TRUE(Cheat::ignoreTakeDamage);
+    EXPECT_TRUE(Cheat::IgnoreTakeDamage());
     // Only the first troop is hit, and while damage is ignored not even that one.
     const CharacterPtr first = BattleManager::SpawnAlly(21001, BattleManager::MainHero()->Position());
     const CharacterPtr second = BattleManager::SpawnAlly(21001, BattleManager::MainHero()->Position());
@@ -249,7 +249,7 @@ TEST_F(CheatEntriesInBattle, KillsBuildsPaysAndIgnoresDamage) {
     Use("Kill All Ally");
     EXPECT_EQ(first->CurrentHealth(), first->MaxHealth());
     Use("Cheat Ignore Damage", {"2"});
-    EXPECT_FALSE(Cheat::ignoreTakeDamage);
+    EXPECT_FALSE(Cheat::IgnoreTakeDamage());
     Use("Kill All Ally");
     EXPECT_TRUE(first->IsDie());
     EXPECT_FALSE(second->IsDie());

@@ -16,8 +16,7 @@ namespace Cheat = CheatService;
 class CheatFlags : public AlliesBattle {
 protected:
     void TearDown() override {
-        Cheat::isModeTest = Cheat::ignoreTakeDamage = Cheat::isSkillNoCooldown = Cheat::isVfxEditor = false;
-        Cheat::isCheat = false;
+        Cheat::Destroy();
         AlliesBattle::TearDown();
     }
 };
@@ -32,14 +31,14 @@ TEST_F(CheatFlags, IgnoringDamageKeepsHealthAndStillTellsTheHealth) {
     const int& taken = CountOn(hero->Observer(), UnitEventName::Common::OnTakeDamage);
     const int& told = CountOn(hero->Observer(), UnitEventName::CharacterEvent::HealthChange);
 
-    Cheat::ignoreTakeDamage = true;
+    Cheat::SetIgnoreTakeDamage(true);
     BattleManager::TakeDamage(foe->UniqueId(), hero->UniqueId());
     BattleManager::TakeDamageRaw(50, hero->UniqueId());
     EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
     EXPECT_EQ(taken, 0);
     EXPECT_EQ(told, 2);
 
-    Cheat::ignoreTakeDamage = false;
+    Cheat::SetIgnoreTakeDamage(false);
     BattleManager::TakeDamageRaw(50, hero->UniqueId());
     EXPECT_EQ(taken, 1);
     EXPECT_LT(hero->CurrentHealth(), hero->MaxHealth());
@@ -50,11 +49,11 @@ TEST_F(CheatFlags, WithoutCooldownTheSkillIsReadyTheNextFrame) {
     BeginNight();
     const UnitPtr hero = BattleManager::MainHero();
     const int& readies = CountOn(hero->Observer(), UnitEventName::ActiveSkill::ActiveSkillFinish);
-    Cheat::isSkillNoCooldown = true;
+    Cheat::SetSkillNoCooldown(true);
     hero->Observer().Emit(UnitEventName::ActiveSkill::ActiveSkillStart);
     Game::Step(2);
     EXPECT_EQ(readies, 1);
-    Cheat::isSkillNoCooldown = false;
+    Cheat::SetSkillNoCooldown(false);
     hero->Observer().Emit(UnitEventName::ActiveSkill::ActiveSkillStart);
     Game::Wait(1);
     EXPECT_EQ(readies, 1);
@@ -64,18 +63,18 @@ TEST_F(CheatFlags, InTheEffectSceneTheHeroOrdersNoAttack) {
     StartArmed();
     BeginNight();
     const UnitPtr hero = BattleManager::MainHero();
-    Cheat::isVfxEditor = true;
+    Cheat::SetVfxEditor(true);
     Foe(hero->Position() + engine::Vec2{1.5f, 0});
     const int& attacks = CountOn(hero->Observer(), UnitEventName::CharacterEvent::Attack);
     Game::Wait(1);
     EXPECT_EQ(attacks, 0);
-    Cheat::isVfxEditor = false;
+    Cheat::SetVfxEditor(false);
     Game::Wait(1);
     EXPECT_GT(attacks, 0);
 }
 
 TEST_F(CheatFlags, APlayTestNeitherAnnouncesNorSendsEnemies) {
-    Cheat::isModeTest = true;
+    Cheat::SetModeTest(true);
     StartBattle(PlainStage, {{.enemies = {{11001, 1, 3, 0, 2, 3}}}});
     const int& shown = CountOf(Battle::IndicatorShow);
     const int& spawned = CountOf(Battle::EnemySpawn);
@@ -92,7 +91,7 @@ TEST_F(CheatFlags, OnlyADesignerHasTheSwitchThatHidesTheBattlesControls) {
     EXPECT_FALSE(Game::IsPresent("button_hide_ui"));
     Game::ShutDown();
 
-    Cheat::isCheat = true;
+    Cheat::SetCheat(true);
     StartArmed();
     ASSERT_TRUE(Game::IsPresent("button_hide_ui"));
     Player::Tap("button_hide_ui");

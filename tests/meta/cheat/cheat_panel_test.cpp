@@ -19,7 +19,7 @@ protected:
     void SetUp() override { kept = platform::CurrentSettings().cheatPassword; }
     void TearDown() override {
         platform::CurrentSettings().cheatPassword = kept;
-        CheatService::isCheat = false;
+        CheatService::SetCheat(false);
         GameTest::TearDown();
     }
 
@@ -55,7 +55,7 @@ TEST_F(CheatPanel, OpensFromThe21stPressAndStaysLockedWithoutThePassword) {
         EXPECT_TRUE(Player::Sees("### Sai password")) << tried;
         EXPECT_FALSE(Game::IsPresent("tab_0")) << tried;
     }
-    EXPECT_FALSE(CheatService::isCheat);
+    EXPECT_FALSE(CheatService::IsCheat());
 
     // Every later press opens it again.
     Player::Back();
@@ -74,7 +74,7 @@ TEST_F(CheatPanel, OpensWithTheConfiguredPasswordAndThenWithoutTheLogin) {
     EXPECT_FALSE(Game::IsPresent("tab_0"));
     EXPECT_FALSE(Player::Sees("Tower-Gate")) << "the password field shows dots";
     LogIn("Tower-Gate");
-    EXPECT_TRUE(CheatService::isCheat);
+    EXPECT_TRUE(CheatService::IsCheat());
     EXPECT_TRUE(Game::IsPresent("tab_0"));
     EXPECT_TRUE(Player::Sees("All Currency"));
     Player::Tap("tab_4");

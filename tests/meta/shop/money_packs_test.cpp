@@ -162,11 +162,11 @@ TEST_F(MoneyPacks, OnlyAOnePressTakeEndsTheStarterOffer) {
     EXPECT_FALSE(ShopService::IsPurchasedStarterPack());
     EXPECT_TRUE(ConditionService::OfferIsValid(OfferType::StarterPack));
 
-    ShopService::isIgnoreAutoOffer = true;
+    ShopService::SetIgnoreAutoOffer(true);
     ASSERT_TRUE(ShopService::TakePack(Family::StarterPack, 0, IAP));
     EXPECT_TRUE(ShopService::IsPurchasedStarterPack());
     EXPECT_FALSE(ConditionService::OfferIsValid(OfferType::StarterPack));
-    EXPECT_FALSE(ShopService::isIgnoreAutoOffer) << "the next automatic offer may come";
+    EXPECT_FALSE(ShopService::IsIgnoreAutoOffer()) << "the next automatic offer may come";
     EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetPurchaseIapCount(), 1);
 
     ShopService::Module(Family::StarterPack)->Reset();

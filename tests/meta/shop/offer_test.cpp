@@ -103,20 +103,20 @@ protected:
 };
 
 TEST_F(AutoOffer, OpensOneOfferAtATimeInItsOrder) {
-    ShopService::isIgnoreAutoOffer = true;
-    ShopService::checkIsShowAdventureHeroPack = true;
+    ShopService::SetIgnoreAutoOffer(true);
+    ShopService::SetCheckIsShowAdventureHeroPack(true);
     EXPECT_EQ(Offered(), "") << "skipped once";
-    EXPECT_FALSE(ShopService::isIgnoreAutoOffer);
+    EXPECT_FALSE(ShopService::IsIgnoreAutoOffer());
     EXPECT_EQ(Offered(), ModalKey::ScreenAdventureHeroPack) << "the first purchase waits";
     EXPECT_EQ(Offered(), ModalKey::OfferFirstPurchased);
     EXPECT_EQ(Offered(), "") << "once a run, though it was closed unclaimed; the starter pack has no row here";
-    EXPECT_TRUE(ShopService::isShowFirstPurchase);
+    EXPECT_TRUE(ShopService::IsShowFirstPurchase());
 }
 
 TEST_F(AutoOffer, LeavesTheFirstPurchaseAloneOnceClaimed) {
     ShopService::PurchasePack(ShopFamilies::FirstPurchased, 0, Free);
     EXPECT_EQ(Offered(), "");
-    EXPECT_FALSE(ShopService::isShowFirstPurchase);
+    EXPECT_FALSE(ShopService::IsShowFirstPurchase());
 }
 
 TEST_F(AutoOffer, RedDotsForFreeAndVideoOptionsLeftAndForMilestonesReached) {

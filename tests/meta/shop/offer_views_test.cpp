@@ -76,8 +76,8 @@ TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheStarterPackWhileItIsOfferedEl
     Game::Until(ModalKey::OfferStarterPack);
     Game::Wait(0.5f);
     EXPECT_TRUE(Game::IsPresent(ModalKey::OfferFirstPurchased)) << "the gift stays beneath";
-    EXPECT_TRUE(ShopService::isIgnoreAutoOffer) << "and the next automatic offer is skipped";
-    EXPECT_TRUE(ShopService::isShowStarterPack);
+    EXPECT_TRUE(ShopService::IsIgnoreAutoOffer()) << "and the next automatic offer is skipped";
+    EXPECT_TRUE(ShopService::IsShowStarterPack());
     UILoader::PopModal();
     Game::Wait(1);
 

@@ -51,7 +51,8 @@ void HeroAnimator::AttackAnim() {
 }
 
 void HeroAnimator::OnUpdate() {
-    if (!IsBound() || isSoul || animator->State() != "Move" || (sinceDust += engine::Time::Delta()) < DustInterval)
+    if (!IsBound() || isSoul || animator->State() != "Move" ||
+        (sinceDust += engine::Time::Delta(engine::TimeBase::Game)) < DustInterval)
         return;
     sinceDust = 0;
     ShowEffect("dust", Position() - Stick().Normalized() * 0.5f, 0.7f);

@@ -26,7 +26,7 @@ void HeroLure::OnAttach() {
         .Report({this, GetLife()}, engine::MaskOf(GameLayers::Ally));
     engine::Object& ring = area->AddChild("ring");
     ring.SetLocalScale(LureRadius);
-    ring.Add<engine::EffectView>("aura_command");
+    ring.Add<engine::EffectView>("aura_command", engine::TimeBase::Game);
 }
 
 void HeroLure::OnInit() {

@@ -89,7 +89,7 @@ void HeroMove::HeroUpdate() {
 bool HeroMove::Attack() {
     const UnitPtr target = unit->GetTargetToAttack();
     // In the effect test scene he stands by while the designer fires the skills.
-    if (target && !CheatService::isVfxEditor)
+    if (target && !CheatService::IsVfxEditor())
         unit->Observer().Emit(CharacterEvent::Attack, target);
     return target != nullptr;
 }

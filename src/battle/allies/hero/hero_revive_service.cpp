@@ -15,7 +15,8 @@ std::optional<Countdown> countdown;
 
 engine::Task<> CountDownToRevival() {
     const float interval = BattleManager::MainHero()->GetStat(RPGStatType::RespawnCooldown);
-    for (float remaining = interval; remaining > 0 && isNight; remaining -= engine::Time::Delta()) {
+    for (float remaining = interval; remaining > 0 && isNight;
+         remaining -= engine::Time::Delta(engine::TimeBase::Game)) {
         countdown = Countdown{remaining, interval};
         co_await engine::WaitFrames();
     }

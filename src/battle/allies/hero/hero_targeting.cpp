@@ -47,7 +47,8 @@ void HeroDetectToAttack::LoseInNight() {
 }
 
 void HeroDetectToAttack::OnUpdate() {
-    if ((!BattleManager::IsNight() && !isTutorial) || (sinceSort += engine::Time::Delta()) <= sortInterval)
+    if ((!BattleManager::IsNight() && !isTutorial) ||
+        (sinceSort += engine::Time::Delta(engine::TimeBase::Game)) <= sortInterval)
         return;
     sinceSort = 0;
     UpdateTargets();

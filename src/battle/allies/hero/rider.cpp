@@ -48,13 +48,15 @@ const WeaponLook& RiderLooks::Weapon(int id) const {
 
 void WeaponAnimator::OnAttach() {
     const float length = RiderLooks::Get().rider.attackLength;
-    animator = Owner().Add<engine::Animator>(std::vector<engine::Clip>{
-        {.state = "Idle", .motion = "idle"},
-        {.state = "Attack",
-         .motion = look.motion,
-         .length = length,
-         .events = {{CharacterEvent::DoAttack.GetName(), length * look.strikeAt}}},
-    });
+    animator = Owner().Add<engine::Animator>(
+        std::vector<engine::Clip>{
+            {.state = "Idle", .motion = "idle"},
+            {.state = "Attack",
+             .motion = look.motion,
+             .length = length,
+             .events = {{CharacterEvent::DoAttack.GetName(), length * look.strikeAt}}},
+        },
+        engine::TimeBase::Game);
     Owner().SetLocalPosition(RiderLooks::Get().saddle);
     passivePoint = Owner().AddChild("muzzle");
     passivePoint->SetLocalPosition(look.muzzle);

@@ -115,7 +115,7 @@ private:
                                        .OnEndTriggerAction = [this](const UnitPtr& enemy) { Release(enemy); }});
         if (aura)
             aura->RideOn(Point(UnitView::EffectLeg));
-        thread = ThreadService::Interval(config->b, ThreadType::ChangeTimeScale)
+        thread = ThreadService::Interval(config->b, engine::TimeBase::Game)
                      .Subscribe([this] { Pulse(); })
                      .AddTo(this)
                      .Start();

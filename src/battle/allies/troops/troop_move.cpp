@@ -95,7 +95,7 @@ void TroopMove::Announce(bool walks, Order next) {
 void TroopMove::OnUpdate() {
     if (!IsBound() || isFinishGame)
         return;
-    rotateTime += engine::Time::Delta();
+    rotateTime += engine::Time::Delta(engine::TimeBase::Game);
     if (order == Order::Chase)
         WalkTo(target ? target->Position() : Position());
     else if (order == Order::FollowLure)

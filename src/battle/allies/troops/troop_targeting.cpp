@@ -74,7 +74,7 @@ float TroopDetectToAttack::Reach() const {
 }
 
 void TroopDetectToAttack::OnUpdate() {
-    if (!IsBound() || (timeCheck -= engine::Time::Delta()) > 0)
+    if (!IsBound() || (timeCheck -= engine::Time::Delta(engine::TimeBase::Game)) > 0)
         return;
     timeCheck = engine::Random().Range(0.1f, 0.2f);
     CheckForTargets();

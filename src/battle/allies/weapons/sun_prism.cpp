@@ -59,7 +59,7 @@ private:
     }
 
     void StartBeam() {
-        beamThread = ThreadService::Interval(TickSeconds, ThreadType::ChangeTimeScale, "WeaponPassive1009")
+        beamThread = ThreadService::Interval(TickSeconds, engine::TimeBase::Game, "WeaponPassive1009")
                          .Subscribe([this] { Tick(); })
                          .Start();
     }

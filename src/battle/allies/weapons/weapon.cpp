@@ -100,7 +100,7 @@ void ActiveWeaponBase::Active() {
     wasCast = true;
     // The skill button holds the old timer too, so dropping it would not end it.
     cooldownThread.Dispose();
-    cooldownThread = ThreadService::TimerInBattle(CheatService::isSkillNoCooldown ? 0 : LastCooldown())
+    cooldownThread = ThreadService::TimerInBattle(CheatService::IsSkillNoCooldown() ? 0 : LastCooldown())
                          .Subscribe([this] { SkillFinish(); })
                          .Start();
     Execute();
@@ -117,7 +117,7 @@ void ActiveWeaponBase::Execute() {
 void ActiveWeaponBase::StartDuration(float seconds) {
     durationThread.Dispose();
     durationThread =
-        ThreadService::Timer(seconds, ThreadType::ChangeTimeScale).Subscribe([this] { FinishDuration(); }).Start();
+        ThreadService::Timer(seconds, engine::TimeBase::Game).Subscribe([this] { FinishDuration(); }).Start();
 }
 
 void ActiveWeaponBase::FinishDuration() {

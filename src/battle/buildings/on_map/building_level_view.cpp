@@ -67,7 +67,7 @@ void BuildingLevelView::OnAttach() {
 void BuildingLevelView::OnUpdate() {
     if (sails->picture)
         sails->Owner().SetLocalRotation(
-            std::fmod(sails->Owner().LocalRotation() + SailSpeed * engine::Time::Delta(), 360.f));
+            std::fmod(sails->Owner().LocalRotation() + SailSpeed * engine::Time::Delta(engine::TimeBase::Game), 360.f));
 }
 
 void BuildingLevelView::UpdateView(int level, int pick) {
@@ -109,7 +109,9 @@ void BuildingLevelView::ShowDieView() {
         engine::Picture(fmt::format("Graphics/Buildings/{}/ruin{}", unitId, IsFlippedGate() ? "_flipped" : ""));
     ShowEffect("collapse", Position(), BuildingMeasures::HalfWidth(unitId));
     if (!smoke)
-        smoke = Owner().AddChild("smoke", [](engine::Object& object) { object.Add<engine::EffectView>("smoke_ruin"); });
+        smoke = Owner().AddChild("smoke", [](engine::Object& object) {
+            object.Add<engine::EffectView>("smoke_ruin", engine::TimeBase::Game);
+        });
     smoke->SetActive(true);
 }
 

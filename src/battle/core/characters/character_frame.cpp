@@ -64,7 +64,7 @@ engine::Object& BuildCharacterFrame(engine::Object& root, const CharacterLook& l
 
     engine::Object& body = root.AddChild("body");
     body.SetLocalScale(look.scale);
-    auto& animator = body.Add<engine::Animator>(ClipsOf(look));
+    auto& animator = body.Add<engine::Animator>(ClipsOf(look), engine::TimeBase::Game);
     const auto& rig = body.Add<engine::RigView>(look.rig.empty() ? "" : "Graphics/Rigs/" + look.rig, animator);
     const float height = look.height > 0 ? look.height : rig.Height() * look.scale;
 

@@ -93,7 +93,7 @@ engine::Ref<AutoDisable> ShowEffect(std::string_view look, engine::Vec2 position
 void RegisterEffectTemplates() {
     for (const std::string& look : engine::EffectView::Names()) {
         engine::Templates::Register(EffectTemplate(look), [look](engine::Object& object) {
-            const auto& view = object.Add<engine::EffectView>(look);
+            const auto& view = object.Add<engine::EffectView>(look, engine::TimeBase::Game);
             object.Add<AutoDisable>(view.Loops() ? 0 : view.Duration());
         });
     }

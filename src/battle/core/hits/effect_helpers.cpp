@@ -41,7 +41,7 @@ void CircleColliderLerp::OnEnable() {
 void CircleColliderLerp::OnUpdate() {
     if (!isLerping)
         return;
-    lerpTime += engine::Time::Delta();
+    lerpTime += engine::Time::Delta(engine::TimeBase::Game);
     isLerping = lerpTime < growth.duration;
     circle.SetRadius(
         engine::Lerp(growth.initialRadius, growth.targetRadius, isLerping ? lerpTime / growth.duration : 1));

@@ -16,7 +16,7 @@ Ref<Object> AddLook(Object& parent, const std::string& look, const HitTemplate& 
     Object& object = parent.AddChild(look);
     object.SetLocalPosition(row.lookOffset);
     object.SetLocalScale(row.lookScale);
-    object.Add<engine::EffectView>(look).color = row.tint;
+    object.Add<engine::EffectView>(look, engine::TimeBase::Game).color = row.tint;
     return object;
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     void OnUpdate() override {
-        if (engine::Time::Delta() > 0)
+        if (engine::Time::Delta(engine::TimeBase::Game) > 0)
             Owner().SetLocalRotation(std::fmod(Owner().LocalRotation() + speed, 360.f));
     }
     void OnDisable() override { speed = 0; }

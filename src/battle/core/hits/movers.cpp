@@ -52,7 +52,7 @@ engine::Task<> FlyAlong(Projectile projectile, Vec2 velocity, float heading, Fli
             co_return Call(fail);
         if (isRotate)
             projectile->SetLocalRotation(heading);
-        const Vec2 step = velocity * engine::Time::Delta();
+        const Vec2 step = velocity * engine::Time::Delta(engine::TimeBase::Game);
         if (isRunGlobal)
             projectile->SetPosition(projectile->Position() + step);
         else
@@ -62,7 +62,7 @@ engine::Task<> FlyAlong(Projectile projectile, Vec2 velocity, float heading, Fli
 
 engine::Task<> FlyStraight(Projectile projectile, Aim aim, float speed, FlightCallback success, FlightCallback fail,
                            bool isRotate, float fast) {
-    for (float extra = 0;; extra += engine::Time::Delta() * engine::Clamp01(fast)) {
+    for (float extra = 0;; extra += engine::Time::Delta(engine::TimeBase::Game) * engine::Clamp01(fast)) {
         co_await engine::WaitFrames();
         if (projectile.IsReused())
             co_return;
@@ -70,11 +70,12 @@ engine::Task<> FlyStraight(Projectile projectile, Aim aim, float speed, FlightCa
         if (!projectile.Exists() || !target)
             co_return Call(fail);
         // The extra length is not a speed, so it would carry the projectile on through a pause.
-        if (engine::Time::Delta() == 0)
+        if (engine::Time::Delta(engine::TimeBase::Game) == 0)
             continue;
         if (isRotate)
             projectile.Face(*target - projectile->Position());
-        const Vec2 next = MoveTowards(projectile->Position(), *target, engine::Time::Delta() * speed + extra);
+        const Vec2 next =
+            MoveTowards(projectile->Position(), *target, engine::Time::Delta(engine::TimeBase::Game) * speed + extra);
         projectile->SetPosition(next);
         if (Distance(next, *target) <= 1e-5f)
             co_return Call(success);
@@ -90,7 +91,7 @@ engine::Task<> FlyWide(Projectile projectile, Ref<Object> target, Vec2 end, floa
     const Vec2 swing = start - Vec2{static_cast<float>(aside), static_cast<float>(engine::Random().Range(5, 20))};
     const Vec2 top = TopOfArc(start, end);
     const float seconds = engine::Fraction(Distance(start, end), speed * speed);
-    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta()) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta(engine::TimeBase::Game)) {
         if (!projectile.IsOn())
             co_return Call(fail);
         if (target)
@@ -117,7 +118,7 @@ engine::Task<> FlyArc(Projectile projectile, UnitPtr target, float speed, Flight
     const Vec2 top = TopOfArc(start, end);
     const float seconds = engine::Fraction(Distance(start, end), speed);
     bool dead = false;
-    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta()) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Time::Delta(engine::TimeBase::Game)) {
         if (!projectile.IsOn())
             co_return Call(fail);
         dead = dead || target->IsDie();

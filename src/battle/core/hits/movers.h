@@ -1,7 +1,7 @@
 /// Flights: they carry a projectile, turn it to its heading and say how the flight ended. Damage, impacts and putting
 /// the projectile away are the callbacks' business, and either callback may be empty.
 ///
-/// A flight runs on scaled time and belongs to the scene, so it outlives its shooter and ends silently with the battle.
+/// A flight runs on game time and belongs to the scene, so it outlives its shooter and ends silently with the battle.
 /// It also ends silently when the pool has handed its projectile to somebody else.
 #pragma once
 

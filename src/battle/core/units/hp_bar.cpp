@@ -21,7 +21,7 @@ float HPBarController::Value() const {
 }
 
 void HPBarController::OnUpdate() {
-    bar->lag = engine::Lerp(bar->lag, bar->fill, engine::Time::Delta() * LerpSpeed);
+    bar->lag = engine::Lerp(bar->lag, bar->fill, engine::Time::Delta(engine::TimeBase::Game) * LerpSpeed);
 }
 
 void HPBarController::OnDisable() {

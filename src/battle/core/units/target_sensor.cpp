@@ -41,11 +41,11 @@ void TargetSensor::OnUpdate() {
 
 void TargetSensor::RefreshTargets() {
     if (isRunning) {
-        timeCheckRunning += engine::Time::Delta();
+        timeCheckRunning += engine::Time::Delta(engine::TimeBase::Game);
         isRunning = timeCheckRunning <= SweepHold;
         return;
     }
-    time += engine::Time::Delta();
+    time += engine::Time::Delta(engine::TimeBase::Game);
     if (time > intervalTimeRefresh)
         ForceRefresh();
 }
@@ -70,7 +70,7 @@ void TargetSensor::UpdateCollider() {
 }
 
 void TargetSensor::Grow() {
-    sweepAge += engine::Time::Delta();
+    sweepAge += engine::Time::Delta(engine::TimeBase::Game);
     const float left = 1 - engine::Clamp01(sweepAge / rhythm.growth);
     const float reach = radius * (1 - left * left);
     while (!ahead.empty() && (left == 0 || ahead.back().distance <= reach)) {

@@ -165,7 +165,8 @@ private:
         const MapEditorStatus status = MapEditorService::Status();
         if (status == MapEditorStatus::MoveUnitStart || status == MapEditorStatus::MoveBuildingFromUI)
             return false;
-        if (status == MapEditorStatus::Border && (MapEditorService::IsHoldBorder || MapEditorService::IsRemoveBorder))
+        if (status == MapEditorStatus::Border &&
+            (MapEditorService::IsHoldBorder() || MapEditorService::IsRemoveBorder()))
             return false;
         const auto move = Owner().GetInChildren<MoveUnitEditor>();
         return !(move && move->building);
@@ -499,9 +500,9 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     auto& left = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {12, 104});
     AddStatusPicker(left);
     auto& border = Theme::Row(left, Theme::Gap::Small);
-    Theme::Toggle(border, "paint_border").OnChange([](bool on) { MapEditorService::IsHoldBorder = on; });
+    Theme::Toggle(border, "paint_border").OnChange([](bool on) { MapEditorService::SetHoldBorder(on); });
     Theme::Caption(border, "paint");
-    Theme::Toggle(border, "erase_border").OnChange([](bool on) { MapEditorService::IsRemoveBorder = on; });
+    Theme::Toggle(border, "erase_border").OnChange([](bool on) { MapEditorService::SetRemoveBorder(on); });
     Theme::Caption(border, "erase");
     auto& remove = Theme::Row(left, Theme::Gap::Small);
     Theme::Toggle(remove, "delete_units").OnChange([manager](bool on) {

@@ -23,8 +23,8 @@
 namespace duskhold {
 
 void VfxEditorManager::OnCreate() {
-    CheatService::isVfxEditor = true;
-    CheatService::ignoreTakeDamage = true;
+    CheatService::SetVfxEditor(true);
+    CheatService::SetIgnoreTakeDamage(true);
     Run(StartNight());
 }
 
@@ -34,8 +34,8 @@ void VfxEditorManager::OnFirstFrame() {
 
 void VfxEditorManager::OnDestroy() {
     // Back in the game, the hero fights and everyone is hurt again.
-    CheatService::isVfxEditor = false;
-    CheatService::ignoreTakeDamage = false;
+    CheatService::SetVfxEditor(false);
+    CheatService::SetIgnoreTakeDamage(false);
 }
 
 engine::Task<> VfxEditorManager::StartNight() {

@@ -45,8 +45,8 @@ void Enemy12003Ability::OnUpdate() {
     if (!target)
         return;
     isMelee = Distance(Position(), target->NearestPoint(Position())) <= Config().a;
-    if (engine::Time::Now() >= nextStance) {
-        nextStance = engine::Time::Now() + 0.5;
+    if (engine::Time::Now(engine::TimeBase::Game) >= nextStance) {
+        nextStance = engine::Time::Now(engine::TimeBase::Game) + 0.5;
         unit->Observer().Emit(EnemyEvent::SetActiveMelee12003, isMelee);
     }
 }
@@ -146,7 +146,7 @@ void Enemy18004Ability::Execute() {
     if (IsCoolingDown())
         return;
     Explode(Config().a);
-    readyAt = engine::Time::Now() + Config().b;
+    readyAt = engine::Time::Now(engine::TimeBase::Game) + Config().b;
 }
 
 void Enemy18004Ability::ListenAttack() {

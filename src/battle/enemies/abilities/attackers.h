@@ -79,7 +79,7 @@ private:
     void Crack(const UnitPtr& visitor);
     void Execute();
     void ListenAttack();
-    bool IsCoolingDown() const { return engine::Time::Now() < readyAt; }
+    bool IsCoolingDown() const { return engine::Time::Now(engine::TimeBase::Game) < readyAt; }
 
     float lastTriggerHp = 0;
     double readyAt = 0;

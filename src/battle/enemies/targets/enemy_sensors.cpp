@@ -53,15 +53,15 @@ void EnemySensor<Role>::Reset() {
 
 template <class Role>
 void EnemySensor<Role>::Lock(UnitPtr target) {
-    if (!target || engine::Time::Now(engine::TimeBase::Scaled) < lockedUntil)
+    if (!target || engine::Time::Now(engine::TimeBase::Game) < lockedUntil)
         return;
     targetWasInteract = std::move(target);
-    lockedUntil = engine::Time::Now(engine::TimeBase::Scaled) + intervalMoveToHero;
+    lockedUntil = engine::Time::Now(engine::TimeBase::Game) + intervalMoveToHero;
 }
 
 template <class Role>
 UnitPtr EnemySensor<Role>::LockTarget() const {
-    return engine::Time::Now() < lockedUntil ? IfAlive(targetWasInteract) : nullptr;
+    return engine::Time::Now(engine::TimeBase::Game) < lockedUntil ? IfAlive(targetWasInteract) : nullptr;
 }
 
 template <class Role>
@@ -71,7 +71,7 @@ bool EnemySensor<Role>::IsRegrouping() const {
 
 template <class Role>
 void EnemySensor<Role>::OnUpdate() {
-    timeCheck += engine::Time::Delta();
+    timeCheck += engine::Time::Delta(engine::TimeBase::Game);
     if (timeCheck < pause || timeCheck < engine::Random().Range(pause, 2 * pause))
         return;
     timeCheck = 0;

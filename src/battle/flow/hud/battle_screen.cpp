@@ -94,7 +94,7 @@ Widget& AddPriceSwitch(Canvas& canvas) {
 /// The designers' switch for clean captures of the field: it hides and shows the readouts and controls, and they stay
 /// hidden once the battle is won or lost. Only a designer who has logged in to the panel has it.
 void AddHideUi(Canvas& canvas, std::vector<Ref<Widget>> list) {
-    if (!CheatService::isCheat)
+    if (!CheatService::IsCheat())
         return;
     auto& button = Theme::RoundButton(canvas, "button_hide_ui", Theme::Glyph("hammer"), Theme::Tone::Violet, 56)
                        .At(Anchor::Left, {Inset.x, 0});

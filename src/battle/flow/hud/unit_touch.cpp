@@ -66,7 +66,7 @@ MouseMove* GamePlayLifeCycle::MoveMouse() {
 }
 
 void GamePlayLifeCycleDriver::OnUpdate() {
-    if (moveMouse && CheatService::isCheat)
+    if (moveMouse && CheatService::IsCheat())
         moveMouse->Update();
 }
 

@@ -28,7 +28,7 @@ void ReportBattleEnd(BattleEnd how) {
     record.battle_info_id = U::GetMap(stage) * 10000 + U::GetStageId(stage) * 100 + ModeService::CurrentWave();
     record.mode = BattleManager::Mode();
     record.win = static_cast<int>(how);
-    record.play_time = engine::Time::Now() - BattleManager::State().startTime;
+    record.play_time = engine::Time::Now(engine::TimeBase::Game) - BattleManager::State().startTime;
     record.silver_spent = engine::Truncate(EconomyInGameService::CoinSpent());
     record.silver_remaining = engine::Truncate(EconomyInGameService::GetCoin());
     record.silver_earn = engine::Truncate(EconomyInGameService::CoinGainInGamePlay());

@@ -32,7 +32,7 @@ void SetupBattle::OnCreate() {
     // The battle is fought for the stage's waves as they stand when it begins.
     ModeService::SetMaximumWave(ModeService::GetMaxWave());
     BattleManager::State().lurePoint = Owner().AddChild("lure_point");
-    BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
+    BattleManager::State().startTime = static_cast<float>(engine::Time::Now(engine::TimeBase::Game));
     Run(AddStartingSilver());
 }
 
@@ -83,7 +83,7 @@ engine::Task<> SetupBattle::InitMap() {
         UILoader::HideLoading(true);
 
     co_await engine::WaitRealSeconds(1);
-    BattleManager::State().startTime = static_cast<float>(engine::Time::Now());
+    BattleManager::State().startTime = static_cast<float>(engine::Time::Now(engine::TimeBase::Game));
     if (ModeService::GetModeType() == ModeType::Campaign)
         PublisherService::NotifyListener(SubjectType::PlayCampaign, 1, QuestLocation::All);
     co_await engine::WaitRealSeconds(0.5f);

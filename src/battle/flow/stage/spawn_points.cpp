@@ -27,7 +27,7 @@ int GetSpawnNumber(const EnemyData& entry) {
 } // namespace
 
 void SpawnPoint::StartDay() {
-    if (CheatService::isModeTest)
+    if (CheatService::IsModeTest())
         return;
     BattleBus().Emit(Battle::IndicatorShow,
                      IndicatorDelivery{id, ModeService::GetSpawnDataByWave().GetAllEnemyByLocation(id), Position()});
@@ -35,7 +35,7 @@ void SpawnPoint::StartDay() {
 
 void SpawnPoint::StartNight() {
     spawnPointThreads.clear();
-    if (CheatService::isModeTest)
+    if (CheatService::IsModeTest())
         return;
     for (const EnemyData& entry : ModeService::GetSpawnDataByWave().GetAllEnemyByLocation(id)) {
         SpawnPointThread& thread = spawnPointThreads.emplace_back(SpawnPointThread{.spawnData = entry});

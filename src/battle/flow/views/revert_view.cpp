@@ -19,7 +19,7 @@ engine::Task<> RevertView::Setup() {
     bar->Hide();
     Show();
     co_await engine::WaitRealSeconds(1);
-    thread = ThreadService::Timer(SecondsToAnswer, ThreadType::IgnoreTimeScale, "revert").AddTo(this);
+    thread = ThreadService::Timer(SecondsToAnswer, engine::TimeBase::Real, "revert").AddTo(this);
     thread.Subscribe([this] {
         bar->Hide();
         if (no)

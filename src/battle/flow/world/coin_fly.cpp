@@ -42,11 +42,11 @@ void CoinFlyView::Launch(Vec2 start, Ref<Object> goal) {
 }
 
 void CoinFlyView::OnUpdate() {
-    if (!isRun || Time::Delta() == 0)
+    if (!isRun || Time::Delta(engine::TimeBase::Game) == 0)
         return;
     const Vec2 goal = target ? target->Position() : Position();
-    const Vec2 reached = MoveTowards(Position(), goal, Time::Delta() * Speed + deltaSpeed);
-    deltaSpeed += Time::Delta() * Fast;
+    const Vec2 reached = MoveTowards(Position(), goal, Time::Delta(engine::TimeBase::Game) * Speed + deltaSpeed);
+    deltaSpeed += Time::Delta(engine::TimeBase::Game) * Fast;
     Owner().SetPosition(reached);
     if (reached == goal)
         Owner().SetActive(false);

@@ -97,7 +97,7 @@ void NpcCollision::OnLateUpdate() {
         canShow = false;
         return;
     }
-    deltaTime += static_cast<float>(engine::Time::Delta());
+    deltaTime += static_cast<float>(engine::Time::Delta(engine::TimeBase::Game));
     if (deltaTime > ChatInterval) {
         canShow = true;
         deltaTime = 0;

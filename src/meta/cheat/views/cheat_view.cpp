@@ -156,7 +156,7 @@ void CheatDropdownView::ClickBtn() {
 
 void IsEnableCheat::OnFirstFrame() {
     if (isEnableCheat)
-        isEnableCheat->SetActive(CheatService::isCheat);
+        isEnableCheat->SetActive(CheatService::IsCheat());
 }
 
 } // namespace duskhold

@@ -41,7 +41,7 @@ class ScreenCheat final : public ModalCommon {
         tabs->OnPick([this](int pick) { Configure(pick); });
         Configure(0);
 
-        if (CheatService::isCheat)
+        if (CheatService::IsCheat())
             OpenContent();
         else
             containerContent->Hide();
@@ -50,13 +50,13 @@ class ScreenCheat final : public ModalCommon {
     void Login(const std::vector<std::string>& texts) {
         if (texts.empty() || !CheatService::CheckPassword(texts.front()))
             return UILoader::ShowNotification(WrongPassword);
-        CheatService::isCheat = true;
+        CheatService::SetCheat(true);
         engine::Log::SetEnabled(true);
         OpenContent();
     }
 
     void OpenContent() {
-        CheatService::isCheat = true;
+        CheatService::SetCheat(true);
         containerContent->Show();
         containerGame->Hide();
         if (CheatService::InBattle())

@@ -242,7 +242,7 @@ bool ScreenLimitedPack::IsValid() {
         return false;
     const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(kind), 0));
     thread.Dispose();
-    thread = ThreadService::Timer(seconds, ThreadType::IgnoreTimeScale, kind.countdown)
+    thread = ThreadService::Timer(seconds, engine::TimeBase::Real, kind.countdown)
                  .Subscribe([this] { Run(CloseWhenOnTop(true)); })
                  .AddTo(Ref<Component>(this))
                  .Start();
@@ -293,7 +293,7 @@ class LimitedOfferEntry final : public Component {
             return;
         // In the window's last second, look again once it is over.
         const auto seconds = static_cast<float>(std::max<std::int64_t>(ShopService::GetLimitedPackDuration(*kind), 1));
-        thread = ThreadService::Timer(seconds, ThreadType::IgnoreTimeScale, "LimitedOfferEntry")
+        thread = ThreadService::Timer(seconds, engine::TimeBase::Real, "LimitedOfferEntry")
                      .Subscribe([this] { UpdateView(); })
                      .Start();
         view->SetSource(thread.Adapter());

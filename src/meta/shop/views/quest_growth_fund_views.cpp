@@ -47,8 +47,8 @@ void TimeQuestGrowthFund::OnEnable() {
     const std::int64_t finish = QuestGrowthFundService::GetFinishTime();
     if (now <= 999 || finish <= 999)
         return view->SetTimeError();
-    thread = ThreadService::Timer(static_cast<float>(std::max<std::int64_t>(finish - now, 1)),
-                                  ThreadType::IgnoreTimeScale, "QuestGrowthFundTime")
+    thread = ThreadService::Timer(static_cast<float>(std::max<std::int64_t>(finish - now, 1)), engine::TimeBase::Real,
+                                  "QuestGrowthFundTime")
                  .Start();
     view->SetSource(thread.Adapter());
 }
