@@ -16,15 +16,7 @@
 namespace duskhold {
 namespace {
 
-using enum RPGStatModType;
-using enum RPGStatType;
-using Ids = std::optional<std::vector<int>>;
-
 std::vector<std::unique_ptr<BlessingCurseBase>> live;
-
-Ids Towers() {
-    return std::vector<int>(BattleManager::TowerList.begin(), BattleManager::TowerList.end());
-}
 
 /// Type 1: silver once, as it starts.
 class SilverNow final : public BlessingCurseBase {
@@ -53,17 +45,17 @@ private:
 
 /// Types 2 and 10: the price of the towers, until a tower is built in this battle; a tower that stands from the start
 /// keeps it on every upgrade.
-class TowerPrice final : public BonusTableBuff<BlessingBuffBuilding> {
+class TowerPrice final : public BlessingCurseBuff {
 public:
-    TowerPrice() : BonusTableBuff({{BaseAdd, BuildingCost, Towers()}}) {}
+    TowerPrice() : BlessingCurseBuff(UnitBuff::TowerPrice) {}
 
 private:
     void InitEvent() override {
-        BonusTableBuff::InitEvent();
+        BlessingCurseBuff::InitEvent();
         BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &TowerPrice::Built);
     }
     void RemoveEvent() override {
-        BonusTableBuff::RemoveEvent();
+        BlessingCurseBuff::RemoveEvent();
         BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &TowerPrice::Built);
     }
     void Built(const UnitPtr& unit) {
@@ -71,15 +63,13 @@ private:
         if (!building || building->Level() > 1 || !std::ranges::count(BattleManager::TowerList, building->UnitId()))
             return;
         BuildingIgnoreAdd(*building);
-        BattleManager::RemoveStat(unit, BuildingCost, Modifier(0), true);
+        BattleManager::RemoveStat(unit, RPGStatType::BuildingCost, Modifier(0), true);
     }
 };
 
-/// A kind that changes one stat of a family of units by its value `a`.
-template <class Base>
-BlessingCurseAdventureFactory::Member Of(BlessingCurseType type, RPGStatType stat, Ids unitList = std::nullopt) {
-    return BlessingCurseAdventureFactory::Of<BonusTableBuff<Base>>(
-        type, std::vector<BonusDelivery>{{BasePercent, stat, std::move(unitList)}}, TroopBuff::AllTroop);
+/// A kind that changes stats of a family of units: a row of the buff table, by its values.
+BlessingCurseAdventureFactory::Member Of(BlessingCurseType type, UnitBuff row) {
+    return BlessingCurseAdventureFactory::Of<BlessingCurseBuff>(type, row);
 }
 
 std::uint32_t Wrapped(std::int64_t value) {
@@ -94,18 +84,18 @@ const BlessingCurseAdventureFactory& BlessingCurseFactory() {
     static const Kinds kinds("BlessingCurseBase", {
                                                       Kinds::Of<SilverNow>(BlessCurse1),
                                                       Kinds::Of<TowerPrice>(BlessCurse2),
-                                                      Of<BlessingBuffBuilding>(BlessCurse3, Attack, Towers()),
-                                                      Of<BlessingBuffForTroop>(BlessCurse4, Attack),
-                                                      Of<BlessingCurseForEnemyBase>(BlessCurse5, Attack),
-                                                      Of<BlessingCurseForEnemyBase>(BlessCurse6, Health),
-                                                      Of<BlessingBuffHero>(BlessCurse7, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse8, Health),
+                                                      Of(BlessCurse3, UnitBuff::TowerAttack),
+                                                      Of(BlessCurse4, UnitBuff::TroopAttack),
+                                                      Of(BlessCurse5, UnitBuff::EnemyAttack),
+                                                      Of(BlessCurse6, UnitBuff::EnemyHealth),
+                                                      Of(BlessCurse7, UnitBuff::HeroAttack),
+                                                      Of(BlessCurse8, UnitBuff::HeroHealth),
                                                       Kinds::Of<SilverEveryDay>(BlessCurse9),
                                                       Kinds::Of<TowerPrice>(BlessCurse10),
-                                                      Of<BlessingBuffBuilding>(BlessCurse11, Attack, Towers()),
-                                                      Of<BlessingBuffForTroop>(BlessCurse12, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse13, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse14, Health),
+                                                      Of(BlessCurse11, UnitBuff::TowerAttack),
+                                                      Of(BlessCurse12, UnitBuff::TroopAttack),
+                                                      Of(BlessCurse13, UnitBuff::HeroAttack),
+                                                      Of(BlessCurse14, UnitBuff::HeroHealth),
                                                   });
     return kinds;
 }

@@ -14,11 +14,6 @@
 namespace duskhold {
 namespace {
 
-using enum RPGStatModType;
-using enum RPGStatType;
-using enum TroopBuff;
-using Ids = std::optional<std::vector<int>>;
-
 std::vector<std::unique_ptr<ShrineBase>> live;
 
 /// Thrive: a share of the houses' income as extra silver, fractions and all.
@@ -65,10 +60,9 @@ class Shrine14 final : public ShrineBase {
     void OnFinishNight() override { engine::Run(this, PayCastleLevel(BattleManager::MainBuilding())); }
 };
 
-/// A kind that changes stats of a family of units, delivery j by the row's j-th value.
-template <class Base>
-ShrineBuffFactory::Member Of(ShrineBuffType type, std::vector<BonusDelivery> deliveries, TroopBuff troops = AllTroop) {
-    return ShrineBuffFactory::Of<BonusTableBuff<Base>>(type, std::move(deliveries), troops);
+/// A kind that changes stats of a family of units: a row of the buff table, delivery j by the row's j-th value.
+ShrineBuffFactory::Member Of(ShrineBuffType type, UnitBuff row) {
+    return ShrineBuffFactory::Of<ShrineBuff>(type, row);
 }
 
 } // namespace
@@ -76,28 +70,22 @@ ShrineBuffFactory::Member Of(ShrineBuffType type, std::vector<BonusDelivery> del
 const ShrineBuffFactory& ShrineFactory() {
     using enum ShrineBuffType;
     using Kinds = ShrineBuffFactory;
-    const Ids towers = IdsOf(BattleManager::TowerList);
-    const Ids castle = IdsOf(BattleManager::CastleList);
-    std::vector<int> both = IdsOf(BattleManager::TowerList);
-    both.insert(both.end(), BattleManager::CastleList.begin(), BattleManager::CastleList.end());
-    static const Kinds kinds(
-        "ShrineBase",
-        {
-            Of<SrhineBuffHero>(KingVision, {{BasePercent, Attack}}),
-            Of<SrhineBuffHero>(KingPower, {{BasePercent, Health}}),
-            Of<ShrineBuffForTroop>(SharpenSword, {{BasePercent, Health}}, MeleeTroop),
-            Of<ShrineBuffBuilding>(Mighty, {{BasePercent, Attack, towers}}),
-            Of<ShrineBuffBuilding>(Fortitude, {{BasePercent, Health, towers}}),
-            Of<ShrineBuffForTroop>(HonedArrows, {{BasePercent, Attack}}, RangeTroop),
-            Of<ShrineBuffForTroop>(Precision, {{BasePercent, AttackRange}}, RangeTroop),
-            Of<ShrineBuffForTroop>(StrengthTraining, {{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop),
-            Kinds::Of<Shrine9>(Thrive),
-            Of<ShrineBuffBuilding>(Powerhouse, {{BasePercent, Attack, both}}),
-            Of<ShrineBuffForTroopAndHeroAndBuilding>(FatalBlow, {{BaseAdd, CritChance}}),
-            Kinds::Of<Shrine12>(GainInterest),
-            Of<ShrineBuffBuilding>(Sovereignty, {{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}}),
-            Kinds::Of<Shrine14>(Monopoly),
-        });
+    static const Kinds kinds("ShrineBase", {
+                                               Of(KingVision, UnitBuff::HeroAttack),
+                                               Of(KingPower, UnitBuff::HeroHealth),
+                                               Of(SharpenSword, UnitBuff::MeleeHealth),
+                                               Of(Mighty, UnitBuff::TowerAttack),
+                                               Of(Fortitude, UnitBuff::TowerHealth),
+                                               Of(HonedArrows, UnitBuff::RangedAttack),
+                                               Of(Precision, UnitBuff::RangedRange),
+                                               Of(StrengthTraining, UnitBuff::MeleeSpeedAndAttack),
+                                               Kinds::Of<Shrine9>(Thrive),
+                                               Of(Powerhouse, UnitBuff::TowerAndCastleAttack),
+                                               Of(FatalBlow, UnitBuff::AllCritChance),
+                                               Kinds::Of<Shrine12>(GainInterest),
+                                               Of(Sovereignty, UnitBuff::CastleRangeAndAttack),
+                                               Kinds::Of<Shrine14>(Monopoly),
+                                           });
     return kinds;
 }
 
