@@ -67,11 +67,6 @@ private:
     }
 };
 
-/// A kind that changes stats of a family of units: a row of the buff table, by its values.
-BlessingCurseAdventureFactory::Member Of(BlessingCurseType type, UnitBuff row) {
-    return BlessingCurseAdventureFactory::Of<BlessingCurseBuff>(type, row);
-}
-
 std::uint32_t Wrapped(std::int64_t value) {
     return static_cast<std::uint32_t>(value);
 }
@@ -81,21 +76,23 @@ std::uint32_t Wrapped(std::int64_t value) {
 const BlessingCurseAdventureFactory& BlessingCurseFactory() {
     using enum BlessingCurseType;
     using Kinds = BlessingCurseAdventureFactory;
+    // A kind that changes stats of a family of units names its row of the buff table.
+    using Buff = BlessingCurseBuff;
     static const Kinds kinds("BlessingCurseBase", {
                                                       Kinds::Of<SilverNow>(BlessCurse1),
                                                       Kinds::Of<TowerPrice>(BlessCurse2),
-                                                      Of(BlessCurse3, UnitBuff::TowerAttack),
-                                                      Of(BlessCurse4, UnitBuff::TroopAttack),
-                                                      Of(BlessCurse5, UnitBuff::EnemyAttack),
-                                                      Of(BlessCurse6, UnitBuff::EnemyHealth),
-                                                      Of(BlessCurse7, UnitBuff::HeroAttack),
-                                                      Of(BlessCurse8, UnitBuff::HeroHealth),
+                                                      Kinds::Of<Buff>(BlessCurse3, UnitBuff::TowerAttack),
+                                                      Kinds::Of<Buff>(BlessCurse4, UnitBuff::TroopAttack),
+                                                      Kinds::Of<Buff>(BlessCurse5, UnitBuff::EnemyAttack),
+                                                      Kinds::Of<Buff>(BlessCurse6, UnitBuff::EnemyHealth),
+                                                      Kinds::Of<Buff>(BlessCurse7, UnitBuff::HeroAttack),
+                                                      Kinds::Of<Buff>(BlessCurse8, UnitBuff::HeroHealth),
                                                       Kinds::Of<SilverEveryDay>(BlessCurse9),
                                                       Kinds::Of<TowerPrice>(BlessCurse10),
-                                                      Of(BlessCurse11, UnitBuff::TowerAttack),
-                                                      Of(BlessCurse12, UnitBuff::TroopAttack),
-                                                      Of(BlessCurse13, UnitBuff::HeroAttack),
-                                                      Of(BlessCurse14, UnitBuff::HeroHealth),
+                                                      Kinds::Of<Buff>(BlessCurse11, UnitBuff::TowerAttack),
+                                                      Kinds::Of<Buff>(BlessCurse12, UnitBuff::TroopAttack),
+                                                      Kinds::Of<Buff>(BlessCurse13, UnitBuff::HeroAttack),
+                                                      Kinds::Of<Buff>(BlessCurse14, UnitBuff::HeroHealth),
                                                   });
     return kinds;
 }

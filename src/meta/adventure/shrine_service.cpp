@@ -60,30 +60,27 @@ class Shrine14 final : public ShrineBase {
     void OnFinishNight() override { engine::Run(this, PayCastleLevel(BattleManager::MainBuilding())); }
 };
 
-/// A kind that changes stats of a family of units: a row of the buff table, delivery j by the row's j-th value.
-ShrineBuffFactory::Member Of(ShrineBuffType type, UnitBuff row) {
-    return ShrineBuffFactory::Of<ShrineBuff>(type, row);
-}
-
 } // namespace
 
 const ShrineBuffFactory& ShrineFactory() {
     using enum ShrineBuffType;
     using Kinds = ShrineBuffFactory;
+    // A kind that changes stats of a family of units names its row of the buff table, delivery j by its j-th value.
+    using Buff = ShrineBuff;
     static const Kinds kinds("ShrineBase", {
-                                               Of(KingVision, UnitBuff::HeroAttack),
-                                               Of(KingPower, UnitBuff::HeroHealth),
-                                               Of(SharpenSword, UnitBuff::MeleeHealth),
-                                               Of(Mighty, UnitBuff::TowerAttack),
-                                               Of(Fortitude, UnitBuff::TowerHealth),
-                                               Of(HonedArrows, UnitBuff::RangedAttack),
-                                               Of(Precision, UnitBuff::RangedRange),
-                                               Of(StrengthTraining, UnitBuff::MeleeSpeedAndAttack),
+                                               Kinds::Of<Buff>(KingVision, UnitBuff::HeroAttack),
+                                               Kinds::Of<Buff>(KingPower, UnitBuff::HeroHealth),
+                                               Kinds::Of<Buff>(SharpenSword, UnitBuff::MeleeHealth),
+                                               Kinds::Of<Buff>(Mighty, UnitBuff::TowerAttack),
+                                               Kinds::Of<Buff>(Fortitude, UnitBuff::TowerHealth),
+                                               Kinds::Of<Buff>(HonedArrows, UnitBuff::RangedAttack),
+                                               Kinds::Of<Buff>(Precision, UnitBuff::RangedRange),
+                                               Kinds::Of<Buff>(StrengthTraining, UnitBuff::MeleeSpeedAndAttack),
                                                Kinds::Of<Shrine9>(Thrive),
-                                               Of(Powerhouse, UnitBuff::TowerAndCastleAttack),
-                                               Of(FatalBlow, UnitBuff::AllCritChance),
+                                               Kinds::Of<Buff>(Powerhouse, UnitBuff::TowerAndCastleAttack),
+                                               Kinds::Of<Buff>(FatalBlow, UnitBuff::AllCritChance),
                                                Kinds::Of<Shrine12>(GainInterest),
-                                               Of(Sovereignty, UnitBuff::CastleRangeAndAttack),
+                                               Kinds::Of<Buff>(Sovereignty, UnitBuff::CastleRangeAndAttack),
                                                Kinds::Of<Shrine14>(Monopoly),
                                            });
     return kinds;
