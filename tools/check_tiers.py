@@ -12,8 +12,9 @@ FEATURES = ("battle", "meta", "tutorial", "online")
 TIERS = [("platform",), ("engine",), ("core", "ui"), FEATURES, ("app",)]
 TIER_OF = {folder: tier for tier, folders in enumerate(TIERS) for folder in folders}
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
-# A feature shows itself in these folders: its windows, the battle screen's controls, and what stands on the map.
-VIEW_FOLDERS = ("views", "hud", "on_map")
+# A feature shows itself in these folders: its windows, the battle screen's controls, what stands on the map, and
+# what floats over the battle's world (numbers, speech bubbles, the camera).
+VIEW_FOLDERS = ("views", "hud", "on_map", "world")
 
 
 def is_view(path):

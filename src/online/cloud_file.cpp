@@ -1,7 +1,11 @@
 #include "online/cloud_file.h"
 
 #include <array>
+#include <cmath>
 
+#include <fmt/format.h>
+
+#include "core/player/data_player.h"
 #include "core/player/data_player_type.h"
 #include "core/util/string_record.h"
 #include "engine/base/enum.h"
@@ -167,6 +171,116 @@ std::optional<std::string> Read(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     return text;
+}
+
+namespace {
+
+using engine::Json;
+
+/// Where a module's record holds balances and counts: the members and elements on the way to them, joined by "/",
+/// where "*" is every element of a list or every value of an object.
+struct Counted {
+    DataPlayerType module;
+    std::string_view path;
+};
+
+constexpr Counted counted[] = {
+    // Balances, with their running totals.
+    {DataPlayerType::PlayerMoney, "0/*/2"},
+    {DataPlayerType::PlayerMoney, "EarnDict/*"},
+    {DataPlayerType::PlayerMoney, "BuyDict/*"},
+    {DataPlayerType::PlayerMoney, "SpentDict/*"},
+    // Pieces of equipment held, and the fragments of cards held and ever received.
+    {DataPlayerType::PlayerItem, "0/*/2"},
+    {DataPlayerType::PlayerCard, "0/*/2"},
+    {DataPlayerType::PlayerCard, "0/*/8"},
+    // Videos watched, in all and today.
+    {DataPlayerType::PlayerAds, "2"},
+    {DataPlayerType::PlayerAds, "4"},
+};
+
+[[noreturn]] void Refuse(const std::string& module, std::string_view problem) {
+    throw engine::DataError(fmt::format("the cloud copy's {} {}", module, problem));
+}
+
+/// A null, as an absent value, leaves the record's own.
+void CheckCount(const Json& value, const std::string& module, std::string_view name) {
+    if (value.IsNull())
+        return;
+    const double* number = value.If<double>();
+    const std::int64_t* whole = value.If<std::int64_t>();
+    if (!number && !whole)
+        Refuse(module, fmt::format("holds no number for \"{}\"", name));
+    const double amount = number ? *number : static_cast<double>(*whole);
+    if (!(amount >= 0 && amount <= CloudFile::mostReachable))
+        Refuse(module, fmt::format("holds {} for \"{}\", which the game cannot reach", value.Dump(), name));
+}
+
+/// Every value at the end of the path.
+void CheckPath(const Json& json, std::string_view path, const std::string& module) {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest = path.substr(std::min(slash + 1, path.size()));
+    const auto next = [&](const Json& inner) {
+        if (rest.empty())
+            CheckCount(inner, module, step);
+        else
+            CheckPath(inner, rest, module);
+    };
+    if (step == "*") {
+        if (const auto* elements = json.If<Json::Array>())
+            for (const Json& element : *elements)
+                next(element);
+        if (const auto* members = json.If<Json::Members>())
+            for (const auto& member : *members)
+                next(member.value);
+    } else if (const Json* member = json.Find(step)) {
+        next(*member);
+    }
+}
+
+/// No number anywhere is infinite, and every member named as a count ("count", "...Count") that holds a number is a
+/// count the game can reach.
+void CheckNumbers(const Json& json, const std::string& module) {
+    if (const double* number = json.If<double>(); number && !std::isfinite(*number))
+        Refuse(module, "holds a number past any the game can reach");
+    if (const auto* elements = json.If<Json::Array>())
+        for (const Json& element : *elements)
+            CheckNumbers(element, module);
+    if (const auto* members = json.If<Json::Members>())
+        for (const auto& member : *members) {
+            const std::string_view name = member.name;
+            if ((name == "count" || name.ends_with("Count")) &&
+                (member.value.If<double>() || member.value.If<std::int64_t>()))
+                CheckCount(member.value, module, name);
+            CheckNumbers(member.value, module);
+        }
+}
+
+} // namespace
+
+void CheckWhole(const std::string& allData) {
+    const Json document = Json::Parse(allData);
+    const auto* members = document.If<Json::Members>();
+    if (!members)
+        throw engine::DataError("the cloud copy is not an object");
+    // Read as the player's data reads it, so that what is checked is what would be taken.
+    const auto texts = engine::FromJson<engine::OrderedMap<DataPlayerType, std::string>>(
+        document, engine::Strictness::Lenient, DataPlayer::ALL_DATA);
+    if (texts.size() != members->size())
+        throw engine::DataError("the cloud copy names a module twice, or holds nothing for one");
+    for (const DataPlayerBase* module : DataPlayer::GetRegisteredModules()) {
+        const std::string name = engine::EnumName(module->type);
+        const std::string* text = texts.Find(module->type);
+        if (!text || text->empty())
+            throw engine::DataError("the cloud copy has no " + name);
+        module->Validate(*text);
+        const Json record = Json::Parse(*text);
+        CheckNumbers(record, name);
+        for (const Counted& rule : counted)
+            if (rule.module == module->type)
+                CheckPath(record, rule.path, name);
+    }
 }
 
 } // namespace CloudFile

@@ -38,6 +38,15 @@ std::vector<std::uint8_t> Write(std::string_view allData);
 /// The "ALL_DATA" text, only when every layer reads and the text is a JSON object with a "PlayerSaveLoad" record.
 std::optional<std::string> Read(std::span<const std::uint8_t> bytes);
 
+/// The most that a balance or a count may hold: past it a double no longer tells one unit more from one less, so the
+/// game could never have counted there.
+inline constexpr double mostReachable = 9'007'199'254'740'992.0;
+
+/// Throws an `engine::DataError` that names the module unless the "ALL_DATA" text can be taken whole: every module of
+/// the player's data is there and reads, no number in it is infinite, and no balance or count is negative or past
+/// `mostReachable`. Anyone who can write to the storage folder can write a copy, so nothing of one is taken on trust.
+void CheckWhole(const std::string& allData);
+
 } // namespace CloudFile
 
 } // namespace duskhold

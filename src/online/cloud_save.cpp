@@ -321,11 +321,13 @@ std::string GetAllData() {
 }
 
 void SetNewData(const std::string& text) {
+    CloudFile::CheckWhole(text);
     DataPlayer::SetJson(text);
 }
 
 std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
     try {
+        CloudFile::CheckWhole(text);
         const engine::Json document = engine::Json::Parse(text);
         const engine::Json* entry = document.Find(engine::EnumName(DataPlayerType::PlayerSaveLoad));
         if (!entry || !entry->If<std::string>())

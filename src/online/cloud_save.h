@@ -73,9 +73,11 @@ PlayerSaveLoad& GetPlayerSaveLoadData();
 std::int64_t GetCurrentTime();
 /// The whole progress as one text, refreshed from every module.
 std::string GetAllData();
-/// Takes the text as the whole progress; throws `engine::DataError`, and changes nothing, when any of it does not read.
+/// Takes the text as the whole progress; throws `engine::DataError`, and changes nothing, when any of it does not read
+/// or it is not a whole copy that the game could have written (`CloudFile::CheckWhole`).
 void SetNewData(const std::string& text);
-/// The save record of a whole-progress text, or none when the text does not read or has none.
+/// The save record of a whole-progress text, or none when the text does not read, has none, or would be refused by
+/// `SetNewData`.
 std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text);
 /// The question whether to take a copy, with the "common" texts of both keys; No and the back key run `no`.
 engine::Transition ShowScreenConfirmGetData(const std::string& titleKey, const std::string& contentKey,

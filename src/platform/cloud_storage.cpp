@@ -1,6 +1,7 @@
 #include "platform/cloud_storage.h"
 
 #include "platform/crypto.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/shared_library.h"
 
@@ -8,6 +9,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -26,6 +30,10 @@ using Status = CloudReply::Status;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr long connectMilliseconds = 10'000;
+/// The longest that closing the game waits for what is still queued, whatever one request may take.
+constexpr std::chrono::seconds closingWait{5};
+/// The most of a folder's listing that is read, when uploads look for what they left behind.
+constexpr std::size_t maxListingBytes = 1'048'576;
 
 std::unique_ptr<CloudStorage> current;
 std::atomic<int> inFlight = 0;
@@ -131,7 +139,8 @@ public:
         Crypto::Start();
         if (const Curl& api = Curl::Get(); api.Usable())
             api.curl_global_init_(CURL_GLOBAL_DEFAULT);
-        static Queue queue(std::chrono::seconds(CurrentSettings().cloudTimeOut));
+        static Queue queue(
+            std::min<std::chrono::seconds>(std::chrono::seconds(CurrentSettings().cloudTimeOut), closingWait));
         return queue;
     }
 
@@ -187,6 +196,12 @@ struct Answer {
     long code = 0;
     /// Empty when the exchange took place, whatever the server answered.
     std::string error;
+    /// Why the exchange did not take place, where the transfer library could say.
+    CURLcode transfer = CURLE_OK;
+
+    bool Answered(std::initializer_list<long> codes) const {
+        return error.empty() && std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
 };
 
 /// One exchange with the server.
@@ -217,12 +232,15 @@ public:
         CURL* curl = owner.get();
         if (!curl)
             return {.error = "cannot start a transfer"};
+        // A body goes at once: waiting for the server's leave first costs a second where a server does not give it.
+        if (body)
+            headers.push_back("Expect:");
         curl_slist* list = nullptr;
         for (const std::string& header : headers)
             list = api.curl_slist_append_(list, header.c_str());
         const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headerOwner(list, api.curl_slist_free_all_);
 
-        Sink sink{received, maxBytes};
+        Sink sink{received, maxBytes, api, curl};
         Source source{body, 0};
         const long seconds = CurrentSettings().cloudTimeOut;
         const bool secure = url.starts_with("https:");
@@ -256,28 +274,31 @@ public:
         } else if (method == "HEAD") {
             api.curl_easy_setopt_(curl, CURLOPT_NOBODY, 1L);
         }
-        if (received && maxBytes)
-            api.curl_easy_setopt_(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
 
         const CURLcode result = api.curl_easy_perform_(curl);
         if (sink.tooLarge)
             return {.error = fmt::format("the file is larger than {} bytes", maxBytes)};
         if (result != CURLE_OK)
-            return {.error = api.curl_easy_strerror_(result)};
+            return {.error = api.curl_easy_strerror_(result), .transfer = result};
         Answer answer;
         api.curl_easy_getinfo_(curl, CURLINFO_RESPONSE_CODE, &answer.code);
         return answer;
     }
 
 private:
+    /// Keeps the body of a successful answer only: a server's page about an error is neither a file nor too large.
     struct Sink {
         Bytes* bytes;
         std::size_t maxBytes;
+        const Curl& api;
+        CURL* curl;
         bool tooLarge = false;
 
         static size_t Take(char* data, size_t size, size_t count, void* self) {
             auto& sink = *static_cast<Sink*>(self);
-            if (!sink.bytes)
+            long code = 0;
+            sink.api.curl_easy_getinfo_(sink.curl, CURLINFO_RESPONSE_CODE, &code);
+            if (!sink.bytes || code < 200 || code > 299)
                 return size * count;
             if (sink.bytes->size() + size * count > sink.maxBytes) {
                 sink.tooLarge = true;
@@ -310,62 +331,157 @@ private:
     std::stop_token stop;
 };
 
-bool Is(long code, std::initializer_list<long> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+/// What a transfer that did not take place says of the server.
+Status StatusOf(CURLcode transfer) {
+    switch (transfer) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS: return Status::Untrusted;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: return Status::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT: return Status::TimedOut;
+    default: return Status::Failed;
+    }
 }
 
 /// Puts the outcome of an answer other than the hoped-for one into the reply.
 void Fail(CloudReply& reply, const Answer& answer, std::string_view what) {
     if (!answer.error.empty()) {
         reply.detail = fmt::format("{}: {}", what, answer.error);
-        reply.Finish(Status::Failed);
-    } else if (Is(answer.code, {401, 403})) {
+        reply.Finish(StatusOf(answer.transfer));
+    } else if (answer.code == 401 || answer.code == 403) {
         reply.detail = fmt::format("{}: the server refused the user name or the password", what);
         reply.Finish(Status::Refused);
     } else if (answer.code == 507) {
         reply.detail = fmt::format("{}: the server has no room left", what);
-        reply.Finish(Status::Failed);
+        reply.Finish(Status::Full);
     } else {
         reply.detail = fmt::format("{}: the server answered {}", what, answer.code);
-        reply.Finish(Status::Failed);
+        reply.Finish(answer.code >= 500 && answer.code < 600 ? Status::ServerError : Status::Failed);
     }
 }
 
-std::string TemporaryName(const std::string& name) {
-    static std::mt19937_64 numbers{std::random_device()()};
-    return fmt::format(".{}.{:016x}.part", name, numbers());
+/// The start of the names that this computer gives the files an upload of `name` goes to, before each takes the
+/// file's place: a dot, the name, a dot, a tag of this computer, and a dash. The tag says nothing of the computer's id.
+std::string TemporaryPrefix(const std::string& name) {
+    const std::string id = CurrentDevice().UniqueId();
+    const auto digest = Crypto::Md5({reinterpret_cast<const std::uint8_t*>(id.data()), id.size()});
+    std::string tag;
+    for (std::size_t i = 0; digest && i < 6; ++i)
+        tag += fmt::format("{:02x}", (*digest)[i]);
+    return fmt::format(".{}.{}-", name, tag);
 }
 
-void CarryOutUpload(CloudReply& reply, Exchange& exchange, CloudStorage::Path path, const Bytes& bytes) {
-    const std::string name = path.back();
+constexpr std::string_view temporarySuffix = ".part";
+constexpr std::size_t randomDigits = 16;
+
+std::string TemporaryName(const std::string& prefix) {
+    static std::mt19937_64 numbers{std::random_device()()};
+    return fmt::format("{}{:016x}{}", prefix, numbers(), temporarySuffix);
+}
+
+/// Whether a name in the folder is one of this computer's uploads of the file that never took its place, as when the
+/// server went on writing after the game had given up.
+bool IsLeftover(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + randomDigits + temporarySuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(temporarySuffix))
+        return false;
+    const std::string_view digits = name.substr(prefix.size(), randomDigits);
+    return std::ranges::all_of(digits, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+}
+
+/// The text of a path part that an address holds escaped; `%` not followed by two hexadecimal digits stays as it is.
+std::string Unescaped(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned value = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16).ptr == text.data() + i + 3) {
+            plain += static_cast<char>(value);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+/// The last names of the entries that a folder's listing holds: the text of each `href` element, of any prefix, taken
+/// to its last path part.
+std::vector<std::string> NamesListed(std::string_view listing) {
+    std::vector<std::string> names;
+    for (std::size_t open = listing.find('<'); open != std::string_view::npos; open = listing.find('<', open + 1)) {
+        const std::size_t close = listing.find('>', open);
+        if (close == std::string_view::npos)
+            break;
+        std::string_view tag = listing.substr(open + 1, close - open - 1);
+        tag = tag.substr(tag.find(':') == std::string_view::npos ? 0 : tag.find(':') + 1);
+        if (tag != "href")
+            continue;
+        std::string_view address = listing.substr(close + 1, listing.find('<', close) - close - 1);
+        while (address.ends_with('/'))
+            address.remove_suffix(1);
+        names.push_back(Unescaped(address.substr(address.rfind('/') + 1)));
+    }
+    return names;
+}
+
+/// Deletes this computer's leftovers beside the file. What cannot be listed or deleted now waits for the next upload.
+void SweepLeftovers(Exchange& exchange, const CloudStorage::Path& path, const std::string& prefix) {
+    static const Bytes query = [] {
+        const std::string_view text =
+            R"(<?xml version="1.0" encoding="utf-8"?><propfind xmlns="DAV:"><prop><resourcetype/></prop></propfind>)";
+        return Bytes(text.begin(), text.end());
+    }();
+    Bytes listing;
+    const std::string folder = exchange.Url(path, path.size() - 1) + "/";
+    const Answer listed = exchange.Send("PROPFIND", folder, {"Depth: 1", "Content-Type: application/xml"}, &query,
+                                        &listing, maxListingBytes);
+    if (!listed.Answered({207}))
+        return;
+    CloudStorage::Path leftover = path;
+    for (const std::string& name : NamesListed({reinterpret_cast<const char*>(listing.data()), listing.size()})) {
+        if (!IsLeftover(name, prefix))
+            continue;
+        leftover.back() = name;
+        exchange.Send("DELETE", exchange.Url(leftover, leftover.size()));
+    }
+}
+
+void CarryOutUpload(CloudReply& reply, Exchange& exchange, CloudStorage::Path path, const Bytes& bytes,
+                    const std::string& prefix) {
     CloudStorage::Path temporary = path;
-    temporary.back() = TemporaryName(name);
+    temporary.back() = TemporaryName(prefix);
     const std::string part = exchange.Url(temporary, temporary.size());
 
+    // Servers answer a file in a missing folder each in its own way (404, 409, even 500), so any refusal has the
+    // folders made, and the file sent again. Each folder on the way is made in turn; one that is there already
+    // answers 405, or on some servers 201.
     Answer put = exchange.Send("PUT", part, {}, &bytes);
-    if (put.error.empty() && Is(put.code, {404, 409})) {
-        // A folder on the way is missing: make each in turn, those that are there already answer 405.
+    if (put.error.empty() && !put.Answered({200, 201, 204})) {
         for (std::size_t depth = 1; depth < path.size(); ++depth) {
             const Answer made = exchange.Send("MKCOL", exchange.Url(path, depth) + "/");
-            if (!made.error.empty() || !Is(made.code, {201, 405})) {
+            if (!made.Answered({201, 405})) {
                 Fail(reply, made, "making a folder");
                 return;
             }
         }
         put = exchange.Send("PUT", part, {}, &bytes);
     }
-    if (!put.error.empty() || !Is(put.code, {200, 201, 204})) {
+    if (!put.Answered({200, 201, 204})) {
         exchange.Send("DELETE", part);
         Fail(reply, put, "upload");
         return;
     }
     const Answer moved =
         exchange.Send("MOVE", part, {"Destination: " + exchange.Url(path, path.size()), "Overwrite: T"});
-    if (!moved.error.empty() || !Is(moved.code, {201, 204})) {
+    if (!moved.Answered({201, 204})) {
         exchange.Send("DELETE", part);
         Fail(reply, moved, "upload");
         return;
     }
+    SweepLeftovers(exchange, path, prefix);
     reply.Finish(Status::Success);
 }
 
@@ -383,7 +499,7 @@ std::shared_ptr<const CloudReply> Queued(CloudAccount account, std::function<voi
 std::shared_ptr<const CloudReply> CloudStorage::CheckAccount(const CloudAccount& account) {
     return Queued(account, [](CloudReply& reply, Exchange& exchange) {
         const Answer answer = exchange.Send("PROPFIND", exchange.Url({}, 0), {"Depth: 0"});
-        if (answer.error.empty() && Is(answer.code, {207, 200}))
+        if (answer.Answered({207, 200}))
             reply.Finish(Status::Success);
         else
             Fail(reply, answer, "sign-in");
@@ -394,14 +510,15 @@ std::shared_ptr<const CloudReply> CloudStorage::Download(const CloudAccount& acc
     return Queued(account, [path = std::move(path), maxBytes](CloudReply& reply, Exchange& exchange) {
         const Answer answer =
             exchange.Send("GET", exchange.Url(path, path.size()), {}, nullptr, &reply.bytes, maxBytes);
-        if (answer.error.empty() && answer.code == 200) {
+        if (answer.Answered({200})) {
             reply.Finish(Status::Success);
             return;
         }
         reply.bytes.clear();
-        if (answer.error.empty() && answer.code == 404)
+        if (answer.Answered({404})) {
+            reply.detail = "download: there is no such file on the server";
             reply.Finish(Status::NotFound);
-        else
+        } else
             Fail(reply, answer, "download");
     });
 }
@@ -413,9 +530,10 @@ std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& accou
         reply->Finish(Status::Failed);
         return reply;
     }
-    return Queued(account, [path = std::move(path), bytes = std::move(bytes)](CloudReply& reply, Exchange& exchange) {
-        CarryOutUpload(reply, exchange, path, bytes);
-    });
+    std::string prefix = TemporaryPrefix(path.back());
+    return Queued(account,
+                  [path = std::move(path), bytes = std::move(bytes), prefix = std::move(prefix)](
+                      CloudReply& reply, Exchange& exchange) { CarryOutUpload(reply, exchange, path, bytes, prefix); });
 }
 
 std::string RefusedServer(std::string_view server) {

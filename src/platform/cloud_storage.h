@@ -4,7 +4,7 @@
 ///
 /// Requests are carried out one after the other, off the frame loop, in the order they were made, so that an older
 /// upload never lands after a newer one. Each answers a reply to poll once a frame. The game waits, when it ends, for
-/// what is still queued, up to the time-out.
+/// what is still queued, up to five seconds or the time-out where that is shorter: a hung server never holds it open.
 #pragma once
 
 #include <atomic>
@@ -71,7 +71,8 @@ public:
     /// A file larger than `maxBytes` is a failure.
     virtual std::shared_ptr<const CloudReply> Download(const CloudAccount& account, Path path, std::size_t maxBytes);
     /// Replaces the file whole or not at all: the bytes go to a file of their own beside it, which then takes its
-    /// place. Missing folders are made.
+    /// place. Missing folders are made. Once it has succeeded, what this computer's earlier uploads of the file left
+    /// beside it (a server may finish writing after the game gave up) is deleted.
     virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
                                                      std::vector<std::uint8_t> bytes);
 };

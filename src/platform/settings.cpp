@@ -47,6 +47,25 @@ void ReadField(Settings& settings, const std::string& name, const nlohmann::json
 
 } // namespace
 
+bool IsPlainFolderPath(std::string_view path) {
+    // A folder may be written with a closing slash, as "duskhold/".
+    if (path.ends_with('/'))
+        path.remove_suffix(1);
+    if (path.empty())
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        for (const char letter : name)
+            if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f || letter == '\\')
+                return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 Settings ReadSettings(const std::filesystem::path& file) {
     Settings settings;
     if (!std::filesystem::exists(file))
@@ -62,8 +81,12 @@ Settings ReadSettings(const std::filesystem::path& file) {
             ReadField(settings, field.key(), field.value());
         if (settings.timeSites.size() > 2)
             throw std::runtime_error("\"timeSites\" takes two sites at most");
-        if (settings.cloudTimeOut < 1)
-            throw std::runtime_error("\"cloudTimeOut\" must be a second or more");
+        if (settings.cloudTimeOut < 1 || settings.cloudTimeOut > Settings::MostCloudTimeOut)
+            throw std::runtime_error(
+                fmt::format("\"cloudTimeOut\" must be from 1 to {} seconds", Settings::MostCloudTimeOut));
+        if (!IsPlainFolderPath(settings.cloudBucket))
+            throw std::runtime_error("\"cloudBucket\" must be a folder path of names joined by \"/\", such as "
+                                     "\"duskhold\" or \"games/duskhold\", without \".\" or \"..\"");
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("Bad settings in {}: {}.", file.string(), error.what()));
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -11,6 +12,8 @@
 namespace platform {
 
 struct Settings {
+    static constexpr int MostCloudTimeOut = 300;
+
     /// Up to two web sites whose "date" header gives the time. With none, the device's clock is trusted.
     std::vector<std::string> timeSites;
 
@@ -29,14 +32,15 @@ struct Settings {
     std::string applicationId = "org.duskhold.game";
     bool fullScreen = false;
 
-    /// The folder of the player's cloud storage that holds the game's files.
+    /// The folder of the player's cloud storage that holds the game's files: names joined by "/", none of them "." or
+    /// "..".
     std::string cloudBucket = "duskhold";
     /// What the cloud copy of the progress is enciphered with. Every copy of the game that shares a cloud file must
     /// use the same.
     std::string savePassPhrase = "duskhold-keep-1";
     /// The address that a fresh account record holds until the player signs in.
     std::string placeholderEmail = "player@duskhold.org";
-    /// Seconds that one request to the cloud storage may take.
+    /// Seconds that one request to the cloud storage may take, from 1 to `MostCloudTimeOut`.
     int cloudTimeOut = 30;
     /// What opens the designers' hidden panel. While it is empty the panel stays locked.
     std::string cheatPassword;
@@ -45,6 +49,9 @@ BOOST_DESCRIBE_STRUCT(Settings, (),
                       (timeSites, storePage, communityPage, attributionKey, adNetworkKey, rewardedAdUnit, adPlatform,
                        applicationId, fullScreen, cloudBucket, savePassPhrase, placeholderEmail, cloudTimeOut,
                        cheatPassword))
+
+/// Whether the text is a folder path that `cloudBucket` may hold.
+bool IsPlainFolderPath(std::string_view path);
 
 /// Throws a message that names the file and the field when it is wrong; a missing file gives the defaults.
 Settings ReadSettings(const std::filesystem::path& file);

@@ -178,7 +178,10 @@ std::string ClimbTheFreeRewards() {
     if (!row)
         return "the ladder is done";
     const int id = row->id;
-    return fmt::format("row {} {}", id, FreeRewardService::Pay(id) ? "paid" : "refused");
+    // The owner of the no-ads pack is paid for the video at once.
+    MoneyService::SetOne(MoneyType::RemoveAds, 1);
+    const bool paid = FreeRewardService::Claim(id) && FreeRewardService::GetFreeAdsCount() == id + 1;
+    return fmt::format("row {} {}", id, paid ? "paid" : "refused");
 }
 
 TEST(ClockMoves, TheFreeRewardsStartAgainWithTheDay) {

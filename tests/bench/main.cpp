@@ -38,6 +38,7 @@
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/blessing_curse_service.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relics.h"
 #include "meta/adventure/shrine_service.h"
 #include "meta/campaign/mode_service.h"
@@ -285,9 +286,16 @@ AdventureClimb ChooseAdventureBattle() {
     return best;
 }
 
+/// Moves the player to that row, the row stood on recording the slot `taken` (-1: the one selected).
+void PassRowsTo(int node, int taken) {
+    DataPlayer::GetModule<PlayerAdventureMode>().SetPassNode(node,
+                                                             taken == -1 ? AdventureService::SlotSelected() : taken);
+    AppBus().Emit(AdventureService::PassNode);
+}
+
 /// Moves the player up the season's map to that row, as a climb that passed the rows between would.
 void StandOnRow(int node) {
-    AdventureService::SetPassNode(node, AdventureService::GetFirstSlot(AdventureService::GetHighestNode()));
+    PassRowsTo(node, AdventureService::GetFirstSlot(AdventureService::GetHighestNode()));
 }
 
 /// Climbs to the battle the way a player does: each shrine row on the way bought big with gems, then the battle
@@ -300,7 +308,7 @@ void ClimbToAdventureBattle(const AdventureClimb& climb) {
         for (const AdventureSlotDetail& slot : row->details)
             if (slot.slotType == AdventureSlotTypes::Shrine) {
                 MoneyService::AddOne(MoneyType::Gem, 100);
-                if (!AdventureService::BuyShrine(row->order, slot.slot, true))
+                if (!AdventureService::ChooseShrine(row->order, slot.slot, true))
                     throw std::runtime_error(fmt::format("the shrine of row {} cannot be bought", row->order));
             }
     }
@@ -310,7 +318,7 @@ void ClimbToAdventureBattle(const AdventureClimb& climb) {
     for (const AdventureSlotDetail& slot : DataManager::AdventureProgress().GetNodeConfig(climb.node - 1).details)
         if (before < 0 && AdventureService::AreLinked(climb.node, slot.slot, climb.slot))
             before = slot.slot;
-    AdventureService::SetPassNode(climb.node, before);
+    PassRowsTo(climb.node, before);
     RewardsService::RecieveManyRewards({{ResourceType::Relic, static_cast<int>(RelicType::KingClone), 20}},
                                        {.source = "bench", .showPopup = false});
     AdventureService::SelectSlot(climb.node, climb.slot);
@@ -337,8 +345,11 @@ void Save() {
     for (const AdventureProgressModel* row : AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine)) {
         StandOnRow(row->order);
         for (const AdventureSlotDetail& slot : row->details)
-            if (slot.slotType == AdventureSlotTypes::Shrine)
-                AdventureService::TakeShrine(row->order, slot.slot, true);
+            if (slot.slotType == AdventureSlotTypes::Shrine && AdventureService::IsSelectable(row->order, slot.slot)) {
+                // Given, not bought: the big shrine owned and its row passed.
+                AdventureService::AddShrine(slot.ValueAt(1), false, false);
+                AdventureService::CompleteNode(row->order, slot.slot);
+            }
     }
     RewardsService::RecieveManyRewards({{ResourceType::Relic, static_cast<int>(RelicType::KingClone), 5}},
                                        {.source = "bench", .showPopup = false});

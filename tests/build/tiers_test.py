@@ -41,17 +41,22 @@ class Tiers(unittest.TestCase):
             ("battle/buildings/building_container.cpp", "battle/buildings/on_map/build_slot.h", False),
             ("battle/enemies/enemy_service.cpp", "battle/core/characters/character_base_view.h", False),
             ("meta/campaign/mode_service.cpp", "battle/buildings/towers/building_tower_view.h", False),
+            ("meta/cards/card_catalogue.cpp", "battle/flow/world/damage_text.h", False),
+            ("battle/allies/hero/hero_move.cpp", "battle/flow/world/battle_camera.h", False),
             # Views include each other and the rules; a builder puts a record and its views together.
             ("battle/flow/hud/hold_container.cpp", "battle/flow/views/screen_paused.h", True),
             ("battle/buildings/on_map/build_slot.cpp", "battle/flow/hud/variable_joystick.h", True),
             ("battle/buildings/towers/building_tower_view.cpp", "battle/buildings/on_map/silver_tag.h", True),
             ("meta/items/views/screen_item_upgrade.cpp", "meta/items/item_service.h", True),
+            ("battle/story/on_map/npc_collision.cpp", "battle/flow/world/chatting.h", True),
+            ("battle/flow/world/damage_text.cpp", "battle/flow/battle_world.h", True),
             ("battle/enemies/enemy_templates.cpp", "battle/core/characters/character_base_view.h", True),
             # Only a feature's own files are its views, and only a name that ends in "_view" makes one.
             ("battle/core/units/unit.cpp", "engine/anim/rig_view.h", True),
             ("meta/items/item_service.cpp", "ui/economy/icon_view.h", True),
             ("battle/core/damage.cpp", "battle/flow/stage/preview_wave.h", True),
             ("battle/core/damage.cpp", "battle/flow/stage/view_port.h", True),
+            ("engine/ui/widget.cpp", "engine/draw/world/sprite_batch.h", True),
         ]:
             with self.subTest(source=source, included=included):
                 reason = check_tiers.fault(Path(source), Path(included))

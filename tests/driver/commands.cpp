@@ -29,6 +29,7 @@
 #include "engine/ui/views.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_config.h"
@@ -454,8 +455,9 @@ void StartAdventureBattle(const Arguments& arguments) {
 void StandOnAdventureRow(const Arguments& arguments) {
     const int row = engine::Truncate(arguments.Number(0));
     Require(row >= 2 && row <= duskhold::AdventureService::GetNodeCount() + 1, "the map has no such row");
-    duskhold::AdventureService::SetPassNode(
+    duskhold::DataPlayer::GetModule<duskhold::PlayerAdventureMode>().SetPassNode(
         row, duskhold::AdventureService::GetFirstSlot(duskhold::AdventureService::GetHighestNode()));
+    duskhold::AppBus().Emit(duskhold::AdventureService::PassNode);
 }
 
 /// Rounds of random presses in a battle, each from its start and each ending with the way home. A monkey soon finds

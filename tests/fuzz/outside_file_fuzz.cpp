@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0:
         try {
             const platform::Settings settings = platform::ReadSettings(Write("settings.json", text));
-            if (settings.timeSites.size() > 2 || settings.cloudTimeOut < 1)
+            if (settings.timeSites.size() > 2 || settings.cloudTimeOut < 1 ||
+                settings.cloudTimeOut > platform::Settings::MostCloudTimeOut ||
+                !platform::IsPlainFolderPath(settings.cloudBucket))
                 __builtin_trap();
         } catch (const std::runtime_error& error) {
             if (std::string_view(error.what()).find("settings.json") == std::string_view::npos)

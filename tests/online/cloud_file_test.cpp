@@ -5,11 +5,17 @@
 #include "platform/cloud_storage.h"
 #include "platform/crypto.h"
 #include "platform/secret_store.h"
+#include "platform/settings.h"
 #include "support/scratch.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -82,11 +88,14 @@ TEST(CloudFile, TakesOnlyAWholeCopyWithItsSaveRecord) {
     const Bytes good = CloudFile::Write(R"({"PlayerSaveLoad":"{}","PlayerMoney":"{}"})");
     Bytes garbled = good;
     garbled[30] ^= 0x20;
+    Bytes trailing = good;
+    trailing.push_back(0x0b);
     const Bytes cases[] = {
         {},
         Bytes(good.begin(), good.end() - 1),
         Bytes(good.begin(), good.begin() + good.size() / 2),
         garbled,
+        trailing,
         CloudFile::Write(R"({"PlayerMoney":"{}"})"),
         CloudFile::Write(R"({"PlayerSaveLoad":{}})"),
         CloudFile::Write(R"({"PlayerSaveLoad":"{}")"),
@@ -124,10 +133,28 @@ TEST(CloudStorage, SpeaksHttpsOrLoopbackOnly) {
         EXPECT_EQ(platform::RefusedServer(address), refusal) << address;
 }
 
-TEST(CloudStorage, KeepsFilesOnARealServer) {
-    WebDavServer server(ScratchFolder() / "dav");
+using Make = WebDavServer::Make;
+namespace fs = std::filesystem;
+
+/// Each case against each make of server.
+class RealServer : public testing::TestWithParam<Make> {};
+
+INSTANTIATE_TEST_SUITE_P(EachMake, RealServer, testing::Values(Make::Rclone, Make::Lighttpd),
+                         [](const auto& make) { return make.param == Make::Rclone ? "Rclone" : "Lighttpd"; });
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_P(RealServer, KeepsFiles) {
+    WebDavServer server(GetParam(), ScratchFolder() / "dav");
     const platform::CloudAccount account{server.Url() + "home/", WebDavServer::User, WebDavServer::Password};
-    std::filesystem::create_directories(server.Folder() / "home");
+    // The first folder on the way is there already, the others are not.
+    fs::create_directories(server.Folder() / "home" / "duskhold");
     auto& storage = platform::CurrentCloudStorage();
     const platform::CloudStorage::Path path{"duskhold", "a b%@x", "PlayersData", "a_2f"};
 
@@ -136,7 +163,9 @@ TEST(CloudStorage, KeepsFilesOnARealServer) {
     const platform::CloudAccount named{"http://localhost:" + std::to_string(server.Port()) + "/home/",
                                        WebDavServer::User, WebDavServer::Password};
     EXPECT_EQ(Finished(storage.CheckAccount(named))->Poll(), Status::Success);
-    EXPECT_EQ(Finished(storage.Download(account, path, 100))->Poll(), Status::NotFound);
+    const auto none = Finished(storage.Download(account, path, 100));
+    EXPECT_EQ(none->Poll(), Status::NotFound);
+    EXPECT_THAT(none->detail, testing::HasSubstr("no such file"));
     EXPECT_EQ(Finished(storage.Upload(account, path, BytesOf("first")))->Poll(), Status::Success);
     EXPECT_EQ(Finished(storage.Upload(account, path, BytesOf("second copy")))->Poll(), Status::Success);
     const auto got = Finished(storage.Download(account, path, 100));
@@ -144,8 +173,7 @@ TEST(CloudStorage, KeepsFilesOnARealServer) {
     EXPECT_EQ(got->bytes, BytesOf("second copy"));
     // Nothing is left beside the file, and the names went as they are.
     const auto folder = server.Folder() / "home" / "duskhold" / "a b%@x" / "PlayersData";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    EXPECT_TRUE(std::filesystem::exists(folder / "a_2f"));
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"a_2f"});
 
     const auto large = Finished(storage.Download(account, path, 5));
     EXPECT_EQ(large->Poll(), Status::Failed);
@@ -160,6 +188,78 @@ TEST(CloudStorage, KeepsFilesOnARealServer) {
     EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("second copy"));
 }
 
+/// A server of the case's make, reached through a proxy that breaks it as the case says, and the file the case keeps.
+struct Proxied {
+    explicit Proxied(Make make) : server(make, ScratchFolder() / "dav"), proxy(server.Port()) {}
+
+    WebDavServer server;
+    FaultyProxy proxy;
+    const platform::CloudAccount account{proxy.Url(), WebDavServer::User, WebDavServer::Password};
+    const platform::CloudStorage::Path path{"duskhold", "a@x", "PlayersData", "a"};
+    const fs::path folder = server.Folder() / "duskhold" / "a@x" / "PlayersData";
+};
+
+TEST_P(RealServer, ASlowUploadLeavesNothingBehindOnceOneSucceeds) {
+    Proxied proxied(GetParam());
+    auto& [server, proxy, account, path, folder] = proxied;
+    auto& storage = platform::CurrentCloudStorage();
+    platform::CurrentSettings().cloudTimeOut = 1;
+    ASSERT_EQ(Finished(storage.Upload(account, path, BytesOf("first")))->Poll(), Status::Success);
+    // Another computer's upload under way must stay.
+    const std::string others = ".a.000000000000-0123456789abcdef.part";
+    std::ofstream(folder / others) << "other";
+
+    // The server writes the upload only after the game has given up on it, and after the game deleted what it could.
+    proxy.putDelay = 2;
+    const auto slow = Finished(storage.Upload(account, path, BytesOf(std::string(14'000, 's'))));
+    EXPECT_EQ(slow->Poll(), Status::TimedOut);
+    for (int wait = 0; wait < 500 && NamesIn(folder).size() < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(NamesIn(folder).size(), 3u) << "the server kept the late upload";
+
+    proxy.putDelay = 0;
+    EXPECT_EQ(Finished(storage.Upload(account, path, BytesOf("third")))->Poll(), Status::Success);
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{others, "a"}));
+    EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("third"));
+}
+
+TEST_P(RealServer, MakesTheFoldersWhateverTheFirstUploadAnswered) {
+    Proxied proxied(GetParam());
+    // As a server that answers a file in a missing folder with an error of its own.
+    proxied.proxy.answer = 500;
+    proxied.proxy.answers = 1;
+    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Upload(proxied.account, proxied.path, BytesOf("first")))->Poll(),
+              Status::Success);
+    EXPECT_TRUE(fs::exists(proxied.folder / "a"));
+}
+
+TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {
+    // A server that takes connections and never answers: the system accepts them for it.
+    const int hung = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(hung, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(hung, 4), 0);
+    getsockname(hung, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t game = fork();
+    if (game == 0) {
+        platform::CurrentSettings().cloudTimeOut = platform::Settings::MostCloudTimeOut;
+        platform::CurrentCloudStorage().Upload({url, "u", "p"}, {"duskhold", "a"}, BytesOf("x"));
+        // The game ends as it does when its window closes, with the upload under way.
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // It gives the upload its chance, and then goes.
+    EXPECT_GE(took.count(), 4.5);
+    EXPECT_LT(took.count(), 8);
+    close(hung);
+}
+
 TEST(CloudStorage, RefusesAServerWhoseCertificateDoesNotHold) {
     const auto folder = ScratchFolder();
     const std::string make = fmt::format(
@@ -171,18 +271,33 @@ TEST(CloudStorage, RefusesAServerWhoseCertificateDoesNotHold) {
     const platform::CloudAccount account{server.Url(), WebDavServer::User, WebDavServer::Password};
     ASSERT_TRUE(account.server.starts_with("https://"));
     const auto reply = Finished(platform::CurrentCloudStorage().CheckAccount(account));
-    EXPECT_EQ(reply->Poll(), Status::Failed);
+    EXPECT_EQ(reply->Poll(), Status::Untrusted);
     EXPECT_THAT(reply->detail, testing::HasSubstr("certificate"));
 }
 
-TEST(CloudStorage, TellsNoFileApartFromAServerThatIsNotThere) {
-    const platform::CloudAccount account{"http://127.0.0.1:" + std::to_string(FreePort()) + "/", "u", "p"};
+TEST(CloudStorage, TellsEachFailureApart) {
+    auto& storage = platform::CurrentCloudStorage();
     const platform::CloudStorage::Path path{"duskhold", "PlayersData", "a"};
-    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Download(account, path, 100))->Poll(), Status::Failed);
-    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Upload(account, path, BytesOf("x")))->Poll(), Status::Failed);
-    EXPECT_EQ(Finished(platform::CurrentCloudStorage().CheckAccount(account))->Poll(), Status::Failed);
-    const platform::CloudAccount plain{"http://dav.example.org/", "u", "p"};
-    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Download(plain, path, 100))->Poll(), Status::Failed);
+    const auto each = [&](const platform::CloudAccount& account) {
+        return std::vector<Status>{Finished(storage.CheckAccount(account))->Poll(),
+                                   Finished(storage.Download(account, path, 100))->Poll(),
+                                   Finished(storage.Upload(account, path, BytesOf("x")))->Poll()};
+    };
+    // Nothing listens there.
+    const platform::CloudAccount nobody{"http://127.0.0.1:" + std::to_string(FreePort()) + "/", "u", "p"};
+    EXPECT_THAT(each(nobody), testing::Each(Status::Unreachable));
+    // An address the game does not speak to is no server's fault.
+    EXPECT_THAT(each({"http://dav.example.org/", "u", "p"}), testing::Each(Status::Failed));
+
+    FaultyProxy proxy(FreePort());
+    const platform::CloudAccount account{proxy.Url(), "u", "p"};
+    const std::pair<int, Status> answers[] = {{507, Status::Full},        {500, Status::ServerError},
+                                              {503, Status::ServerError}, {401, Status::Refused},
+                                              {403, Status::Refused},     {418, Status::Failed}};
+    for (const auto& [code, status] : answers) {
+        proxy.answer = code;
+        EXPECT_THAT(each(account), testing::Each(status)) << code;
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "ui/windows/ui_loader.h"
 
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -125,7 +126,7 @@ float GoldIn(const std::string& allData) {
 }
 
 /// The local progress as another device or build would have uploaded it, with its own gold.
-std::string CopyWritten(std::optional<std::string> deviceId, std::optional<std::string> packageName, float gold) {
+std::string CopyWritten(std::optional<std::string> deviceId, std::optional<std::string> packageName, double gold) {
     engine::Json document = engine::Json::Parse(DataPlayer::GetAllData());
     auto saveLoad = RecordIn<PlayerSaveLoadData>(document.Dump(), DataPlayerType::PlayerSaveLoad);
     saveLoad.lastDeviceId = std::move(deviceId);
@@ -304,6 +305,85 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
     Settle();
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(ServerBytes(), truncated);
+}
+
+/// The copy with one module's record changed by `edit`, which takes and gives the record's text.
+std::string Edited(const std::string& allData, DataPlayerType type, std::function<std::string(std::string)> edit) {
+    engine::Json document = engine::Json::Parse(allData);
+    const std::string name = engine::EnumName(type);
+    document.Set(name, engine::Json(edit(*document.Find(name)->If<std::string>())));
+    return document.Dump();
+}
+
+/// The record's text with one of its members set to a number written as it stands.
+std::function<std::string(std::string)> Member(std::string name, std::string number) {
+    return [name, number](std::string record) {
+        engine::Json json = engine::Json::Parse(record);
+        json.Set(name, engine::Json(std::int64_t{12345}));
+        const std::string text = json.Dump();
+        const std::size_t at = text.find("\"" + name + "\":12345");
+        return text.substr(0, at) + "\"" + name + "\":" + number + text.substr(at + name.size() + 8);
+    };
+}
+
+TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    MoneyService::AddOne(MoneyType::Gold, 55);
+    Settle();
+    // Any device may write to the folder, and may not know the pass phrase is no secret.
+    const std::string fair = CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 123456);
+    const auto gold = [](std::string number) {
+        return [number](std::string record) {
+            const std::size_t at = record.find("123456.0");
+            return record.replace(at, 8, number);
+        };
+    };
+    const auto only = [&](std::vector<DataPlayerType> kept) {
+        engine::Json document = engine::Json::Parse("{}");
+        const engine::Json all = engine::Json::Parse(fair);
+        for (const DataPlayerType type : kept)
+            document.Set(engine::EnumName(type), *all.Find(engine::EnumName(type)));
+        return document.Dump();
+    };
+    std::vector<DataPlayerType> allButCards;
+    for (const DataPlayerBase* module : DataPlayer::GetRegisteredModules())
+        if (module->type != DataPlayerType::PlayerCard)
+            allButCards.push_back(module->type);
+    const std::pair<std::string, std::string> hostile[] = {
+        {"negative gold", Edited(fair, DataPlayerType::PlayerMoney, gold("-4990"))},
+        {"huge gold", Edited(fair, DataPlayerType::PlayerMoney, gold("1e308"))},
+        {"infinite gold", Edited(fair, DataPlayerType::PlayerMoney, gold("1e999"))},
+        {"gold not a number", Edited(fair, DataPlayerType::PlayerMoney, gold("NaN"))},
+        {"a negative total", Edited(fair, DataPlayerType::PlayerMoney, Member("SpentDict", R"({"1":-5})"))},
+        {"a negative count", Edited(fair, DataPlayerType::PlayerGacha, Member("gachaCount", "-3"))},
+        {"a huge count", Edited(fair, DataPlayerType::PlayerAds, Member("2", "1e300"))},
+        {"two modules", only({DataPlayerType::PlayerSaveLoad, DataPlayerType::PlayerMoney})},
+        {"a module missing", only(allButCards)},
+        {"an empty module", Edited(fair, DataPlayerType::PlayerCard, [](std::string) { return std::string(); })},
+    };
+    const std::string before = DataPlayer::GetAllData();
+    for (const auto& [what, copy] : hostile) {
+        EXPECT_THROW(LoginActionWrapper::SetNewData(copy), engine::DataError) << what;
+        EXPECT_FALSE(LoginActionWrapper::ConvertToDataDict(copy)) << what;
+        DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+        PutOnServer(copy);
+        Await(CloudUtility::GetDatas());
+        Settle();
+        EXPECT_EQ(DataPlayer::GetAllData(), before) << what;
+    }
+    // Bytes after the end mark of the file's one record.
+    PutOnServer(fair);
+    std::ofstream(ServerFile(), std::ios::binary | std::ios::app) << '\x0b';
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(DataPlayer::GetAllData(), before);
+
+    // The same copy, fair, is taken.
+    PutOnServer(fair);
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(Gold(), 123456);
 }
 
 TEST_F(CloudSave, APullSoonAfterTheLastIsRefused) {

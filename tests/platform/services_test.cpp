@@ -100,11 +100,31 @@ TEST(Settings, AMistakeNamesTheFileAndTheField) {
         // Numbers that a whole number of seconds cannot hold are refused, not cut down to one.
         {R"({"cloudTimeOut": 2.5})", "\"cloudTimeOut\" cannot be"},
         {R"({"cloudTimeOut": 4294967326})", "\"cloudTimeOut\" cannot be"},
-        {R"({"cloudTimeOut": 1e300})", "\"cloudTimeOut\" cannot be"}};
+        {R"({"cloudTimeOut": 1e300})", "\"cloudTimeOut\" cannot be"},
+        // Closing waits for the last upload, and a hung server must not hold it for ever.
+        {R"({"cloudTimeOut": 2147483647})", "\"cloudTimeOut\" must be from 1 to 300 seconds"},
+        {R"({"cloudTimeOut": 301})", "\"cloudTimeOut\" must be from 1 to 300 seconds"},
+        {R"({"cloudTimeOut": 0})", "\"cloudTimeOut\" must be from 1 to 300 seconds"},
+        // The bucket is a folder under the player's own, never above it.
+        {R"({"cloudBucket": "../.."})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "games/./duskhold"})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "/duskhold"})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "games//duskhold"})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "games\\duskhold"})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "line\nbreak"})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": ""})", "\"cloudBucket\" must be a folder path"},
+        {R"({"cloudBucket": "/"})", "\"cloudBucket\" must be a folder path"}};
     for (const auto& [text, clue] : mistakes) {
         std::ofstream(file) << text;
         EXPECT_THAT([] { CurrentSettings(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                                                    testing::HasSubstr(file.string()), testing::HasSubstr(clue))));
+    }
+    for (const char* text : {R"({"cloudTimeOut": 1, "cloudBucket": "games/duskhold"})",
+                             R"({"cloudTimeOut": 300, "cloudBucket": "..duskhold.."})",
+                             // as older builds took it
+                             R"({"cloudBucket": "games/duskhold/"})"}) {
+        std::ofstream(file) << text;
+        EXPECT_NO_THROW(ReadSettings(file)) << text;
     }
     // A setting that the game no longer reads is passed over, so that an older file still opens.
     std::ofstream(file)

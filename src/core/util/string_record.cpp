@@ -45,7 +45,8 @@ std::string ByteArrayToObject(std::span<const std::uint8_t> bytes) {
         more = bytes.front() & moreBit;
         bytes = bytes.subspan(1);
     }
-    if (length >= bytes.size() || bytes[length] != messageEnd)
+    // The end mark closes the stream: nothing may follow it.
+    if (length + 1 != bytes.size() || bytes[length] != messageEnd)
         Refuse();
     return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)};
 }

@@ -11,15 +11,19 @@
 #include "core/events/events.h"
 #include "core/links.h"
 #include "core/text/format.h"
+#include "core/text/localization.h"
 #include "core/time/time_service.h"
 #include "core/time/time_utils.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "meta/adventure/player_adventure_mode.h"
 #include "meta/adventure/relic_config.h"
+#include "meta/adventure/shrine_service.h"
 #include "meta/campaign/feature_service.h"
+#include "meta/cheat/cheat_service.h"
 #include "meta/shop/adventure_packs.h"
 #include "meta/shop/shop_service.h"
+#include "online/ads_service.h"
 #include "online/cloud_utility.h"
 #include "platform/backend.h"
 #include "platform/device.h"
@@ -76,6 +80,17 @@ Grant AdventureGrant(const char* from) {
 
 void Announce() {
     AppBus().Emit(PassNode);
+}
+
+void Notice(const char* key) {
+    CoreLinks::Windows().showNotification(Localization::Get("common", key));
+}
+
+/// Records the slot (-1: the one selected) on the current row and moves to row `nodeId` (-1: the next); saves, and
+/// announces `PassNode`. Every completion ends here, once its checks have passed.
+void SetPassNode(int nodeId, int slot) {
+    Module().SetPassNode(nodeId, slot == -1 ? slotSelected : slot);
+    Announce();
 }
 
 /// The slot of that kind on the current row, as pressed, and whether it may be chosen.
@@ -375,17 +390,58 @@ int SlotSelected() {
     return slotSelected;
 }
 
-void SetBattleSelected(int typeValue) {
-    battleSelected = typeValue;
-}
-
 int BattleSelected() {
     return battleSelected;
 }
 
-void SetPassNode(int nodeId, int slot) {
-    Module().SetPassNode(nodeId, slot == -1 ? slotSelected : slot);
-    Announce();
+bool IsRegionReached(int node) {
+    const AdventureProgressModel* row = Map().Find(node);
+    return row && GetCurrentRegion() >= row->region;
+}
+
+SlotPress PressSlot(int node, int slot) {
+    SelectSlot(node, slot);
+    if (GetRowState(node) == AdventureRowState::Passed)
+        return SlotPress::Nothing;
+    const AdventureSlotDetail detail = Map().GetNodeConfig(node, slot);
+    const bool selectable = IsSelectable(node, slot);
+    switch (detail.slotType) {
+    case Slot::Battle:
+        if (!IsRegionReached(node))
+            return SlotPress::Nothing;
+        battleSelected = detail.FirstValue();
+        return SlotPress::Battle;
+    case Slot::Gate:
+        if (!selectable) {
+            Notice("locked");
+            return SlotPress::Nothing;
+        }
+        return PressGate(node, slot) ? SlotPress::Nothing : SlotPress::Gate;
+    case Slot::Shop: return selectable ? SlotPress::Shop : SlotPress::Nothing;
+    case Slot::Shrine: return selectable ? SlotPress::Shrine : SlotPress::Nothing;
+    case Slot::Chest: return SlotPress::Chest;
+    case Slot::Hero:
+        if (!selectable)
+            return SlotPress::Hero;
+        ClaimHero(node, slot);
+        return SlotPress::Nothing;
+    default: return SlotPress::Nothing;
+    }
+}
+
+bool CanCheatPassNode() {
+    return CheatService::isCheat;
+}
+
+bool CheatPassNode() {
+    if (!CanCheatPassNode())
+        return false;
+    SetPassNode(-1, -1);
+    return true;
+}
+
+void CheatJumpToNode(int node) {
+    SetPassNode(node, -1);
 }
 
 bool CompleteNode(int node, int slot) {
@@ -502,12 +558,37 @@ bool LeaveShop(int node, int slot) {
     return Choosable(node, slot, Slot::Shop) && CompleteNode(node, slot);
 }
 
+namespace {
+
+/// The shrine owned, and its row passed, once the way it is paid has been gone through.
 bool TakeShrine(int node, int slot, bool big) {
     const std::optional<AdventureSlotDetail> shrine = Choosable(node, slot, Slot::Shrine);
     if (!shrine)
         return false;
     AddShrine(shrine->ValueAt(big ? 1 : 0), false, false);
     return CompleteNode(node, slot);
+}
+
+} // namespace
+
+bool ChooseShrine(int node, int slot, bool big) {
+    const std::optional<AdventureSlotDetail> detail = Choosable(node, slot, Slot::Shrine);
+    const ShrineBuffConfig* shrine = detail ? GetShrineBuffConfig(detail->ValueAt(big ? 1 : 0)) : nullptr;
+    if (!shrine)
+        return false;
+    if (shrine->shrineType == ShrineType::Ads) {
+        if (IsActiveDiamond())
+            return false;
+        AdsService::ShowRewardedVideo(shrineSource, [node, slot, big] { TakeShrine(node, slot, big); });
+        return true;
+    }
+    if (!IsActiveDiamond()) {
+        const float price = static_cast<float>(shrine->gemPrice);
+        if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
+            return false;
+        MoneyService::SubOne(MoneyType::Gem, price, shrineSource, std::to_string(shrine->id));
+    }
+    return TakeShrine(node, slot, big);
 }
 
 bool SkipShrine(int node, int slot) {
@@ -549,8 +630,12 @@ int GetWatchAdsTime() {
     return static_cast<int>(Module().GetSpeedUpTimeGate().size());
 }
 
+int GetSpeedUpAdsLeft() {
+    return std::max(GetCurrentGateConfig().adsTime - GetWatchAdsTime(), 0);
+}
+
 bool CanSpeedUpAds() {
-    return GetGateState() == AdventureGateState::Running && GetCurrentGateConfig().adsTime - GetWatchAdsTime() >= 1;
+    return GetGateState() == AdventureGateState::Running && GetSpeedUpAdsLeft() >= 1;
 }
 
 int GetSpeedUpAdsSeconds() {
@@ -558,12 +643,36 @@ int GetSpeedUpAdsSeconds() {
     return GetCurrentGateConfig().timeSpeedUpPerAds * (factor >= 2 ? static_cast<int>(factor) : 1);
 }
 
-bool SpeedUpAds(int timeSpeedUpPerAds) {
-    // The video may end after the gate has opened, or after the last speed-up the gate allows.
+namespace {
+
+/// The video's payout: the seconds off the running gate, saved. The video may end after the gate has opened, or after
+/// the last speed-up that the gate allows.
+void SpeedUpAds(int timeSpeedUpPerAds) {
     if (!CanSpeedUpAds())
-        return false;
+        return;
     Module().AddSpeedUpTime(timeSpeedUpPerAds);
     Announce();
+}
+
+/// The gate goes: no gate runs, and the row is passed.
+void SpeedUpGem() {
+    const int slot = GateSlot();
+    Module().SetEndTimeGate(-1);
+    SetPassNode(-1, slot);
+}
+
+} // namespace
+
+bool SpeedUpGateWithVideo(std::function<void()> watched) {
+    if (!CanSpeedUpAds()) {
+        Notice("out_of_turn");
+        return false;
+    }
+    AdsService::ShowRewardedVideo(gateSkipSource, [watched = std::move(watched)] {
+        SpeedUpAds(GetSpeedUpAdsSeconds());
+        if (watched)
+            watched();
+    });
     return true;
 }
 
@@ -577,12 +686,6 @@ float GetGateSkipPrice() {
                    ? gate.gemSkipPrice / static_cast<float>(gate.gateTime) * static_cast<float>(GetGateSecondsLeft())
                    : 0;
     }
-}
-
-void SpeedUpGem() {
-    const int slot = GateSlot();
-    Module().SetEndTimeGate(-1);
-    SetPassNode(-1, slot);
 }
 
 bool PressGate(int node, int slot) {

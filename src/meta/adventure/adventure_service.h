@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,9 @@ inline constexpr char remoteKey[] = "adventure_config";
 /// Grant and spend sources.
 inline constexpr char source[] = "adventure_mode";
 inline constexpr char battleSource[] = "adventure";
+/// The gate's skip, for gems or a video, and a shrine taken, for gems or a video.
 inline constexpr char gateSkipSource[] = "speed_up_gate";
+inline constexpr char shrineSource[] = "buy_shrine";
 /// The ceiling of tickets once a pass is taken.
 inline constexpr int unlimitedTickets = 2147483647;
 
@@ -128,19 +131,38 @@ std::vector<const AdventureProgressModel*> GetAllNodeType(AdventureSlotTypes typ
 /// The rows with a hero, the milestones of the progress bar.
 std::vector<int> GetRewardNode();
 
+/// The player's region has reached the row's: a battle of a later region neither opens nor shows its kind.
+bool IsRegionReached(int node);
+
 /// The slot clicked last, which the battle plays and a pass without a named slot records.
 void SelectSlot(int node, int slot);
 int NodeSelected();
 int SlotSelected();
-void SetBattleSelected(int typeValue);
+/// The battle index of the battle slot opened last.
 int BattleSelected();
 
-/// Records the slot (-1: the one selected) on the current row and moves to row `nodeId` (-1: the next); saves, and
-/// announces `PassNode`. The rules' own step: views complete a node through the operations below.
-void SetPassNode(int nodeId, int slot);
+/// What a press on a slot of the node map leads to once the service has done its part: the node screen to open, or
+/// nothing more.
+enum class SlotPress { Nothing, Battle, Gate, Shop, Shrine, Chest, Hero };
+/// A press on a slot of the node map. It selects the slot; on a passed row that is all. A battle of a region not yet
+/// reached does nothing more; otherwise it becomes the battle selected and opens for viewing, or to be fought when it
+/// may be chosen. A gate that may not be chosen says "locked"; one that may is gone through at once where
+/// `PressGate` says so, else its screen opens. A shop or a shrine opens only when it may be chosen, a chest always. A
+/// hero that may be chosen is claimed at once (`ClaimHero`); any other opens for viewing.
+SlotPress PressSlot(int node, int slot);
+
 /// Passes the current row by that slot, once: false, and nothing done, when `node` is not the current row or the slot
-/// may not be chosen.
+/// may not be chosen. The completions below each end in it.
 bool CompleteNode(int node, int slot);
+
+/// The designers' cheats are on, so that a battle node offers to pass its row without the fight.
+bool CanCheatPassNode();
+/// With the designers' cheats on, passes the current row by the slot selected, saves and announces `PassNode`; false,
+/// and nothing done, with them off.
+bool CheatPassNode();
+/// The designers' panel, which stands behind its own login: moves to row `node`, the current row recording the slot
+/// selected, saves and announces `PassNode`.
+void CheatJumpToNode(int node);
 
 // Ids and rewards.
 
@@ -175,8 +197,13 @@ bool ClaimChest(int node, int slot);
 bool ClaimHero(int node, int slot);
 /// Leaving a shop, bought from or not, passes its row.
 bool LeaveShop(int node, int slot);
-/// Taking a shrine's small (or big) buff, or skipping it, passes its row.
-bool TakeShrine(int node, int slot, bool big);
+/// A tap on a shrine of a shrine slot, the small or the big one, which takes it, owned for the season, and passes the
+/// row, once it is paid as the shrine says: a gem shrine for its gems, which the diamond pass waives (the player is
+/// told when they are short), and a video shrine once the video "buy_shrine" has been watched; the diamond pass does
+/// not offer a video shrine. False, with nothing paid or shown, when the slot may not be chosen now or the shrine is
+/// not offered, and on a shortfall.
+bool ChooseShrine(int node, int slot, bool big);
+/// Moving on without a shrine passes its row.
 bool SkipShrine(int node, int slot);
 
 // Gates.
@@ -190,16 +217,18 @@ std::int64_t GetGateEndTime();
 /// GMT+0 seconds until the gate ends, 0 once it has.
 std::int64_t GetGateSecondsLeft();
 int GetWatchAdsTime();
+/// Videos left to take time off the gate, never below 0.
+int GetSpeedUpAdsLeft();
 /// The gate runs and has videos left to take time off it.
 bool CanSpeedUpAds();
 /// The seconds one video takes off: `timeSpeedUpPerAds`, times the gate factor while it is 2 or more.
 int GetSpeedUpAdsSeconds();
-/// Takes the seconds off the running gate, and saves, when `CanSpeedUpAds`; answers whether it did.
-bool SpeedUpAds(int timeSpeedUpPerAds);
+/// The press of the gate's video button: refused, with "out_of_turn", unless `CanSpeedUpAds`. Else the video
+/// "speed_up_gate" runs, and once it has been watched the seconds of that moment come off the gate, saved, if it
+/// still runs and has a video left, and then `watched` runs.
+bool SpeedUpGateWithVideo(std::function<void()> watched = {});
 /// Gems for the time left: `gemSkipPrice` for the whole gate, in proportion, as a fraction; 0 once it has run out.
 float GetGateSkipPrice();
-/// The gate goes: no gate runs, and the row is passed.
-void SpeedUpGem();
 /// The gate slot pressed: an elapsed gate, or any gate with the diamond pass, is gone through at once, and answers
 /// true; otherwise it is left for the gate's screen. False off the current row.
 bool PressGate(int node, int slot);

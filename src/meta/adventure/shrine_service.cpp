@@ -134,21 +134,5 @@ const ShrineBuffConfig* GetShrineBuffConfig(int index) {
     return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
 }
 
-bool BuyShrine(int node, int slot, bool big) {
-    const AdventureSlotDetail detail = DataManager::AdventureProgress().GetNodeConfig(node, slot);
-    if (detail.slotType != AdventureSlotTypes::Shrine || !IsSelectable(node, slot))
-        return false;
-    const ShrineBuffConfig* shrine = GetShrineBuffConfig(detail.ValueAt(big ? 1 : 0));
-    if (!shrine || shrine->shrineType != ShrineType::Gem)
-        return false;
-    if (!IsActiveDiamond()) {
-        const float price = static_cast<float>(shrine->gemPrice);
-        if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
-            return false;
-        MoneyService::SubOne(MoneyType::Gem, price, "buy_shrine", std::to_string(shrine->id));
-    }
-    return TakeShrine(node, slot, big);
-}
-
 } // namespace AdventureService
 } // namespace duskhold

@@ -30,10 +30,6 @@ namespace AdventureService {
 const std::vector<int>& GetShrineOwned();
 /// The row of a shrine slot's index, through the season's shrine template; null when the table lacks it.
 const ShrineBuffConfig* GetShrineBuffConfig(int index);
-/// Pays a gem shrine's price, which the diamond pass waives, and takes it from its slot (`TakeShrine`), once: false,
-/// with nothing paid, when the slot may not be chosen now, the shrine is not one for gems, or the gems are short (the
-/// player is told).
-bool BuyShrine(int node, int slot, bool big);
 } // namespace AdventureService
 
 /// A new live shrine of the type's class on every `Get`; null for a type without one.

@@ -15,10 +15,10 @@
 #include "battle/core/units/unit_observer.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/battle_world.h"
 #include "battle/flow/silver/castle_income.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "battle/flow/world/damage_text.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
@@ -532,9 +532,7 @@ private:
             return;
         const float amount = nearest->MaxHealth() * cardContainer.a;
         nearest->HealthChange(amount, true);
-        if (const auto text =
-                PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt, {.position = nearest->Position()}))
-            text->InitData(amount, HealChangeTypes::Regend);
+        BattleWorld::ShowNumber(nearest->Position(), amount, HealChangeTypes::Regend);
     }
     void Clear() {
         unitBattleList.clear();

@@ -144,7 +144,7 @@ std::vector<Tab> Build() {
           Press("Build All Building", Cheat::BuildAllBuilding),
           WholeNumber("Cheat Ignore Damage", "1-Ignore 0-Take", Cheat::SetIgnoreDamage)}},
         {"Adventure",
-         {WholeNumber("Cheat Node", "node id", [](int node) { AdventureService::SetPassNode(node, -1); }),
+         {WholeNumber("Cheat Node", "node id", [](int node) { AdventureService::CheatJumpToNode(node); }),
           Press("Clear All Adventure", AdventureService::ResetData)}},
     };
 }

@@ -26,6 +26,22 @@ std::string SourceId(int id) {
     return std::string(LocationTracking::FreeReward) + "_" + std::to_string(id);
 }
 
+/// The video's payout for row `id`: nothing unless it is the current row.
+bool Pay(int id, RewardToken source) {
+    // A day that turned while the video ran has moved the ladder back to its start.
+    const FreeRewardsData* row = CurrentRow();
+    if (!row || row->id != id)
+        return false;
+    RewardsService::RecieveReward(GetReward(*row), {.type = PurchaseType::Ads,
+                                                    .source = LocationTracking::FreeReward,
+                                                    .sourceId = SourceId(id),
+                                                    .sourceObject = source,
+                                                    .showPopup = true});
+    Module().AddFreeAdsCount();
+    AppBus().Emit(WatchRewardSuccess, id);
+    return true;
+}
+
 } // namespace
 
 const std::vector<FreeRewardsData>& Rows() {
@@ -61,21 +77,6 @@ bool Claim(int id, RewardToken source, std::function<void()> paid) {
         if (Pay(id, source) && paid)
             paid();
     });
-    return true;
-}
-
-bool Pay(int id, RewardToken source) {
-    // A day that turned while the video ran has moved the ladder back to its start.
-    const FreeRewardsData* row = CurrentRow();
-    if (!row || row->id != id)
-        return false;
-    RewardsService::RecieveReward(GetReward(*row), {.type = PurchaseType::Ads,
-                                                    .source = LocationTracking::FreeReward,
-                                                    .sourceId = SourceId(id),
-                                                    .sourceObject = source,
-                                                    .showPopup = true});
-    Module().AddFreeAdsCount();
-    AppBus().Emit(WatchRewardSuccess, id);
     return true;
 }
 

@@ -54,8 +54,6 @@ const FreeRewardsData* CurrentRow();
 /// Only the current row can be claimed. It pays when the video has been watched, if it is still the current row
 /// then, and calls `paid`.
 bool Claim(int id, RewardToken source = {}, std::function<void()> paid = {});
-/// The video's payout for row `id`: nothing unless it is the current row.
-bool Pay(int id, RewardToken source = {});
 
 } // namespace FreeRewardService
 } // namespace duskhold

@@ -53,8 +53,13 @@ std::vector<RateInfo> RatesOf(const GachaCollection& table, const std::string& p
     return rates;
 }
 
-/// What the two systems share: their settings and their counters. A draw announces itself (`OnGachaSuccess`) once
-/// its counts, flags and charge are all written, so that a copy of the save taken then holds the draw paid for.
+/// The table that each way of drawing draws from.
+enum class DrawWay { Paid, Ten, Free, Video };
+
+/// What the two systems share: their settings and their counters, and the one sequence of every draw, which each
+/// system shapes by where its count is raised, its tables and its pity and first draws. A draw announces itself
+/// (`OnGachaSuccess`) once its counts, flags and charge are all written, so that a copy of the save taken then holds
+/// the draw paid for.
 class GachaSystemBase : public IGachaSystem {
 public:
     bool IsGachaFree(GachaType type, GachaCountType) override { return Counters().dataBase.IsFree(type); }
@@ -71,24 +76,102 @@ public:
         return PriceAt(type, count, 1);
     }
 
+    bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        return DrawAndCharge(type, location, DrawWay::Paid, *price,
+                             Grant(PurchaseType::Currency, type, "_1", Excluded(type)), 1, true);
+    }
+
+    bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
+        const std::optional<Resource> price = Price(type, count, pay);
+        if (!price)
+            return false;
+        return DrawAndCharge(type, location, DrawWay::Ten, *price,
+                             Grant(PurchaseType::Currency, type, "_10", Excluded(type)), 10, false);
+    }
+
+    bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
+        if (!CanGachaFree(type, count) || IsGachaFree(type, count))
+            return false;
+        const std::vector<Reward> rewards = DrawFree(type);
+        if (rewards.empty())
+            return false;
+        Counters().SetIsGachaFree(type, true);
+        Deliver(rewards, type, location);
+        return true;
+    }
+
+    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType, std::function<void()> done) override {
+        if (!AdsLeft(type))
+            return;
+        AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
+            const GachaGrant grant = Grant(PurchaseType::Currency, type, "_ads", Excluded(type));
+            if (const std::vector<Reward> rewards = DrawAndGrant(type, DrawWay::Video, grant, 1, true);
+                !rewards.empty()) {
+                Counters().AddGachaWatchAdsCount(type, 1);
+                Deliver(rewards, type, location);
+            }
+            if (done)
+                done();
+        });
+    }
+
 protected:
+    /// `countsFirst`: the draw count is raised before the table is asked, and stays raised when it gives nothing;
+    /// otherwise only a draw that took place is counted, after it. `freePurchase`: how the free draw's grant is made.
+    GachaSystemBase(bool countsFirst, PurchaseType freePurchase)
+        : countsFirst(countsFirst), freePurchase(freePurchase) {}
+
     virtual PlayerGachaBase& Counters() = 0;
     virtual const GachaTypeCollection& Settings() = 0;
+    virtual const GachaCollection& TableOf(GachaType type, DrawWay way) = 0;
     /// Says on the application's bus that a draw of this system was made.
     virtual void OnGachaSuccess() = 0;
     virtual void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) = 0;
+    /// The pity reward that stands in for this draw's first result, granted at once; none by default.
+    virtual std::optional<Reward> GetGuaranteedReward(GachaType) { return std::nullopt; }
+    /// What the free draw reveals.
+    virtual std::vector<Reward> DrawFree(GachaType type) {
+        return DrawAndGrant(type, DrawWay::Free, Grant(freePurchase, type, "_free", Excluded(type)), 1, true);
+    }
 
+    /// The results of `draws` draws from the way's table, granted as they come, counted as the system counts. A
+    /// single draw tells the player why it gave nothing; a list does not.
+    std::vector<Reward> DrawAndGrant(GachaType type, DrawWay way, const GachaGrant& grant, int draws, bool single) {
+        if (countsFirst)
+            AddGachaCount(type, draws);
+        const std::optional<Reward> pity = GetGuaranteedReward(type);
+        const GachaCollection& table = TableOf(type, way);
+        std::vector<Reward> rewards;
+        if (!single)
+            rewards = table.GetGachaRewardList(grant, draws, GetGachaCount(type), pity);
+        else if (const std::optional<Reward> reward = pity ? pity : table.IsGachaSuccess(grant, GetGachaCount(type)))
+            rewards.push_back(*reward);
+        if (!countsFirst && !rewards.empty())
+            AddGachaCount(type, draws);
+        return rewards;
+    }
+    /// A paid draw: what missed of a list is paid back in the money paid with, the full price is charged, and the
+    /// results shown. A list that gave nothing means the inventory has no room, and the player is told.
+    bool DrawAndCharge(GachaType type, GachaLocation location, DrawWay way, const Resource& price,
+                       const GachaGrant& grant, int draws, bool single) {
+        const std::vector<Reward> rewards = DrawAndGrant(type, way, grant, draws, single);
+        if (rewards.empty())
+            return single ? false : InventoryFull();
+        if (std::ssize(rewards) < draws)
+            RewardsService::RecieveReward(
+                {price.type, price.id, static_cast<float>(draws - std::ssize(rewards))},
+                {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
+        MoneyService::SubOne(price, grant.source, grant.sourceId);
+        Deliver(rewards, type, location);
+        return true;
+    }
     /// The draw is written: it announces itself, then shows what it gave.
     void Deliver(std::vector<Reward> rewards, GachaType type, GachaLocation location) {
         OnGachaSuccess();
         ShowScreenGacha(std::move(rewards), type, location);
-    }
-    /// A paid draw that found its rewards: charged, announced and shown.
-    bool ChargeAndDeliver(const Resource& price, const GachaGrant& grant, std::vector<Reward> rewards, GachaType type,
-                          GachaLocation location) {
-        Charge(price, grant);
-        Deliver(std::move(rewards), type, location);
-        return true;
     }
     /// Nothing was drawn, as the inventory has no room: the player is told.
     static bool InventoryFull() {
@@ -129,6 +212,8 @@ protected:
     int GetGachaCount(GachaType type) { return Counters().dataBase.DrawCount(type); }
     /// Saved at once.
     void AddGachaCount(GachaType type, int count) { Counters().AddGachaCount(type, count); }
+    /// Read before the draw.
+    std::vector<int> Excluded(GachaType type) { return GetIdRemoveList(type); }
 
     static GachaGrant Grant(PurchaseType purchase, GachaType type, std::string_view suffix,
                             std::vector<int> excluded = {}) {
@@ -137,96 +222,17 @@ protected:
                 .sourceId = GachaService::SourceId(type, suffix),
                 .excluded = std::move(excluded)};
     }
-    /// Pays back the draws of a ten-draw that missed.
-    static void Refund(const Resource& price, std::size_t drawn, const GachaGrant& grant) {
-        if (drawn >= 10)
-            return;
-        RewardsService::RecieveReward(
-            {price.type, price.id, static_cast<float>(10 - drawn)},
-            {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
-    }
-    static void Charge(const Resource& price, const GachaGrant& grant) {
-        MoneyService::SubOne(price, grant.source, grant.sourceId);
-    }
+
+private:
+    bool countsFirst;
+    PurchaseType freePurchase;
 };
 
 /// Equipment: a pity draw every so many premium draws, and the first free draw of each type gives the table's
 /// first-time rows. The count is raised before the table is asked, and stays raised when the draw fails.
 class GachaItemService final : public GachaSystemBase {
 public:
-    bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
-        const std::optional<Resource> price = Price(type, count, pay);
-        if (!price)
-            return false;
-        AddGachaCount(type, 1);
-        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1");
-        std::optional<Reward> reward = GetGuaranteedReward(type);
-        if (!reward)
-            reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
-        if (!reward)
-            return false;
-        return ChargeAndDeliver(*price, grant, {*reward}, type, location);
-    }
-
-    bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
-        const std::optional<Resource> price = Price(type, count, pay);
-        if (!price)
-            return false;
-        AddGachaCount(type, 10);
-        const std::optional<Reward> pity = GetGuaranteedReward(type);
-        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10");
-        const std::vector<Reward> rewards = Table(type).GetGachaRewardList(grant, 10, GetGachaCount(type), pity);
-        if (rewards.empty())
-            return InventoryFull();
-        Refund(*price, rewards.size(), grant);
-        Charge(*price, grant);
-        ShowScreenGacha(rewards, type, location);
-        OnGachaSuccess();
-        return true;
-    }
-
-    bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
-        if (!CanGachaFree(type, count) || IsGachaFree(type, count))
-            return false;
-        const int before = GetGachaCount(type);
-        AddGachaCount(type, 1);
-        const GachaGrant grant = Grant(PurchaseType::Free, type, "_free");
-        std::optional<Reward> reward;
-        if (before != 0) {
-            reward = GetGuaranteedReward(type);
-            if (!reward)
-                reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
-        } else if (const GachaContainer* first = Table(type).GetContainer(0)) {
-            for (const GachaConfig& row : first->gachaConfigs)
-                if (row.firstTime) {
-                    RewardsService::RecieveReward(
-                        row.reward, {.type = PurchaseType::Free, .source = grant.source, .sourceId = grant.sourceId});
-                    reward = row.reward;
-                }
-        }
-        if (!reward)
-            return false;
-        Counters().SetIsGachaFree(type, true);
-        Deliver({*reward}, type, location);
-        return true;
-    }
-
-    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType, std::function<void()> done) override {
-        if (!AdsLeft(type))
-            return;
-        AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
-            AddGachaCount(type, 1);
-            std::optional<Reward> reward = GetGuaranteedReward(type);
-            if (!reward)
-                reward = Table(type).IsGachaSuccess(Grant(PurchaseType::Currency, type, "_ads"), GetGachaCount(type));
-            if (reward) {
-                Counters().AddGachaWatchAdsCount(type, 1);
-                Deliver({*reward}, type, location);
-            }
-            if (done)
-                done();
-        });
-    }
+    GachaItemService() : GachaSystemBase(true, PurchaseType::Free) {}
 
     std::vector<int> GetIdRemoveList(GachaType) override { return {}; }
     std::vector<RateInfo> GetInfoList(GachaType type) override { return RatesOf(Table(type), "item_rate_info_"); }
@@ -245,6 +251,7 @@ public:
 private:
     PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGacha>(); }
     const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::ItemType); }
+    const GachaCollection& TableOf(GachaType type, DrawWay) override { return Table(type); }
     static const GachaCollection& Table(GachaType type) {
         return ResLoader::Load<GachaCollection>(type == GachaType::Normal ? GachaPath::ItemNormal
                                                                           : GachaPath::ItemPremium);
@@ -253,8 +260,8 @@ private:
         return ResLoader::Load<GachaGuaranteedCollection>(GachaPath::ItemGuaranteed);
     }
 
-    /// Granted at once; lowers the count towards the next one.
-    std::optional<Reward> GetGuaranteedReward(GachaType type) {
+    /// Lowers the count towards the next one.
+    std::optional<Reward> GetGuaranteedReward(GachaType type) override {
         if (type != GachaType::Premium)
             return std::nullopt;
         const int needed = Pity().dataGroups.guaranteedCount;
@@ -267,6 +274,23 @@ private:
         return reward;
     }
 
+    /// The type's first draw ever grants every first-time row of its first container, and reveals the last.
+    std::vector<Reward> DrawFree(GachaType type) override {
+        if (GetGachaCount(type) != 0)
+            return GachaSystemBase::DrawFree(type);
+        AddGachaCount(type, 1);
+        const GachaGrant grant = Grant(PurchaseType::Free, type, "_free");
+        std::optional<Reward> last;
+        if (const GachaContainer* first = Table(type).GetContainer(0))
+            for (const GachaConfig& row : first->gachaConfigs)
+                if (row.firstTime) {
+                    RewardsService::RecieveReward(
+                        row.reward, {.type = PurchaseType::Free, .source = grant.source, .sourceId = grant.sourceId});
+                    last = row.reward;
+                }
+        return last ? std::vector{*last} : std::vector<Reward>{};
+    }
+
     void OnGachaSuccess() override { AppBus().Emit(GachaService::GachaItem); }
     void ShowScreenGacha(std::vector<Reward> rewards, GachaType type, GachaLocation location) override {
         GachaService::ShowScreenGacha({std::move(rewards), GachaMode::Item, type}, location);
@@ -277,62 +301,12 @@ private:
 /// premium table's first-time rows, never a card whose fragments are all in. The count is raised after the draw.
 class GachaCardService final : public GachaSystemBase {
 public:
+    GachaCardService() : GachaSystemBase(false, PurchaseType::Currency) {}
+
     bool OnGachaResource(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
         if (type == GachaType::Normal && pay.id == static_cast<int>(MoneyType::GoldenCardKey))
-            return OnGachaFullNormal(1, type, location, count);
-        const std::optional<Resource> price = Price(type, count, pay);
-        if (!price)
-            return false;
-        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_1", GetIdRemoveList(type));
-        const std::optional<Reward> reward = Table(type).IsGachaSuccess(grant, GetGachaCount(type));
-        if (!reward)
-            return false;
-        AddGachaCount(type, 1);
-        return ChargeAndDeliver(*price, grant, {*reward}, type, location);
-    }
-
-    bool OnGacha10(GachaType type, GachaLocation location, GachaCountType count, const Resource& pay) override {
-        const std::optional<Resource> price = Price(type, count, pay);
-        if (!price)
-            return false;
-        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_10", GetIdRemoveList(type));
-        const std::vector<Reward> rewards = Collection(type).GetGachaRewardList(grant, 10, GetGachaCount(type));
-        if (rewards.empty())
-            return InventoryFull();
-        Refund(*price, rewards.size(), grant);
-        AddGachaCount(type, 10);
-        Charge(*price, grant);
-        ShowScreenGacha(rewards, type, location);
-        OnGachaSuccess();
-        return true;
-    }
-
-    bool OnGachaFree(GachaType type, GachaLocation location, GachaCountType count) override {
-        if (!CanGachaFree(type, count) || IsGachaFree(type, count))
-            return false;
-        const GachaGrant grant = Grant(PurchaseType::Currency, type, "_free", GetIdRemoveList(type));
-        const std::optional<Reward> reward = Collection(type).IsGachaSuccess(grant, GetGachaCount(type));
-        if (!reward)
-            return false;
-        Counters().SetIsGachaFree(type, true);
-        AddGachaCount(type, 1);
-        Deliver({*reward}, type, location);
-        return true;
-    }
-
-    void OnGachaAds(GachaType type, GachaLocation location, GachaCountType, std::function<void()> done) override {
-        if (!AdsLeft(type))
-            return;
-        AdsService::ShowRewardedVideo(GachaService::SourceId(type, "_ads"), [this, type, location, done] {
-            const GachaGrant grant = Grant(PurchaseType::Currency, type, "_ads", GetIdRemoveList(type));
-            if (const std::optional<Reward> reward = Collection(type).IsGachaSuccess(grant, GetGachaCount(type))) {
-                Counters().AddGachaWatchAdsCount(type, 1);
-                AddGachaCount(type, 1);
-                Deliver({*reward}, type, location);
-            }
-            if (done)
-                done();
-        });
+            return OnGachaFullNormal(1, location, count);
+        return GachaSystemBase::OnGachaResource(type, location, count, pay);
     }
 
     std::vector<int> GetIdRemoveList(GachaType) override {
@@ -358,15 +332,15 @@ private:
     PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGachaCard>(); }
     const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::CardType); }
     static const GachaCollection& Premium() { return ResLoader::Load<GachaCollection>(GachaPath::CardPremium); }
-    /// The table of the free, video and ten-draws: the premium one, whatever the type.
-    static const GachaCollection& Collection(GachaType) { return Premium(); }
-    /// The table of a paid single draw: the type's own.
-    static const GachaCollection& Table(GachaType type) {
-        return type == GachaType::Normal ? ResLoader::Load<GachaCollection>(GachaPath::CardNormal) : Premium();
+    /// A paid single draw uses the type's own table; the free, video and ten-draws the premium one, whatever the type.
+    const GachaCollection& TableOf(GachaType type, DrawWay way) override {
+        return way == DrawWay::Paid && type == GachaType::Normal
+                   ? ResLoader::Load<GachaCollection>(GachaPath::CardNormal)
+                   : Premium();
     }
 
     /// A Normal draw for golden card keys: one key a draw, whatever the table asks.
-    bool OnGachaFullNormal(int draws, GachaType type, GachaLocation location, GachaCountType count) {
+    bool OnGachaFullNormal(int draws, GachaLocation location, GachaCountType count) {
         const GachaTypeSubConfig* sub = Sub(GachaType::Normal, count);
         std::optional<Resource> price = sub ? sub->PriceIn(static_cast<int>(MoneyType::GoldenCardKey)) : std::nullopt;
         if (!price)
@@ -374,18 +348,9 @@ private:
         price->number = static_cast<float>(draws);
         if (!MoneyService::IsEnoughMoney(*price, Shortfall::Tell))
             return false;
-        GachaGrant grant = Grant(PurchaseType::Currency, type, "", GetIdRemoveList(type));
+        GachaGrant grant = Grant(PurchaseType::Currency, GachaType::Normal, "", Excluded(GachaType::Normal));
         grant.sourceId = std::string(Source) + "_gacha_full_normal";
-        const std::vector<Reward> rewards =
-            Table(GachaType::Normal).GetGachaRewardList(grant, draws, GetGachaCount(GachaType::Normal));
-        if (rewards.empty())
-            return InventoryFull();
-        if (std::ssize(rewards) < draws)
-            RewardsService::RecieveReward(
-                Reward::Money(MoneyType::GoldenCardKey, static_cast<float>(draws - std::ssize(rewards))),
-                {.type = PurchaseType::Currency, .source = grant.source, .sourceId = grant.sourceId});
-        AddGachaCount(GachaType::Normal, draws);
-        return ChargeAndDeliver(*price, grant, rewards, type, location);
+        return DrawAndCharge(GachaType::Normal, location, DrawWay::Paid, *price, grant, draws, false);
     }
 
     void OnGachaSuccess() override { AppBus().Emit(GachaService::GachaCard); }
@@ -489,6 +454,40 @@ void OnGachaAds(GachaMode mode, GachaType type, GachaLocation location, GachaCou
         if (done)
             done();
     });
+}
+
+std::optional<Resource> PaidDrawPrice(GachaMode mode, GachaType type, GachaCountType count) {
+    const std::optional<Resource> keys = GetGachaKey(mode, type, count);
+    if (keys && MoneyService::IsEnoughMoney(*keys))
+        return keys;
+    return GetGachaGem(mode, type, count);
+}
+
+bool DrawPaid(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count) {
+    const std::optional<Resource> price = PaidDrawPrice(mode, type, count);
+    if (!price)
+        return false;
+    return count == GachaCountType::Gacha10 ? OnGacha10(mode, type, location, count, *price)
+                                            : OnGachaResource(mode, type, location, count, *price);
+}
+
+VideoDraws VideoDrawsToday(GachaMode mode, GachaType type) {
+    const GachaTypeSubConfig* sub = GetGachaTypeValue(mode, type, GachaCountType::Gacha1);
+    const int most = sub ? sub->adsCount : 0;
+    return {most - GachaWatchAdsCount(mode, type, GachaCountType::Gacha1), most};
+}
+
+bool CanDrawForVideo(GachaMode mode, GachaType type) {
+    return VideoDrawsToday(mode, type).left > 0;
+}
+
+bool DrawForVideo(GachaMode mode, GachaType type, GachaLocation location, std::function<void()> done) {
+    if (!CanDrawForVideo(mode, type)) {
+        Notice("common", "can_not_claim");
+        return false;
+    }
+    OnGachaAds(mode, type, location, GachaCountType::Gacha1, std::move(done));
+    return true;
 }
 
 std::vector<RateInfo> GetInfoList(GachaMode mode, GachaType type) {

@@ -103,6 +103,25 @@ bool OnGachaFree(GachaMode mode, GachaType type, GachaLocation location, GachaCo
 void OnGachaAds(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count,
                 std::function<void()> done);
 
+/// The price that a paid draw of that size is made for: the keys while the player holds them, else the gems; nothing
+/// where the table has neither. A panel offers this one and hides the other.
+std::optional<Resource> PaidDrawPrice(GachaMode mode, GachaType type, GachaCountType count);
+/// A paid draw of that size for `PaidDrawPrice`: a single draw or ten. The player is told when the price is short.
+/// Answers whether it took place.
+bool DrawPaid(GachaMode mode, GachaType type, GachaLocation location, GachaCountType count);
+
+/// Today's video draws of the type: those left, and the most a day. A type without videos has 0 of 0.
+struct VideoDraws {
+    int left = 0;
+    int most = 0;
+};
+VideoDraws VideoDrawsToday(GachaMode mode, GachaType type);
+/// A video draw is left today: what the video button's state shows, and what its press asks first.
+bool CanDrawForVideo(GachaMode mode, GachaType type);
+/// The press of the video button: refused, with "can_not_claim", once today's video draws are used up; else the video
+/// runs, and when it has paid the draw is made and `done` runs, whether or not the draw then gave anything.
+bool DrawForVideo(GachaMode mode, GachaType type, GachaLocation location, std::function<void()> done = {});
+
 std::vector<RateInfo> GetInfoList(GachaMode mode, GachaType type);
 int GuaranteedCountDown(GachaMode mode, GachaType type, GachaCountType count);
 /// Today's free draw is there to take.

@@ -76,8 +76,20 @@ bool RefuseWhileSpinning() {
 int DrawAndReset() {
     const int slot = GetIndexTarget();
     if (slot >= 0)
-        ResetBonusRate(slot);
+        Wheel().ResetBonusCount(slot);
     return slot;
+}
+
+int WeightSum() {
+    int sum = 0;
+    for (const LuckyWheelSubConfig& slot : Slots())
+        sum += slot.GetLastRate();
+    return sum;
+}
+
+/// The weights add up to more than nothing, so that a draw lands on a slot.
+bool CanDraw() {
+    return WeightSum() > 0;
 }
 
 /// The wheel is to turn; what it pays is kept in the frame that charges for it, so that a run that ends before the
@@ -107,20 +119,8 @@ int GetWheelMaxSlots() {
 int GetBonusRateCount(int index) {
     return Wheel().GetBonusCount(index);
 }
-void ResetBonusRate(int index) {
-    Wheel().ResetBonusCount(index);
-}
-void AddSpinCount() {
-    Wheel().AddSpinCount();
-}
-void AddSpin10Count() {
-    Wheel().AddSpin10Count();
-}
 int GetFreeCount() {
     return Wheel().GetFreeCount();
-}
-void SetFreeCount(int count) {
-    Wheel().SetFreeCount(count);
 }
 int GetSpinCount() {
     return Wheel().GetSpinCount();
@@ -129,26 +129,9 @@ bool IsFreeSpin() {
     return GetFreeCount() > 0;
 }
 
-bool IsEnoughSpin(const Resource& resource) {
-    if (!MoneyService::IsEnoughMoney(resource))
-        return false;
-    return MoneyService::SubOne(resource, LocationTracking::LuckyWheel,
-                                std::string(LocationTracking::LuckyWheel) + "_spin");
-}
-
-bool IsEnoughSpin10(const Resource& resource) {
-    const auto money = static_cast<MoneyType>(resource.id);
-    if (!MoneyService::IsEnoughMoney(money, 10))
-        return false;
-    return MoneyService::SubOne(money, 10, LocationTracking::LuckyWheel,
-                                std::string(LocationTracking::LuckyWheel) + "_spin_10");
-}
-
 int GetIndexTarget() {
     const std::vector<LuckyWheelSubConfig>& slots = Slots();
-    int sum = 0;
-    for (const LuckyWheelSubConfig& slot : slots)
-        sum += slot.GetLastRate();
+    const int sum = WeightSum();
     if (sum <= 0)
         return -1;
     int draw = engine::Random().Range(1, sum + 1);
@@ -169,6 +152,18 @@ Resource SpinPrice() {
     return Resource::Money(MoneyType::Chip, 1);
 }
 
+Resource Spin10Price() {
+    return Resource::Money(MoneyType::Chip, 10);
+}
+
+bool CanSpin() {
+    return CanDraw() && MoneyService::IsEnoughMoney(SpinPrice());
+}
+
+bool CanSpin10() {
+    return CanDraw() && MoneyService::IsEnoughMoney(Spin10Price());
+}
+
 bool IsSpinning() {
     return spinning.has_value();
 }
@@ -179,47 +174,56 @@ const Spin* SpinUnderWay() {
 
 namespace {
 
-/// The slot that a spin paid for by `charge` stops on, or -1 once the player has been told why the wheel does not
-/// turn. The draw comes first, so that a wheel that cannot turn costs nothing.
-int PaidTarget(bool (*charge)(const Resource&)) {
+/// The slot that a spin of `price` stops on, once its price is spent under the source id's `suffix`, or -1 once the
+/// player has been told why the wheel does not turn. A wheel that cannot turn costs nothing.
+int DrawAndSpend(const Resource& price, std::string_view suffix) {
     if (RefuseWhileSpinning())
         return -1;
+    if (!CanDraw()) {
+        Refuse("common", "not_available");
+        return -1;
+    }
+    if (!MoneyService::IsEnoughMoney(price)) {
+        Refuse("lucky_wheel", "not_enough_chip");
+        return -1;
+    }
     const int target = GetIndexTarget();
     if (target < 0) {
         Refuse("common", "not_available");
         return -1;
     }
-    if (!charge(SpinPrice())) {
-        Refuse("lucky_wheel", "not_enough_chip");
-        return -1;
-    }
+    MoneyService::SubOne(price, LocationTracking::LuckyWheel,
+                         std::string(LocationTracking::LuckyWheel) + std::string(suffix));
     return target;
+}
+
+/// A paid spin, or ten: the first slot is drawn with the counters before the spin, the other nine each after the
+/// resets of the draws before them.
+std::optional<Spin> PaidSpin(bool ten) {
+    const int target = ten ? DrawAndSpend(Spin10Price(), "_spin_10") : DrawAndSpend(SpinPrice(), "_spin");
+    if (target < 0)
+        return std::nullopt;
+    if (ten)
+        Wheel().AddSpin10Count();
+    else
+        Wheel().AddSpinCount();
+    Wheel().ResetBonusCount(target);
+    Spin spin{{target}, ten};
+    for (int draw = 1; ten && draw < 10; ++draw)
+        if (const int slot = DrawAndReset(); slot >= 0)
+            spin.slots.push_back(slot);
+    Begin(std::move(spin));
+    return spinning;
 }
 
 } // namespace
 
 std::optional<Spin> StartSpin() {
-    const int target = PaidTarget(IsEnoughSpin);
-    if (target < 0)
-        return std::nullopt;
-    AddSpinCount();
-    ResetBonusRate(target);
-    Begin({{target}, false});
-    return spinning;
+    return PaidSpin(false);
 }
 
 std::optional<Spin> StartSpin10() {
-    const int target = PaidTarget(IsEnoughSpin10);
-    if (target < 0)
-        return std::nullopt;
-    AddSpin10Count();
-    ResetBonusRate(target);
-    Spin spin{{target}, true};
-    for (int draw = 1; draw < 10; ++draw)
-        if (const int slot = DrawAndReset(); slot >= 0)
-            spin.slots.push_back(slot);
-    Begin(std::move(spin));
-    return spinning;
+    return PaidSpin(true);
 }
 
 bool StartFreeSpin(std::function<void(const Spin&)> started) {
@@ -238,9 +242,9 @@ bool StartFreeSpin(std::function<void(const Spin&)> started) {
             Refuse("common", "not_available");
             return;
         }
-        SetFreeCount(GetFreeCount() - 1);
-        AddSpinCount();
-        ResetBonusRate(target);
+        Wheel().SetFreeCount(GetFreeCount() - 1);
+        Wheel().AddSpinCount();
+        Wheel().ResetBonusCount(target);
         Begin({{target}, false});
         if (started)
             started(*spinning);

@@ -25,11 +25,6 @@ namespace duskhold::LuckyWheelService {
 inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
 inline constexpr char playRewardConfigPath[] = "Collection/online_reward/play_reward_config";
 
-/// On the application's bus: the panel tells the wheel to turn, and the wheel tells where it stopped.
-inline constexpr engine::Event<> PreSpin = "PreSpin";
-inline constexpr engine::Event<> PreSpin10 = "PreSpin10";
-inline constexpr engine::Event<int> SpinSuccess = "SpinSuccess";
-inline constexpr engine::Event<int> Spin10Success = "Spin10Success";
 /// On the application's bus after any play-time claim.
 inline constexpr engine::Event<> PlayRewardAdsSuccess = "PlayRewardAdsSuccess";
 
@@ -40,22 +35,20 @@ const LuckyWheelConfig* GetLuckyWheelConfigs();
 /// 8 without a wheel.
 int GetWheelMaxSlots();
 int GetBonusRateCount(int index);
-void ResetBonusRate(int index);
-void AddSpinCount();
-void AddSpin10Count();
 int GetFreeCount();
-void SetFreeCount(int count);
 int GetSpinCount();
 bool IsFreeSpin();
-/// Spend the price of one spin, or of ten, when it is there to spend.
-bool IsEnoughSpin(const Resource& resource);
-bool IsEnoughSpin10(const Resource& resource);
 /// A slot by weight, from the counters as they are; -1 when none can be drawn.
 int GetIndexTarget();
 /// The player holds a chip.
 bool LuckyWheelIsNotification();
-/// One chip.
+/// What a spin costs: one chip; ten spins cost ten.
 Resource SpinPrice();
+Resource Spin10Price();
+/// The wheel has a slot to land on and the player holds the price of one spin, or of ten: what a press of that
+/// button is refused for, apart from a spin already under way. Its button is grey without it.
+bool CanSpin();
+bool CanSpin10();
 
 /// The slots drawn by a spin under way: its first is where the wheel stops.
 struct Spin {

@@ -135,6 +135,12 @@ TEST(CloudRecords, WrapOneTextAndRefuseAnythingElse) {
         bytes[22] = 0x7f;
         EXPECT_THROW(ByteArrayToObject(bytes), engine::DataError) << text.size();
     }
+    // Bytes after the end mark, whatever they are.
+    for (const std::vector<std::uint8_t>& tail : {std::vector<std::uint8_t>{0x0b}, {0x00}, {0x06, 1, 0, 0, 0}}) {
+        std::vector<std::uint8_t> bytes = ObjectToByteArray("abc");
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        EXPECT_THROW(ByteArrayToObject(bytes), engine::DataError) << tail.size();
+    }
     std::vector<std::uint8_t> otherRecord = ObjectToByteArray("abc");
     otherRecord[17] = 0x05;
     EXPECT_THROW(ByteArrayToObject(otherRecord), engine::DataError);

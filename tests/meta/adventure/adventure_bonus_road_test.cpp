@@ -85,7 +85,7 @@ int FirstShrineRow() {
     return AdventureService::GetAllNodeType(AdventureSlotTypes::Shrine).front()->order;
 }
 
-TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneIsNotSoldForGems) {
+TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneWaitsForItsVideo) {
     BootToAdventure();
     const AdventureSlotDetail shrine = FirstShrine();
     const int row = FirstShrineRow();
@@ -95,14 +95,17 @@ TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneIsNotSold
     const auto gems = [] { return MoneyService::Balance(MoneyType::Gem); };
 
     MoneyService::SetOne(MoneyType::Gem, static_cast<float>(big->gemPrice - 1));
-    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "short of gems";
-    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, false)) << "the small one is a video's";
-    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::IsEmpty());
+    EXPECT_FALSE(AdventureService::ChooseShrine(row, shrine.slot, true)) << "short of gems";
+    EXPECT_TRUE(AdventureService::ChooseShrine(row, shrine.slot, false)) << "the small one asks for its video";
+    Game::Until("screen_ad_interlude");
+    EXPECT_THAT(AdventureService::GetShrineOwned(), testing::IsEmpty()) << "not before it is watched";
     EXPECT_FLOAT_EQ(gems(), static_cast<float>(big->gemPrice - 1));
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent("screen_ad_interlude"); });
 
     MoneyService::SetOne(MoneyType::Gem, 100);
-    EXPECT_TRUE(AdventureService::BuyShrine(row, shrine.slot, true));
-    EXPECT_FALSE(AdventureService::BuyShrine(row, shrine.slot, true)) << "its row is passed";
+    EXPECT_TRUE(AdventureService::ChooseShrine(row, shrine.slot, true));
+    EXPECT_FALSE(AdventureService::ChooseShrine(row, shrine.slot, true)) << "its row is passed";
     EXPECT_FLOAT_EQ(gems(), static_cast<float>(100 - big->gemPrice));
     EXPECT_THAT(AdventureService::GetShrineOwned(), testing::ElementsAre(big->id));
     EXPECT_EQ(AdventureService::GetHighestNode(), row + 1);
@@ -147,7 +150,8 @@ TEST_F(AdventureBonusRoad, AShrineTakenOnTheMapActsInTheNextBattleAndInTheOneAft
     const AdventureSlotDetail shrineSlot = FirstShrine();
     const int shrineRow = FirstShrineRow();
     StandOn(shrineRow);
-    ASSERT_TRUE(AdventureService::TakeShrine(shrineRow, shrineSlot.slot, false));
+    MoneyService::AddOne(MoneyType::RemoveAds, 1);
+    ASSERT_TRUE(AdventureService::ChooseShrine(shrineRow, shrineSlot.slot, false)) << "for a video, watched at once";
     const ShrineBuffConfig* taken = AdventureService::GetShrineBuffConfig(shrineSlot.ValueAt(0));
     ASSERT_NE(taken, nullptr);
     EXPECT_THAT(AdventureService::GetShrineOwned(), testing::ElementsAre(taken->id));

@@ -132,7 +132,8 @@ TEST_F(AdventureInfoScreens, TheShrineWindowGreysWhatIsNotTakenAndLocksWhatIsAhe
     Game::StepUntil([] { return !Game::IsPresent(ModalKey::ScreenAdventureShrineInfo); });
 
     const auto shrine = std::ranges::find(first.details, AdventureSlotTypes::Shrine, &AdventureSlotDetail::slotType);
-    ASSERT_TRUE(AdventureService::TakeShrine(first.order, shrine->slot, true));
+    MoneyService::AddOne(MoneyType::Gem, 1000);
+    ASSERT_TRUE(AdventureService::ChooseShrine(first.order, shrine->slot, true));
     Open(ModalKey::ScreenAdventureShrineInfo);
     EXPECT_THAT(LooksOfRow(first.order), testing::ElementsAre(untaken, taken));
 }

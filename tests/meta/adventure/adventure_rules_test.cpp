@@ -1,4 +1,5 @@
 // The rules of the node map: which slot may be chosen, how a row is passed, the gates, costs, rewards and passes.
+#include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
@@ -9,7 +10,10 @@
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/node_maps.h"
 #include "meta/adventure/player_adventure_mode.h"
+#include "meta/adventure/shrine_service.h"
 #include "meta/campaign/feature_service.h"
+#include "online/ads_service.h"
+#include "platform/ad_network.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
@@ -34,6 +38,15 @@ PlayerAdventureMode& Record() {
 float Balance(MoneyType money) {
     return MoneyService::Balance(money);
 }
+
+/// A network that never has a video: with the no-ads pack none is needed.
+class NoVideos final : public platform::AdNetwork {
+    void Start(const std::string&, platform::AdPolicy) override {}
+    void Load(const std::string&) override {}
+    bool IsReady(const std::string&) const override { return false; }
+    void Show(const std::string&, const std::string&) override {}
+    std::vector<platform::AdEvent> TakeEvents() override { return {}; }
+};
 
 NodeTemplate Counting(int id, int first, int count) {
     NodeTemplate counting{id};
@@ -108,6 +121,22 @@ protected:
         return slots;
     }
     static std::int64_t Now() { return TimeService::GetCurrentTimeGmt0(); }
+    /// Shrine index n is real shrine 900 + n: even ones for a video, odd ones for 20 gems.
+    static void UseShrines() {
+        ShrineBuffCollection shrines;
+        for (int index = 0; index < 20; ++index) {
+            ShrineBuffConfig& shrine = shrines.dataGroups.emplace_back();
+            shrine.id = ShrineReal + index;
+            shrine.shrineType = index % 2 == 0 ? ShrineType::Ads : ShrineType::Gem;
+            shrine.gemPrice = 20;
+        }
+        ResLoader::Replace(AdventurePaths::shrines, std::move(shrines));
+    }
+    /// Every video asked for is watched to its end at once, as for the owner of the no-ads pack.
+    static void WatchVideosAtOnce() {
+        AdsService::Init(std::make_unique<NoVideos>());
+        MoneyService::SetOne(MoneyType::RemoveAds, 1);
+    }
 };
 
 TEST_F(AdventureRules, ASlotIsWithinOnePlaceOfTheOneTakenAndANarrowRowSitsBetween) {
@@ -146,11 +175,11 @@ TEST_F(AdventureRules, ASlotIsWithinOnePlaceOfTheOneTakenAndANarrowRowSitsBetwee
 TEST_F(AdventureRules, PassingRecordsTheSlotOnceAndMovesUpOnly) {
     StandOn(5, 0);
     SelectSlot(5, 1);
-    SetPassNode(-1, -1);
+    CheatJumpToNode(-1);
     EXPECT_EQ(GetHighestNode(), 6);
-    EXPECT_EQ(Record().GetSlotPass(5), 1);
+    EXPECT_EQ(Record().GetSlotPass(5), 1) << "the slot selected";
     Record().dataBase.HighestNode = 5;
-    SetPassNode(-1, 0);
+    Record().SetPassNode(-1, 0);
     EXPECT_EQ(Record().GetSlotPass(5), 1) << "the first slot recorded stays";
 
     Record().SetPassNode(9, 2);
@@ -187,10 +216,54 @@ TEST_F(AdventureRules, ARowIsPassedOnlyWhileItIsCurrentAndEachNodeGrantsOnce) {
     EXPECT_FALSE(ClaimChest(4, 1)) << "not a chest";
 
     StandOn(11, 0);
+    UseShrines();
+    MoneyService::SetOne(MoneyType::Gem, 20);
     EXPECT_FALSE(SkipShrine(10, 0));
-    EXPECT_TRUE(TakeShrine(11, 1, true));
+    EXPECT_TRUE(ChooseShrine(11, 1, true));
     EXPECT_FALSE(SkipShrine(11, 1));
+    EXPECT_FALSE(ChooseShrine(11, 1, true));
+    EXPECT_FLOAT_EQ(Balance(MoneyType::Gem), 0) << "paid once";
     EXPECT_THAT(Record().GetShrineOwned(), ElementsAre(ShrineReal + 1));
+}
+
+/// What a press on the map leads to is the service's answer, and what it does by itself (a hero claimed, a locked
+/// gate refused) it does there; a battle of a region not reached opens nothing.
+TEST_F(AdventureRules, APressOnTheMapSelectsTheSlotAndAnswersTheScreenToOpen) {
+    UseNodeMap({". o .", "B B B", "C $ S", "G H B", "B B", "2: B H"});
+    struct Case {
+        int stand, taken, node, slot;
+        SlotPress press;
+        int highestAfter;
+    };
+    for (const Case& c : {Case{3, 0, 2, 1, SlotPress::Nothing, 3},
+                          {3, 0, 3, 0, SlotPress::Chest, 3},
+                          {3, 0, 3, 1, SlotPress::Shop, 3},
+                          {3, 0, 3, 2, SlotPress::Shrine, 3},
+                          {3, 0, 4, 0, SlotPress::Nothing, 3},
+                          {3, 0, 4, 1, SlotPress::Hero, 3},
+                          {4, 0, 3, 1, SlotPress::Nothing, 4},
+                          {4, 0, 4, 0, SlotPress::Gate, 4},
+                          {4, 0, 5, 0, SlotPress::Battle, 4},
+                          {4, 0, 6, 0, SlotPress::Nothing, 4},
+                          {4, 0, 6, 1, SlotPress::Hero, 4},
+                          {4, 0, 4, 1, SlotPress::Nothing, 5}}) {
+        SCOPED_TRACE(testing::Message() << "on row " << c.stand << ", row " << c.node << " slot " << c.slot);
+        StandOn(c.stand, c.taken);
+        const float gems = Balance(MoneyType::Gem);
+        EXPECT_EQ(PressSlot(c.node, c.slot), c.press);
+        EXPECT_EQ(NodeSelected(), c.node);
+        EXPECT_EQ(SlotSelected(), c.slot);
+        EXPECT_EQ(GetHighestNode(), c.highestAfter);
+        EXPECT_FLOAT_EQ(Balance(MoneyType::Gem), c.highestAfter > c.stand ? gems + 50 : gems) << "a hero claimed";
+    }
+    EXPECT_EQ(BattleSelected(), 4) << "the battle opened last, the first of row 5";
+    EXPECT_TRUE(IsRegionReached(5));
+    EXPECT_FALSE(IsRegionReached(6));
+
+    StandOn(4, 0);
+    EXPECT_FALSE(CanCheatPassNode());
+    EXPECT_FALSE(CheatPassNode()) << "without the designers' cheats";
+    EXPECT_EQ(GetHighestNode(), 4);
 }
 
 TEST_F(AdventureRules, AHeroClaimRecordsItsOwnSlotAndUnlocksTheHeroPack) {
@@ -232,7 +305,10 @@ TEST_F(AdventureRules, AGateOpensSavedRunsAndCanBeSpedUpOrSkippedForItsPriceOfTh
 
     EXPECT_FLOAT_EQ(GetGateSkipPrice(), 60);
     ASSERT_TRUE(CanSpeedUpAds());
-    SpeedUpAds(GetSpeedUpAdsSeconds());
+    WatchVideosAtOnce();
+    int watched = 0;
+    EXPECT_TRUE(SpeedUpGateWithVideo([&watched] { ++watched; }));
+    EXPECT_EQ(watched, 1);
     EXPECT_EQ(GetGateSecondsLeft(), 1800);
     EXPECT_FLOAT_EQ(GetGateSkipPrice(), 30) << "in proportion, as a fraction";
     EXPECT_EQ(GetWatchAdsTime(), 1);
@@ -262,10 +338,13 @@ TEST_F(AdventureRules, TwoSpeedUpsOfAnHourGateLetThePlayerThroughAtOnce) {
     OpenCurrentGate();
     MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 1);
     EXPECT_EQ(GetSpeedUpAdsSeconds(), 1800) << "a factor below 2 does nothing";
-    EXPECT_TRUE(SpeedUpAds(1800));
-    EXPECT_TRUE(SpeedUpAds(1800));
+    WatchVideosAtOnce();
+    EXPECT_EQ(GetSpeedUpAdsLeft(), 2);
+    EXPECT_TRUE(SpeedUpGateWithVideo());
+    EXPECT_TRUE(SpeedUpGateWithVideo());
+    EXPECT_EQ(GetSpeedUpAdsLeft(), 0);
     EXPECT_FALSE(CanSpeedUpAds());
-    EXPECT_FALSE(SpeedUpAds(1800)) << "a video that ends after the gate has opened";
+    EXPECT_FALSE(SpeedUpGateWithVideo()) << "no video is left to take once the gate has opened";
     EXPECT_EQ(GetWatchAdsTime(), 2);
     EXPECT_EQ(GetGateState(), AdventureGateState::Elapsed);
     EXPECT_FLOAT_EQ(GetGateSkipPrice(), 0);

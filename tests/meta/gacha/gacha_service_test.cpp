@@ -3,6 +3,7 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/links.h"
+#include "core/text/localization.h"
 #include "core/time/player_time.h"
 #include "engine/base/random.h"
 #include "meta/campaign/feature_service.h"
@@ -117,6 +118,55 @@ TEST_F(GachaDraws, WithoutThePriceNothingChanges) {
     EXPECT_EQ(Items().gachaCount + Cards().gachaCount, 0);
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 19);
     EXPECT_TRUE(reveals.empty());
+}
+
+/// The price that a panel offers is the one that its press pays: keys while they suffice, then gems.
+TEST_F(GachaDraws, APaidDrawPaysWithKeysWhileTheySufficeAndThenWithGems) {
+    struct Case {
+        float keys, gems;
+        GachaCountType count;
+        MoneyType paid;
+        float price;
+    };
+    for (const Case& c :
+         {Case{1, 0, Gacha1, MoneyType::GoldenItemKey, 1}, Case{0, 20, Gacha1, MoneyType::Gem, 20},
+          Case{9, 180, Gacha10, MoneyType::Gem, 180}, Case{10, 180, Gacha10, MoneyType::GoldenItemKey, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.keys << " keys, " << c.gems << " gems, size "
+                                        << static_cast<int>(c.count));
+        MoneyService::SetOne(MoneyType::GoldenItemKey, c.keys);
+        MoneyService::SetOne(MoneyType::Gem, c.gems);
+        const std::optional<Resource> offered = GachaService::PaidDrawPrice(GachaMode::Item, Premium, c.count);
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(*offered, Resource::Money(c.paid, c.price));
+        ASSERT_TRUE(GachaService::DrawPaid(GachaMode::Item, Premium, Shop, c.count));
+        EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::GoldenItemKey),
+                        c.paid == MoneyType::GoldenItemKey ? c.keys - c.price : c.keys);
+        EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gem), c.paid == MoneyType::Gem ? c.gems - c.price : c.gems);
+    }
+    MoneyService::SetOne(MoneyType::GoldenItemKey, 0);
+    MoneyService::SetOne(MoneyType::Gem, 19);
+    notices.clear();
+    EXPECT_EQ(GachaService::PaidDrawPrice(GachaMode::Item, Premium, Gacha1), Gems(20)) << "gems, short or not";
+    EXPECT_FALSE(GachaService::DrawPaid(GachaMode::Item, Premium, Shop, Gacha1));
+    EXPECT_EQ(notices.size(), 1) << "the shortfall is told";
+    EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gem), 19);
+}
+
+TEST_F(GachaDraws, TheVideoDrawIsRefusedOnceTheDaysVideosAreUsedUp) {
+    EXPECT_EQ(GachaService::VideoDrawsToday(GachaMode::Item, Premium).most, 3);
+    Items().GachaWatchAdsPremiumCount = 2;
+    EXPECT_EQ(GachaService::VideoDrawsToday(GachaMode::Item, Premium).left, 1);
+    EXPECT_TRUE(GachaService::CanDrawForVideo(GachaMode::Item, Premium));
+    EXPECT_TRUE(GachaService::DrawForVideo(GachaMode::Item, Premium, Shop));
+    EXPECT_TRUE(notices.empty()) << "the video is asked for";
+
+    Items().GachaWatchAdsPremiumCount = 3;
+    EXPECT_EQ(GachaService::VideoDrawsToday(GachaMode::Item, Premium).left, 0);
+    EXPECT_FALSE(GachaService::CanDrawForVideo(GachaMode::Item, Premium));
+    bool done = false;
+    EXPECT_FALSE(GachaService::DrawForVideo(GachaMode::Item, Premium, Shop, [&done] { done = true; }));
+    EXPECT_THAT(notices, ElementsAre(Localization::Get("common", "can_not_claim")));
+    EXPECT_FALSE(done);
 }
 
 TEST_F(GachaDraws, ThePityDrawComesOnItsCountAndComesFirst) {

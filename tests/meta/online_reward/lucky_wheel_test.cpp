@@ -127,10 +127,36 @@ TEST(LuckyWheel, TenSpinsCostTenAndPayTenDrawsMerged) {
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), 10 - golds);
 }
 
+/// A button is grey exactly when its press would be refused, and a press charges its button's price once.
+TEST(LuckyWheel, TheButtonsOfferWhatAPressDoes) {
+    struct Case {
+        std::vector<LuckyWheelSubConfig> slots;
+        float chips;
+    };
+    const std::vector<LuckyWheelSubConfig> wheel{Slot(0, 1), Slot(1, 3)};
+    for (const Case& shown : {Case{wheel, 0}, Case{wheel, 1}, Case{wheel, 9}, Case{wheel, 10}, Case{wheel, 25},
+                              Case{{Slot(0, 0), Slot(1, 0.5f)}, 10}, Case{{}, 10}}) {
+        UseWheel(shown.slots);
+        for (const bool ten : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << shown.slots.size() << " slots, " << shown.chips << " chips, ten " << ten);
+            MoneyService::SetOne(MoneyType::Chip, shown.chips);
+            const bool offered = ten ? CanSpin10() : CanSpin();
+            const float price = (ten ? Spin10Price() : SpinPrice()).number;
+            const bool spun = (ten ? StartSpin10() : StartSpin()).has_value();
+            EXPECT_EQ(offered, spun);
+            EXPECT_EQ(MoneyService::Balance(MoneyType::Chip), spun ? shown.chips - price : shown.chips);
+            FinishSpin({}, false);
+        }
+    }
+    EXPECT_EQ(SpinPrice().number, 1);
+    EXPECT_EQ(Spin10Price().number, 10);
+}
+
 TEST(LuckyWheel, TheDayGivesBackTheFreeSpinAndKeepsTheCounters) {
     UseWheel({Slot(0, 1), Slot(1, 1)});
-    AddSpinCount();
-    SetFreeCount(0);
+    DataPlayer::GetModule<PlayerLuckyWheel>().AddSpinCount();
+    DataPlayer::GetModule<PlayerLuckyWheel>().SetFreeCount(0);
     AppBus().Emit(PlayerTime::ResetDailyFeature);
     EXPECT_TRUE(IsFreeSpin());
     EXPECT_EQ(GetSpinCount(), 0);

@@ -3,7 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/auto_disable.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/world/chatting.h"
+#include "battle/flow/chatting.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/anim/rig_view.h"

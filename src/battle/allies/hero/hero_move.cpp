@@ -2,7 +2,7 @@
 
 #include "battle/buildings/building_events.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/world/battle_camera.h"
+#include "battle/flow/battle_world.h"
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
@@ -54,7 +54,7 @@ void HeroMove::OnRemoveUnit() {
 void HeroMove::OnPhysicsStep() {
     if (!IsBound())
         return;
-    if (CameraStory::IsZoom() || isPaused || isStopFight) {
+    if (BattleWorld::IsCameraAway() || isPaused || isStopFight) {
         if (rigidbody->Velocity() != engine::Vec2{})
             Halt();
     } else if (isFinishGame) {

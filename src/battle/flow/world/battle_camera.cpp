@@ -1,5 +1,7 @@
 #include "battle/flow/world/battle_camera.h"
 
+#include "battle/flow/battle_world.h"
+
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"
@@ -24,6 +26,10 @@ engine::Ref<engine::Object> HeroTransform() {
 
 bool CameraStory::IsZoom() {
     return instance && instance->isZoom;
+}
+
+bool BattleWorld::IsCameraAway() {
+    return CameraStory::IsZoom();
 }
 
 void CameraStory::OnAttach() {

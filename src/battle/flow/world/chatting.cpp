@@ -1,4 +1,4 @@
-#include "battle/flow/world/chatting.h"
+#include "battle/flow/chatting.h"
 
 #include "core/data/paths.h"
 #include "core/data/res_loader.h"

@@ -1,5 +1,9 @@
 #include "battle/flow/world/damage_text.h"
 
+#include "battle/flow/battle_world.h"
+#include "core/data/paths.h"
+#include "core/objects/pool_service.h"
+
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"
 
@@ -63,6 +67,11 @@ Color DmgTextController::GetColor(HealChangeTypes kind) {
     case HealChangeTypes::Shield: return Color::Rgb(0xff00ff);
     default: return {};
     }
+}
+
+void BattleWorld::ShowNumber(Vec2 at, float amount, HealChangeTypes kind) {
+    if (const auto text = PoolService::Spawn<DmgTextController>(PathResourceUtils::dmgTxt, {.position = at}))
+        text->InitData(amount, kind);
 }
 
 } // namespace duskhold

@@ -4,7 +4,7 @@
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/world/chatting.h"
+#include "battle/flow/chatting.h"
 #include "battle/story/story_events.h"
 #include "battle/story/story_templates.h"
 #include "core/events/events.h"

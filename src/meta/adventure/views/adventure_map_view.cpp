@@ -116,7 +116,7 @@ void AdventureSlotController::UpdateUI() {
         break;
     }
     case Slot::Battle:
-        if (AdventureService::GetCurrentRegion() < region) {
+        if (!AdventureService::IsRegionReached(order)) {
             typeImg->Hide();
             lockImg->Show(isShowPop);
             break;
@@ -143,55 +143,35 @@ void AdventureSlotController::OnClick() {
     // A completion rebuilds this row at once, this widget included: work from copies.
     const AdventureSlotDetail detail = thisData;
     const int node = order, place = slot, land = region;
-    const bool selectable = canSelect, taken = isPass;
-    AdventureService::SelectSlot(node, place);
-    if (AdventureService::GetRowState(node) == AdventureRowState::Passed)
-        return;
-    switch (detail.slotType) {
-    case Slot::Battle:
-        if (AdventureService::GetCurrentRegion() < land)
-            return;
-        AdventureService::SetBattleSelected(detail.FirstValue());
+    const bool taken = isPass;
+    // The service selects the slot and does what the press does by itself; what is left is the screen to open.
+    const AdventureService::SlotPress press = AdventureService::PressSlot(node, place);
+    const bool selectable = AdventureService::IsSelectable(node, place);
+    switch (press) {
+    case AdventureService::SlotPress::Battle:
         UILoader::ShowModal(
             ModalKey::ScreenAdventureNodeBattle,
             ScreenAdventureNodeBattleProperty{detail.FirstValue(), selectable, detail, node, land, taken, place});
         return;
-    case Slot::Gate:
-        if (!selectable)
-            return UILoader::ShowNotification(Localization::Get("common", "locked"));
-        if (!AdventureService::PressGate(node, place))
-            UILoader::ShowModal(ModalKey::ScreenAdventureNodeGate);
+    case AdventureService::SlotPress::Gate: UILoader::ShowModal(ModalKey::ScreenAdventureNodeGate); return;
+    case AdventureService::SlotPress::Shop:
+        UILoader::ShowModal(ModalKey::ScreenAdventureNodeShop,
+                            ScreenAdventureNodeShopProperty{detail.FirstValue(), true, node, place});
         return;
-    case Slot::Shop:
-        if (selectable)
-            UILoader::ShowModal(ModalKey::ScreenAdventureNodeShop,
-                                ScreenAdventureNodeShopProperty{detail.FirstValue(), true, node, place});
+    case AdventureService::SlotPress::Shrine:
+        UILoader::ShowModal(ModalKey::ScreenAdventureNodeShrine,
+                            ScreenAdventureNodeShrineProperty{detail.ValueAt(0), detail.ValueAt(1), true, node, place});
         return;
-    case Slot::Shrine:
-        if (selectable)
-            UILoader::ShowModal(
-                ModalKey::ScreenAdventureNodeShrine,
-                ScreenAdventureNodeShrineProperty{detail.ValueAt(0), detail.ValueAt(1), true, node, place});
-        return;
-    case Slot::Chest:
+    case AdventureService::SlotPress::Chest:
         UILoader::ShowModal(ModalKey::ScreenAdventureNodeChest,
                             ScreenAdventureNodeChestProperty{selectable, detail.FirstValue(), node, place});
         return;
-    case Slot::Hero:
-        if (selectable)
-            OnClaimRewardHeroNode();
-        else
-            UILoader::ShowModal(ModalKey::ScreenAdventureNodeHero,
-                                ScreenAdventureNodeHeroProperty{detail.FirstValue(), false, node, place});
+    case AdventureService::SlotPress::Hero:
+        UILoader::ShowModal(ModalKey::ScreenAdventureNodeHero,
+                            ScreenAdventureNodeHeroProperty{detail.FirstValue(), false, node, place});
         return;
-    default: return;
+    case AdventureService::SlotPress::Nothing: return;
     }
-}
-
-void AdventureSlotController::OnClaimRewardHeroNode() {
-    // The service grants and passes once; a second press, or one on a stale row, is refused there. The pass makes
-    // the row anew, and this place goes at the end of the frame: nothing is read after the claim.
-    AdventureService::ClaimHero(order, slot);
 }
 
 void AdventureRowController::OnAttach() {

@@ -23,8 +23,6 @@ public:
     void UpdateUI();
     /// What a press does: opens the node's window, or takes a hero or an elapsed gate at once.
     void OnClick();
-    /// Claims the hero of this place with its rewards, and passes the row.
-    void OnClaimRewardHeroNode();
 
     /// Seen from the slot's middle: where the road meets its plate.
     static constexpr float SlotWidth = 176, SlotHeight = 160;

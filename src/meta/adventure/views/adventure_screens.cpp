@@ -15,10 +15,8 @@
 #include "meta/adventure/views/adventure_info_screens.h"
 #include "meta/adventure/views/adventure_map_view.h"
 #include "meta/adventure/views/bonus_views.h"
-#include "meta/cheat/cheat_service.h"
 #include "meta/shop/shop_service.h"
 #include "meta/shop/views/adventure_pack_views.h"
-#include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 #include "ui/economy/reward_screens.h"
 #include "ui/economy/rewards_view.h"
@@ -193,8 +191,8 @@ void ScreenAdventureNodeBattle::OnAttach() {
 }
 
 Task<> ScreenAdventureNodeBattle::Skip() {
-    if (CheatService::isCheat && co_await Close())
-        AdventureService::SetPassNode(-1, -1);
+    if (AdventureService::CanCheatPassNode() && co_await Close())
+        AdventureService::CheatPassNode();
 }
 
 void ScreenAdventureNodeBattle::OnPropertySet() {
@@ -221,7 +219,7 @@ void ScreenAdventureNodeBattle::OnPropertySet() {
     playButton->Show(shown.canPlay && AdventureModeService::CanStartBattle());
     const CostRequire cost = AdventureService::GetBattleRequire();
     playButton->SetPrice(cost.costNumber > 0 ? std::optional<Resource>(cost.GetResource()) : std::nullopt);
-    skip->Show(CheatService::isCheat);
+    skip->Show(AdventureService::CanCheatPassNode());
 }
 
 void ScreenAdventureNodeGate::OnAttach() {
@@ -266,8 +264,8 @@ void ScreenAdventureNodeGate::Redraw() {
         gateTimeText->SetText(Localization::Get("adventure", "gate_des", TimeUtils::ToTimeSpanString2(gate.gateTime)));
         return;
     }
-    const int left = std::max(gate.adsTime - AdventureService::GetWatchAdsTime(), 0);
-    speedUpAdsButton->SetText(Localization::Get("adventure", "videos_left", left, gate.adsTime));
+    speedUpAdsButton->SetText(
+        Localization::Get("adventure", "videos_left", AdventureService::GetSpeedUpAdsLeft(), gate.adsTime));
     const std::string hours = Localization::Get("adventure", "hours", gate.timeSpeedUpPerAds / 3600);
     textSkipTime->SetText(Localization::Get("common", "watch_ads", fmt::format("<color=#43A926>{}</color>", hours)));
     speedUpAdsButton->SetTone(AdventureService::CanSpeedUpAds() ? Theme::Tone::Blue : Theme::Tone::Grey);
@@ -289,10 +287,7 @@ void ScreenAdventureNodeGate::OnUpdate() {
 }
 
 void ScreenAdventureNodeGate::SpeedUpAds() {
-    if (!AdventureService::CanSpeedUpAds())
-        return UILoader::ShowNotification(Localization::Get("common", "out_of_turn"));
-    AdsService::ShowRewardedVideo("speed_up_gate", [self = Ref(this)] {
-        AdventureService::SpeedUpAds(AdventureService::GetSpeedUpAdsSeconds());
+    AdventureService::SpeedUpGateWithVideo([self = Ref(this)] {
         if (self)
             self->Redraw();
     });

@@ -3,7 +3,6 @@
 #include "core/text/localization.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/adventure/shrine_service.h"
-#include "online/ads_service.h"
 #include "ui/economy/money_bar.h"
 
 #include <fmt/format.h>
@@ -75,7 +74,6 @@ void ShrineItemView::SetData(const ShrineBuffConfig& config, bool play, bool ena
                              bool showPrice) {
     shrineBuffConfig = config;
     canPlay = play;
-    isActiveDiamondPack = diamond;
     image->SetPicture(config.IconPath());
     name->SetText(config.GetLocalizeName());
     des->SetText(config.GetLocalize(config.ValueColour()));
@@ -99,14 +97,9 @@ void ShrineItemView::SetSlot(int row, int place, bool isBig) {
 }
 
 void ShrineItemView::Take() {
-    if (!canPlay)
-        return;
-    // Each way ends in one operation that checks the slot and passes its row once.
-    if (shrineBuffConfig.shrineType == ShrineType::Gem)
-        AdventureService::BuyShrine(node, slot, big);
-    else if (!isActiveDiamondPack)
-        AdsService::ShowRewardedVideo(
-            "buy_shrine", [row = node, place = slot, isBig = big] { AdventureService::TakeShrine(row, place, isBig); });
+    // The service checks the slot, pays the shrine as it says, and passes its row once.
+    if (canPlay)
+        AdventureService::ChooseShrine(node, slot, big);
 }
 
 } // namespace duskhold

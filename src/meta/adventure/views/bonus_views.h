@@ -51,7 +51,6 @@ private:
 
     ShrineBuffConfig shrineBuffConfig;
     bool canPlay = false;
-    bool isActiveDiamondPack = false;
     int node = 0, slot = 0;
     bool big = false;
     engine::Ref<engine::Image> card;

@@ -201,34 +201,22 @@ void Gacha1Controller::OnDisable() {
 
 void Gacha1Controller::ReCheck() {
     using enum GachaCountType;
-    const auto ten = [this](const std::optional<Resource>& price) {
-        return [this, price] {
-            if (price)
-                Drew(GachaService::OnGacha10(gachaMode, type1, gachaLocation, Gacha10, *price));
-        };
-    };
-    const auto single = [this](const std::optional<Resource>& price) {
-        return [this, price] {
-            if (price)
-                Drew(GachaService::OnGachaResource(gachaMode, type1, gachaLocation, Gacha1, *price));
-        };
+    // A press pays the price that the service chooses, which is the one its button shows.
+    const auto draw = [this](GachaCountType count) {
+        return [this, count] { Drew(GachaService::DrawPaid(gachaMode, type1, gachaLocation, count)); };
     };
     key10Resources = GachaService::GetGachaKey(gachaMode, type1, Gacha10);
-    key10Btn->Init(key10Resources, ten(key10Resources));
+    key10Btn->Init(key10Resources, draw(Gacha10));
     gem10Resources = GachaService::GetGachaGem(gachaMode, type1, Gacha10);
-    gem10Btn->Init(gem10Resources, ten(gem10Resources));
+    gem10Btn->Init(gem10Resources, draw(Gacha10));
     keyResources = GachaService::GetGachaKey(gachaMode, type1, Gacha1);
-    keyBtn->Init(keyResources, single(keyResources));
+    keyBtn->Init(keyResources, draw(Gacha1));
     gemResources = GachaService::GetGachaGem(gachaMode, type1, Gacha1);
-    gemBtn->Init(gemResources, single(gemResources));
+    gemBtn->Init(gemResources, draw(Gacha1));
     freeBtn->Init([this] { Drew(GachaService::OnGachaFree(gachaMode, type1, gachaLocation, Gacha1)); });
     adsBtn->Init([this] {
-        const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, Gacha1);
-        if (!sub || GachaService::GachaWatchAdsCount(gachaMode, type1, Gacha1) >= sub->adsCount)
-            return UILoader::ShowNotification(Localization::Get("common", "can_not_claim"));
-        const Ref<Gacha1Controller> self = this;
         // Runs once the video has paid, whether or not the draw then gave anything.
-        GachaService::OnGachaAds(gachaMode, type1, gachaLocation, Gacha1, [self] {
+        GachaService::DrawForVideo(gachaMode, type1, gachaLocation, [self = Ref(this)] {
             if (self)
                 self->CheckCondition();
         });
@@ -238,29 +226,28 @@ void Gacha1Controller::ReCheck() {
 
 void Gacha1Controller::CheckCondition() {
     constexpr GachaCountType one = GachaCountType::Gacha1;
-    const bool freeOpen =
-        !GachaService::IsGachaFree(gachaMode, type1, one) && GachaService::CanGachaFree(gachaMode, type1, one);
+    const bool freeOpen = GachaService::IsNotifiCanGachaFree(gachaMode, type1, one);
     freeBtn->Owner().SetActive(freeOpen);
     if (freeBadge)
         freeBadge->Show(freeOpen);
     time->Hide();
     adsBtn->Owner().SetActive(!freeOpen);
     if (!freeOpen) {
-        const int watched = GachaService::GachaWatchAdsCount(gachaMode, type1, one);
-        const GachaTypeSubConfig* sub = GachaService::GetGachaTypeValue(gachaMode, type1, one);
-        const int max = sub ? sub->adsCount : 0;
+        const GachaService::VideoDraws videos = GachaService::VideoDrawsToday(gachaMode, type1);
+        const bool canDraw = GachaService::CanDrawForVideo(gachaMode, type1);
         // A type without videos has no video button.
-        adsBtn->Owner().SetActive(max > 0);
-        adsBtn->UpdateVisual(fmt::format("{}/{}", max - watched, max), watched < max);
-        time->Show(max > 0 && watched >= max);
+        adsBtn->Owner().SetActive(videos.most > 0);
+        adsBtn->UpdateVisual(fmt::format("{}/{}", videos.left, videos.most), canDraw);
+        time->Show(videos.most > 0 && !canDraw);
     }
-    const auto showPaid = [](GachaResourceBtn& key, GachaResourceBtn& gem) {
-        const bool keys = key.Price() && MoneyService::IsEnoughMoney(*key.Price());
+    const auto showPaid = [this](GachaResourceBtn& key, GachaResourceBtn& gem, GachaCountType count) {
+        const std::optional<Resource> price = GachaService::PaidDrawPrice(gachaMode, type1, count);
+        const bool keys = price && key.Price() && price->id == key.Price()->id;
         key.Owner().SetActive(keys);
-        gem.Owner().SetActive(gem.Price() && !keys);
+        gem.Owner().SetActive(price && !keys);
     };
-    showPaid(*keyBtn, *gemBtn);
-    showPaid(*key10Btn, *gem10Btn);
+    showPaid(*keyBtn, *gemBtn, one);
+    showPaid(*key10Btn, *gem10Btn, GachaCountType::Gacha10);
 }
 
 Gacha1Controller::SingleDraws Gacha1Controller::SingleDrawButtons() const {

@@ -45,13 +45,13 @@ float Wheel::RestingAngle(int target, int slots) {
 }
 
 void Wheel::OnEnable() {
-    AppBus().Listen(LuckyWheelService::PreSpin, this, &Wheel::OnPreSpin);
-    AppBus().Listen(LuckyWheelService::PreSpin10, this, &Wheel::OnPreSpin10);
+    AppBus().Listen(ScreenWheel::PreSpin, this, &Wheel::OnPreSpin);
+    AppBus().Listen(ScreenWheel::PreSpin10, this, &Wheel::OnPreSpin10);
 }
 
 void Wheel::OnDisable() {
-    AppBus().Stop(LuckyWheelService::PreSpin, this, &Wheel::OnPreSpin);
-    AppBus().Stop(LuckyWheelService::PreSpin10, this, &Wheel::OnPreSpin10);
+    AppBus().Stop(ScreenWheel::PreSpin, this, &Wheel::OnPreSpin);
+    AppBus().Stop(ScreenWheel::PreSpin10, this, &Wheel::OnPreSpin10);
 }
 
 void Wheel::Start(bool ten) {
@@ -92,10 +92,10 @@ Task<> Wheel::Turn(Ref<Wheel> wheel, int target, bool ten) {
     wheel->Owner().SetLocalRotation(maxAngle);
     wheel->isSpinning = false;
     if (ten) {
-        AppBus().Emit(LuckyWheelService::Spin10Success, target);
+        AppBus().Emit(Wheel::Spin10Success, target);
         SoundManager::Play(SoundUI::wheel_reward);
     } else {
-        AppBus().Emit(LuckyWheelService::SpinSuccess, target);
+        AppBus().Emit(Wheel::SpinSuccess, target);
     }
 }
 
@@ -133,10 +133,8 @@ void ScreenWheel::OnAttach() {
     spinBtn = side.AddChild<PriceButton>("spin_btn", WheelText("spin"), Theme::Tone::Gold);
     spinBtn->SetPrice(LuckyWheelService::SpinPrice());
     spinBtn->Large().OnClick([this] { OnSpinNormal(); });
-    Resource ten = LuckyWheelService::SpinPrice();
-    ten.number = 10;
     spin10Btn = side.AddChild<PriceButton>("spin10_btn", WheelText("spin10"), Theme::Tone::Violet);
-    spin10Btn->SetPrice(ten);
+    spin10Btn->SetPrice(LuckyWheelService::Spin10Price());
     spin10Btn->OnClick([this] { OnSpin10Normal(); });
     freeBtn = Theme::Button(side, "free_spin_btn", WheelText("free_spin"), Theme::Tone::Green)
                   .SetIcon(Theme::Glyph("video"))
@@ -151,8 +149,8 @@ void ScreenWheel::OnAttach() {
 }
 
 void ScreenWheel::OnEnable() {
-    AppBus().Listen(LuckyWheelService::SpinSuccess, this, &ScreenWheel::OnStopped);
-    AppBus().Listen(LuckyWheelService::Spin10Success, this, &ScreenWheel::OnStopped);
+    AppBus().Listen(Wheel::SpinSuccess, this, &ScreenWheel::OnStopped);
+    AppBus().Listen(Wheel::Spin10Success, this, &ScreenWheel::OnStopped);
     AppBus().Listen(PlayerTime::ResetDailyFeature, this, &ScreenWheel::Refresh);
     AppBus().Listen(MoneyService::UpdateResource, this, &ScreenWheel::ShowPrices);
     Lock(LuckyWheelService::IsSpinning());
@@ -181,7 +179,7 @@ void ScreenWheel::OnSpinNormal() {
         return;
     Lock(true);
     Refresh();
-    AppBus().Emit(LuckyWheelService::PreSpin);
+    AppBus().Emit(ScreenWheel::PreSpin);
 }
 
 void ScreenWheel::OnSpin10Normal() {
@@ -189,7 +187,7 @@ void ScreenWheel::OnSpin10Normal() {
         return;
     Lock(true);
     Refresh();
-    AppBus().Emit(LuckyWheelService::PreSpin10);
+    AppBus().Emit(ScreenWheel::PreSpin10);
 }
 
 void ScreenWheel::OnSpinFree() {
@@ -201,7 +199,7 @@ void ScreenWheel::OnSpinFree() {
         }
         self->Lock(true);
         self->Refresh();
-        AppBus().Emit(LuckyWheelService::PreSpin);
+        AppBus().Emit(ScreenWheel::PreSpin);
     });
 }
 
@@ -218,10 +216,9 @@ void ScreenWheel::Lock(bool locked) {
 }
 
 void ScreenWheel::ShowPrices() {
-    // Grey while the chips are short; a press then says so.
-    const float chips = MoneyService::Balance(MoneyType::Chip);
-    spinBtn->SetTone(chips >= 1 ? Theme::Tone::Gold : Theme::Tone::Grey);
-    spin10Btn->SetTone(chips >= 10 ? Theme::Tone::Violet : Theme::Tone::Grey);
+    // Grey while a press would be refused; it then says why.
+    spinBtn->SetTone(LuckyWheelService::CanSpin() ? Theme::Tone::Gold : Theme::Tone::Grey);
+    spin10Btn->SetTone(LuckyWheelService::CanSpin10() ? Theme::Tone::Violet : Theme::Tone::Grey);
 }
 
 void ScreenWheel::Refresh() {

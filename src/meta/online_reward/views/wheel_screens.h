@@ -2,6 +2,7 @@
 /// ten for ten chips, and the way to the play-time rewards "screen_play_reward".
 #pragma once
 
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -17,6 +18,10 @@ public:
     static float AnimationCurve(float t);
     /// Where the face comes to rest for slot `target` among `slots`.
     static float RestingAngle(int target, int slots);
+
+    /// On the application's bus once the face has come to rest, with the slot it stopped on.
+    static constexpr engine::Event<int> SpinSuccess{"SpinSuccess"};
+    static constexpr engine::Event<int> Spin10Success{"Spin10Success"};
 
     explicit Wheel(int slotCount) : slotCount(slotCount) {}
 
@@ -39,6 +44,10 @@ private:
 
 class ScreenWheel final : public ModalCommon {
 public:
+    /// On the application's bus once a spin, or ten, has been paid for: the face is to turn.
+    static constexpr engine::Event<> PreSpin{"PreSpin"};
+    static constexpr engine::Event<> PreSpin10{"PreSpin10"};
+
     engine::Task<> OnPressPop() override;
 
 private:

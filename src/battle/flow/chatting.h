@@ -1,4 +1,5 @@
-/// Speech bubbles over the characters of a battle.
+/// Speech bubbles over the characters of a battle: the lines of its table, and the call that shows one, which the
+/// battle's world answers (`world/chatting.cpp`), so that a rule asks for a bubble without naming a view.
 #pragma once
 
 #include "engine/base/enum.h"
