@@ -134,5 +134,13 @@ const ShrineBuffConfig* GetShrineBuffConfig(int index) {
     return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
 }
 
+void AddShrine(int id, bool isSave, bool isRealId) {
+    DataPlayer::GetModule<PlayerAdventureMode>().AddShrineOwned(isRealId ? id : GetShrineId(id), isSave);
+}
+
+void RemoveShrineOwned(int index, bool isSave) {
+    DataPlayer::GetModule<PlayerAdventureMode>().RemoveShrineOwned(GetShrineId(index), isSave);
+}
+
 } // namespace AdventureService
 } // namespace duskhold
