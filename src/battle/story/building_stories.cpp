@@ -197,10 +197,10 @@ public:
 
 private:
     void InitDelivery() override { engine::Run(this, SparePlotsOnly()); }
-    /// By then the base has given the discount, and `reached` holds the buildings that have it.
+    /// By then the base has given the discount, and `cacheList` holds the buildings that have it.
     engine::Task<> SparePlotsOnly() {
         co_await engine::WaitFrames(2);
-        for (const BuildingPtr& building : std::vector(buffs.Reached())) {
+        for (const BuildingPtr& building : std::vector(buffs.CacheList())) {
             if (building->Level() > 0)
                 EndFor(building);
             UpdateView(building);
@@ -212,12 +212,12 @@ private:
         for (const std::vector<int>& group : groups) {
             if (!IsOneOf(group, building->UnitId()))
                 continue;
-            std::vector<BuildingPtr>& reached = buffs.Reached();
-            for (std::size_t index = reached.size(); index-- > 0;) {
-                const BuildingPtr each = reached[index];
+            std::vector<BuildingPtr>& cacheList = buffs.CacheList();
+            for (std::size_t index = cacheList.size(); index-- > 0;) {
+                const BuildingPtr each = cacheList[index];
                 if (!IsOneOf(group, each->UnitId()))
                     continue;
-                reached.erase(reached.begin() + static_cast<std::ptrdiff_t>(index));
+                cacheList.erase(cacheList.begin() + static_cast<std::ptrdiff_t>(index));
                 EndFor(each);
                 UpdateView(each);
             }

@@ -103,7 +103,7 @@ TEST_F(UnitBuffsInBattle, EachFamilyReachesItsOwnUnitsThroughItsFilters) {
     struct Case {
         std::string name;
         BuffRow row;
-        std::set<Who> reached;
+        std::set<Who> cacheList;
     };
     const std::vector<Case> cases = {
         {"hero", {Hero, {{BasePercent, Attack}}}, {Who::Hero}},
@@ -132,7 +132,7 @@ TEST_F(UnitBuffsInBattle, EachFamilyReachesItsOwnUnitsThroughItsFilters) {
     BeginNightWithEnemy();
     for (std::size_t index = 0; index < cases.size(); ++index)
         for (const Who unit : Everyone)
-            EXPECT_EQ(Holds(Find(unit), Attack, buffs[index]->Modifier(0)), cases[index].reached.contains(unit))
+            EXPECT_EQ(Holds(Find(unit), Attack, buffs[index]->Modifier(0)), cases[index].cacheList.contains(unit))
                 << cases[index].name << ", unit " << static_cast<int>(unit);
 }
 

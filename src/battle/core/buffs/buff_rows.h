@@ -22,9 +22,9 @@ struct BuffRow {
     BuffFamily family = BuffFamily::Hero;
     std::vector<StatDelivery> deliveries;
     /// For the families with troops.
-    TroopBuff troops = TroopBuff::AllTroop;
+    TroopBuff troopBuff = TroopBuff::AllTroop;
     /// For the enemies: the kinds that qualify ("Fly", "Ranged", "Melee"); none means every enemy.
-    std::optional<std::vector<std::string>> enemyKinds;
+    std::optional<std::vector<std::string>> tagList;
 };
 
 /// The rows by name. A plain name is a share of the base value (`BasePercent`) or, for a stat that counts, an amount

@@ -41,7 +41,7 @@ protected:
         buffs.Make([this](std::size_t index) { return DeliveryValue(index); });
         buffs.HearFieldSet();
     }
-    void OnExecute() override { buffs.GiveFirst(); }
+    void OnExecute() override { buffs.ApplyBuffFirst(); }
     void OnStartDay() override { buffs.AtDawn(); }
     void OnStartNight() override { buffs.AtNightfall(); }
     void OnFinishNight() override { buffs.AtNightEnd(); }

@@ -87,25 +87,25 @@ bool UnitBuffs::HasBuildings() const {
 
 // As it starts.
 
-void UnitBuffs::GiveFirst() {
+void UnitBuffs::ApplyBuffFirst() {
     for (std::size_t index = 0; index < row.deliveries.size(); ++index)
-        Give(index);
+        ApplyBuffFirst(index);
 }
 
-void UnitBuffs::Give(std::size_t index) {
+void UnitBuffs::ApplyBuffFirst(std::size_t index) {
     if (row.family == BuffFamily::Building) {
-        reached.clear();
+        cacheList.clear();
         for (const BuildingPtr& building : BuildingList(BuildingService::AllBuildings())) {
             if (IsIgnored(*building) || !row.deliveries[index].Reaches(building->UnitId()))
                 continue;
             BonusStat(building, index);
-            reached.push_back(building);
+            cacheList.push_back(building);
         }
         return;
     }
     if (HasTroops())
         for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-            if (PassesTroopBuff(row.troops, troop->UnitId()))
+            if (PassesTroopBuff(row.troopBuff, troop->UnitId()))
                 BonusStat(troop, index);
     if (HasBuildings())
         GiveBuildings(index);
@@ -133,14 +133,14 @@ void UnitBuffs::GiveListed(const UnitPtr& unit) {
 }
 
 void UnitBuffs::GiveTroop(const UnitPtr& troop) {
-    if (PassesTroopBuff(row.troops, troop->UnitId()))
+    if (PassesTroopBuff(row.troopBuff, troop->UnitId()))
         GiveListed(troop);
 }
 
 void UnitBuffs::GiveEnemy(const UnitPtr& enemy) {
-    if (row.enemyKinds) {
+    if (row.tagList) {
         const std::vector<std::string> kinds = KindsOf(*enemy);
-        if (std::ranges::none_of(*row.enemyKinds,
+        if (std::ranges::none_of(*row.tagList,
                                  [&](const std::string& kind) { return std::ranges::count(kinds, kind) > 0; }))
             return;
     }
@@ -148,7 +148,7 @@ void UnitBuffs::GiveEnemy(const UnitPtr& enemy) {
         BonusStat(enemy, index);
 }
 
-void UnitBuffs::GiveTo(const UnitPtr& unit) {
+void UnitBuffs::ApplyBuffListener(const UnitPtr& unit) {
     switch (row.family) {
     case BuffFamily::Hero:
     case BuffFamily::Building: return GiveListed(unit);
@@ -180,15 +180,15 @@ void UnitBuffs::AtNightfall() {
             BattleBus().Listen(Battle::EnemySpawn, this, &UnitBuffs::EnemySpawn);
         else
             for (const CharacterPtr& enemy : std::vector(BattleManager::EnemyList()))
-                GiveTo(enemy);
+                ApplyBuffListener(enemy);
         return;
     }
     if (HasHero())
         if (const UnitPtr& hero = BattleManager::MainHero())
-            GiveTo(hero);
+            ApplyBuffListener(hero);
     if (HasTroops())
         for (const CharacterPtr& troop : std::vector(BattleManager::AllyList()))
-            GiveTo(troop);
+            ApplyBuffListener(troop);
 }
 
 void UnitBuffs::AtNightEnd() {
@@ -216,12 +216,12 @@ void UnitBuffs::StopHearing() {
 
 void UnitBuffs::TroopsSpawn(const UnitPtr& troop) {
     if (troop && BattleManagerExtension::IsTroop(troop->UnitId()))
-        GiveTo(troop);
+        ApplyBuffListener(troop);
 }
 
 void UnitBuffs::EnemySpawn(const UnitPtr& enemy) {
     if (enemy && BattleManagerExtension::IsEnemy(enemy->UnitId()))
-        GiveTo(enemy);
+        ApplyBuffListener(enemy);
 }
 
 void UnitBuffs::FieldSet() {
@@ -235,11 +235,11 @@ void UnitBuffs::FieldSet() {
 
 void UnitBuffs::BuildingIgnoreAdd(const BuildingDataContainer& building) {
     if (!IsIgnored(building))
-        ignored.push_back(building.UniqueId());
+        buildingContainerIgnoreAddList.push_back(building.UniqueId());
 }
 
 bool UnitBuffs::IsIgnored(const BuildingDataContainer& building) const {
-    return std::ranges::count(ignored, building.UniqueId()) > 0;
+    return std::ranges::count(buildingContainerIgnoreAddList, building.UniqueId()) > 0;
 }
 
 } // namespace duskhold

@@ -9,9 +9,9 @@
 /// | family | as it starts, delivery k | one unit, as it spawns or at nightfall | dawn |
 /// |---|---|---|---|
 /// | `Hero` | the main hero | the deliveries whose unit list holds it | |
-/// | `Troop` | every troop that `troops` lets through | the same, for a troop that it lets through | |
+/// | `Troop` | every troop that `troopBuff` lets through | the same, for a troop that it lets through | |
 /// | `Building` | every building that the unit list holds and that is not passed by | | all again |
-/// | `Enemy` | nothing | every delivery, for an enemy of `enemyKinds` | |
+/// | `Enemy` | nothing | every delivery, for an enemy of `tagList` | |
 /// | `TroopAndHero` | troops, then the hero | the hero as `Hero`, a troop as `Troop` | |
 /// | `TroopAndBuilding` | troops, then buildings | a troop as `Troop`; not at nightfall | the buildings |
 /// | `All` | troops, buildings, then the hero | as `TroopAndHero` | the buildings |
@@ -66,7 +66,7 @@ public:
     void RemoveStat(const UnitPtr& unit, std::size_t index);
 
     /// Every delivery to the units that are there as it starts.
-    void GiveFirst();
+    void ApplyBuffFirst();
     void AtDawn();
     void AtNightfall();
     void AtNightEnd();
@@ -80,18 +80,18 @@ public:
     void BuildingIgnoreAdd(const BuildingDataContainer& building);
     bool IsIgnored(const BuildingDataContainer& building) const;
     /// The buildings that the latest delivery of the building family reached, in registry order.
-    std::vector<std::shared_ptr<BuildingDataContainer>>& Reached() { return reached; }
+    std::vector<std::shared_ptr<BuildingDataContainer>>& CacheList() { return cacheList; }
 
 private:
     bool HasTroops() const;
     bool HasHero() const;
     bool HasBuildings() const;
     /// The first application of one delivery.
-    void Give(std::size_t index);
+    void ApplyBuffFirst(std::size_t index);
     /// Every delivery whose unit list holds the unit.
     void GiveListed(const UnitPtr& unit);
     /// What one unit gets as it spawns, or at nightfall.
-    void GiveTo(const UnitPtr& unit);
+    void ApplyBuffListener(const UnitPtr& unit);
     void GiveTroop(const UnitPtr& troop);
     void GiveEnemy(const UnitPtr& enemy);
     void GiveBuildings(std::size_t index);
@@ -107,8 +107,8 @@ private:
     /// A tower's rate is its interval: on a building, attack speed takes this one instead.
     std::vector<ModifierPtr> intervalModifiers;
     /// By battle id.
-    std::vector<int> ignored;
-    std::vector<std::shared_ptr<BuildingDataContainer>> reached;
+    std::vector<int> buildingContainerIgnoreAddList;
+    std::vector<std::shared_ptr<BuildingDataContainer>> cacheList;
 };
 
 } // namespace duskhold
