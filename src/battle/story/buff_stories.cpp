@@ -1,98 +1,48 @@
-// The stories that are one stat bonus each, for the rest of the battle: rows of a table, each a family of units, a
-// modifier kind and a stat, with the picked row's first value as the modifier's value.
+// The stories that are one stat bonus each, for the rest of the battle: each names its row of the buff table, whose
+// first delivery takes the picked row's first value.
 
-#include "battle/core/battle_manager.h"
 #include "battle/story/story_buffs.h"
 #include "battle/story/story_lists.h"
 
 namespace duskhold {
-namespace {
-
-using enum RPGStatModType;
-using enum RPGStatType;
-using enum TroopBuff;
-using Ids = std::optional<std::vector<int>>;
-
-template <std::size_t N>
-std::vector<int> IdsOf(const std::array<int, N>& ids) {
-    return {ids.begin(), ids.end()};
-}
-
-struct BuffRow {
-    RPGStatModType modType;
-    RPGStatType stat;
-    TroopBuff troops = AllTroop;
-    Ids unitList = std::nullopt;
-};
-
-template <class Base>
-class TableStory final : public Base {
-public:
-    explicit TableStory(BuffRow row) : row(std::move(row)) {}
-
-private:
-    void InitBuff() override {
-        if constexpr (requires { this->troopBuff; })
-            this->troopBuff = row.troops;
-        this->buffs = {{row.modType, row.stat, this->config.aStat, row.unitList}};
-    }
-
-    const BuffRow row;
-};
-
-template <class Base>
-StoryLists::Member Row(StoryType type, BuffRow row) {
-    return StoryLists::Stories::Of<TableStory<Base>>(type, std::move(row));
-}
-
-} // namespace
 
 std::vector<StoryLists::Member> StoryLists::Buffs() {
-    using Hero = StoryBuffHero;
-    using Troops = StoryBuffTroop;
-    using Buildings = StoryBuffBuilding;
-    using Enemies = StoryBuffForEnemy;
     using enum StoryType;
-    const Ids towers = IdsOf(BattleManager::TowerList);
-    const Ids castle = IdsOf(BattleManager::CastleList);
-    const Ids barracks = IdsOf(BattleManager::Barrack);
-    const Ids ranges = IdsOf(BattleManager::AcheryRange);
-    std::vector<int> both = IdsOf(BattleManager::AcheryRange);
-    both.insert(both.end(), BattleManager::Barrack.begin(), BattleManager::Barrack.end());
+    const auto Row = [](StoryType type, UnitBuff row) { return StoryLists::Stories::Of<StoryBuffBase>(type, row); };
     return {
-        Row<Hero>(Story30, {TotalPercent, Attack}),
-        Row<Hero>(Story31, {TotalPercent, Health}),
-        Row<Hero>(Story32, {TotalPercent, AttackSpeed}),
-        Row<Hero>(Story33, {BaseAdd, ReductionActiveCooldown}),
-        Row<Hero>(Story34, {TotalPercent, RespawnCooldown}),
-        Row<Troops>(Story35, {TotalPercent, Health, MeleeTroop}),
-        Row<Troops>(Story36, {TotalPercent, Attack, MeleeTroop}),
-        Row<Troops>(Story37, {TotalPercent, AttackSpeed, MeleeTroop}),
-        Row<Buildings>(Story38, {TotalPercent, SpawnTime, AllTroop, barracks}),
-        Row<Troops>(Story39, {BaseAdd, HealthRegen, MeleeTroop}),
-        Row<Troops>(Story40, {TotalPercent, Health, RangeTroop}),
-        Row<Troops>(Story41, {TotalPercent, Attack, RangeTroop}),
-        Row<Troops>(Story42, {TotalPercent, AttackRange, RangeTroop}),
-        Row<Troops>(Story43, {TotalPercent, AttackSpeed, RangeTroop}),
-        Row<Buildings>(Story44, {TotalPercent, SpawnTime, AllTroop, ranges}),
-        Row<Troops>(Story45, {BaseAdd, HealthRegen, RangeTroop}),
-        Row<Troops>(Story46, {TotalPercent, Health}),
-        Row<Troops>(Story47, {TotalPercent, Attack}),
-        Row<Troops>(Story48, {TotalPercent, AttackSpeed}),
-        Row<Buildings>(Story49, {TotalPercent, SpawnTime, AllTroop, both}),
-        Row<Troops>(Story50, {BaseAdd, HealthRegen}),
-        Row<Buildings>(Story51, {TotalPercent, Health, AllTroop, towers}),
-        Row<Buildings>(Story52, {TotalPercent, Attack, AllTroop, towers}),
-        Row<Buildings>(Story53, {TotalPercent, AttackRange, AllTroop, towers}),
-        Row<Buildings>(Story54, {BaseAdd, ReductionAttackCooldown, AllTroop, towers}),
-        Row<Enemies>(Story55, {TotalPercent, Health}),
-        Row<Enemies>(Story56, {TotalPercent, Attack}),
-        Row<Enemies>(Story57, {TotalPercent, AttackSpeed}),
-        Row<Enemies>(Story58, {TotalPercent, MoveSpeed}),
-        Row<Hero>(Story59, {BaseAdd, ReductionEnemyCount}),
-        Row<Buildings>(Story60, {TotalPercent, Health, AllTroop, castle}),
-        Row<Buildings>(Story61, {TotalPercent, Attack, AllTroop, castle}),
-        Row<Buildings>(Story62, {BaseAdd, ReductionAttackCooldown, AllTroop, castle}),
+        Row(Story30, UnitBuff::HeroTotalAttack),
+        Row(Story31, UnitBuff::HeroTotalHealth),
+        Row(Story32, UnitBuff::HeroTotalAttackSpeed),
+        Row(Story33, UnitBuff::HeroSkillCooldown),
+        Row(Story34, UnitBuff::HeroTotalRespawnCooldown),
+        Row(Story35, UnitBuff::MeleeTotalHealth),
+        Row(Story36, UnitBuff::MeleeTotalAttack),
+        Row(Story37, UnitBuff::MeleeTotalAttackSpeed),
+        Row(Story38, UnitBuff::BarrackTotalSpawnTime),
+        Row(Story39, UnitBuff::MeleeHealthRegen),
+        Row(Story40, UnitBuff::RangedTotalHealth),
+        Row(Story41, UnitBuff::RangedTotalAttack),
+        Row(Story42, UnitBuff::RangedTotalRange),
+        Row(Story43, UnitBuff::RangedTotalAttackSpeed),
+        Row(Story44, UnitBuff::ArcheryRangeTotalSpawnTime),
+        Row(Story45, UnitBuff::RangedHealthRegen),
+        Row(Story46, UnitBuff::TroopTotalHealth),
+        Row(Story47, UnitBuff::TroopTotalAttack),
+        Row(Story48, UnitBuff::TroopTotalAttackSpeed),
+        Row(Story49, UnitBuff::TroopBuildingTotalSpawnTime),
+        Row(Story50, UnitBuff::TroopHealthRegen),
+        Row(Story51, UnitBuff::TowerTotalHealth),
+        Row(Story52, UnitBuff::TowerTotalAttack),
+        Row(Story53, UnitBuff::TowerTotalRange),
+        Row(Story54, UnitBuff::TowerAttackCooldown),
+        Row(Story55, UnitBuff::EnemyTotalHealth),
+        Row(Story56, UnitBuff::EnemyTotalAttack),
+        Row(Story57, UnitBuff::EnemyTotalAttackSpeed),
+        Row(Story58, UnitBuff::EnemyTotalSpeed),
+        Row(Story59, UnitBuff::HeroEnemyCountReduction),
+        Row(Story60, UnitBuff::CastleTotalHealth),
+        Row(Story61, UnitBuff::CastleTotalAttack),
+        Row(Story62, UnitBuff::CastleAttackCooldown),
     };
 }
 

@@ -145,12 +145,12 @@ class Story8 final : public StoryBase {
 
 /// A discount of a on the price of its kinds, given as a building buff at the pick and at every dawn; what ends it
 /// is the kind's own.
-class DiscountStory : public StoryBuffBuilding {
+class DiscountStory : public StoryBuffBase {
 public:
-    explicit DiscountStory(std::vector<int> kinds) : kinds(std::move(kinds)) {}
+    explicit DiscountStory(std::vector<int> kinds)
+        : StoryBuffBase(BuffRow{BuffFamily::Building, {{BaseAdd, BuildingCost, kinds}}}), kinds(std::move(kinds)) {}
 
 protected:
-    void InitBuff() override { buffs = {{BaseAdd, BuildingCost, config.aStat, kinds}}; }
     void OnStartListening() override {
         BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &DiscountStory::OnBuilt);
     }
@@ -196,14 +196,11 @@ public:
           groups(std::move(groups)) {}
 
 private:
-    void InitBuff() override {
-        DiscountStory::InitBuff();
-        engine::Run(this, SparePlotsOnly());
-    }
-    /// By then the base has given the discount and filled `cacheList`.
+    void InitDelivery() override { engine::Run(this, SparePlotsOnly()); }
+    /// By then the base has given the discount, and `cacheList` holds the buildings that have it.
     engine::Task<> SparePlotsOnly() {
         co_await engine::WaitFrames(2);
-        for (const BuildingPtr& building : std::vector(cacheList)) {
+        for (const BuildingPtr& building : std::vector(buffs.CacheList())) {
             if (building->Level() > 0)
                 EndFor(building);
             UpdateView(building);
@@ -215,6 +212,7 @@ private:
         for (const std::vector<int>& group : groups) {
             if (!IsOneOf(group, building->UnitId()))
                 continue;
+            std::vector<BuildingPtr>& cacheList = buffs.CacheList();
             for (std::size_t index = cacheList.size(); index-- > 0;) {
                 const BuildingPtr each = cacheList[index];
                 if (!IsOneOf(group, each->UnitId()))

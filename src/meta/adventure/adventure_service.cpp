@@ -770,48 +770,4 @@ void ConnectCore() {
     links.description = RelicAdventureService::GetDesLocalize;
 }
 
-int GetRelicNumber(int id) {
-    return Module().GetRelicNumber(id);
-}
-
-void SubRelicNumber(int id, int number) {
-    Module().SubRelicNumber(id, number);
-}
-
-Resource GetRelicGemPrice(int relicId) {
-    return Resource::Money(MoneyType::Gem, RelicAdventureService::GetRelicConfig(relicId).gemPrice);
-}
-
-bool BuyRelic(int relicId) {
-    if (!RelicAdventureService::FindRelicConfig(relicId))
-        return false;
-    const Resource price = GetRelicGemPrice(relicId);
-    if (!MoneyService::IsEnoughMoney(price, Shortfall::Tell))
-        return false;
-    Module().AddAdventureRelic(relicId, 1);
-    MoneyService::SubOne(price, "buy_relic", std::to_string(relicId));
-    AppBus().Emit(BoughtRelic);
-    return true;
-}
-
-void AddRelic(int relicId, int number) {
-    Module().AddAdventureRelic(relicId, number);
-    AppBus().Emit(BoughtRelic);
-}
-
-void SaveRelicNumber() {
-    if (!RelicAdventureService::UseRelic())
-        return;
-    RelicAdventureService::SetUseRelic(false);
-    Module().Save();
-}
-
-void AddShrine(int id, bool isSave, bool isRealId) {
-    Module().AddShrineOwned(isRealId ? id : GetShrineId(id), isSave);
-}
-
-void RemoveShrineOwned(int index, bool isSave) {
-    Module().RemoveShrineOwned(GetShrineId(index), isSave);
-}
-
 } // namespace duskhold::AdventureService

@@ -16,15 +16,7 @@
 namespace duskhold {
 namespace {
 
-using enum RPGStatModType;
-using enum RPGStatType;
-using Ids = std::optional<std::vector<int>>;
-
 std::vector<std::unique_ptr<BlessingCurseBase>> live;
-
-Ids Towers() {
-    return std::vector<int>(BattleManager::TowerList.begin(), BattleManager::TowerList.end());
-}
 
 /// Type 1: silver once, as it starts.
 class SilverNow final : public BlessingCurseBase {
@@ -53,17 +45,17 @@ private:
 
 /// Types 2 and 10: the price of the towers, until a tower is built in this battle; a tower that stands from the start
 /// keeps it on every upgrade.
-class TowerPrice final : public BonusTableBuff<BlessingBuffBuilding> {
+class TowerPrice final : public BlessingCurseBuff {
 public:
-    TowerPrice() : BonusTableBuff({{BaseAdd, BuildingCost, Towers()}}) {}
+    TowerPrice() : BlessingCurseBuff(UnitBuff::TowerPrice) {}
 
 private:
     void InitEvent() override {
-        BonusTableBuff::InitEvent();
+        BlessingCurseBuff::InitEvent();
         BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &TowerPrice::Built);
     }
     void RemoveEvent() override {
-        BonusTableBuff::RemoveEvent();
+        BlessingCurseBuff::RemoveEvent();
         BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &TowerPrice::Built);
     }
     void Built(const UnitPtr& unit) {
@@ -71,16 +63,9 @@ private:
         if (!building || building->Level() > 1 || !std::ranges::count(BattleManager::TowerList, building->UnitId()))
             return;
         BuildingIgnoreAdd(*building);
-        BattleManager::RemoveStat(unit, BuildingCost, Modifier(0), true);
+        BattleManager::RemoveStat(unit, RPGStatType::BuildingCost, Modifier(0), true);
     }
 };
-
-/// A kind that changes one stat of a family of units by its value `a`.
-template <class Base>
-BlessingCurseAdventureFactory::Member Of(BlessingCurseType type, RPGStatType stat, Ids unitList = std::nullopt) {
-    return BlessingCurseAdventureFactory::Of<BonusTableBuff<Base>>(
-        type, std::vector<BonusDelivery>{{BasePercent, stat, std::move(unitList)}}, TroopBuff::AllTroop);
-}
 
 std::uint32_t Wrapped(std::int64_t value) {
     return static_cast<std::uint32_t>(value);
@@ -91,21 +76,23 @@ std::uint32_t Wrapped(std::int64_t value) {
 const BlessingCurseAdventureFactory& BlessingCurseFactory() {
     using enum BlessingCurseType;
     using Kinds = BlessingCurseAdventureFactory;
+    // A kind that changes stats of a family of units names its row of the buff table.
+    using Buff = BlessingCurseBuff;
     static const Kinds kinds("BlessingCurseBase", {
                                                       Kinds::Of<SilverNow>(BlessCurse1),
                                                       Kinds::Of<TowerPrice>(BlessCurse2),
-                                                      Of<BlessingBuffBuilding>(BlessCurse3, Attack, Towers()),
-                                                      Of<BlessingBuffForTroop>(BlessCurse4, Attack),
-                                                      Of<BlessingCurseForEnemyBase>(BlessCurse5, Attack),
-                                                      Of<BlessingCurseForEnemyBase>(BlessCurse6, Health),
-                                                      Of<BlessingBuffHero>(BlessCurse7, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse8, Health),
+                                                      Kinds::Of<Buff>(BlessCurse3, UnitBuff::TowerAttack),
+                                                      Kinds::Of<Buff>(BlessCurse4, UnitBuff::TroopAttack),
+                                                      Kinds::Of<Buff>(BlessCurse5, UnitBuff::EnemyAttack),
+                                                      Kinds::Of<Buff>(BlessCurse6, UnitBuff::EnemyHealth),
+                                                      Kinds::Of<Buff>(BlessCurse7, UnitBuff::HeroAttack),
+                                                      Kinds::Of<Buff>(BlessCurse8, UnitBuff::HeroHealth),
                                                       Kinds::Of<SilverEveryDay>(BlessCurse9),
                                                       Kinds::Of<TowerPrice>(BlessCurse10),
-                                                      Of<BlessingBuffBuilding>(BlessCurse11, Attack, Towers()),
-                                                      Of<BlessingBuffForTroop>(BlessCurse12, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse13, Attack),
-                                                      Of<BlessingBuffHero>(BlessCurse14, Health),
+                                                      Kinds::Of<Buff>(BlessCurse11, UnitBuff::TowerAttack),
+                                                      Kinds::Of<Buff>(BlessCurse12, UnitBuff::TroopAttack),
+                                                      Kinds::Of<Buff>(BlessCurse13, UnitBuff::HeroAttack),
+                                                      Kinds::Of<Buff>(BlessCurse14, UnitBuff::HeroHealth),
                                                   });
     return kinds;
 }

@@ -6,31 +6,22 @@
 /// stands, it makes its modifiers and runs its behaviour once (`OnInit`, then `OnExecute`); `OnStartDay` also comes six
 /// frames after each dawn, while the other phases come at once.
 ///
-/// The buff bases turn a row's values into stat modifiers, delivery j taking value j (`a` to `d`; a value of 0 gives
-/// nothing). Each modifier is one object, shared by every unit that receives it, and a unit never holds one object
-/// twice, so handing it out again at every dawn or nightfall never stacks. Only a tower's price comes off again, when
-/// that tower is first built; the rest stay until the units end with the battle.
+/// A bonus of stat changes names a row of the buff table (`battle/core/buffs/buff_rows.h`), and delivery j takes its
+/// row's value j (`a` to `d`; a value of 0 gives nothing); the row's family decides which units get them and when
+/// (`UnitBuffs`). Enemies are reached as they spawn while a night runs, those already on the field keep as they are,
+/// and the mixes with buildings do not wait for the field, which stands by the time a bonus starts. Only a tower's
+/// price comes off again, when that tower is first built; the rest stay until the units end with the battle.
 #pragma once
 
-#include <optional>
-#include <vector>
+#include <string>
 
-#include "battle/core/stats/stat.h"
-#include "battle/core/stats/stat_delivery.h"
-#include "battle/core/units/buff_targets.h"
-#include "battle/core/units/troop_buff.h"
-#include "battle/core/units/unit_fwd.h"
+#include "battle/core/buffs/buff_source.h"
 #include "battle/flow/phase_source.h"
 #include "meta/adventure/bonus_config.h"
 
 namespace duskhold {
 
 class BuildingDataContainer;
-
-/// One stat change of a buff.
-using BonusDelivery = StatDelivery;
-using BlessCurseBuffDelivery = BonusDelivery;
-using ShrineBuffDelivery = BonusDelivery;
 
 template <class Row, class Key, SourceType Kind>
 class AdventureBonus : public PhaseSource {
@@ -59,117 +50,19 @@ protected:
 using BlessingCurseBase = AdventureBonus<BlessingCurseAdventureConfig, BlessingCurseType, SourceType::BlessAndCurse>;
 using ShrineBase = AdventureBonus<ShrineBuffConfig, ShrineBuffType, SourceType::Shrine>;
 
-/// A bonus made of stat changes: `InitDelivery` names them, and `ApplyBuffFirst` hands delivery j to the units that
-/// are there as it starts.
+/// A bonus of stat changes.
 template <class Base>
-class BonusBuffBase : public Base {
+class BonusBuffBase : public BuffSource<Base> {
 public:
-    /// Null for a delivery without a value, or past the last.
-    ModifierPtr Modifier(std::size_t index) const;
-    /// Hands delivery `index`'s modifier to one unit.
-    void BonusStat(const UnitPtr& unit, std::size_t index);
+    explicit BonusBuffBase(BuffRow row)
+        : BuffSource<Base>(std::move(row), {.enemiesByNightOnly = true, .mixesWaitForField = false}) {}
+    explicit BonusBuffBase(UnitBuff row) : BonusBuffBase(BuffRowOf(row)) {}
 
 protected:
-    virtual void InitDelivery() = 0;
-    virtual void ApplyBuffFirst(std::size_t index) = 0;
-    /// Every delivery whose unit list holds the unit.
-    virtual void ApplyBuffListener(const UnitPtr& unit);
-
-    void OnInit() override;
-    void OnExecute() override;
-
-    std::vector<BonusDelivery> buffs;
-    /// One per delivery, null where the row's value is 0.
-    std::vector<ModifierPtr> statModifiers;
+    float DeliveryValue(std::size_t index) const override { return this->config.Value(index); }
 };
 
-/// The main hero, and the troops that `troopBuff` lets through, reached as the cards reach them.
-template <class Base>
-using BonusBuffHero = BuffHero<BonusBuffBase<Base>>;
-template <class Base>
-using BonusBuffForTroop = BuffForTroop<BonusBuffBase<Base>>;
-
-/// The buildings whose ids a delivery names: as it starts, once the map is ready, and at every dawn, which reaches
-/// what was built meanwhile.
-template <class Base>
-class BonusBuffBuilding : public BonusBuffBase<Base> {
-public:
-    /// From now on the building is passed by; it keeps what it has.
-    void BuildingIgnoreAdd(const BuildingDataContainer& container);
-
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void OnInit() override;
-    void OnRemove() override;
-    void OnStartDay() override { this->OnExecute(); }
-
-    bool IsIgnored(const BuildingDataContainer& building) const;
-
-    /// By battle id.
-    std::vector<int> buildingContainerIgnoreAddList;
-
-private:
-    void AfterInitGamePlayDelaySecond() { this->OnExecute(); }
-};
-
-/// The troops that `troopBuff` lets through, every building that a delivery names, and the hero.
-template <class Base>
-class BonusBuffForTroopAndHeroAndBuilding : public BonusBuffForTroop<Base> {
-protected:
-    void ApplyBuffFirst(std::size_t index) override;
-    void ApplyBuffListener(const UnitPtr& unit) override;
-    void OnStartDay() override;
-    void OnStartNight() override;
-
-private:
-    void BuildingsGet(std::size_t index);
-};
-
-/// Each enemy that spawns while a night runs, summoned ones too; those on the field before it listened keep as they
-/// are.
-template <class Base>
-class BonusBuffForEnemy : public BonusBuffBase<Base> {
-protected:
-    void ApplyBuffFirst(std::size_t) override {}
-    void OnStartNight() override;
-    void OnFinishNight() override;
-    void OnRemove() override;
-
-private:
-    void EnemySpawn(const UnitPtr& enemy);
-};
-
-/// A buff whose deliveries its kind fixes, as a row of a table: the stats, their modifier kinds and unit lists, and
-/// for the troop bases which troops.
-template <class Base>
-class BonusTableBuff : public Base {
-public:
-    explicit BonusTableBuff(std::vector<BonusDelivery> deliveries, TroopBuff troops = TroopBuff::AllTroop)
-        : deliveries(std::move(deliveries)), troops(troops) {}
-
-protected:
-    void InitDelivery() override {
-        if constexpr (requires { this->troopBuff; })
-            this->troopBuff = troops;
-        this->buffs = deliveries;
-    }
-
-private:
-    const std::vector<BonusDelivery> deliveries;
-    const TroopBuff troops;
-};
-
-using BlessingCurseBuffBase = BonusBuffBase<BlessingCurseBase>;
-using BlessingBuffBuilding = BonusBuffBuilding<BlessingCurseBase>;
-using BlessingBuffForTroop = BonusBuffForTroop<BlessingCurseBase>;
-using BlessingBuffHero = BonusBuffHero<BlessingCurseBase>;
-using BlessCurseBuffForTroopAndHeroAndBuilding = BonusBuffForTroopAndHeroAndBuilding<BlessingCurseBase>;
-using BlessingCurseForEnemyBase = BonusBuffForEnemy<BlessingCurseBase>;
-
-using ShrineBuffBase = BonusBuffBase<ShrineBase>;
-using ShrineBuffBuilding = BonusBuffBuilding<ShrineBase>;
-using ShrineBuffForTroop = BonusBuffForTroop<ShrineBase>;
-using SrhineBuffHero = BonusBuffHero<ShrineBase>;
-using ShrineBuffForTroopAndHeroAndBuilding = BonusBuffForTroopAndHeroAndBuilding<ShrineBase>;
+using BlessingCurseBuff = BonusBuffBase<BlessingCurseBase>;
+using ShrineBuff = BonusBuffBase<ShrineBase>;
 
 } // namespace duskhold

@@ -11,6 +11,7 @@
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
+#include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/objects/pool_service.h"
 #include "core/text/format.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "meta/adventure/adventure_service.h"
+#include "meta/adventure/player_adventure_mode.h"
 #include "ui/windows/ui_loader.h"
 
 namespace duskhold {
@@ -290,4 +292,45 @@ void RegisterRelicTemplates() {
 }
 
 } // namespace RelicAdventureService
+
+// The relics held, in the player's adventure record.
+namespace AdventureService {
+
+int GetRelicNumber(int id) {
+    return DataPlayer::GetModule<PlayerAdventureMode>().GetRelicNumber(id);
+}
+
+void SubRelicNumber(int id, int number) {
+    DataPlayer::GetModule<PlayerAdventureMode>().SubRelicNumber(id, number);
+}
+
+Resource GetRelicGemPrice(int relicId) {
+    return Resource::Money(MoneyType::Gem, RelicAdventureService::GetRelicConfig(relicId).gemPrice);
+}
+
+bool BuyRelic(int relicId) {
+    if (!RelicAdventureService::FindRelicConfig(relicId))
+        return false;
+    const Resource price = GetRelicGemPrice(relicId);
+    if (!MoneyService::IsEnoughMoney(price, Shortfall::Tell))
+        return false;
+    DataPlayer::GetModule<PlayerAdventureMode>().AddAdventureRelic(relicId, 1);
+    MoneyService::SubOne(price, "buy_relic", std::to_string(relicId));
+    AppBus().Emit(BoughtRelic);
+    return true;
+}
+
+void AddRelic(int relicId, int number) {
+    DataPlayer::GetModule<PlayerAdventureMode>().AddAdventureRelic(relicId, number);
+    AppBus().Emit(BoughtRelic);
+}
+
+void SaveRelicNumber() {
+    if (!RelicAdventureService::UseRelic())
+        return;
+    RelicAdventureService::SetUseRelic(false);
+    DataPlayer::GetModule<PlayerAdventureMode>().Save();
+}
+
+} // namespace AdventureService
 } // namespace duskhold

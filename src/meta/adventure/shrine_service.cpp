@@ -14,11 +14,6 @@
 namespace duskhold {
 namespace {
 
-using enum RPGStatModType;
-using enum RPGStatType;
-using enum TroopBuff;
-using Ids = std::optional<std::vector<int>>;
-
 std::vector<std::unique_ptr<ShrineBase>> live;
 
 /// Thrive: a share of the houses' income as extra silver, fractions and all.
@@ -65,39 +60,29 @@ class Shrine14 final : public ShrineBase {
     void OnFinishNight() override { engine::Run(this, PayCastleLevel(BattleManager::MainBuilding())); }
 };
 
-/// A kind that changes stats of a family of units, delivery j by the row's j-th value.
-template <class Base>
-ShrineBuffFactory::Member Of(ShrineBuffType type, std::vector<BonusDelivery> deliveries, TroopBuff troops = AllTroop) {
-    return ShrineBuffFactory::Of<BonusTableBuff<Base>>(type, std::move(deliveries), troops);
-}
-
 } // namespace
 
 const ShrineBuffFactory& ShrineFactory() {
     using enum ShrineBuffType;
     using Kinds = ShrineBuffFactory;
-    const Ids towers = IdsOf(BattleManager::TowerList);
-    const Ids castle = IdsOf(BattleManager::CastleList);
-    std::vector<int> both = IdsOf(BattleManager::TowerList);
-    both.insert(both.end(), BattleManager::CastleList.begin(), BattleManager::CastleList.end());
-    static const Kinds kinds(
-        "ShrineBase",
-        {
-            Of<SrhineBuffHero>(KingVision, {{BasePercent, Attack}}),
-            Of<SrhineBuffHero>(KingPower, {{BasePercent, Health}}),
-            Of<ShrineBuffForTroop>(SharpenSword, {{BasePercent, Health}}, MeleeTroop),
-            Of<ShrineBuffBuilding>(Mighty, {{BasePercent, Attack, towers}}),
-            Of<ShrineBuffBuilding>(Fortitude, {{BasePercent, Health, towers}}),
-            Of<ShrineBuffForTroop>(HonedArrows, {{BasePercent, Attack}}, RangeTroop),
-            Of<ShrineBuffForTroop>(Precision, {{BasePercent, AttackRange}}, RangeTroop),
-            Of<ShrineBuffForTroop>(StrengthTraining, {{BasePercent, MoveSpeed}, {BasePercent, Attack}}, MeleeTroop),
-            Kinds::Of<Shrine9>(Thrive),
-            Of<ShrineBuffBuilding>(Powerhouse, {{BasePercent, Attack, both}}),
-            Of<ShrineBuffForTroopAndHeroAndBuilding>(FatalBlow, {{BaseAdd, CritChance}}),
-            Kinds::Of<Shrine12>(GainInterest),
-            Of<ShrineBuffBuilding>(Sovereignty, {{BasePercent, AttackRange, castle}, {BasePercent, Attack, castle}}),
-            Kinds::Of<Shrine14>(Monopoly),
-        });
+    // A kind that changes stats of a family of units names its row of the buff table, delivery j by its j-th value.
+    using Buff = ShrineBuff;
+    static const Kinds kinds("ShrineBase", {
+                                               Kinds::Of<Buff>(KingVision, UnitBuff::HeroAttack),
+                                               Kinds::Of<Buff>(KingPower, UnitBuff::HeroHealth),
+                                               Kinds::Of<Buff>(SharpenSword, UnitBuff::MeleeHealth),
+                                               Kinds::Of<Buff>(Mighty, UnitBuff::TowerAttack),
+                                               Kinds::Of<Buff>(Fortitude, UnitBuff::TowerHealth),
+                                               Kinds::Of<Buff>(HonedArrows, UnitBuff::RangedAttack),
+                                               Kinds::Of<Buff>(Precision, UnitBuff::RangedRange),
+                                               Kinds::Of<Buff>(StrengthTraining, UnitBuff::MeleeSpeedAndAttack),
+                                               Kinds::Of<Shrine9>(Thrive),
+                                               Kinds::Of<Buff>(Powerhouse, UnitBuff::TowerAndCastleAttack),
+                                               Kinds::Of<Buff>(FatalBlow, UnitBuff::AllCritChance),
+                                               Kinds::Of<Shrine12>(GainInterest),
+                                               Kinds::Of<Buff>(Sovereignty, UnitBuff::CastleRangeAndAttack),
+                                               Kinds::Of<Shrine14>(Monopoly),
+                                           });
     return kinds;
 }
 
@@ -147,6 +132,14 @@ const std::vector<int>& GetShrineOwned() {
 
 const ShrineBuffConfig* GetShrineBuffConfig(int index) {
     return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
+}
+
+void AddShrine(int id, bool isSave, bool isRealId) {
+    DataPlayer::GetModule<PlayerAdventureMode>().AddShrineOwned(isRealId ? id : GetShrineId(id), isSave);
+}
+
+void RemoveShrineOwned(int index, bool isSave) {
+    DataPlayer::GetModule<PlayerAdventureMode>().RemoveShrineOwned(GetShrineId(index), isSave);
 }
 
 } // namespace AdventureService

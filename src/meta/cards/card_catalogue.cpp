@@ -32,7 +32,6 @@ namespace {
 
 using enum RPGStatModType;
 using enum RPGStatType;
-using BM = std::optional<std::vector<int>>;
 
 std::vector<int> Joined(std::initializer_list<std::vector<int>> lists) {
     std::vector<int> ids;
@@ -48,102 +47,38 @@ const std::vector<int> ArcheryRanges = IdsOf(BattleManager::AcheryRange);
 const std::vector<int> Houses = IdsOf(BattleManager::HouseList);
 const std::vector<int> FarmsAndMills = Joined({IdsOf(BattleManager::FarmList), IdsOf(BattleManager::WindMillList)});
 
-// The bonus cards.
-
-struct BuffRow {
-    CardId id;
-    TroopBuff troops = TroopBuff::AllTroop;
-    std::optional<std::vector<std::string>> tags;
-    std::vector<CardBuffDelivery> deliveries;
-};
-
-template <class Base>
-class TableCard final : public Base {
-public:
-    explicit TableCard(const BuffRow& row) : Base(row.id), row(row) {}
-
-private:
-    void InitCardDelivery() override {
-        if constexpr (requires { this->troopBuff; })
-            this->troopBuff = row.troops;
-        if constexpr (requires { this->tagList; })
-            this->tagList = row.tags;
-        this->cardBuffs = row.deliveries;
-    }
-
-    const BuffRow& row;
-};
-
-enum class Family { Hero, Troop, Building, Enemy, TroopAndHero, TroopAndBuilding, All };
+// The bonus cards: each names its row of the buff table.
 
 struct BuffCard {
-    Family family;
-    BuffRow row;
+    CardId id;
+    UnitBuff row;
 };
 
-const std::vector<BuffCard>& BuffCards() {
-    using enum Family;
-    using enum TroopBuff;
-    using Tags = std::vector<std::string>;
-    static const std::vector<BuffCard> cards = {
-        {Hero, {CardId::WeaponPractice, {}, {}, {{BasePercent, Attack}}}},
-        {Hero, {CardId::LeatherArmor, {}, {}, {{BasePercent, Health}}}},
-        {Troop, {CardId::SharpEdge, MeleeTroop, {}, {{BasePercent, Attack}}}},
-        {Troop, {CardId::IronArrows, RangeTroop, {}, {{BasePercent, Attack}}}},
-        {Building, {CardId::PowerTower, {}, {}, {{BasePercent, Attack, Towers}}}},
-        {Building, {CardId::CastleArcher, {}, {}, {{BasePercent, Attack, Castle}, {BasePercent, AttackRange, Castle}}}},
-        {Hero, {CardId::CombatTraining, {}, {}, {{BasePercent, Attack}, {BasePercent, Health}}}},
-        {Troop, {CardId::ArcherySkills, RangeTroop, {}, {{BasePercent, Attack}, {BasePercent, AttackRange}}}},
-        {Troop, {CardId::CloseCombat, MeleeTroop, {}, {{BasePercent, MoveSpeed}, {BasePercent, Health}}}},
-        {TroopAndHero, {CardId::WarSpirit, AllTroop, {}, {{BasePercent, Attack}}}},
-        {Building, {CardId::HeavyArrows, {}, {}, {{BasePercent, Attack}}}},
-        {All, {CardId::FatalBlows, AllTroop, {}, {{BaseAdd, CritChance}}}},
-        {Enemy, {CardId::CloudyDay, {}, Tags{"Fly"}, {{BasePercent, Attack}}}},
-        {Enemy, {CardId::MuddyGround, {}, {}, {{BasePercent, MoveSpeed}}}},
-        {All, {CardId::DamascusSteel, AllTroop, {}, {{BasePercent, AttackSpeed}}}},
-        {Enemy, {CardId::HeavyRain, {}, {}, {{BasePercent, MoveSpeed}}}},
-        {Enemy, {CardId::BrokenArrows, {}, Tags{"Ranged"}, {{BasePercent, Attack}}}},
-        {Enemy, {CardId::RustyArmor, {}, Tags{"Melee"}, {{BasePercent, Health}}}},
-        {Enemy, {CardId::EnchantedAir, {}, {}, {{BasePercent, AttackSpeed}}}},
-        {TroopAndBuilding,
-         {CardId::GladiatorTraining,
-          MeleeTroop,
-          {},
-          {{BaseAdd, BuildingSpawnBonus, Barracks}, {BasePercent, Attack}, {BasePercent, Health}}}},
-        {Building,
-         {CardId::FortifiedCastle,
-          {},
-          {},
-          {{BasePercent, AttackRange, Castle},
-           {BasePercent, Attack, Castle},
-           {BasePercent, AttackSpeed, Castle},
-           {BaseAdd, BuildingTargetCount, Castle}}}},
-        {Building,
-         {CardId::ArcaneTowers,
-          {},
-          {},
-          {{BasePercent, AttackRange, Towers}, {BasePercent, Attack, Towers}, {BasePercent, AttackSpeed, Towers}}}},
-        {Troop,
-         {CardId::FatefulBolts,
-          RangeTroop,
-          {},
-          {{BasePercent, AttackRange}, {BasePercent, Attack}, {BasePercent, AttackSpeed}}}},
-    };
-    return cards;
-}
-
-std::unique_ptr<CardBase> MakeBuffCard(const BuffCard& card) {
-    switch (card.family) {
-    case Family::Hero: return std::make_unique<TableCard<CardBuffHero>>(card.row);
-    case Family::Troop: return std::make_unique<TableCard<CardBuffForTroop>>(card.row);
-    case Family::Building: return std::make_unique<TableCard<CardBuffBuilding>>(card.row);
-    case Family::Enemy: return std::make_unique<TableCard<CardBuffForEenmy>>(card.row);
-    case Family::TroopAndHero: return std::make_unique<TableCard<CardBuffForTroopAndHero>>(card.row);
-    case Family::TroopAndBuilding: return std::make_unique<TableCard<CardBuffForTroopAndBuilding>>(card.row);
-    case Family::All: return std::make_unique<TableCard<CardBuffForTroopAndHeroAndBuilding>>(card.row);
-    }
-    return nullptr;
-}
+constexpr BuffCard BuffCards[] = {
+    {CardId::WeaponPractice, UnitBuff::HeroAttack},
+    {CardId::LeatherArmor, UnitBuff::HeroHealth},
+    {CardId::SharpEdge, UnitBuff::MeleeAttack},
+    {CardId::IronArrows, UnitBuff::RangedAttack},
+    {CardId::PowerTower, UnitBuff::TowerAttack},
+    {CardId::CastleArcher, UnitBuff::CastleAttackAndRange},
+    {CardId::CombatTraining, UnitBuff::HeroAttackAndHealth},
+    {CardId::ArcherySkills, UnitBuff::RangedAttackAndRange},
+    {CardId::CloseCombat, UnitBuff::MeleeSpeedAndHealth},
+    {CardId::WarSpirit, UnitBuff::ArmyAttack},
+    {CardId::HeavyArrows, UnitBuff::BuildingAttack},
+    {CardId::FatalBlows, UnitBuff::AllCritChance},
+    {CardId::CloudyDay, UnitBuff::FlyerAttack},
+    {CardId::MuddyGround, UnitBuff::EnemySpeed},
+    {CardId::DamascusSteel, UnitBuff::AllAttackSpeed},
+    {CardId::HeavyRain, UnitBuff::EnemySpeed},
+    {CardId::BrokenArrows, UnitBuff::RangedEnemyAttack},
+    {CardId::RustyArmor, UnitBuff::MeleeEnemyHealth},
+    {CardId::EnchantedAir, UnitBuff::EnemyAttackSpeed},
+    {CardId::GladiatorTraining, UnitBuff::MeleeAndBarrackTraining},
+    {CardId::FortifiedCastle, UnitBuff::CastleFortified},
+    {CardId::ArcaneTowers, UnitBuff::TowerRangeAttackAndSpeed},
+    {CardId::FatefulBolts, UnitBuff::RangedRangeAttackAndSpeed},
+};
 
 // Silver and income.
 
@@ -190,24 +125,25 @@ private:
 };
 
 /// Houses, or farms and windmills, pay `a` more and cost `b` more.
-class IncomeBuildingCard final : public CardBuffBuilding {
+class IncomeBuildingCard final : public CardBuffBase {
 public:
     IncomeBuildingCard(CardId id, std::vector<IncomeType> pools, std::vector<int> kinds, bool costs)
-        : CardBuffBuilding(id), pools(std::move(pools)), kinds(std::move(kinds)), costs(costs) {}
+        : CardBuffBase(id, BuffRow{BuffFamily::Building}), pools(std::move(pools)), kinds(std::move(kinds)),
+          costs(costs) {}
 
 private:
-    void InitCardDelivery() override {
+    void InitDelivery() override {
         container->source = this;
         container->value = cardContainer.a;
         container->type = IncomeSourceContainer::Kind::Flat;
         for (const IncomeType pool : pools)
             IncomeService::Add(pool, container);
-        cardBuffs = {{BaseAdd, Income, kinds}};
+        buffs.Deliveries() = {{BaseAdd, Income, kinds}};
         if (costs)
-            cardBuffs.push_back({BaseAdd, BuildingCost, kinds});
+            buffs.Deliveries().push_back({BaseAdd, BuildingCost, kinds});
     }
     void OnInit() override {
-        CardBuffBuilding::OnInit();
+        CardBuffBase::OnInit();
         if (!costs)
             engine::Run(this, PayLater());
     }
@@ -220,7 +156,6 @@ private:
             EconomyInGameService::AddCoin(cardContainer.b);
     }
     void OnRemoveCard() override {
-        CardBuffBuilding::OnRemoveCard();
         for (const IncomeType pool : pools)
             IncomeService::Remove(pool, container);
     }
@@ -360,18 +295,18 @@ const std::vector<int>& NeverDiscounted() {
 }
 
 /// One `BaseAdd` of `a` on the price, given to the card's kinds; what happens when one is built is the card's own.
-class CostCard : public CardBuffBuilding {
+class CostCard : public CardBuffBase {
 public:
-    CostCard(CardId id, std::vector<int> kinds) : CardBuffBuilding(id), kinds(std::move(kinds)) {}
+    CostCard(CardId id, std::vector<int> kinds)
+        : CardBuffBase(id, BuffRow{BuffFamily::Building, {{BaseAdd, BuildingCost, kinds}}}), kinds(std::move(kinds)) {}
 
 protected:
-    void InitCardDelivery() override { cardBuffs = {{BaseAdd, BuildingCost, kinds}}; }
     void InitEvent() override {
-        CardBuffBuilding::InitEvent();
+        CardBuffBase::InitEvent();
         BattleBus().Listen(Battle::Building::BuildOrUpgradeSuccess, this, &CostCard::Built);
     }
     void RemoveEvent() override {
-        CardBuffBuilding::RemoveEvent();
+        CardBuffBase::RemoveEvent();
         BattleBus().Stop(Battle::Building::BuildOrUpgradeSuccess, this, &CostCard::Built);
     }
     virtual void OnBuilt(const BuildingPtr& building) = 0;
@@ -521,12 +456,11 @@ private:
 };
 
 /// Health and attack for every troop on the field at nightfall, at most `c` each.
-class Card50037 final : public CardBuffHero {
+class Card50037 final : public CardBuffBase {
 public:
-    Card50037() : CardBuffHero(CardId::HighCommander) {}
+    Card50037() : CardBuffBase(CardId::HighCommander, UnitBuff::HeroHealthAndAttack) {}
 
 private:
-    void InitCardDelivery() override { cardBuffs = {{BasePercent, Health}, {BasePercent, Attack}}; }
     void OnStartNight() override { engine::Run(this, Recount()); }
     engine::Task<> Recount() {
         const UnitPtr hero = BattleManager::MainHero();
@@ -638,9 +572,9 @@ private:
 } // namespace
 
 std::unique_ptr<CardBase> CardFactory::Get(CardId id) {
-    for (const BuffCard& card : BuffCards())
-        if (card.row.id == id)
-            return MakeBuffCard(card);
+    for (const BuffCard& card : BuffCards)
+        if (card.id == id)
+            return std::make_unique<CardBuffBase>(card.id, card.row);
     switch (id) {
     case CardId::Inheritance: return std::make_unique<Card50015>();
     case CardId::PropertyTax: return std::make_unique<IncomeStepCard>(id, Battle::Building::TotalHouseBuildIncome);

@@ -1,4 +1,6 @@
-// The perks of the artifacts, which the hero carries. Epic and Legendary raise Health, see perk_catalogue.cpp.
+// The perks of the artifacts, which the hero carries, but for those that strike random enemies from the sky
+// (artifact_strike_perks.cpp) and the tiers that only hand their values on (perk_announcements.cpp). Epic and
+// Legendary raise Health, see perk_catalogue.cpp.
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect.h"
@@ -22,14 +24,6 @@ using namespace UnitEventName;
 using Hit = DamagePtr;
 
 using PerkHelpers::Feet, PerkHelpers::IsAlive;
-
-/// A random enemy of the battle, or null.
-UnitPtr AnyEnemy() {
-    const auto& enemies = BattleManager::EnemyList();
-    if (enemies.empty())
-        return nullptr;
-    return enemies[engine::Random().Range(0, static_cast<int>(enemies.size()))];
-}
 
 // 2001: a heal for those around a fallen troop, more for the badly hurt with the Divine tier, and a pulse of attack
 // speed around the hero.
@@ -104,10 +98,6 @@ class PerkUnique2001 final : public PerkUniqueLogic {
     ModifierPtr statModifier;
 };
 
-class PerkDivine2001 final : public PerkDivineLogic {
-    void OnInit() override { Bus().Emit(PerkEvent::Perk2001DivineActive, PerkDataDelivery{.a = a, .b = b}); }
-};
-
 // 2002: a shield for the hero at intervals by night, for those beside him too with the Divine tier, and a stun around
 // any unit whose shield ends.
 
@@ -166,10 +156,6 @@ class PerkUnique2002 final : public PerkUniqueLogic {
     }
 
     EffectPtr stun;
-};
-
-class PerkDivine2002 final : public PerkDivineLogic {
-    void OnInit() override { Bus().Emit(PerkEvent::Perk2002DivineActive); }
 };
 
 // 2003: an Attack aura around the hero, reach as well with the Divine tier, and hits that grow with the distance.
@@ -357,68 +343,6 @@ class PerkDivine2005 final : public PerkDivineLogic {
     }
 };
 
-// 2006: lightning on a random enemy at intervals by night, a stun for the struck, and with the Divine tier now and
-// then several bolts in a row.
-
-class PerkRare2006 final : public PerkRareLogic {
-    float Interval() const { return a; }
-    float MeleeDamageValue() const { return b; }
-
-    void OnInit() override {
-        ListenUnit(PerkEvent::Perk2006DivineActive, [this](const PerkDataDelivery& divine) {
-            chanceSummonThreeBoltLightning = divine.a;
-            numberBoltLightning = engine::Truncate(divine.b);
-            delaySummon = divine.c;
-        });
-    }
-    void OnStartNight() override {
-        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(Strike()); })).Start();
-    }
-    engine::Task<> Strike() {
-        int count = 1;
-        if (chanceSummonThreeBoltLightning > 0 && U::IsTrigger(chanceSummonThreeBoltLightning))
-            count = numberBoltLightning;
-        for (int bolt = 0; bolt < count; ++bolt) {
-            Run(SummonBoltLightning());
-            co_await engine::WaitRealSeconds(U::Seconds(U::ToMiliseconds(delaySummon)));
-        }
-    }
-    engine::Task<> SummonBoltLightning() {
-        const UnitPtr target = AnyEnemy();
-        if (!target)
-            co_return;
-        co_await engine::WaitFrames(1);
-        // Its object may be another enemy by now.
-        if (!IsAlive(target))
-            co_return;
-        SpawnTemplate(target->Position(), {});
-        DealRaw(target, LastAttack(), MeleeDamageValue());
-        Bus().Emit(PerkEvent::Perk2006RareActive, target);
-    }
-    void OnFinishNight() override { thread.Dispose(); }
-    void OnRemove() override { thread.Dispose(); }
-
-    float chanceSummonThreeBoltLightning = 0;
-    int numberBoltLightning = 0;
-    float delaySummon = 0;
-    ProgressThread thread;
-};
-
-class PerkUnique2006 final : public PerkUniqueLogic {
-    void OnInit() override {
-        stun = EffectFactory::Get(EffectID::Stun);
-        stun->SetDuration(a, this);
-        ListenUnit(PerkEvent::Perk2006RareActive,
-                   [this](const UnitPtr& struck) { EffectInGameService::AddEffect(stun, struck); });
-    }
-
-    EffectPtr stun;
-};
-
-class PerkDivine2006 final : public PerkDivineLogic {
-    void OnInit() override { SendAfter(5, PerkEvent::Perk2006DivineActive, {.a = a, .b = b, .c = c}); }
-};
-
 // 2007: a heal when hit, the same heal for the nearest troop, and more of it with the Divine tier.
 
 class PerkRare2007 final : public PerkRareLogic {
@@ -460,10 +384,6 @@ class PerkUnique2007 final : public PerkUniqueLogic {
         }
         return closest;
     }
-};
-
-class PerkDivine2007 final : public PerkDivineLogic {
-    void OnInit() override { SendAfter(5, PerkEvent::Perk2007DivineActive, {.a = a}); }
 };
 
 // 2008: regeneration while the hero's health is low, Attack while it is high, and with the Divine tier speed and life
@@ -579,132 +499,6 @@ class PerkDivine2008 final : public PerkDivineLogic, HealthBonus {
     bool holding = false;
 };
 
-// 2012: meteors on random enemies by night, a slowing and burning zone where each lands, and now and then a volley
-// with the Divine tier.
-
-class PerkRare2012 final : public PerkRareLogic {
-    float Interval() const { return a; }
-    float AttackPercent() const { return b; }
-    float Radius() const { return c; }
-    float Speed() const { return d; }
-
-    void OnInit() override {
-        ListenUnit(PerkEvent::Perk2012DivineActive, [this](const PerkDataDelivery& divine) {
-            chanceDivine = divine.a;
-            numberDivine = divine.b;
-            delay = divine.c;
-        });
-    }
-    void OnStartNight() override {
-        thread =
-            ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { Run(CalculateSpawn()); })).Start();
-    }
-    engine::Task<> CalculateSpawn() {
-        if (!U::IsTrigger(chanceDivine)) {
-            CreateMeteor();
-            co_return;
-        }
-        // A volley of 2.5 is three meteors.
-        for (int i = 0; numberDivine > static_cast<float>(i); ++i) {
-            CreateMeteor();
-            co_await engine::WaitRealSeconds(U::Seconds(U::ToMiliseconds(delay)));
-        }
-    }
-    void CreateMeteor() {
-        const UnitPtr target = AnyEnemy();
-        if (!target)
-            return;
-        const engine::Vec2 landing = target->Position();
-        // From half a screen beyond the view's top left corner, so that it sweeps across the field on its way.
-        const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-        const engine::Vec2 start = camera ? camera->ViewportToWorld({-0.5f, 1}) : engine::Vec2{};
-        const engine::Ref<BattleComponent> meteor = SpawnTemplate(
-            start,
-            {.target = &Point(UnitView::EffectLeg),
-             .OnTriggerAction = Guard([this](const UnitPtr& hit) { DealRaw(hit, LastAttack() * AttackPercent()); }),
-             .radius = Radius()});
-        if (!meteor)
-            return;
-        MoveToPosition::Execute(meteor->Owner(), landing, Speed(), Guard([this, meteor, landing] {
-                                    Bus().Emit(PerkEvent::Perk2012RareActive, landing);
-                                    if (meteor)
-                                        meteor->SwitchOff();
-                                }),
-                                {}, true, 0);
-    }
-    void OnFinishNight() override { thread.Dispose(); }
-    void OnRemove() override { thread.Dispose(); }
-
-    float chanceDivine = 0;
-    float numberDivine = 0;
-    float delay = 0;
-    ProgressThread thread;
-};
-
-class PerkUnique2012 final : public PerkUniqueLogic {
-    float AttackPercent() const { return a; }
-    float Interval() const { return b; }
-    float SlowPercent() const { return c; }
-    float Radius() const { return d; }
-    float Duration() const { return e; }
-
-    void OnInit() override {
-        slow = EffectFactory::Get(EffectID::Slow);
-        slow->SetData(RPGStatType::Slow, RPGStatModType::BasePercent, SlowPercent(), Duration(), this);
-        ListenUnit(PerkEvent::Perk2012RareActive, [this](engine::Vec2 landing) { Zone(landing); });
-    }
-    void Zone(engine::Vec2 landing) {
-        const engine::Ref<BattleComponent> zone =
-            SpawnTemplate(landing, {.OnTriggerAction = Guard([this](const UnitPtr& t) { OnTrigger(t); }),
-                                    .OnEndTriggerAction = Guard([this](const UnitPtr& t) { OnEndTrigger(t); }),
-                                    .radius = Radius(),
-                                    .existTime = Duration()});
-        if (!zone)
-            return;
-        zone->SetActionDisable(Guard([this, zone] { std::erase(listVfx, zone); }));
-        listVfx.push_back(zone);
-    }
-    void OnTrigger(const UnitPtr& target) {
-        if (std::ranges::find(listUnit, target) != listUnit.end())
-            return;
-        listUnit.push_back(target);
-        EffectInGameService::AddEffect(slow, target);
-    }
-    void OnEndTrigger(const UnitPtr& target) {
-        if (std::erase(listUnit, target) > 0)
-            EffectInGameService::RemoveEffect(slow, target);
-    }
-    void OnStartNight() override {
-        thread = ThreadService::IntervalInBattle(Interval()).Subscribe(Guard([this] { DealDamage(); })).Start();
-    }
-    void DealDamage() {
-        const float damage = LastAttack() * AttackPercent();
-        for (const UnitPtr& target : UnitList(listUnit))
-            DealRaw(target, damage);
-    }
-    void Dispose() {
-        for (const UnitPtr& target : std::exchange(listUnit, {}))
-            EffectInGameService::RemoveEffect(slow, target);
-        thread.Dispose();
-        for (const engine::Ref<BattleComponent>& zone : std::exchange(listVfx, {}))
-            if (zone)
-                zone->SwitchOff();
-    }
-    void OnFinishNight() override { Dispose(); }
-    void OnRemove() override { Dispose(); }
-
-    ProgressThread thread;
-    UnitList listUnit;
-    std::vector<engine::Ref<BattleComponent>> listVfx;
-    EffectPtr slow;
-};
-
-class PerkDivine2012 final : public PerkDivineLogic {
-    void OnStartNight() override {
-        Bus().Emit(PerkEvent::Perk2012DivineActive, PerkDataDelivery{.a = a, .b = b, .c = c});
-    }
-};
-
 // 2013: burning hits from a cast until the skill is ready again, a heal for a while after the cast, and Attack and
 // attack speed during that heal with the Divine tier.
 
@@ -785,19 +579,15 @@ class PerkDivine2013 final : public PerkDivineLogic {
 PerkLists::Family PerkLists::Artifacts() {
     return {
         .rares = {Rares::Of<PerkRare2001>(2001), Rares::Of<PerkRare2002>(2002), Rares::Of<PerkRare2003>(2003),
-                  Rares::Of<PerkRare2004>(2004), Rares::Of<PerkRare2005>(2005), Rares::Of<PerkRare2006>(2006),
-                  Rares::Of<PerkRare2007>(2007), Rares::Of<PerkRare2008>(2008), Rares::Of<PerkRare2012>(2012),
-                  Rares::Of<PerkRare2013>(2013)},
+                  Rares::Of<PerkRare2004>(2004), Rares::Of<PerkRare2005>(2005), Rares::Of<PerkRare2007>(2007),
+                  Rares::Of<PerkRare2008>(2008), Rares::Of<PerkRare2013>(2013)},
         .uniques = {Uniques::Of<PerkUnique2001>(2001), Uniques::Of<PerkUnique2002>(2002),
                     Uniques::Of<PerkUnique2003>(2003), Uniques::Of<PerkUnique2004>(2004),
-                    Uniques::Of<PerkUnique2005>(2005), Uniques::Of<PerkUnique2006>(2006),
-                    Uniques::Of<PerkUnique2007>(2007), Uniques::Of<PerkUnique2008>(2008),
-                    Uniques::Of<PerkUnique2012>(2012), Uniques::Of<PerkUnique2013>(2013)},
-        .divines = {Divines::Of<PerkDivine2001>(2001), Divines::Of<PerkDivine2002>(2002),
-                    Divines::Of<PerkDivine2003>(2003), Divines::Of<PerkDivine2004>(2004),
-                    Divines::Of<PerkDivine2005>(2005), Divines::Of<PerkDivine2006>(2006),
-                    Divines::Of<PerkDivine2007>(2007), Divines::Of<PerkDivine2008>(2008),
-                    Divines::Of<PerkDivine2012>(2012), Divines::Of<PerkDivine2013>(2013)},
+                    Uniques::Of<PerkUnique2005>(2005), Uniques::Of<PerkUnique2007>(2007),
+                    Uniques::Of<PerkUnique2008>(2008), Uniques::Of<PerkUnique2013>(2013)},
+        .divines = {Divines::Of<PerkDivine2003>(2003), Divines::Of<PerkDivine2004>(2004),
+                    Divines::Of<PerkDivine2005>(2005), Divines::Of<PerkDivine2008>(2008),
+                    Divines::Of<PerkDivine2013>(2013)},
     };
 }
 

@@ -67,8 +67,9 @@ struct Registries {
 
 const Registries& Tiers() {
     static const Registries registries = [] {
-        const PerkLists::Family families[] = {PerkLists::Weapons(), PerkLists::Artifacts(), PerkLists::Mounts(),
-                                              PerkLists::Heroes()};
+        const PerkLists::Family families[] = {
+            PerkLists::Weapons(),     PerkLists::Artifacts(), PerkLists::ArtifactStrikes(), PerkLists::Mounts(),
+            PerkLists::MountFields(), PerkLists::Heroes(),    PerkLists::HeroSummons(),     PerkLists::Announcements()};
         const auto tiers = [&families](auto PerkLists::Family::* tier) {
             using Members = std::remove_cvref_t<decltype(families[0].*tier)>;
             Members joined;

@@ -6,6 +6,7 @@
 
 #include "battle/allies/troops/troop.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 
 namespace duskhold::PerkHelpers {
@@ -59,6 +60,11 @@ bool AddOnce(List& list, const Item& item) {
 template <class List, class Item>
 bool RemoveFrom(List& list, const Item& item) {
     return std::erase(list, item) > 0;
+}
+
+/// A hit of the unit's own basic attack or active skill.
+inline bool IsOwnBlow(const DamagePtr& hit) {
+    return hit && (hit->attackType == AttackType::BasicAttack || hit->attackType == AttackType::Active);
 }
 
 /// Kills a summoned troop as its time runs out: past any shield, with no heal to undo it.

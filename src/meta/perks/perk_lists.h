@@ -18,11 +18,16 @@ struct Family {
 
 /// Items 1000 to 1013.
 Family Weapons();
-/// Items 2001 to 2013.
+/// Items 2001 to 2013, by what they do: those that strike random enemies from the sky, and the others.
 Family Artifacts();
-/// Items 3000 to 3013.
+Family ArtifactStrikes();
+/// Items 3000 to 3013: those that lay something on the field around the rider, and the others.
 Family Mounts();
-/// Items 4000 to 4013.
+Family MountFields();
+/// Items 4000 to 4013: those that call allies to the field, and the others.
 Family Heroes();
+Family HeroSummons();
+/// The tiers of every family that only hand their values on (`PerkAnnouncer`).
+Family Announcements();
 
 } // namespace duskhold::PerkLists

@@ -1,6 +1,6 @@
 // The perks of the weapons. Each item's tiers build on one another: the Rare tier acts, and the Unique and Divine
-// tiers either add an effect of their own or hand the Rare tier, or the weapon, a value. Epic and Legendary raise
-// Attack, see perk_catalogue.cpp.
+// tiers either add an effect of their own or hand the Rare tier, or the weapon, a value; those that only hand values on
+// are rows of perk_announcements.cpp. Epic and Legendary raise Attack, see perk_catalogue.cpp.
 #include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/mechanics.h"
@@ -225,12 +225,6 @@ class PerkUnique1002 final : public PerkUniqueLogic {
     EffectPtr stun;
 };
 
-class PerkDivine1002 final : public PerkDivineLogic {
-    float TriggerPercent() const { return a; }
-
-    void OnInit() override { SendAfter(1, PerkEvent::Perk1002DivineActive, {.a = TriggerPercent()}); }
-};
-
 // 1003: a ricochet from every hit, a slow on every hit, and a blast where a ricochet ends.
 
 class PerkRare1003 final : public PerkRareLogic {
@@ -448,14 +442,6 @@ class PerkRare1006 final : public PerkRareLogic {
     EffectPtr freeze;
 };
 
-class PerkUnique1006 final : public PerkUniqueLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1006UniqueSkill, {.a = a}); }
-};
-
-class PerkDivine1006 final : public PerkDivineLogic {
-    void OnInit() override { SendAfter(5, PerkEvent::Perk1006Divine, {.a = a}); }
-};
-
 // 1007: a slow from basic hits, longer with the Divine tier, and a chance of a critical handed to the weapon.
 
 class PerkRare1007 final : public PerkRareLogic {
@@ -479,14 +465,6 @@ class PerkRare1007 final : public PerkRareLogic {
 
     float slowBonusDurationFromDivine = 0;
     EffectPtr slow;
-};
-
-class PerkUnique1007 final : public PerkUniqueLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1007Unique, {.a = a}); }
-};
-
-class PerkDivine1007 final : public PerkDivineLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1007Divine, {.a = a}); }
 };
 
 // 1009: a slowing aura on the last enemy hit, its burn by night with the Unique tier, and a stun of all in it when a
@@ -595,20 +573,8 @@ class PerkRare1009 final : public PerkRareLogic {
     UnitList cacheEnemyList;
 };
 
-class PerkUnique1009 final : public PerkUniqueLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1009Unique, {.a = a, .templateKey = prefabKey}); }
-};
-
-class PerkDivine1009 final : public PerkDivineLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1009Divine, {.a = a, .templateKey = prefabKey}); }
-};
-
 // 1013: a stun handed to the weapon, attack speed after a cast and a shorter cooldown for every enemy that falls,
 // and a weighted bonus on every hit.
-
-class PerkRare1013 final : public PerkRareLogic {
-    void OnInit() override { SendAfter(2, PerkEvent::Perk1013Rare, {.a = a, .b = b, .c = c}); }
-};
 
 class PerkUnique1013 final : public PerkUniqueLogic {
     float AttackSpeedPercent() const { return a; }
@@ -649,20 +615,25 @@ class PerkDivine1013 final : public PerkDivineLogic {
 
 PerkLists::Family PerkLists::Weapons() {
     return {
-        .rares = {Rares::Of<PerkRare1000>(1000), Rares::Of<PerkRare1001>(1001), Rares::Of<PerkRare1002>(1002),
-                  Rares::Of<PerkRare1003>(1003), Rares::Of<PerkRare1004>(1004), Rares::Of<PerkRare1005>(1005),
-                  Rares::Of<PerkRare1006>(1006), Rares::Of<PerkRare1007>(1007), Rares::Of<PerkRare1009>(1009),
-                  Rares::Of<PerkRare1013>(1013)},
+        .rares =
+            {
+                Rares::Of<PerkRare1000>(1000),
+                Rares::Of<PerkRare1001>(1001),
+                Rares::Of<PerkRare1002>(1002),
+                Rares::Of<PerkRare1003>(1003),
+                Rares::Of<PerkRare1004>(1004),
+                Rares::Of<PerkRare1005>(1005),
+                Rares::Of<PerkRare1006>(1006),
+                Rares::Of<PerkRare1007>(1007),
+                Rares::Of<PerkRare1009>(1009),
+            },
         .uniques = {Uniques::Of<PerkUnique1000>(1000), Uniques::Of<PerkUnique1001>(1001),
                     Uniques::Of<PerkUnique1002>(1002), Uniques::Of<PerkUnique1003>(1003),
                     Uniques::Of<PerkUnique1004>(1004), Uniques::Of<PerkUnique1005>(1005),
-                    Uniques::Of<PerkUnique1006>(1006), Uniques::Of<PerkUnique1007>(1007),
-                    Uniques::Of<PerkUnique1009>(1009), Uniques::Of<PerkUnique1013>(1013)},
+                    Uniques::Of<PerkUnique1013>(1013)},
         .divines = {Divines::Of<PerkDivine1000>(1000), Divines::Of<PerkDivine1001>(1001),
-                    Divines::Of<PerkDivine1002>(1002), Divines::Of<PerkDivine1003>(1003),
-                    Divines::Of<PerkDivine1004>(1004), Divines::Of<PerkDivine1005>(1005),
-                    Divines::Of<PerkDivine1006>(1006), Divines::Of<PerkDivine1007>(1007),
-                    Divines::Of<PerkDivine1009>(1009), Divines::Of<PerkDivine1013>(1013)},
+                    Divines::Of<PerkDivine1003>(1003), Divines::Of<PerkDivine1004>(1004),
+                    Divines::Of<PerkDivine1005>(1005), Divines::Of<PerkDivine1013>(1013)},
     };
 }
 

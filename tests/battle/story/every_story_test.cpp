@@ -499,6 +499,9 @@ std::function<void(EveryStory&)> Buffs(Target target, RPGStatType stat, std::opt
         ASSERT_TRUE(unit);
         EXPECT_EQ(StoryBonus(unit, stat), t.A());
         const ModifierPtr modifier = dynamic_cast<StoryBuffBase&>(*t.story).Modifier(0);
+        // A story raises a stat by a share of its total, and a cooldown by an amount.
+        const bool amount = stat == ReductionActiveCooldown || stat == ReductionAttackCooldown;
+        EXPECT_EQ(modifier->Kind(), amount ? RPGStatModType::BaseAdd : RPGStatModType::TotalPercent);
         const float with = StatOf(unit, stat);
         BattleManager::RemoveStat(unit, stat, modifier);
         const float without = StatOf(unit, stat);

@@ -262,6 +262,11 @@ TEST_F(AdventureBonuses, EveryKindOfStatBonusReachesTheUnitsThatItNames) {
                     Bonuses(unit, stat, kind),
                     testing::UnorderedElementsAreArray(found == expected.end() ? std::vector<float>{} : found->second))
                     << unit->UnitId() << " " << engine::EnumName(stat) << " " << engine::EnumName(kind);
+                // A share of the base value, and of a chance an amount.
+                for (const ModifierPtr& modifier : Modifiers(unit, stat, kind))
+                    EXPECT_EQ(modifier->Kind(),
+                              stat == CritChance ? RPGStatModType::BaseAdd : RPGStatModType::BasePercent)
+                        << unit->UnitId() << " " << engine::EnumName(stat);
             }
 }
 

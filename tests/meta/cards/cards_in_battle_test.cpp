@@ -43,17 +43,28 @@ float Value(CardId id, int letter) {
     return values[letter];
 }
 
-/// The value of the card's modifier on that stat of the unit, or nothing.
-std::optional<float> CardBonus(const UnitPtr& unit, RPGStatType stat) {
-    if (!unit)
-        return std::nullopt;
-    const auto* held = unit->Stats().GetStat(Landing(unit, stat));
+/// The card's modifier on that stat of the unit, or null.
+ModifierPtr CardModifier(const UnitPtr& unit, RPGStatType stat) {
+    const auto* held = unit ? unit->Stats().GetStat(Landing(unit, stat)) : nullptr;
     if (!held)
-        return std::nullopt;
+        return nullptr;
     for (const ModifierPtr& modifier : held->GetStatModifiers())
         if (const auto source = modifier->Source(); source && source->GetSourceType() == SourceType::Card)
-            return modifier->Value();
-    return std::nullopt;
+            return modifier;
+    return nullptr;
+}
+
+/// Its value, or nothing.
+std::optional<float> CardBonus(const UnitPtr& unit, RPGStatType stat) {
+    const ModifierPtr modifier = CardModifier(unit, stat);
+    return modifier ? std::optional(modifier->Value()) : std::nullopt;
+}
+
+/// A bonus card raises a stat by a share of its base, and a chance, a count or a tower's interval by an amount.
+RPGStatModType KindOfBonus(RPGStatType stat) {
+    const bool amount = stat == CritChance || stat == BuildingTargetCount || stat == BuildingSpawnBonus ||
+                        stat == ReductionAttackCooldown;
+    return amount ? RPGStatModType::BaseAdd : RPGStatModType::BasePercent;
 }
 
 enum class Target {
@@ -367,6 +378,8 @@ TEST_P(EveryCard, DoesWhatItSaysToWhatItNames) {
         const float value = Value(row.id, bonus.letter);
         ASSERT_NE(value, 0);
         EXPECT_EQ(CardBonus(unit, bonus.stat), value) << engine::EnumName(bonus.stat);
+        if (const ModifierPtr modifier = CardModifier(unit, bonus.stat))
+            EXPECT_EQ(modifier->Kind(), KindOfBonus(bonus.stat)) << engine::EnumName(bonus.stat);
     }
     if (row.untouched)
         EXPECT_FALSE(CardBonus(FindFor(*row.untouched), row.bonuses.front().stat))
