@@ -31,7 +31,7 @@ void BuildingIncomeView::OnAfterInit() {
 }
 
 void BuildingIncomeView::ShowIncomeView() const {
-    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, building);
+    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, UnitPtr(building));
 }
 
 void BuildingIncomeView::OnUpdateView() {
