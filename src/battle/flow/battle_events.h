@@ -19,7 +19,6 @@ inline constexpr engine::Event<> Win = "Win";
 inline constexpr engine::Event<> Lose = "Lose";
 inline constexpr engine::Event<> StopFight = "StopFight";
 inline constexpr engine::Event<> LoseInNight = "LoseInNight";
-inline constexpr engine::Event<> RevertData = "RevertData";
 
 /// The silver that a won wave brings.
 inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
@@ -29,7 +28,8 @@ inline constexpr engine::Event<SourceType> UpdateSourceType = "UpdateSourceType"
 
 inline constexpr engine::Event<> HeroDie = "HeroDie";
 inline constexpr engine::Event<> HeroRevive = "HeroRevive";
-inline constexpr engine::Event<> OnLure = "OnLure";
+/// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
+inline constexpr engine::Event<> StartLure = "StartLure";
 inline constexpr engine::Event<> EndLure = "EndLure";
 inline constexpr engine::Event<> StopPlayer = "StopPlayer";
 inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
