@@ -9,7 +9,6 @@ namespace duskhold::Battle {
 inline constexpr engine::Event<> InitGamePlay = "InitGamePlay";
 inline constexpr engine::Event<> AfterInitGamePlay = "AfterInitGamePlay";
 inline constexpr engine::Event<> AfterInitGamePlayDelaySecond = "AfterInitGamePlayDelaySecond";
-inline constexpr engine::Event<> SetHeroPositionDone = "SetHeroPositionDone";
 inline constexpr engine::Event<> StartDay = "StartDay";
 inline constexpr engine::Event<> FinishDay = "FinishDay";
 inline constexpr engine::Event<> StartNight = "StartNight";
@@ -23,16 +22,10 @@ inline constexpr engine::Event<> LoseInNight = "LoseInNight";
 /// The silver that a won wave brings.
 inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
 inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
-/// The tab picked in the list of the battle's sources.
-inline constexpr engine::Event<SourceType> UpdateSourceType = "UpdateSourceType";
 
-inline constexpr engine::Event<> HeroDie = "HeroDie";
-inline constexpr engine::Event<> HeroRevive = "HeroRevive";
 /// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
 inline constexpr engine::Event<> StartLure = "StartLure";
 inline constexpr engine::Event<> EndLure = "EndLure";
-inline constexpr engine::Event<> StopPlayer = "StopPlayer";
-inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
 inline constexpr engine::Event<> OnShowUpgrade = "OnShowUpgrade";
 inline constexpr engine::Event<> OnHideUpgrade = "OnHideUpgrade";
 
