@@ -18,10 +18,11 @@ SOURCE = Path(sys.argv[1]) if __name__ == "__main__" else Path(__file__).resolve
 # Helpers that send, or hear, the event that they are handed first.
 SENDERS = {"Emit", "SendAfter", "Announce", "Give", "ButtonEmitEvent", "ButtonEmitEventGamePlay", "ClosesWindow",
            "ClipEvents"}
-HEARERS = {"Listen", "ListenUnit", "ListenBattle", "ListenBoth", "Last", "Latest", "AnyEvent", "CloseAt", "OnHit"}
+HEARERS = {"Listen", "ListenUnit", "ListenBattle", "Last", "Latest", "AnyEvent", "CloseAt", "OnHit"}
 
-# The hooks that the design names and that stay though nothing sends them or nothing hears them, by event text, each
-# with its reason. Any other event that lacks a sender or a listener is removed with the last of them.
+# The hooks: moments that the game announces for whatever may come to hear them, which stay though nothing hears them
+# yet, by event text, each with its reason. Any other event that lacks a sender or a listener is removed with the last
+# of them.
 HOOKS = {
     # A unit's own bus.
     "LoadData": "a unit's registration with the battle, beside ResetData, its release",
@@ -238,7 +239,7 @@ class Events(unittest.TestCase):
     def test_one_name_carries_one_type(self):
         self.assertEqual(self.sources.two_types(), {}, "a name declared with two types")
 
-    def test_every_event_is_sent_and_heard_unless_the_design_names_it(self):
+    def test_every_event_is_sent_and_heard_unless_it_is_a_hook(self):
         lacking = self.sources.lacking()
         self.assertEqual(sorted(set(lacking) - set(HOOKS)), [],
                          "\n".join(f"{text}: {why}" for text, why in sorted(lacking.items()) if text not in HOOKS))
