@@ -54,9 +54,6 @@ namespace duskhold::Battle {
 
 /// The castle has fallen.
 inline constexpr engine::Event<> BuildingMainDie = "BuildingMainDie";
-/// The building that the hero has come to, or left.
-inline constexpr engine::Event<UnitPtr> BuildingSeekHero = "BuildingSeekHero";
-inline constexpr engine::Event<UnitPtr> BuildingNotSeekHero = "BuildingNotSeekHero";
 /// The trait whose card is shown, and the building that would gain it.
 inline constexpr engine::Event<duskhold::Trait> PickStraitShowInfo = "PickStraitShowInfo";
 inline constexpr engine::Event<engine::Ref<Unit>> BuildingPickStraitShowInfo = "BuildingPickStraitShowInfo";

@@ -13,15 +13,10 @@ inline constexpr engine::Event<> StartDay = "StartDay";
 inline constexpr engine::Event<> FinishDay = "FinishDay";
 inline constexpr engine::Event<> StartNight = "StartNight";
 inline constexpr engine::Event<> FinishNight = "FinishNight";
-inline constexpr engine::Event<> WinWave = "WinWave";
 inline constexpr engine::Event<> Win = "Win";
 inline constexpr engine::Event<> Lose = "Lose";
 inline constexpr engine::Event<> StopFight = "StopFight";
 inline constexpr engine::Event<> LoseInNight = "LoseInNight";
-
-/// The silver that a won wave brings.
-inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
-inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
 
 /// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
 inline constexpr engine::Event<> StartLure = "StartLure";

@@ -1,3 +1,4 @@
+#include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_events.h"

@@ -56,3 +56,9 @@ namespace duskhold::UnitEventName::BuildingEvent {
 inline constexpr engine::Event<> UpdateIncome = "UpdateIncome";
 
 } // namespace duskhold::UnitEventName::BuildingEvent
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
+
+} // namespace duskhold::Battle
