@@ -65,3 +65,10 @@ engine::Task<> GoogleLogout();
 bool AskAtHome();
 
 } // namespace duskhold::CloudUtility
+
+namespace duskhold::LoginEvent {
+
+/// Once a sign-in has reached the server and the account record is saved.
+inline constexpr engine::Event<> LoginSuccess = "LoginEvent_LoginSuccess";
+
+} // namespace duskhold::LoginEvent

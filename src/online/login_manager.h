@@ -15,8 +15,6 @@
 namespace duskhold {
 
 namespace LoginEvent {
-/// Once a sign-in has reached the server and the account record is saved.
-inline constexpr engine::Event<> LoginSuccess = "LoginEvent_LoginSuccess";
 /// At every end of a sign-in and of a pull; the waiting overlay closes.
 inline constexpr engine::Event<> CloseWaiting = ScreenWaiting::LoginCloseWaiting;
 /// When the login manager starts while the device has no network.

@@ -42,7 +42,7 @@ bool BeginFight(const std::vector<engine::Vec2>& spawns) {
     BattleBus().Emit(BattleTutorial::UpdateRadius);
     for (const engine::Vec2 place : spawns)
         if (const CharacterPtr enemy = EnemyService::SpawnEnemy(FirstFoe, 1, place))
-            BattleBus().Emit(Battle::EnemySpawn, enemy);
+            BattleBus().Emit(Battle::EnemySpawn, UnitPtr(enemy));
     // He joins the battle's registry only at nightfall, and his blows count only from then on.
     BattleManager::AddUnitBattle(hero);
     isFighting = true;

@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "meta/campaign/world_map_collection.h"
 #include "meta/campaign/world_map_service.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/equipped_rider.h"
+#include "meta/items/views/screen_item_upgrade.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>

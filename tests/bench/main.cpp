@@ -693,7 +693,7 @@ void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
             const EnemyData& kind = roster[spawned++ % roster.size()];
             const CharacterPtr spawn = EnemyService::SpawnEnemy(kind.enemyId, kind.enemyLevel, around(5, 14));
             if (spawn)
-                BattleBus().Emit(Battle::EnemySpawn, spawn);
+                BattleBus().Emit(Battle::EnemySpawn, UnitPtr(spawn));
         }
         // Summoners bring minions of their own; the newest beyond the count fall at once.
         const std::vector<CharacterPtr> living = BattleManager::EnemyList();

@@ -33,11 +33,19 @@ class Events(unittest.TestCase):
         void Wire(engine::Bus& bus, Counter& counter) {{ bus.Listen(Count, &counter, &Counter::Hear); }}
     """
 
-    def compile(self, parameter):
+    SENDER = """
+        #include <vector>
+        #include "engine/base/bus.h"
+        constexpr engine::Event<int> Count = "Count";
+        constexpr engine::Event<std::vector<int>> Counts = "Counts";
+        void Send(engine::Bus& bus) {{ bus.Emit({event}, {payload}); }}
+    """
+
+    def compile(self, parameter=None, sender=None):
         with tempfile.TemporaryDirectory() as folder:
-            program = os.path.join(folder, "listener.cpp")
+            program = os.path.join(folder, "events.cpp")
             with open(program, "w") as file:
-                file.write(self.PROGRAM.format(parameter=parameter))
+                file.write(self.PROGRAM.format(parameter=parameter) if sender is None else self.SENDER.format(**sender))
             return subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
                                    program], capture_output=True, text=True, timeout=120)
 
@@ -53,6 +61,22 @@ class Events(unittest.TestCase):
                 result = self.compile(parameter)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("a listener takes its event's own payload type", result.stderr)
+
+    def test_a_sender_hands_over_the_payload_type_itself(self):
+        for event, payload in (("Count", "3"), ("Count", "int(3.9)"), ("Counts", "std::vector<int>(5)"),
+                               ("Counts", "{1, 2}")):
+            with self.subTest(event=event, payload=payload):
+                result = self.compile(sender={"event": event, "payload": payload})
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_payload_that_only_converts_does_not_compile(self):
+        # A list made from 5 would be five zeros, and 3.9 would arrive as 3.
+        for event, payload in (("Counts", "5"), ("Count", "3.9"), ("Count", "'a'"), ("Count", "{3.9}")):
+            with self.subTest(event=event, payload=payload):
+                result = self.compile(sender={"event": event, "payload": payload})
+                self.assertNotEqual(result.returncode, 0)
+                if payload != "{3.9}":
+                    self.assertIn("an event is sent with its own payload type", result.stderr)
 
 
 

@@ -380,7 +380,7 @@ void BringEnemies(const std::vector<int>& enemyIds) {
         const CharacterPtr enemy = EnemyService::SpawnEnemy(enemyIds[i], 1, place);
         if (!enemy)
             throw PlayError(fmt::format("there is no enemy {}", enemyIds[i]));
-        BattleBus().Emit(Battle::EnemySpawn, enemy);
+        BattleBus().Emit(Battle::EnemySpawn, UnitPtr(enemy));
     }
     Game::Step();
 }

@@ -437,7 +437,7 @@ TEST(Bus, ADeclaredEventHandsItsPayloadToMethodsCallbacksAndFunctions) {
     EXPECT_EQ(bus.Last(Count), nullptr) << "nothing is there before the first emission";
     bus.Emit(Count, 3);
     EXPECT_EQ(TakeStory(), "p.count3 p.hear cb3 bare ");
-    bus.Emit(Word, "north");
+    bus.Emit(Word, std::string("north"));
     EXPECT_EQ(heardByFunction, "north");
     bus.Emit(Bell);
     EXPECT_EQ(TakeStory(), "p.hear ");
@@ -465,9 +465,41 @@ TEST(Bus, AListOfEventsOfAnyPayloadIsHeardWithoutIt) {
         bus.Listen(event, &owner, [] { story += "looked "; });
     bus.Emit(Bell);
     bus.Emit(Count, 1);
-    bus.Emit(Word, "west");
+    bus.Emit(Word, std::string("west"));
     EXPECT_EQ(TakeStory(), "looked looked looked ");
     EXPECT_EQ(*bus.Last(Word), "west") << "the payload is kept for those who read it";
+}
+
+TEST(Bus, ANameCarriesOneTypeOnEveryBus) {
+    // The same name declared twice, as a unit's bus and the battle's might each have it.
+    static constexpr Event<int> Lure = "Lure";
+    static constexpr Event<> LureAgain = "Lure";
+    Bus battle, unit;
+    const Lifetime owner;
+    int heard = 0;
+    battle.Listen(Lure, &owner, [&](int count) { heard += count; });
+    const auto refused = [](auto use) {
+        try {
+            use();
+        } catch (const std::logic_error& fault) {
+            return std::string(fault.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(refused([&] { unit.Listen(LureAgain, &owner, [] {}); }),
+              "the event \"Lure\" carries int and is also declared to carry void");
+    for (Bus* bus : {&battle, &unit}) {
+        EXPECT_NE(refused([&] { bus->Emit(LureAgain); }), "accepted");
+        EXPECT_NE(refused([&] { bus->Emit(Event<std::string>(Name::Intern("Lure")), std::string("north")); }),
+                  "accepted");
+        EXPECT_NE(refused([&] { bus->Last(Event<float>(Name::Intern("Lure"))); }), "accepted");
+    }
+    EXPECT_EQ(refused([&] { unit.Listen(AnyEvent(LureAgain), &owner, [] {}); }), "accepted")
+        << "a listener of any event takes none";
+    battle.Emit(Lure, 2);
+    unit.Emit(Lure, 3);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(Log::TakeFaults().size(), 0u);
 }
 
 TEST(Bus, APayloadIsKeptUntilTheNextOneWhateverItsSize) {
@@ -486,7 +518,7 @@ TEST(Bus, APayloadIsKeptUntilTheNextOneWhateverItsSize) {
         bus.Emit(Large, std::array{second, second, second, second});
         EXPECT_EQ(first.use_count(), 1) << "each gave way to the next";
         EXPECT_EQ(*bus.Last(Small), second);
-        EXPECT_EQ(bus.Last(Event<int>(Name::Intern("Small"))), nullptr) << "asked for as another type";
+        EXPECT_THROW(bus.Last(Event<int>(Name::Intern("Small"))), std::logic_error) << "asked for as another type";
         bus.ForgetAll();
         EXPECT_EQ(bus.Last(Small), nullptr);
         EXPECT_EQ(second.use_count(), 1);

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -51,3 +52,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> SetHeroPositionDone = "SetHeroPositionDone";
+
+} // namespace duskhold::Battle

@@ -9,7 +9,6 @@
 
 namespace duskhold::UnitEventName::BuildingEvent {
 
-inline constexpr engine::Event<> UpdateIncome = "UpdateIncome";
 inline constexpr engine::Event<> FinishHoldUpgrade = "FinishHoldUpgrade";
 inline constexpr engine::Event<> Upgrade = "Upgrade";
 inline constexpr engine::Event<> UpdateView = "UpdateView";
@@ -28,7 +27,6 @@ namespace duskhold::Battle::Building {
 /// The silver that a building pays out at dawn flies to the purse coin by coin.
 inline constexpr engine::Event<CoinFlyDelivery> FarmBuildIncome = "FarmBuildIncome";
 inline constexpr engine::Event<CoinFlyDelivery> HouseBuildIncome = "HouseBuildIncome";
-inline constexpr engine::Event<CoinFlyDelivery> CastleIncome = "CastleIncome";
 /// The silver paid back for a hold let go before the build.
 inline constexpr engine::Event<CoinFlyDelivery> CancelUpgradeBuilding = "CancelUpgradeBuilding";
 /// The whole of a building's payout, once the coins have flown.
@@ -36,7 +34,6 @@ inline constexpr engine::Event<float> TotalFarmBuildIncome = "TotalFarmBuildInco
 inline constexpr engine::Event<float> TotalHouseBuildIncome = "TotalHouseBuildIncome";
 /// The battle id of the barracks.
 inline constexpr engine::Event<int> TroopsBuildingUpgradeSuccess = "TroopsBuildingUpgradeSuccess";
-inline constexpr engine::Event<> HoldSuccess = "HoldSuccess";
 inline constexpr engine::Event<UnitPtr> BuildOrUpgradeSuccess = "BuildOrUpgradeSuccess";
 inline constexpr engine::Event<UnitPtr> IsBuildSuccess = "IsBuildSuccess";
 inline constexpr engine::Event<UnitPtr> IsUpgradeSuccess = "IsUpgradeSuccess";
@@ -57,13 +54,9 @@ namespace duskhold::Battle {
 
 /// The castle has fallen.
 inline constexpr engine::Event<> BuildingMainDie = "BuildingMainDie";
-/// The building that the hero has come to, or left.
-inline constexpr engine::Event<UnitPtr> BuildingSeekHero = "BuildingSeekHero";
-inline constexpr engine::Event<UnitPtr> BuildingNotSeekHero = "BuildingNotSeekHero";
 /// The trait whose card is shown, and the building that would gain it.
 inline constexpr engine::Event<duskhold::Trait> PickStraitShowInfo = "PickStraitShowInfo";
 inline constexpr engine::Event<engine::Ref<Unit>> BuildingPickStraitShowInfo = "BuildingPickStraitShowInfo";
 inline constexpr engine::Event<duskhold::Trait> PickStraitSuccess = "PickStraitSuccess";
-inline constexpr engine::Event<duskhold::Trait> PickStraitFail = "PickStraitFail";
 
 } // namespace duskhold::Battle

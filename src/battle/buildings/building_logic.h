@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/buildings/building_data_container.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -68,3 +69,10 @@ float GetIncomeDisplay(const BuildingDataContainer& building);
 } // namespace BuildingService
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
+inline constexpr engine::Event<> StopPlayer = "StopPlayer";
+
+} // namespace duskhold::Battle

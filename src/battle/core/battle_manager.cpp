@@ -139,7 +139,7 @@ CharacterPtr SendOutTroop(const SpawnUnitInBuildingDelivery& order) {
     if (!troop)
         return nullptr;
     AddAlly(troop);
-    BattleBus().Emit(Battle::TroopsSpawn, troop);
+    BattleBus().Emit(Battle::TroopsSpawn, UnitPtr(troop));
     // By day it waits, and registers itself at nightfall.
     if (battle.isNight) {
         AddUnitBattle(troop);

@@ -155,3 +155,9 @@ CharacterPtr SpawnAlly(int unitId, engine::Vec2 position);
 
 } // namespace BattleManager
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> WinWave = "WinWave";
+
+} // namespace duskhold::Battle

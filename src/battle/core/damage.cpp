@@ -125,7 +125,7 @@ DamagePtr PrepareRaw(float damageRaw, int defenderId, float critDmg, DamageType 
     hit->damageType = damageType;
     hit->baseDamage = damageRaw;
     hit->isCritical = isCrit;
-    defender->Observer().Emit(PreTakeDamage, hit);
+    defender->Observer().Emit(PreTakeDamage, DamagePtr(hit));
     if (Cancelled(hit))
         return nullptr;
     hit->finalDamage = armour.Against(*hit, critDmg, dmgRate);

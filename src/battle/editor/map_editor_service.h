@@ -238,10 +238,6 @@ inline constexpr engine::Event<engine::Ref<EditorUnit>> HighLightBuilding = "Hig
 inline constexpr engine::Event<> LowLightBuilding = "LowLightBuilding";
 inline constexpr engine::Event<BuildingLinkingDelivery> AddOpenBuilding = "AddOpenBuilding";
 inline constexpr engine::Event<BuildingLinkingDelivery> RemoveOpenBuilding = "RemoveOpenBuilding";
-inline constexpr engine::Event<MapEditorStatus> ChangeStatus = "ChangeStatus";
-inline constexpr engine::Event<> PlayTest = "PlayTest";
-inline constexpr engine::Event<> ResetMap = "ResetMap";
-inline constexpr engine::Event<std::string> LoadMap = "LoadMap";
 inline constexpr engine::Event<> BackToMapEditor = "BackToMapEditor";
 /// Sent by the generate button before the map is made; nothing listens.
 inline constexpr engine::Event<> GenMap = "GenMap";

@@ -130,7 +130,7 @@ void SpawnMinion(int enemyId, int level, engine::Vec2 position) {
     if (state.isWaveOver)
         return;
     if (const CharacterPtr minion = SpawnEnemy(enemyId, level, position))
-        BattleBus().Emit(Battle::EnemySpawn, minion);
+        BattleBus().Emit(Battle::EnemySpawn, UnitPtr(minion));
 }
 
 const engine::Tracked* WaveOwner() {

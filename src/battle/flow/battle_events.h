@@ -9,30 +9,18 @@ namespace duskhold::Battle {
 inline constexpr engine::Event<> InitGamePlay = "InitGamePlay";
 inline constexpr engine::Event<> AfterInitGamePlay = "AfterInitGamePlay";
 inline constexpr engine::Event<> AfterInitGamePlayDelaySecond = "AfterInitGamePlayDelaySecond";
-inline constexpr engine::Event<> SetHeroPositionDone = "SetHeroPositionDone";
 inline constexpr engine::Event<> StartDay = "StartDay";
 inline constexpr engine::Event<> FinishDay = "FinishDay";
 inline constexpr engine::Event<> StartNight = "StartNight";
 inline constexpr engine::Event<> FinishNight = "FinishNight";
-inline constexpr engine::Event<> WinWave = "WinWave";
 inline constexpr engine::Event<> Win = "Win";
 inline constexpr engine::Event<> Lose = "Lose";
 inline constexpr engine::Event<> StopFight = "StopFight";
 inline constexpr engine::Event<> LoseInNight = "LoseInNight";
-inline constexpr engine::Event<> RevertData = "RevertData";
 
-/// The silver that a won wave brings.
-inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
-inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
-/// The tab picked in the list of the battle's sources.
-inline constexpr engine::Event<SourceType> UpdateSourceType = "UpdateSourceType";
-
-inline constexpr engine::Event<> HeroDie = "HeroDie";
-inline constexpr engine::Event<> HeroRevive = "HeroRevive";
-inline constexpr engine::Event<> OnLure = "OnLure";
+/// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
+inline constexpr engine::Event<> StartLure = "StartLure";
 inline constexpr engine::Event<> EndLure = "EndLure";
-inline constexpr engine::Event<> StopPlayer = "StopPlayer";
-inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
 inline constexpr engine::Event<> OnShowUpgrade = "OnShowUpgrade";
 inline constexpr engine::Event<> OnHideUpgrade = "OnHideUpgrade";
 

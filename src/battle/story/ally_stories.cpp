@@ -69,7 +69,7 @@ class Story21 final : public StoryBase {
         const CharacterPtr troop = specialTroop;
         troop->ResetHealth();
         BattleManager::AddAlly(troop);
-        BattleBus().Emit(Battle::TroopsSpawn, troop);
+        BattleBus().Emit(Battle::TroopsSpawn, UnitPtr(troop));
         co_await engine::WaitFrames(1);
         if (troop == specialTroop && BattleManager::IsNight() &&
             BattleManager::GetUnitBattle(troop->UniqueId()) != troop)

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -11,7 +13,32 @@ namespace {
 
 std::uint64_t lastSubscription = 0;
 
+/// The type that each name carries, on every bus alike: a name given a second type is a fault of its declarations,
+/// found on the first use of the second.
+std::unordered_map<std::uint64_t, const void*>& Carried() {
+    static auto* carried = new std::unordered_map<std::uint64_t, const void*>;
+    return *carried;
+}
+
+/// The type's name, out of the signature that `Bus::TypeOf` points at.
+std::string_view TypeName(const void* type) {
+    const std::string_view signature = *static_cast<const char* const*>(type);
+    const std::size_t from = signature.find("T = ");
+    if (from == std::string_view::npos)
+        return signature;
+    const std::string_view name = signature.substr(from + 4);
+    return name.substr(0, name.find_first_of(";]"));
+}
+
 } // namespace
+
+void Bus::Claim(Name event, const void* type) {
+    const auto [found, added] = Carried().try_emplace(event.Hash(), type);
+    if (!added && found->second != type)
+        throw std::logic_error("the event \"" + std::string(event.Text()) + "\" carries " +
+                               std::string(TypeName(found->second)) + " and is also declared to carry " +
+                               std::string(TypeName(type)));
+}
 
 struct alignas(64) Bus::Channel {
     Channel() = default;
@@ -37,6 +64,8 @@ struct alignas(64) Bus::Channel {
     /// dropped once the list has doubled since they last were.
     std::size_t pruneAt = 16;
     std::uint64_t hash = 0;
+    /// What its event carries, once it has been sent, heard or read as a declared event.
+    const void* type = nullptr;
 
     void EndPayload() {
         if (destroyInlined)
@@ -105,18 +134,19 @@ void Bus::Note(Life owner, Channel& channel) {
         entry.channels.push_back(&channel);
 }
 
-Subscription Bus::Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback) {
+Subscription Bus::Subscribe(Name event, const void* type, const Tracked* owner,
+                            std::function<void(const void*)> callback) {
     Listener listener;
     listener.callback = std::make_shared<std::function<void(const void*)>>(std::move(callback));
     listener.call = [](const Listener& self, const void* payload) { (*self.callback)(payload); };
-    return Subscribe(event, owner, std::move(listener));
+    return Subscribe(event, type, owner, std::move(listener));
 }
 
-Subscription Bus::Subscribe(Name event, const Tracked* owner, Listener listener) {
+Subscription Bus::Subscribe(Name event, const void* type, const Tracked* owner, Listener listener) {
+    Channel& channel = OpenChannel(event, type);
     listener.owner = owner->GetLife();
     listener.key[0] = ++lastSubscription;
     listener.subscribed = true;
-    Channel& channel = OpenChannel(event);
     if (channel.listeners->size() >= channel.pruneAt) {
         channel.RemoveIf([](const Listener&) { return false; });
         channel.pruneAt = std::max<std::size_t>(16, 2 * channel.listeners->size());
@@ -150,11 +180,24 @@ void Bus::StopAll() {
     owners->entries.clear();
 }
 
-void Bus::Send(Name event, const void* payload) {
-    if (const Channel* channel = FindChannel(event)) {
-        channel->Prefetch();
-        SendOn(*channel, event, payload);
+void Bus::Send(Name event, const void* type) {
+    Channel* channel = FindChannel(event);
+    if (!channel) {
+        Claim(event, type);
+        return;
     }
+    channel->Prefetch();
+    if (channel->type != type)
+        HoldTo(*channel, event, type);
+    SendOn(*channel, event, nullptr);
+}
+
+void Bus::HoldTo(Channel& channel, Name event, const void* type) {
+    if (!type || channel.type == type)
+        return;
+    // A channel's type is known to every bus, so another one is refused there.
+    Claim(event, type);
+    channel.type = type;
 }
 
 void Bus::SendOn(const Channel& channel, Name event, const void* payload) {
@@ -177,8 +220,8 @@ void Bus::ForgetAll() {
         channel->EndPayload();
 }
 
-void Bus::Add(Name event, Listener listener) {
-    Channel& channel = OpenChannel(event);
+void Bus::Add(Name event, const void* type, Listener listener) {
+    Channel& channel = OpenChannel(event, type);
     channel.RemoveIf([&](const Listener& each) { return !rules.repeatListeners && Channel::Same(each, listener); });
     Note(listener.owner, channel);
     channel.listeners->push_back(std::move(listener));
@@ -212,8 +255,14 @@ void Bus::StoreIn(Channel& channel, std::unique_ptr<Stored> box, void* value) {
 }
 
 const void* Bus::Payload(Name event, const void* type) const {
-    const Channel* channel = FindChannel(event);
-    return channel && channel->payloadType == type ? channel->payload : nullptr;
+    Channel* channel = FindChannel(event);
+    if (!channel) {
+        Claim(event, type);
+        return nullptr;
+    }
+    if (channel->type != type)
+        HoldTo(*channel, event, type);
+    return channel->payloadType == type ? channel->payload : nullptr;
 }
 
 namespace {
@@ -245,13 +294,18 @@ Bus::Channel* Bus::FindChannel(Name event) const {
     }
 }
 
-Bus::Channel& Bus::OpenChannel(Name event) {
+Bus::Channel& Bus::OpenChannel(Name event, const void* type) {
     if (Channel* channel = FindChannel(event)) {
         channel->Prefetch();
+        if (channel->type != type)
+            HoldTo(*channel, event, type);
         return *channel;
     }
+    if (type)
+        Claim(event, type);
     Channel& opened = *channels.emplace_back(std::make_unique<Channel>());
     opened.hash = event.Hash();
+    opened.type = type;
     const auto place = [this](Channel& channel) {
         const std::size_t mask = table.size() - 1;
         std::size_t i = Home(channel.hash, mask);

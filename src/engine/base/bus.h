@@ -8,7 +8,9 @@
 /// in place with their type, and a small callback is stored in its listener rather than on the heap.
 ///
 /// An event is declared with the type of what it carries (`Event<T>`), and a listener is handed that payload, so the
-/// compiler checks that sender and listener agree.
+/// compiler checks that sender and listener agree. A sender hands over that very type. One name carries one type on
+/// every bus: sending, hearing or reading it as another, such as a second declaration of the name would, throws a
+/// `std::logic_error` that names both types.
 #pragma once
 
 #include <array>
@@ -54,13 +56,13 @@ public:
     template <class T, class Class, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Listen(Event<T> event, Class* object, Method method) {
-        Add(event.GetName(), ListenerFor<T>(object, method));
+        Add(event.GetName(), TypeOf<T>(), ListenerFor<T>(object, method));
     }
     /// For a service's own function, which lasts as long as the application.
     template <class T, class Function>
         requires std::is_function_v<std::remove_pointer_t<Function>>
     void Listen(Event<T> event, Function* function) {
-        Add(event.GetName(), FunctionListener<T>(function));
+        Add(event.GetName(), TypeOf<T>(), FunctionListener<T>(function));
     }
     /// Listens until stopped, or until `owner` is gone. The callback may capture its owner freely, and takes the
     /// payload or nothing.
@@ -79,14 +81,14 @@ public:
                 else
                     stored();
             };
-            return Subscribe(event.GetName(), owner, std::move(listener));
+            return Subscribe(event.GetName(), TypeOf<T>(), owner, std::move(listener));
         } else {
-            return Subscribe(event.GetName(), owner, Wrap<T>(std::move(callback)));
+            return Subscribe(event.GetName(), TypeOf<T>(), owner, Wrap<T>(std::move(callback)));
         }
     }
     /// Hears any event without its payload.
     Subscription Listen(AnyEvent event, const Tracked* owner, std::function<void()> callback) {
-        return Subscribe(event.GetName(), owner, Wrap<void>(std::move(callback)));
+        return Subscribe(event.GetName(), nullptr, owner, Wrap<void>(std::move(callback)));
     }
 
     template <class T, class Class, class Method>
@@ -100,12 +102,19 @@ public:
         Remove(event.GetName(), FunctionListener<T>(function));
     }
 
-    void Emit(Event<> event) { Send(event.GetName(), nullptr); }
+    void Emit(Event<> event) { Send(event.GetName(), TypeOf<void>()); }
+    /// Takes the payload type itself, or a braced list that makes one. Anything that merely converts is refused:
+    /// `5` for a list would send five zeros, and `3.9` for an int would send 3.
+    template <class T>
+        requires(!std::is_void_v<T>)
+    void Emit(Event<T> event, std::type_identity_t<T> payload) {
+        Channel& channel = OpenChannel(event.GetName(), TypeOf<T>());
+        SendOn(channel, event.GetName(), KeepIn(channel, std::move(payload)));
+    }
     template <class T, class Value>
-        requires(!std::is_void_v<T> && std::constructible_from<T, Value &&>)
-    void Emit(Event<T> event, Value&& payload) {
-        Channel& channel = OpenChannel(event.GetName());
-        SendOn(channel, event.GetName(), KeepIn(channel, T(std::forward<Value>(payload))));
+        requires(!std::is_void_v<T> && !std::same_as<std::remove_cvref_t<Value>, T>)
+    void Emit(Event<T>, Value&&) {
+        static_assert(sizeof(Value) == 0, "an event is sent with its own payload type, not one that converts to it");
     }
     /// The payload of the latest emission, or null before the first. Good until the event's next payload.
     template <class T>
@@ -152,11 +161,12 @@ private:
         explicit Box(T value) : Stored(TypeOf<T>()), value(std::move(value)) {}
         T value;
     };
-    /// One address per type, which is cheaper to compare than the type's name.
+    /// One address per type, which is cheaper to compare than the type's name. What it points at spells the type out,
+    /// for the fault of a name that is given two.
     template <class T>
     static const void* TypeOf() {
-        static constexpr char tag = 0;
-        return &tag;
+        static const char* const signature = __PRETTY_FUNCTION__;
+        return &signature;
     }
 
     /// What a listener takes: nothing (`void`), or one parameter, whose type without reference and const must be
@@ -272,10 +282,13 @@ private:
         return value;
     }
 
-    Subscription Subscribe(Name event, const Tracked* owner, std::function<void(const void*)> callback);
+    /// `type` is what the event carries, or null for a listener of any event.
+    Subscription Subscribe(Name event, const void* type, const Tracked* owner,
+                           std::function<void(const void*)> callback);
     /// `listener` brings its own call.
-    Subscription Subscribe(Name event, const Tracked* owner, Listener listener);
-    void Send(Name event, const void* payload);
+    Subscription Subscribe(Name event, const void* type, const Tracked* owner, Listener listener);
+    /// For an event that carries nothing.
+    void Send(Name event, const void* type);
     void SendOn(const Channel& channel, Name event, const void* payload);
     /// The channel's payload, if it is of that type.
     static void* FindIn(Channel& channel, const void* type);
@@ -283,11 +296,16 @@ private:
     static void* RoomIn(Channel& channel, std::size_t size, std::size_t align);
     static void KeepInPlace(Channel& channel, const void* type, void* value, void (*destroy)(void*));
     static void StoreIn(Channel& channel, std::unique_ptr<Stored> box, void* value);
-    void Add(Name event, Listener listener);
+    void Add(Name event, const void* type, Listener listener);
     void Remove(Name event, const Listener& listener);
     const void* Payload(Name event, const void* type) const;
     Channel* FindChannel(Name event) const;
-    Channel& OpenChannel(Name event);
+    /// Holds the channel to `type`, or throws when its event is known to carry another. Null leaves it as it is.
+    static void HoldTo(Channel& channel, Name event, const void* type);
+    /// Records that the event carries `type`, or throws when it is known to carry another on any bus.
+    static void Claim(Name event, const void* type);
+    /// Also holds the channel to `type`, when that is not null.
+    Channel& OpenChannel(Name event, const void* type);
 
     /// The channels where each owner has listened, so that `StopAll(owner)` on the battle's bus, with a listener or
     /// more for every unit, does not go through all of them each time a unit falls.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"

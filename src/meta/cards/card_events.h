@@ -25,11 +25,6 @@ namespace CardInventory {
 inline constexpr engine::Event<CardEquipOrUnEquipDelivery> EquipCard = "EquipCard";
 /// Also the first half of a swap.
 inline constexpr engine::Event<CardEquipOrUnEquipDelivery> UnEquipCard = "UnEquipCard";
-inline constexpr engine::Event<SwapCardInventoryDelivery> SwapEquipCard = "SwapEquipCard";
-/// Every swap offer ends.
-inline constexpr engine::Event<> CancelEquipCard = "CancelEquipCard";
-/// With the card's id.
-inline constexpr engine::Event<int> UpgradeCardSuccess = "UpgradeCardSuccess";
 /// The slot level changed.
 inline constexpr engine::Event<> AddSlotCard = "AddSlotCard";
 /// The premium slot arrived.

@@ -2,7 +2,6 @@
 
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 

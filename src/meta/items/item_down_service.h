@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 
 namespace duskhold::ItemDownService {
 
@@ -22,3 +23,11 @@ void OnLevelDown(int inventoryId, bool isShowPopup);
 std::vector<Reward> OnLevelDownForOldUser(int inventoryId);
 
 } // namespace duskhold::ItemDownService
+
+namespace duskhold::ItemInventory {
+
+/// Once an item's refund has been paid, before its toast shows.
+inline constexpr engine::Event<> GradeDownSuccess = "GradeDownSuccess";
+inline constexpr engine::Event<> LevelDownSuccess = "LevelDownSuccess";
+
+} // namespace duskhold::ItemInventory

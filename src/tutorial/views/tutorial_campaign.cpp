@@ -1,5 +1,6 @@
 #include "tutorial/views/tutorial_campaign.h"
 
+#include "battle/buildings/building_container.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"

@@ -32,7 +32,7 @@ TEST_F(HeroSwitches, TheRunLastsThroughTheDuskAndEndsAtDawn) {
 /// while the game stands still.
 TEST_F(HeroSwitches, TheLureRestsTwoRealSecondsIntoTheDay) {
     StartBattle(PlainStage, {{}, QuietWave()});
-    const int& called = CountOf(Battle::OnLure);
+    const int& called = CountOf(Battle::StartLure);
     const int& ended = CountOf(Battle::EndLure);
     EXPECT_TRUE(HeroLureService::SetLuring(true));
     EXPECT_EQ(called, 1);

@@ -317,7 +317,7 @@ TEST_F(BuildingByDay, TheIncomePanelShowsEachBonusAsItIsApplied) {
                              std::make_shared<IncomeSourceContainer>(IncomeSourceContainer{
                                  .value = 3, .type = IncomeSourceContainer::Kind::Flat, .source = &hearth}));
     Game::Wait(0.2f);
-    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, house);
+    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, UnitPtr(house));
     Game::Wait(0.5f);
     EXPECT_TRUE(Player::Sees("+2"));
     EXPECT_TRUE(Player::Sees("x1.5")) << "the factor that the income is multiplied by";

@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 
 namespace test {

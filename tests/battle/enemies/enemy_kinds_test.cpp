@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/units/unit_ability_service.h"
 #include "battle/enemies/enemy_events.h"

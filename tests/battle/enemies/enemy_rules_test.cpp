@@ -1,3 +1,4 @@
+#include "battle/core/battle_manager.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_events.h"
@@ -155,15 +156,6 @@ TEST_F(Enemies, StandWhileStunnedAndOnceTheBattleIsDecided) {
     const Vec2 last = raider->Position();
     Wait(1);
     EXPECT_EQ(raider->Position(), last);
-
-    // Gone before the defeat is taken back, it comes again in the next night as a fresh raider.
-    raider->HealthChange(Lethal);
-    Wait(1);
-    BattleBus().Emit(Battle::RevertData);
-    const CharacterPtr next = SpawnEnemy(11001, 1, {20, 0});
-    ASSERT_EQ(&ObjectOf(next), &ObjectOf(raider));
-    Wait(1.5f);
-    EXPECT_LT(next->Position().x, 19);
 }
 
 TEST_F(Enemies, BreakThroughAWallThatTheyWouldRatherIgnore) {

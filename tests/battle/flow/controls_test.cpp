@@ -1,3 +1,4 @@
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"

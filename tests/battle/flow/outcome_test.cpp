@@ -1,3 +1,4 @@
+#include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/challenge_service.h"

@@ -8,6 +8,7 @@
 #include "battle/core/roster_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/silver/castle_income.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/sources/source.h"
 #include "core/text/color_utils.h"

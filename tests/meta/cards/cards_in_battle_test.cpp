@@ -203,8 +203,8 @@ std::function<void(CardId)> RaisesIncome(Target target, bool costs) {
 
 void DoublesEarlyIncome(CardId) {
     const float before = EconomyInGameService::GetCoin();
-    BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 5);
-    BattleBus().Emit(Battle::Building::TotalFarmBuildIncome, 7);
+    BattleBus().Emit(Battle::Building::TotalHouseBuildIncome, 5.0f);
+    BattleBus().Emit(Battle::Building::TotalFarmBuildIncome, 7.0f);
     EXPECT_FLOAT_EQ(EconomyInGameService::GetCoin() - before, 12) << "each payout counts twice on the first night";
 }
 
@@ -239,7 +239,7 @@ void DiscountsUpgradesAfterTheFirstBuild(CardId id) {
     const BuildingPtr tower = BuildingService::GetBuildings(BattleManager::TowerList[0]).front();
     EXPECT_FALSE(CardBonus(tower, BuildingCost)) << "the first build pays in full";
     tower->buildingPack.level = 1;
-    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, tower);
+    BattleBus().Emit(Battle::Building::BuildOrUpgradeSuccess, UnitPtr(tower));
     EXPECT_EQ(CardBonus(tower, BuildingCost), Value(id, 0));
     const UnitPtr house = EveryCard::FindFor(Target::House);
     EXPECT_FALSE(CardBonus(house, BuildingCost));

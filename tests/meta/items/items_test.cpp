@@ -6,7 +6,6 @@
 #include "core/text/localization.h"
 #include "meta/campaign/feature_service.h"
 #include "meta/items/item_down_service.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/player_item.h"
 #include "meta/quests/quest_service.h"

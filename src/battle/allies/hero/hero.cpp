@@ -2,6 +2,7 @@
 
 #include "battle/allies/hero/hero_config.h"
 #include "battle/allies/hero/hero_lure.h"
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/flow/battle_events.h"

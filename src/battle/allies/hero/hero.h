@@ -4,6 +4,7 @@
 
 #include "battle/core/characters/character_data_container.h"
 #include "core/time/thread_service.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -54,3 +55,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> HeroDie = "HeroDie";
+
+} // namespace duskhold::Battle

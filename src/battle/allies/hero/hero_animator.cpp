@@ -1,5 +1,6 @@
 #include "battle/allies/hero/hero_animator.h"
 
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/auto_disable.h"
 #include "battle/flow/battle_events.h"

@@ -31,7 +31,7 @@ void HeroLure::OnAttach() {
 
 void HeroLure::OnInit() {
     ListenBattle(Battle::Trait::StartCommanderTrait, this, &HeroLure::StartCommanderTrait);
-    ListenBattle(Battle::OnLure, this, &HeroLure::OnEnableLure);
+    ListenBattle(Battle::StartLure, this, &HeroLure::OnEnableLure);
     ListenBattle(Battle::EndLure, this, &HeroLure::OnDisableLure);
 }
 

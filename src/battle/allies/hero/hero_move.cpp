@@ -1,5 +1,6 @@
 #include "battle/allies/hero/hero_move.h"
 
+#include "battle/allies/hero/hero_revive_service.h"
 #include "battle/buildings/building_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/battle_world.h"

@@ -1,5 +1,6 @@
 #include "battle/allies/hero/hero_revive_service.h"
 
+#include "battle/allies/hero/hero.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"

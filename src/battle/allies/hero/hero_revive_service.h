@@ -3,6 +3,7 @@
 /// and ends with it.
 #pragma once
 
+#include "engine/base/event.h"
 #include <optional>
 
 namespace duskhold::HeroReviveService {
@@ -21,3 +22,9 @@ void Destroy();
 std::optional<Countdown> Current();
 
 } // namespace duskhold::HeroReviveService
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> HeroRevive = "HeroRevive";
+
+} // namespace duskhold::Battle

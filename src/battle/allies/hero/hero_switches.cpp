@@ -107,7 +107,7 @@ bool SetLuring(bool luring) {
     if (!CanLure() || luring == isOn)
         return isOn;
     isOn = luring;
-    BattleBus().Emit(luring ? Battle::OnLure : Battle::EndLure);
+    BattleBus().Emit(luring ? Battle::StartLure : Battle::EndLure);
     BattleBus().Emit(Battle::HeroSwitchesChanged);
     return isOn;
 }

@@ -66,8 +66,7 @@ void WeaponAnimator::SetAttribute(UnitPtr bearer, bool isRotate) {
     unit = std::move(bearer);
     attributeList = AttributeUnitFactory::Make(look.unitAttributeType, unit->GetUnit());
     animator->onEvent = [bearer = engine::Ref(&unit->GetUnit())](engine::Name event) {
-        // A clip's events carry nothing.
-        bearer->Observer().Emit(engine::Event<>(event));
+        bearer->Observer().EmitClipEvent(event);
     };
     unit->View().BindingView(UnitView::PassivePoint, passivePoint);
     if (isRotate)

@@ -62,10 +62,7 @@ private:
     /// Real seconds.
     static constexpr float RingPause = 0.4f;
 
-    void OnInitData() override {
-        cooldown = dActive;
-        ListenUnit(PerkEvent::Perk1002RareActive, [this] { Execute(); });
-    }
+    void OnInitData() override { cooldown = dActive; }
 
     void OnActive() override {
         StartDuration(RingPause * RingCaps.size());

@@ -57,7 +57,6 @@ private:
         cooldown = eActive;
         attackSpeed = U::GetRpgStatModifier(RPGStatModType::BasePercent, aActive, this);
         ListenUnit(CharacterEvent::DoAttack, [this] { Volley(); });
-        ListenUnit(PerkEvent::Perk1001DivineActive, [this] { Execute(); });
     }
 
     void OnActive() override {

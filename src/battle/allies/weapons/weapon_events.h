@@ -27,7 +27,6 @@ namespace duskhold::UnitEventName {
 namespace ActiveSkill {
 inline constexpr engine::Event<> ActiveSkillFinish = "ActiveSkillFinish";
 inline constexpr engine::Event<> ActiveSkillStart = "ActiveSkillStart";
-inline constexpr engine::Event<> ActiveSkillFail = "ActiveSkillFail";
 inline constexpr engine::Event<ProgressThreadActiveSkill> ActiveSkillSuccess = "ActiveSkillSuccess";
 /// With the timer of the skill's duration.
 inline constexpr engine::Event<ProgressThread> FinishDurationActiveSkill = "FinishDurationActiveSkill";
@@ -40,8 +39,6 @@ inline constexpr engine::Event<> StartActiveSkill = "StartActiveSkill";
 namespace PerkEvent {
 /// By how many seconds the active skill's cooldown is shortened.
 inline constexpr engine::Event<float> ReductionActiveCooldown = "ReductionActiveCooldown";
-inline constexpr engine::Event<> Perk1001DivineActive = "Perk1001DivineActive";
-inline constexpr engine::Event<> Perk1002RareActive = "Perk1002RareActive";
 /// With the extra targets in `a`, once the carrier's BuildingTargetCount has been raised by them.
 inline constexpr engine::Event<PerkDataDelivery> Perk1004UniqueActive = "Perk1004UniqueActive";
 inline constexpr engine::Event<PerkDataDelivery> Perk1004DivineActive = "Perk1004DivineActive";

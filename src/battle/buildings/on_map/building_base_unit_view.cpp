@@ -214,7 +214,7 @@ void BuildingBaseUnitView::SeekHero() {
     preview.Stop();
     preview = Run(CycleOptions());
     ShowOpenBuildings();
-    BattleBus().Emit(Battle::BuildingSeekHero, building);
+    BattleBus().Emit(Battle::BuildingSeekHero, UnitPtr(building));
 }
 
 void BuildingBaseUnitView::NotSeekHero() {
@@ -224,7 +224,7 @@ void BuildingBaseUnitView::NotSeekHero() {
     for (const engine::Ref<engine::Object>& marker : std::exchange(fakeOpenBuildings, {}))
         if (marker)
             PoolService::Despawn(marker);
-    BattleBus().Emit(Battle::BuildingNotSeekHero, building);
+    BattleBus().Emit(Battle::BuildingNotSeekHero, UnitPtr(building));
 }
 
 engine::Task<> BuildingBaseUnitView::CycleOptions() {

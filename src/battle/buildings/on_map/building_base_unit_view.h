@@ -5,6 +5,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/buildings/traits/trait.h"
+#include "engine/base/event.h"
 #include "engine/base/roster.h"
 
 namespace duskhold {
@@ -101,3 +102,11 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+/// The building that the hero has come to, or left.
+inline constexpr engine::Event<UnitPtr> BuildingSeekHero = "BuildingSeekHero";
+inline constexpr engine::Event<UnitPtr> BuildingNotSeekHero = "BuildingNotSeekHero";
+
+} // namespace duskhold::Battle

@@ -5,6 +5,7 @@
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/silver/income_service.h"
 #include "core/events/events.h"
 #include "engine/ui/input.h"
 
@@ -31,7 +32,7 @@ void BuildingIncomeView::OnAfterInit() {
 }
 
 void BuildingIncomeView::ShowIncomeView() const {
-    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, building);
+    BattleBus().Emit(BuildingRequest::ShowIncomeDetail, UnitPtr(building));
 }
 
 void BuildingIncomeView::OnUpdateView() {

@@ -5,6 +5,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
+#include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/objects/singleton.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -25,3 +26,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle::Building {
+
+inline constexpr engine::Event<> HoldSuccess = "HoldSuccess";
+
+} // namespace duskhold::Battle::Building

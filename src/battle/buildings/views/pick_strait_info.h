@@ -4,6 +4,7 @@
 
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -50,3 +51,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<duskhold::Trait> PickStraitFail = "PickStraitFail";
+
+} // namespace duskhold::Battle

@@ -1,6 +1,7 @@
 #include "battle/buildings/views/pick_strait_manager.h"
 
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/views/pick_strait_info.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"

@@ -13,7 +13,7 @@ void CharacterAnimator::OnAttach() {
         attackDuration = attack->length;
     animator->onEvent = [self = engine::Ref(this)](engine::Name event) {
         if (self && self->IsBound())
-            self->unit->Observer().Emit(engine::Event<>(event));
+            self->unit->Observer().EmitClipEvent(event);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/core/units/hp_bar.h"
 #include "engine/anim/rig_view.h"
+#include "engine/data/json.h"
 #include "engine/draw/sprites.h"
 #include "engine/physics/collider.h"
 
@@ -40,15 +41,21 @@ std::vector<engine::Clip> ClipsOf(const CharacterLook& look) {
         {.state = "Attack",
          .motion = "attack",
          .length = attack,
-         .events = {{"StartAttack", 0}, {"DoAttack", attack * look.strikeAt}, {"EndAttack", attack}}},
+         .events = {{UnitEventName::CharacterEvent::StartAttack.GetName(), 0},
+                    {UnitEventName::CharacterEvent::DoAttack.GetName(), attack * look.strikeAt},
+                    {UnitEventName::CharacterEvent::EndAttack.GetName(), attack}}},
         {.state = "Die",
          .motion = "die",
          .length = look.dieLength,
          .loop = false,
-         .events = {{"DieEnd", look.dieLength}}},
+         .events = {{UnitEventName::CharacterEvent::DieEnd.GetName(), look.dieLength}}},
         {.state = "Skill", .motion = "cast", .length = look.skillLength},
     };
     for (const engine::Clip& own : look.clips) {
+        for (const engine::ClipEvent& event : own.events)
+            if (!UnitEventName::ClipEvent(event.name))
+                throw engine::DataError("the clip " + std::string(own.state.Text()) + " marks " +
+                                        std::string(event.name.Text()) + ", which no clip may send");
         const auto standard = std::ranges::find(clips, own.state, &engine::Clip::state);
         (standard != clips.end() ? *standard : clips.emplace_back()) = own;
     }

@@ -23,7 +23,6 @@ void CharacterPart::RemoveUnit() {
 }
 
 void ICharacterMove::OnBind() {
-    ListenBattle(Battle::RevertData, [this] { isFinishGame = false; });
     ListenBattle(Battle::LoseInNight, this, &ICharacterMove::OnFinishGame);
     ListenBattle(Battle::Win, this, &ICharacterMove::OnFinishGame);
 }

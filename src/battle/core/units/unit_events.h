@@ -29,6 +29,7 @@ namespace CharacterEvent {
 inline constexpr engine::Event<engine::Vec2> Joystick = "Joystick";
 inline constexpr engine::Event<UnitPtr> Attack = "Attack";
 inline constexpr engine::Event<> StartAttack = "StartAttack";
+inline constexpr engine::Event<> EndAttack = "EndAttack";
 /// The health fraction.
 inline constexpr engine::Event<float> HealthChange = "HealthChange";
 inline constexpr engine::Event<> Dodge = "Dodge";
@@ -43,6 +44,20 @@ inline constexpr engine::Event<> DieEnd = "DieEnd";
 inline constexpr engine::Event<> Skill = "Skill";
 inline constexpr engine::Event<> Channeling = "Channeling";
 } // namespace CharacterEvent
+
+/// The moments that an animation clip may mark, each sent on its unit's bus as the clip passes it. A clip that names
+/// any other is refused as it is read, so that no clip can give an order or send an event that carries something.
+inline constexpr engine::Event<> ClipEvents[] = {CharacterEvent::StartAttack, CharacterEvent::DoAttack,
+                                                 CharacterEvent::DoAttack2, CharacterEvent::EndAttack,
+                                                 CharacterEvent::DieEnd};
+
+/// Null for a name that no clip may send.
+constexpr const engine::Event<>* ClipEvent(engine::Name name) {
+    for (const engine::Event<>& event : ClipEvents)
+        if (event.GetName() == name)
+            return &event;
+    return nullptr;
+}
 
 namespace EffectEvent {
 inline constexpr engine::Event<> RemoveInvincibleShield = "RemoveInvincibleShield";

@@ -8,6 +8,9 @@
 #include "battle/core/units/unit_fwd.h"
 #include "engine/base/bus.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace duskhold {
 
 /// Heard by the unit's parts, its views and the abilities and effects that it carries.
@@ -20,6 +23,14 @@ public:
     T Latest(engine::Event<T> event) const {
         const T* last = Last(event);
         return last ? *last : T{};
+    }
+
+    /// Sends the clip event of that name; a name that no clip may send is a fault, refused as the clips were read.
+    void EmitClipEvent(engine::Name name) {
+        const engine::Event<>* event = UnitEventName::ClipEvent(name);
+        if (!event)
+            throw std::logic_error("a clip marks \"" + std::string(name.Text()) + "\", which no clip may send");
+        Emit(*event);
     }
 };
 

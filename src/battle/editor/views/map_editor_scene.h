@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/editor/map_editor_service.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -24,3 +25,12 @@ void BuildMapEditorScene(engine::Object& scene);
 void AddPlayEditorControls(engine::Object& battleCanvas);
 
 } // namespace duskhold
+
+namespace duskhold::MapEditorEvent {
+
+inline constexpr engine::Event<std::string> LoadMap = "LoadMap";
+inline constexpr engine::Event<> ResetMap = "ResetMap";
+inline constexpr engine::Event<> PlayTest = "PlayTest";
+inline constexpr engine::Event<MapEditorStatus> ChangeStatus = "ChangeStatus";
+
+} // namespace duskhold::MapEditorEvent

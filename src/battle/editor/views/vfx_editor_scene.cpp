@@ -77,7 +77,7 @@ void VfxEditorManager::ClickBtnDropDown(const std::string&, const std::string& n
 
 void VfxEditorManager::Spawn(engine::Vec2 at) const {
     if (const CharacterPtr enemy = EnemyService::SpawnEnemy(VfxEditor::EnemyId, 1, at))
-        BattleBus().Emit(Battle::EnemySpawn, enemy);
+        BattleBus().Emit(Battle::EnemySpawn, UnitPtr(enemy));
 }
 
 void VfxEditorManager::Gen1() {

@@ -2,6 +2,7 @@
 
 #include "battle/allies/hero/hero_revive_service.h"
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"

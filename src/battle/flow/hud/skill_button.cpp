@@ -56,7 +56,6 @@ Task<> SkillButton::MeetHero() {
     co_await WaitUntil([] { return BattleManager::MainHero() != nullptr; });
     UnitObserver& hero = BattleManager::MainHero()->Observer();
     hero.Listen(Skill::ActiveSkillSuccess, this, &SkillButton::ActiveSkillSuccess);
-    hero.Listen(Skill::ActiveSkillFail, this, &SkillButton::ActiveSkillFail);
     hero.Listen(Skill::FinishDurationActiveSkill, this, &SkillButton::FinishDurationActiveSkill);
     hero.Listen(Skill::ActiveSkillFinish, this, &SkillButton::ActiveSkillFinish);
     if (const auto weapon = ItemService::GetEquipped(ItemType::Weapon))

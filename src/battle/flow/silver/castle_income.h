@@ -2,6 +2,8 @@
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "engine/base/event.h"
 #include "engine/scene/routine.h"
 
 namespace duskhold {
@@ -11,3 +13,9 @@ namespace duskhold {
 engine::Task<> PayCastleLevel(UnitPtr castle);
 
 } // namespace duskhold
+
+namespace duskhold::Battle::Building {
+
+inline constexpr engine::Event<CoinFlyDelivery> CastleIncome = "CastleIncome";
+
+} // namespace duskhold::Battle::Building

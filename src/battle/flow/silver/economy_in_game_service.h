@@ -57,3 +57,10 @@ float CoinPerWaveGain();
 
 } // namespace EconomyInGameService
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+/// The silver that a won wave brings.
+inline constexpr engine::Event<float> AddCoinWinWave = "AddCoinWinWave";
+
+} // namespace duskhold::Battle

@@ -5,6 +5,7 @@
 
 #include "engine/base/ref.h"
 
+#include "engine/base/event.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,3 +50,15 @@ std::vector<IncomeSourcePtr> GetOwnIncomeSources(const Unit& unit);
 
 } // namespace IncomeService
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::BuildingEvent {
+
+inline constexpr engine::Event<> UpdateIncome = "UpdateIncome";
+
+} // namespace duskhold::UnitEventName::BuildingEvent
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> IncomeChanged = "IncomeChanged";
+
+} // namespace duskhold::Battle

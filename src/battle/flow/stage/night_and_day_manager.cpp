@@ -77,7 +77,6 @@ void OrderAll(const std::vector<CharacterPtr>& units, void (*order)(CharacterDat
 void NightAndDayManager::OnCreate() {
     engine::Bus& bus = BattleBus();
     bus.Listen(Battle::BuildingMainDie, this, &NightAndDayManager::LoseInNight);
-    bus.Listen(Battle::RevertData, this, [this] { Run(RevertData()); });
     bus.Listen(Battle::WinWave, this, [this] { Run(OnDay()); });
     bus.Listen(Battle::FinishDay, this, [this] { Run(OnNight()); });
     bus.Listen(Battle::Paused, this, [this] { isPaused = true; });
@@ -105,12 +104,6 @@ engine::Task<> NightAndDayManager::OnNight() {
 engine::Task<> NightAndDayManager::OnDay() {
     FadeTo(0, Duration);
     co_await engine::WaitGameSeconds(Duration);
-    BeginDay();
-}
-
-engine::Task<> NightAndDayManager::RevertData() {
-    FadeTo(0, 0);
-    co_await engine::WaitFrames(5);
     BeginDay();
 }
 

@@ -21,7 +21,6 @@ private:
 
     engine::Task<> OnNight();
     engine::Task<> OnDay();
-    engine::Task<> RevertData();
     void LoseInNight();
     void BeginDay();
     /// From 0 by day to 1 at night.

@@ -61,7 +61,7 @@ void SpawnPoint::SpawnTest(const EnemyData& entry) {
         return;
     for (int count = 0; count < entry.spawnNumber; ++count)
         if (const CharacterPtr enemy = EnemyService::SpawnEnemy(entry.enemyId, entry.enemyLevel, Position()))
-            BattleBus().Emit(Battle::EnemySpawn, enemy);
+            BattleBus().Emit(Battle::EnemySpawn, UnitPtr(enemy));
 }
 
 void SpawnPoint::Indicator(SpawnPointThread& thread) {
@@ -79,7 +79,7 @@ void SpawnPoint::Spawn(SpawnPointThread& thread) {
         // One that cannot be made still counts, or the night would never end.
         ++thread.count;
         if (const CharacterPtr enemy = EnemyService::SpawnEnemy(entry.enemyId, entry.enemyLevel, Position()))
-            BattleBus().Emit(Battle::EnemySpawn, enemy);
+            BattleBus().Emit(Battle::EnemySpawn, UnitPtr(enemy));
         if (thread.count < number)
             return;
     }

@@ -3,6 +3,7 @@
 
 #include "battle/core/statistic_service.h"
 #include "core/sources/source.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -30,3 +31,10 @@ class ScreenAllSourceOwn final : public ModalCommon {
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+/// The tab picked in the list of the battle's sources.
+inline constexpr engine::Event<SourceType> UpdateSourceType = "UpdateSourceType";
+
+} // namespace duskhold::Battle

@@ -2,6 +2,7 @@
 
 #include "battle/flow/battle_world.h"
 
+#include "battle/buildings/building_container.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"

@@ -1,5 +1,6 @@
 #include "battle/story/on_map/npc_collision.h"
 
+#include "battle/buildings/building_container.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_queries.h"

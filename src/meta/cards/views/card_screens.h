@@ -2,6 +2,7 @@
 /// raised a star and equipped, and the information window that rewards and the battle's lists open.
 #pragma once
 
+#include "engine/base/event.h"
 #include "meta/cards/card_events.h"
 #include "meta/cards/views/card_face.h"
 #include "ui/widgets/lists.h"
@@ -136,3 +137,13 @@ private:
 void RegisterCardScreens();
 
 } // namespace duskhold
+
+namespace duskhold::CardInventory {
+
+/// With the card's id.
+inline constexpr engine::Event<int> UpgradeCardSuccess = "UpgradeCardSuccess";
+/// Every swap offer ends.
+inline constexpr engine::Event<> CancelEquipCard = "CancelEquipCard";
+inline constexpr engine::Event<SwapCardInventoryDelivery> SwapEquipCard = "SwapEquipCard";
+
+} // namespace duskhold::CardInventory

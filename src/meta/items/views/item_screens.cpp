@@ -5,7 +5,6 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "meta/gacha/gacha_service.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/screen_item_down.h"

@@ -55,3 +55,9 @@ void MergeAllAndShow();
 void RegisterItemScreens();
 
 } // namespace duskhold
+
+namespace duskhold::ItemInventory {
+
+inline constexpr engine::Event<> MergeAllSuccess = "MergeAllSuccess";
+
+} // namespace duskhold::ItemInventory

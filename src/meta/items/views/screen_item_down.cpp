@@ -2,7 +2,6 @@
 
 #include "core/events/events.h"
 #include "meta/items/item_down_service.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/item_screens.h"
 #include "ui/economy/icon_view.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -23,3 +24,11 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::ItemInventory {
+
+inline constexpr engine::Event<> FusionItemSuccess = "FusionItemSuccess";
+inline constexpr engine::Event<> EquipItemFusion = "EquipItemFusion";
+inline constexpr engine::Event<> UnEquipItemInFusion = "UnEquipItemInFusion";
+
+} // namespace duskhold::ItemInventory

@@ -1,7 +1,6 @@
 #include "meta/items/views/screen_item_inventory.h"
 
 #include "core/events/events.h"
-#include "meta/items/item_events.h"
 #include "meta/items/item_fusion_service.h"
 #include "meta/items/item_service.h"
 #include "meta/items/views/equipped_rider.h"

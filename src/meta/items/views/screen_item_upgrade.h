@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/economy/resource.h"
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -38,3 +39,11 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::ItemInventory {
+
+/// With the upgraded item's inventory id.
+inline constexpr engine::Event<int> UpgradeItemSuccess = "UpgradeItemSuccess";
+inline constexpr engine::Event<> EquipItemWeapon = "EquipItem";
+
+} // namespace duskhold::ItemInventory

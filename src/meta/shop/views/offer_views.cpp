@@ -129,8 +129,7 @@ void AddDailyDealsTab(ButtonContainer& tabs, Widget& pages) {
 }
 
 void WatchAdsLimitedPackButton::OnCreate() {
-    for (const AnyEvent event :
-         {AnyEvent(PurchasedBundlePack), AnyEvent(ShopService::PackTaken), AnyEvent(MoneyService::UpdateResource)})
+    for (const AnyEvent event : {AnyEvent(ShopService::PackTaken), AnyEvent(MoneyService::UpdateResource)})
         AppBus().Listen(event, this, [this] { UpdateView(); });
     UpdateView();
 }

@@ -32,9 +32,6 @@ private:
 /// The button of the video pack: shown while its offer holds, and never once adverts are off for good.
 class WatchAdsLimitedPackButton final : public engine::Component {
 public:
-    /// Nothing in the game sends it yet; the button looks again after it.
-    static constexpr engine::Event<> PurchasedBundlePack = "PurchasedBundlePack";
-
     void UpdateView();
 
 private:
