@@ -129,6 +129,20 @@ TEST_F(Drawing, ARingThatWouldOverfillABatchStartsAnotherAndIsDrawnWhole) {
     EXPECT_THAT(shot.At(320, 180), Looks(black));
 }
 
+TEST_F(Drawing, ARehearsedFrameIsMadeButNeitherDrawnNorLeftForTheNext) {
+    bool backdrop = true;
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        if (backdrop)
+            painter.Draw(Picture("Graphics/Backdrops/sea"), {640, 360});
+    });
+    Renderer::Rehearse();
+    EXPECT_GT(Renderer::LastFrame().quads, 0);
+    // The backdrop, first drawn in the rehearsal, has its texture.
+    EXPECT_EQ(Atlas::TextureCount(), 1);
+    backdrop = false;
+    EXPECT_TRUE(IsBlank(Renderer::Capture()));
+}
+
 TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
     Object& tower = At({0, 0});
     Square(At({0, 2}, tower), red);
