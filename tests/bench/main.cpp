@@ -433,12 +433,14 @@ void Growth() {
     Row("growth_50_battles_mb", fiftieth - fifth);
 }
 
-/// Draws the scene as it stands forty times, into the window that needs no display.
+/// Draws the scene as it stands a dozen times, into the window that needs no display, and takes the median of the
+/// last nine. Every frame after the first draws the same scene, and each costs a driver that draws in software on the
+/// bench's one core about half a second.
 void Draw() {
     std::vector<double> calls, times, driver;
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 12; ++frame) {
         engine::Renderer::Present();
-        if (frame < 10) // the atlas fills as things are first drawn
+        if (frame < 3) // the atlas fills as things are first drawn
             continue;
         const engine::Renderer::Stats stats = engine::Renderer::LastFrame();
         calls.push_back(stats.drawCalls);
@@ -753,8 +755,11 @@ void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
 /// A premium ten-draw of equipment, pressed in the shop, and its whole reveal without a further press. Every frame
 /// from the press to the summary is timed as the player's display would have it: its logic, the draw itself in the
 /// first, and its drawing up to the driver, in our own processor time. The frames that first put a chest, a burst or
-/// an icon into the atlas are among them.
+/// an icon into the atlas are among them. The reveal lasts some three thousand frames, and a driver that draws in
+/// software takes about a quarter of a second over each on the bench's one core, so it is handed one frame of each
+/// second of the reveal to draw; the others are made as far as the hand-over and dropped there.
 void GachaReveal() {
+    constexpr int drawnEvery = 120;
     test::Game::BootToHome();
     MoneyService::AddOne(MoneyType::Gem, 1000);
     UILoader::ShowModal(ModalKey::Shop);
@@ -779,9 +784,13 @@ void GachaReveal() {
             test::Player::Touch(platform::PointerEvent::Phase::Up, button);
         test::Game::Step();
         logic.push_back(ThreadMilliseconds() - start);
-        engine::Renderer::Present();
+        if (frame % drawnEvery == 0) {
+            engine::Renderer::Present();
+            driver.push_back(engine::Renderer::LastFrame().driverMilliseconds);
+        } else {
+            engine::Renderer::Rehearse();
+        }
         drawing.push_back(engine::Renderer::LastFrame().cpuMilliseconds);
-        driver.push_back(engine::Renderer::LastFrame().driverMilliseconds);
         frames.push_back(logic.back() + drawing.back());
         if (frame == 0 && MoneyService::Balance(MoneyType::Gem) >= gems)
             throw std::runtime_error("the ten-draw did not take place");
@@ -799,9 +808,9 @@ void GachaReveal() {
     std::ranges::sort(sorted);
     fmt::print(stderr,
                "gacha_reveal: {} frames, {:.3f} ms of logic and {:.3f} ms of drawing a frame; the slowest 1 % from "
-               "{:.3f} ms, the slowest {:.3f} ms (frame {}); {:.3f} ms a frame in the driver\n",
+               "{:.3f} ms, the slowest {:.3f} ms (frame {}); {:.3f} ms a frame in the driver, which drew {}\n",
                frames.size(), mean(logic), mean(drawing), sorted[sorted.size() * 99 / 100], sorted.back(),
-               std::ranges::max_element(frames) - frames.begin(), mean(driver));
+               std::ranges::max_element(frames) - frames.begin(), mean(driver), driver.size());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>> Scenes{

@@ -117,12 +117,19 @@ float Painter::PixelScale() const {
 
 void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const {
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
+    // Most corners are white, which changes nothing that it multiplies, so their colour is worked out once.
+    const Color plain = brush.color * tint;
+    const std::uint32_t packedPlain = Pack(plain.r, plain.g, plain.b, plain.a);
+    const auto packed = [&](Color color) {
+        if (color == Color{})
+            return packedPlain;
+        color = color * brush.color * tint;
+        return Pack(color.r, color.g, color.b, color.a);
+    };
     Vertex* vertex = Device::AddQuad(region.texture, clip, night);
-    for (const Corner& corner : corners) {
-        const Color color = corner.color * brush.color * tint;
+    for (const Corner& corner : corners)
         *vertex++ = {transform.Point(corner.position), region.uv.Min() + region.uv.Size() * corner.uv,
-                     Pack(color.r, color.g, color.b, color.a), manner};
-    }
+                     packed(corner.color), manner};
 }
 
 /// Nearly all quads are of this kind, so it does not go through `Quad`.
@@ -215,7 +222,7 @@ void Painter::FillRounded(const Rect& area, float radius, const Brush& brush) co
 }
 
 /// The ring between two insets from an ellipse's edge. Rings come by the hundred on a crowded night, so its quads are
-/// written here, each side sharing its corners with the next.
+/// written here, all at once, each side sharing its corners with the next.
 void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
                    const Brush& brush) const {
     const Region& region = Solid();
@@ -233,16 +240,17 @@ void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
     const std::span<const Vec2> corners = Polygon(sides);
+    Vertex* vertex = Device::AddQuads(region.texture, clip, night, sides);
     Vec2 outerFrom = transform.Point(centre + corners[0] * outerReach);
     Vec2 innerFrom = transform.Point(centre + corners[0] * innerReach);
     for (int side = 1; side <= sides; ++side) {
         const Vec2 outerTo = transform.Point(centre + corners[side] * outerReach);
         const Vec2 innerTo = transform.Point(centre + corners[side] * innerReach);
-        Vertex* vertex = Device::AddQuad(region.texture, clip, night);
         vertex[0] = {outerFrom, uv, outerColor, manner};
         vertex[1] = {outerTo, uv, outerColor, manner};
         vertex[2] = {innerTo, uv, innerColor, manner};
         vertex[3] = {innerFrom, uv, innerColor, manner};
+        vertex += 4;
         outerFrom = outerTo;
         innerFrom = innerTo;
     }

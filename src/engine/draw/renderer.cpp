@@ -20,7 +20,8 @@ float MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Device::Scenery DrawFrame() {
+/// Without `handOver` the frame is dropped where it would go to the driver, which draws nothing.
+Device::Scenery DrawFrame(bool handOver = true) {
     Device::Start();
     const double began = platform::Clock::ThreadMilliseconds();
     const auto [width, height] = platform::Window::PixelSize();
@@ -49,7 +50,8 @@ Device::Scenery DrawFrame() {
     // The pictures first drawn in the frame went to the driver as they were met; that time is the driver's.
     const Device::TextureTime uploads = Device::TakeTextureTime();
     const auto handedOver = std::chrono::steady_clock::now();
-    Device::Submit();
+    if (handOver)
+        Device::Submit();
     stats = {Device::BatchCount(), Device::QuadCount(), static_cast<float>(built - began - uploads.cpuMilliseconds),
              static_cast<float>(uploads.realMilliseconds) + MillisecondsSince(handedOver)};
     Atlas::Tidy();
@@ -81,6 +83,10 @@ void Renderer::Present() {
     const auto shown = std::chrono::steady_clock::now();
     Device::Show();
     stats.driverMilliseconds += MillisecondsSince(shown);
+}
+
+void Renderer::Rehearse() {
+    DrawFrame(false);
 }
 
 Screenshot Renderer::Capture() {

@@ -33,6 +33,10 @@ void SetInterfacePass(std::function<void(const Painter&)> pass);
 void Present();
 /// Draws a frame and reads it back.
 Screenshot Capture();
+/// Makes a frame as `Present` does, up to the hand-over to the driver, and drops it there: the pictures that it is the
+/// first to draw still go to the driver, but nothing is drawn or shown. For a measure of our own work on many frames,
+/// where a driver that draws in software would take far longer than the frames themselves.
+void Rehearse();
 /// Whether `Present` waits for the display. Known after the first frame.
 bool WaitsForDisplay();
 /// Before the window closes.

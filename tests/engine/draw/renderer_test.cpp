@@ -7,6 +7,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/effect_view.h"
 #include "engine/draw/gpu/atlas.h"
+#include "engine/draw/gpu/device.h"
 #include "engine/draw/sprites.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
@@ -109,6 +110,37 @@ TEST_F(Drawing, AnEllipseIsFilledOrStrokedWithinItsRadii) {
     };
     for (const auto& [point, color] : expected)
         EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(Drawing, ARingThatWouldOverfillABatchStartsAnotherAndIsDrawnWhole) {
+    // Tiny squares leave room for ten more quads of the same kind in the batch, and each band of the ring has more.
+    const int squares = Device::QuadsInBatch - 10;
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        for (int i = 0; i < squares; ++i)
+            painter.Fill({0, 700, 0.1f, 0.1f}, {white});
+        painter.StrokeEllipse({640, 360}, {300, 300}, 40, {green});
+    });
+    const Screenshot shot = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const Vec2 onRing = Vec2{640, 360} + Vec2::FromAngle(static_cast<float>(degrees)) * 280;
+        EXPECT_THAT(shot.At(FloorToInt(onRing.x / 2), FloorToInt(onRing.y / 2)), Looks(green)) << degrees;
+    }
+    EXPECT_THAT(shot.At(320, 180), Looks(black));
+}
+
+TEST_F(Drawing, ARehearsedFrameIsMadeButNeitherDrawnNorLeftForTheNext) {
+    bool backdrop = true;
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        if (backdrop)
+            painter.Draw(Picture("Graphics/Backdrops/sea"), {640, 360});
+    });
+    Renderer::Rehearse();
+    EXPECT_GT(Renderer::LastFrame().quads, 0);
+    // The backdrop, first drawn in the rehearsal, has its texture.
+    EXPECT_EQ(Atlas::TextureCount(), 1);
+    backdrop = false;
+    EXPECT_TRUE(IsBlank(Renderer::Capture()));
 }
 
 TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {

@@ -17,8 +17,6 @@
 namespace engine::Device {
 namespace {
 
-/// All that 16-bit indices can reach.
-constexpr int quadsInBatch = 16384;
 /// Light is smooth, so a coarse map of it will do.
 constexpr int lightMapWidth = 320;
 constexpr int lightMapHeight = 180;
@@ -150,7 +148,7 @@ GLuint NewTexture() {
 
 void CreateBuffers() {
     std::vector<GLushort> indices;
-    for (int quad = 0; quad < quadsInBatch; ++quad)
+    for (int quad = 0; quad < QuadsInBatch; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3})
             indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     GLuint buffers[2];
@@ -337,16 +335,21 @@ void EndLights() {
     state.lightBatches = state.batches.size();
 }
 
-Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
+Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count) {
     std::vector<Batch>& batches = state.batches;
     if (batches.size() == state.lightBatches || batches.back().texture != texture || batches.back().clip != clip ||
-        batches.back().night != night || batches.back().count == quadsInBatch)
+        batches.back().night != night || batches.back().count > QuadsInBatch - count)
         batches.push_back({texture, clip, state.quads, 0, night});
-    ++batches.back().count;
-    const std::size_t first = 4 * state.quads++;
-    if (first == state.vertices.size())
-        state.vertices.resize(first + 4096);
+    batches.back().count += count;
+    const std::size_t first = 4 * static_cast<std::size_t>(state.quads);
+    state.quads += count;
+    if (const std::size_t end = 4 * static_cast<std::size_t>(state.quads); end > state.vertices.size())
+        state.vertices.resize(end + 4096);
     return &state.vertices[first];
+}
+
+Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
+    return AddQuads(texture, clip, night, 1);
 }
 
 int BatchCount() {

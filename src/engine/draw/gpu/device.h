@@ -96,6 +96,10 @@ void BeginFrame(const Scenery& scenery);
 void EndLights();
 /// The four corners to fill in, in real pixels, in order around the quad.
 Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
+/// The corners of `count` quads in a row, four by four, for at most `QuadsInBatch` quads.
+Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count);
+/// All that 16-bit indices can reach.
+inline constexpr int QuadsInBatch = 16384;
 int BatchCount();
 int QuadCount();
 void Submit();

@@ -8,6 +8,33 @@ namespace {
 
 constexpr Affine pixelsToUnits{{1 / PixelsPerUnit, 0}, {0, -1 / PixelsPerUnit}, {}};
 
+/// Asks the memory for the first two lines of what `at` points to, which hold all that a pass reads of a component or
+/// of its object.
+void Prefetch(const void* at) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(at) + 64);
+}
+
+/// How far ahead a pass asks for the components it is about to read, and for their objects, which it can only find
+/// once the component has come.
+constexpr std::size_t componentsAhead = 16, objectsAhead = 8;
+
+/// Visits the running members of a roster in their order, asking for each and its object a few steps ahead: they lie
+/// all over the heap, and a crowded night has thousands of them, so a pass would otherwise spend most of its time
+/// waiting for each in turn.
+template <class T, class Visit>
+void ForEachAhead(Visit&& visit) {
+    std::vector<T*> all;
+    Roster<T>::Get().ForEach([&](T& member) { all.push_back(&member); });
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + componentsAhead < all.size())
+            Prefetch(all[i + componentsAhead]);
+        if (i + objectsAhead < all.size())
+            Prefetch(&all[i + objectsAhead]->Owner());
+        visit(*all[i]);
+    }
+}
+
 /// The running sorting groups by their objects: a hash table that lasts one pass.
 class GroupTable {
 public:
@@ -15,8 +42,8 @@ public:
         std::size_t count = 0;
         Roster<SortingGroup>::Get().ForEach([&](SortingGroup&) { ++count; });
         slots.resize(std::bit_ceil(3 * count + 1));
-        Roster<SortingGroup>::Get().ForEach([&](SortingGroup& group) {
-            SlotOf(&group.Owner()) = &group;
+        ForEachAhead<SortingGroup>([&](SortingGroup& group) {
+            SlotOf(&group.Owner()) = {&group.Owner(), &group};
             anyKeptInSight |= group.keptInSight;
         });
     }
@@ -24,14 +51,22 @@ public:
     /// Without one, nothing need be measured for covering.
     bool anyKeptInSight = false;
 
-    const SortingGroup*& SlotOf(const Object* object) {
+    const SortingGroup* Of(const Object* object) { return SlotOf(object).group; }
+
+private:
+    /// The object is kept beside its group, so that a search reads no group but the one it finds.
+    struct Slot {
+        const Object* object = nullptr;
+        const SortingGroup* group = nullptr;
+    };
+
+    Slot& SlotOf(const Object* object) {
         for (std::size_t index = reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15 >> 32;; ++index)
-            if (const SortingGroup*& slot = slots[index & (slots.size() - 1)]; !slot || &slot->Owner() == object)
+            if (Slot& slot = slots[index & (slots.size() - 1)]; !slot.object || slot.object == object)
                 return slot;
     }
 
-private:
-    std::vector<const SortingGroup*> slots;
+    std::vector<Slot> slots;
 };
 
 bool InView(const Painter& world, const Affine& place, float reach) {
@@ -75,7 +110,7 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         bool keptInSight = false;
         float coverOpacity = 1;
         for (const Object* object = &drawable.Owner(); object && !stage; object = object->Parent().Get()) {
-            const SortingGroup* group = groups.SlotOf(object);
+            const SortingGroup* group = groups.Of(object);
             if (!group)
                 continue;
             entry.tint = entry.tint * group->color;
@@ -120,7 +155,7 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             sight->area = Union(sight->area, area);
         }
     };
-    Roster<Drawable>::Get().ForEach([&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
+    ForEachAhead<Drawable>([&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
     FadeCovers(sights, covers);
 
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
@@ -163,9 +198,15 @@ void WorldPass::PaintLights() const {
 }
 
 void WorldPass::PaintLayers(bool night) const {
-    for (const Entry& entry : entries)
-        if (entry.layer != DrawLayer::Light)
-            Paint(entry, night);
+    // In the order of painting, the drawables and their objects are all over the heap again.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + componentsAhead < entries.size())
+            Prefetch(entries[i + componentsAhead].drawable);
+        if (i + objectsAhead < entries.size())
+            Prefetch(&entries[i + objectsAhead].drawable->Owner());
+        if (entries[i].layer != DrawLayer::Light)
+            Paint(entries[i], night);
+    }
 }
 
 } // namespace engine
