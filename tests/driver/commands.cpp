@@ -504,11 +504,11 @@ void Silver(const Arguments& arguments) {
 /// are all off.
 void NoPacks(const Arguments& arguments) {
     using namespace duskhold;
-    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>(ShopService::allShopPath);
+    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>();
     engine::Json* entry = all.shopDict.Find(arguments[0]);
     Require(entry != nullptr, "the shop has no such collection");
     *entry = engine::ToJson(ShopOfferCollection{});
-    ResLoader::Replace(ShopService::allShopPath, std::move(all));
+    ResLoader::Replace(std::move(all));
 }
 
 void Open(const Arguments& arguments) {
@@ -668,8 +668,8 @@ void StoryOffer(const Arguments& arguments) {
     StoryCollection table;
     for (const StoryConfig& land : DataManager::Stories().dataGroups)
         table.dataGroups.push_back({land.theme, {{.group = 1, .classList = {only}}}});
-    ResLoader::Replace("Collection/story/story_version_config", std::move(versions));
-    ResLoader::Replace("Collection/story/story_config", std::move(table));
+    ResLoader::Replace(std::move(versions));
+    ResLoader::Replace(std::move(table));
 }
 
 void StoryChance(const Arguments& arguments) {

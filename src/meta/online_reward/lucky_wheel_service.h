@@ -22,9 +22,6 @@ struct PackTemplateConfig;
 
 namespace duskhold::LuckyWheelService {
 
-inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
-inline constexpr char playRewardConfigPath[] = "Collection/online_reward/play_reward_config";
-
 /// On the application's bus after any play-time claim.
 inline constexpr engine::Event<> PlayRewardAdsSuccess = "PlayRewardAdsSuccess";
 

@@ -76,7 +76,7 @@ std::vector<Reward> RowRewards(const RowBaseRewardConfig& row) {
 }
 
 const std::vector<PlayRewardConfig>& GetPlayRewardConfig() {
-    return ResLoader::Load<PlayRewardCollection>(playRewardConfigPath).dataGroups;
+    return ResLoader::Load<PlayRewardCollection>().dataGroups;
 }
 
 PackData& GetPlayerRewardClaimCount(int id, PurchaseType type) {

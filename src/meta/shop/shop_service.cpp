@@ -10,6 +10,7 @@
 
 #include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
+#include "core/data/typed_cache.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
@@ -52,14 +53,9 @@ std::unique_ptr<DataPlayerBase> PackModule() {
     return nullptr;
 }
 
-struct CachedCollection {
-    const std::type_info* type;
-    std::shared_ptr<const void> collection;
-};
-
 /// Read from this all-shop collection; a new one (a test's) empties it.
 const ShopAllDataCollection* cachedFrom = nullptr;
-std::map<std::string, CachedCollection, std::less<>> cache;
+TypedCache cache;
 
 std::string NewEventId() {
     static std::mt19937_64 random{std::random_device{}()};
@@ -125,21 +121,17 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
-    const ShopAllDataCollection* all = ResLoader::Find<ShopAllDataCollection>(allShopPath);
+    const ShopAllDataCollection* all = ResLoader::Find<ShopAllDataCollection>();
     if (all != cachedFrom)
-        cache.clear(), cachedFrom = all;
-    auto found = cache.find(name);
-    if (found == cache.end()) {
-        const engine::Json* entry = nullptr;
+        cache.Clear(), cachedFrom = all;
+    return cache.Get(name, type, [&]() -> std::shared_ptr<const void> {
         if (all)
             for (const auto& [key, json] : all->shopDict)
                 if (key == name)
-                    entry = &json;
-        if (!entry)
-            engine::Log::Error(std::string(name) + " null");
-        found = cache.emplace(std::string(name), CachedCollection{&type, entry ? read(*entry, name) : nullptr}).first;
-    }
-    return *found->second.type == type ? found->second.collection.get() : nullptr;
+                    return read(json, name);
+        engine::Log::Error(std::string(name) + " null");
+        return nullptr;
+    });
 }
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {

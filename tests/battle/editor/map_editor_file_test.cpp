@@ -2,7 +2,6 @@
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/unit_editors.h"
-#include "core/data/paths.h"
 #include "engine/data/assets.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"

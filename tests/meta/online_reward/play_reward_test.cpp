@@ -18,7 +18,7 @@ PlayRewardConfig Row(int id, int minutes, PurchaseType type = PurchaseType::Free
 }
 
 void UseRows(std::vector<PlayRewardConfig> rows) {
-    ResLoader::Replace(playRewardConfigPath, PlayRewardCollection{std::move(rows)});
+    ResLoader::Replace(PlayRewardCollection{std::move(rows)});
 }
 
 void Online(std::int64_t minutes) {

@@ -23,7 +23,7 @@ using enum PurchaseType;
 using Row = ConditionOfferConfig;
 
 void Conditions(std::vector<Row> rows) {
-    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{std::move(rows)});
+    ResLoader::Replace(ConditionOfferCollection{std::move(rows)});
 }
 
 TEST(OfferConditions, TheFirstRowOfAnOfferCountsAndMinusOneIsOff) {
