@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/player.h"
@@ -274,6 +276,40 @@ TEST_F(SharedViews, TabsShowOnePageAndBuildEachOnce) {
         Player::Tap(tab);
     EXPECT_EQ(log, "0xy11");
     EXPECT_TRUE(Game::IsPresent("page_b") && !Game::IsPresent("page_a") && !Game::IsPresent("y_page"));
+}
+
+TEST_F(SharedViews, ARailOfTabsKeepsEveryTabNamedAndInPlaceWhicheverIsPicked) {
+    Widget& row = page->AddChild("row").AsRow().Size(1240, 612);
+    auto& rail = row.AddChild<ButtonContainer>("rail").Rail();
+    Widget& pages = row.AddChild("pages").Fill();
+    const std::vector<std::string> texts{"Equipment", "Cards", "Packs", "Deals",       "Heroes",
+                                         "Хранилище", "Boons", "Fonds", "Преимущества"};
+    std::vector<Ref<TabButton>> tabs;
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        tabs.emplace_back(
+            rail.AddTab(fmt::format("tab_{}", index), texts[index], pages.AddChild("page"), Theme::Glyph("star")));
+    Game::Step();
+    std::vector<Rect> places;
+    for (const Ref<TabButton>& tab : tabs)
+        places.push_back(tab->ScreenRect());
+    for (std::size_t pick = 0; pick < tabs.size(); ++pick) {
+        Player::Tap(fmt::format("tab_{}", pick));
+        Game::Step();
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            SCOPED_TRACE(fmt::format("tab {} after picking tab {}", index, pick));
+            const Rect place = tabs[index]->ScreenRect();
+            EXPECT_NEAR(place.x, places[index].x, 0.5f);
+            EXPECT_NEAR(place.y, places[index].y, 0.5f);
+            EXPECT_NEAR(place.width, places[index].width, 0.5f);
+            EXPECT_GE(place.height, 56);
+            const Ref<Label> name = tabs[index]->Owner().GetInChildren<Label>();
+            ASSERT_TRUE(name);
+            EXPECT_TRUE(name->Owner().IsActive());
+            EXPECT_EQ(name->GetText(), texts[index]);
+            EXPECT_LE(name->WidthOverflow(), 0.5f);
+            EXPECT_GE(name->DrawnSize(), 18 - 0.05f);
+        }
+    }
 }
 
 TEST_F(SharedViews, ObjectsAppearInTurnAndAnewAtEachShowing) {

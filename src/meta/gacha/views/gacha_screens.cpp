@@ -284,9 +284,9 @@ void ScreenShop::OnAttach() {
     AddMoneyBar(*page.corner, MoneyType::Gem);
     AddMoneyBar(*page.corner, MoneyType::GoldenItemKey);
     AddMoneyBar(*page.corner, MoneyType::GoldenCardKey);
-    page.AsColumn(0);
-    // The shop has many tabs: those not on show are their icons alone.
-    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Compact();
+    // The shop has more tabs than a row holds with their names: they stand in a rail beside the pages.
+    page.AsRow(Theme::Gap::Medium).Align(Anchor::Top);
+    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Rail();
     Widget& pages = page.AddChild("pages").Fill();
 
     Widget& items = Theme::Row(pages, Theme::Gap::Large).Named("gacha_item_page").Cover().Align(Anchor::Top);

@@ -68,17 +68,19 @@ void ChapterPackView::UpdateView() {
     const int world = id / 1000, map = id % 1000;
     const PurchaseType type = ShopService::CurrentOption(ShopFamilies::ChapterPack, id);
     const bool open = ShopService::IsOpenPackChapter(id);
+    // A pack once taken is never covered again.
+    const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
+    const bool covered = !taken && !open;
     face->SetData({.purchaseType = open ? type : PurchaseType::None,
                    .activePack = ShopService::IsActivePack(ShopFamilies::ChapterPack, id),
                    .localize = Format(ShopText("chapter_pack_name"), map,
                                       Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))),
                    .count = ShopService::CountText(ShopFamilies::ChapterPack, id),
-                   .sale = config->sale,
+                   // Under the cover, the notice takes the place of the value ribbon.
+                   .sale = covered ? 0 : config->sale,
                    .rewards = config->Rewards()});
     face->ShowDiscountIap();
-    // A pack once taken is never covered again.
-    const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
-    hide->Show(!taken && !open);
+    hide->Show(covered);
     conditionTxt->SetText(Format(ShopText("pass_world_map_x_to_open"), world, map));
 }
 
@@ -90,8 +92,9 @@ void ScrollerChapterPack::OnAttach() {
     carousel->Named("chapter_carousel");
     auto& right = Theme::RoundButton(middle, "right_btn", Theme::Glyph("arrow_right"));
     snap = carousel->Owner().Add<Snap>(carousel);
-    // Shrunk, a neighbour's texts would be too small to read.
+    // Shrunk, a neighbour's texts would be too small to read; cut, its name could not be read at all.
     snap->scaleSnap = false;
+    snap->wholeItems = true;
     snap->SetArrows(left, right);
     empty = Theme::Heading(*this, ShopText("chapter_pack_empty")).Named("empty");
 }
