@@ -28,22 +28,21 @@ constexpr Vec2 ArtSize{196, 173};
 
 void ChapterPackView::OnAttach() {
     Named(fmt::format("chapter_{}", id));
-    AsColumn(0).Width(Room + 2 * Theme::Gap::Medium);
-    Image& card = Theme::Card(*this);
-    card.AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    card.AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
-    face = card.AddChild<PurchaseTemplate>("face");
+    // Closed cards keep the height of the open ones.
+    AsColumn(0).Width(Room + 2 * Theme::Gap::Medium).FillY();
+    card = Theme::Card(*this);
+    card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    card->AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
+    face = card->AddChild<PurchaseTemplate>("face");
     face->NameRoom(Room);
     face->InitButtons({}, {}, [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
+    // Where the button of an open pack stands, the closed one says what opens it, clear of its picture and name.
+    notice = Theme::Row(*card, Theme::Gap::Small).Named("notice");
+    Theme::Icon(*notice, Theme::Glyph("lock"), Theme::IconSize::Small);
+    conditionTxt = Theme::Text(*notice).Named("condition_txt");
+    conditionTxt->Width(Room - Theme::IconSize::Small - Theme::Gap::Small).Wrap();
     // The cover stops every press on the pack beneath it.
-    auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
-    cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();
-    hide = cover;
-    // Over the picture, so that the pack's name stays readable; the condition wraps within the card.
-    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Top, {0, Theme::Gap::Medium});
-    Theme::Icon(notice, Theme::Glyph("lock"), Theme::IconSize::Medium);
-    conditionTxt = Theme::Heading(notice).Named("condition_txt");
-    conditionTxt->Width(Room).MaxHeight(ArtSize.y - Theme::IconSize::Medium - Theme::Gap::Small).Wrap();
+    hide = AddChild("hide").Cover().BlockPresses();
 }
 
 void ChapterPackView::OnEnable() {
@@ -80,6 +79,8 @@ void ChapterPackView::UpdateView() {
                    .sale = covered ? 0 : config->sale,
                    .rewards = config->Rewards()});
     face->ShowDiscountIap();
+    Theme::SetCardKind(*card, covered ? Theme::CardKind::Grey : Theme::CardKind::Plain);
+    notice->Show(covered);
     hide->Show(covered);
     conditionTxt->SetText(Format(ShopText("pass_world_map_x_to_open"), world, map));
 }

@@ -173,13 +173,12 @@ void PackList::OnAttach() {
     // In a list of its own, it shows whole cards at either end of the scroll.
     const Ref<Object> parent = Owner().Parent();
     if (const Ref<ScrollView> list = parent ? parent->Get<ScrollView>() : Ref<ScrollView>{})
-        parent->Add<WholeItems>(list, [self = Ref<PackList>(this)] {
-            std::vector<Ref<Widget>> cards;
-            if (self)
-                for (const Ref<PackView>& view : self->views.All())
-                    cards.emplace_back(view);
-            return cards;
-        });
+        parent->Add<WholeItems>(
+            list, [self = Ref<PackList>(this)] { return self ? self->Cards() : std::vector<Ref<Widget>>{}; });
+}
+
+std::vector<Ref<Widget>> PackList::Cards() const {
+    return {views.All().begin(), views.All().end()};
 }
 
 void PackList::OnEnable() {
