@@ -86,7 +86,8 @@ PanelLook LookOf(GachaMode mode, GachaType type) {
 Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType type) {
     const PanelLook look = LookOf(mode, type);
     Image& card = Theme::Card(parent).Named(std::move(name));
-    card.AsColumn(Theme::Gap::Small).FillY().Width(540).Align(Anchor::Top);
+    // Two side by side share what the shop's tab rail leaves of the screen.
+    card.AsColumn(Theme::Gap::Small).Fill().MaxWidth(540).Align(Anchor::Top);
     Widget& top = Theme::Row(card, Theme::Gap::Medium).FillX();
     Widget& about = Theme::Column(top, Theme::Gap::Small).FillX();
     Theme::Heading(about, look.title).AlignLeft();
