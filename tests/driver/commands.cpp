@@ -100,6 +100,22 @@ void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
 }
 
+/// Where the finger of `press` stays down until `let-go`.
+std::optional<engine::Vec2> heldFinger;
+
+void Press(const Arguments& arguments) {
+    Require(!heldFinger, "a finger is down already");
+    heldFinger = Player::Reach(arguments[0]);
+    Player::Touch(platform::PointerEvent::Phase::Down, *heldFinger);
+    Game::Step();
+}
+
+void LetGo(const Arguments&) {
+    Require(heldFinger.has_value(), "no finger is down");
+    Player::Touch(platform::PointerEvent::Phase::Up, *std::exchange(heldFinger, std::nullopt));
+    Game::Step();
+}
+
 /// A finger's press and release on a thing of the world, where the screen shows it: a unit, say.
 void Touch(const Arguments& arguments) {
     const auto found = Game::FindAll(arguments[0]);
@@ -863,6 +879,8 @@ constexpr Command commands[] = {
     {"ready", "[SECONDS]", "waits until no scene is loading, no window is moving and input is on", Ready},
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
+    {"press", "NAME", "puts a finger down on it and leaves it there while the game goes on", Press},
+    {"let-go", "", "lifts the finger of press where it went down", LetGo},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"touch", "NAME", "presses and lets go where the screen shows a thing of the world, such as unit_11001", Touch},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},

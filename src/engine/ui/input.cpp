@@ -204,6 +204,10 @@ bool IsEnabled() {
     return TheState().holds == 0;
 }
 
+bool IsPressing() {
+    return !TheState().presses.empty();
+}
+
 bool BackPressed() {
     return TheState().back;
 }

@@ -71,7 +71,7 @@ const PackData* Current(const PackFamily& family, int id) {
     if (!pack || !module || pack->purchaseList.empty())
         return nullptr;
     for (const PackData& option : pack->purchaseList)
-        if (module->GetPurchasePackCount(id, option.purchaseType).purchaseCount < option.purchaseCount)
+        if (module->GetPurchasePackCount(id, option.purchaseType) < option.purchaseCount)
             return &option;
     return &pack->purchaseList.back();
 }
@@ -175,7 +175,7 @@ bool IsActivePack(const PackFamily& family, int id) {
 
 int GetPurchasePackCount(const PackFamily& family, int id, PurchaseType type) {
     PlayerPackBase* module = Module(family);
-    return module ? module->GetPurchasePackCount(id, type).purchaseCount : 0;
+    return module ? module->GetPurchasePackCount(id, type) : 0;
 }
 
 void PurchasePack(const PackFamily& family, int id, PurchaseType type) {
@@ -325,23 +325,24 @@ bool IsNotificationFirstPurchase() {
 bool ShowAutoOffer() {
     if (std::exchange(runFlags.isIgnoreAutoOffer, false))
         return false;
-    // An offer whose window the game does not have yet is passed over.
-    if (std::exchange(runFlags.checkIsShowAdventureHeroPack, false) &&
-        UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
-        UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !runFlags.isShowFirstPurchase &&
-               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
-        runFlags.isShowFirstPurchase = true;
-        UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !runFlags.isShowStarterPack &&
-               UILoader::Exists(ModalKey::OfferStarterPack)) {
-        runFlags.isShowStarterPack = true;
-        UILoader::ShowModal(ModalKey::OfferStarterPack);
-    } else {
-        // Whether a running limited offer should open its own window here is left open; its entry shows it.
-        return false;
+    // An offer opens by itself, so it waits for a quiet moment, and one that is already open or waiting keeps the
+    // screen: the run's flags then stay as they were, for a later offer. One whose window the game does not have yet
+    // is passed over.
+    if (runFlags.checkIsShowAdventureHeroPack && UILoader::ShowModalByItself(ModalKey::ScreenAdventureHeroPack)) {
+        runFlags.checkIsShowAdventureHeroPack = false;
+        return true;
     }
-    return true;
+    if (UILoader::IsShowingByItself())
+        return false;
+    runFlags.checkIsShowAdventureHeroPack = false;
+    if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !runFlags.isShowFirstPurchase &&
+        UILoader::ShowModalByItself(ModalKey::OfferFirstPurchased))
+        return runFlags.isShowFirstPurchase = true;
+    if (ConditionService::OfferIsValid(OfferType::StarterPack) && !runFlags.isShowStarterPack &&
+        UILoader::ShowModalByItself(ModalKey::OfferStarterPack))
+        return runFlags.isShowStarterPack = true;
+    // Whether a running limited offer should open its own window here is left open; its entry shows it.
+    return false;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

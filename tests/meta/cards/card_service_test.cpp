@@ -200,12 +200,18 @@ TEST_F(CardRules, ThePremiumSlotIsTheHighestWhileHeldAndOnlyItIsEmptiedAtTheEnd)
     EXPECT_TRUE(CardService::GetCard(Card)->isEquipInventory);
 }
 
-TEST_F(CardRules, TheRedDotWaitsForTheFeatureAndThenLightsForAFreeSlotOrAStar) {
+TEST_F(CardRules, AFreeSlotLightsNoDotWithoutACardToPutInIt) {
+    FeatureService::SetUnlockFeature(FeatureType::CardEquipment);
+    ASSERT_TRUE(CardService::IsNotificationForEmptyCardSlot());
+    EXPECT_FALSE(CardService::IsNotification());
+}
+
+TEST_F(CardRules, TheRedDotWaitsForTheFeatureAndThenLightsForACardToSlotOrAStar) {
     FeatureService::LockFeature(FeatureType::CardEquipment);
+    CardService::AddCard(Card, 1);
     EXPECT_FALSE(CardService::IsNotification());
     FeatureService::SetUnlockFeature(FeatureType::CardEquipment);
-    EXPECT_TRUE(CardService::IsNotification()) << "slot 0 is free, whether or not a card is owned";
-    CardService::AddCard(Card, 1);
+    EXPECT_TRUE(CardService::IsNotification()) << "slot 0 is free and a card can go in";
     ASSERT_TRUE(CardService::Equip(0, Card));
     EXPECT_FALSE(CardService::IsNotification());
     CardService::AddCard(Card, 9);
