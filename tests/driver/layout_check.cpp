@@ -12,6 +12,11 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/views.h"
 
+#include <cctype>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -31,6 +36,34 @@ struct Part {
     const Object* canvas = nullptr;
     const Object* window = nullptr;
 };
+
+/// A text, or a picture that a text must keep clear of, where its ink lies on the screen.
+struct Drawn {
+    Ref<Widget> widget;
+    Rect rect;
+    const Object* canvas = nullptr;
+    const Object* window = nullptr;
+    /// Empty for a picture.
+    std::string text;
+    /// From back to front, among all that is drawn.
+    std::size_t order = 0;
+    /// For a text, the nearest picture that holds it, the ground it is written on, and that picture's order.
+    const Object* ground = nullptr;
+    std::size_t groundOrder = 0;
+    /// The text lies wholly on its ground, as a count lies on its cell.
+    bool onGround = false;
+};
+
+/// What is drawn before a text's ground lies under the ground, and is the concern of the parts around it. A text that
+/// lies wholly on its ground is written on it, over the pictures that the ground holds, as a count on its icon; one
+/// that hangs out of it, such as a caption under a round button, stands beside them and must keep clear of them.
+bool IsGroundOf(const Drawn& picture, const Drawn& text) {
+    return text.ground &&
+           (picture.order < text.groundOrder || (text.onGround && picture.widget->Owner().IsWithin(*text.ground)));
+}
+
+/// Below this a widget has faded out of sight.
+constexpr float Unseen = 0.05f;
 
 std::string NameOf(const Object& object) {
     const Ref<Object> parent = object.Parent();
@@ -68,6 +101,60 @@ Rect Clipped(const Object& object, Rect rect) {
     return rect;
 }
 
+float OpacityOf(const Ref<Widget>& widget) {
+    float opacity = 1;
+    for (Ref<Widget> each = widget; each; each = each->ParentWidget())
+        opacity *= each->Opacity();
+    return opacity;
+}
+
+/// The upright rectangle around a rectangle of a widget's own frame, on the screen.
+Rect OnScreen(Widget& widget, const Rect& local) {
+    const Affine place = widget.ScreenTransform();
+    const Vec2 corners[] = {place.Point(local.Min()), place.Point({local.Max().x, local.y}),
+                            place.Point({local.x, local.Max().y}), place.Point(local.Max())};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect::Between(low, high);
+}
+
+/// Where a label's lines are drawn in its own frame, as its style places them in its box, each as high as its letters
+/// and not as its line with the spacing.
+Rect InkOf(Label& label) {
+    const Vec2 box = label.LaidOutSize();
+    const TextStyle& style = label.Style();
+    const engine::Text text(label.GetText(), style);
+    const float spacing = (style.lineHeight - 1) * text.SizeIn(box);
+    const Vec2 lines{text.WidthIn(box), text.HeightIn(box)};
+    const auto share = [](TextAlign align) { return static_cast<float>(align) / 2; };
+    return {-box.x / 2 + (box.x - lines.x) * share(style.horizontal),
+            -box.y / 2 + (box.y - lines.y) * share(style.vertical) + spacing / 2, lines.x,
+            std::max(0.f, lines.y - spacing)};
+}
+
+/// Where a picture that keeps its proportions is drawn in its own frame, as far as it is opaque.
+Rect InkOf(Image& image) {
+    const Vec2 box = image.LaidOutSize();
+    const Picture picture = image.GetPicture();
+    const Vec2 size = picture.Size();
+    const Rect drawn = Rect::Around({}, size * std::min(Fraction(box.x, size.x), Fraction(box.y, size.y)));
+    const Rect opaque = picture.Opaque();
+    return {drawn.x + opaque.x * drawn.width, drawn.y + opaque.y * drawn.height, opaque.width * drawn.width,
+            opaque.height * drawn.height};
+}
+
+/// How wide and how high two rectangles share; at or below 0 on an axis where they do not meet.
+Vec2 Shared(const Rect& a, const Rect& b) {
+    return {std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x), std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y)};
+}
+
+bool Meet(Vec2 shared) {
+    return shared.x > Slack && shared.y > Slack;
+}
+
 bool IsControl(const Ref<Widget>& widget) {
     return widget->IsTappable() || widget.As<Button>() || widget.As<Joystick>();
 }
@@ -85,6 +172,71 @@ bool IsAmong(const Object& object, const std::vector<Ref<Object>>& among) {
 
 bool IsUnderAny(const Object& object, const std::vector<Ref<Object>>& among) {
     return std::ranges::any_of(among, [&](const Ref<Object>& each) { return each && object.IsWithin(*each); });
+}
+
+/// `orders` holds the place in the drawing of every widget met so far.
+std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerArea,
+                           const std::unordered_map<const Object*, std::size_t>& orders) {
+    if (OpacityOf(widget) < Unseen)
+        return std::nullopt;
+    Object& object = widget->Owner();
+    const auto window = object.GetInParent<WindowBase>();
+    Drawn drawn{widget, {}, CanvasOf(*widget), window ? &window->Owner() : nullptr, {}, orders.at(&object)};
+    if (const auto label = widget.As<Label>(); hasText && label->Style().color.a > 0) {
+        drawn.rect = Clipped(object, OnScreen(*label, InkOf(*label)));
+        drawn.text = label->GetText();
+        for (Ref<Widget> above = widget->ParentWidget(); above && !drawn.ground; above = above->ParentWidget()) {
+            const auto found = orders.find(&above->Owner());
+            if (!above.As<Image>() || found == orders.end())
+                continue;
+            drawn.ground = &above->Owner();
+            drawn.groundOrder = found->second;
+            const Rect ground = Clipped(above->Owner(), above->ScreenRect());
+            const Rect& ink = drawn.rect;
+            drawn.onGround = ink.x >= ground.x - Slack && ink.y >= ground.y - Slack &&
+                             ink.Max().x <= ground.Max().x + Slack && ink.Max().y <= ground.Max().y + Slack;
+        }
+    } else if (const auto image = widget.As<Image>(); image && image->GetPicture() &&
+                                                      image->GetPicture().GetBorder() == Border{} &&
+                                                      image->FillAmount() > 0 && image->brush.color.a > 0) {
+        // A frame that stretches around its content is ground for a text; a picture that keeps its shape is not.
+        drawn.rect = Clipped(object, OnScreen(*image, InkOf(*image)));
+        if (drawn.rect.width * drawn.rect.height >= layerArea)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (drawn.rect.width < 1 || drawn.rect.height < 1)
+        return std::nullopt;
+    return drawn;
+}
+
+/// No text may be drawn over another, or over a picture such as an icon, nor such a picture over a text, whether they
+/// belong to one part or to two: a caption that hangs out of its button is the button's own, and may still hide what
+/// lies there. The pictures that hold a text, such as its button's face or the strip of a tag, are its ground, and
+/// what was drawn before its ground lies under it. `drawn` is from back to front.
+void CheckDrawnOver(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const auto describe = [](const Drawn& each) {
+        const std::string name = NameOf(each.widget->Owner());
+        return each.text.empty() ? fmt::format("the picture {}", name)
+                                 : fmt::format("the text {} of {}", Quoted(each.text), name);
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& under = drawn[i];
+            const Drawn& over = drawn[j];
+            if ((under.text.empty() && over.text.empty()) || under.canvas != over.canvas || under.window != over.window)
+                continue;
+            const Object& a = under.widget->Owner();
+            const Object& b = over.widget->Owner();
+            if (a.IsWithin(b) || b.IsWithin(a) || (under.text.empty() && IsGroundOf(under, over)) ||
+                (over.text.empty() && IsGroundOf(over, under)))
+                continue;
+            if (const Vec2 shared = Shared(under.rect, over.rect); Meet(shared))
+                faults.push_back(fmt::format("{} lies over {} by {:.0f} x {:.0f} px", describe(over), describe(under),
+                                             shared.x, shared.y));
+        }
+    }
 }
 
 /// Texts over the map must be whole on the screen and stay out from under the interface, like its own.
@@ -115,10 +267,9 @@ void CheckWorldTexts(const std::vector<Part>& parts, const std::vector<Ref<Objec
         // Two labels of places must not hide each other.
         if (IsUnderAny(label->Owner(), labels)) {
             for (const auto& [other, otherRect] : drawn) {
-                const float wide = std::min(rect.Max().x, otherRect.Max().x) - std::max(rect.x, otherRect.x);
-                const float high = std::min(rect.Max().y, otherRect.Max().y) - std::max(rect.y, otherRect.y);
-                if (wide > Slack && high > Slack)
-                    faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", name, other, wide, high));
+                if (const Vec2 shared = Shared(rect, otherRect); Meet(shared))
+                    faults.push_back(
+                        fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", name, other, shared.x, shared.y));
             }
             drawn.emplace_back(name, rect);
         }
@@ -126,9 +277,7 @@ void CheckWorldTexts(const std::vector<Part>& parts, const std::vector<Ref<Objec
         for (const Part& part : parts) {
             if (part.window)
                 continue;
-            const float wide = std::min(rect.Max().x, part.rect.Max().x) - std::max(rect.x, part.rect.x);
-            const float high = std::min(rect.Max().y, part.rect.Max().y) - std::max(rect.y, part.rect.y);
-            if (wide > Slack && high > Slack)
+            if (Meet(Shared(rect, part.rect)))
                 faults.push_back(fmt::format("{} lies under {}", name, NameOf(part.widget->Owner())));
         }
     }
@@ -144,13 +293,18 @@ std::vector<std::string> Faults(const Options& options) {
     const std::vector<Ref<Object>> within = Named(options.within);
 
     std::vector<Part> parts;
+    std::vector<Drawn> drawn;
+    std::unordered_map<const Object*, std::size_t> orders;
     bool backdrop = false;
     for (const Ref<Widget>& widget : Interface::VisibleWidgets()) {
         Object& object = widget->Owner();
+        orders.emplace(&object, orders.size());
         if (!within.empty() && !IsUnderAny(object, within))
             continue;
         const auto label = widget.As<Label>();
         const bool hasText = label && !WithoutTags(label->GetText()).empty();
+        if (const std::optional<Drawn> ink = InkOf(widget, hasText, layerArea, orders))
+            drawn.push_back(*ink);
         if (hasText) {
             const float size = label->DrawnSize() * ScaleOf(label->ScreenTransform());
             if (size < SmallestText - 0.05f)
@@ -198,13 +352,12 @@ std::vector<std::string> Faults(const Options& options) {
             const Part& b = parts[j];
             if (a.canvas != b.canvas || a.window != b.window)
                 continue;
-            const float wide = std::min(a.rect.Max().x, b.rect.Max().x) - std::max(a.rect.x, b.rect.x);
-            const float high = std::min(a.rect.Max().y, b.rect.Max().y) - std::max(a.rect.y, b.rect.y);
-            if (wide > Slack && high > Slack)
+            if (const Vec2 shared = Shared(a.rect, b.rect); Meet(shared))
                 faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", NameOf(a.widget->Owner()),
-                                             NameOf(b.widget->Owner()), wide, high));
+                                             NameOf(b.widget->Owner()), shared.x, shared.y));
         }
     }
+    CheckDrawnOver(drawn, faults);
     // Behind a backdrop that catches every press, such as a picker's, the map is put out of play on purpose.
     if (options.worldTexts)
         CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, Named(options.labels), faults);
@@ -214,6 +367,77 @@ std::vector<std::string> Faults(const Options& options) {
 void ExpectTidy(const Options& options) {
     if (const std::vector<std::string> faults = Faults(options); !faults.empty())
         throw PlayError(fmt::format("the layout is untidy:\n  {}", fmt::join(faults, "\n  ")));
+}
+
+namespace {
+
+struct Tolerance {
+    std::string object;
+    std::string reason;
+};
+
+struct ShotChecks {
+    bool on = false;
+    int untidy = 0;
+    std::vector<Tolerance> tolerated;
+};
+
+ShotChecks& TheShotChecks() {
+    static ShotChecks checks;
+    return checks;
+}
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// As a whole name, not as the start of a longer one: "pick_3" does not name "pick_33001".
+bool Names(std::string_view fault, std::string_view object) {
+    for (std::size_t at = fault.find(object); at != std::string_view::npos; at = fault.find(object, at + 1)) {
+        const std::size_t end = at + object.size();
+        if ((at == 0 || !IsNamePart(fault[at - 1])) && (end == fault.size() || !IsNamePart(fault[end])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckShots(bool on) {
+    TheShotChecks().on = on;
+}
+
+void CheckShot(std::string_view shot, const Options& options) {
+    ShotChecks& checks = TheShotChecks();
+    const std::vector<Tolerance> tolerated = std::exchange(checks.tolerated, {});
+    if (!checks.on)
+        return;
+    std::vector<std::string> faults;
+    for (const std::string& fault : Faults(options)) {
+        const auto excuse =
+            std::ranges::find_if(tolerated, [&](const Tolerance& each) { return Names(fault, each.object); });
+        if (excuse == tolerated.end())
+            faults.push_back(fault);
+        else
+            fmt::print("{} tolerates, as {}: {}\n", shot, excuse->reason, fault);
+    }
+    if (faults.empty())
+        return;
+    ++checks.untidy;
+    fmt::print("{} is untidy:\n  {}\n", shot, fmt::join(faults, "\n  "));
+    std::fflush(stdout);
+}
+
+void Tolerate(std::string object, std::string reason) {
+    TheShotChecks().tolerated.push_back({std::move(object), std::move(reason)});
+}
+
+int UntidyShots() {
+    return TheShotChecks().untidy;
+}
+
+void SetUntidyShots(int count) {
+    TheShotChecks().untidy = count;
 }
 
 } // namespace test::Layout
