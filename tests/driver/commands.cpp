@@ -790,7 +790,9 @@ constexpr Command commands[] = {
     {"parts", "[PART]...", "from here on, the shots that --tidy looks over count these objects as parts, as tidy does",
      Parts},
     {"tolerate", "NAME REASON...",
-     "the next shot that --tidy looks over passes over the faults that name it, for the reason given", Tolerate},
+     "the next tidy, or the next shot that --tidy looks over, passes over the faults that name it, for the reason "
+     "given",
+     Tolerate},
     {"lineup", "PREFIX MOTION [SECONDS]",
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},

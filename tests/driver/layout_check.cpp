@@ -12,8 +12,11 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/views.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -30,11 +33,18 @@ constexpr float Slack = 2;
 /// A widget at least this share of the screen is a layer that holds parts, not a part.
 constexpr float LayerShare = 0.5f;
 
+/// The corners on the screen, in turn, of a turned rectangle, such as a slot of a wheel that spins; none for an
+/// upright one, which covers all of its upright box.
+using Corners = std::optional<std::array<Vec2, 4>>;
+
 struct Part {
     Ref<Widget> widget;
     Rect rect;
     const Object* canvas = nullptr;
     const Object* window = nullptr;
+    Corners turned;
+    /// Its rectangle in its own frame, with all that hangs out of it, which its corners are of.
+    Rect local;
 };
 
 /// A text, or a picture that a text must keep clear of, where its ink lies on the screen.
@@ -43,6 +53,7 @@ struct Drawn {
     Rect rect;
     const Object* canvas = nullptr;
     const Object* window = nullptr;
+    Corners turned;
     /// Empty for a picture.
     std::string text;
     /// From back to front, among all that is drawn.
@@ -121,6 +132,15 @@ Rect OnScreen(Widget& widget, const Rect& local) {
     return Rect::Between(low, high);
 }
 
+Corners TurnedCorners(Widget& widget, const Rect& local) {
+    const Affine place = widget.ScreenTransform();
+    if (std::abs(place.xAxis.y) <= 0.01f * place.xAxis.Length() &&
+        std::abs(place.yAxis.x) <= 0.01f * place.yAxis.Length())
+        return std::nullopt;
+    return std::array{place.Point(local.Min()), place.Point({local.Max().x, local.y}), place.Point(local.Max()),
+                      place.Point({local.x, local.Max().y})};
+}
+
 /// Where a label's lines are drawn in its own frame, as its style places them in its box, each as high as its letters
 /// and not as its line with the spacing.
 Rect InkOf(Label& label) {
@@ -155,6 +175,36 @@ bool Meet(Vec2 shared) {
     return shared.x > Slack && shared.y > Slack;
 }
 
+/// Two rectangles share more than the slack: their upright boxes do, and where one is turned, no side of either
+/// parts them.
+bool Meet(const Rect& a, const Corners& turnedA, const Rect& b, const Corners& turnedB) {
+    if (!Meet(Shared(a, b)))
+        return false;
+    if (!turnedA && !turnedB)
+        return true;
+    const auto cornersOf = [](const Rect& rect, const Corners& turned) {
+        return turned ? *turned
+                      : std::array{rect.Min(), Vec2{rect.Max().x, rect.y}, rect.Max(), Vec2{rect.x, rect.Max().y}};
+    };
+    const std::array<Vec2, 4> one = cornersOf(a, turnedA), other = cornersOf(b, turnedB);
+    for (const std::array<Vec2, 4>* quad : {&one, &other}) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            const Vec2 edge = (*quad)[side + 1] - (*quad)[side];
+            const Vec2 across = Vec2{-edge.y, edge.x}.Normalized();
+            const auto span = [&](const std::array<Vec2, 4>& corners) {
+                const auto [low, high] = std::ranges::minmax(
+                    corners | std::views::transform([&](Vec2 corner) { return Dot(corner, across); }));
+                return std::pair{low, high};
+            };
+            const auto [lowA, highA] = span(one);
+            const auto [lowB, highB] = span(other);
+            if (std::min(highA, highB) - std::max(lowA, lowB) <= Slack)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool IsControl(const Ref<Widget>& widget) {
     return widget->IsTappable() || widget.As<Button>() || widget.As<Joystick>();
 }
@@ -181,9 +231,10 @@ std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerA
         return std::nullopt;
     Object& object = widget->Owner();
     const auto window = object.GetInParent<WindowBase>();
-    Drawn drawn{widget, {}, CanvasOf(*widget), window ? &window->Owner() : nullptr, {}, orders.at(&object)};
+    Drawn drawn{widget, {}, CanvasOf(*widget), window ? &window->Owner() : nullptr, {}, {}, orders.at(&object)};
     if (const auto label = widget.As<Label>(); hasText && label->Style().color.a > 0) {
         drawn.rect = Clipped(object, OnScreen(*label, InkOf(*label)));
+        drawn.turned = TurnedCorners(*label, InkOf(*label));
         drawn.text = label->GetText();
         for (Ref<Widget> above = widget->ParentWidget(); above && !drawn.ground; above = above->ParentWidget()) {
             const auto found = orders.find(&above->Owner());
@@ -201,6 +252,7 @@ std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerA
                                                       image->FillAmount() > 0 && image->brush.color.a > 0) {
         // A frame that stretches around its content is ground for a text; a picture that keeps its shape is not.
         drawn.rect = Clipped(object, OnScreen(*image, InkOf(*image)));
+        drawn.turned = TurnedCorners(*image, InkOf(*image));
         if (drawn.rect.width * drawn.rect.height >= layerArea)
             return std::nullopt;
     } else {
@@ -232,7 +284,8 @@ void CheckDrawnOver(const std::vector<Drawn>& drawn, std::vector<std::string>& f
             if (a.IsWithin(b) || b.IsWithin(a) || (under.text.empty() && IsGroundOf(under, over)) ||
                 (over.text.empty() && IsGroundOf(over, under)))
                 continue;
-            if (const Vec2 shared = Shared(under.rect, over.rect); Meet(shared))
+            if (const Vec2 shared = Shared(under.rect, over.rect);
+                Meet(under.rect, under.turned, over.rect, over.turned))
                 faults.push_back(fmt::format("{} lies over {} by {:.0f} x {:.0f} px", describe(over), describe(under),
                                              shared.x, shared.y));
         }
@@ -330,14 +383,31 @@ std::vector<std::string> Faults(const Options& options) {
         if (const auto outer =
                 std::ranges::find_if(parts, [&](const Part& part) { return object.IsWithin(part.widget->Owner()); });
             outer != parts.end()) {
-            if (hasText)
+            if (hasText && outer->turned) {
+                // Turned with its part, it grows the part along the part's own sides.
+                const Affine place = outer->widget->ScreenTransform();
+                const Affine own = widget->ScreenTransform();
+                const Rect box = Rect::Around({}, widget->LaidOutSize());
+                Rect& local = outer->local;
+                for (const Vec2 corner : {box.Min(), Vec2{box.Max().x, box.y}, box.Max(), Vec2{box.x, box.Max().y}}) {
+                    const Vec2 at = place.ToLocal(own.Point(corner));
+                    local = Rect::Between({std::min(local.x, at.x), std::min(local.y, at.y)},
+                                          {std::max(local.Max().x, at.x), std::max(local.Max().y, at.y)});
+                }
+                outer->turned = TurnedCorners(*outer->widget, local);
+                outer->rect = OnScreen(*outer->widget, local);
+            } else if (hasText) {
                 outer->rect = Rect::Between(
                     {std::min(outer->rect.x, rect.x), std::min(outer->rect.y, rect.y)},
                     {std::max(outer->rect.Max().x, rect.Max().x), std::max(outer->rect.Max().y, rect.Max().y)});
+            }
             continue;
         }
         const auto window = object.GetInParent<WindowBase>();
-        parts.push_back({widget, rect, CanvasOf(*widget), window ? &window->Owner() : nullptr});
+        // What a list cuts off is upright; turned parts are measured whole.
+        const Rect local = Rect::Around({}, widget->LaidOutSize());
+        const Corners turned = rect == widget->ScreenRect() ? TurnedCorners(*widget, local) : std::nullopt;
+        parts.push_back({widget, rect, CanvasOf(*widget), window ? &window->Owner() : nullptr, turned, local});
     }
 
     for (const Part& part : parts) {
@@ -352,21 +422,17 @@ std::vector<std::string> Faults(const Options& options) {
             const Part& b = parts[j];
             if (a.canvas != b.canvas || a.window != b.window)
                 continue;
-            if (const Vec2 shared = Shared(a.rect, b.rect); Meet(shared))
+            if (const Vec2 shared = Shared(a.rect, b.rect); Meet(a.rect, a.turned, b.rect, b.turned))
                 faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", NameOf(a.widget->Owner()),
                                              NameOf(b.widget->Owner()), shared.x, shared.y));
         }
     }
-    CheckDrawnOver(drawn, faults);
+    if (options.textsClear)
+        CheckDrawnOver(drawn, faults);
     // Behind a backdrop that catches every press, such as a picker's, the map is put out of play on purpose.
     if (options.worldTexts)
         CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, Named(options.labels), faults);
     return faults;
-}
-
-void ExpectTidy(const Options& options) {
-    if (const std::vector<std::string> faults = Faults(options); !faults.empty())
-        throw PlayError(fmt::format("the layout is untidy:\n  {}", fmt::join(faults, "\n  ")));
 }
 
 namespace {
@@ -407,11 +473,10 @@ void CheckShots(bool on) {
     TheShotChecks().on = on;
 }
 
-void CheckShot(std::string_view shot, const Options& options) {
-    ShotChecks& checks = TheShotChecks();
-    const std::vector<Tolerance> tolerated = std::exchange(checks.tolerated, {});
-    if (!checks.on)
-        return;
+namespace {
+
+std::vector<std::string> UntoleratedFaults(std::string_view where, const Options& options) {
+    const std::vector<Tolerance> tolerated = std::exchange(TheShotChecks().tolerated, {});
     std::vector<std::string> faults;
     for (const std::string& fault : Faults(options)) {
         const auto excuse =
@@ -419,13 +484,30 @@ void CheckShot(std::string_view shot, const Options& options) {
         if (excuse == tolerated.end())
             faults.push_back(fault);
         else
-            fmt::print("{} tolerates, as {}: {}\n", shot, excuse->reason, fault);
+            fmt::print("{} tolerates, as {}: {}\n", where, excuse->reason, fault);
     }
+    return faults;
+}
+
+} // namespace
+
+void CheckShot(std::string_view shot, const Options& options) {
+    ShotChecks& checks = TheShotChecks();
+    if (!checks.on) {
+        checks.tolerated.clear();
+        return;
+    }
+    const std::vector<std::string> faults = UntoleratedFaults(shot, options);
     if (faults.empty())
         return;
     ++checks.untidy;
     fmt::print("{} is untidy:\n  {}\n", shot, fmt::join(faults, "\n  "));
     std::fflush(stdout);
+}
+
+void ExpectTidy(const Options& options) {
+    if (const std::vector<std::string> faults = UntoleratedFaults("the screen", options); !faults.empty())
+        throw PlayError(fmt::format("the layout is untidy:\n  {}", fmt::join(faults, "\n  ")));
 }
 
 void Tolerate(std::string object, std::string reason) {

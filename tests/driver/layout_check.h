@@ -34,11 +34,13 @@ struct Options {
     /// Objects whose texts in the world label a place, such as the prices and the incomes, and so must not overlap
     /// each other. Fleeting texts, such as the damage that a hit deals, may.
     std::vector<std::string> labels{"amount"};
+    /// No text lies over another text or an icon, nor such a picture over a text.
+    bool textsClear = true;
 };
 
 /// One line for each fault, naming the parts by their objects.
 std::vector<std::string> Faults(const Options& options = {});
-/// Throws a `PlayError` that lists the faults, if there are any.
+/// Throws a `PlayError` that lists the faults, if there are any, but those that name a tolerated object.
 void ExpectTidy(const Options& options = {});
 
 /// Whether every screenshot is looked over as it is taken, as the gallery asks for.
@@ -47,7 +49,7 @@ void CheckShots(bool on);
 /// that name a tolerated object are printed as tolerated; the others make the shot untidy. Either way the tolerances
 /// end with the shot.
 void CheckShot(std::string_view shot, const Options& options);
-/// The next shot passes over the faults that name this object, for the reason given.
+/// The next shot, or the next `ExpectTidy`, passes over the faults that name this object, for the reason given.
 void Tolerate(std::string object, std::string reason);
 /// Shots found untidy so far, which a run that goes on in a new process carries over.
 int UntidyShots();

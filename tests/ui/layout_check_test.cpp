@@ -116,6 +116,17 @@ TEST_F(LayoutCheck, NamedPartsTakeInTheirPictures) {
                 ElementsAre("tidy_page/marker and tidy_page/night overlap by 22 x 52 px"));
 }
 
+TEST_F(LayoutCheck, ATurnedPartCoversItsOwnRectangleAndNotItsUprightBox) {
+    // Two slots of a wheel, turned halfway to upright: their upright boxes meet, the slots lie side by side apart.
+    Button& one = AddButton("slot_0", {250, 290});
+    Button& other = AddButton("slot_1", {280, 260});
+    for (Button* slot : {&one, &other})
+        slot->Size(100, 20).Owner().SetLocalRotation(45);
+    EXPECT_THAT(Faults(), IsEmpty());
+    other.At(Anchor::TopLeft, {260, 280});
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tidy_page/slot_0 and tidy_page/slot_1 overlap by")));
+}
+
 /// A picture that keeps its shape, a disc that reaches the sides of its box.
 Image& AddPicture(Widget& parent, std::string name, float side) {
     return parent.AddChild<Image>(std::move(name), "Graphics/Theme/disc").Size(side);
@@ -179,6 +190,10 @@ TEST_F(LayoutCheck, AShotPassesOverWhatItToleratesByNameAndOnlyOnce) {
     Layout::CheckShot("overlap.png", options);
     EXPECT_EQ(Layout::UntidyShots(), 2) << "without the checks a shot is only a picture";
     Layout::SetUntidyShots(0);
+    // The tidy command heeds a tolerance as a shot does.
+    Layout::Tolerate("pick_33001", "the map's ids are drawn over it");
+    EXPECT_NO_THROW(Layout::ExpectTidy(options));
+    EXPECT_THROW(Layout::ExpectTidy(options), PlayError);
 }
 
 } // namespace
