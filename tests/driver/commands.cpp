@@ -734,8 +734,24 @@ void Outfit(const Arguments& arguments) {
     Bot::Outfit(*gear, engine::Truncate(arguments.Number(1)));
 }
 
+/// Objects that every shot's look over the layout counts as parts, as `tidy` counts those it names.
+std::vector<std::string>& ShotParts() {
+    static std::vector<std::string> parts;
+    return parts;
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
+    Layout::CheckShot(arguments[0], {.parts = ShotParts()});
+}
+
+void Parts(const Arguments& arguments) {
+    ShotParts() = arguments.words;
+}
+
+void Tolerate(const Arguments& arguments) {
+    Require(Game::IsPresent(arguments[0]), "there is nothing of that name to tolerate");
+    Layout::Tolerate(arguments[0], arguments.Rest(1));
 }
 
 /// Frames the camera's whole bounds, the battlefield from edge to edge, for one screenshot, then zooms back in.
@@ -746,6 +762,8 @@ void WholeShot(const Arguments& arguments) {
     camera->zoom = engine::Camera::ZoomToShow(*camera->bounds);
     Game::Step(1);
     Player::Shot(arguments[0]);
+    // Zoomed out further than a player can, the texts over the map are smaller than they ever are in play.
+    Layout::CheckShot(arguments[0], {.parts = ShotParts(), .worldTexts = false});
     camera->zoom = zoom;
     Game::Step(1);
 }
@@ -911,13 +929,21 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"tidy", "[PART]...",
      "no two parts of the interface overlap, none is cut by the screen's edge, no text is drawn under 18 px or runs "
-     "past the sides of its box; a text that hangs out of a part, such as a button's caption, is the part's own, and "
-     "the named objects count as parts with all that is in them",
+     "past the sides of its box, and none lies over another text or an icon; a text that hangs out of a part, such as "
+     "a button's caption, is the part's own, and the named objects count as parts with all that is in them",
      Tidy},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
-    {"shot", "FILE.png", "takes a screenshot", Shot},
-    {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",
+    {"shot", "FILE.png", "takes a screenshot; run with --tidy, then looks over the layout as `tidy` does", Shot},
+    {"whole-shot", "FILE.png",
+     "takes a screenshot with the camera zoomed out to its bounds, then zooms back; run with --tidy, looks over the "
+     "interface first",
      WholeShot},
+    {"parts", "[PART]...", "from here on, the shots that --tidy looks over count these objects as parts, as tidy does",
+     Parts},
+    {"tolerate", "NAME REASON...",
+     "the next tidy, or the next shot that --tidy looks over, passes over the faults that name it, for the reason "
+     "given",
+     Tolerate},
     {"lineup", "PREFIX MOTION [SECONDS]",
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},
