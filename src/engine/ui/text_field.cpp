@@ -195,6 +195,15 @@ void TextField::OnLateUpdate() {
     }
 }
 
+void TextField::PressedOn(const Ref<Widget>& widget) {
+    const Ref<TextField> field = focused;
+    if (!field || (widget && widget->Owner().IsWithin(field->Owner())))
+        return;
+    focused = {};
+    platform::Window::TakeText(false);
+    field->Refresh();
+}
+
 void TextField::Refresh() {
     if (!shown)
         return;

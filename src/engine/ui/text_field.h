@@ -43,6 +43,9 @@ public:
     static Ref<TextField> Focused();
     /// For the input: applies typing to the field that has the keyboard.
     static void Receive(const platform::TextEvent& event);
+    /// For the input: a press on anything but the field that has the keyboard takes the keyboard from it, so that the
+    /// keys steer the game again.
+    static void PressedOn(const Ref<Widget>& widget);
 
     /// Enter.
     Signal<> submitted;

@@ -335,6 +335,11 @@ TEST_F(WidgetInput, EveryFieldEditsAroundItsCaretAndSelection) {
     EXPECT_TRUE(field.HasFocus()) << "the cleared field keeps the keyboard";
     Step();
     EXPECT_FALSE(clear->IsActive()) << "an empty field has nothing to clear";
+
+    Tap(field.ScreenRect().Centre() + Vec2{0, 200});
+    EXPECT_FALSE(field.HasFocus()) << "a press elsewhere takes the keyboard back for the game";
+    Typed(Kind::Insert, "lost");
+    EXPECT_EQ(field.GetText(), "");
 }
 
 } // namespace
