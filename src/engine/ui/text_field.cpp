@@ -172,13 +172,16 @@ void TextField::Receive(const platform::TextEvent& event) {
 void TextField::OnLateUpdate() {
     if (!shown)
         return;
-    // A few characters a frame at the most, which the caret's steps never outrun.
-    constexpr int StepsAFrame = 64;
+    // Fitted again only when the text, the caret or the room changes, since each try lays the interface out anew.
+    const Fit now{text, caret, anchor, HasFocus(), shown->ScreenRect().width};
+    if (now == fitted)
+        return;
+    fitted = now;
     if (firstShown > caret || firstShown > text.size()) {
         firstShown = std::min(caret, text.size());
         Refresh();
     }
-    for (int step = 0; step < StepsAFrame && firstShown < caret && shown->WidthOverflow() > 0.5f; ++step) {
+    while (firstShown < caret && shown->WidthOverflow() > 0.5f) {
         firstShown = After(text, firstShown);
         Refresh();
     }

@@ -66,8 +66,17 @@ private:
     /// Both in bytes, on the first byte of a character or at the end. The selection lies between them.
     std::size_t caret = 0;
     std::size_t anchor = 0;
-    /// The first character shown.
+    /// The first character shown, and what it was chosen for.
     std::size_t firstShown = 0;
+    struct Fit {
+        std::string text;
+        std::size_t caret = 0;
+        std::size_t anchor = 0;
+        bool focus = false;
+        float width = 0;
+        bool operator==(const Fit&) const = default;
+    };
+    Fit fitted;
     std::string hint;
     TextStyle style;
     Color hintColor = style.color;

@@ -336,10 +336,22 @@ TEST_F(WidgetInput, EveryFieldEditsAroundItsCaretAndSelection) {
     Step();
     EXPECT_FALSE(clear->IsActive()) << "an empty field has nothing to clear";
 
+    // A text longer than the field shows its end, where the caret is, and stays inside the field.
+    const std::string longPath = "designers/maps/of/the/long/winter/map_101001.json";
+    field.SetText(longPath);
+    Step(2);
+    const Ref<Label> shown = field.Owner().Find("text")->Get<Label>();
+    EXPECT_LT(shown->WidthOverflow(), 1.f);
+    EXPECT_TRUE(shown->GetText().starts_with("\u2026")) << shown->GetText();
+    EXPECT_TRUE(shown->GetText().ends_with("map_101001.json|")) << shown->GetText();
+    Edited(Kind::Home);
+    Step(2);
+    EXPECT_TRUE(shown->GetText().starts_with("|designers")) << "and its start once the caret goes there";
+
     Tap(field.ScreenRect().Centre() + Vec2{0, 200});
     EXPECT_FALSE(field.HasFocus()) << "a press elsewhere takes the keyboard back for the game";
     Typed(Kind::Insert, "lost");
-    EXPECT_EQ(field.GetText(), "");
+    EXPECT_EQ(field.GetText(), longPath);
 }
 
 } // namespace
