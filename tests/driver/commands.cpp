@@ -27,6 +27,7 @@
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/views.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
@@ -131,6 +132,24 @@ void Touch(const Arguments& arguments) {
 
 void Type(const Arguments& arguments) {
     Player::Type(arguments[0], arguments.Rest(1));
+}
+
+void Write(const Arguments& arguments) {
+    Player::Write(arguments.Rest());
+}
+
+void Keys(const Arguments& arguments) {
+    for (const std::string& chord : arguments.words)
+        Player::PressEditKey(chord);
+}
+
+void FieldHolds(const Arguments& arguments) {
+    const auto found = Game::FindAll(arguments[0]);
+    Require(!found.empty(), "there is nothing of that name");
+    const auto field = found.front()->Get<engine::TextField>();
+    Require(static_cast<bool>(field), "it is no text field");
+    const std::string wanted = arguments.Rest(1);
+    Require(field->GetText() == wanted, fmt::format("it holds \"{}\"", field->GetText()));
 }
 
 /// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
@@ -902,6 +921,13 @@ constexpr Command commands[] = {
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"touch", "NAME", "presses and lets go where the screen shows a thing of the world, such as unit_11001", Touch},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"write", "WORDS...", "types the words at the caret of the field that has the keyboard, in place of its selection",
+     Write},
+    {"keys", "CHORD...",
+     "presses keys of editing on the field that has the keyboard, one after another: ctrl+a, backspace, delete, left, "
+     "right, home, end (these four also with shift+), enter, tab",
+     Keys},
+    {"field", "NAME [WORDS...]", "the text field holds exactly these words", FieldHolds},
     {"cloud-sign-in", "[yes|no]",
      "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
      CloudSignIn},

@@ -107,7 +107,8 @@ engine::TextField& Field(Parent parent, std::string name, std::string hint, bool
     TextStyle style{.size = 24, .color = Colors::Brown, .outline = 0, .minSize = SmallestText};
     auto& field = parent.AddChild<engine::TextField>(std::move(name), PartPath("well"), std::move(hint), style, secret);
     field.SetHintColor(engine::Color::Rgb(0xa88664));
-    return field.AsRow().Padding({18, 10}).MinSize(0, 56).FillX();
+    // The clear button at its end takes the field's whole height.
+    return field.AsRow().Padding({18, 0, 0, 0}).MinSize(0, 56).FillX();
 }
 
 Label& Value(Parent parent, std::string text) {
