@@ -578,11 +578,15 @@ std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
         CloudFile::CheckWhole(text);
         const engine::Json document = engine::Json::Parse(text);
         const engine::Json* entry = document.Find(engine::EnumName(DataPlayerType::PlayerSaveLoad));
-        if (!entry || !entry->If<std::string>())
+        if (!entry || !entry->If<std::string>()) {
+            engine::Log::Warning("The cloud copy is refused: it holds no record of its saves");
             return std::nullopt;
+        }
         return engine::FromJson<PlayerSaveLoadData>(engine::Json::Parse(*entry->If<std::string>()),
                                                     engine::Strictness::Lenient, "PlayerSaveLoad");
-    } catch (const engine::DataError&) {
+    } catch (const engine::DataError& error) {
+        // Why it is refused is worth a line: the player only hears that it does not read.
+        engine::Log::Warning(std::string("The cloud copy is refused: ") + error.what());
         return std::nullopt;
     }
 }

@@ -391,13 +391,19 @@ TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
         Await(CloudUtility::GetDatas());
         Settle();
         EXPECT_EQ(DataPlayer::GetAllData(), before) << what;
+        // Refused as unreadable, not taken for a copy to ask about: a question would leave the progress as it is too.
+        EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Unreadable) << what;
+        EXPECT_FALSE(CloudStorageManager::Instance().PendingChoice()) << what;
     }
     // Bytes after the end mark of the file's one record.
     PutOnServer(fair);
     std::ofstream(ServerFile(), std::ios::binary | std::ios::app) << '\x0b';
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
     Await(CloudUtility::GetDatas());
     Settle();
     EXPECT_EQ(DataPlayer::GetAllData(), before);
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Unreadable);
+    EXPECT_FALSE(CloudStorageManager::Instance().PendingChoice());
 
     // The same copy, fair, may be taken; this computer played since it signed in, so the player is asked first.
     PutOnServer(fair);
