@@ -301,8 +301,11 @@ engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData 
         CloseWaiting();
         co_return;
     }
-    // A copy that this device and build wrote came from this computer's progress, which has only gone on since.
-    const bool ownCopy = cloud.lastDeviceId == ThisDevice() && cloud.packageName == ThisApplication();
+    // A copy that this device and build wrote came from this computer's progress, which has only gone on since. The
+    // device's id lives in the data folder, and a folder copied to another computer takes it along: the computer's
+    // name must match as well, or the two would write over each other's progress without a word.
+    const bool ownCopy = cloud.lastDeviceId == ThisDevice() && cloud.packageName == ThisApplication() &&
+                         cloud.lastDeviceName == platform::CurrentDevice().ComputerName();
     const bool known = !memory.agreed.empty();
     const bool cloudMovedOn = !ownCopy && (!known || cloudDigest != memory.cloudSeen);
     const bool localMovedOn = !known || localDigest != memory.agreed;

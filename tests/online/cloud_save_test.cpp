@@ -277,6 +277,25 @@ TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
     EXPECT_FALSE(Player::Sees("wrong"));
 }
 
+/// The copy with one module's record changed by `edit`, which takes and gives the record's text.
+std::string Edited(const std::string& allData, DataPlayerType type, std::function<std::string(std::string)> edit) {
+    engine::Json document = engine::Json::Parse(allData);
+    const std::string name = engine::EnumName(type);
+    document.Set(name, engine::Json(edit(*document.Find(name)->If<std::string>())));
+    return document.Dump();
+}
+
+/// The record's text with one of its members set to a number written as it stands.
+std::function<std::string(std::string)> Member(std::string name, std::string number) {
+    return [name, number](std::string record) {
+        engine::Json json = engine::Json::Parse(record);
+        json.Set(name, engine::Json(std::int64_t{12345}));
+        const std::string text = json.Dump();
+        const std::size_t at = text.find("\"" + name + "\":12345");
+        return text.substr(0, at) + "\"" + name + "\":" + number + text.substr(at + name.size() + 8);
+    };
+}
+
 TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
     BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);
@@ -308,6 +327,18 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
         EXPECT_EQ(ServerRecord().packageName, application);
         EXPECT_EQ(closed, closedBefore + 1);
     }
+    // This device's id and build, from another computer, as when the data folder was copied there: not its own.
+    saveLoad.lastLoadTime = 0;
+    PutOnServer(
+        Edited(CopyWritten(device, application, ++gold), DataPlayerType::PlayerSaveLoad, [](std::string record) {
+            engine::Json json = engine::Json::Parse(record);
+            json.Set("lastDeviceName", engine::Json(std::string("the-old-computer")));
+            return json.Dump();
+        }));
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(ServerRecord().lastDeviceName, platform::CurrentDevice().ComputerName());
 
     // A copy that does not read, or that the records refuse, leaves the local progress and the server's file alone.
     saveLoad.lastLoadTime = 0;
@@ -325,25 +356,6 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
     Settle();
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(ServerBytes(), truncated);
-}
-
-/// The copy with one module's record changed by `edit`, which takes and gives the record's text.
-std::string Edited(const std::string& allData, DataPlayerType type, std::function<std::string(std::string)> edit) {
-    engine::Json document = engine::Json::Parse(allData);
-    const std::string name = engine::EnumName(type);
-    document.Set(name, engine::Json(edit(*document.Find(name)->If<std::string>())));
-    return document.Dump();
-}
-
-/// The record's text with one of its members set to a number written as it stands.
-std::function<std::string(std::string)> Member(std::string name, std::string number) {
-    return [name, number](std::string record) {
-        engine::Json json = engine::Json::Parse(record);
-        json.Set(name, engine::Json(std::int64_t{12345}));
-        const std::string text = json.Dump();
-        const std::size_t at = text.find("\"" + name + "\":12345");
-        return text.substr(0, at) + "\"" + name + "\":" + number + text.substr(at + name.size() + 8);
-    };
 }
 
 TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
