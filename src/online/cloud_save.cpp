@@ -525,7 +525,10 @@ void CloudStorageManager::OnApplicationQuit() {
     for (const Upload& upload : uploads) {
         while (upload.reply->Poll() == Status::Pending && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (upload.reply->Poll() == Status::Success)
+        // As in the push itself: after a logout or another sign-in, what landed is no sync of this computer's, and
+        // remembering it would let the next sign-in write this computer's progress over the account's unasked.
+        const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
+        if (upload.reply->Poll() == Status::Success && user && user->userId == upload.userId)
             CloudSync::Agreed(upload.userId, upload.digest, LoginActionWrapper::GetCurrentTime());
     }
     uploads.clear();

@@ -27,6 +27,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -731,6 +732,25 @@ TEST_F(CloudSave, ALogoutThatCannotUploadCanStillGoAndSetsTheProgressAside) {
     EXPECT_LT(Gold(), gold);
     ASSERT_TRUE(CloudSync::NewestSetAside());
     EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), gold);
+}
+
+TEST_F(CloudSave, AnUploadThatLandsAsTheGameClosesAfterALogoutIsNoSyncOfThisComputer) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    Settle();
+    const std::string user = CloudUtility::GetBackendUser()->userId;
+    MoneyService::AddOne(MoneyType::Gold, 40);
+    // An upload goes, the player logs out before it is answered, and the game closes as it lands.
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
+    ASSERT_TRUE(platform::CloudStorageBusy());
+    LoginManager::GoogleLogout();
+    CloudSync::Forget();
+    while (platform::CloudStorageBusy())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    engine::Application::ShutDown();
+    EXPECT_EQ(GoldIn(ServerCopy()), Gold());
+    // Remembered, it would let the next sign-in here upload the wiped progress over the account's without a word.
+    EXPECT_TRUE(CloudSync::Recall(user).agreed.empty());
 }
 
 TEST_F(CloudSave, APasswordChangedOnTheServerIsShownAndAskedForAgain) {
