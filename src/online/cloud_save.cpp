@@ -301,8 +301,11 @@ engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData 
         CloseWaiting();
         co_return;
     }
-    // A copy that this device and build wrote came from this computer's progress, which has only gone on since.
-    const bool ownCopy = cloud.lastDeviceId == ThisDevice() && cloud.packageName == ThisApplication();
+    // A copy that this device and build wrote came from this computer's progress, which has only gone on since. The
+    // device's id lives in the data folder, and a folder copied to another computer takes it along: the computer's
+    // name must match as well, or the two would write over each other's progress without a word.
+    const bool ownCopy = cloud.lastDeviceId == ThisDevice() && cloud.packageName == ThisApplication() &&
+                         cloud.lastDeviceName == platform::CurrentDevice().ComputerName();
     const bool known = !memory.agreed.empty();
     const bool cloudMovedOn = !ownCopy && (!known || cloudDigest != memory.cloudSeen);
     const bool localMovedOn = !known || localDigest != memory.agreed;
@@ -522,7 +525,10 @@ void CloudStorageManager::OnApplicationQuit() {
     for (const Upload& upload : uploads) {
         while (upload.reply->Poll() == Status::Pending && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (upload.reply->Poll() == Status::Success)
+        // As in the push itself: after a logout or another sign-in, what landed is no sync of this computer's, and
+        // remembering it would let the next sign-in write this computer's progress over the account's unasked.
+        const std::optional<BackendUser>& user = LoginManager::BackendUserOf();
+        if (upload.reply->Poll() == Status::Success && user && user->userId == upload.userId)
             CloudSync::Agreed(upload.userId, upload.digest, LoginActionWrapper::GetCurrentTime());
     }
     uploads.clear();
@@ -578,11 +584,15 @@ std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {
         CloudFile::CheckWhole(text);
         const engine::Json document = engine::Json::Parse(text);
         const engine::Json* entry = document.Find(engine::EnumName(DataPlayerType::PlayerSaveLoad));
-        if (!entry || !entry->If<std::string>())
+        if (!entry || !entry->If<std::string>()) {
+            engine::Log::Warning("The cloud copy is refused: it holds no record of its saves");
             return std::nullopt;
+        }
         return engine::FromJson<PlayerSaveLoadData>(engine::Json::Parse(*entry->If<std::string>()),
                                                     engine::Strictness::Lenient, "PlayerSaveLoad");
-    } catch (const engine::DataError&) {
+    } catch (const engine::DataError& error) {
+        // Why it is refused is worth a line: the player only hears that it does not read.
+        engine::Log::Warning(std::string("The cloud copy is refused: ") + error.what());
         return std::nullopt;
     }
 }

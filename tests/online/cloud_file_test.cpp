@@ -231,6 +231,13 @@ TEST_P(RealServer, MakesTheFoldersWhateverTheFirstUploadAnswered) {
     EXPECT_EQ(Finished(platform::CurrentCloudStorage().Upload(proxied.account, proxied.path, BytesOf("first")))->Poll(),
               Status::Success);
     EXPECT_TRUE(fs::exists(proxied.folder / "a"));
+    // Again with the folders there: making one that exists answers 405 on some servers, and the upload goes on.
+    proxied.proxy.answers = 1;
+    EXPECT_EQ(
+        Finished(platform::CurrentCloudStorage().Upload(proxied.account, proxied.path, BytesOf("second")))->Poll(),
+        Status::Success);
+    EXPECT_EQ(Finished(platform::CurrentCloudStorage().Download(proxied.account, proxied.path, 100))->bytes,
+              BytesOf("second"));
 }
 
 TEST(CloudStorage, ClosingWaitsAFewSecondsAtMostForAHungServer) {

@@ -27,6 +27,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -277,6 +278,25 @@ TEST_F(CloudSave, ARefusedSignInKeepsNothing) {
     EXPECT_FALSE(Player::Sees("wrong"));
 }
 
+/// The copy with one module's record changed by `edit`, which takes and gives the record's text.
+std::string Edited(const std::string& allData, DataPlayerType type, std::function<std::string(std::string)> edit) {
+    engine::Json document = engine::Json::Parse(allData);
+    const std::string name = engine::EnumName(type);
+    document.Set(name, engine::Json(edit(*document.Find(name)->If<std::string>())));
+    return document.Dump();
+}
+
+/// The record's text with one of its members set to a number written as it stands.
+std::function<std::string(std::string)> Member(std::string name, std::string number) {
+    return [name, number](std::string record) {
+        engine::Json json = engine::Json::Parse(record);
+        json.Set(name, engine::Json(std::int64_t{12345}));
+        const std::string text = json.Dump();
+        const std::size_t at = text.find("\"" + name + "\":12345");
+        return text.substr(0, at) + "\"" + name + "\":" + number + text.substr(at + name.size() + 8);
+    };
+}
+
 TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
     BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);
@@ -308,6 +328,18 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
         EXPECT_EQ(ServerRecord().packageName, application);
         EXPECT_EQ(closed, closedBefore + 1);
     }
+    // This device's id and build, from another computer, as when the data folder was copied there: not its own.
+    saveLoad.lastLoadTime = 0;
+    PutOnServer(
+        Edited(CopyWritten(device, application, ++gold), DataPlayerType::PlayerSaveLoad, [](std::string record) {
+            engine::Json json = engine::Json::Parse(record);
+            json.Set("lastDeviceName", engine::Json(std::string("the-old-computer")));
+            return json.Dump();
+        }));
+    Await(CloudUtility::GetDatas());
+    Settle();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(ServerRecord().lastDeviceName, platform::CurrentDevice().ComputerName());
 
     // A copy that does not read, or that the records refuse, leaves the local progress and the server's file alone.
     saveLoad.lastLoadTime = 0;
@@ -325,25 +357,6 @@ TEST_F(CloudSave, TheSilentPullTakesOnlyWhatAnotherDeviceOrBuildWrote) {
     Settle();
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(ServerBytes(), truncated);
-}
-
-/// The copy with one module's record changed by `edit`, which takes and gives the record's text.
-std::string Edited(const std::string& allData, DataPlayerType type, std::function<std::string(std::string)> edit) {
-    engine::Json document = engine::Json::Parse(allData);
-    const std::string name = engine::EnumName(type);
-    document.Set(name, engine::Json(edit(*document.Find(name)->If<std::string>())));
-    return document.Dump();
-}
-
-/// The record's text with one of its members set to a number written as it stands.
-std::function<std::string(std::string)> Member(std::string name, std::string number) {
-    return [name, number](std::string record) {
-        engine::Json json = engine::Json::Parse(record);
-        json.Set(name, engine::Json(std::int64_t{12345}));
-        const std::string text = json.Dump();
-        const std::size_t at = text.find("\"" + name + "\":12345");
-        return text.substr(0, at) + "\"" + name + "\":" + number + text.substr(at + name.size() + 8);
-    };
 }
 
 TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
@@ -391,13 +404,19 @@ TEST_F(CloudSave, AHostileCopyIsRefusedWholeWithNothingLocalChanged) {
         Await(CloudUtility::GetDatas());
         Settle();
         EXPECT_EQ(DataPlayer::GetAllData(), before) << what;
+        // Refused as unreadable, not taken for a copy to ask about: a question would leave the progress as it is too.
+        EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Unreadable) << what;
+        EXPECT_FALSE(CloudStorageManager::Instance().PendingChoice()) << what;
     }
     // Bytes after the end mark of the file's one record.
     PutOnServer(fair);
     std::ofstream(ServerFile(), std::ios::binary | std::ios::app) << '\x0b';
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
     Await(CloudUtility::GetDatas());
     Settle();
     EXPECT_EQ(DataPlayer::GetAllData(), before);
+    EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::Unreadable);
+    EXPECT_FALSE(CloudStorageManager::Instance().PendingChoice());
 
     // The same copy, fair, may be taken; this computer played since it signed in, so the player is asked first.
     PutOnServer(fair);
@@ -713,6 +732,25 @@ TEST_F(CloudSave, ALogoutThatCannotUploadCanStillGoAndSetsTheProgressAside) {
     EXPECT_LT(Gold(), gold);
     ASSERT_TRUE(CloudSync::NewestSetAside());
     EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), gold);
+}
+
+TEST_F(CloudSave, AnUploadThatLandsAsTheGameClosesAfterALogoutIsNoSyncOfThisComputer) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    Settle();
+    const std::string user = CloudUtility::GetBackendUser()->userId;
+    MoneyService::AddOne(MoneyType::Gold, 40);
+    // An upload goes, the player logs out before it is answered, and the game closes as it lands.
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
+    ASSERT_TRUE(platform::CloudStorageBusy());
+    LoginManager::GoogleLogout();
+    CloudSync::Forget();
+    while (platform::CloudStorageBusy())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    engine::Application::ShutDown();
+    EXPECT_EQ(GoldIn(ServerCopy()), Gold());
+    // Remembered, it would let the next sign-in here upload the wiped progress over the account's without a word.
+    EXPECT_TRUE(CloudSync::Recall(user).agreed.empty());
 }
 
 TEST_F(CloudSave, APasswordChangedOnTheServerIsShownAndAskedForAgain) {

@@ -257,7 +257,7 @@ def play(amount):
 
 LOGOUT = ["tap setting_btn", "until screen_setting", "ready", "tap logout_btn", "wait 8"]
 SETTINGS = ["tap setting_btn", "until screen_setting", "ready", "wait 0.5"]
-# What the settings show for a failure that the transport does not name.
+# What the settings show for a failure that the transport does not name; no fault of the proxy's may show it.
 GENERAL = "Syncing with your cloud did not work."
 # Where the game starts with a question waiting for the player at home.
 ASKED = ("until screen_main_menu 60",)
@@ -408,7 +408,8 @@ class TwoDevices(unittest.TestCase):
         # The server goes away, and both play on; the settings tell that the cloud is out of reach.
         shown = self.look(first, [f"give Gold {1900 - first.gold()}", "focus off", "wait 1", "focus on", "wait 3",
                                   *SETTINGS], fault="refuse")
-        self.assertTrue("Your cloud cannot be reached." in shown or GENERAL in shown, shown)
+        self.assertIn("Your cloud cannot be reached.", shown)
+        self.assertNotIn(GENERAL, shown)
         self.assertNotIn("Saved to the cloud just now", shown)
         self.look(second, [f"give Gold {1670 - second.gold()}", "focus off", "wait 1", "focus on", "wait 2"],
                   fault="refuse")
@@ -469,12 +470,13 @@ class TwoDevices(unittest.TestCase):
         self.assertIn("Saved to the cloud just now", shown)
         self.assertNotIn("turned the password away", shown)
 
-        # Each fault of the server, as the settings show it; never as a success. Until the transport tells every
-        # kind apart, a fault it cannot name shows as the general failure.
+        # Each fault of the server, as the settings show it in its own words; never as a success, nor as the general
+        # failure, since the transport tells each kind apart.
         for fault, words in [("refuse", "Your cloud cannot be reached."), ("slow", "Your cloud took too long"),
                              ("error", "Your cloud's server ran into an error."), ("full", "Your cloud has no room")]:
             shown = self.look(second, ["give Gold 3", *SETTINGS, "tap sync_btn", "wait 5", "ready 30"], fault=fault)
-            self.assertTrue(words in shown or GENERAL in shown, f"{fault}: {shown}")
+            self.assertIn(words, shown, fault)
+            self.assertNotIn(GENERAL, shown, fault)
             self.assertNotIn("Progress saved to your cloud.", shown, fault)
 
 
