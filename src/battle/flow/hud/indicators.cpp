@@ -288,8 +288,14 @@ void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector
     const Vec2 place = camera.WorldToScreen(target);
     // A place under the top bar, or too near it for the beacon, counts as out of view.
     const bool inView = Holds(frame, BeaconAt(place));
-    vfx->Show(inView);
+    vfx->Show(inView && !onlyAway);
     panel->Show(!inView);
+    if (inView && onlyAway) {
+        covers = {};
+        if (onSeen)
+            onSeen();
+        return;
+    }
     if (inView) {
         covers = BeaconAt(place);
         SetScreenPosition(covers.Centre());

@@ -7,7 +7,6 @@
 #include "core/text/format.h"
 #include "meta/campaign/mode_service.h"
 #include "tutorial/tutorial_container.h"
-#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 
@@ -78,9 +77,8 @@ Task<> ButtonShowStoryTooltip::ShowAfterTutorials() {
 
 void ButtonShowStoryTooltip::ShowStoryTooltip() {
     const bool closing = IsOpen();
-    BattleBus().Emit(closing ? Battle::UnPausedGame : Battle::PausedGame);
-    BattleBus().Emit(closing ? Battle::UnPaused : Battle::Paused);
-    // The trait picker would stand open over the paused game; it closes as its own back key closes it.
+    // The list is read at a glance while the battle goes on: it pauses nothing, and the stick and the hero stay the
+    // player's. Only the trait picker, which would stand in its place, closes as its own back key closes it.
     if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
         picker->OnPressPop();
     storyToolTip->Show(!closing);

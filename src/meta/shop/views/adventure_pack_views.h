@@ -57,13 +57,13 @@ private:
     ReusedViews<AdventurePassPackView> views;
 };
 
-/// One hero pack, under a lock while its hero is not owned; a press on the lock says where the hero is won.
+/// One hero pack, locked while its hero is not owned: its rewards show, a grey locked button stands where Collect
+/// would, and a press on it says where the hero is won.
 class AdventureHeroPackView final : public engine::WidgetOf<AdventureHeroPackView> {
 public:
     explicit AdventureHeroPackView(int id) : id(id) {}
 
     void SetData(int packId);
-    void SetState(bool isLock);
     /// The lock's toast.
     void ShowNoti();
 
@@ -72,7 +72,6 @@ private:
 
     int id;
     engine::Ref<PackView> pack;
-    engine::Ref<engine::Button> lockObject;
 };
 
 /// The hero packs of the map's hero nodes, in map order.
