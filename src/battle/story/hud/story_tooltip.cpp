@@ -70,6 +70,15 @@ void ButtonShowStoryTooltip::OnCreate() {
     });
 }
 
+void ButtonShowStoryTooltip::OnLateUpdate() {
+    // The hero rides on with the list open, and may come to a plot: the trait picker that opens there takes the
+    // list's place rather than standing over it.
+    if (!IsOpen())
+        return;
+    if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
+        storyToolTip->Hide();
+}
+
 Task<> ButtonShowStoryTooltip::ShowAfterTutorials() {
     co_await WaitRealSeconds(1);
     Show(ModeService::CanShowStory() && !TutorialIsOpen());

@@ -30,6 +30,7 @@ public:
 private:
     void OnAttach() override;
     void OnCreate() override;
+    void OnLateUpdate() override;
     engine::Task<> ShowAfterTutorials();
 
     engine::Ref<ScrollerStoryTooltip> storyToolTip;

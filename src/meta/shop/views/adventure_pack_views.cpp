@@ -101,12 +101,23 @@ void AdventureHeroPackView::OnAttach() {
     // Until the player owns the hero, the card shows its rewards and a locked button in place of Collect, and the
     // take refuses it by the same rule.
     pack->TakesWith(AdventurePacks::TakeHeroPack, {});
-    pack->LockedWhile(AdventurePacks::IsHeroPackLocked, [this] { ShowNoti(); });
+    pack->LockedWhile([this](int) { return isLocked; }, [this] { ShowNoti(); });
+}
+
+void AdventureHeroPackView::OnEnable() {
+    // A hero may have been won since the list was last shown.
+    SetState(AdventurePacks::IsHeroPackLocked(id));
 }
 
 void AdventureHeroPackView::SetData(int packId) {
     id = packId;
     pack->SetData(packId);
+    SetState(AdventurePacks::IsHeroPackLocked(packId));
+}
+
+void AdventureHeroPackView::SetState(bool isLock) {
+    isLocked = isLock;
+    pack->UpdateView();
 }
 
 void AdventureHeroPackView::ShowNoti() {

@@ -64,13 +64,17 @@ public:
     explicit AdventureHeroPackView(int id) : id(id) {}
 
     void SetData(int packId);
+    /// Locked or open; ask the rule that the take asks, `AdventurePacks::IsHeroPackLocked`.
+    void SetState(bool isLock);
     /// The lock's toast.
     void ShowNoti();
 
 private:
     void OnAttach() override;
+    void OnEnable() override;
 
     int id;
+    bool isLocked = true;
     engine::Ref<PackView> pack;
 };
 
