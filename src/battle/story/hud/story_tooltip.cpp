@@ -2,6 +2,7 @@
 
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/hud/indicators.h"
 #include "battle/story/story_service.h"
 #include "core/events/events.h"
 #include "core/text/format.h"
@@ -90,6 +91,11 @@ void ButtonShowStoryTooltip::ShowStoryTooltip() {
     // player's. Only the trait picker, which would stand in its place, closes as its own back key closes it.
     if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
         picker->OnPressPop();
+    // The enemies' markers, which go on moving while the list is read, keep clear of it as of every other control.
+    if (const auto indicators = EnemyIndicatorManager::Instance(); indicators && !keptClear) {
+        indicators->KeepClearOf(storyToolTip);
+        keptClear = true;
+    }
     storyToolTip->Show(!closing);
 }
 

@@ -34,6 +34,7 @@ private:
     engine::Task<> ShowAfterTutorials();
 
     engine::Ref<ScrollerStoryTooltip> storyToolTip;
+    bool keptClear = false;
 };
 
 } // namespace duskhold
