@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/rig_view.h"
+#include "engine/anim/tween.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,8 @@ constexpr int FirstCharacter = 60001;
 constexpr float TouchRadius = 0.9f;
 constexpr engine::Vec2 ChattingPoint{0, 2.7f};
 constexpr engine::Color MarkColor = engine::Color::Rgb(0xffd45e);
+constexpr engine::Vec2 MarkRadii{0.95f, 0.48f};
+constexpr float MarkBreath = 1.15f;
 
 int LandOf(int theme) {
     return theme >= 0 && theme < LandCount ? theme : 0;
@@ -35,7 +38,12 @@ std::vector<engine::Clip> Clips() {
 }
 
 void BuildLook(Object& root, int theme) {
-    AddGroundMark(root, "story_mark", {0.75f, 0.38f}, MarkColor);
+    // A wide gold ring on an ink band, which breathes, so that the character reads on every land's ground: its
+    // colours alone would melt into some of them.
+    Object& mark = AddGroundMark(root, "story_mark", MarkRadii, MarkColor);
+    engine::Tweens::Scale(mark, MarkBreath, engine::GameSeconds(0.9f))
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(engine::Tween::Forever, engine::LoopKind::Yoyo);
     Object& body = root.AddChild("body");
     auto& animator = body.Add<engine::Animator>(Clips(), engine::TimeBase::Game);
     body.Add<engine::RigView>(Format("Graphics/Rigs/unit_{0}", CharacterUnitId(theme)), animator);

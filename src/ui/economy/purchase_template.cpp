@@ -15,6 +15,9 @@ void PurchaseTemplate::OnAttach() {
     adsPurchaseBtn = Theme::Button(*this, "ads_btn", {}, Theme::Tone::Blue).SetIcon(Theme::Glyph("video")).Hidden();
     freePurchaseBtn = Theme::Button(*this, "free_btn", {}, Theme::Tone::Gold).Hidden();
     purchaseIAPBtn = Theme::Button(*this, "take_btn", Localization::Get("common", "collect")).Hidden();
+    lockedBtn = Theme::Button(*this, "locked_btn", Localization::Get("common", "locked"), Theme::Tone::Grey)
+                    .SetIcon(Theme::Glyph("lock"))
+                    .Hidden();
     hide = Theme::Heading(*this, Localization::Get("common", "sold_out")).Named("sold_out").Hidden();
     discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount").At(Anchor::TopRight, {10, -52}).Hidden();
 }
@@ -25,12 +28,15 @@ void PurchaseTemplate::SetData(const Offer& offer) {
     Theme::SetShrinkingText(*packName, offer.localize, nameRoom);
     rewardsView->InitOrUpdateView(offer.rewards);
 
-    const auto offered = [&](PurchaseType type) { return offer.activePack && offer.purchaseType == type; };
+    const auto offered = [&](PurchaseType type) {
+        return offer.activePack && !offer.locked && offer.purchaseType == type;
+    };
     purchaseWithCurrencyBtn->SetPrice(offer.require).Show(offered(PurchaseType::Currency));
     adsPurchaseBtn->SetText(offer.count).Show(offered(PurchaseType::Ads));
     freePurchaseBtn->SetText(Localization::Get("common", "free") + " " + offer.count).Show(offered(PurchaseType::Free));
     purchaseIAPBtn->Show(offered(PurchaseType::IAP));
-    hide->Show(!offer.activePack);
+    lockedBtn->Show(offer.locked);
+    hide->Show(!offer.activePack && !offer.locked);
 }
 
 void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction,
@@ -43,6 +49,11 @@ void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyActi
     bind(*purchaseWithCurrencyBtn, std::move(purchaseCurrencyAction));
     bind(*purchaseIAPBtn, std::move(iapAction));
     bind(*freePurchaseBtn, std::move(freeAction));
+}
+
+void PurchaseTemplate::OnLockedPress(Action action) {
+    lockedBtn->clicked.Clear();
+    Theme::Audible(*lockedBtn).OnClick(std::move(action));
 }
 
 StarRating::StarRating() {

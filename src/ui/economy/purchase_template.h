@@ -7,12 +7,15 @@
 
 namespace duskhold {
 
-/// A pack's name and rewards over exactly one way to take it, or over a notice that it is sold out.
+/// A pack's name and rewards over exactly one way to take it, over a notice that it is sold out, or over a grey
+/// locked button that says why it cannot be had yet.
 class PurchaseTemplate final : public engine::WidgetOf<PurchaseTemplate> {
 public:
     struct Offer {
         PurchaseType purchaseType = PurchaseType::None;
         bool activePack = true;
+        /// Not to be had yet: no way to take it shows, and the locked button stands in their place.
+        bool locked = false;
         std::string localize;
         /// Such as the claims left out of those allowed.
         std::string count;
@@ -28,6 +31,8 @@ public:
     PurchaseTemplate& NameRoom(float width) { return nameRoom = width, *this; }
     /// Any may be empty. They take the place of those given before.
     void InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction);
+    /// What a press on the locked button does, such as telling where the pack unlocks.
+    void OnLockedPress(Action action);
     /// Shows the value badge if the pack is worth more than its price.
     void ShowDiscountIap() { discountIap->Show(sale > 1); }
 
@@ -41,6 +46,7 @@ private:
     engine::Ref<Theme::TextButton> adsPurchaseBtn;
     engine::Ref<Theme::TextButton> freePurchaseBtn;
     engine::Ref<Theme::TextButton> purchaseIAPBtn;
+    engine::Ref<Theme::TextButton> lockedBtn;
     engine::Ref<engine::Widget> hide;
     float sale = 1;
     float nameRoom = engine::Text::Unlimited;

@@ -389,7 +389,7 @@ WindowFrame& Window(Parent parent, std::string title, float width, WindowLook lo
 }
 
 PageBody& Page(Parent parent, std::string title, std::string_view backdropPath) {
-    Widget& page = parent.AddChild("page").Cover().AsColumn(10).Padding({20, 12, 20, 18}).With<Ground>(false);
+    Widget& page = parent.AddChild("page").Cover().AsColumn(10).Padding(PagePadding).With<Ground>(false);
     Backdrop(page, backdropPath);
 
     Widget& header = Row(page);

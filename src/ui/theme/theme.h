@@ -203,6 +203,8 @@ public:
     engine::Ref<engine::Widget> corner;
 };
 
+/// The room a page keeps about its header and body; a body that runs to the screen's edges gives it back.
+inline constexpr engine::Insets PagePadding{20, 12, 20, 18};
 PageBody& Page(Parent parent, std::string title, std::string_view backdropPath);
 
 } // namespace duskhold::Theme

@@ -286,10 +286,17 @@ void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::functi
 
 void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector<Rect>& taken) {
     const Vec2 place = camera.WorldToScreen(target);
-    // A place under the top bar, or too near it for the beacon, counts as out of view.
-    const bool inView = Holds(frame, BeaconAt(place));
-    vfx->Show(inView);
+    // A place under the top bar, or too near it for the beacon, counts as out of view. A thing that marks itself is in
+    // view as soon as its place is, or the arrow would stand on what it points at.
+    const bool inView = onlyAway ? frame.Contains(place) : Holds(frame, BeaconAt(place));
+    vfx->Show(inView && !onlyAway);
     panel->Show(!inView);
+    if (inView && onlyAway) {
+        covers = {};
+        if (onSeen)
+            onSeen();
+        return;
+    }
     if (inView) {
         covers = BeaconAt(place);
         SetScreenPosition(covers.Centre());

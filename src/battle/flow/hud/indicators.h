@@ -104,6 +104,8 @@ class ObjectIndicator final : public engine::WidgetOf<ObjectIndicator> {
 public:
     /// An empty path keeps the icon. `sawEnemy` runs in every frame in which the place is in view.
     void SetData(engine::Vec2 place, std::string_view iconPath = {}, std::function<void()> sawEnemy = {});
+    /// Only the arrow at the edge, and nothing once the place is in view: for a thing that marks itself on the map.
+    ObjectIndicator& OnlyWhileAway() { return onlyAway = true, *this; }
     /// What it covers on the screen, with its arrow or its beacon, as it last stood.
     const engine::Rect& Covers() const { return covers; }
 
@@ -115,6 +117,7 @@ private:
     void Stand(const engine::Camera& camera, const engine::Rect& frame, std::vector<engine::Rect>& taken);
 
     engine::Vec2 target;
+    bool onlyAway = false;
     engine::Rect covers;
     std::function<void()> onSeen;
     engine::Ref<engine::Image> panel;

@@ -2,12 +2,12 @@
 
 #include "battle/buildings/views/pick_strait_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/hud/indicators.h"
 #include "battle/story/story_service.h"
 #include "core/events/events.h"
 #include "core/text/format.h"
 #include "meta/campaign/mode_service.h"
 #include "tutorial/tutorial_container.h"
-#include "ui/windows/battle_pause.h"
 
 namespace duskhold {
 
@@ -71,6 +71,15 @@ void ButtonShowStoryTooltip::OnCreate() {
     });
 }
 
+void ButtonShowStoryTooltip::OnLateUpdate() {
+    // The hero rides on with the list open, and may come to a plot: the trait picker that opens there takes the
+    // list's place rather than standing over it.
+    if (!IsOpen())
+        return;
+    if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
+        storyToolTip->Hide();
+}
+
 Task<> ButtonShowStoryTooltip::ShowAfterTutorials() {
     co_await WaitRealSeconds(1);
     Show(ModeService::CanShowStory() && !TutorialIsOpen());
@@ -78,11 +87,15 @@ Task<> ButtonShowStoryTooltip::ShowAfterTutorials() {
 
 void ButtonShowStoryTooltip::ShowStoryTooltip() {
     const bool closing = IsOpen();
-    BattleBus().Emit(closing ? Battle::UnPausedGame : Battle::PausedGame);
-    BattleBus().Emit(closing ? Battle::UnPaused : Battle::Paused);
-    // The trait picker would stand open over the paused game; it closes as its own back key closes it.
+    // The list is read at a glance while the battle goes on: it pauses nothing, and the stick and the hero stay the
+    // player's. Only the trait picker, which would stand in its place, closes as its own back key closes it.
     if (const auto picker = PickStraitManager::Existing(); picker && picker->IsOpen())
         picker->OnPressPop();
+    // The enemies' markers, which go on moving while the list is read, keep clear of it as of every other control.
+    if (const auto indicators = EnemyIndicatorManager::Instance(); indicators && !keptClear) {
+        indicators->KeepClearOf(storyToolTip);
+        keptClear = true;
+    }
     storyToolTip->Show(!closing);
 }
 

@@ -1,5 +1,5 @@
 /// The stories button of the battle screen, and beside it the list of the stories at work in this battle, each with
-/// its icon, its name and what it does now. The game is paused while the list is open.
+/// its icon, its name and what it does now. The battle goes on while the list is open.
 #pragma once
 
 #include "ui/screen.h"
@@ -30,9 +30,11 @@ public:
 private:
     void OnAttach() override;
     void OnCreate() override;
+    void OnLateUpdate() override;
     engine::Task<> ShowAfterTutorials();
 
     engine::Ref<ScrollerStoryTooltip> storyToolTip;
+    bool keptClear = false;
 };
 
 } // namespace duskhold

@@ -6,6 +6,7 @@
 #include "battle/core/units/unit_queries.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/chatting.h"
+#include "battle/flow/hud/indicators.h"
 #include "battle/story/story_events.h"
 #include "battle/story/story_templates.h"
 #include "core/events/events.h"
@@ -14,6 +15,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
+#include "ui/theme/theme.h"
 #include "ui/windows/battle_pause.h"
 #include "ui/windows/modal_key.h"
 #include "ui/windows/ui_loader.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr engine::Name HeroTag = "Hero";
 constexpr engine::Name TalkState = "Talk";
+/// Where the arrow points: at the character's middle rather than its feet.
+constexpr engine::Vec2 ArrowAim{0, 0.8f};
 
 bool IsBattleScene() {
     const std::string& scene = engine::Scene::ActiveName();
@@ -61,6 +65,29 @@ void NpcCollision::OnCreate() {
     BattleBus().Listen(Battle::FinishNight, this, &NpcCollision::OnFinishNight);
     BattleBus().Listen(StoryEvent::PickStoryFromNpcSuccess, this, &NpcCollision::OnFinishNight);
     Owner().SetActive(false);
+}
+
+void NpcCollision::OnEnable() {
+    if (!canRunLogic || !Owner().IsActive())
+        return;
+    if (!arrow)
+        if (const auto indicators = EnemyIndicatorManager::Instance())
+            arrow = indicators->AddChild<ObjectIndicator>("traveller_arrow").OnlyWhileAway();
+    if (!arrow)
+        return;
+    // The scroll is the stories button's, which lists what the character offers once it is taken.
+    arrow->SetData(Owner().Position() + ArrowAim, Theme::Glyph("scroll"));
+    arrow->Show();
+}
+
+void NpcCollision::OnDisable() {
+    if (arrow)
+        arrow->Hide();
+}
+
+void NpcCollision::OnDestroy() {
+    if (arrow)
+        arrow->Owner().Destroy();
 }
 
 void NpcCollision::OnShowCharacter(int npcIndex) {

@@ -1,13 +1,16 @@
 /// The story character on the map. Each stage map has a few; they register with the story service and hide as the
 /// map loads, and the service shows the one that offers stories in this battle. By day it says a line now and then
 /// while the hero is on screen; when the hero rides into it the game pauses and the pick screen opens. Once its
-/// offer is taken it stays hidden.
+/// offer is taken it stays hidden. While it stands on the map and out of view, an arrow at the screen's edge points
+/// the way to it.
 #pragma once
 
 #include "battle/story/story_service.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {
+
+class ObjectIndicator;
 
 class NpcCollision final : public engine::Component, public engine::TriggerListener {
 public:
@@ -26,6 +29,9 @@ public:
 private:
     void OnAttach() override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnLateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -48,6 +54,8 @@ private:
     /// Seconds of game time towards the next line.
     float deltaTime = 0;
     engine::Ref<engine::Object> visual;
+    /// On the battle screen's layer of markers, made when the character first shows.
+    engine::Ref<ObjectIndicator> arrow;
 };
 
 } // namespace duskhold

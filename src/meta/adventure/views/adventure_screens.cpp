@@ -31,6 +31,8 @@ using Slot = AdventureSlotTypes;
 namespace {
 
 constexpr Localization::Table Text{"adventure"};
+/// How far the header's shadow reaches down over the climb.
+constexpr float EdgeShade = 36;
 
 std::string StepName(int order) {
     return fmt::format("{} {}", Localization::Get("common", "node"), order);
@@ -85,9 +87,23 @@ void ScreenAdventureMode::OnAttach() {
     nextTicketText = Theme::Caption(counts);
 
     page.AddChild<AdventureProgessView>("progress").Margin({40, 0, 40, 64});
-    finished = Theme::Tag(page, Text("map_finished"), Theme::Tone::Gold);
+    Image& summit = Theme::Pill(page).Named("map_finished");
+    Theme::Icon(summit, Theme::Glyph("trophy"), Theme::IconSize::Small);
+    Theme::Value(summit, Text("map_finished"));
+    finished = summit;
 
-    loopList = page.AddChild<RecycleList>("node_map", Scrolls::Down, AdventureRowController::CellHeight).Fill();
+    // The climb runs to the screen's sides and foot, so no strip of the sky behind shows at its seams; along its top
+    // it passes into the header's shadow rather than being cut off in the open.
+    Widget& frame =
+        page.AddChild("map_frame")
+            .Fill()
+            .Margin({-Theme::PagePadding.before.x, 0, -Theme::PagePadding.after.x, -Theme::PagePadding.after.y});
+    loopList = frame.AddChild<RecycleList>("node_map", Scrolls::Down, AdventureRowController::CellHeight).Cover();
+    Image& shade = frame.AddChild<Image>("edge_shade", Theme::PartPath("shade")).SetScaling(Image::Scaling::Stretch);
+    shade.At(Anchor::Top).FillX().Height(EdgeShade).IgnorePresses();
+    shade.SetOpacity(0.55f);
+    // The part darkens downwards; the header's shadow darkens upwards.
+    shade.Owner().SetLocalRotation(180);
     loopList->SetCells(
         [](Widget& holder) -> AdventureRowController& { return holder.AddChild<AdventureRowController>("row"); },
         [](AdventureRowController& row, int index) {

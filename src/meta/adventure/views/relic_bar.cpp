@@ -2,6 +2,7 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/hud/indicators.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr float CellSize = 80;
+/// Room for a count of two figures beside each relic.
+constexpr float CountWidth = 30;
 /// Where the drawer slides to when it closes: out of sight past the left edge.
 constexpr float HiddenX = -500;
 constexpr float Overshoot = 20;
@@ -34,15 +37,16 @@ std::string IconOf(int id) {
 // One relic.
 
 void RelicView::OnAttach() {
-    Size(CellSize);
-    click = Theme::Audible(AddChild<Button>("click", Theme::PartPath("rounded")).Cover());
+    // The count stands beside the relic, clear of the button, so neither hides the other.
+    AsRow(Theme::Gap::Small).Align(Anchor::Left);
+    click = Theme::Audible(AddChild<Button>("click", Theme::PartPath("rounded")).Size(CellSize));
     click->OnClick([this] { Tap(); });
     click->SetColor(InkColor.WithAlpha(0.35f));
     icon = Theme::Icon(*click, {}, CellSize * 0.78f).At(Anchor::Centre).Named("icon");
-    hide = AddChild<Image>("hide", Theme::PartPath("rounded")).Cover(3).IgnorePresses();
+    hide = click->AddChild<Image>("hide", Theme::PartPath("rounded")).Cover(3).IgnorePresses();
     hide->SetColor(InkColor.WithAlpha(0.55f));
     amountTxt = Theme::Value(*this).SetFontSize(24).Named("amount");
-    amountTxt->At(Anchor::BottomRight, {-6, -2}).IgnorePresses();
+    amountTxt->MinSize(CountWidth, 0).IgnorePresses();
 }
 
 void RelicView::OnEnable() {
@@ -191,7 +195,7 @@ void RelicTooltip::SetData(Vec2 position, std::string_view picture, std::string 
     desTxt->SetText(std::move(desLocalize));
     // Beside the relic and clear of the drawer's button, raised towards the middle of the screen.
     const Rect area = ScreenRect();
-    bubble->At(Anchor::TopLeft, {position.x - area.x + CellSize * 0.5f + ClearOfButton,
+    bubble->At(Anchor::TopLeft, {position.x - area.x + CellSize * 0.5f + CountWidth + ClearOfButton,
                                  std::max(position.y - area.y - Raise, BubbleWidth * 0.3f)});
     bubble->Pivot(Anchor::Left);
     Widget::Show();
@@ -201,7 +205,10 @@ void AddRelicBar(Object& battleScreen) {
     const Ref<Canvas> canvas = battleScreen.Get<Canvas>();
     if (!canvas)
         return;
-    canvas->AddChild<ScrollerRelic>("relic_bar").At(Anchor::Left, {0, -56});
+    auto& bar = canvas->AddChild<ScrollerRelic>("relic_bar").At(Anchor::Left, {0, -56});
+    // The enemies' markers wait at the screen's edge clear of the drawer, as of every other control.
+    if (const auto indicators = battleScreen.GetInChildren<EnemyIndicatorManager>())
+        indicators->KeepClearOf(bar);
     canvas->AddChild<RelicTooltip>("relic_tooltip");
 }
 

@@ -98,12 +98,15 @@ void AdventureHeroPackView::OnAttach() {
     Width(CardWidth).FillY();
     pack = AddChild<PackView>("pack", ShopFamilies::AdventureHeroPack, id);
     pack->CardWidth(CardWidth);
-    // The lock covers the card; the take refuses it as well.
+    // Until the player owns the hero, the card shows its rewards and a locked button in place of Collect, and the
+    // take refuses it by the same rule.
     pack->TakesWith(AdventurePacks::TakeHeroPack, {});
-    lockObject = AddChild<Button>("lock", Theme::PartPath("rounded")).Cover();
-    lockObject->SetColor(InkColor.WithAlpha(0.55f));
-    Theme::Icon(*lockObject, Theme::Glyph("lock"), Theme::IconSize::Large).At(Anchor::Centre);
-    Theme::Audible(*lockObject).OnClick([this] { ShowNoti(); });
+    pack->LockedWhile([this](int) { return isLocked; }, [this] { ShowNoti(); });
+}
+
+void AdventureHeroPackView::OnEnable() {
+    // A hero may have been won since the list was last shown.
+    SetState(AdventurePacks::IsHeroPackLocked(id));
 }
 
 void AdventureHeroPackView::SetData(int packId) {
@@ -113,7 +116,8 @@ void AdventureHeroPackView::SetData(int packId) {
 }
 
 void AdventureHeroPackView::SetState(bool isLock) {
-    lockObject->Show(isLock);
+    isLocked = isLock;
+    pack->UpdateView();
 }
 
 void AdventureHeroPackView::ShowNoti() {

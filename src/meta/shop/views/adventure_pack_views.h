@@ -57,22 +57,25 @@ private:
     ReusedViews<AdventurePassPackView> views;
 };
 
-/// One hero pack, under a lock while its hero is not owned; a press on the lock says where the hero is won.
+/// One hero pack, locked while its hero is not owned: its rewards show, a grey locked button stands where Collect
+/// would, and a press on it says where the hero is won.
 class AdventureHeroPackView final : public engine::WidgetOf<AdventureHeroPackView> {
 public:
     explicit AdventureHeroPackView(int id) : id(id) {}
 
     void SetData(int packId);
+    /// Locked or open; ask the rule that the take asks, `AdventurePacks::IsHeroPackLocked`.
     void SetState(bool isLock);
     /// The lock's toast.
     void ShowNoti();
 
 private:
     void OnAttach() override;
+    void OnEnable() override;
 
     int id;
+    bool isLocked = true;
     engine::Ref<PackView> pack;
-    engine::Ref<engine::Button> lockObject;
 };
 
 /// The hero packs of the map's hero nodes, in map order.

@@ -81,6 +81,13 @@ PackView& PackView::CardWidth(float width) {
     return *this;
 }
 
+PackView& PackView::LockedWhile(std::function<bool(int id)> locked, std::function<void()> pressed) {
+    lockedWhile = std::move(locked);
+    face->OnLockedPress(std::move(pressed));
+    UpdateView();
+    return *this;
+}
+
 PackView& PackView::ShowsValue() {
     if (value)
         return *this;
@@ -132,14 +139,17 @@ void PackView::UpdateView() {
     const float bonus = ShopService::FirstTakeBonus(family, id);
     firstTxt->SetText(Localization::Get("shop", "first_take_bonus", U::FormatNumber(bonus)));
     first->Show(bonus > 0);
-    const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id));
+    const bool locked = lockedWhile && lockedWhile(id);
+    const bool active = ShopService::IsActivePack(family, id) && (!opens || opens(id)) && !locked;
     Theme::SetCardKind(*card, active ? Theme::CardKind::Plain : Theme::CardKind::Grey);
-    cover->Show(!active);
+    // A locked card still answers its locked button.
+    cover->Show(!active && !locked);
     // A family that is not open yet shows its pack without a button.
     const bool open = !family.open || family.open();
     const PurchaseType type = open ? ShopService::CurrentOption(family, id) : PurchaseType::None;
     face->SetData({.purchaseType = type,
                    .activePack = active,
+                   .locked = locked,
                    .localize = std::move(name),
                    .count = ShopService::CountText(family, id),
                    .require = pack->GetResource(),

@@ -31,6 +31,10 @@ public:
     PackView& TakesWith(Taker take, std::function<bool(int id)> open) {
         return taker = std::move(take), opens = std::move(open), *this;
     }
+    /// For a pack that cannot be had until something else is done: while `locked` holds, the card is grey and shows
+    /// the locked button, which runs `pressed`, in place of every way to take it. Ask the same question here as the
+    /// take asks, so that what the card offers is what the take allows.
+    PackView& LockedWhile(std::function<bool(int id)> locked, std::function<void()> pressed);
     /// Heads the card with the time until the pack renews, for a family that renews at a time.
     PackView& ShowsRenewal();
     /// Narrower or wider than the shop's cards.
@@ -50,6 +54,7 @@ private:
     std::optional<engine::Event<>> afterClose;
     Taker taker;
     std::function<bool(int id)> opens;
+    std::function<bool(int id)> lockedWhile;
     engine::Ref<engine::Image> card, picture;
     engine::Ref<engine::Label> value, firstTxt;
     engine::Ref<engine::Widget> renews;
