@@ -307,13 +307,6 @@ void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets
 
 } // namespace
 
-/// One ring, between two insets from an ellipse's edge.
-void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
-                   const Brush& brush) const {
-    Rings({transform, clip, tint, night, PixelScale()}, centre, radii, {{outer, outerAlpha}, {inner, innerAlpha}},
-          brush);
-}
-
 void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
         return;
