@@ -4,14 +4,29 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr Rect whole{0, 0, 1, 1};
 
+/// Four channels from 0 to 1 as bytes, rounded, the first lowest. Every quad packs two such sets, so the four are
+/// worked out side by side where the processor can, to the same bytes.
 std::uint32_t Pack(float first, float second, float third, float fourth) {
+#if defined(__SSE2__)
+    // The maximum takes nought for a channel that is not a number, as `Clamp01` does, and for -0.
+    const __m128 clamped =
+        _mm_min_ps(_mm_max_ps(_mm_setr_ps(first, second, third, fourth), _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i halves = _mm_packs_epi32(words, words);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+#else
     const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
     return byte(first) | byte(second) << 8 | byte(third) << 16 | byte(fourth) << 24;
+#endif
 }
 
 /// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side.
@@ -100,15 +115,24 @@ Painter Painter::UnderNight(bool darkened) const {
     return copy;
 }
 
-Rect Painter::InPixels(const Rect& area) const {
+namespace {
+
+/// The upright bounds in real pixels of an area in a painter's coordinates.
+Rect Bounds(const Affine& transform, const Rect& area) {
     const Vec2 across = transform.xAxis * area.width;
     const Vec2 down = transform.yAxis * area.height;
     return Rect::Around(transform.Point(area.Centre()),
                         {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
 }
 
+} // namespace
+
+Rect Painter::InPixels(const Rect& area) const {
+    return Bounds(transform, area);
+}
+
 bool Painter::Shows(const Rect& area) const {
-    return tint.a > 0 && clip.width > 0 && clip.height > 0 && clip.Overlaps(InPixels(area));
+    return tint.a > 0 && clip.width > 0 && clip.height > 0 && clip.Overlaps(Bounds(transform, area));
 }
 
 float Painter::PixelScale() const {
@@ -150,8 +174,13 @@ void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, 
 }
 
 void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
-    if (const Picture::Data* data = picture.data)
-        Stretch(picture, {at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y}, brush);
+    // A rig draws a picture for each bone, so this is `Stretch` with its test worked out here.
+    Picture::Data* const data = picture.data;
+    if (!data || !(brush.color.a > 0) || !(tint.a > 0) || !(clip.width > 0) || !(clip.height > 0))
+        return;
+    const Rect area{at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y};
+    if (clip.Overlaps(Bounds(transform, area)))
+        Stretch(data->Pixels(), area, whole, brush);
 }
 
 void Painter::Stretch(Picture picture, const Rect& area, const Brush& brush) const {
@@ -221,40 +250,62 @@ void Painter::FillRounded(const Rect& area, float radius, const Brush& brush) co
         Slice(Disc(), area, {0.5f, 0.5f, 0.5f, 0.5f}, {radius, radius, radius, radius}, brush);
 }
 
-/// The ring between two insets from an ellipse's edge. Rings come by the hundred on a crowded night, so its quads are
-/// written here, all at once, each side sharing its corners with the next.
-void Painter::Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
-                   const Brush& brush) const {
+namespace {
+
+/// An inset from an ellipse's edge, and the opacity there.
+struct Inset {
+    float depth = 0;
+    float alpha = 0;
+};
+
+/// What a painter holds that the rings are written with.
+struct RingFrame {
+    const Affine& transform;
+    const Rect& clip;
+    Color tint;
+    bool night = false;
+    float pixelScale = 1;
+};
+
+/// The rings between each inset and the next: a stroked ellipse is three, a filled one two. Rings come by the hundred
+/// on a crowded night, so their quads are written here, all at once, each side sharing its corners with the next and
+/// each ring its corners with the next ring, which are worked out once. The quads lie ring after ring.
+template <std::size_t Count>
+void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets)[Count], const Brush& brush) {
+    static_assert(Count >= 2);
+    constexpr std::size_t rings = Count - 1;
     const Region& region = Solid();
     const int sides =
-        std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * PixelScale())), fewestSides, mostSides);
-    const auto reach = [&](float inset) {
-        return Vec2{std::max(0.f, radii.x - inset), std::max(0.f, radii.y - inset)};
-    };
-    const auto packed = [&](float alpha) {
-        const Color color = Color{1, 1, 1, alpha} * brush.color * tint;
-        return Pack(color.r, color.g, color.b, color.a);
-    };
-    const Vec2 outerReach = reach(outer), innerReach = reach(inner);
-    const std::uint32_t outerColor = packed(outerAlpha), innerColor = packed(innerAlpha);
+        std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * frame.pixelScale)), fewestSides, mostSides);
+    Vec2 reach[Count];
+    std::uint32_t colors[Count];
+    for (std::size_t i = 0; i < Count; ++i) {
+        reach[i] = {std::max(0.f, radii.x - insets[i].depth), std::max(0.f, radii.y - insets[i].depth)};
+        const Color color = Color{1, 1, 1, insets[i].alpha} * brush.color * frame.tint;
+        colors[i] = Pack(color.r, color.g, color.b, color.a);
+    }
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
     const std::span<const Vec2> corners = Polygon(sides);
-    Vertex* vertex = Device::AddQuads(region.texture, clip, night, sides);
-    Vec2 outerFrom = transform.Point(centre + corners[0] * outerReach);
-    Vec2 innerFrom = transform.Point(centre + corners[0] * innerReach);
+    Vertex* const first = Device::AddQuads(region.texture, frame.clip, frame.night, static_cast<int>(rings) * sides);
+    Vec2 from[Count], to[Count];
+    for (std::size_t i = 0; i < Count; ++i)
+        from[i] = frame.transform.Point(centre + corners[0] * reach[i]);
     for (int side = 1; side <= sides; ++side) {
-        const Vec2 outerTo = transform.Point(centre + corners[side] * outerReach);
-        const Vec2 innerTo = transform.Point(centre + corners[side] * innerReach);
-        vertex[0] = {outerFrom, uv, outerColor, manner};
-        vertex[1] = {outerTo, uv, outerColor, manner};
-        vertex[2] = {innerTo, uv, innerColor, manner};
-        vertex[3] = {innerFrom, uv, innerColor, manner};
-        vertex += 4;
-        outerFrom = outerTo;
-        innerFrom = innerTo;
+        for (std::size_t i = 0; i < Count; ++i)
+            to[i] = frame.transform.Point(centre + corners[side] * reach[i]);
+        for (std::size_t ring = 0; ring < rings; ++ring) {
+            Vertex* const vertex = first + 4 * (ring * static_cast<std::size_t>(sides) + side - 1);
+            vertex[0] = {from[ring], uv, colors[ring], manner};
+            vertex[1] = {to[ring], uv, colors[ring], manner};
+            vertex[2] = {to[ring + 1], uv, colors[ring + 1], manner};
+            vertex[3] = {from[ring + 1], uv, colors[ring + 1], manner};
+        }
+        std::copy(std::begin(to), std::end(to), std::begin(from));
     }
 }
+
+} // namespace
 
 void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
@@ -262,8 +313,8 @@ void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     const float pixel = Fraction(1, PixelScale());
     if (std::max(radii.x, radii.y) < 32 * pixel)
         return Stretch(Disc(), Rect::Around(centre, radii * 2), whole, brush);
-    Band(centre, radii, 0, 0, pixel, 1, brush);
-    Band(centre, radii, pixel, 1, std::max(radii.x, radii.y), 1, brush);
+    Rings({transform, clip, tint, night, PixelScale()}, centre, radii,
+          {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
 }
 
 void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
@@ -271,9 +322,8 @@ void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brus
         return;
     const float pixel = Fraction(1, PixelScale());
     thickness = std::max(thickness, pixel);
-    Band(centre, radii, 0, 0, pixel, 1, brush);
-    Band(centre, radii, pixel, 1, thickness, 1, brush);
-    Band(centre, radii, thickness, 1, thickness + pixel, 0, brush);
+    Rings({transform, clip, tint, night, PixelScale()}, centre, radii,
+          {{0, 0}, {pixel, 1}, {thickness, 1}, {thickness + pixel, 0}}, brush);
 }
 
 void Painter::Glow(Vec2 centre, Vec2 radii, const Brush& brush) const {

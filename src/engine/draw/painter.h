@@ -77,8 +77,6 @@ private:
 
     void Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const;
     void Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const;
-    void Band(Vec2 centre, Vec2 radii, float outer, float outerAlpha, float inner, float innerAlpha,
-              const Brush& brush) const;
     Rect InPixels(const Rect& area) const;
 
     Affine transform;

@@ -335,21 +335,32 @@ void EndLights() {
     state.lightBatches = state.batches.size();
 }
 
-Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count) {
+namespace {
+
+/// Nearly every quad joins the batch before it, so that is asked first, and the single quads of most pictures do not
+/// go through a further call.
+[[gnu::always_inline]] inline Vertex* Take(TextureId texture, const Rect& clip, bool night, int count) {
     std::vector<Batch>& batches = state.batches;
-    if (batches.size() == state.lightBatches || batches.back().texture != texture || batches.back().clip != clip ||
-        batches.back().night != night || batches.back().count > QuadsInBatch - count)
-        batches.push_back({texture, clip, state.quads, 0, night});
-    batches.back().count += count;
+    Batch* open = batches.size() > state.lightBatches ? &batches.back() : nullptr;
+    if (!open || open->texture != texture || open->night != night || open->count > QuadsInBatch - count ||
+        open->clip != clip)
+        open = &batches.emplace_back(Batch{texture, clip, state.quads, 0, night});
+    open->count += count;
     const std::size_t first = 4 * static_cast<std::size_t>(state.quads);
     state.quads += count;
-    if (const std::size_t end = 4 * static_cast<std::size_t>(state.quads); end > state.vertices.size())
+    if (const std::size_t end = 4 * static_cast<std::size_t>(state.quads); end > state.vertices.size()) [[unlikely]]
         state.vertices.resize(end + 4096);
-    return &state.vertices[first];
+    return state.vertices.data() + first;
+}
+
+} // namespace
+
+Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count) {
+    return Take(texture, clip, night, count);
 }
 
 Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
-    return AddQuads(texture, clip, night, 1);
+    return Take(texture, clip, night, 1);
 }
 
 int BatchCount() {

@@ -100,6 +100,9 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
     std::vector<Sight> sights;
     std::vector<Cover> covers;
     const auto gather = [&](Drawable& drawable) {
+        // Most of a large map is out of sight, and what is need not have its ancestors read.
+        if (!InView(world, drawable.Owner().WorldTransform(), drawable.Reach()))
+            return;
         Entry entry{.y = drawable.Position().y,
                     .group = drawable.serial,
                     .order = drawable.order,
@@ -123,8 +126,7 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
                 stage = group;
             }
         }
-        if (stage != diorama || entry.tint.a <= 0 || std::isnan(entry.y) ||
-            !InView(world, drawable.Owner().WorldTransform(), drawable.Reach()))
+        if (stage != diorama || entry.tint.a <= 0 || std::isnan(entry.y))
             return;
         const float y = entry.y;
         std::size_t standing = 0;
