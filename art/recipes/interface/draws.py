@@ -172,7 +172,7 @@ def reliquary(opened):
 CHESTS = (crate, banded, strongbox, casket, coffer, reliquary)
 
 
-def chest(rarity, opened, place=(0, 12, 0.9)):
+def chest(rarity, opened, place=(0, 6, 0.9)):
     # Drawn a little smaller than the icon's frame, so that the grander ones keep their crowns and wings inside it.
     return at(*place[:2], place[2] * 0.86, CHESTS[rarity](opened))
 
@@ -188,7 +188,7 @@ def portal(rarity, opened, place=(0, 0, 1)):
 
 
 # Where each stands in the reveal: low, with the light above it.
-STANDING = {chest: (0, 23, 0.6), portal: (0, 21, 0.54)}
+STANDING = {chest: (0, 20, 0.6), portal: (0, 21, 0.54)}
 
 
 def shadow():
