@@ -61,13 +61,15 @@ def crate(opened):
     else:
         lid = solid(slab(41, -12), TIMBER, line("M-20-12V3M0-12V3M20-12V3", TIMBER.shade, 3),
                     rivets(((-33, -4), (33, -4))))
-    return body + lid + solid("M-42 30L42 6", TIMBER, depth=2, stroke_width=0) + line("M-34 34L34 4", TIMBER.shade, 7) \
-        + ink("M-34 34L34 4", 2)
+    brace = solid("M-36 28L30 2H37V9L-29 36H-36z", TIMBER, depth=2)
+    return body + brace + lid
 
 
 def lock(y, stuff, gem=None):
-    face = solid(box(-10, y, 20, 22, 6), stuff, depth=3)
-    return face + (solid(oval(0, y + 10, 5), gem, depth=2) if gem else ink(f"M0 {y + 7}v7", 5))
+    """A lock plate: a keyhole on the plainer chests, a gem on the grander ones."""
+    if not gem:
+        return solid(box(-10, y, 20, 22, 6), stuff, depth=3) + ink(f"M0 {y + 7}v7", 5)
+    return solid(box(-13, y - 2, 26, 26, 8), stuff, depth=3) + solid(oval(0, y + 11, 7.5), gem, depth=3)
 
 
 def banded(opened):
@@ -135,7 +137,7 @@ def crown(y, scale=1):
 
 def coffer(opened):
     """Legendary: a coffer of beaten gold on claw feet, ruby studs along it and a crown on its lid."""
-    studs = "".join(solid(oval(x, 19, 6), RED, depth=2) for x in (-28, 28))
+    studs = "".join(solid(f"M{x - 7} 19L{x} 11L{x + 7} 19L{x} 27z", RED, depth=2) for x in (-28, 28))
     body = solid("M-44 0H44L40 40H-40z", GOLD, line("M-43 8H43M-41 32H41", GOLD.shade, 4), studs)
     if opened:
         lid = solid(raised(46, -40), GOLD, flat(raised(38, -33), HOLLOW), line("M-44-42H44", GOLD.shade, 4))
@@ -148,8 +150,9 @@ def coffer(opened):
 
 
 def wing(flip=False):
-    feathers = ("M-40 16Q-58 10-64-8Q-56-4-52-8Q-62-16-62-30Q-52-22-46-24Q-52-34-48-46Q-38-30-36-16z")
-    marks = line("M-44 4Q-52-2-56-8M-42-10Q-50-16-54-26", SNOW.shade, 3)
+    # Three broad feathers, the longest on top, sweeping up and out from behind the reliquary's shoulders.
+    feathers = ("M-34 24Q-52 26-60 12Q-52 12-50 8Q-64 2-66-14Q-56-10-52-12Q-64-24-60-42Q-44-30-34-20z")
+    marks = line("M-38 12Q-46 10-50 8M-38-2Q-46-6-52-12", SNOW.shade, 3)
     return group(solid(feathers, SNOW, marks, depth=3), flip=flip)
 
 

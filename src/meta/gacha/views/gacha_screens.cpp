@@ -96,8 +96,8 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
     Widget& stage = card.AddChild("stage").Fill();
     Theme::Rays(stage, 300).SetOpacity(0.35f);
     Image& chest = Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
-    // A sticker on the lid's corner while today's draw is free.
-    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-18, 40});
+    // A sticker on the lid's corner while today's draw is free, low enough to leave a grand chest's crown in sight.
+    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-4, 66});
     free.Named("free_badge").Owner().SetLocalRotation(12);
     free.Owner().SetLocalScale(1.4f);
     if (mode == GachaMode::Item && type == GachaType::Premium)
