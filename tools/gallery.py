@@ -2,7 +2,9 @@
 """Makes contact sheets of the game's screens and icons.
 
 Each script in tests/gallery/ is a tour: it plays the real game and takes a `shot` of each screen it visits. A tour
-runs once for each window size and language, and its shots become one sheet, a row for each screen.
+runs once for each window size and language, and its shots become one sheet, a row for each screen. Every shot is
+looked over as the `tidy` command does, and a tour with an untidy shot fails; DIR/untidy.txt lists the faults of all
+the runs.
 """
 import argparse
 import os
@@ -43,15 +45,27 @@ def write_sheet(file, rows, height, background, ink, least_width=0):
 
 
 def play(tour, language, size, folder):
-    """Runs a tour with `folder` as its working folder. Answers whether it went through."""
+    """Runs a tour with `folder` as its working folder. Answers whether it went through, and the lines about its
+    untidy shots."""
     folder.mkdir(parents=True, exist_ok=True)
     for old in folder.glob("*.png"):
         old.unlink()
-    command = [BUILD / "duskhold_playtest", tour, "--size", size, "--language", language]
+    command = [BUILD / "duskhold_playtest", tour, "--size", size, "--language", language, "--tidy"]
     result = subprocess.run(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if result.returncode:
         print(f"{tour.name} at {size} in {language}:\n{result.stdout}", file=sys.stderr)
-    return result.returncode == 0
+    return result.returncode == 0, untidy_lines(result.stdout)
+
+
+def untidy_lines(output):
+    """What the driver prints of the shots it looked over: each untidy shot with its faults indented under it, and the
+    faults that a shot tolerates."""
+    lines, inside = [], False
+    for line in output.splitlines():
+        inside = line.endswith(" is untidy:") or (inside and line.startswith("  "))
+        if inside or " tolerates, as " in line:
+            lines.append(line)
+    return lines
 
 
 def screen_sheets(out, tours, languages, sizes):
@@ -61,6 +75,10 @@ def screen_sheets(out, tours, languages, sizes):
     runs = [(tour, language, size) for tour in tours for language in languages for size in sizes]
     with ThreadPoolExecutor(int(os.environ.get("DUSKHOLD_JOBS", os.cpu_count()))) as pool:
         results = list(pool.map(lambda run: play(*run, folder(*run)), runs))
+    with open(out / "untidy.txt", "w") as report:
+        for (tour, language, size), (_, lines) in zip(runs, results):
+            if lines:
+                print(f"{tour.stem} in {language} at {size}", *lines, sep="\n", end="\n\n", file=report)
     for tour in tours:
         for language in languages:
             rows = {}
@@ -69,7 +87,7 @@ def screen_sheets(out, tours, languages, sizes):
                     rows.setdefault(shot.stem, []).append((f"{shot.stem}  {size}", shot))
             if rows:
                 write_sheet(out / f"{tour.stem}-{language}.png", list(rows.values()), SCREEN_HEIGHT, INK, PARCHMENT)
-    return all(results)
+    return all(went for went, _ in results)
 
 
 def icon_sheets(out):

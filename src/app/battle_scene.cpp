@@ -5,6 +5,7 @@
 #include "battle/allies/hero/hero_templates.h"
 #include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_service.h"
+#include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/buildings/views/building_panels.h"
 #include "battle/editor/play_editor.h"
@@ -56,6 +57,8 @@ void BuildFight(engine::Object& scene) {
     scene.AddChild("setup_battle").Add<Setup>();
     scene.AddChild("night_and_day").Add<NightAndDayManager>();
     scene.AddChild("coins").Add<CoinFlyController>();
+    // The circles of the towers' and the hero's reach, which the views ask for from the first frame.
+    scene.AddChild("preview_range").Add<PreviewRangeManager>();
     scene.AddChild("gameplay_canvas", BuildBattleScreen);
     AddBuildingPanels(scene);
     scene.AddChild("game_play_life_cycle").Add<GamePlayLifeCycleDriver>();

@@ -121,6 +121,15 @@ HomeLayout TheHomeLayout() {
         // A row whose window is not registered stays off the screen until its feature is built.
         .buttons =
             {
+                // Beside the settings, where the letters of the keep are looked for, and clear of the land.
+                {HomeSlot::TopRight,
+                 "mail_btn",
+                 Theme::Glyph("mail"),
+                 "",
+                 ModalKey::ScreenMail,
+                 std::nullopt,
+                 NotificationType::Mail,
+                 {Mail::OpenMail, Mail::ClaimRewardMail}},
                 {HomeSlot::TopRight, "setting_btn", Theme::Glyph("settings"), "", ModalKey::Setting},
 
                 {HomeSlot::FeatureBar,
@@ -216,14 +225,6 @@ HomeLayout TheHomeLayout() {
                  AddLimitedOfferEntry,
                  OpenLimitedOffer},
                 {HomeSlot::Right, "treasury_btn", Theme::Glyph("chest_shut"), "treasury", ModalKey::ListResources},
-                {HomeSlot::Right,
-                 "mail_btn",
-                 Theme::Glyph("mail"),
-                 "mail",
-                 ModalKey::ScreenMail,
-                 std::nullopt,
-                 NotificationType::Mail,
-                 {Mail::OpenMail, Mail::ClaimRewardMail}},
                 {HomeSlot::FeatureBar,
                  "item_inventory",
                  FeatureIcon(ItemEquipment),

@@ -86,10 +86,9 @@ class HomeSceneInit final : public engine::Component {
     }
 
     static bool BackToAdventure() {
-        if (!AdventureService::IsInAdventureMode() || !UILoader::Exists(ModalKey::ScreenAdventureMode))
+        if (!AdventureService::IsInAdventureMode() || !UILoader::ShowModalByItself(ModalKey::ScreenAdventureMode))
             return false;
         AdventureService::SetInAdventureMode(false);
-        UILoader::ShowModal(ModalKey::ScreenAdventureMode);
         return true;
     }
 

@@ -63,10 +63,11 @@ void ConnectUiLinks() {
     NotificationFactory::Register(NotificationType::ShopGoldPack, ShopService::IsNotificationShopGoldPack);
     NotificationFactory::Register(NotificationType::ShopStaminaPack, ShopService::IsNotificationStaminaPack);
     NotificationFactory::Register(NotificationType::DailyDeal, ShopService::IsNotificationDailyDeal);
-    // Lit from the first one-press take on, claimed or not.
-    NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsPurchasedIap);
-    NotificationFactory::Register(NotificationType::IdleReward,
-                                  [] { return IdleRewardService::GetMultiplierReward() > 0; });
+    // Lit while the bonus can be claimed: after the first one-press take and until the claim.
+    NotificationFactory::Register(NotificationType::FirstPurchased, ShopService::IsNotificationFirstPurchase);
+    NotificationFactory::Register(NotificationType::IdleReward, [] {
+        return FeatureService::IsUnlockFeature(FeatureType::IdleReward) && IdleRewardService::GetMultiplierReward() > 0;
+    });
     NotificationFactory::Register(NotificationType::FreeReward, FreeRewardService::IsNotification);
     NotificationFactory::Register(NotificationType::LuckyWheel, LuckyWheelService::LuckyWheelIsNotification);
     NotificationFactory::Register(NotificationType::PlayRewardsAds, LuckyWheelService::PlayRewardAdsIsNotification);

@@ -42,13 +42,16 @@ struct LetterEvent {
 };
 
 /// Typing, while the window takes text (`Window::TakeText`): letters as the keyboard and its input method make them,
-/// a paste, and the keys that edit.
+/// a paste, and the keys that edit. `Erase` is Backspace and `EraseForward` Delete; the moves are the arrows, Home and
+/// End, and `SelectAll` is Ctrl+A.
 struct TextEvent {
-    enum class Kind { Insert, Erase, Submit, Next };
+    enum class Kind { Insert, Erase, Submit, Next, EraseForward, Left, Right, Home, End, SelectAll };
 
     Kind kind = Kind::Insert;
     /// UTF-8, for `Insert`.
     std::string text;
+    /// For a move: Shift is held, so the selection grows or shrinks with it instead of ending.
+    bool extend = false;
 };
 
 using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, LetterEvent>;

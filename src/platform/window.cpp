@@ -78,8 +78,22 @@ bool takingText = false;
 void OnEditKey(const SDL_KeyboardEvent& event, Events& events) {
     using Kind = TextEvent::Kind;
     const SDL_Keycode key = event.keysym.sym;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    const auto move = [&](Kind kind) { events.input.push_back(TextEvent{kind, {}, shift}); };
     if (key == SDLK_BACKSPACE)
         events.input.push_back(TextEvent{Kind::Erase, {}});
+    else if (key == SDLK_DELETE)
+        events.input.push_back(TextEvent{Kind::EraseForward, {}});
+    else if (key == SDLK_LEFT)
+        move(Kind::Left);
+    else if (key == SDLK_RIGHT)
+        move(Kind::Right);
+    else if (key == SDLK_HOME)
+        move(Kind::Home);
+    else if (key == SDLK_END)
+        move(Kind::End);
+    else if (key == SDLK_a && (event.keysym.mod & KMOD_CTRL) && !event.repeat)
+        events.input.push_back(TextEvent{Kind::SelectAll, {}});
     else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat && !(event.keysym.mod & KMOD_ALT))
         events.input.push_back(TextEvent{Kind::Submit, {}});
     else if (key == SDLK_TAB && !event.repeat)
@@ -108,7 +122,10 @@ void OnKey(const SDL_KeyboardEvent& event, Events& events) {
     // A letter let go while typing is still sent, so that none stays held.
     if (letter && !(takingText && down))
         events.input.push_back(LetterEvent{static_cast<char>('a' + (event.keysym.scancode - SDL_SCANCODE_A)), down});
-    if (!key || (takingText && letter && down))
+    // While typing, the arrows move in the text and steer nothing; one let go is still sent.
+    const bool arrow = event.keysym.sym == SDLK_LEFT || event.keysym.sym == SDLK_RIGHT || event.keysym.sym == SDLK_UP ||
+                       event.keysym.sym == SDLK_DOWN;
+    if (!key || (takingText && (letter || arrow) && down))
         return;
     heldKeys.erase(event.keysym.scancode);
     if (std::ranges::none_of(heldKeys, [&](SDL_Scancode other) { return KeyAt(other) == key; }))

@@ -39,7 +39,7 @@ bool IsVisible();
 int RefreshRate();
 
 void KeepScreenAwake();
-/// While on, typing arrives as `TextEvent`s, and the letters of WASD steer nothing.
+/// While on, typing arrives as `TextEvent`s, and the letters of WASD and the arrows steer nothing.
 void TakeText(bool on);
 
 struct Events {

@@ -1,7 +1,6 @@
 // The campaign bot's earned gear is what the reward tables pay for the first clears on the way to a level, and no
 // more: a bot that carries more flatters every figure that the campaign run gives. In battle it takes the story that
 // the character offers, unless told to leave it be.
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "driver/battlefield.h"
@@ -82,8 +81,8 @@ std::string Told(const Holdings& held) {
 /// What the tables pay for the first clears of these levels: the win's first milestone and each wave's.
 Holdings Paid(const std::vector<int>& levels) {
     std::vector<Reward> rewards;
-    const auto& wins = ResLoader::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus);
-    const auto& waves = ResLoader::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus);
+    const auto& wins = ResLoader::Load<StageRewardBonusCollection>();
+    const auto& waves = ResLoader::Load<WaveRewardBonusCollection>();
     for (const int level : levels) {
         for (const StageRewardConfig& row : wins.dataGroups)
             for (const StageRewardResultModel& result : row.results)

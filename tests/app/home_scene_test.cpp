@@ -8,6 +8,7 @@
 #include "meta/items/views/equipped_rider.h"
 #include "meta/items/views/screen_item_upgrade.h"
 #include "support/game_test.h"
+#include "ui/widgets/notification.h"
 
 #include <fmt/format.h>
 
@@ -74,6 +75,43 @@ TEST_F(HomeScene, ShowsTheEquippedRiderAndTheSceneComesToLife) {
     for (std::size_t i = 0; i < figures.size(); ++i)
         walked += figures[i]->Owner().LocalPosition() != before[i];
     EXPECT_EQ(walked, 2);
+}
+
+/// Which buttons of the home screen carry a red dot.
+std::map<std::string, bool> HomeDots() {
+    Game::Wait(0.2);
+    std::map<std::string, bool> dots;
+    const Ref<Object> home = Scene::Find("screen_main_menu");
+    for (const Ref<NotificationView>& view : home->GetAllInChildren<NotificationView>(Search::IncludeInactive))
+        dots[view->Owner().GetName()] = view->IsLit();
+    return dots;
+}
+
+TEST_F(HomeScene, ANewPlayersRedDotsAreOnlyWhereSomethingCanBeDone) {
+    Game::BootToHome();
+    // Behind a padlock nothing can be done, though the feature itself has something waiting.
+    for (const NotificationType behindLock :
+         {NotificationType::FreeReward, NotificationType::LuckyWheelAndPlayReward, NotificationType::Adventure})
+        ASSERT_TRUE(NotificationFactory::IsNotification(behindLock)) << static_cast<int>(behindLock);
+    const std::map<std::string, bool> expected{
+        // The money packs' free and video options of the day can be taken at once.
+        {"money_Gem", true},
+        {"money_Gold", true},
+        {"money_Stamina", true},
+        {"adventure_btn", false},
+        {"building_research_btn", false},
+        {"card_inventory", false},
+        {"first_purchased_btn", false},
+        {"free_reward_btn", false},
+        {"growth_fund_btn", false},
+        {"idle_reward_btn", false},
+        {"item_inventory", false},
+        {"lucky_wheel_btn", false},
+        {"mail_btn", false},
+        {"quest_btn", false},
+        {"shop_btn", false},
+    };
+    EXPECT_EQ(HomeDots(), expected);
 }
 
 } // namespace

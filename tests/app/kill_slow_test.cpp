@@ -89,14 +89,14 @@ int InChild(void (*play)(), int killAfterMs = -1, bool afterBoot = false) {
 // reckons exactly.
 
 void PlainTables() {
-    LuckyWheelCollection wheel = ResLoader::Load<LuckyWheelCollection>(LuckyWheelService::wheelConfigPath);
+    LuckyWheelCollection wheel = ResLoader::Load<LuckyWheelCollection>();
     for (LuckyWheelSubConfig& slot : wheel.dataGroups.at(0).luckyWheelConfigs) {
         slot.rewards = {Reward::Money(MoneyType::HeroScroll, 1)};
         slot.valueBonus = 0;
     }
-    ResLoader::Replace(LuckyWheelService::wheelConfigPath, std::move(wheel));
+    ResLoader::Replace(std::move(wheel));
 
-    ShopAllDataCollection shop = ResLoader::Load<ShopAllDataCollection>(ShopService::allShopPath);
+    ShopAllDataCollection shop = ResLoader::Load<ShopAllDataCollection>();
     PackTemplateConfig pack;
     pack.id = 2;
     pack.rewards = {{Reward::Money(MoneyType::Gold, PackGold), 0}};
@@ -105,7 +105,7 @@ void PlainTables() {
     pack.currencyNumber = 1;
     *shop.shopDict.Find(std::string(ShopFamilies::GoldPack.collection)) =
         engine::ToJson(ShopOfferCollection{{{pack, {}}}});
-    ResLoader::Replace(ShopService::allShopPath, std::move(shop));
+    ResLoader::Replace(std::move(shop));
 
     const auto paying = [](MoneyType scroll) {
         AdventureRewardCollection table;
@@ -113,17 +113,16 @@ void PlainTables() {
             table.dataGroups.push_back({id, {Reward::Money(scroll, 1)}});
         return table;
     };
-    ResLoader::Replace(AdventurePaths::chestRewards, paying(MoneyType::WeaponScroll));
-    ResLoader::Replace(AdventurePaths::heroRewards, paying(MoneyType::ArtifactScroll));
-    AdventureStageRewardCollection stages =
-        ResLoader::Load<AdventureStageRewardCollection>(AdventurePaths::stageRewards);
+    ResLoader::Replace(AdventureRewardCollection::chestFile, paying(MoneyType::WeaponScroll));
+    ResLoader::Replace(AdventureRewardCollection::heroFile, paying(MoneyType::ArtifactScroll));
+    AdventureStageRewardCollection stages = ResLoader::Load<AdventureStageRewardCollection>();
     for (AdventureStageRewardData& stage : stages.dataGroups)
         stage.rewards = {Reward::Money(MoneyType::MountScroll, 1)};
-    ResLoader::Replace(AdventurePaths::stageRewards, std::move(stages));
+    ResLoader::Replace(std::move(stages));
     GateTimeConfigCollection gates;
     for (int id = 0; id < 100; ++id)
         gates.dataGroups.push_back({.id = id, .gateTime = 1024, .gemSkipPrice = GateGems});
-    ResLoader::Replace(AdventurePaths::gateTimes, std::move(gates));
+    ResLoader::Replace(std::move(gates));
 }
 
 PlayerAdventureMode& Adventure() {

@@ -633,13 +633,13 @@ void Night(int enemies, std::string_view prefix, Loadout loadout = {}) {
         for (AdventureConfig& level : table.dataGroups)
             if (level.stageId == stage)
                 level.dataRounds = keepOpen;
-        ResLoader::Replace(AdventurePaths::stages, std::move(table));
+        ResLoader::Replace(std::move(table));
     } else {
         WorldMapCollection table{.dataGroups = DataManager::WorldMaps().dataGroups};
         for (WorldMapConfig& level : table.dataGroups)
             if (level.stageId == stage)
                 level.dataRounds = keepOpen;
-        ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+        ResLoader::Replace(std::move(table));
     }
     engine::Assets::SetRoot(data.string()); // the game has set the shipped folder as it booted
     test::Bot::Outfit(test::Bot::Gear::Maxed, LargestMapStage());

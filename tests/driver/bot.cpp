@@ -6,7 +6,6 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/night_and_day_manager.h"
 #include "battle/story/story_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
@@ -388,8 +387,8 @@ void Outfit(Gear gear, int stageId) {
 }
 
 void UseTheShippedStoryChance() {
-    ResLoader::Replace(PathUtils::worldMapConfig, engine::Assets::Load<WorldMapCollection>(PathUtils::worldMapConfig));
-    ResLoader::Replace(AdventurePaths::stages, engine::Assets::Load<AdventureModeCollection>(AdventurePaths::stages));
+    ResLoader::Replace(engine::Assets::Load<WorldMapCollection>(WorldMapCollection::file));
+    ResLoader::Replace(engine::Assets::Load<AdventureModeCollection>(AdventureModeCollection::file));
 }
 
 Outcome Play(Style style, const std::function<void(int night)>& atNightfall, Stories stories) {

@@ -27,6 +27,7 @@
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/views.h"
 #include "meta/adventure/adventure_mode.h"
 #include "meta/adventure/adventure_service.h"
@@ -100,6 +101,22 @@ void Tap(const Arguments& arguments) {
     Player::Tap(arguments[0], {arguments.Has(1) ? static_cast<float>(arguments.Number(1)) : 0.5f, 0.5f});
 }
 
+/// Where the finger of `press` stays down until `let-go`.
+std::optional<engine::Vec2> heldFinger;
+
+void Press(const Arguments& arguments) {
+    Require(!heldFinger, "a finger is down already");
+    heldFinger = Player::Reach(arguments[0]);
+    Player::Touch(platform::PointerEvent::Phase::Down, *heldFinger);
+    Game::Step();
+}
+
+void LetGo(const Arguments&) {
+    Require(heldFinger.has_value(), "no finger is down");
+    Player::Touch(platform::PointerEvent::Phase::Up, *std::exchange(heldFinger, std::nullopt));
+    Game::Step();
+}
+
 /// A finger's press and release on a thing of the world, where the screen shows it: a unit, say.
 void Touch(const Arguments& arguments) {
     const auto found = Game::FindAll(arguments[0]);
@@ -115,6 +132,24 @@ void Touch(const Arguments& arguments) {
 
 void Type(const Arguments& arguments) {
     Player::Type(arguments[0], arguments.Rest(1));
+}
+
+void Write(const Arguments& arguments) {
+    Player::Write(arguments.Rest());
+}
+
+void Keys(const Arguments& arguments) {
+    for (const std::string& chord : arguments.words)
+        Player::PressEditKey(chord);
+}
+
+void FieldHolds(const Arguments& arguments) {
+    const auto found = Game::FindAll(arguments[0]);
+    Require(!found.empty(), "there is nothing of that name");
+    const auto field = found.front()->Get<engine::TextField>();
+    Require(static_cast<bool>(field), "it is no text field");
+    const std::string wanted = arguments.Rest(1);
+    Require(field->GetText() == wanted, fmt::format("it holds \"{}\"", field->GetText()));
 }
 
 /// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
@@ -504,11 +539,11 @@ void Silver(const Arguments& arguments) {
 /// are all off.
 void NoPacks(const Arguments& arguments) {
     using namespace duskhold;
-    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>(ShopService::allShopPath);
+    ShopAllDataCollection all = ResLoader::Load<ShopAllDataCollection>();
     engine::Json* entry = all.shopDict.Find(arguments[0]);
     Require(entry != nullptr, "the shop has no such collection");
     *entry = engine::ToJson(ShopOfferCollection{});
-    ResLoader::Replace(ShopService::allShopPath, std::move(all));
+    ResLoader::Replace(std::move(all));
 }
 
 void Open(const Arguments& arguments) {
@@ -668,8 +703,8 @@ void StoryOffer(const Arguments& arguments) {
     StoryCollection table;
     for (const StoryConfig& land : DataManager::Stories().dataGroups)
         table.dataGroups.push_back({land.theme, {{.group = 1, .classList = {only}}}});
-    ResLoader::Replace("Collection/story/story_version_config", std::move(versions));
-    ResLoader::Replace("Collection/story/story_config", std::move(table));
+    ResLoader::Replace(std::move(versions));
+    ResLoader::Replace(std::move(table));
 }
 
 void StoryChance(const Arguments& arguments) {
@@ -718,8 +753,24 @@ void Outfit(const Arguments& arguments) {
     Bot::Outfit(*gear, engine::Truncate(arguments.Number(1)));
 }
 
+/// Objects that every shot's look over the layout counts as parts, as `tidy` counts those it names.
+std::vector<std::string>& ShotParts() {
+    static std::vector<std::string> parts;
+    return parts;
+}
+
 void Shot(const Arguments& arguments) {
     Player::Shot(arguments[0]);
+    Layout::CheckShot(arguments[0], {.parts = ShotParts()});
+}
+
+void Parts(const Arguments& arguments) {
+    ShotParts() = arguments.words;
+}
+
+void Tolerate(const Arguments& arguments) {
+    Require(Game::IsPresent(arguments[0]), "there is nothing of that name to tolerate");
+    Layout::Tolerate(arguments[0], arguments.Rest(1));
 }
 
 /// Frames the camera's whole bounds, the battlefield from edge to edge, for one screenshot, then zooms back in.
@@ -730,6 +781,8 @@ void WholeShot(const Arguments& arguments) {
     camera->zoom = engine::Camera::ZoomToShow(*camera->bounds);
     Game::Step(1);
     Player::Shot(arguments[0]);
+    // Zoomed out further than a player can, the texts over the map are smaller than they ever are in play.
+    Layout::CheckShot(arguments[0], {.parts = ShotParts(), .worldTexts = false});
     camera->zoom = zoom;
     Game::Step(1);
 }
@@ -863,9 +916,18 @@ constexpr Command commands[] = {
     {"ready", "[SECONDS]", "waits until no scene is loading, no window is moving and input is on", Ready},
     {"text", "WORDS...", "some visible text contains them", Text},
     {"tap", "NAME [ALONG]", "presses and lets go, in the middle or from 0 to 1 along it", Tap},
+    {"press", "NAME", "puts a finger down on it and leaves it there while the game goes on", Press},
+    {"let-go", "", "lifts the finger of press where it went down", LetGo},
     {"drag", "NAME RIGHT DOWN", "presses it and moves by design pixels", Drag},
     {"touch", "NAME", "presses and lets go where the screen shows a thing of the world, such as unit_11001", Touch},
     {"type", "NAME WORDS...", "taps a text field and types the words in place of its text", Type},
+    {"write", "WORDS...", "types the words at the caret of the field that has the keyboard, in place of its selection",
+     Write},
+    {"keys", "CHORD...",
+     "presses keys of editing on the field that has the keyboard, one after another: ctrl+a, backspace, delete, left, "
+     "right, home, end (these four also with shift+), enter, tab",
+     Keys},
+    {"field", "NAME [WORDS...]", "the text field holds exactly these words", FieldHolds},
     {"cloud-sign-in", "[yes|no]",
      "signs in through the settings to a WebDAV server of the run's own, and answers a question about its copy",
      CloudSignIn},
@@ -893,13 +955,21 @@ constexpr Command commands[] = {
     {"look", "", "prints what can be tapped and the visible texts", Look},
     {"tidy", "[PART]...",
      "no two parts of the interface overlap, none is cut by the screen's edge, no text is drawn under 18 px or runs "
-     "past the sides of its box; a text that hangs out of a part, such as a button's caption, is the part's own, and "
-     "the named objects count as parts with all that is in them",
+     "past the sides of its box, and none lies over another text or an icon; a text that hangs out of a part, such as "
+     "a button's caption, is the part's own, and the named objects count as parts with all that is in them",
      Tidy},
     {"where", "NAME", "prints the point at which it would be tapped", Where},
-    {"shot", "FILE.png", "takes a screenshot", Shot},
-    {"whole-shot", "FILE.png", "takes a screenshot with the camera zoomed out to its bounds, then zooms back",
+    {"shot", "FILE.png", "takes a screenshot; run with --tidy, then looks over the layout as `tidy` does", Shot},
+    {"whole-shot", "FILE.png",
+     "takes a screenshot with the camera zoomed out to its bounds, then zooms back; run with --tidy, looks over the "
+     "interface first",
      WholeShot},
+    {"parts", "[PART]...", "from here on, the shots that --tidy looks over count these objects as parts, as tidy does",
+     Parts},
+    {"tolerate", "NAME REASON...",
+     "the next tidy, or the next shot that --tidy looks over, passes over the faults that name it, for the reason "
+     "given",
+     Tolerate},
     {"lineup", "PREFIX MOTION [SECONDS]",
      "shows every rig named so, or all the riders, repeating that motion, over the screen", LineUp},
     {"pref", "KEY [WORDS]...", "prints a stored entry, or checks that it contains the words", Pref},

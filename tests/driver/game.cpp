@@ -1,7 +1,6 @@
 #include "driver/game.h"
 
 #include "app/start_up.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/player/setting_service.h"
 #include "core/text/localization.h"
@@ -123,12 +122,12 @@ void Boot(const BootOptions& options) {
 void SetStoryChance(float chance) {
     using namespace duskhold;
     // As the tables are read, or at once where they have been: the game reads them after its first picture.
-    ResLoader::Adjust<WorldMapCollection>(PathUtils::worldMapConfig, [chance](WorldMapCollection& table) {
+    ResLoader::Adjust<WorldMapCollection>([chance](WorldMapCollection& table) {
         for (WorldMapConfig& level : table.dataGroups)
             level.rateShowNpc = chance;
     });
     // The adventure's battles have levels of their own.
-    ResLoader::Adjust<AdventureModeCollection>(AdventurePaths::stages, [chance](AdventureModeCollection& table) {
+    ResLoader::Adjust<AdventureModeCollection>([chance](AdventureModeCollection& table) {
         for (AdventureConfig& level : table.dataGroups)
             level.rateShowNpc = chance;
     });

@@ -12,6 +12,14 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/views.h"
 
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <ranges>
+#include <unordered_map>
+#include <utility>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -25,12 +33,48 @@ constexpr float Slack = 2;
 /// A widget at least this share of the screen is a layer that holds parts, not a part.
 constexpr float LayerShare = 0.5f;
 
+/// The corners on the screen, in turn, of a turned rectangle, such as a slot of a wheel that spins; none for an
+/// upright one, which covers all of its upright box.
+using Corners = std::optional<std::array<Vec2, 4>>;
+
 struct Part {
     Ref<Widget> widget;
     Rect rect;
     const Object* canvas = nullptr;
     const Object* window = nullptr;
+    Corners turned;
+    /// Its rectangle in its own frame, with all that hangs out of it, which its corners are of.
+    Rect local;
 };
+
+/// A text, or a picture that a text must keep clear of, where its ink lies on the screen.
+struct Drawn {
+    Ref<Widget> widget;
+    Rect rect;
+    const Object* canvas = nullptr;
+    const Object* window = nullptr;
+    Corners turned;
+    /// Empty for a picture.
+    std::string text;
+    /// From back to front, among all that is drawn.
+    std::size_t order = 0;
+    /// For a text, the nearest picture that holds it, the ground it is written on, and that picture's order.
+    const Object* ground = nullptr;
+    std::size_t groundOrder = 0;
+    /// The text lies wholly on its ground, as a count lies on its cell.
+    bool onGround = false;
+};
+
+/// What is drawn before a text's ground lies under the ground, and is the concern of the parts around it. A text that
+/// lies wholly on its ground is written on it, over the pictures that the ground holds, as a count on its icon; one
+/// that hangs out of it, such as a caption under a round button, stands beside them and must keep clear of them.
+bool IsGroundOf(const Drawn& picture, const Drawn& text) {
+    return text.ground &&
+           (picture.order < text.groundOrder || (text.onGround && picture.widget->Owner().IsWithin(*text.ground)));
+}
+
+/// Below this a widget has faded out of sight.
+constexpr float Unseen = 0.05f;
 
 std::string NameOf(const Object& object) {
     const Ref<Object> parent = object.Parent();
@@ -68,6 +112,99 @@ Rect Clipped(const Object& object, Rect rect) {
     return rect;
 }
 
+float OpacityOf(const Ref<Widget>& widget) {
+    float opacity = 1;
+    for (Ref<Widget> each = widget; each; each = each->ParentWidget())
+        opacity *= each->Opacity();
+    return opacity;
+}
+
+/// The upright rectangle around a rectangle of a widget's own frame, on the screen.
+Rect OnScreen(Widget& widget, const Rect& local) {
+    const Affine place = widget.ScreenTransform();
+    const Vec2 corners[] = {place.Point(local.Min()), place.Point({local.Max().x, local.y}),
+                            place.Point({local.x, local.Max().y}), place.Point(local.Max())};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return Rect::Between(low, high);
+}
+
+Corners TurnedCorners(Widget& widget, const Rect& local) {
+    const Affine place = widget.ScreenTransform();
+    if (std::abs(place.xAxis.y) <= 0.01f * place.xAxis.Length() &&
+        std::abs(place.yAxis.x) <= 0.01f * place.yAxis.Length())
+        return std::nullopt;
+    return std::array{place.Point(local.Min()), place.Point({local.Max().x, local.y}), place.Point(local.Max()),
+                      place.Point({local.x, local.Max().y})};
+}
+
+/// Where a label's lines are drawn in its own frame, as its style places them in its box, each as high as its letters
+/// and not as its line with the spacing.
+Rect InkOf(Label& label) {
+    const Vec2 box = label.LaidOutSize();
+    const TextStyle& style = label.Style();
+    const engine::Text text(label.GetText(), style);
+    const float spacing = (style.lineHeight - 1) * text.SizeIn(box);
+    const Vec2 lines{text.WidthIn(box), text.HeightIn(box)};
+    const auto share = [](TextAlign align) { return static_cast<float>(align) / 2; };
+    return {-box.x / 2 + (box.x - lines.x) * share(style.horizontal),
+            -box.y / 2 + (box.y - lines.y) * share(style.vertical) + spacing / 2, lines.x,
+            std::max(0.f, lines.y - spacing)};
+}
+
+/// Where a picture that keeps its proportions is drawn in its own frame, as far as it is opaque.
+Rect InkOf(Image& image) {
+    const Vec2 box = image.LaidOutSize();
+    const Picture picture = image.GetPicture();
+    const Vec2 size = picture.Size();
+    const Rect drawn = Rect::Around({}, size * std::min(Fraction(box.x, size.x), Fraction(box.y, size.y)));
+    const Rect opaque = picture.Opaque();
+    return {drawn.x + opaque.x * drawn.width, drawn.y + opaque.y * drawn.height, opaque.width * drawn.width,
+            opaque.height * drawn.height};
+}
+
+/// How wide and how high two rectangles share; at or below 0 on an axis where they do not meet.
+Vec2 Shared(const Rect& a, const Rect& b) {
+    return {std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x), std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y)};
+}
+
+bool Meet(Vec2 shared) {
+    return shared.x > Slack && shared.y > Slack;
+}
+
+/// Two rectangles share more than the slack: their upright boxes do, and where one is turned, no side of either
+/// parts them.
+bool Meet(const Rect& a, const Corners& turnedA, const Rect& b, const Corners& turnedB) {
+    if (!Meet(Shared(a, b)))
+        return false;
+    if (!turnedA && !turnedB)
+        return true;
+    const auto cornersOf = [](const Rect& rect, const Corners& turned) {
+        return turned ? *turned
+                      : std::array{rect.Min(), Vec2{rect.Max().x, rect.y}, rect.Max(), Vec2{rect.x, rect.Max().y}};
+    };
+    const std::array<Vec2, 4> one = cornersOf(a, turnedA), other = cornersOf(b, turnedB);
+    for (const std::array<Vec2, 4>* quad : {&one, &other}) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            const Vec2 edge = (*quad)[side + 1] - (*quad)[side];
+            const Vec2 across = Vec2{-edge.y, edge.x}.Normalized();
+            const auto span = [&](const std::array<Vec2, 4>& corners) {
+                const auto [low, high] = std::ranges::minmax(
+                    corners | std::views::transform([&](Vec2 corner) { return Dot(corner, across); }));
+                return std::pair{low, high};
+            };
+            const auto [lowA, highA] = span(one);
+            const auto [lowB, highB] = span(other);
+            if (std::min(highA, highB) - std::max(lowA, lowB) <= Slack)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool IsControl(const Ref<Widget>& widget) {
     return widget->IsTappable() || widget.As<Button>() || widget.As<Joystick>();
 }
@@ -85,6 +222,74 @@ bool IsAmong(const Object& object, const std::vector<Ref<Object>>& among) {
 
 bool IsUnderAny(const Object& object, const std::vector<Ref<Object>>& among) {
     return std::ranges::any_of(among, [&](const Ref<Object>& each) { return each && object.IsWithin(*each); });
+}
+
+/// `orders` holds the place in the drawing of every widget met so far.
+std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerArea,
+                           const std::unordered_map<const Object*, std::size_t>& orders) {
+    if (OpacityOf(widget) < Unseen)
+        return std::nullopt;
+    Object& object = widget->Owner();
+    const auto window = object.GetInParent<WindowBase>();
+    Drawn drawn{widget, {}, CanvasOf(*widget), window ? &window->Owner() : nullptr, {}, {}, orders.at(&object)};
+    if (const auto label = widget.As<Label>(); hasText && label->Style().color.a > 0) {
+        drawn.rect = Clipped(object, OnScreen(*label, InkOf(*label)));
+        drawn.turned = TurnedCorners(*label, InkOf(*label));
+        drawn.text = label->GetText();
+        for (Ref<Widget> above = widget->ParentWidget(); above && !drawn.ground; above = above->ParentWidget()) {
+            const auto found = orders.find(&above->Owner());
+            if (!above.As<Image>() || found == orders.end())
+                continue;
+            drawn.ground = &above->Owner();
+            drawn.groundOrder = found->second;
+            const Rect ground = Clipped(above->Owner(), above->ScreenRect());
+            const Rect& ink = drawn.rect;
+            drawn.onGround = ink.x >= ground.x - Slack && ink.y >= ground.y - Slack &&
+                             ink.Max().x <= ground.Max().x + Slack && ink.Max().y <= ground.Max().y + Slack;
+        }
+    } else if (const auto image = widget.As<Image>(); image && image->GetPicture() &&
+                                                      image->GetPicture().GetBorder() == Border{} &&
+                                                      image->FillAmount() > 0 && image->brush.color.a > 0) {
+        // A frame that stretches around its content is ground for a text; a picture that keeps its shape is not.
+        drawn.rect = Clipped(object, OnScreen(*image, InkOf(*image)));
+        drawn.turned = TurnedCorners(*image, InkOf(*image));
+        if (drawn.rect.width * drawn.rect.height >= layerArea)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (drawn.rect.width < 1 || drawn.rect.height < 1)
+        return std::nullopt;
+    return drawn;
+}
+
+/// No text may be drawn over another, or over a picture such as an icon, nor such a picture over a text, whether they
+/// belong to one part or to two: a caption that hangs out of its button is the button's own, and may still hide what
+/// lies there. The pictures that hold a text, such as its button's face or the strip of a tag, are its ground, and
+/// what was drawn before its ground lies under it. `drawn` is from back to front.
+void CheckDrawnOver(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    const auto describe = [](const Drawn& each) {
+        const std::string name = NameOf(each.widget->Owner());
+        return each.text.empty() ? fmt::format("the picture {}", name)
+                                 : fmt::format("the text {} of {}", Quoted(each.text), name);
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& under = drawn[i];
+            const Drawn& over = drawn[j];
+            if ((under.text.empty() && over.text.empty()) || under.canvas != over.canvas || under.window != over.window)
+                continue;
+            const Object& a = under.widget->Owner();
+            const Object& b = over.widget->Owner();
+            if (a.IsWithin(b) || b.IsWithin(a) || (under.text.empty() && IsGroundOf(under, over)) ||
+                (over.text.empty() && IsGroundOf(over, under)))
+                continue;
+            if (const Vec2 shared = Shared(under.rect, over.rect);
+                Meet(under.rect, under.turned, over.rect, over.turned))
+                faults.push_back(fmt::format("{} lies over {} by {:.0f} x {:.0f} px", describe(over), describe(under),
+                                             shared.x, shared.y));
+        }
+    }
 }
 
 /// Texts over the map must be whole on the screen and stay out from under the interface, like its own.
@@ -115,10 +320,9 @@ void CheckWorldTexts(const std::vector<Part>& parts, const std::vector<Ref<Objec
         // Two labels of places must not hide each other.
         if (IsUnderAny(label->Owner(), labels)) {
             for (const auto& [other, otherRect] : drawn) {
-                const float wide = std::min(rect.Max().x, otherRect.Max().x) - std::max(rect.x, otherRect.x);
-                const float high = std::min(rect.Max().y, otherRect.Max().y) - std::max(rect.y, otherRect.y);
-                if (wide > Slack && high > Slack)
-                    faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", name, other, wide, high));
+                if (const Vec2 shared = Shared(rect, otherRect); Meet(shared))
+                    faults.push_back(
+                        fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", name, other, shared.x, shared.y));
             }
             drawn.emplace_back(name, rect);
         }
@@ -126,9 +330,7 @@ void CheckWorldTexts(const std::vector<Part>& parts, const std::vector<Ref<Objec
         for (const Part& part : parts) {
             if (part.window)
                 continue;
-            const float wide = std::min(rect.Max().x, part.rect.Max().x) - std::max(rect.x, part.rect.x);
-            const float high = std::min(rect.Max().y, part.rect.Max().y) - std::max(rect.y, part.rect.y);
-            if (wide > Slack && high > Slack)
+            if (Meet(Shared(rect, part.rect)))
                 faults.push_back(fmt::format("{} lies under {}", name, NameOf(part.widget->Owner())));
         }
     }
@@ -144,13 +346,18 @@ std::vector<std::string> Faults(const Options& options) {
     const std::vector<Ref<Object>> within = Named(options.within);
 
     std::vector<Part> parts;
+    std::vector<Drawn> drawn;
+    std::unordered_map<const Object*, std::size_t> orders;
     bool backdrop = false;
     for (const Ref<Widget>& widget : Interface::VisibleWidgets()) {
         Object& object = widget->Owner();
+        orders.emplace(&object, orders.size());
         if (!within.empty() && !IsUnderAny(object, within))
             continue;
         const auto label = widget.As<Label>();
         const bool hasText = label && !WithoutTags(label->GetText()).empty();
+        if (const std::optional<Drawn> ink = InkOf(widget, hasText, layerArea, orders))
+            drawn.push_back(*ink);
         if (hasText) {
             const float size = label->DrawnSize() * ScaleOf(label->ScreenTransform());
             if (size < SmallestText - 0.05f)
@@ -176,14 +383,31 @@ std::vector<std::string> Faults(const Options& options) {
         if (const auto outer =
                 std::ranges::find_if(parts, [&](const Part& part) { return object.IsWithin(part.widget->Owner()); });
             outer != parts.end()) {
-            if (hasText)
+            if (hasText && outer->turned) {
+                // Turned with its part, it grows the part along the part's own sides.
+                const Affine place = outer->widget->ScreenTransform();
+                const Affine own = widget->ScreenTransform();
+                const Rect box = Rect::Around({}, widget->LaidOutSize());
+                Rect& local = outer->local;
+                for (const Vec2 corner : {box.Min(), Vec2{box.Max().x, box.y}, box.Max(), Vec2{box.x, box.Max().y}}) {
+                    const Vec2 at = place.ToLocal(own.Point(corner));
+                    local = Rect::Between({std::min(local.x, at.x), std::min(local.y, at.y)},
+                                          {std::max(local.Max().x, at.x), std::max(local.Max().y, at.y)});
+                }
+                outer->turned = TurnedCorners(*outer->widget, local);
+                outer->rect = OnScreen(*outer->widget, local);
+            } else if (hasText) {
                 outer->rect = Rect::Between(
                     {std::min(outer->rect.x, rect.x), std::min(outer->rect.y, rect.y)},
                     {std::max(outer->rect.Max().x, rect.Max().x), std::max(outer->rect.Max().y, rect.Max().y)});
+            }
             continue;
         }
         const auto window = object.GetInParent<WindowBase>();
-        parts.push_back({widget, rect, CanvasOf(*widget), window ? &window->Owner() : nullptr});
+        // What a list cuts off is upright; turned parts are measured whole.
+        const Rect local = Rect::Around({}, widget->LaidOutSize());
+        const Corners turned = rect == widget->ScreenRect() ? TurnedCorners(*widget, local) : std::nullopt;
+        parts.push_back({widget, rect, CanvasOf(*widget), window ? &window->Owner() : nullptr, turned, local});
     }
 
     for (const Part& part : parts) {
@@ -198,22 +422,104 @@ std::vector<std::string> Faults(const Options& options) {
             const Part& b = parts[j];
             if (a.canvas != b.canvas || a.window != b.window)
                 continue;
-            const float wide = std::min(a.rect.Max().x, b.rect.Max().x) - std::max(a.rect.x, b.rect.x);
-            const float high = std::min(a.rect.Max().y, b.rect.Max().y) - std::max(a.rect.y, b.rect.y);
-            if (wide > Slack && high > Slack)
+            if (const Vec2 shared = Shared(a.rect, b.rect); Meet(a.rect, a.turned, b.rect, b.turned))
                 faults.push_back(fmt::format("{} and {} overlap by {:.0f} x {:.0f} px", NameOf(a.widget->Owner()),
-                                             NameOf(b.widget->Owner()), wide, high));
+                                             NameOf(b.widget->Owner()), shared.x, shared.y));
         }
     }
+    if (options.textsClear)
+        CheckDrawnOver(drawn, faults);
     // Behind a backdrop that catches every press, such as a picker's, the map is put out of play on purpose.
     if (options.worldTexts)
         CheckWorldTexts(backdrop ? std::vector<Part>{} : parts, Named(options.labels), faults);
     return faults;
 }
 
+namespace {
+
+struct Tolerance {
+    std::string object;
+    std::string reason;
+};
+
+struct ShotChecks {
+    bool on = false;
+    int untidy = 0;
+    std::vector<Tolerance> tolerated;
+};
+
+ShotChecks& TheShotChecks() {
+    static ShotChecks checks;
+    return checks;
+}
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// As a whole name, not as the start of a longer one: "pick_3" does not name "pick_33001".
+bool Names(std::string_view fault, std::string_view object) {
+    for (std::size_t at = fault.find(object); at != std::string_view::npos; at = fault.find(object, at + 1)) {
+        const std::size_t end = at + object.size();
+        if ((at == 0 || !IsNamePart(fault[at - 1])) && (end == fault.size() || !IsNamePart(fault[end])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckShots(bool on) {
+    TheShotChecks().on = on;
+}
+
+namespace {
+
+std::vector<std::string> UntoleratedFaults(std::string_view where, const Options& options) {
+    const std::vector<Tolerance> tolerated = std::exchange(TheShotChecks().tolerated, {});
+    std::vector<std::string> faults;
+    for (const std::string& fault : Faults(options)) {
+        const auto excuse =
+            std::ranges::find_if(tolerated, [&](const Tolerance& each) { return Names(fault, each.object); });
+        if (excuse == tolerated.end())
+            faults.push_back(fault);
+        else
+            fmt::print("{} tolerates, as {}: {}\n", where, excuse->reason, fault);
+    }
+    return faults;
+}
+
+} // namespace
+
+void CheckShot(std::string_view shot, const Options& options) {
+    ShotChecks& checks = TheShotChecks();
+    if (!checks.on) {
+        checks.tolerated.clear();
+        return;
+    }
+    const std::vector<std::string> faults = UntoleratedFaults(shot, options);
+    if (faults.empty())
+        return;
+    ++checks.untidy;
+    fmt::print("{} is untidy:\n  {}\n", shot, fmt::join(faults, "\n  "));
+    std::fflush(stdout);
+}
+
 void ExpectTidy(const Options& options) {
-    if (const std::vector<std::string> faults = Faults(options); !faults.empty())
+    if (const std::vector<std::string> faults = UntoleratedFaults("the screen", options); !faults.empty())
         throw PlayError(fmt::format("the layout is untidy:\n  {}", fmt::join(faults, "\n  ")));
+}
+
+void Tolerate(std::string object, std::string reason) {
+    TheShotChecks().tolerated.push_back({std::move(object), std::move(reason)});
+}
+
+int UntidyShots() {
+    return TheShotChecks().untidy;
+}
+
+void SetUntidyShots(int count) {
+    TheShotChecks().untidy = count;
 }
 
 } // namespace test::Layout

@@ -15,6 +15,7 @@
 #include "engine/ui/views.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/ranges.h>
@@ -132,6 +133,42 @@ void Type(std::string_view name, std::string_view text) {
     while (!field->GetText().empty())
         Input::Feed(platform::TextEvent{Kind::Erase, {}});
     Input::Feed(platform::TextEvent{Kind::Insert, std::string(text)});
+    Game::Step();
+}
+
+namespace {
+
+/// The field that has the keyboard, or a complaint.
+engine::Ref<engine::TextField> Typing() {
+    const engine::Ref<engine::TextField> field = engine::TextField::Focused();
+    if (!field || !field->IsRunning())
+        throw PlayError("no text field has the keyboard");
+    return field;
+}
+
+} // namespace
+
+void Write(std::string_view text) {
+    Typing();
+    Input::Feed(platform::TextEvent{platform::TextEvent::Kind::Insert, std::string(text)});
+    Game::Step();
+}
+
+void PressEditKey(std::string_view chord) {
+    using Kind = platform::TextEvent::Kind;
+    static constexpr std::pair<std::string_view, Kind> keys[] = {
+        {"ctrl+a", Kind::SelectAll}, {"backspace", Kind::Erase}, {"delete", Kind::EraseForward},
+        {"left", Kind::Left},        {"right", Kind::Right},     {"home", Kind::Home},
+        {"end", Kind::End},          {"enter", Kind::Submit},    {"tab", Kind::Next},
+    };
+    const bool shift = chord.starts_with("shift+");
+    const std::string_view key = shift ? chord.substr(6) : chord;
+    const auto found = std::ranges::find(keys, key, &std::pair<std::string_view, Kind>::first);
+    if (found == std::end(keys) || (shift && found->second != Kind::Left && found->second != Kind::Right &&
+                                    found->second != Kind::Home && found->second != Kind::End))
+        throw PlayError(fmt::format("{} is no key of editing", chord));
+    Typing();
+    Input::Feed(platform::TextEvent{found->second, {}, shift});
     Game::Step();
 }
 

@@ -18,6 +18,11 @@ engine::Vec2 Reach(std::string_view name, engine::Vec2 where = {0.5f, 0.5f});
 void Drag(std::string_view name, engine::Vec2 by);
 /// Taps a text field and types in it in place of what it held, as a keyboard would.
 void Type(std::string_view name, std::string_view text);
+/// Types where the caret of the field that has the keyboard stands, in place of what is selected there.
+void Write(std::string_view text);
+/// Presses one key of editing, with Ctrl or Shift as the chord says ("ctrl+a", "shift+home", "delete"), on the field
+/// that has the keyboard.
+void PressEditKey(std::string_view chord);
 /// The back key, once no window is moving.
 void Back();
 /// The back key at once, whatever the game is doing.

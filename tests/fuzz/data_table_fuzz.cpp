@@ -8,7 +8,6 @@
 
 #include "battle/buildings/building_config.h"
 #include "battle/story/story_config.h"
-#include "core/data/paths.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"
@@ -44,21 +43,21 @@ Table Of(std::string_view path) {
 
 const std::vector<Table>& Tables() {
     static const std::vector<Table> tables{
-        Of<BuildingStatCollection>(PathUtils::buildingStatConfig),
-        Of<BuildingResearchCollection>(PathUtils::buildingResearchConfig),
-        Of<WorldMapCollection>(PathUtils::worldMapConfig),
-        Of<StoryCollection>("Collection/story/story_config"),
-        Of<CardCollection>("Collection/card/card_info_config"),
-        Of<GachaTypeCollection>(GachaPath::ItemType),
-        Of<GachaGuaranteedCollection>(GachaPath::ItemGuaranteed),
-        Of<GachaRandomCollection>(GachaPath::RandomEquipment),
-        Of<AdventureProgressCollection>(AdventurePaths::progress),
-        Of<AdventureNodeTemplateCollection>(AdventurePaths::nodeTemplates),
-        Of<AdventureStageRewardCollection>(AdventurePaths::stageRewards),
-        Of<AdventureModeCollection>(AdventurePaths::stages),
-        Of<BlessingCurseAdventureCollection>(AdventurePaths::blessings),
-        Of<ConditionOfferCollection>(ConditionService::conditionPath),
-        Of<RollDailyDealsCollection>(DailyDeals::rerollPath),
+        Of<BuildingStatCollection>(BuildingStatCollection::file),
+        Of<BuildingResearchCollection>(BuildingResearchCollection::file),
+        Of<WorldMapCollection>(WorldMapCollection::file),
+        Of<StoryCollection>(StoryCollection::file),
+        Of<CardCollection>(CardCollection::file),
+        Of<GachaTypeCollection>(GachaTypeCollection::itemFile),
+        Of<GachaGuaranteedCollection>(GachaGuaranteedCollection::file),
+        Of<GachaRandomCollection>(GachaRandomCollection::file),
+        Of<AdventureProgressCollection>(AdventureProgressCollection::file),
+        Of<AdventureNodeTemplateCollection>(AdventureNodeTemplateCollection::file),
+        Of<AdventureStageRewardCollection>(AdventureStageRewardCollection::file),
+        Of<AdventureModeCollection>(AdventureModeCollection::file),
+        Of<BlessingCurseAdventureCollection>(BlessingCurseAdventureCollection::file),
+        Of<ConditionOfferCollection>(ConditionOfferCollection::file),
+        Of<RollDailyDealsCollection>(RollDailyDealsCollection::file),
         Of<GrowthFundCollection>(GrowthFunds::Normal.path),
     };
     return tables;

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MapCheck::Problems(name, *map, MapCheck::GridOf(name), BuildingMeasures::HalfWidth);
     if (problems.empty()) {
         const std::string saved = (folder / "saved.json").string();
-        const auto result = MapEditorFile::Save(*map, name, saved, BuildingMeasures::HalfWidth);
+        const auto result =
+            MapEditorFile::Save(*map, name, saved, BuildingMeasures::HalfWidth, MapEditorFile::IfThere::Replace);
         const auto again = MapEditorFile::Read(saved, error);
         if (!result.saved || !again || engine::ToJson(*again).Dump() != engine::ToJson(*map).Dump())
             __builtin_trap();

@@ -1,6 +1,5 @@
 // The rules that the shipped tables of the campaign, the items, the unlocks and the quests must keep, and that their
 // readers rely on without checking.
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/format.h"
 #include "core/text/localization.h"
@@ -55,7 +54,7 @@ TEST(ShippedData, EveryItemIsDescribedNamedDrawnAndPriced) {
 }
 
 TEST(ShippedData, TheUnlockTableNamesNormalStagesOfTheCampaign) {
-    const auto& groups = ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
+    const auto& groups = ResLoader::Load<UnlockFeatureConfig>().dataGroups;
     std::vector<int> stages;
     for (const UnlockFeatureData& group : groups) {
         SCOPED_TRACE(group.stage);
@@ -140,7 +139,7 @@ TEST(ShippedData, TheResearchTreeGrowsAcrossFromAnOpenCheapRoot) {
         rows.insert(node.row);
     EXPECT_GT(duskhold::DataManager::BuildingResearches().maxColumn + 1, 3 * static_cast<int>(rows.size()))
         << "the page scrolls across only, so the tree must be far wider than tall";
-    EXPECT_TRUE(engine::Assets::Exists(duskhold::PathUtils::skipBuildingResearchConfig, ".json"));
+    EXPECT_TRUE(engine::Assets::Exists(duskhold::SkipBuildingResearchCollection::file, ".json"));
 }
 
 } // namespace

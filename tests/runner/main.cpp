@@ -1,5 +1,6 @@
 // The play-test runner: boots the real game without a window and plays a script against it.
 #include "driver/game.h"
+#include "driver/layout_check.h"
 #include "driver/player.h"
 #include "driver/script.h"
 #include "engine/base/log.h"
@@ -25,6 +26,7 @@ struct Run {
     bool verbose = false;
     bool temporaryData = false;
     int firstLine = 1;
+    bool tidy = false;
 };
 
 std::string CommandList() {
@@ -58,7 +60,9 @@ std::string TemporaryFolder() {
                                    fmt::format("--clock={}", platform::Clock::UnixSeconds()),
                                    fmt::format("--first-line={}", line),
                                    fmt::format("--temporary-data={}", run.temporaryData),
-                                   fmt::format("--verbose={}", run.verbose)};
+                                   fmt::format("--verbose={}", run.verbose),
+                                   fmt::format("--tidy={}", run.tidy),
+                                   fmt::format("--untidy-shots={}", test::Layout::UntidyShots())};
     std::vector<char*> pointers;
     for (std::string& word : words)
         pointers.push_back(word.data());
@@ -85,6 +89,7 @@ void Play(Run& run) {
     if (run.firstLine == 1)
         if (const auto start = test::StartingTimeOfDay(text.str(), run.boot.clock))
             std::tie(run.boot.clock, run.firstLine) = *start;
+    test::Layout::CheckShots(run.tidy);
     test::Game::Boot(run.boot);
     try {
         test::RunScript(text.str(), run.script, run.firstLine);
@@ -96,6 +101,8 @@ void Play(Run& run) {
         throw test::PlayError(fmt::format("{}\n{}", error.what(), test::Player::Look()));
     }
     test::Game::ShutDown();
+    if (const int untidy = test::Layout::UntidyShots())
+        throw test::PlayError(fmt::format("{} {} untidy", untidy, untidy == 1 ? "shot is" : "shots are"));
 }
 
 } // namespace
@@ -111,10 +118,16 @@ int main(int argc, char** argv) {
     commandLine.add_option("--size", run.size, "The window, such as 1024x768");
     commandLine.add_option("--clock", run.boot.clock, "The wall clock at the start, in Unix seconds");
     commandLine.add_flag("--verbose", run.verbose, "Print the game's log");
+    commandLine.add_flag("--tidy", run.tidy,
+                         "Look over the layout at every shot as the tidy command does, and fail at the end if a shot "
+                         "was untidy");
     commandLine.add_option("--first-line", run.firstLine)->group("");
+    int untidyShots = 0;
+    commandLine.add_option("--untidy-shots", untidyShots)->group("");
     commandLine.add_flag("--temporary-data", run.temporaryData)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
+    test::Layout::SetUntidyShots(untidyShots);
     int result = 0;
     try {
         Play(run);

@@ -6,7 +6,6 @@
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "meta/campaign/world_map_collection.h"
 
@@ -43,7 +42,7 @@ void BattleTest::EditLevel(int stageId, const std::function<void(WorldMapConfig&
     const auto level = std::ranges::find(table.dataGroups, stageId, &WorldMapConfig::stageId);
     ASSERT_NE(level, table.dataGroups.end()) << "there is no stage " << stageId;
     edit(*level);
-    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    ResLoader::Replace(std::move(table));
 }
 
 SpawnDataConfig BattleTest::QuietWave() {

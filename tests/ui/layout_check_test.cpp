@@ -83,7 +83,7 @@ TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     AddText(holder, "stacked", 24).SetText("一位行商在路边摆起了摊").Wrap().Size(100, 30);
 
     const auto faults = Faults();
-    ASSERT_EQ(faults.size(), 7u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 8u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0], "the text \"Wave 1/5\" of holder/small is drawn at 16.0 px");
     EXPECT_THAT(faults[1], HasSubstr("holder/squeezed is drawn at 1"));
     EXPECT_THAT(faults[2], HasSubstr("holder/squeezed runs"));
@@ -92,6 +92,8 @@ TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     EXPECT_EQ(faults[5], "the text \"Wave 1/5\" of holder/spilling_scaled runs 20 px past its box");
     EXPECT_EQ(faults[6],
               "the text \"一位行商在路边摆起了摊\" of holder/stacked runs 60 px over the top and bottom of its box");
+    // Running out of its box, it is drawn over the line above it.
+    EXPECT_THAT(faults[7], HasSubstr("holder/stacked lies over the text \"Wave 1/5\" of holder/spilling_scaled by"));
 }
 
 TEST_F(LayoutCheck, APartCutByTheScreensEdgeIsAFaultButWhatAListHidesIsNot) {
@@ -112,6 +114,86 @@ TEST_F(LayoutCheck, NamedPartsTakeInTheirPictures) {
     EXPECT_THAT(Faults(), IsEmpty());
     EXPECT_THAT(Layout::Faults({.parts = {"tidy_page/marker"}, .within = {"tidy_page"}}),
                 ElementsAre("tidy_page/marker and tidy_page/night overlap by 22 x 52 px"));
+}
+
+TEST_F(LayoutCheck, ATurnedPartCoversItsOwnRectangleAndNotItsUprightBox) {
+    // Two slots of a wheel, turned halfway to upright: their upright boxes meet, the slots lie side by side apart.
+    Button& one = AddButton("slot_0", {250, 290});
+    Button& other = AddButton("slot_1", {280, 260});
+    for (Button* slot : {&one, &other})
+        slot->Size(100, 20).Owner().SetLocalRotation(45);
+    EXPECT_THAT(Faults(), IsEmpty());
+    other.At(Anchor::TopLeft, {260, 280});
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr("tidy_page/slot_0 and tidy_page/slot_1 overlap by")));
+}
+
+/// A picture that keeps its shape, a disc that reaches the sides of its box.
+Image& AddPicture(Widget& parent, std::string name, float side) {
+    return parent.AddChild<Image>(std::move(name), "Graphics/Theme/disc").Size(side);
+}
+
+TEST_F(LayoutCheck, NoTextLiesOverAnotherTextOrAnIconThoughAllAreOfOnePart) {
+    // A camp's button, its icon standing on its foot, and a caption that hangs out of the foot over the icon.
+    Button& camp = AddButton("camp", {300, 300});
+    AddPicture(camp, "icon", 40).At(Anchor::Bottom);
+    Label& caption = AddText(camp, "caption", 18);
+    caption.At(Anchor::Bottom, {0, 12});
+    EXPECT_THAT(Faults(),
+                ElementsAre(HasSubstr("the text \"Wave 1/5\" of camp/caption lies over the picture camp/icon by")));
+    // Hung lower, it hangs out over nothing.
+    caption.At(Anchor::Bottom, {0, 20});
+    EXPECT_THAT(Faults(), IsEmpty());
+    // Wholly inside its button, it is written on the button, over the icon as a count is.
+    caption.At(Anchor::Bottom);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    // A tag drawn across the caption hides it, though both are written on the button.
+    Label& tag = AddText(camp, "tag", 18);
+    tag.At(Anchor::Bottom, {0, -8});
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr("the text \"Wave 1/5\" of camp/tag lies over the text \"Wave 1/5\" of "
+                                                "camp/caption by")));
+    tag.Hide();
+    // A dot drawn over a count that stands above the button hides it.
+    AddText(camp, "count", 18).At(Anchor::TopRight, {0, -32});
+    AddPicture(camp, "dot", 20).At(Anchor::TopRight, {0, -30});
+    EXPECT_THAT(Faults(),
+                ElementsAre(HasSubstr("the picture camp/dot lies over the text \"Wave 1/5\" of camp/count by")));
+}
+
+TEST_F(LayoutCheck, WhatADrawnGroundCoversIsHiddenUnderIt) {
+    AddPicture(*page, "cloud", 200).At(Anchor::TopLeft, {600, 100});
+    // On a sign in front of the cloud, the text hides nothing.
+    AddText(AddButton("sign", {620, 120}), "name", 18);
+    EXPECT_THAT(Faults(), IsEmpty());
+    // With no ground of its own, it is drawn over the cloud.
+    AddText(*page, "loose", 18).At(Anchor::TopLeft, {640, 240});
+    EXPECT_THAT(Faults(), ElementsAre(HasSubstr("the text \"Wave 1/5\" of tidy_page/loose lies over the picture "
+                                                "tidy_page/cloud by")));
+}
+
+TEST_F(LayoutCheck, AShotPassesOverWhatItToleratesByNameAndOnlyOnce) {
+    AddButton("pick_33001", {100, 100});
+    AddButton("status", {150, 130});
+    const Layout::Options options{.within = {"tidy_page"}};
+    Layout::SetUntidyShots(0);
+    Layout::CheckShots(true);
+    // A name that another only begins with is not its name.
+    Layout::Tolerate("pick_3", "a shorter name");
+    Layout::CheckShot("overlap.png", options);
+    EXPECT_EQ(Layout::UntidyShots(), 1);
+    Layout::Tolerate("pick_33001", "the map's ids are drawn over it");
+    Layout::CheckShot("overlap.png", options);
+    EXPECT_EQ(Layout::UntidyShots(), 1);
+    Layout::CheckShot("overlap.png", options);
+    EXPECT_EQ(Layout::UntidyShots(), 2) << "a tolerance ends with its shot";
+    Layout::CheckShots(false);
+    Layout::CheckShot("overlap.png", options);
+    EXPECT_EQ(Layout::UntidyShots(), 2) << "without the checks a shot is only a picture";
+    Layout::SetUntidyShots(0);
+    // The tidy command heeds a tolerance as a shot does.
+    Layout::Tolerate("pick_33001", "the map's ids are drawn over it");
+    EXPECT_NO_THROW(Layout::ExpectTidy(options));
+    EXPECT_THROW(Layout::ExpectTidy(options), PlayError);
 }
 
 } // namespace

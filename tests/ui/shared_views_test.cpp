@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/player.h"
@@ -11,6 +13,7 @@
 #include "ui/widgets/notification.h"
 #include "ui/widgets/progress_view.h"
 #include "ui/widgets/showing_object_controller.h"
+#include "ui/widgets/snap.h"
 #include "ui/widgets/tabs.h"
 #include "ui/widgets/text_helpers.h"
 
@@ -274,6 +277,106 @@ TEST_F(SharedViews, TabsShowOnePageAndBuildEachOnce) {
         Player::Tap(tab);
     EXPECT_EQ(log, "0xy11");
     EXPECT_TRUE(Game::IsPresent("page_b") && !Game::IsPresent("page_a") && !Game::IsPresent("y_page"));
+}
+
+TEST_F(SharedViews, ARailOfTabsKeepsEveryTabNamedAndInPlaceWhicheverIsPicked) {
+    Widget& row = page->AddChild("row").AsRow().Size(1240, 612);
+    auto& rail = row.AddChild<ButtonContainer>("rail").Rail();
+    Widget& pages = row.AddChild("pages").Fill();
+    const std::vector<std::string> texts{"Equipment", "Cards", "Packs", "Deals",       "Heroes",
+                                         "Хранилище", "Boons", "Fonds", "Преимущества"};
+    std::vector<Ref<TabButton>> tabs;
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        tabs.emplace_back(
+            rail.AddTab(fmt::format("tab_{}", index), texts[index], pages.AddChild("page"), Theme::Glyph("star")));
+    Game::Step();
+    std::vector<Rect> places;
+    for (const Ref<TabButton>& tab : tabs)
+        places.push_back(tab->ScreenRect());
+    for (std::size_t pick = 0; pick < tabs.size(); ++pick) {
+        Player::Tap(fmt::format("tab_{}", pick));
+        Game::Step();
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            SCOPED_TRACE(fmt::format("tab {} after picking tab {}", index, pick));
+            const Rect place = tabs[index]->ScreenRect();
+            EXPECT_NEAR(place.x, places[index].x, 0.5f);
+            EXPECT_NEAR(place.y, places[index].y, 0.5f);
+            EXPECT_NEAR(place.width, places[index].width, 0.5f);
+            EXPECT_GE(place.height, 56);
+            const Ref<Label> name = tabs[index]->Owner().GetInChildren<Label>();
+            ASSERT_TRUE(name);
+            EXPECT_TRUE(name->Owner().IsActive());
+            EXPECT_EQ(name->GetText(), texts[index]);
+            EXPECT_LE(name->WidthOverflow(), 0.5f);
+            EXPECT_GE(name->DrawnSize(), 18 - 0.05f);
+        }
+    }
+}
+
+/// Whether each item lies whole inside what the list shows or wholly outside it; answers how many lie whole inside.
+int ExpectWholeOrOutside(ScrollView& list, const std::vector<Ref<Widget>>& items) {
+    // The theme's wells cut their content this far inside their edge.
+    constexpr float Rim = 4;
+    Rect view = list.ScreenRect();
+    view = Rect::Between({view.x + Rim, view.y}, {view.Max().x - Rim, view.Max().y});
+    int whole = 0;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Rect item = items[index]->ScreenRect();
+        const bool inside = item.x >= view.x - 0.5f && item.Max().x <= view.Max().x + 0.5f;
+        const bool outside = item.Max().x <= view.x + 0.5f || item.x >= view.Max().x - 0.5f;
+        EXPECT_TRUE(inside || outside) << "item " << index << " is cut at offset " << list.Offset().x;
+        whole += inside;
+    }
+    return whole;
+}
+
+TEST_F(SharedViews, ListsAcrossShowOnlyWholeItemsAtEitherEndAndTheCarouselStepsThroughThemWhole) {
+    for (const float room : {700.f, 1000.f, 1402.f}) {
+        SCOPED_TRACE(fmt::format("{} px of room", room));
+        Widget& holder = page->AddChild("holder").AsColumn().Size(room, 300);
+        ScrollView& list = Theme::ScrollRow(holder);
+        std::vector<Ref<Widget>> items;
+        for (int index = 0; index < 7; ++index)
+            items.emplace_back(list.AddChild(fmt::format("item_{}", index)).Size(300, 100));
+        list.Owner().Add<WholeItems>(list, [items] { return items; });
+        Game::Step(3);
+        for (const float end : {0.f, 1.f}) {
+            list.SetNormalizedPosition({end, 0});
+            Game::Step();
+            EXPECT_GE(ExpectWholeOrOutside(list, items), 1);
+        }
+        holder.Owner().Destroy();
+        Game::Step();
+    }
+
+    Widget& row = page->AddChild("carousel_row").AsRow(Theme::Gap::Medium).Size(1000, 300);
+    auto& left = Theme::RoundButton(row, "left_btn", Theme::Glyph("arrow_left"));
+    ScrollView& carousel = Theme::ScrollRow(row).Fill();
+    auto& right = Theme::RoundButton(row, "right_btn", Theme::Glyph("arrow_right"));
+    auto& snap = carousel.Owner().Add<Snap>(carousel);
+    snap.scaleSnap = false;
+    snap.wholeItems = true;
+    snap.SetArrows(left, right);
+    std::vector<Ref<Widget>> cards;
+    for (int index = 0; index < 6; ++index) {
+        cards.emplace_back(carousel.AddChild(fmt::format("card_{}", index)).Size(258, 100));
+        snap.AddRectTransform(cards.back());
+    }
+    snap.SetupSnap(0);
+    Game::Wait(0.5f);
+    // It starts with the first card at its start, not in its middle, and nothing to go back to.
+    EXPECT_NEAR(cards.front()->ScreenRect().x, carousel.ScreenRect().x + 18, 1);
+    EXPECT_FALSE(left.Owner().IsActive());
+    int steps = 0;
+    for (; right.Owner().IsActive() && steps < 10; ++steps) {
+        Player::Tap("right_btn");
+        Game::Wait(1);
+        ExpectWholeOrOutside(carousel, cards);
+        EXPECT_TRUE(left.Owner().IsActive());
+    }
+    EXPECT_GT(steps, 0);
+    EXPECT_LT(steps, 6);
+    EXPECT_NEAR(carousel.Offset().x, carousel.Range().x, 0.5f);
 }
 
 TEST_F(SharedViews, ObjectsAppearInTurnAndAnewAtEachShowing) {

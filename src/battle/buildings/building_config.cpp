@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
@@ -37,7 +36,7 @@ void BuildingStatCollection::Convert() const {
         const auto require = [&](bool holds, const char* problem) {
             if (!holds)
                 throw engine::DataError(
-                    fmt::format("{}: building {} {}", PathUtils::buildingStatConfig, building.idBuilding, problem));
+                    fmt::format("{}: building {} {}", BuildingStatCollection::file, building.idBuilding, problem));
         };
         require(&GetLevels(building.idBuilding) == &building.configs, "comes twice");
         for (int level = 0; const BuildingStatConfig& row : building.configs) {
@@ -55,7 +54,7 @@ const std::vector<BuildingStatConfig>& BuildingStatCollection::GetLevels(int idB
 }
 
 const BuildingStatCollection& DataManager::BuildingStats() {
-    return ResLoader::Load<BuildingStatCollection>(PathUtils::buildingStatConfig);
+    return ResLoader::Load<BuildingStatCollection>();
 }
 
 RPGStatType U::ConvertBuildingStatCsvTo(BuildingStatTypeInCsv type) {

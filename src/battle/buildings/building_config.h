@@ -76,6 +76,8 @@ struct BuildingStatContainer {
 BOOST_DESCRIBE_STRUCT(BuildingStatContainer, (), (idBuilding, nameBuilding, configs))
 
 struct BuildingStatCollection {
+    static constexpr std::string_view file = "Collection/gameplay/building/building_stat_config";
+
     /// Throws a `DataError` for a building that comes twice, and for rows or options that are not numbered in order.
     void Convert() const;
     /// By level; empty for an unknown building.

@@ -3,10 +3,12 @@
 #include "battle/buildings/building_config.h"
 #include "battle/editor/unit_editors.h"
 #include "core/data/paths.h"
+#include "core/text/localization.h"
 #include "engine/data/assets.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "engine/scene/object.h"
+#include "platform/paths.h"
 
 #include <cmath>
 #include <filesystem>
@@ -140,6 +142,27 @@ std::string ShippedPath(const std::string& name) {
     return engine::Assets::FileOf(PathResourceUtils::pathMap + name, ".json");
 }
 
+std::filesystem::path DesignerFolder() {
+    return platform::Paths::DataFolder() / "maps";
+}
+
+std::string DefaultSavePath(const std::string& name) {
+    return (DesignerFolder() / (name + ".json")).string();
+}
+
+std::filesystem::path SaveTarget(const std::string& typed, const std::string& name) {
+    if (typed.empty())
+        return DefaultSavePath(name);
+    const std::filesystem::path path(typed);
+    return path.is_absolute() ? path : DesignerFolder() / path;
+}
+
+std::string ShownPath(const std::string& path) {
+    std::error_code failure;
+    const std::filesystem::path relative = std::filesystem::relative(path, DesignerFolder(), failure);
+    return failure || relative.empty() || *relative.begin() == ".." ? path : relative.string();
+}
+
 std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& error) {
     std::optional<MapTemplate> map;
     try {
@@ -171,16 +194,21 @@ std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& erro
 }
 
 SaveResult Save(const MapTemplate& map, const std::string& name, const std::string& path,
-                const MapCheck::HalfWidthOf& halfWidth) {
+                const MapCheck::HalfWidthOf& halfWidth, IfThere ifThere) {
+    const auto text = [](std::string_view key, const std::string& place) {
+        return Localization::Get("designer", key, place);
+    };
+    const std::filesystem::path target = SaveTarget(path, name);
     const std::vector<std::string> problems = MapCheck::Problems(name, map, MapCheck::GridOf(name), halfWidth);
     if (!problems.empty()) {
-        std::string message = "Not saved:";
+        std::string message = Localization::Get("designer", "map_not_saved");
         for (const std::string& problem : problems)
             message += "\n" + problem;
-        return {false, message};
+        return {.message = message, .target = target};
     }
-    const std::filesystem::path target(path.empty() ? ShippedPath(name) : path);
     std::error_code failure;
+    if (ifThere == IfThere::Ask && std::filesystem::exists(target, failure))
+        return {.exists = true, .message = text("map_exists", target.string()), .target = target};
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), failure);
     const std::filesystem::path written = target.string() + ".writing";
@@ -189,14 +217,14 @@ SaveResult Save(const MapTemplate& map, const std::string& name, const std::stri
         file << engine::ToJson(map).Dump(2) << "\n";
         file.close();
         if (!file)
-            return {false, fmt::format("Not saved: {} could not be written.", written.string())};
+            return {.message = text("map_not_written", target.string()), .target = target};
     }
     std::filesystem::rename(written, target, failure);
     if (failure) {
         std::filesystem::remove(written, failure);
-        return {false, fmt::format("Not saved: {} could not be replaced.", target.string())};
+        return {.message = text("map_not_replaced", target.string()), .target = target};
     }
-    return {true, fmt::format("Saved to {}", target.string())};
+    return {.saved = true, .message = text("map_saved_to", target.string()), .target = target};
 }
 
 } // namespace duskhold::MapEditorFile

@@ -5,6 +5,7 @@
 #include "battle/editor/grid_manager.h"
 #include "battle/flow/stage/map_check.h"
 
+#include <filesystem>
 #include <string>
 
 namespace duskhold::MapEditorFile {
@@ -28,18 +29,33 @@ GridShape ShapeFor(const MapGrid& ground);
 
 /// Where a map of that file name is kept among the shipped data: "<data>/GamePlay/Maps/map_loader/map_101001.json".
 std::string ShippedPath(const std::string& name);
+/// The designer's own maps, a folder in the player's data folder. A save goes there unless the designer names
+/// another place, so that a shipped map is only ever replaced on purpose.
+std::filesystem::path DesignerFolder();
+/// Where a map of that file name is saved when nothing else is said: "<designer folder>/map_101001.json".
+std::string DefaultSavePath(const std::string& name);
+/// The file that a path as the designer typed it names: a relative one lies in the designer's folder, an empty one
+/// is the default for the map.
+std::filesystem::path SaveTarget(const std::string& typed, const std::string& name);
+/// A path as the field shows it: from the designer's folder where it lies there.
+std::string ShownPath(const std::string& path);
 /// Reads a map: a file name of the shipped maps ("map_101001"), or the path of a file. Null with `error` set when it
 /// cannot be read.
 std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& error);
 
 struct SaveResult {
     bool saved = false;
+    /// Nothing was written because a file is there already: the designer is asked, and saves again with `Replace`.
+    bool exists = false;
     /// The problems that stop the save, one a line, or where it was written.
     std::string message;
+    /// The file it went to, or would have.
+    std::filesystem::path target;
 };
-/// Writes the map to `path` (the shipped data folder when empty) if it keeps the battle's rules, judged on the ground
-/// of the map named `name`; the file is replaced whole or not at all.
+enum class IfThere { Ask, Replace };
+/// Writes the map to `path` (see `SaveTarget`) if it keeps the battle's rules, judged on the ground of the map named
+/// `name`; the file is replaced whole or not at all, and one that is there already only with `Replace`.
 SaveResult Save(const MapTemplate& map, const std::string& name, const std::string& path,
-                const MapCheck::HalfWidthOf& halfWidth);
+                const MapCheck::HalfWidthOf& halfWidth, IfThere ifThere = IfThere::Ask);
 
 } // namespace duskhold::MapEditorFile

@@ -12,6 +12,7 @@
 #include "battle/flow/stage/stage_map.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "core/text/localization.h"
 #include "engine/base/bus.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -80,7 +81,7 @@ void SetupBattleEditor::OnWinWave() {
         return;
     EconomyInGameService::AddCoinWinWave(ModeService::GetSpawnDataByWave().silverDropMax);
     if (!ModeService::IsMaxWave()) {
-        UILoader::ShowNotification("Mission success");
+        UILoader::ShowNotification(Localization::Get("designer", "mission_success"));
         return ModeService::AddWave();
     }
     decided = true;
@@ -88,7 +89,7 @@ void SetupBattleEditor::OnWinWave() {
     BattleManager::Reset();
     BattleBus().Emit(Battle::StopFight);
     BattleBus().Emit(Battle::Win);
-    UILoader::ShowNotification("Mission Passed");
+    UILoader::ShowNotification(Localization::Get("designer", "mission_passed"));
     Run(ShowBattleResult(ModalKey::Victory));
 }
 

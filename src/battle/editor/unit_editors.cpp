@@ -1,6 +1,7 @@
 #include "battle/editor/unit_editors.h"
 
 #include "core/events/events.h"
+#include "core/text/localization.h"
 #include "engine/base/bus.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -151,10 +152,10 @@ void BuildUnitEditor::OnBuiltFinish(const BuiltHouseDelivery& answer) {
         return;
     if (!answer.isSuccess) {
         unit->Owner().Destroy();
-        UILoader::ShowNotification("Build Fail!");
+        UILoader::ShowNotification(Localization::Get("designer", "build_fail"));
         return;
     }
-    UILoader::ShowNotification("Build Success!");
+    UILoader::ShowNotification(Localization::Get("designer", "build_success"));
     UnitEditors::Place(*unit, answer.position);
     auto& config = MapEditorService::Config();
     if (delivery.editorType == MapEditorType::SpawnPoint && unit->IsSpawnPoint())
@@ -249,7 +250,7 @@ void MoveUnitEditor::OnBuiltHouseInTileFinish(const BuiltHouseDelivery& answer) 
     if (!unit)
         return;
     if (answer.isSuccess) {
-        UILoader::ShowNotification("Build Success!");
+        UILoader::ShowNotification(Localization::Get("designer", "build_success"));
         UnitEditors::Place(*unit, answer.position);
         if (answer.action)
             answer.action(*unit);
@@ -260,7 +261,7 @@ void MoveUnitEditor::OnBuiltHouseInTileFinish(const BuiltHouseDelivery& answer) 
     for (const Vec2 pair : oldTiles)
         if (TileMapEditor* tile = MapEditorService::TileAt(pair))
             tile->Built(*unit, delivery.size);
-    UILoader::ShowNotification("Build Fail!");
+    UILoader::ShowNotification(Localization::Get("designer", "build_fail"));
 }
 
 void MoveUnitEditor::TouchBeginToRemove(Vec2 world) {
@@ -323,7 +324,7 @@ void BuildingLinkingEditor::TouchBegin(Vec2 world) {
     if (!target)
         return;
     if (target->editorType != MapEditorType::Building || !target->Owner().Get<EditorBuildingLinks>()) {
-        UILoader::ShowNotification("It's not building");
+        UILoader::ShowNotification(Localization::Get("designer", "not_building"));
         return;
     }
     if (!mainUnit) {
@@ -343,7 +344,7 @@ void BuildingLinkingEditor::TouchBegin(Vec2 world) {
     }
     currentUnit = target;
     if (!mainUnit->Owner().Get<EditorBuildingLinks>()) {
-        UILoader::ShowNotification("Building Child Null");
+        UILoader::ShowNotification(Localization::Get("designer", "building_child_null"));
         return;
     }
     if (Links(*mainUnit, *target)) {

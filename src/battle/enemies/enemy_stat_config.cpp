@@ -1,6 +1,5 @@
 #include "battle/enemies/enemy_stat_config.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 
 namespace duskhold {
@@ -46,15 +45,15 @@ const EnemyTargetPriorityConfig& EnemyTargetPriorityCollection::GetById(int enem
 }
 
 const EnemyStatCollection& DataManager::EnemyStatCollection() {
-    return ResLoader::Load<duskhold::EnemyStatCollection>(PathUtils::enemyStatConfig);
+    return ResLoader::Load<duskhold::EnemyStatCollection>();
 }
 
 const AllyStatCollection& DataManager::AllyStatCollection() {
-    return ResLoader::Load<duskhold::AllyStatCollection>(PathUtils::allyStatConfig);
+    return ResLoader::Load<duskhold::AllyStatCollection>();
 }
 
 const EnemyTargetPriorityCollection& DataManager::EnemyTargetPriorityCollection() {
-    return ResLoader::Load<duskhold::EnemyTargetPriorityCollection>(PathUtils::enemyTargetPriority);
+    return ResLoader::Load<duskhold::EnemyTargetPriorityCollection>();
 }
 
 } // namespace duskhold

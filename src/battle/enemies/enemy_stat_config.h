@@ -39,6 +39,8 @@ struct EnemyStatConfig : UnitStatConfig {
 BOOST_DESCRIBE_STRUCT(EnemyStatConfig, (UnitStatConfig), (enemyId))
 
 struct EnemyStatCollection {
+    static constexpr std::string_view file = "Collection/gameplay/enemy/enemy_stat_config";
+
     const EnemyStatConfig& GetData(int enemyId) const;
 
     std::vector<EnemyStatConfig> dataGroups;
@@ -52,6 +54,8 @@ struct AllyStatConfig : UnitStatConfig {
 BOOST_DESCRIBE_STRUCT(AllyStatConfig, (UnitStatConfig), (allyId))
 
 struct AllyStatCollection {
+    static constexpr std::string_view file = "Collection/gameplay/ally/ally_stat_config";
+
     const AllyStatConfig& GetData(int allyId) const;
 
     std::vector<AllyStatConfig> dataGroups;
@@ -75,6 +79,8 @@ BOOST_DESCRIBE_STRUCT(EnemyTargetPriorityConfig, (), (enemyId, targetPriorityCon
 
 /// A summary of what each kind goes for. The choice itself is made by its sensors.
 struct EnemyTargetPriorityCollection {
+    static constexpr std::string_view file = "Collection/gameplay/enemy/enemy_target_priority";
+
     const EnemyTargetPriorityConfig& GetById(int enemyId) const;
 
     std::vector<EnemyTargetPriorityConfig> dataGroups;

@@ -16,9 +16,6 @@
 namespace duskhold {
 namespace {
 
-constexpr char StoryConfigPath[] = "Collection/story/story_config";
-constexpr char StoryVersionPath[] = "Collection/story/story_version_config";
-constexpr char StoryPoolPath[] = "Collection/story/story_pool_config";
 constexpr char IconStory[] = "Graphics/IconStory/sub_icon_";
 
 int KindNumber(StoryType type) {
@@ -122,7 +119,9 @@ const StoryConfig* StoryCollection::GetStoryConfig(int theme) const {
 }
 
 void StoryCollection::Convert() {
-    const auto refuse = [](const std::string& what) { throw engine::DataError(StoryConfigPath + (": " + what)); };
+    const auto refuse = [](const std::string& what) {
+        throw engine::DataError(std::string(StoryCollection::file) + ": " + what);
+    };
     for (const StoryConfig& theme : dataGroups) {
         if (theme.storyConfigs.empty())
             refuse(Format("theme {0} has no group", theme.theme));
@@ -178,15 +177,15 @@ std::string StoryText::IconPath(StoryType type) {
 }
 
 const StoryCollection& DataManager::Stories() {
-    return ResLoader::Load<StoryCollection>(StoryConfigPath);
+    return ResLoader::Load<StoryCollection>();
 }
 
 const StoryVersionCollection& DataManager::StoryVersions() {
-    return ResLoader::Load<StoryVersionCollection>(StoryVersionPath);
+    return ResLoader::Load<StoryVersionCollection>();
 }
 
 const StoryPoolCollection& DataManager::StoryPools() {
-    return ResLoader::Load<StoryPoolCollection>(StoryPoolPath);
+    return ResLoader::Load<StoryPoolCollection>();
 }
 
 } // namespace duskhold

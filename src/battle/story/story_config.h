@@ -139,6 +139,8 @@ struct StoryConfig {
 BOOST_DESCRIBE_STRUCT(StoryConfig, (), (theme, storyConfigs))
 
 struct StoryCollection {
+    static constexpr std::string_view file = "Collection/story/story_config";
+
     std::vector<StoryConfig> dataGroups;
 
     /// The first entry of that land, or null.
@@ -165,6 +167,8 @@ struct StoryVersionConfig {
 BOOST_DESCRIBE_STRUCT(StoryVersionConfig, (), (storyType, storyConfigs))
 
 struct StoryVersionCollection {
+    static constexpr std::string_view file = "Collection/story/story_version_config";
+
     std::vector<StoryVersionConfig> dataGroups;
 
     /// The rows of that kind and version as the table has them, unstamped; null when there are none.
@@ -186,6 +190,8 @@ struct StoryPoolConfig {
 BOOST_DESCRIBE_STRUCT(StoryPoolConfig, (), (id, storyList))
 
 struct StoryPoolCollection {
+    static constexpr std::string_view file = "Collection/story/story_pool_config";
+
     std::vector<StoryPoolConfig> dataGroups;
 
     /// The first entry with that id, else the first entry; null for an empty table.

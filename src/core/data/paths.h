@@ -1,4 +1,5 @@
-/// Where the shipped templates, pictures and configuration collections are.
+/// Where the shipped templates and pictures are. A configuration collection names its own file
+/// (`core/data/res_loader.h`).
 #pragma once
 
 #include <string>
@@ -46,40 +47,4 @@ inline constexpr char iconTroop[] = "Graphics/IconTroop/unit_";
 
 } // namespace PathResourceUtils
 
-namespace PathUtils {
-
-inline constexpr char dailyChestConfig[] = "Collection/quest/daily_chest_config";
-inline constexpr char weeklyChestConfig[] = "Collection/quest/weekly_chest_config";
-inline constexpr char dailyUnlockConfig[] = "Collection/quest/daily_unlock_config";
-inline constexpr char weeklyUnlockConfig[] = "Collection/quest/weekly_unlock_config";
-inline constexpr char dailyRandomQuestPoolConfig[] = "Collection/quest/daily_random_quest_pool_config";
-
-inline constexpr char staminaConfig[] = "Collection/gameplay/stamina_config";
-inline constexpr char buildingStatConfig[] = "Collection/gameplay/building/building_stat_config";
-inline constexpr char enemyStatConfig[] = "Collection/gameplay/enemy/enemy_stat_config";
-inline constexpr char enemyTargetPriority[] = "Collection/gameplay/enemy/enemy_target_priority";
-inline constexpr char enemyAbilityConfig[] = "Collection/gameplay/enemy/enemy_ability_config";
-inline constexpr char worldMapConfig[] = "Collection/gameplay/world_map/world_map_config";
-inline constexpr char stageRewardBonus[] = "Collection/gameplay/world_map/stage_reward_bonus";
-inline constexpr char waveRewardBonus[] = "Collection/gameplay/world_map/wave_reward_bonus";
-inline constexpr char waveLoseRewardBonus[] = "Collection/gameplay/world_map/wave_lose_reward_bonus";
-inline constexpr char heroConfig[] = "Collection/gameplay/hero/hero_config";
-inline constexpr char allyStatConfig[] = "Collection/gameplay/ally/ally_stat_config";
-inline constexpr char allyAbilityConfig[] = "Collection/gameplay/ally/ally_ability_config";
-inline constexpr char chattingConfig[] = "Collection/gameplay/chatting/chatting_config";
-inline constexpr char scaleVfx[] = "Collection/gameplay/scale_vfx/scale_vfx";
-
-inline constexpr char itemConfig[] = "Collection/item/item_config";
-inline constexpr char itemUpgradeConfig[] = "Collection/item/item_upgrade_config";
-inline constexpr char itemGradeConfig[] = "Collection/item/item_grade_config";
-inline constexpr char itemUpgradeRarityConfig[] = "Collection/item/item_upgrade_rarity_config";
-
-inline constexpr char buildingResearchConfig[] = "Collection/building/building_research_config";
-inline constexpr char skipBuildingResearchConfig[] = "Collection/building/skip_building_research_config";
-
-inline constexpr char notiUnlockFeatureCollection[] = "Collection/unlock_feature/noti_unlock_feature_collection";
-inline constexpr char unlockFeature[] = "Collection/unlock_feature/unlock_feature";
-inline constexpr char currencyRarityConfig[] = "Collection/currency/currency_rarity_config";
-
-} // namespace PathUtils
 } // namespace duskhold

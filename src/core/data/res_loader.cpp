@@ -1,19 +1,13 @@
 #include "core/data/res_loader.h"
 
 #include <map>
-#include <vector>
+
+#include "core/data/typed_cache.h"
 
 namespace duskhold::ResLoader {
 namespace {
 
-struct Entry {
-    const std::type_info* type;
-    std::shared_ptr<const void> collection;
-};
-
-std::map<std::string, Entry, std::less<>> cache;
-/// Out of the cache, but perhaps still referred to.
-std::vector<std::shared_ptr<const void>> retired;
+TypedCache cache;
 
 struct Kept {
     const std::type_info* type;
@@ -24,16 +18,11 @@ std::map<std::string, Kept, std::less<>> changes;
 } // namespace
 
 const void* detail::Cached(std::string_view path, const std::type_info& type, Reader read) {
-    auto found = cache.find(path);
-    if (found == cache.end())
-        found = cache.emplace(path, Entry{&type, engine::Assets::Exists(path) ? read(path) : nullptr}).first;
-    return *found->second.type == type ? found->second.collection.get() : nullptr;
+    return cache.Get(path, type, [&] { return engine::Assets::Exists(path) ? read(path) : nullptr; });
 }
 
 void detail::Store(std::string_view path, const std::type_info& type, std::shared_ptr<const void> collection) {
-    Entry& entry = cache[std::string(path)];
-    retired.push_back(std::move(entry.collection));
-    entry = {&type, std::move(collection)};
+    cache.Put(path, type, std::move(collection));
 }
 
 const detail::Change* detail::ChangeOf(std::string_view path, const std::type_info& type) {
@@ -46,15 +35,12 @@ void detail::KeepChange(std::string_view path, const std::type_info& type, Chang
 }
 
 bool detail::IsRead(std::string_view path) {
-    const auto found = cache.find(path);
-    return found != cache.end() && found->second.collection;
+    return cache.Holds(path);
 }
 
 void OnDestroy() {
     // The objects that are destroyed after this may still read the rows they were given.
-    for (auto& [path, entry] : cache)
-        retired.push_back(std::move(entry.collection));
-    cache.clear();
+    cache.Clear();
     changes.clear();
 }
 

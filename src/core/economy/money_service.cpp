@@ -1,6 +1,5 @@
 #include "core/economy/money_service.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/player_money.h"
 #include "core/economy/rewards_service.h"
@@ -16,6 +15,8 @@ namespace duskhold::MoneyService {
 namespace {
 
 struct StaminaConfigCollection {
+    static constexpr std::string_view file = "Collection/gameplay/stamina_config";
+
     StaminaConfigData dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(StaminaConfigCollection, (), (dataGroups))
@@ -27,6 +28,8 @@ struct MoneyRarityConfig {
 BOOST_DESCRIBE_STRUCT(MoneyRarityConfig, (), (moneyType, rarity))
 
 struct MoneyRarityCollection {
+    static constexpr std::string_view file = "Collection/currency/currency_rarity_config";
+
     std::vector<MoneyRarityConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(MoneyRarityCollection, (), (dataGroups))
@@ -116,7 +119,7 @@ std::vector<Resource> GetListMoneyMet() {
 }
 
 Rarity GetRarity(MoneyType id) {
-    if (const auto* collection = ResLoader::Find<MoneyRarityCollection>(PathUtils::currencyRarityConfig))
+    if (const auto* collection = ResLoader::Find<MoneyRarityCollection>())
         for (const MoneyRarityConfig& row : collection->dataGroups)
             if (row.moneyType == id)
                 return row.rarity;
@@ -264,7 +267,7 @@ void Clear() {
 }
 
 const StaminaConfigData& GetStaminaConfig() {
-    return ResLoader::Load<StaminaConfigCollection>(PathUtils::staminaConfig).dataGroups;
+    return ResLoader::Load<StaminaConfigCollection>().dataGroups;
 }
 
 int GetStaminaMax() {

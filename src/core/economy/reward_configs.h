@@ -23,6 +23,8 @@ struct FreeRewardsData {
 BOOST_DESCRIBE_STRUCT(FreeRewardsData, (), (id, reward, valueBonus))
 
 struct FreeRewardsCollection {
+    static constexpr std::string_view file = "Collection/free_reward_ads/free_reward_config";
+
     std::vector<FreeRewardsData> dataGroups;
 
     const std::vector<FreeRewardsData>& GetFreeRewardsData() const { return dataGroups; }
@@ -41,6 +43,8 @@ struct QuickEarnIdleRewardConfigData {
 BOOST_DESCRIBE_STRUCT(QuickEarnIdleRewardConfigData, (), (quickEarnTotal, intervalIdle, maxIdle, rewards))
 
 struct QuickEarnIdleRewardCollection {
+    static constexpr std::string_view file = "Collection/idle/quick_earn_idle_reward_config";
+
     QuickEarnIdleRewardConfigData dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(QuickEarnIdleRewardCollection, (), (dataGroups))

@@ -20,6 +20,8 @@ struct ScaleVfxConfig {
 BOOST_DESCRIBE_STRUCT(ScaleVfxConfig, (), (id, scale))
 
 struct ScaleVfxCollection {
+    static constexpr std::string_view file = "Collection/gameplay/scale_vfx/scale_vfx";
+
     std::vector<ScaleVfxConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(ScaleVfxCollection, (), (dataGroups))
@@ -195,7 +197,7 @@ void PoolService::Tutorial::Return(Ref<Object> effect, float seconds) {
 }
 
 float ScaleVfxService::GetScale(int unitId) {
-    if (const auto* collection = ResLoader::Find<ScaleVfxCollection>(PathUtils::scaleVfx))
+    if (const auto* collection = ResLoader::Find<ScaleVfxCollection>())
         for (const ScaleVfxConfig& row : collection->dataGroups)
             if (row.id == unitId)
                 return row.scale;

@@ -63,6 +63,7 @@ struct Presses {
         if (state.holds > 0)
             return;
         const Ref<Widget> widget = Input::WidgetAt(point);
+        TextField::PressedOn(widget);
         Press press{{.id = id, .position = point, .start = point}, widget, TargetBehind(widget, point)};
         // A widget follows one finger, and swallows any other.
         for (const auto& [otherId, other] : state.presses)
@@ -202,6 +203,10 @@ void Step() {
 
 bool IsEnabled() {
     return TheState().holds == 0;
+}
+
+bool IsPressing() {
+    return !TheState().presses.empty();
 }
 
 bool BackPressed() {

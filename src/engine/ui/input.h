@@ -33,6 +33,8 @@ void Step();
 /// Whether no `InputHold` stands. While one does, new presses, the wheel and the directions are dropped.
 bool IsEnabled();
 
+/// Whether a finger is down on a widget or a world object, from its press until its release.
+bool IsPressing();
 /// Whether the back key went down for this frame, held or not.
 bool BackPressed();
 /// Where presses began for this frame, whoever took them.

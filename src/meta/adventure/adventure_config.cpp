@@ -12,7 +12,7 @@ namespace duskhold {
 namespace {
 
 template <class Row>
-const Row& LastRow(const std::vector<Row>& rows, const char* table) {
+const Row& LastRow(const std::vector<Row>& rows, std::string_view table) {
     if (rows.empty())
         throw engine::DataError(std::string(table) + " has no rows");
     return rows.back();
@@ -37,7 +37,7 @@ const AdventureProgressModel* AdventureProgressCollection::Find(int nodeId) cons
 
 const AdventureProgressModel& AdventureProgressCollection::GetNodeConfig(int nodeId) const {
     const AdventureProgressModel* row = Find(nodeId);
-    return row ? *row : LastRow(dataGroups, AdventurePaths::progress);
+    return row ? *row : LastRow(dataGroups, AdventureProgressCollection::file);
 }
 
 AdventureSlotDetail AdventureProgressCollection::GetNodeConfig(int nodeId, int slotId) const {
@@ -77,7 +77,7 @@ int AdventureNodeTemplateCollection::GetRealId(AdventureSlotTypes type, int temp
 }
 
 const GateTimeConfig& GateTimeConfigCollection::GetGateTimeConfig(int gateId) const {
-    const GateTimeConfig& last = LastRow(dataGroups, AdventurePaths::gateTimes);
+    const GateTimeConfig& last = LastRow(dataGroups, GateTimeConfigCollection::file);
     if (gateId < 0)
         return dataGroups.front();
     return static_cast<std::size_t>(gateId) < dataGroups.size() ? dataGroups[static_cast<std::size_t>(gateId)] : last;
@@ -111,20 +111,21 @@ const SpawnDataConfig* AdventureConfig::GetSpawnData(int wave) const {
 }
 
 void AdventureModeCollection::Convert() const {
-    LastRow(dataGroups, AdventurePaths::stages);
+    LastRow(dataGroups, AdventureModeCollection::file);
     for (const AdventureConfig& level : dataGroups) {
         if (level.dataRounds.empty())
-            throw engine::DataError(Format("{0}: stage {1} has no waves", AdventurePaths::stages, level.stageId));
+            throw engine::DataError(
+                Format("{0}: stage {1} has no waves", AdventureModeCollection::file, level.stageId));
         for (std::size_t wave = 0; wave < level.dataRounds.size(); ++wave)
             if (level.dataRounds[wave].waveNumber != static_cast<int>(wave))
                 throw engine::DataError(Format("{0}: the waves of stage {1} are not numbered from 0",
-                                               AdventurePaths::stages, level.stageId));
+                                               AdventureModeCollection::file, level.stageId));
     }
 }
 
 const AdventureConfig& AdventureModeCollection::GetAdventureConfig(int stageId) const {
     const auto found = std::ranges::find(dataGroups, stageId, &AdventureConfig::stageId);
-    return found == dataGroups.end() ? LastRow(dataGroups, AdventurePaths::stages) : *found;
+    return found == dataGroups.end() ? LastRow(dataGroups, AdventureModeCollection::file) : *found;
 }
 
 int AdventureModeCollection::GetNextStage(int stagePlaying) const {
@@ -152,34 +153,34 @@ int AdventureLevelStageCollection::GetAdventureLevel(int stageId) const {
 namespace DataManager {
 
 const AdventureProgressCollection& AdventureProgress() {
-    return ResLoader::Load<AdventureProgressCollection>(AdventurePaths::progress);
+    return ResLoader::Load<AdventureProgressCollection>();
 }
 const AdventureNodeTemplateCollection& AdventureNodeTemplates() {
-    return ResLoader::Load<AdventureNodeTemplateCollection>(AdventurePaths::nodeTemplates);
+    return ResLoader::Load<AdventureNodeTemplateCollection>();
 }
 const GateTimeConfigCollection& GateTimeConfigs() {
-    return ResLoader::Load<GateTimeConfigCollection>(AdventurePaths::gateTimes);
+    return ResLoader::Load<GateTimeConfigCollection>();
 }
 const AdventureChestRewardCollection& AdventureChestRewards() {
-    return ResLoader::Load<AdventureChestRewardCollection>(AdventurePaths::chestRewards);
+    return ResLoader::Load<AdventureChestRewardCollection>(AdventureRewardCollection::chestFile);
 }
 const AdventureHeroRewardCollection& AdventureHeroRewards() {
-    return ResLoader::Load<AdventureHeroRewardCollection>(AdventurePaths::heroRewards);
+    return ResLoader::Load<AdventureHeroRewardCollection>(AdventureRewardCollection::heroFile);
 }
 const AdventureStageRewardCollection& AdventureStageRewards() {
-    return ResLoader::Load<AdventureStageRewardCollection>(AdventurePaths::stageRewards);
+    return ResLoader::Load<AdventureStageRewardCollection>();
 }
 const AdventureCommonConfig& AdventureCommonConfigs() {
-    return ResLoader::Load<AdventureCommonConfigCollection>(AdventurePaths::common).dataGroups;
+    return ResLoader::Load<AdventureCommonConfigCollection>().dataGroups;
 }
 const AdventureModeCollection& AdventureModes() {
-    return ResLoader::Load<AdventureModeCollection>(AdventurePaths::stages);
+    return ResLoader::Load<AdventureModeCollection>();
 }
 const AdventurePowerStageCollection& AdventurePowerStages() {
-    return ResLoader::Load<AdventurePowerStageCollection>(AdventurePaths::power);
+    return ResLoader::Load<AdventurePowerStageCollection>();
 }
 const AdventureLevelStageCollection& AdventureLevelStages() {
-    return ResLoader::Load<AdventureLevelStageCollection>(AdventurePaths::levels);
+    return ResLoader::Load<AdventureLevelStageCollection>();
 }
 
 } // namespace DataManager

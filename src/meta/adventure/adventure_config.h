@@ -58,6 +58,8 @@ struct AdventureProgressModel {
 BOOST_DESCRIBE_STRUCT(AdventureProgressModel, (), (order, region, details))
 
 struct AdventureProgressCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_progress";
+
     std::vector<AdventureProgressModel> dataGroups;
 
     /// The row with that order; the last row when there is none. Throws on an empty table.
@@ -97,6 +99,8 @@ struct AdventureNodeTemplateData {
 BOOST_DESCRIBE_STRUCT(AdventureNodeTemplateData, (), (adventureSlotType, nodeTemplates))
 
 struct AdventureNodeTemplateCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_node_template_config";
+
     std::vector<AdventureNodeTemplateData> dataGroups;
 
     /// The real id of index `id` in the kind's template `templateId`: of two templates with that id the later, and
@@ -125,6 +129,8 @@ struct GateTimeConfig {
 BOOST_DESCRIBE_STRUCT(GateTimeConfig, (), (id, gateTime, adsTime, timeSpeedUpPerAds, gemSkipPrice))
 
 struct GateTimeConfigCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/gate_time_config";
+
     std::vector<GateTimeConfig> dataGroups;
 
     /// By position, not by `id`; the last row for a position past the table, the first for a negative one.
@@ -138,8 +144,11 @@ struct AdventureRewardData {
 };
 BOOST_DESCRIBE_STRUCT(AdventureRewardData, (), (id, rewards))
 
-/// The chests' and the heroes' rewards.
+/// The chests' and the heroes' rewards, one file each in the same form.
 struct AdventureRewardCollection {
+    static constexpr std::string_view chestFile = "Collection/adventure_mode/adventure_chest_reward_config";
+    static constexpr std::string_view heroFile = "Collection/adventure_mode/adventure_hero_reward_config";
+
     std::vector<AdventureRewardData> dataGroups;
 
     /// Of the first row with that id; empty when there is none.
@@ -158,6 +167,8 @@ struct AdventureStageRewardData {
 BOOST_DESCRIBE_STRUCT(AdventureStageRewardData, (), (stageId, rewards))
 
 struct AdventureStageRewardCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_stage_reward_config";
+
     std::vector<AdventureStageRewardData> dataGroups;
 
     /// Empty for a stage without a row.
@@ -180,7 +191,8 @@ struct AdventureCommonConfig {
 };
 BOOST_DESCRIBE_STRUCT(AdventureCommonConfig, (), (maxTicket, diamondSkipStep, gemEnterDungeonPrice))
 
-using AdventureCommonConfigCollection = SingleRowCollection<AdventureCommonConfig>;
+using AdventureCommonConfigCollection =
+    SingleRowCollection<AdventureCommonConfig, "Collection/adventure_mode/adventure_common_config">;
 
 /// A battle level of the adventure. Its fields mean what those of a campaign level mean.
 struct AdventureConfig final : MapLevelConfig {
@@ -199,6 +211,8 @@ private:
 BOOST_DESCRIBE_STRUCT(AdventureConfig, (MapLevelConfig), (isHard))
 
 struct AdventureModeCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_stage_config";
+
     std::vector<AdventureConfig> dataGroups;
 
     /// Throws a `DataError` for an empty table, or a level without waves or with waves not numbered from 0 in order:
@@ -224,6 +238,8 @@ BOOST_DESCRIBE_STRUCT(AdventurePowerStageConfig, (), (id, difficulty, statAtk, s
 
 /// Two rows: the normal power, then the hard power.
 struct AdventurePowerStageCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_power_config";
+
     std::vector<AdventurePowerStageConfig> dataGroups;
 
     /// A factor of 1 where the table lacks the row.
@@ -239,25 +255,14 @@ struct AdventureLevelStageConfig {
 BOOST_DESCRIBE_STRUCT(AdventureLevelStageConfig, (), (stageId, level))
 
 struct AdventureLevelStageCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/adventure_level_config";
+
     std::vector<AdventureLevelStageConfig> dataGroups;
 
     /// Of the first row with that stage; the last row's when there is none; 0 for an empty table.
     int GetAdventureLevel(int stageId) const;
 };
 BOOST_DESCRIBE_STRUCT(AdventureLevelStageCollection, (), (dataGroups))
-
-namespace AdventurePaths {
-inline constexpr char progress[] = "Collection/adventure_mode/adventure_progress";
-inline constexpr char nodeTemplates[] = "Collection/adventure_mode/adventure_node_template_config";
-inline constexpr char gateTimes[] = "Collection/adventure_mode/gate_time_config";
-inline constexpr char chestRewards[] = "Collection/adventure_mode/adventure_chest_reward_config";
-inline constexpr char heroRewards[] = "Collection/adventure_mode/adventure_hero_reward_config";
-inline constexpr char stageRewards[] = "Collection/adventure_mode/adventure_stage_reward_config";
-inline constexpr char common[] = "Collection/adventure_mode/adventure_common_config";
-inline constexpr char stages[] = "Collection/adventure_mode/adventure_stage_config";
-inline constexpr char power[] = "Collection/adventure_mode/adventure_power_config";
-inline constexpr char levels[] = "Collection/adventure_mode/adventure_level_config";
-} // namespace AdventurePaths
 
 namespace DataManager {
 const AdventureProgressCollection& AdventureProgress();

@@ -18,7 +18,7 @@ std::string BlessingCurseAdventureConfig::GetLocalizeName() const {
 }
 
 std::string BlessingCurseAdventureConfig::IconPath() const {
-    return Format(AdventurePaths::blessingIcons, static_cast<int>(type));
+    return Format("Graphics/IconBlessCurse/{0}", static_cast<int>(type));
 }
 
 void BlessingCurseAdventureCollection::Convert() {
@@ -30,7 +30,7 @@ void BlessingCurseAdventureCollection::Convert() {
 
 const BlessingCurseAdventureConfig& BlessingCurseAdventureCollection::GetConfig(int id) const {
     if (dataGroups.empty())
-        throw engine::DataError(std::string(AdventurePaths::blessings) + " has no rows");
+        throw engine::DataError(std::string(BlessingCurseAdventureCollection::file) + " has no rows");
     const auto found = std::ranges::find(dataGroups, id, &BlessingCurseAdventureConfig::id);
     return found == dataGroups.end() ? dataGroups.back() : *found;
 }
@@ -44,7 +44,7 @@ std::string ShrineBuffConfig::GetLocalizeName() const {
 }
 
 std::string ShrineBuffConfig::IconPath() const {
-    return Format(AdventurePaths::shrineIcons, static_cast<int>(shrineBuffType));
+    return Format("Graphics/IconShrines/{0}", static_cast<int>(shrineBuffType));
 }
 
 const ShrineBuffConfig* ShrineBuffCollection::GetShrineConfig(int shrineId) const {
@@ -55,11 +55,11 @@ const ShrineBuffConfig* ShrineBuffCollection::GetShrineConfig(int shrineId) cons
 namespace DataManager {
 
 const BlessingCurseAdventureCollection& BlessingCurses() {
-    return ResLoader::Load<BlessingCurseAdventureCollection>(AdventurePaths::blessings);
+    return ResLoader::Load<BlessingCurseAdventureCollection>();
 }
 
 const ShrineBuffCollection& ShrineBuffs() {
-    return ResLoader::Load<ShrineBuffCollection>(AdventurePaths::shrines);
+    return ResLoader::Load<ShrineBuffCollection>();
 }
 
 } // namespace DataManager

@@ -52,6 +52,8 @@ struct BlessingCurseAdventureConfig : BonusValues {
 BOOST_DESCRIBE_STRUCT(BlessingCurseAdventureConfig, (BonusValues), (id, sortType, rarity, type, option))
 
 struct BlessingCurseAdventureCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/blessing/blessing_curse_config";
+
     std::vector<BlessingCurseAdventureConfig> dataGroups;
 
     /// Built by `Convert` from the rows, in table order: the blessings and the curses.
@@ -84,19 +86,14 @@ struct ShrineBuffConfig : BonusValues {
 BOOST_DESCRIBE_STRUCT(ShrineBuffConfig, (BonusValues), (id, rarity, shrineBuffType, gemPrice, shrineType))
 
 struct ShrineBuffCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/shrine_buff/shrine_info_config";
+
     std::vector<ShrineBuffConfig> dataGroups;
 
     /// Null for an id without a row: an owned shrine that the table no longer has does nothing.
     const ShrineBuffConfig* GetShrineConfig(int shrineId) const;
 };
 BOOST_DESCRIBE_STRUCT(ShrineBuffCollection, (), (dataGroups))
-
-namespace AdventurePaths {
-inline constexpr char blessings[] = "Collection/adventure_mode/blessing/blessing_curse_config";
-inline constexpr char shrines[] = "Collection/adventure_mode/shrine_buff/shrine_info_config";
-inline constexpr char blessingIcons[] = "Graphics/IconBlessCurse/{0}";
-inline constexpr char shrineIcons[] = "Graphics/IconShrines/{0}";
-} // namespace AdventurePaths
 
 namespace DataManager {
 const BlessingCurseAdventureCollection& BlessingCurses();

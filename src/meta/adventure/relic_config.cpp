@@ -20,7 +20,7 @@ bool useRelic = false;
 } // namespace
 
 const RelicAdventureCollection& relicCollection() {
-    return ResLoader::Load<RelicAdventureCollection>(AdventurePaths::relics);
+    return ResLoader::Load<RelicAdventureCollection>();
 }
 
 const RelicConfig* FindRelicConfig(int relicId) {
@@ -34,7 +34,7 @@ const RelicConfig& GetRelicConfig(int relicId) {
         return *row;
     const std::vector<RelicConfig>& rows = relicCollection().dataGroups;
     if (rows.empty())
-        throw engine::DataError(std::string(AdventurePaths::relics) + " has no rows");
+        throw engine::DataError(std::string(RelicAdventureCollection::file) + " has no rows");
     return rows.back();
 }
 

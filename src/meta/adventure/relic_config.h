@@ -30,13 +30,11 @@ struct RelicConfig : BonusValues {
 BOOST_DESCRIBE_STRUCT(RelicConfig, (BonusValues), (id, relicType, gemPrice))
 
 struct RelicAdventureCollection {
+    static constexpr std::string_view file = "Collection/adventure_mode/relic/relic_info_config";
+
     std::vector<RelicConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(RelicAdventureCollection, (), (dataGroups))
-
-namespace AdventurePaths {
-inline constexpr char relics[] = "Collection/adventure_mode/relic/relic_info_config";
-} // namespace AdventurePaths
 
 /// What the relics' table answers, and whether a relic has been used since the held counts were last saved. The
 /// relics at work in a battle are in `meta/adventure/relics.h`.

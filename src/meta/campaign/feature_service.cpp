@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
@@ -23,6 +22,8 @@ struct UnlockFeatureConfigData {
 BOOST_DESCRIBE_STRUCT(UnlockFeatureConfigData, (), (feature, nameObject))
 
 struct NotiUnlockFeatureCollection {
+    static constexpr std::string_view file = "Collection/unlock_feature/noti_unlock_feature_collection";
+
     std::vector<UnlockFeatureConfigData> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(NotiUnlockFeatureCollection, (), (dataGroups))
@@ -38,7 +39,7 @@ PlayerFeature& Module() {
 }
 
 const std::vector<UnlockFeatureData>& UnlockTable() {
-    return ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
+    return ResLoader::Load<UnlockFeatureConfig>().dataGroups;
 }
 
 void SaveAndAnnounce() {
@@ -130,7 +131,7 @@ const UnlockFeatureData* GetNextUnlockFeatures(int stage) {
 }
 
 std::string GetTargetNameForUnlockFeature(FeatureType feature) {
-    const auto& rows = ResLoader::Load<NotiUnlockFeatureCollection>(PathUtils::notiUnlockFeatureCollection).dataGroups;
+    const auto& rows = ResLoader::Load<NotiUnlockFeatureCollection>().dataGroups;
     const auto row = std::ranges::find(rows, feature, &UnlockFeatureConfigData::feature);
     return row == rows.end() ? "" : row->nameObject;
 }

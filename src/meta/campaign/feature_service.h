@@ -39,6 +39,8 @@ BOOST_DESCRIBE_STRUCT(UnlockFeatureData, (), (stage, datas))
 
 /// Which stage unlocks which features, in table order; a stage is listed once.
 struct UnlockFeatureConfig {
+    static constexpr std::string_view file = "Collection/unlock_feature/unlock_feature";
+
     std::vector<UnlockFeatureData> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(UnlockFeatureConfig, (), (dataGroups))

@@ -1,6 +1,5 @@
 #include "meta/campaign/reward_bonus_service.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "meta/campaign/player_world_map.h"
@@ -8,18 +7,18 @@
 namespace duskhold {
 namespace {
 
-template <class Result>
-const typename BonusCollection<Result>::Row* RowOf(std::string_view path, int stage) {
-    if (const auto* collection = ResLoader::Find<BonusCollection<Result>>(path))
+template <class Collection>
+const typename Collection::Row* RowOf(int stage) {
+    if (const auto* collection = ResLoader::Find<Collection>())
         for (const auto& row : collection->dataGroups)
             if (row.stage == stage)
                 return &row;
     return nullptr;
 }
 
-template <class Result>
-const std::vector<Result>* ResultsOf(std::string_view path, int stage) {
-    const auto* row = RowOf<Result>(path, stage);
+template <class Collection>
+const auto* ResultsOf(int stage) {
+    const auto* row = RowOf<Collection>(stage);
     return row ? &row->results : nullptr;
 }
 
@@ -28,7 +27,7 @@ PlayerWorldMap& Campaign() {
 }
 
 StageRewardMilestoneModel MilestoneOf(int stage, int extraWins) {
-    if (const auto* results = ResultsOf<StageRewardResultModel>(PathUtils::stageRewardBonus, stage)) {
+    if (const auto* results = ResultsOf<StageRewardBonusCollection>(stage)) {
         if (const auto win = std::ranges::find(*results, true, &StageRewardResultModel::stageResult);
             win != results->end()) {
             StageRewardMilestoneModel reached;
@@ -63,12 +62,12 @@ std::vector<Reward> StageRewardBonusService::GetBonusRewardPreview(int stage) {
 }
 
 const WaveRewardConfig* WaveRewardBonusService::GetWaveRewardConfig(int stage) {
-    return RowOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
+    return RowOf<WaveRewardBonusCollection>(stage);
 }
 
 std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) {
     std::vector<Reward> due;
-    const auto* results = ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
+    const auto* results = ResultsOf<WaveRewardBonusCollection>(stage);
     if (!results)
         return due;
     for (const WaveRewardResultModel& result : *results) {
@@ -84,12 +83,12 @@ std::vector<Reward> WaveRewardBonusService::GetBonusReward(int stage, int wave) 
 }
 
 int WaveRewardBonusService::GetWaveMaxReward(int stage) {
-    const auto* results = ResultsOf<WaveRewardResultModel>(PathUtils::waveRewardBonus, stage);
+    const auto* results = ResultsOf<WaveRewardBonusCollection>(stage);
     return results && !results->empty() ? results->back().wave : 0;
 }
 
 std::vector<Reward> WaveLoseRewardBonusService::GetBonusReward(int stage, int wave) {
-    const auto* results = ResultsOf<WaveLoseRewardResultModel>(PathUtils::waveLoseRewardBonus, stage);
+    const auto* results = ResultsOf<WaveLoseRewardBonusCollection>(stage);
     if (!results || results->empty())
         return {};
     const auto first = std::ranges::find_if(*results, [wave](const auto& result) { return result.wave >= wave; });

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/data/single_row.h"
 #include "core/economy/resource.h"
 #include "engine/data/record.h"
 
@@ -38,9 +39,11 @@ struct WaveLoseRewardResultModel {
 };
 BOOST_DESCRIBE_STRUCT(WaveLoseRewardResultModel, (), (wave, rewards))
 
-/// The three reward tables, a row a stage, differ only in their results.
-template <class Result>
+/// The three reward tables, a row a stage, differ only in their results and their files.
+template <class Result, FileName File>
 struct BonusCollection {
+    static constexpr std::string_view file = File;
+
     struct Row {
         int stage = 0;
         std::vector<Result> results;
@@ -52,9 +55,12 @@ struct BonusCollection {
     void Describe(engine::Fields& fields) { fields("dataGroups", dataGroups); }
 };
 
-using StageRewardBonusCollection = BonusCollection<StageRewardResultModel>;
-using WaveRewardBonusCollection = BonusCollection<WaveRewardResultModel>;
-using WaveLoseRewardBonusCollection = BonusCollection<WaveLoseRewardResultModel>;
+using StageRewardBonusCollection =
+    BonusCollection<StageRewardResultModel, "Collection/gameplay/world_map/stage_reward_bonus">;
+using WaveRewardBonusCollection =
+    BonusCollection<WaveRewardResultModel, "Collection/gameplay/world_map/wave_reward_bonus">;
+using WaveLoseRewardBonusCollection =
+    BonusCollection<WaveLoseRewardResultModel, "Collection/gameplay/world_map/wave_lose_reward_bonus">;
 using StageRewardConfig = StageRewardBonusCollection::Row;
 using WaveRewardConfig = WaveRewardBonusCollection::Row;
 using WaveLoseRewardConfig = WaveLoseRewardBonusCollection::Row;

@@ -1,7 +1,7 @@
 #include "meta/campaign/world_map_collection.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
+#include "core/text/format.h"
 #include "engine/base/log.h"
 #include "meta/campaign/stage_id.h"
 
@@ -131,7 +131,7 @@ int WorldMapCollection::GetPrevStageInMap(int stagePlaying) const {
 }
 
 const WorldMapCollection& DataManager::WorldMaps() {
-    return ResLoader::Load<WorldMapCollection>(PathUtils::worldMapConfig);
+    return ResLoader::Load<WorldMapCollection>();
 }
 
 } // namespace duskhold

@@ -51,6 +51,8 @@ struct WorldMapMileStoneDict : std::unordered_map<int, int> {
 struct WorldMapMileStoneDictMode : SerializableDictionary<int, WorldMapMileStoneDict> {};
 
 struct WorldMapCollection {
+    static constexpr std::string_view file = "Collection/gameplay/world_map/world_map_config";
+
     std::vector<WorldMapConfig> dataGroups;
 
     LevelGamePlayDictMode levelGameplayDict;

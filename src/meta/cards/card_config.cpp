@@ -11,8 +11,6 @@ namespace duskhold {
 namespace {
 
 constexpr int Unknown = 9999;
-constexpr char CardInfoPath[] = "Collection/card/card_info_config";
-constexpr char CardSlotPath[] = "Collection/card/card_slot_config";
 
 } // namespace
 
@@ -81,11 +79,11 @@ bool CardSlotCollection::IsBuyMax(int count) const {
 }
 
 const CardCollection& DataManager::Cards() {
-    return ResLoader::Load<CardCollection>(CardInfoPath);
+    return ResLoader::Load<CardCollection>();
 }
 
 const CardSlotCollection& DataManager::CardSlots() {
-    return ResLoader::Load<CardSlotCollection>(CardSlotPath);
+    return ResLoader::Load<CardSlotCollection>();
 }
 
 } // namespace duskhold

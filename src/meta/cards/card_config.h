@@ -65,6 +65,8 @@ struct CardInfoConfig {
 BOOST_DESCRIBE_STRUCT(CardInfoConfig, (), (id, rarity, data))
 
 struct CardCollection {
+    static constexpr std::string_view file = "Collection/card/card_info_config";
+
     /// In the order of the inventory.
     std::vector<CardInfoConfig> dataGroups;
 
@@ -99,6 +101,8 @@ struct CardSlotConfig {
 BOOST_DESCRIBE_STRUCT(CardSlotConfig, (), (id, count, slotOpen, cost, mileStone))
 
 struct CardSlotCollection {
+    static constexpr std::string_view file = "Collection/card/card_slot_config";
+
     std::vector<CardSlotConfig> dataGroups;
 
     /// The row of that level, the last row past the table, null for an empty table.

@@ -359,7 +359,10 @@ bool IsNotification() {
         if (Table().GetCardInfo(card.id) && !IsMax(card.star, card.id) &&
             card.number >= static_cast<float>(GetNumberFragmentToUpgrade(card.id, card.star)))
             return true;
-    return IsNotificationForEmptyCardSlot();
+    // A free slot waits for a card only while the player has one that is not in a slot.
+    return IsNotificationForEmptyCardSlot() && std::ranges::any_of(Cards().GetAllItem(), [](const CardResource& card) {
+               return GetIndexUnEquip(card.id) == Unset;
+           });
 }
 
 bool IsNotificationForEmptyCardSlot() {

@@ -45,7 +45,7 @@ bool Pay(int id, RewardToken source) {
 } // namespace
 
 const std::vector<FreeRewardsData>& Rows() {
-    return ResLoader::Load<FreeRewardsCollection>(configPath).GetFreeRewardsData();
+    return ResLoader::Load<FreeRewardsCollection>().GetFreeRewardsData();
 }
 
 bool IsNotification() {

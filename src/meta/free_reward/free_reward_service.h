@@ -37,7 +37,6 @@ private:
 
 namespace FreeRewardService {
 
-inline constexpr char configPath[] = "Collection/free_reward_ads/free_reward_config";
 /// On the application's bus once a row has paid, with its id.
 inline constexpr engine::Event<int> WatchRewardSuccess = "WatchRewardSuccess";
 /// The progress bar counts this many rows.

@@ -250,15 +250,15 @@ public:
 
 private:
     PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGacha>(); }
-    const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::ItemType); }
+    const GachaTypeCollection& Settings() override {
+        return ResLoader::Load<GachaTypeCollection>(GachaTypeCollection::itemFile);
+    }
     const GachaCollection& TableOf(GachaType type, DrawWay) override { return Table(type); }
     static const GachaCollection& Table(GachaType type) {
-        return ResLoader::Load<GachaCollection>(type == GachaType::Normal ? GachaPath::ItemNormal
-                                                                          : GachaPath::ItemPremium);
+        return ResLoader::Load<GachaCollection>(type == GachaType::Normal ? GachaCollection::itemNormalFile
+                                                                          : GachaCollection::itemPremiumFile);
     }
-    static const GachaGuaranteedCollection& Pity() {
-        return ResLoader::Load<GachaGuaranteedCollection>(GachaPath::ItemGuaranteed);
-    }
+    static const GachaGuaranteedCollection& Pity() { return ResLoader::Load<GachaGuaranteedCollection>(); }
 
     /// Lowers the count towards the next one.
     std::optional<Reward> GetGuaranteedReward(GachaType type) override {
@@ -330,12 +330,16 @@ public:
 
 private:
     PlayerGachaBase& Counters() override { return DataPlayer::GetModule<PlayerGachaCard>(); }
-    const GachaTypeCollection& Settings() override { return ResLoader::Load<GachaTypeCollection>(GachaPath::CardType); }
-    static const GachaCollection& Premium() { return ResLoader::Load<GachaCollection>(GachaPath::CardPremium); }
+    const GachaTypeCollection& Settings() override {
+        return ResLoader::Load<GachaTypeCollection>(GachaTypeCollection::cardFile);
+    }
+    static const GachaCollection& Premium() {
+        return ResLoader::Load<GachaCollection>(GachaCollection::cardPremiumFile);
+    }
     /// A paid single draw uses the type's own table; the free, video and ten-draws the premium one, whatever the type.
     const GachaCollection& TableOf(GachaType type, DrawWay way) override {
         return way == DrawWay::Paid && type == GachaType::Normal
-                   ? ResLoader::Load<GachaCollection>(GachaPath::CardNormal)
+                   ? ResLoader::Load<GachaCollection>(GachaCollection::cardNormalFile)
                    : Premium();
     }
 

@@ -149,7 +149,7 @@ void GachaTypeCollection::Convert() {
         dataDict[config.gachaType] = config;
 }
 
-std::string GachaPath::RandomCard(Rarity rarity) {
+std::string GachaCollection::CardBoxFile(Rarity rarity) {
     std::string name = engine::EnumName(rarity);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return Format("Collection/gacha/random_equipment/gacha_card_{0}_config", name);
@@ -161,11 +161,10 @@ std::vector<Reward> OpenRandomBox(MoneyType box, int count, int drawCount) {
         .purchaseType = PurchaseType::Currency, .source = BoxSource, .sourceId = Format("money_type_{0}", number)};
     if (number >= 600 && number <= 605) {
         const auto rarity = static_cast<Rarity>(number - 600);
-        return ResLoader::Load<GachaCollection>(GachaPath::RandomCard(rarity))
+        return ResLoader::Load<GachaCollection>(GachaCollection::CardBoxFile(rarity))
             .GetGachaRewardList(grant, count, drawCount);
     }
-    return ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment)
-        .GetGachaRewardList(box, grant, count, drawCount);
+    return ResLoader::Load<GachaRandomCollection>().GetGachaRewardList(box, grant, count, drawCount);
 }
 
 } // namespace duskhold

@@ -78,8 +78,15 @@ RarityContainerDictionary Rates(const std::vector<GachaContainer>& containers);
 
 } // namespace GachaDraw
 
-/// One rate table.
+/// One rate table. Each kind of draw and each card box has a file of its own in this form.
 struct GachaCollection {
+    static constexpr std::string_view itemNormalFile = "Collection/gacha/gacha_item_normal_config";
+    static constexpr std::string_view itemPremiumFile = "Collection/gacha/gacha_item_premium_config";
+    static constexpr std::string_view cardNormalFile = "Collection/gacha/gacha_card_normal_config";
+    static constexpr std::string_view cardPremiumFile = "Collection/gacha/gacha_card_premium_config";
+    /// The card box of that rarity: "Collection/gacha/random_equipment/gacha_card_epic_config".
+    static std::string CardBoxFile(Rarity rarity);
+
     /// In ascending order of `count`.
     std::vector<GachaContainer> dataGroups;
 
@@ -111,6 +118,8 @@ BOOST_DESCRIBE_STRUCT(GachaGuaranteedConfig, (), (guaranteedCount, configs))
 
 /// The pity table of the premium item draw.
 struct GachaGuaranteedCollection {
+    static constexpr std::string_view file = "Collection/gacha/gacha_guaranteed_item_premium_config";
+
     GachaGuaranteedConfig dataGroups;
 
     std::optional<Reward> IsGachaSuccess(const GachaGrant& grant) const;
@@ -131,6 +140,8 @@ BOOST_DESCRIBE_STRUCT(GachaRandomConfig, (), (id, gachaName, gachaContainer))
 
 /// The rate tables of the random equipment boxes, one config for each box.
 struct GachaRandomCollection {
+    static constexpr std::string_view file = "Collection/gacha/random_equipment/gacha_random_equipment_config";
+
     std::vector<GachaRandomConfig> dataGroups;
 
     /// Null for a box without a config.
@@ -176,7 +187,11 @@ BOOST_DESCRIBE_STRUCT(GachaTypeConfig, (), (gachaType, gachaSubConfigs))
 /// From a type to its settings.
 using GachaDictData = engine::OrderedMap<GachaType, GachaTypeConfig>;
 
+/// The settings of the item draws and of the card draws, one file each in this form.
 struct GachaTypeCollection {
+    static constexpr std::string_view itemFile = "Collection/gacha/gacha_type_config";
+    static constexpr std::string_view cardFile = "Collection/gacha/gacha_card_type_config";
+
     std::vector<GachaTypeConfig> dataGroups;
 
     /// Null for a type that the table lacks.
@@ -187,21 +202,6 @@ struct GachaTypeCollection {
     GachaDictData dataDict;
 };
 BOOST_DESCRIBE_STRUCT(GachaTypeCollection, (), (dataGroups))
-
-namespace GachaPath {
-
-inline constexpr char ItemNormal[] = "Collection/gacha/gacha_item_normal_config";
-inline constexpr char ItemPremium[] = "Collection/gacha/gacha_item_premium_config";
-inline constexpr char ItemType[] = "Collection/gacha/gacha_type_config";
-inline constexpr char ItemGuaranteed[] = "Collection/gacha/gacha_guaranteed_item_premium_config";
-inline constexpr char CardNormal[] = "Collection/gacha/gacha_card_normal_config";
-inline constexpr char CardPremium[] = "Collection/gacha/gacha_card_premium_config";
-inline constexpr char CardType[] = "Collection/gacha/gacha_card_type_config";
-inline constexpr char RandomEquipment[] = "Collection/gacha/random_equipment/gacha_random_equipment_config";
-/// The card box of that rarity: "Collection/gacha/random_equipment/gacha_card_epic_config".
-std::string RandomCard(Rarity rarity);
-
-} // namespace GachaPath
 
 /// Opens random boxes: money types 500 to 545 through the equipment table, 600 to 605 through the card table of their
 /// rarity. `drawCount` chooses the container. Grants what it draws, and answers it.

@@ -75,7 +75,7 @@ bool RefuseNothing() {
 } // namespace
 
 const QuickEarnIdleRewardConfigData& Config() {
-    return ResLoader::Load<QuickEarnIdleRewardCollection>(configPath).dataGroups;
+    return ResLoader::Load<QuickEarnIdleRewardCollection>().dataGroups;
 }
 
 float GetMultiplierReward() {

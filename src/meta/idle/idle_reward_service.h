@@ -13,7 +13,6 @@
 
 namespace duskhold::IdleRewardService {
 
-inline constexpr char configPath[] = "Collection/idle/quick_earn_idle_reward_config";
 /// On the application's bus after every collection, quick earnings included.
 inline constexpr engine::Event<> ClaimIdleReward = "ClaimIdleReward";
 /// On the application's bus when the multiplier has grown by another hour, while the summary on the home screen shows.

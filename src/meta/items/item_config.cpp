@@ -1,6 +1,5 @@
 #include "meta/items/item_config.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
@@ -97,19 +96,19 @@ const ItemUpgradeRarityConfig& ItemUpgradeRarityCollection::GetItemUpgradeRarity
 }
 
 const ItemCollection& DataManager::Items() {
-    return ResLoader::Load<ItemCollection>(PathUtils::itemConfig);
+    return ResLoader::Load<ItemCollection>();
 }
 
 const ItemUpgradeCollection& DataManager::ItemUpgrades() {
-    return ResLoader::Load<ItemUpgradeCollection>(PathUtils::itemUpgradeConfig);
+    return ResLoader::Load<ItemUpgradeCollection>();
 }
 
 const ItemGradeStatCollection& DataManager::ItemGradeStats() {
-    return ResLoader::Load<ItemGradeStatCollection>(PathUtils::itemGradeConfig);
+    return ResLoader::Load<ItemGradeStatCollection>();
 }
 
 const ItemUpgradeRarityCollection& DataManager::ItemUpgradeRarities() {
-    return ResLoader::Load<ItemUpgradeRarityCollection>(PathUtils::itemUpgradeRarityConfig);
+    return ResLoader::Load<ItemUpgradeRarityCollection>();
 }
 
 } // namespace duskhold

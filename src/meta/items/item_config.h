@@ -93,6 +93,8 @@ BOOST_DESCRIBE_STRUCT(ItemConfig, (),
                       (id, form, attackSpeed, attackRange, perkConfigs, passiveStatConfigs, activeStatConfigs))
 
 struct ItemCollection {
+    static constexpr std::string_view file = "Collection/item/item_config";
+
     std::vector<ItemConfig> dataGroups;
 
     /// Null for an id without a row.
@@ -118,6 +120,8 @@ struct ItemUpgradeConfig {
 BOOST_DESCRIBE_STRUCT(ItemUpgradeConfig, (), (id, grade, levelUpgradeMax, container))
 
 struct ItemUpgradeCollection {
+    static constexpr std::string_view file = "Collection/item/item_upgrade_config";
+
     std::vector<ItemUpgradeConfig> dataGroups;
 
     Grade GetGrade(int itemId) const;
@@ -158,6 +162,8 @@ struct ItemGradeStatConfig {
 BOOST_DESCRIBE_STRUCT(ItemGradeStatConfig, (), (itemType, statType, bonus, formula, container))
 
 struct ItemGradeStatCollection {
+    static constexpr std::string_view file = "Collection/item/item_grade_config";
+
     std::vector<ItemGradeStatConfig> dataGroups;
 
     /// An empty row for a type that has none.
@@ -176,6 +182,8 @@ struct ItemUpgradeRarityConfig {
 BOOST_DESCRIBE_STRUCT(ItemUpgradeRarityConfig, (), (rarity, rarityUpgradeCount))
 
 struct ItemUpgradeRarityCollection {
+    static constexpr std::string_view file = "Collection/item/item_upgrade_rarity_config";
+
     std::vector<ItemUpgradeRarityConfig> dataGroups;
 
     /// The last row for a rarity without one.

@@ -107,7 +107,7 @@ void Begin(Spin spin) {
 } // namespace
 
 const LuckyWheelConfig* GetLuckyWheelConfigs() {
-    const auto* collection = ResLoader::Find<LuckyWheelCollection>(wheelConfigPath);
+    const auto* collection = ResLoader::Find<LuckyWheelCollection>();
     return collection && !collection->dataGroups.empty() ? &collection->dataGroups.front() : nullptr;
 }
 

@@ -22,9 +22,6 @@ struct PackTemplateConfig;
 
 namespace duskhold::LuckyWheelService {
 
-inline constexpr char wheelConfigPath[] = "Collection/online_reward/lucky_wheel_config";
-inline constexpr char playRewardConfigPath[] = "Collection/online_reward/play_reward_config";
-
 /// On the application's bus after any play-time claim.
 inline constexpr engine::Event<> PlayRewardAdsSuccess = "PlayRewardAdsSuccess";
 
@@ -86,7 +83,7 @@ std::vector<Reward> RowRewards(const RowBaseRewardConfig& row);
 bool HasClaimsLeft(const RowBaseRewardConfig& row);
 /// Minutes online today over the milestone; 1 for a row without one.
 float RowProgress(const RowBaseRewardConfig& row);
-/// The rows in the order the list shows them, fixed by the minutes of now.
+/// The rows in the order the list shows them: by their minutes, those done after those with claims left.
 std::vector<RowBaseRewardConfig> DisplayOrder();
 /// Shows its refusal and answers false when the row cannot be claimed. A row of the video kind pays once the video
 /// has been watched, and then calls `paid`.

@@ -33,6 +33,8 @@ BOOST_DESCRIBE_STRUCT(LuckyWheelConfig, (), (group, luckyWheelConfigs))
 
 /// Only the first wheel turns.
 struct LuckyWheelCollection {
+    static constexpr std::string_view file = "Collection/online_reward/lucky_wheel_config";
+
     std::vector<LuckyWheelConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(LuckyWheelCollection, (), (dataGroups))
@@ -53,6 +55,8 @@ struct PlayRewardConfig {
 BOOST_DESCRIBE_STRUCT(PlayRewardConfig, (), (config))
 
 struct PlayRewardCollection {
+    static constexpr std::string_view file = "Collection/online_reward/play_reward_config";
+
     std::vector<PlayRewardConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(PlayRewardCollection, (), (dataGroups))

@@ -76,7 +76,7 @@ std::vector<Reward> RowRewards(const RowBaseRewardConfig& row) {
 }
 
 const std::vector<PlayRewardConfig>& GetPlayRewardConfig() {
-    return ResLoader::Load<PlayRewardCollection>(playRewardConfigPath).dataGroups;
+    return ResLoader::Load<PlayRewardCollection>().dataGroups;
 }
 
 PackData& GetPlayerRewardClaimCount(int id, PurchaseType type) {
@@ -121,16 +121,12 @@ float RowProgress(const RowBaseRewardConfig& row) {
 }
 
 std::vector<RowBaseRewardConfig> DisplayOrder() {
-    const std::int64_t minutes = GetCurrencyPlayRewardProgressPoint();
-    // Rows without a milestone first; then those with claims left, the video kind first; among those with claims
-    // left, a row reached within its own milestone once comes first.
-    auto key = [minutes](const RowBaseRewardConfig& row) {
+    // Rows without a milestone first; then those with claims left and last those done, each by their minutes, free
+    // and video rows alike, as a player reads the day's rewards.
+    auto key = [](const RowBaseRewardConfig& row) {
         if (row.mileStone == 0)
-            return std::tuple{0, 0, 0, 0};
-        const bool left = HasClaimsLeft(row);
-        const bool ads = row.packData.purchaseType == PurchaseType::Ads;
-        const bool due = left && minutes / row.mileStone == 1;
-        return std::tuple{1, left ? 0 : 1, ads ? 0 : 1, due ? 0 : 1};
+            return std::tuple{0, 0, 0, row.id};
+        return std::tuple{1, HasClaimsLeft(row) ? 0 : 1, row.mileStone, row.id};
     };
     std::vector<RowBaseRewardConfig> rows;
     for (const PlayRewardConfig& entry : GetPlayRewardConfig())

@@ -1,6 +1,5 @@
 #include "meta/quests/quest_chests.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"

@@ -1,6 +1,5 @@
 #include "meta/quests/quest_config.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/base/log.h"
 
@@ -15,6 +14,8 @@ struct DailyRandomQuestPoolConfig {
 BOOST_DESCRIBE_STRUCT(DailyRandomQuestPoolConfig, (), (idList))
 
 struct DailyRandomQuestPoolCollection {
+    static constexpr std::string_view file = "Collection/quest/daily_random_quest_pool_config";
+
     DailyRandomQuestPoolConfig dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(DailyRandomQuestPoolCollection, (), (dataGroups))
@@ -68,8 +69,8 @@ void QuestAllCollection::Convert() const {
             if (quest.condition.size() == posted)
                 continue;
             const char* const problem = quest.condition.size() < posted ? "thiếu" : "thừa";
-            throw engine::DataError(fmt::format("{}: {} {}: Quest Config csv bị {} điều kiện, Quest type: {}",
-                                                AllQuestConfig, list, quest.id, problem, engine::EnumName(quest.type)));
+            throw engine::DataError(fmt::format("{}: {} {}: Quest Config csv bị {} điều kiện, Quest type: {}", file,
+                                                list, quest.id, problem, engine::EnumName(quest.type)));
         }
     }
 }
@@ -81,7 +82,7 @@ const BaseQuestData* BaseQuestCollection::GetQuestDataWithId(int id) const {
 
 const BaseQuestCollection& DataManager::Quests(QuestLocation list) {
     const std::string name = engine::EnumName(list) + "Collection";
-    if (const BaseQuestCollection* found = ResLoader::Load<QuestAllCollection>(AllQuestConfig).questDict.Find(name))
+    if (const BaseQuestCollection* found = ResLoader::Load<QuestAllCollection>().questDict.Find(name))
         return *found;
     engine::Log::Error(name + " null");
     static const BaseQuestCollection none;
@@ -89,7 +90,7 @@ const BaseQuestCollection& DataManager::Quests(QuestLocation list) {
 }
 
 const std::vector<int>& DataManager::FixedDailyQuests() {
-    return ResLoader::Load<DailyRandomQuestPoolCollection>(PathUtils::dailyRandomQuestPoolConfig).dataGroups.idList;
+    return ResLoader::Load<DailyRandomQuestPoolCollection>().dataGroups.idList;
 }
 
 const QuestList& QuestLists::Of(QuestLocation list) {

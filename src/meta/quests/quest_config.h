@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/paths.h"
 #include "core/economy/resource.h"
 #include "meta/quests/publisher_service.h"
 
@@ -54,10 +53,10 @@ struct BaseQuestCollection {
 };
 BOOST_DESCRIBE_STRUCT(BaseQuestCollection, (), (dataGroups))
 
-inline constexpr char AllQuestConfig[] = "Collection/quest/all_quest_config";
-
 /// The three lists, under "DailyQuestCollection", "AchievementCollection" and "WeeklyQuestCollection".
 struct QuestAllCollection {
+    static constexpr std::string_view file = "Collection/quest/all_quest_config";
+
     engine::OrderedMap<std::string, BaseQuestCollection> questDict;
 
     /// Throws a `DataError` for a quest with more or fewer conditions than its kind is posted with values, which it
@@ -72,7 +71,7 @@ struct QuestList {
     /// Tags the grants of its quests for analytics.
     std::string_view source;
     /// The table of the daily pools or weekly groups that the campaign opens; null for the achievements, which are
-    /// all open.
+    /// all open. The daily and the weekly tables share a form, so the list names the file.
     const char* unlockPath = nullptr;
     /// A claimed quest adds one of these, and they open the chests of the list's track. The achievements have no
     /// track: `None`, and no table of chests.
@@ -88,16 +87,16 @@ namespace QuestLists {
 inline constexpr std::array<QuestList, 3> All{{
     {.location = QuestLocation::DailyQuest,
      .source = "daily_quest",
-     .unlockPath = PathUtils::dailyUnlockConfig,
+     .unlockPath = "Collection/quest/daily_unlock_config",
      .chestPoints = MoneyType::DailyChestPoint,
-     .chestPath = PathUtils::dailyChestConfig,
+     .chestPath = "Collection/quest/daily_chest_config",
      .chestSource = "DailyChestView"},
     {.location = QuestLocation::Achievement, .source = "achievement"},
     {.location = QuestLocation::WeeklyQuest,
      .source = "weekly_quest",
-     .unlockPath = PathUtils::weeklyUnlockConfig,
+     .unlockPath = "Collection/quest/weekly_unlock_config",
      .chestPoints = MoneyType::WeekChestPoint,
-     .chestPath = PathUtils::weeklyChestConfig,
+     .chestPath = "Collection/quest/weekly_chest_config",
      .chestSource = "WeeklyChestView"},
 }};
 static_assert(

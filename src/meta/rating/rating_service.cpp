@@ -52,10 +52,10 @@ void Destroy() {
 
 bool ShowRating() {
     if (Module().IsRating() || TutorialContainer::isRunning || Module().CountPassStage() < numberTrigger ||
-        WorldMapService::GetStageStatus(stageToPass) != StageStatus::Passed)
+        WorldMapService::GetStageStatus(stageToPass) != StageStatus::Passed ||
+        !UILoader::ShowModalByItself(ModalKey::ScreenRating))
         return false;
     Module().CountPassStage(0);
-    UILoader::ShowModal(ModalKey::ScreenRating);
     return true;
 }
 

@@ -23,14 +23,14 @@ const ConditionOfferConfig* ConditionOfferCollection::Find(OfferType type) const
 void ConditionOfferCollection::Convert() const {
     for (const ConditionOfferConfig& row : dataGroups)
         if (row.loop && row.cooldown <= 0 && Find(row.packType) == &row)
-            throw engine::DataError(fmt::format("{}: {} comes back without a cooldown", ConditionService::conditionPath,
+            throw engine::DataError(fmt::format("{}: {} comes back without a cooldown", ConditionOfferCollection::file,
                                                 engine::EnumName(row.packType)));
 }
 
 namespace ConditionService {
 
 const ConditionOfferCollection& conditionOfferCollection() {
-    return ResLoader::Load<ConditionOfferCollection>(conditionPath);
+    return ResLoader::Load<ConditionOfferCollection>();
 }
 
 bool OfferIsValid(OfferType offerType) {

@@ -61,6 +61,8 @@ struct ConditionOfferConfig {
 BOOST_DESCRIBE_STRUCT(ConditionOfferConfig, (), (packType, conditionType, mileStone, duration, loop, cooldown))
 
 struct ConditionOfferCollection {
+    static constexpr std::string_view file = "Collection/shop/shop_condition_offer";
+
     std::vector<ConditionOfferConfig> dataGroups;
 
     /// The row that counts, or null.
@@ -72,7 +74,6 @@ BOOST_DESCRIBE_STRUCT(ConditionOfferCollection, (), (dataGroups))
 
 namespace ConditionService {
 
-inline constexpr char conditionPath[] = "Collection/shop/shop_condition_offer";
 /// What the duration and cooldown answer for an offer without a row.
 inline constexpr int NoRow = -111111;
 

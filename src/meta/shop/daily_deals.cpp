@@ -77,7 +77,7 @@ void PlayerDailyDeal::StartListening() {
 
 void RollDailyDealsCollection::Convert() const {
     const auto fail = [](std::string_view what) {
-        throw engine::DataError(fmt::format("{}: {}", DailyDeals::rerollPath, what));
+        throw engine::DataError(fmt::format("{}: {}", RollDailyDealsCollection::file, what));
     };
     if (dataGroups.empty())
         fail("it has no row");
@@ -102,7 +102,7 @@ const std::vector<PackTemplateConfig>& GroupOnShow() {
 }
 
 const RollDailyDealsConfig* RerollConfig() {
-    const RollDailyDealsCollection* collection = ResLoader::Find<RollDailyDealsCollection>(rerollPath);
+    const RollDailyDealsCollection* collection = ResLoader::Find<RollDailyDealsCollection>();
     return collection && !collection->dataGroups.empty() ? &collection->dataGroups.front() : nullptr;
 }
 

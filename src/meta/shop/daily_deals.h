@@ -74,6 +74,8 @@ BOOST_DESCRIBE_STRUCT(RollDailyDealsConfig, (), (id, costRequire, packDatas))
 
 /// "Collection/shop/shop_daily_deal_reroll": its first row counts.
 struct RollDailyDealsCollection {
+    static constexpr std::string_view file = "Collection/shop/shop_daily_deal_reroll";
+
     std::vector<RollDailyDealsConfig> dataGroups;
 
     /// Throws a `DataError` without a row, on a limit below 1 or a way of paying twice, and on a currency re-roll
@@ -84,7 +86,6 @@ BOOST_DESCRIBE_STRUCT(RollDailyDealsCollection, (), (dataGroups))
 
 namespace DailyDeals {
 
-inline constexpr char rerollPath[] = "Collection/shop/shop_daily_deal_reroll";
 /// On the application's bus after every re-roll.
 inline constexpr engine::Event<> RerollDailyDeal = "RerollDailyDeal";
 

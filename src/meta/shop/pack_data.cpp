@@ -79,7 +79,7 @@ void ShopOfferCollection::Validate(std::string_view name) const {
 void ShopService::ThrowProblems(std::string_view name, const std::vector<std::string>& problems) {
     if (problems.empty())
         return;
-    std::string text = fmt::format("{} in {}:", name, allShopPath);
+    std::string text = fmt::format("{} in {}:", name, ShopAllDataCollection::file);
     for (const std::string& problem : problems)
         text += "\n  " + problem;
     throw engine::DataError(text);

@@ -113,12 +113,13 @@ struct ShopOfferCollection {
 /// "Collection/shop/all_shop_config": every family's collection under its name, read as its own type when it is
 /// first asked for (`ShopService::GetShopWithType`).
 struct ShopAllDataCollection {
+    static constexpr std::string_view file = "Collection/shop/all_shop_config";
+
     engine::OrderedMap<std::string, engine::Json> shopDict;
 };
 BOOST_DESCRIBE_STRUCT(ShopAllDataCollection, (), (shopDict))
 
 namespace ShopService {
-inline constexpr char allShopPath[] = "Collection/shop/all_shop_config";
 /// Throws a `DataError` that names the entry `name` of the all-shop collection and lists its problems, one a line;
 /// does nothing when there are none.
 void ThrowProblems(std::string_view name, const std::vector<std::string>& problems);

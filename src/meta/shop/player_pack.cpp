@@ -27,11 +27,16 @@ engine::OrderedMap<int, bool>& PlayerChapterPack::GetDict(int world) {
     return world == 1 ? dataBase.mapOpenDict : world == 2 ? dataBase.mapOpenDict2 : none;
 }
 
-bool PlayerPackBase::IsPurchasedPack(int id, const std::vector<PackData>& options) {
-    for (const PackData& option : options)
-        if (GetCurrentPurchaseType(id, option.purchaseType).purchaseCount < std::max(option.purchaseCount, 1))
-            return false;
-    return true;
+bool PlayerPackBase::IsPurchasedPack(int id, const std::vector<PackData>& options) const {
+    return std::ranges::all_of(options, [&](const PackData& option) {
+        return GetPurchasePackCount(id, option.purchaseType) >= std::max(option.purchaseCount, 1);
+    });
+}
+
+int PlayerPackBase::GetPurchasePackCount(int id, PurchaseType type) const {
+    const PurchaseDictionary* pack = Packs().buyDict.Find(id);
+    const PackData* data = pack ? pack->Find(type) : nullptr;
+    return data ? data->purchaseCount : 0;
 }
 
 PackData& PlayerPackBase::GetCurrentPurchaseType(int id, PurchaseType type) {
@@ -59,8 +64,9 @@ void PlayerPackBase::SetClaimedReward(int key, bool flag) {
     SavePacks();
 }
 
-bool PlayerPackBase::GetClaimedReward(int key) {
-    return Packs().claimRewards[key];
+bool PlayerPackBase::GetClaimedReward(int key) const {
+    const bool* claimed = Packs().claimRewards.Find(key);
+    return claimed && *claimed;
 }
 
 void PlayerPackBase::Reset() {

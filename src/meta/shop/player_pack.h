@@ -16,24 +16,29 @@ class PlayerPackBase {
 public:
     virtual ~PlayerPackBase() = default;
 
+    // The reads add nothing to the record: a window that only shows a pack leaves the save as it found it.
+
     /// While some option is below its limit. A limit of 0 counts as 1 here; a pack without options is never active.
-    bool IsActivePack(int id, const PackTemplateConfig& config) { return !IsPurchasedPack(id, config.purchaseList); }
+    bool IsActivePack(int id, const PackTemplateConfig& config) const {
+        return !IsPurchasedPack(id, config.purchaseList);
+    }
     /// Every option has been taken up to its limit (0 counting as 1).
-    bool IsPurchasedPack(int id, const std::vector<PackData>& options);
-    /// The saved count of that option, made with 0 when missing.
-    PackData& GetPurchasePackCount(int id, PurchaseType type) { return GetCurrentPurchaseType(id, type); }
+    bool IsPurchasedPack(int id, const std::vector<PackData>& options) const;
+    /// The times that option was taken; 0 for one never taken.
+    int GetPurchasePackCount(int id, PurchaseType type) const;
+    /// The saved count of that option, to be written: made with 0 when missing.
     PackData& GetCurrentPurchaseType(int id, PurchaseType type);
     void PurchasePack(int id, PurchaseType type) { SetPurchasePack(id, type, 1); }
     /// Adds `count` takes of the option.
     virtual void SetPurchasePack(int id, PurchaseType type, int count);
     /// Summed over every pack of the family.
     int GetPurchaseCount(PurchaseType type) const;
-    bool IsPurchasedMaximum(int id, PurchaseType type, int maximum) {
-        return GetCurrentPurchaseType(id, type).purchaseCount >= maximum;
+    bool IsPurchasedMaximum(int id, PurchaseType type, int maximum) const {
+        return GetPurchasePackCount(id, type) >= maximum;
     }
     void SetClaimedReward(int key, bool flag);
-    /// A key never read is added as false.
-    bool GetClaimedReward(int key);
+    /// False for a key never stored.
+    bool GetClaimedReward(int key) const;
     /// Clears the counts and the claims, unless the family never starts over.
     void Reset();
     virtual bool IsReset() const { return true; }

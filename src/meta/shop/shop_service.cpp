@@ -10,6 +10,7 @@
 
 #include "core/base/game_constant.h"
 #include "core/data/res_loader.h"
+#include "core/data/typed_cache.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
@@ -52,14 +53,9 @@ std::unique_ptr<DataPlayerBase> PackModule() {
     return nullptr;
 }
 
-struct CachedCollection {
-    const std::type_info* type;
-    std::shared_ptr<const void> collection;
-};
-
 /// Read from this all-shop collection; a new one (a test's) empties it.
 const ShopAllDataCollection* cachedFrom = nullptr;
-std::map<std::string, CachedCollection, std::less<>> cache;
+TypedCache cache;
 
 std::string NewEventId() {
     static std::mt19937_64 random{std::random_device{}()};
@@ -75,7 +71,7 @@ const PackData* Current(const PackFamily& family, int id) {
     if (!pack || !module || pack->purchaseList.empty())
         return nullptr;
     for (const PackData& option : pack->purchaseList)
-        if (module->GetPurchasePackCount(id, option.purchaseType).purchaseCount < option.purchaseCount)
+        if (module->GetPurchasePackCount(id, option.purchaseType) < option.purchaseCount)
             return &option;
     return &pack->purchaseList.back();
 }
@@ -125,21 +121,17 @@ std::vector<DataPlayer::ModuleMaker> Modules() {
 }
 
 const void* detail::Cached(std::string_view name, const std::type_info& type, Reader read) {
-    const ShopAllDataCollection* all = ResLoader::Find<ShopAllDataCollection>(allShopPath);
+    const ShopAllDataCollection* all = ResLoader::Find<ShopAllDataCollection>();
     if (all != cachedFrom)
-        cache.clear(), cachedFrom = all;
-    auto found = cache.find(name);
-    if (found == cache.end()) {
-        const engine::Json* entry = nullptr;
+        cache.Clear(), cachedFrom = all;
+    return cache.Get(name, type, [&]() -> std::shared_ptr<const void> {
         if (all)
             for (const auto& [key, json] : all->shopDict)
                 if (key == name)
-                    entry = &json;
-        if (!entry)
-            engine::Log::Error(std::string(name) + " null");
-        found = cache.emplace(std::string(name), CachedCollection{&type, entry ? read(*entry, name) : nullptr}).first;
-    }
-    return *found->second.type == type ? found->second.collection.get() : nullptr;
+                    return read(json, name);
+        engine::Log::Error(std::string(name) + " null");
+        return nullptr;
+    });
 }
 
 const std::vector<PackTemplateConfig>& Packs(const PackFamily& family) {
@@ -183,7 +175,7 @@ bool IsActivePack(const PackFamily& family, int id) {
 
 int GetPurchasePackCount(const PackFamily& family, int id, PurchaseType type) {
     PlayerPackBase* module = Module(family);
-    return module ? module->GetPurchasePackCount(id, type).purchaseCount : 0;
+    return module ? module->GetPurchasePackCount(id, type) : 0;
 }
 
 void PurchasePack(const PackFamily& family, int id, PurchaseType type) {
@@ -333,23 +325,24 @@ bool IsNotificationFirstPurchase() {
 bool ShowAutoOffer() {
     if (std::exchange(runFlags.isIgnoreAutoOffer, false))
         return false;
-    // An offer whose window the game does not have yet is passed over.
-    if (std::exchange(runFlags.checkIsShowAdventureHeroPack, false) &&
-        UILoader::Exists(ModalKey::ScreenAdventureHeroPack)) {
-        UILoader::ShowModal(ModalKey::ScreenAdventureHeroPack);
-    } else if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !runFlags.isShowFirstPurchase &&
-               UILoader::Exists(ModalKey::OfferFirstPurchased)) {
-        runFlags.isShowFirstPurchase = true;
-        UILoader::ShowModal(ModalKey::OfferFirstPurchased);
-    } else if (ConditionService::OfferIsValid(OfferType::StarterPack) && !runFlags.isShowStarterPack &&
-               UILoader::Exists(ModalKey::OfferStarterPack)) {
-        runFlags.isShowStarterPack = true;
-        UILoader::ShowModal(ModalKey::OfferStarterPack);
-    } else {
-        // Whether a running limited offer should open its own window here is left open; its entry shows it.
-        return false;
+    // An offer opens by itself, so it waits for a quiet moment, and one that is already open or waiting keeps the
+    // screen: the run's flags then stay as they were, for a later offer. One whose window the game does not have yet
+    // is passed over.
+    if (runFlags.checkIsShowAdventureHeroPack && UILoader::ShowModalByItself(ModalKey::ScreenAdventureHeroPack)) {
+        runFlags.checkIsShowAdventureHeroPack = false;
+        return true;
     }
-    return true;
+    if (UILoader::IsShowingByItself())
+        return false;
+    runFlags.checkIsShowAdventureHeroPack = false;
+    if (ConditionService::OfferIsValid(OfferType::FirstPurchase) && !runFlags.isShowFirstPurchase &&
+        UILoader::ShowModalByItself(ModalKey::OfferFirstPurchased))
+        return runFlags.isShowFirstPurchase = true;
+    if (ConditionService::OfferIsValid(OfferType::StarterPack) && !runFlags.isShowStarterPack &&
+        UILoader::ShowModalByItself(ModalKey::OfferStarterPack))
+        return runFlags.isShowStarterPack = true;
+    // Whether a running limited offer should open its own window here is left open; its entry shows it.
+    return false;
 }
 
 bool IsNotificationPack(const PackFamily& family) {

@@ -149,7 +149,7 @@ const void* Cached(std::string_view name, const std::type_info& type, Reader rea
 template <class Collection>
 const Collection* ShopService::GetShopWithType(std::string_view name) {
     const detail::Reader read = [](const engine::Json& entry, std::string_view key) -> std::shared_ptr<const void> {
-        const std::string place = std::string(allShopPath) + ": " + std::string(key);
+        const std::string place = std::string(ShopAllDataCollection::file) + ": " + std::string(key);
         auto collection =
             std::make_shared<Collection>(engine::FromJson<Collection>(entry, engine::Strictness::Strict, place));
         collection->Validate(key);

@@ -1,6 +1,8 @@
 // The home screen's steps that teach the equipment once it opens: one chain leads to the shop's item draws, draws one
 // and equips an item, the other does the same with the card draws and a card. Each step finds the one control to
 // press, lights it, and passes the player's tap on to it.
+#include <array>
+
 #include "core/base/game_constant.h"
 #include "core/time/delay_service.h"
 #include "engine/scene/scene.h"
@@ -78,22 +80,6 @@ Task<StepRun> Draw(TutorialStep step, const char* panel, MoneyType key) {
                                }});
 }
 
-Task<StepRun> GoToShop() {
-    co_return co_await PointAtMenu(go_to_shop, 5, "shop_btn");
-}
-
-Task<StepRun> GoToGachaCardTab() {
-    co_return co_await PointAtDrawTab(go_to_gacha_card_tab, "TabGachaSkill", gacha_card_success);
-}
-
-Task<StepRun> GachaCardSuccess() {
-    co_return co_await Draw(gacha_card_success, "gacha_card_container", MoneyType::GoldenCardKey);
-}
-
-Task<StepRun> GoToEquipCard() {
-    co_return co_await PointAtMenu(go_to_equip_card, 7, "card_inventory", {.hideLater = true});
-}
-
 /// The card of the first draw, on the card inventory. Without it to equip, there is nothing for this step and the
 /// next to show, and both are passed: left open, they would hold up the home screen for good.
 Task<StepRun> EquipCard() {
@@ -111,27 +97,6 @@ Task<StepRun> EquipCard() {
         if (view->Id() == TutorialCard)
             co_return co_await PointAt(equip_card, Ref<Button>(&view->Face().Surface()));
     co_return StepRun::Missing;
-}
-
-Task<StepRun> ConfirmEquipCard() {
-    co_return co_await PointInWindow(confirm_equip_card, 5, ModalKey::CardUpgradeEquip, "equip_btn",
-                                     {.hideLater = true});
-}
-
-Task<StepRun> GoToShop2() {
-    co_return co_await PointAtMenu(go_to_shop_2, 5, "shop_btn", {.next = go_to_gacha_item_tab, .hideLater = true});
-}
-
-Task<StepRun> GoToGachaItemTab() {
-    co_return co_await PointAtDrawTab(go_to_gacha_item_tab, "TabGachaItem", gacha_hero_success);
-}
-
-Task<StepRun> GachaHeroSuccess() {
-    co_return co_await Draw(gacha_hero_success, "gacha_10_weapon", MoneyType::GoldenItemKey);
-}
-
-Task<StepRun> GoToEquipItem() {
-    co_return co_await PointAtMenu(go_to_equip_item, 7, "item_inventory", {.hideLater = true});
 }
 
 /// An item that is not worn, on the equipment page: in the rows of the list, the first such of the last row that has
@@ -156,29 +121,90 @@ Task<StepRun> EquipHero() {
     co_return co_await PointAt(equip_hero, pick);
 }
 
-Task<StepRun> ConfirmEquipItem() {
-    co_return co_await PointInWindow(confirm_equip_item, 5, ModalKey::ItemUpgrade, "equip_btn", {.hideLater = true});
+/// One lesson of the equipment: to the shop, to a tab of its draws, one draw, to the inventory, the piece to wear and
+/// the equip button of its window. The card lesson and the item lesson differ only in these values.
+struct Lesson {
+    TutorialStep shop, tab, draw, inventory, wear, confirm;
+    /// The shop's step names the next and leaves its light a moment longer.
+    bool shopLeadsOn;
+    const char* tabButton;
+    const char* panel;
+    MoneyType key;
+    std::string_view inventoryButton;
+    StepScript pickPiece;
+    const char* confirmWindow;
+};
+
+constexpr Lesson CardLesson{.shop = go_to_shop,
+                            .tab = go_to_gacha_card_tab,
+                            .draw = gacha_card_success,
+                            .inventory = go_to_equip_card,
+                            .wear = equip_card,
+                            .confirm = confirm_equip_card,
+                            .shopLeadsOn = false,
+                            .tabButton = "TabGachaSkill",
+                            .panel = "gacha_card_container",
+                            .key = MoneyType::GoldenCardKey,
+                            .inventoryButton = "card_inventory",
+                            .pickPiece = EquipCard,
+                            .confirmWindow = ModalKey::CardUpgradeEquip};
+constexpr Lesson ItemLesson{.shop = go_to_shop_2,
+                            .tab = go_to_gacha_item_tab,
+                            .draw = gacha_hero_success,
+                            .inventory = go_to_equip_item,
+                            .wear = equip_hero,
+                            .confirm = confirm_equip_item,
+                            .shopLeadsOn = true,
+                            .tabButton = "TabGachaItem",
+                            .panel = "gacha_10_weapon",
+                            .key = MoneyType::GoldenItemKey,
+                            .inventoryButton = "item_inventory",
+                            .pickPiece = EquipHero,
+                            .confirmWindow = ModalKey::ItemUpgrade};
+
+template <const Lesson& Of>
+Task<StepRun> GoToShop() {
+    co_return co_await PointAtMenu(Of.shop, 5, "shop_btn",
+                                   Of.shopLeadsOn ? Pointing{.next = Of.tab, .hideLater = true} : Pointing{});
 }
 
-constexpr std::pair<TutorialStep, StepScript> scripts[] = {
-    {go_to_shop, GoToShop},
-    {go_to_gacha_card_tab, GoToGachaCardTab},
-    {gacha_card_success, GachaCardSuccess},
-    {go_to_equip_card, GoToEquipCard},
-    {equip_card, EquipCard},
-    {confirm_equip_card, ConfirmEquipCard},
-    {go_to_shop_2, GoToShop2},
-    {go_to_gacha_item_tab, GoToGachaItemTab},
-    {gacha_hero_success, GachaHeroSuccess},
-    {go_to_equip_item, GoToEquipItem},
-    {equip_hero, EquipHero},
-    {confirm_equip_item, ConfirmEquipItem},
-};
+template <const Lesson& Of>
+Task<StepRun> GoToDrawTab() {
+    co_return co_await PointAtDrawTab(Of.tab, Of.tabButton, Of.draw);
+}
+
+template <const Lesson& Of>
+Task<StepRun> DrawOne() {
+    co_return co_await Draw(Of.draw, Of.panel, Of.key);
+}
+
+template <const Lesson& Of>
+Task<StepRun> GoToInventory() {
+    co_return co_await PointAtMenu(Of.inventory, 7, Of.inventoryButton, {.hideLater = true});
+}
+
+template <const Lesson& Of>
+Task<StepRun> ConfirmEquip() {
+    co_return co_await PointInWindow(Of.confirm, 5, Of.confirmWindow, "equip_btn", {.hideLater = true});
+}
+
+template <const Lesson& Of>
+constexpr std::array<std::pair<TutorialStep, StepScript>, 6> StepsOf() {
+    return {{{Of.shop, GoToShop<Of>},
+             {Of.tab, GoToDrawTab<Of>},
+             {Of.draw, DrawOne<Of>},
+             {Of.inventory, GoToInventory<Of>},
+             {Of.wear, Of.pickPiece},
+             {Of.confirm, ConfirmEquip<Of>}}};
+}
 
 } // namespace
 
 void RegisterEquipmentSteps() {
-    Tutorial::RegisterSteps(scripts);
+    static constexpr auto cards = StepsOf<CardLesson>();
+    static constexpr auto items = StepsOf<ItemLesson>();
+    Tutorial::RegisterSteps(cards);
+    Tutorial::RegisterSteps(items);
 }
 
 } // namespace duskhold

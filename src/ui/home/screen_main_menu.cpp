@@ -108,11 +108,15 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
         const float gap = inBar ? 0 : Theme::Gap::Large;
         button.SetCaption(Localization::Get("common", row.textKey), size + 2 * CaptionRoom + gap);
     }
-    if (row.badge != NotificationType::None)
-        button.With<NotificationView>(row.badge, row.badgeEvents);
     Ref<FeatureLock> lock;
     if (row.feature)
         lock = button.Owner().Add<FeatureLock>(*row.feature, tone);
+    if (row.badge != NotificationType::None) {
+        const Ref<NotificationView> badge = button.Owner().Add<NotificationView>(row.badge, row.badgeEvents);
+        // Nothing can be done behind a padlock.
+        if (lock)
+            badge->OnlyWhile([lock] { return lock && !lock->IsLocked(); });
+    }
     button.OnClick([lock, open = row.open ? row.open : ButtonShowScreenHelper(row.modalKey)] {
         if (!lock || lock->Allows())
             open();

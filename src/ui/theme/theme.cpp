@@ -107,7 +107,8 @@ engine::TextField& Field(Parent parent, std::string name, std::string hint, bool
     TextStyle style{.size = 24, .color = Colors::Brown, .outline = 0, .minSize = SmallestText};
     auto& field = parent.AddChild<engine::TextField>(std::move(name), PartPath("well"), std::move(hint), style, secret);
     field.SetHintColor(engine::Color::Rgb(0xa88664));
-    return field.AsRow().Padding({18, 10}).MinSize(0, 56).FillX();
+    // The clear button at its end takes the field's whole height.
+    return field.AsRow().Padding({18, 0, 0, 0}).MinSize(0, 56).FillX();
 }
 
 Label& Value(Parent parent, std::string text) {
@@ -289,8 +290,13 @@ IconButton::IconButton(std::string_view iconPath, Tone tone, float size)
     Audible(*this);
 }
 
+namespace {
+/// Of an icon button's size: its icon, and how far above the centre the icon stands.
+constexpr float IconShare = 0.6f, IconRise = 0.04f;
+} // namespace
+
 void IconButton::OnAttach() {
-    icon = Theme::Icon(*this, iconPath, size * 0.6f).At(Anchor::Centre, {0, -size * 0.04f});
+    icon = Theme::Icon(*this, iconPath, size * IconShare).At(Anchor::Centre, {0, -size * IconRise});
 }
 
 IconButton& IconButton::SetTone(Tone tone) {
@@ -300,8 +306,10 @@ IconButton& IconButton::SetTone(Tone tone) {
 
 IconButton& IconButton::SetCaption(std::string_view text, float width) {
     const TextStyle style{.size = std::clamp(size * 0.22f, SmallestText, 28.f), .minSize = SmallestText};
-    // Its first line lies across the button's foot; a second hangs below.
-    const float overFoot = 4 + std::ceil(style.size * style.lineHeight) / 2;
+    // Its first line lies across the button's rim below the icon, a good way clear of it, since marks above the line
+    // (Thai, Vietnamese) reach higher than its box; a second hangs below.
+    const float belowIcon = size * (0.5f - IconShare / 2 + IconRise);
+    const float overFoot = std::max(0.f, belowIcon - std::ceil(style.size * 0.45f));
     if (!caption) {
         // It has only the room between its neighbours.
         caption = AddChild<Label>("caption", std::string(), style);

@@ -1,5 +1,6 @@
 #include "ui/widgets/debug_console.h"
 
+#include "core/text/localization.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -47,16 +48,24 @@ engine::Object& DebugConsole::Create() {
 }
 
 void DebugConsole::OnCreate() {
-    // Above the notices, and no press is taken from the game beneath.
+    // Above the notices. Folded it is a button in the corner, which lies over no row of a window; unfolded the lines
+    // take no press from the game beneath.
     auto& canvas = Owner().Add<engine::Canvas>(CanvasOrder::Notices + 2);
     auto& panel = Theme::Panel(canvas)
-                      .At(engine::Anchor::BottomLeft, {12, -12})
+                      .At(engine::Anchor::BottomLeft, {12, -12 - 68 - 8})
                       .Pivot(engine::Anchor::BottomLeft)
                       .Width(560)
                       .IgnorePresses();
     panel.SetColor(panel.brush.color.WithAlpha(0.92f));
-    Theme::Heading(panel, "Log");
+    panel.Owner().SetName("debug_lines");
+    Theme::Heading(panel, Localization::Get("designer", "log"));
     list = Theme::Column(panel, 0).FillX().Clip();
+    lines = panel;
+    panel.Hide();
+    Theme::RoundButton(canvas, "debug_console_btn", Theme::Glyph("scroll"))
+        .At(engine::Anchor::BottomLeft, {12, -12})
+        .Pivot(engine::Anchor::BottomLeft)
+        .OnClick([this] { lines->Show(!lines->Owner().ActiveSelf()); });
     Refresh();
 }
 

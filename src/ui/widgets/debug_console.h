@@ -1,5 +1,5 @@
 /// The game's latest log lines over everything, for the designers: the persistent root keeps it switched off, and the
-/// cheat panel shows it.
+/// cheat panel shows it. It shows as a button in a corner, which unfolds the lines and folds them again.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -24,6 +24,7 @@ private:
     void OnUpdate() override;
     void Refresh();
 
+    engine::Ref<engine::Widget> lines;
     engine::Ref<engine::Widget> list;
     std::size_t shownUpTo = 0;
 };

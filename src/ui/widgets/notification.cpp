@@ -80,7 +80,7 @@ Task<> NotificationView::Recheck() {
 }
 
 void NotificationView::UpdateView() {
-    notification->Show(std::ranges::any_of(types, NotificationFactory::IsNotification));
+    notification->Show((!gate || gate()) && std::ranges::any_of(types, NotificationFactory::IsNotification));
 }
 
 } // namespace duskhold

@@ -66,6 +66,9 @@ public:
                      std::vector<NotificationType> bonusNotifications = {});
 
     bool IsLit() const { return notification->IsShown(); }
+    /// The dot shows only while `allows` does too, as a feature's button while the campaign has not opened it: a dot
+    /// says that something can be done there now.
+    void OnlyWhile(std::function<bool()> allows) { gate = std::move(allows); }
 
 private:
     void OnAttach() override;
@@ -75,6 +78,7 @@ private:
     void UpdateView();
 
     std::vector<NotificationType> types;
+    std::function<bool()> gate;
     std::vector<engine::AnyEvent> eventIdList;
     bool isAnim;
     engine::Ref<engine::Image> notification;

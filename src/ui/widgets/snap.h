@@ -1,6 +1,6 @@
-/// The snapping carousel: a scroll view across whose items settle on its centre. The centred item is drawn full size
-/// and its neighbours smaller; arrows at the sides step to the next item. A change of the centred item is announced
-/// as `WorldMap::ScrollMap` with its place counted from 1.
+/// The snapping carousel: a scroll view across whose items settle on its centre, or, with `wholeItems`, at its start.
+/// The centred item is drawn full size and its neighbours smaller; arrows at the sides step to the next item. A change
+/// of the centred item is announced as `WorldMap::ScrollMap` with its place counted from 1.
 #pragma once
 
 #include "engine/base/event.h"
@@ -33,6 +33,9 @@ public:
     /// The scale of an item at that distance from the centre, for items `spacing` apart.
     static float ScaleAt(float distance, float spacing, float scaleSubElement = 0.75f, float scaleMainElement = 1);
 
+    /// Shows as many items as fit whole, and settles with the nearest at its start, so that none is cut at rest and
+    /// neither end leaves an empty half. The arrows show where there is more to see.
+    bool wholeItems = false;
     bool scaleSnap = true;
     /// Above and below the items.
     float endPadding = 18;
@@ -43,6 +46,8 @@ private:
     void OnLateUpdate() override;
     void UpdateArrows();
     void FitEnds();
+    /// The offset that puts the item at its place of rest.
+    engine::Vec2 OffsetTo(engine::Widget& item);
 
     engine::Ref<engine::ScrollView> scrollContent;
     std::vector<engine::Ref<engine::Widget>> posList;
@@ -53,9 +58,31 @@ private:
     /// Frames until the snap places the content, so that the layout has placed the items first.
     int framesToStart = -1;
     bool startSnap = false;
+    /// With whole items: the width it is capped to, and the room of an arrow beside it.
     float sidePadding = -1;
+    float arrowRoom = 0;
     /// Seconds of an arrow's glide still to run.
     float stepping = 0;
 };
+
+/// Narrows a list that scrolls across, within its parent, to the width that shows only whole items at either end of
+/// its scroll; the parent centres it. It must keep the theme's padding of a list across. `items` answers the items in
+/// order, hidden ones included.
+class WholeItems final : public engine::Component {
+public:
+    using Items = std::function<std::vector<engine::Ref<engine::Widget>>()>;
+    WholeItems(engine::Ref<engine::ScrollView> list, Items items) : list(list), items(std::move(items)) {}
+
+private:
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::ScrollView> list;
+    Items items;
+    float cap = -1;
+};
+
+/// The widest list across, within `room`, that shows only whole items of `width`, `gap` apart, inside `padding` at
+/// either side; at least one item.
+float WholeItemsWidth(float room, float width, float gap, float padding);
 
 } // namespace duskhold

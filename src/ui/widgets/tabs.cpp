@@ -15,16 +15,21 @@ void AsTabBar(Widget& bar) {
     bar.AsRow(Theme::Gap::Small).FillX().Padding({Theme::Gap::Medium, 0}).Align(Anchor::BottomLeft);
 }
 
+/// Wide enough for the longest tab text of every language at its least size, beside its icon.
+constexpr float RailWidth = 250;
+constexpr float TabHeight = 60;
+constexpr float IconSide = 42;
+
 } // namespace
 
 TabButton::TabButton(std::string text, std::string iconPath)
     : WidgetOf(Theme::PartPath("tab_off")), text(std::move(text)), iconPath(std::move(iconPath)) {
-    AsRow(8).Padding({20, 6, 20, 2}).Height(60).MinSize(this->text.empty() ? 84 : 130, 0).SetSquash(0.97f);
+    AsRow(8).Padding({20, 6, 20, 2}).Height(TabHeight).MinSize(this->text.empty() ? 84 : 130, 0).SetSquash(0.97f);
 }
 
 void TabButton::OnAttach() {
     if (!iconPath.empty())
-        Theme::Icon(*this, iconPath, 42);
+        Theme::Icon(*this, iconPath, IconSide);
     txt = Theme::Value(*this, text);
     txt->Show(!text.empty());
 }
@@ -33,6 +38,13 @@ void TabButton::SetCompact(bool compact) {
     const bool iconOnly = compact && !iconPath.empty();
     txt->Show(!text.empty() && !iconOnly);
     MinSize(text.empty() || iconOnly ? 84 : 130, 0);
+}
+
+void TabButton::SetRail() {
+    FillX().MinSize(0, 0).Align(Anchor::Left).Padding({14, 6, 14, 2});
+    txt->Show(!text.empty());
+    // The text shrinks, and wraps only as a last resort, within what its icon leaves of the rail.
+    txt->FillX().AlignLeft();
 }
 
 void TabButton::SetCurrent(bool current) {
@@ -46,10 +58,20 @@ ButtonContainer::ButtonContainer(std::optional<Event<int>> eventName) : eventNam
 
 TabButton& ButtonContainer::AddTab(std::string name, std::string text, Ref<Widget> page, std::string iconPath) {
     auto& tab = AddChild<TabButton>(std::move(name), std::move(text), std::move(iconPath));
+    if (rail)
+        tab.SetRail();
     Theme::Audible(tab).OnClick([this, index = static_cast<int>(tabs.size())] { UpdateView(index); });
     tabs.emplace_back(tab, page);
     ShowPick();
     return tab;
+}
+
+ButtonContainer& ButtonContainer::Rail() {
+    rail = true;
+    AsColumn(Theme::Gap::Small).Width(RailWidth).Padding({}).Align(Anchor::Top);
+    for (const auto& [tab, page] : tabs)
+        tab->SetRail();
+    return *this;
 }
 
 void ButtonContainer::OnCreate() {
@@ -66,11 +88,12 @@ void ButtonContainer::UpdateView(int pick) {
 }
 
 void ButtonContainer::ShowPick() {
-    const bool crowded = compact || tabs.size() > TabsWithTexts;
+    const bool crowded = !rail && tabs.size() > TabsWithTexts;
     for (int index = 0; const auto& [tab, page] : tabs) {
         const bool current = index++ == currentPick;
         tab->SetCurrent(current);
-        tab->SetCompact(crowded && !current);
+        if (!rail)
+            tab->SetCompact(crowded && !current);
         if (page)
             page->Show(current);
     }

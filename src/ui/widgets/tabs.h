@@ -17,6 +17,8 @@ public:
     void SetCurrent(bool current);
     /// Shows the icon alone, for a bar with more tabs than fit with their texts. A tab without an icon keeps its text.
     void SetCompact(bool compact);
+    /// As wide as its rail, its icon and text at the start, whether or not it is current.
+    void SetRail();
 
 protected:
     void OnAttach() override;
@@ -40,8 +42,9 @@ public:
     TabButton& AddTab(std::string name, std::string text, engine::Ref<engine::Widget> page = {},
                       std::string iconPath = {});
     ButtonContainer& OnPick(std::function<void(int)> handler) { return picked.Add(std::move(handler)), *this; }
-    /// For a bar of many tabs: those with an icon show their text only while current.
-    ButtonContainer& Compact() { return compact = true, ShowPick(), *this; }
+    /// For a bar of more tabs than a row holds with their texts: a column beside the pages, every tab with its icon
+    /// and text, each of the same size and in the same place whichever is picked. Put it first in a row with the pages.
+    ButtonContainer& Rail();
 
     /// Picks a tab, and announces it even if it is the current one.
     void UpdateView(int pick);
@@ -56,7 +59,7 @@ private:
     engine::Signal<int> picked;
     std::optional<engine::Event<int>> eventName;
     int currentPick = 0;
-    bool compact = false;
+    bool rail = false;
 };
 
 /// A tab that builds its own page. With an icon, it shows its text only while it is current.

@@ -4,6 +4,7 @@
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/log.h"
+#include "engine/ui/input.h"
 #include "ui/windows/overlays.h"
 
 namespace duskhold::UILoader {
@@ -20,6 +21,37 @@ Ref<ILoadingOverlay> loadingScene;
 Transition WithoutContainers() {
     engine::Log::Error("There are no window containers yet");
     return Transition::Refused();
+}
+
+/// The window that opened by itself and is still open, and whether one is waiting to open.
+struct ByItself {
+    Ref<engine::WindowBase> open;
+    bool waiting = false;
+};
+ByItself byItself;
+
+Ref<engine::WindowBase> Top() {
+    if (modals && modals->Count() > 0)
+        return modals->Current();
+    return screens ? screens->Current() : nullptr;
+}
+
+bool AtRest(const Ref<engine::WindowBase>& under) {
+    const auto busy = [](const Ref<engine::Canvas>& canvas) {
+        return canvas && canvas->Owner().IsActive() && canvas->IsBusy();
+    };
+    return Top() == under && !IsInTransition() && engine::Input::IsEnabled() && !engine::Input::IsPressing() &&
+           std::ranges::none_of(engine::Interface::AllCanvases(), busy);
+}
+
+/// Held by the window it waits over, so that it ends with it.
+engine::Task<> OpenAtRest(Ref<engine::WindowBase> under, std::string screenKey, OnPushed onPushed) {
+    struct Done {
+        ~Done() { byItself.waiting = false; }
+    } done;
+    co_await engine::WaitUntil([under] { return AtRest(under); });
+    if (co_await Push(ScreenType::Modal, screenKey, std::move(onPushed)))
+        byItself.open = modals->Current();
 }
 
 engine::Task<> CloseEverything(Transition answer) {
@@ -63,6 +95,19 @@ Transition Push(ScreenType type, std::string_view screenKey, OnPushed onPushed) 
     engine::WindowContainer& container =
         type == ScreenType::Modal ? static_cast<engine::WindowContainer&>(*modals) : *screens;
     return container.Push(PathOfKey(screenKey), std::move(onPushed));
+}
+
+bool IsShowingByItself() {
+    return byItself.waiting || byItself.open;
+}
+
+bool ShowModalByItself(std::string_view screenKey, OnPushed onPushed) {
+    const Ref<engine::WindowBase> under = Top();
+    if (IsShowingByItself() || !under || !Exists(screenKey))
+        return false;
+    byItself.waiting = true;
+    engine::Run(under.Get(), OpenAtRest(under, std::string(screenKey), std::move(onPushed)));
+    return true;
 }
 
 Transition PopModal(std::string_view location) {

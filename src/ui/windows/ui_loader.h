@@ -96,6 +96,15 @@ engine::Transition ShowScreen(std::string_view screenKey, T property) {
     return Push(ScreenType::Screen, screenKey, HandOver(std::move(property)));
 }
 
+/// Opens a modal that the player did not ask for (an offer, a notice, the way back to where he was) once the window
+/// that is on top now is on top and at rest again: nothing moving, input on and no finger down. So it never takes a
+/// tap that began before it was there, and it waits behind a window that the player opens meanwhile. At most one
+/// such window is waiting or open at a time; while one is, another is refused and the answer is false. The wait ends
+/// with the window it waits over, and nothing opens then.
+bool ShowModalByItself(std::string_view screenKey, OnPushed onPushed = {});
+/// Whether a window that opened by itself is open, or one is waiting to.
+bool IsShowingByItself();
+
 /// Closes the top modal, whichever it is; `location` only names the caller in the log.
 engine::Transition PopModal(std::string_view location = {});
 engine::Transition PopScreen();

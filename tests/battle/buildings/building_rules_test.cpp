@@ -13,7 +13,6 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/sources/source.h"
 #include "meta/campaign/research/building_research_service.h"
@@ -119,7 +118,7 @@ TEST(BuildingTable, ALockedLevelHidesEveryLevelAfterIt) {
     };
     BuildingStatContainer tower{.idBuilding = BuildingId::Tower,
                                 .configs = {row(0), row(1), row(2), row(3, true), row(4)}};
-    ResLoader::Replace(PathUtils::buildingStatConfig, BuildingStatCollection{{tower}});
+    ResLoader::Replace(BuildingStatCollection{{tower}});
     EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Tower), 2);
     EXPECT_EQ(BuildingService::GetLevelMaxBuilding(BuildingId::Bastion), 0) << "a building without rows";
 }
@@ -369,7 +368,7 @@ TEST_F(ResearchInThePicker, AnOptionWhoseResearchIsYetToComeOnlySaysSo) {
                                 .isLockNode = true,
                                 .unitCondition = {{BuildingId::Barrack}},
                                 .nodeContainerConfigs = {{0, {{1}, {3}}}}};
-    ResLoader::Replace(PathUtils::buildingResearchConfig, BuildingResearchCollection{{node}});
+    ResLoader::Replace(BuildingResearchCollection{{node}});
     StartBattle(PlainStage, {QuietWave()});
     const UnitPtr castle = BattleManager::MainBuilding();
     castle->Observer().Emit(Own::Upgrade);

@@ -16,7 +16,6 @@
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/path/paths.h"
 #include "engine/physics/collider.h"
@@ -147,7 +146,7 @@ public:
 
 protected:
     void SetUp() override {
-        ResLoader::Replace(PathUtils::buildingStatConfig, Unlocked());
+        ResLoader::Replace(Unlocked());
         const SpawnDataConfig wave{.enemies = {{.enemyId = Goblin, .enemyLevel = 1, .spawnNumber = 1}}};
         StartBattle(EveryKindStage, {wave, wave, wave});
     }

@@ -181,6 +181,26 @@ TEST_F(Hits, RicochetsHopToTheNearestNotYetStruck) {
     }
 }
 
+TEST_F(Hits, ARicochetWhoseNextTargetLeavesInFlightFailsAndTellsNoEnd) {
+    const CharacterPtr owner = Add({.unitId = 21001});
+    const int first = EnemyAt({});
+    const CharacterPtr leaving = Add({.position = {3.5f, 0}});
+    const int& ends = Count(owner->Observer(), UnitEventName::Mechanic::LastRicochet);
+    int fails = 0;
+    Define("Ricochet", R"({"mechanic": {"type": "Ricochet"}})");
+    const auto bullet = BattleExtension::Spawn("Ricochet", {}, {.unit = owner->GetUnit()});
+    bullet->ModifyMechanicProperty(
+        {.bulletCount = 3, .success = [&](int id) { struck.push_back(id); }, .fail = [&] { ++fails; }});
+    Wait(0.1f);
+    ASSERT_TRUE(bullet);
+    leaving->GetUnit().Owner().SetActive(false);
+    Wait(1);
+    EXPECT_EQ(struck, Ids{first});
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(bullet);
+}
+
 class Flights : public Hits {
 protected:
     void SetUp() override {

@@ -2,12 +2,12 @@
 #include "battle/buildings/on_map/building_level_view.h"
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/unit_editors.h"
-#include "core/data/paths.h"
 #include "engine/data/assets.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "platform/paths.h"
 #include "support/game_test.h"
 #include "support/scratch.h"
 
@@ -72,6 +72,40 @@ TEST_F(MapEditorFileTest, SavesAShippedMapUnchangedAsTheGameLoadsIt) {
     ASSERT_TRUE(again) << error;
     EXPECT_EQ(engine::ToJson(*again).Dump(), engine::ToJson(shipped).Dump());
     EXPECT_FALSE(std::filesystem::exists(path + ".writing"));
+}
+
+TEST_F(MapEditorFileTest, SavesIntoTheDesignersOwnFolderAndReplacesAFileOnlyWhenTold) {
+    const std::filesystem::path designer = MapEditorFile::DesignerFolder();
+    EXPECT_EQ(designer.parent_path(), platform::Paths::DataFolder());
+    const std::filesystem::path byDefault = MapEditorFile::SaveTarget("", Shipped);
+    EXPECT_EQ(byDefault, designer / "map_101001.json");
+    EXPECT_NE(byDefault, std::filesystem::path(MapEditorFile::ShippedPath(Shipped))) << "the shipped map is no default";
+    EXPECT_EQ(MapEditorFile::SaveTarget("copies/mine.json", Shipped), designer / "copies/mine.json");
+    EXPECT_EQ(MapEditorFile::SaveTarget((scratch / "x.json").string(), Shipped), scratch / "x.json");
+    EXPECT_EQ(MapEditorFile::ShownPath(byDefault.string()), "map_101001.json");
+
+    const MapTemplate map = MapEditorFile::SaveDataFromEditor(shipped);
+    std::filesystem::remove(byDefault);
+    const auto first = MapEditorFile::Save(map, Shipped, "", BuildingMeasures::HalfWidth);
+    ASSERT_TRUE(first.saved) << first.message;
+    EXPECT_EQ(first.target, byDefault);
+    EXPECT_TRUE(std::filesystem::exists(byDefault));
+
+    // A file of the designer's, or the shipped map typed in by hand: neither is written over without a yes.
+    for (const std::filesystem::path& there : {byDefault, std::filesystem::path(MapEditorFile::ShippedPath(Shipped))}) {
+        const auto written = std::filesystem::last_write_time(there);
+        const std::uintmax_t size = std::filesystem::file_size(there);
+        const auto asked = MapEditorFile::Save(map, Shipped, there.string(), BuildingMeasures::HalfWidth);
+        EXPECT_FALSE(asked.saved);
+        EXPECT_TRUE(asked.exists) << there;
+        EXPECT_THAT(asked.message, HasSubstr(there.string()));
+        EXPECT_EQ(std::filesystem::last_write_time(there), written);
+        EXPECT_EQ(std::filesystem::file_size(there), size);
+    }
+    const auto replaced =
+        MapEditorFile::Save(map, Shipped, "", BuildingMeasures::HalfWidth, MapEditorFile::IfThere::Replace);
+    EXPECT_TRUE(replaced.saved) << replaced.message;
+    std::filesystem::remove(byDefault);
 }
 
 TEST_F(MapEditorFileTest, RefusesToSaveABrokenMapAndSaysWhatIsWrong) {

@@ -90,7 +90,7 @@ TEST_F(MapEditorAtWork, GreysTheBuildingListWhileBuildingsAreLinked) {
     EXPECT_FALSE(interactable());
     RunScript("tap status_None");
     EXPECT_TRUE(interactable());
-    EXPECT_TRUE(Player::Sees("Status: None"));
+    EXPECT_TRUE(Player::Sees("Tool: Look"));
 }
 
 TEST_F(MapEditorAtWork, PlayTestsAMapWithoutBuildingsWithTheHeroWhereItStarts) {

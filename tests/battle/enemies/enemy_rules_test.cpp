@@ -4,7 +4,6 @@
 #include "battle/enemies/enemy_events.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/battle_events.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/physics/terrain.h"
 #include "siege.h"
@@ -21,8 +20,7 @@ bool CanBeTouched(const UnitPtr& unit) {
 }
 
 TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
-    ResLoader::Replace(PathUtils::enemyStatConfig,
-                       engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+    ResLoader::Replace(engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
         {"enemyId": 11001, "statLevelConfigs": [
             {"levelRange": "1~10", "statConfigs": [
                 {"stat": {"statType": "Health", "statValue": 1}},
@@ -41,8 +39,7 @@ TEST_F(Enemies, TakeTheirStatsFromTheRowOfTheirIdAndLevel) {
 }
 
 TEST_F(Enemies, NeverStrikeAtNoAttackSpeedAndFlyAtFiveTimesTheirMoveSpeed) {
-    ResLoader::Replace(PathUtils::enemyStatConfig,
-                       engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+    ResLoader::Replace(engine::FromJson<EnemyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
         {"enemyId": 11001, "statLevelConfigs": [{"levelRange": "1~10", "statConfigs": [
             {"stat": {"statType": "Health", "statValue": 100}}, {"stat": {"statType": "MeleeDamage", "statValue": 5}},
             {"stat": {"statType": "AttackRange", "statValue": 1}}, {"stat": {"statType": "MoveSpeed", "statValue": 1}}]}]},
@@ -81,8 +78,7 @@ TEST_F(Enemies, AFlyerRightAboveItsGoalFacesOneWayOnItsFlightAndTheOtherAsItStri
 }
 
 TEST_F(Enemies, TroopsAndScarecrowsTakeTheirsFromTheAllyTable) {
-    ResLoader::Replace(PathUtils::allyStatConfig,
-                       engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
+    ResLoader::Replace(engine::FromJson<AllyStatCollection>(engine::Json::Parse(R"x({"dataGroups": [
         {"allyId": 21001, "statLevelConfigs": [
             {"levelRange": "1~5", "statConfigs": [{"stat": {"statType": "Health", "statValue": 10}}]},
             {"levelRange": "3", "statConfigs": [{"stat": {"statType": "Health", "statValue": 30}}]},

@@ -2,7 +2,6 @@
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/stage/challenge_service.h"
-#include "core/data/paths.h"
 #include "core/economy/money_service.h"
 #include "core/player/data_player.h"
 #include "core/sources/source.h"
@@ -144,7 +143,7 @@ TEST_F(Outcome, AWaveBonusIsStoredAsTakenAtOnceAndNeverPaidTwice) {
 TEST_F(Outcome, AVideoPaysTheRewardsAgainButNeverCampaignStars) {
     // A table is read once, so the game keeps this one.
     engine::Assets::SetRoot(ScratchFolder());
-    const std::filesystem::path table = engine::Assets::FileOf(PathUtils::waveLoseRewardBonus, ".json");
+    const std::filesystem::path table = engine::Assets::FileOf(WaveLoseRewardBonusCollection::file, ".json");
     std::filesystem::create_directories(table.parent_path());
     std::ofstream(table) << R"({"dataGroups": [{"stage": 101002, "results": [{"wave": 0, "rewards": [
         {"resId": 0, "resNumber": 100}, {"resId": 13, "resNumber": 1}]}]}]})";

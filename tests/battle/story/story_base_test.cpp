@@ -49,7 +49,7 @@ protected:
         StorySubSubConfig row;
         row.aStat = 50;
         versions.dataGroups = {{StoryType::SilverNow, {{3, 2, {row}}}}};
-        ResLoader::Replace("Collection/story/story_version_config", versions);
+        ResLoader::Replace(versions);
         StoryConfigContainer group{.group = 1,
                                    .classList = {{.classId = 1, .storySubConfigs = {{StoryType::SilverNow, 4, 1, 3}}}}};
         picked = group.classList[0].GetFreeList().at(0);

@@ -40,7 +40,7 @@ protected:
             {StoryType::SilverNow, {{1, 0, {Row(Free, 100), Row(Ads, 200)}}, {2, 2, {Row(Free, 300), Row(Ads, 600)}}}},
             {StoryType::SilverEveryDay, {{1, 1, {Row(Free, 10), Row(Ads, 20)}}}},
         };
-        ResLoader::Replace("Collection/story/story_version_config", versions);
+        ResLoader::Replace(versions);
         group.classList = {{.classId = 7,
                             .storySubConfigs = {{StoryType::SilverNow, 2, 3, 1},
                                                 {StoryType::SilverEveryDay, 3, 4, 1},

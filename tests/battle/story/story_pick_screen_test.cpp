@@ -114,8 +114,8 @@ TEST_F(StoryPickScreen, TheStoryTakenIsTheRowThatItsCardShowedAmongTheRowsOfItsV
     Game::Boot();
     Game::SkipTutorials();
     Game::SetStoryChance(1);
-    ResLoader::Replace("Collection/story/story_version_config", versions);
-    ResLoader::Replace("Collection/story/story_config", table);
+    ResLoader::Replace(versions);
+    ResLoader::Replace(table);
     Battlefield::Start(PlainStage);
     // The second row of the version is drawn as often as the first; a video reroll draws again.
     for (int roll = 0; roll < 30 && StoryService::CurrentStoryPrepare()->storyList[0].aStat != 200; ++roll) {

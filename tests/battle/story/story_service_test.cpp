@@ -5,7 +5,6 @@
 
 #include "battle/core/units/unit.h"
 #include "battle/story/story_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
@@ -64,10 +63,10 @@ protected:
             versions.dataGroups.push_back({entry.kind, {{version, entry.rarity, {Row(Free, a), Row(Ads, -a)}}}});
             only.storySubConfigs.push_back({entry.kind, entry.index, entry.weight, version});
         }
-        ResLoader::Replace("Collection/story/story_version_config", versions);
+        ResLoader::Replace(versions);
         StoryCollection table;
         table.dataGroups = {{Theme, {{.group = 3, .classList = {only}}}}};
-        ResLoader::Replace("Collection/story/story_config", table);
+        ResLoader::Replace(table);
     }
 
     static void SetChance(float chance, int stage = Stage) {
@@ -77,7 +76,7 @@ protected:
                 level.rateShowNpc = chance;
                 level.theme = Theme;
             }
-        ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+        ResLoader::Replace(std::move(table));
     }
 
     /// The kinds of the offer's options, with their values: free rows positive, ads rows negative.
@@ -151,10 +150,10 @@ TEST_F(StoryOffers, WithoutAnAdsRowOfTheRarityTheOfferHasOnlyItsFreeOptions) {
     SetClass({{SilverNow, 1, 1, 1}, {SilverEveryDay, 2, 1, 2}});
     StoryVersionCollection versions = DataManager::StoryVersions();
     versions.dataGroups[1].storyConfigs[0].storyConfigs.pop_back();
-    ResLoader::Replace("Collection/story/story_version_config", versions);
+    ResLoader::Replace(versions);
     EXPECT_THAT(Values(StoryService::GetStoryPrepare(0)), ElementsAre(1, 2));
 
-    ResLoader::Replace("Collection/story/story_config", StoryCollection{});
+    ResLoader::Replace(StoryCollection{});
     EXPECT_FALSE(StoryService::GetStoryPrepare(0)) << "a land without stories offers nothing";
 }
 

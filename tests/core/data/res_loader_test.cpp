@@ -34,6 +34,29 @@ struct OtherCollection {
 };
 BOOST_DESCRIBE_STRUCT(OtherCollection, (), (dataGroups))
 
+struct SalesCollection {
+    static constexpr std::string_view file = "Collection/shop/sales";
+
+    std::vector<Row> dataGroups;
+};
+BOOST_DESCRIBE_STRUCT(SalesCollection, (), (dataGroups))
+
+// A collection that names its file is reached by its type alone, and one that names none only by a path.
+template <class Collection>
+concept ByType = requires(Collection collection) {
+    ResLoader::Find<Collection>();
+    ResLoader::Load<Collection>();
+    ResLoader::Replace(collection);
+};
+template <class Collection>
+concept ByPath = requires(std::string_view path, Collection collection) {
+    ResLoader::Find<Collection>(path);
+    ResLoader::Load<Collection>(path);
+    ResLoader::Replace(path, collection);
+};
+static_assert(ByType<SalesCollection> && !ByPath<SalesCollection>);
+static_assert(ByPath<PriceCollection> && !ByType<PriceCollection>);
+
 class Collections : public testing::Test {
 protected:
     void SetUp() override { engine::Assets::SetRoot(folder.string()); }
@@ -93,6 +116,23 @@ TEST_F(Collections, AreAdjustedBeforeTheirLookupsWhetherReadYetOrNot) {
 
     ResLoader::OnDestroy();
     EXPECT_EQ(ResLoader::Load<PriceCollection>("Collection/shop/prices").priceOf.ValueOr(1), 30);
+}
+
+TEST_F(Collections, ThatNameTheirFileAreReadReplacedAndAdjustedThere) {
+    Write("Collection/shop/sales", R"({"dataGroups": [{"id": 1, "price": 30}]})");
+    const SalesCollection& read = ResLoader::Load<SalesCollection>();
+    EXPECT_EQ(read.dataGroups.front().price, 30);
+    // The same entry as the file's path: asked for there as another type, it answers nothing.
+    EXPECT_EQ(ResLoader::Find<OtherCollection>("Collection/shop/sales"), nullptr);
+
+    ResLoader::Replace(SalesCollection{{{1, 5}}});
+    EXPECT_EQ(ResLoader::Load<SalesCollection>().dataGroups.front().price, 5);
+    EXPECT_EQ(read.dataGroups.front().price, 30);
+    ResLoader::Adjust<SalesCollection>([](SalesCollection& sales) { sales.dataGroups.front().price += 1; });
+    EXPECT_EQ(ResLoader::Find<SalesCollection>()->dataGroups.front().price, 6);
+
+    ResLoader::OnDestroy();
+    EXPECT_EQ(ResLoader::Load<SalesCollection>().dataGroups.front().price, 30);
 }
 
 } // namespace

@@ -272,3 +272,87 @@ TEST_F(WidgetInput, TypingGoesToTheFieldThatWasPressedLast) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+void Edited(Kind kind, bool extend = false) {
+    Input::Feed(platform::TextEvent{kind, {}, extend});
+}
+
+TEST_F(WidgetInput, EveryFieldEditsAroundItsCaretAndSelection) {
+    TextField& field = canvas.AddChild<TextField>("path", "", "Path", TextStyle{}).Size(400, 60).At({0.5f, 0.3f});
+    Step();
+    Tap(field.ScreenRect().Centre());
+    Typed(Kind::Insert, "maps/old.json");
+
+    Typed(Kind::SelectAll);
+    EXPECT_EQ(field.Selected(), "maps/old.json");
+    Typed(Kind::Insert, "new");
+    EXPECT_EQ(field.GetText(), "new") << "typing replaces the selection instead of adding to it";
+
+    struct Case {
+        std::vector<std::pair<Kind, bool>> keys;
+        std::string after;
+        std::string selected;
+    };
+    // Each case starts from "Æbc|" with the caret at the end; Æ takes two bytes.
+    const Case cases[] = {
+        {{{Kind::Home, false}, {Kind::EraseForward, false}}, "bc", ""},
+        {{{Kind::Left, false}, {Kind::Left, false}, {Kind::Erase, false}}, "bc", ""},
+        {{{Kind::Left, true}, {Kind::Left, true}}, "Æbc", "bc"},
+        {{{Kind::Home, true}, {Kind::Erase, false}}, "", ""},
+        {{{Kind::Home, false}, {Kind::End, true}, {Kind::EraseForward, false}}, "", ""},
+        {{{Kind::Home, false}, {Kind::Right, true}, {Kind::Right, false}, {Kind::Right, false}, {Kind::Erase, false}},
+         "Æc",
+         ""},
+        {{{Kind::Right, false}, {Kind::EraseForward, false}}, "Æbc", ""},
+    };
+    for (const Case& each : cases) {
+        field.SetText("Æbc");
+        for (const auto& [kind, extend] : each.keys)
+            Edited(kind, extend);
+        EXPECT_EQ(field.GetText(), each.after) << "after " << each.keys.size() << " keys, ending in " << each.after;
+        EXPECT_EQ(field.Selected(), each.selected);
+    }
+
+    field.SetText("abc");
+    Edited(Kind::Home);
+    Edited(Kind::Right);
+    Typed(Kind::Insert, "X");
+    EXPECT_EQ(field.GetText(), "aXbc") << "typing goes in at the caret";
+    Step();
+    EXPECT_EQ(field.Owner().Find("text")->Get<Label>()->GetText(), "aX|bc");
+    Typed(Kind::SelectAll);
+    Step();
+    EXPECT_NE(field.Owner().Find("text")->Get<Label>()->GetText().find("<color="), std::string::npos)
+        << "a selection is drawn apart from the rest";
+
+    const Ref<Object> clear = field.Owner().Find("clear_btn");
+    ASSERT_TRUE(clear && clear->IsActive());
+    Tap(clear->Get<Widget>()->ScreenRect().Centre());
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_TRUE(field.HasFocus()) << "the cleared field keeps the keyboard";
+    Step();
+    EXPECT_FALSE(clear->IsActive()) << "an empty field has nothing to clear";
+
+    // A text longer than the field shows its end, where the caret is, and stays inside the field.
+    const std::string longPath = "designers/maps/of/the/long/winter/map_101001.json";
+    field.SetText(longPath);
+    Step(2);
+    const Ref<Label> shown = field.Owner().Find("text")->Get<Label>();
+    EXPECT_LT(shown->WidthOverflow(), 1.f);
+    EXPECT_TRUE(shown->GetText().starts_with("\u2026")) << shown->GetText();
+    EXPECT_TRUE(shown->GetText().ends_with("map_101001.json|")) << shown->GetText();
+    Edited(Kind::Home);
+    Step(2);
+    EXPECT_TRUE(shown->GetText().starts_with("|designers")) << "and its start once the caret goes there";
+
+    Tap(field.ScreenRect().Centre() + Vec2{0, 200});
+    EXPECT_FALSE(field.HasFocus()) << "a press elsewhere takes the keyboard back for the game";
+    Typed(Kind::Insert, "lost");
+    EXPECT_EQ(field.GetText(), longPath);
+}
+
+} // namespace
+} // namespace engine

@@ -53,7 +53,7 @@ void UseLevel(std::vector<SpawnDataConfig> waves, int isHard = 0, int stage = St
     level.silverStart = 20;
     level.dataRounds = std::move(waves);
     level.isHard = isHard;
-    ResLoader::Replace(AdventurePaths::stages, AdventureModeCollection{{level}});
+    ResLoader::Replace(AdventureModeCollection{{level}});
     NodeTemplate battles{1};
     for (int index = 0; index < 100; ++index)
         battles.templates.push_back({stage});
@@ -61,9 +61,8 @@ void UseLevel(std::vector<SpawnDataConfig> waves, int isHard = 0, int stage = St
     std::erase_if(templates.dataGroups,
                   [](const auto& kind) { return kind.adventureSlotType == AdventureSlotTypes::Battle; });
     templates.dataGroups.push_back({AdventureSlotTypes::Battle, {battles}});
-    ResLoader::Replace(AdventurePaths::nodeTemplates, std::move(templates));
-    ResLoader::Replace(AdventurePaths::stageRewards,
-                       AdventureStageRewardCollection{{{stage, {Reward::Money(MoneyType::Gold, 250)}}}});
+    ResLoader::Replace(std::move(templates));
+    ResLoader::Replace(AdventureStageRewardCollection{{{stage, {Reward::Money(MoneyType::Gold, 250)}}}});
 }
 
 /// Stands in for the adventure's screen.
@@ -224,8 +223,7 @@ TEST_F(AdventureBattle, AnEntryThatCannotBePaidOrChosenStartsNothing) {
 
 TEST(AdventureMode, CountsItsWavesAndTakesThePowerOfTheStagesDifficulty) {
     UseLevel({OneGoblin, OneGoblin, OneGoblin, OneGoblin, OneGoblin}, 1);
-    ResLoader::Replace(AdventurePaths::power,
-                       AdventurePowerStageCollection{{{.statAtk = 1.5f, .statHp = 2}, {.statAtk = 3, .statHp = 4}}});
+    ResLoader::Replace(AdventurePowerStageCollection{{{.statAtk = 1.5f, .statHp = 2}, {.statAtk = 3, .statHp = 4}}});
     const std::unique_ptr<IModeGamePlay> mode = AdventureModeService::MakeMode();
     EXPECT_EQ(mode->GetModeType(), ModeType::Adventure);
     EXPECT_EQ(mode->GetMaxWave(), 5) << "a count";

@@ -140,7 +140,7 @@ protected:
             nlohmann::json{{"endTime", 2000000000}, {"eventId", "test"}, {"randomSeed", seed}}.dump()));
     }
     static void Pools(std::vector<BlessingCurseAdventureConfig> rows) {
-        ResLoader::Replace(AdventurePaths::blessings, BlessingCurseAdventureCollection{std::move(rows)});
+        ResLoader::Replace(BlessingCurseAdventureCollection{std::move(rows)});
     }
 };
 
@@ -155,7 +155,7 @@ TEST_F(BlessingDraw, TheSeedComesFromTheSeasonAndTheSlotWrappingAt32Bits) {
 }
 
 TEST_F(BlessingDraw, ASlotDrawsItsRowsTheSameEveryTimeBlessingsFirstAndLeavesTheGamesRollsAlone) {
-    ResLoader::Replace(AdventurePaths::progress, [] {
+    ResLoader::Replace([] {
         AdventureProgressCollection map = test::NodeMap({". o .", "B B B", "B B B"});
         for (AdventureProgressModel& row : map.dataGroups)
             for (AdventureSlotDetail& slot : row.details)

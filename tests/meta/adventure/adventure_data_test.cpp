@@ -252,7 +252,7 @@ TEST(AdventureData, TheShippedTablesKeepEveryRule) {
 
 TEST(AdventureData, TheAdventureOpensOnlyAfterAWinSoItsEnemiesHaveALevel) {
     bool named = false;
-    for (const UnlockFeatureData& stage : ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups)
+    for (const UnlockFeatureData& stage : ResLoader::Load<UnlockFeatureConfig>().dataGroups)
         for (const auto& row : stage.datas)
             for (const auto& unlock : row.unlockRewards)
                 if (unlock.featureType == FeatureType::AdventureMode) {

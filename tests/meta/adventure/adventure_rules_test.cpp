@@ -69,8 +69,7 @@ protected:
         while (clock.IsRunning())
             engine::Frame::Step();
 
-        ResLoader::Replace(AdventurePaths::nodeTemplates,
-                           AdventureNodeTemplateCollection{{{AdventureSlotTypes::Battle, {Counting(1, Stage, 40)}},
+        ResLoader::Replace(AdventureNodeTemplateCollection{{{AdventureSlotTypes::Battle, {Counting(1, Stage, 40)}},
                                                             {AdventureSlotTypes::Chest, {Counting(1, ChestReal, 20)}},
                                                             {AdventureSlotTypes::Hero, {Counting(1, HeroReal, 5)}},
                                                             {AdventureSlotTypes::Shrine, {Counting(1, ShrineReal, 20)}},
@@ -78,18 +77,16 @@ protected:
         AdventureStageRewardCollection stages;
         for (int index = 0; index < 40; ++index)
             stages.dataGroups.push_back({Stage + index, {Reward::Money(MoneyType::Gold, 100.f + index)}});
-        ResLoader::Replace(AdventurePaths::stageRewards, stages);
+        ResLoader::Replace(stages);
         AdventureRewardCollection chests, heroes;
         for (int index = 0; index < 20; ++index)
             chests.dataGroups.push_back({ChestReal + index, {Reward::Money(MoneyType::Gem, 10)}});
         heroes.dataGroups.push_back(
             {HeroReal, {Reward::Money(MoneyType::Gem, 50), Reward::Money(MoneyType::AdventureTicket, 1)}});
-        ResLoader::Replace(AdventurePaths::chestRewards, chests);
-        ResLoader::Replace(AdventurePaths::heroRewards, heroes);
-        ResLoader::Replace(
-            AdventurePaths::gateTimes,
-            GateTimeConfigCollection{
-                {{.id = 9, .gateTime = 3600, .adsTime = 2, .timeSpeedUpPerAds = 1800, .gemSkipPrice = 60}}});
+        ResLoader::Replace(AdventureRewardCollection::chestFile, chests);
+        ResLoader::Replace(AdventureRewardCollection::heroFile, heroes);
+        ResLoader::Replace(GateTimeConfigCollection{
+            {{.id = 9, .gateTime = 3600, .adsTime = 2, .timeSpeedUpPerAds = 1800, .gemSkipPrice = 60}}});
         Common({.maxTicket = 5, .diamondSkipStep = 6, .gemEnterDungeonPrice = 30});
 
         ASSERT_TRUE(InitRemoteData(nlohmann::json{{"endTime", 2000000000},
@@ -104,9 +101,7 @@ protected:
         ValidAdventureMode();
         ASSERT_EQ(GetHighestNode(), 2);
     }
-    static void Common(AdventureCommonConfig common) {
-        ResLoader::Replace(AdventurePaths::common, AdventureCommonConfigCollection{common});
-    }
+    static void Common(AdventureCommonConfig common) { ResLoader::Replace(AdventureCommonConfigCollection{common}); }
     /// Stands on row `node` with `taken` recorded for the row before.
     static void StandOn(int node, int taken) {
         Record().dataBase.HighestNode = node - 1;
@@ -130,7 +125,7 @@ protected:
             shrine.shrineType = index % 2 == 0 ? ShrineType::Ads : ShrineType::Gem;
             shrine.gemPrice = 20;
         }
-        ResLoader::Replace(AdventurePaths::shrines, std::move(shrines));
+        ResLoader::Replace(std::move(shrines));
     }
     /// Every video asked for is watched to its end at once, as for the owner of the no-ads pack.
     static void WatchVideosAtOnce() {

@@ -48,7 +48,7 @@ inline duskhold::AdventureProgressCollection NodeMap(const std::vector<std::stri
 
 /// Puts the map in the place of the shipped one.
 inline void UseNodeMap(const std::vector<std::string>& rows) {
-    duskhold::ResLoader::Replace(duskhold::AdventurePaths::progress, NodeMap(rows));
+    duskhold::ResLoader::Replace(NodeMap(rows));
 }
 
 } // namespace test

@@ -1,5 +1,4 @@
 #include "battle/flow/silver/economy_in_game_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
@@ -45,7 +44,7 @@ WorldMapCollection SmallTable() {
 }
 
 void UseTable(WorldMapCollection table = SmallTable()) {
-    ResLoader::Replace(PathUtils::worldMapConfig, std::move(table));
+    ResLoader::Replace(std::move(table));
 }
 
 PlayerWorldMap& Record() {

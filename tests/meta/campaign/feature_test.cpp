@@ -1,4 +1,3 @@
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "core/player/data_player.h"
@@ -26,13 +25,13 @@ FeatureUnlockReward Unlocks(FeatureType feature) {
 /// Stage 101003 unlocks the shop on a win, the quests on any result, the wheel always, and the idle rewards on a win
 /// that is also a play; 101002 unlocks the items by a win, and 101004 the cards.
 void UseTable() {
-    ResLoader::Replace(PathUtils::unlockFeature, UnlockFeatureConfig{{{101002, {{Win, {Unlocks(ItemEquipment)}}}},
-                                                                      {101003,
-                                                                       {{Win, {Unlocks(Shop)}},
-                                                                        {Play, {Unlocks(Quest)}},
-                                                                        {Condition{}, {Unlocks(LuckyWheel)}},
-                                                                        {Condition{6}, {Unlocks(IdleReward)}}}},
-                                                                      {101004, {{Play, {Unlocks(CardEquipment)}}}}}});
+    ResLoader::Replace(UnlockFeatureConfig{{{101002, {{Win, {Unlocks(ItemEquipment)}}}},
+                                            {101003,
+                                             {{Win, {Unlocks(Shop)}},
+                                              {Play, {Unlocks(Quest)}},
+                                              {Condition{}, {Unlocks(LuckyWheel)}},
+                                              {Condition{6}, {Unlocks(IdleReward)}}}},
+                                            {101004, {{Play, {Unlocks(CardEquipment)}}}}}});
 }
 
 std::vector<FeatureType> Unlocked() {

@@ -1,4 +1,3 @@
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "driver/player.h"
@@ -55,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnlockPopUp,
                          testing::Values(Closing::BackKeyTwice, Closing::CloseButton, Closing::Confirm));
 
 TEST(UnlockPopUpTexts, EveryFeatureTheCampaignOpensSaysWhatItDoes) {
-    const auto& table = ResLoader::Load<UnlockFeatureConfig>(PathUtils::unlockFeature).dataGroups;
+    const auto& table = ResLoader::Load<UnlockFeatureConfig>().dataGroups;
     int features = 0;
     for (const UnlockFeatureData& stage : table)
         for (const ConditionData& condition : stage.datas)

@@ -64,7 +64,7 @@ std::vector<int> ExpectedOrder() {
 class Campaign : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        table = engine::Assets::Load<WorldMapCollection>(PathUtils::worldMapConfig);
+        table = engine::Assets::Load<WorldMapCollection>(WorldMapCollection::file);
         table.Convert();
     }
     static inline WorldMapCollection table;
@@ -81,7 +81,7 @@ TEST_F(Campaign, ListsEveryLevelOfBothWorldsInTheOrderItsLookupsNeed) {
 }
 
 TEST_F(Campaign, SendsOnlyKnownEnemiesFromSpawnPointsTheirMapHas) {
-    const auto kinds = engine::Assets::Load<EnemyStatCollection>(PathUtils::enemyStatConfig);
+    const auto kinds = engine::Assets::Load<EnemyStatCollection>(EnemyStatCollection::file);
     std::set<int> known, used;
     for (const EnemyStatConfig& kind : kinds.dataGroups)
         known.insert(kind.enemyId);
@@ -108,7 +108,7 @@ TEST_F(Campaign, SendsOnlyKnownEnemiesFromSpawnPointsTheirMapHas) {
         }
     }
     // What the enemies that come call up is used as well.
-    const auto abilities = engine::Assets::Load<UnitAbilityStatCollection>(PathUtils::enemyAbilityConfig);
+    const auto abilities = engine::Assets::Load<UnitAbilityStatCollection>(UnitAbilityStatCollection::enemyFile);
     for (const UnitAbilityConfig& ability : abilities.dataGroups)
         for (const UnitAbilitySubConfig& row : ability.unitSubConfigs)
             if (used.contains(ability.id) && row.undefineName == "enemyId")
@@ -140,7 +140,7 @@ TEST_F(Campaign, StartsEveryNightAtOnceAndLeavesNoLullBetweenItsPushes) {
 }
 
 TEST_F(Campaign, GrowsFromFourNightsToAboutTenAndEndsEachMapWithItsHardestNight) {
-    const auto kinds = engine::Assets::Load<EnemyStatCollection>(PathUtils::enemyStatConfig);
+    const auto kinds = engine::Assets::Load<EnemyStatCollection>(EnemyStatCollection::file);
     const auto health = [&](const SpawnDataConfig& wave) {
         float total = 0;
         for (const EnemyData& entry : wave.enemies)
@@ -250,9 +250,10 @@ TEST_F(Campaign, PaysForTheFirstDaysOfTheGame) {
 }
 
 TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
-    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus).dataGroups;
-    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus).dataGroups;
-    const auto defeats = engine::Assets::Load<WaveLoseRewardBonusCollection>(PathUtils::waveLoseRewardBonus).dataGroups;
+    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(StageRewardBonusCollection::file).dataGroups;
+    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(WaveRewardBonusCollection::file).dataGroups;
+    const auto defeats =
+        engine::Assets::Load<WaveLoseRewardBonusCollection>(WaveLoseRewardBonusCollection::file).dataGroups;
     for (const WorldMapConfig& level : table.dataGroups) {
         const int id = level.stageId;
         const auto stage = std::ranges::find(stages, id, &StageRewardConfig::stage);
@@ -281,8 +282,8 @@ TEST_F(Campaign, RewardsEveryLevelForItsFirstClearItsWavesAndItsDefeats) {
 }
 
 TEST_F(Campaign, HandsOutEveryPieceInCopiesEnoughToFuse) {
-    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(PathUtils::stageRewardBonus).dataGroups;
-    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(PathUtils::waveRewardBonus).dataGroups;
+    const auto stages = engine::Assets::Load<StageRewardBonusCollection>(StageRewardBonusCollection::file).dataGroups;
+    const auto waves = engine::Assets::Load<WaveRewardBonusCollection>(WaveRewardBonusCollection::file).dataGroups;
     // What a player who clears the normal stages in order is given once: their first clears and each wave's first
     // bonus. Copies fuse only with copies of the same piece and rarity, three at a time.
     std::map<std::pair<int, Rarity>, float> copies;

@@ -1,5 +1,4 @@
 #include "battle/buildings/building_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/sources/source.h"
@@ -34,7 +33,7 @@ NodeStatConfig Bonus(RPGStatType stat, float value) {
 }
 
 void UseTree(std::vector<BuildingResearchConfig> nodes) {
-    ResLoader::Replace(PathUtils::buildingResearchConfig, BuildingResearchCollection{std::move(nodes)});
+    ResLoader::Replace(BuildingResearchCollection{std::move(nodes)});
 }
 
 TEST(Research, SellsEachLevelOnceAndOnlyWhenOpenAndAffordable) {
@@ -131,7 +130,7 @@ TEST(ShippedResearch, CanBeBoughtToTheEndAndOpensEveryLockOfTheBuildings) {
     EXPECT_GE(nodes.size(), 40);
     EXPECT_EQ(nodes[0].row, 15);
     EXPECT_TRUE(Research::CanUpgrade(nodes[0].row, nodes[0].column)) << "with the gold of a new player";
-    ResLoader::Load<SkipBuildingResearchCollection>(PathUtils::skipBuildingResearchConfig);
+    ResLoader::Load<SkipBuildingResearchCollection>();
 
     MoneyService::SetOne(MoneyType::Gold, 125'000);
     for (const BuildingResearchConfig& node : nodes) {

@@ -45,9 +45,8 @@ protected:
                                  .a = 0.1f * static_cast<float>(card.data.size() + 1),
                                  .aType = "%"});
         CardInfoConfig other{.id = Other, .rarity = Rarity::Common, .data = {{.star = 0}, {.star = 1}}};
-        ResLoader::Replace("Collection/card/card_info_config", CardCollection{.dataGroups = {card, other}});
-        ResLoader::Replace("Collection/card/card_slot_config",
-                           CardSlotCollection{.dataGroups = {{.count = 0, .slotOpen = 0, .mileStone = 0},
+        ResLoader::Replace(CardCollection{.dataGroups = {card, other}});
+        ResLoader::Replace(CardSlotCollection{.dataGroups = {{.count = 0, .slotOpen = 0, .mileStone = 0},
                                                              {.count = 1, .slotOpen = 1, .mileStone = 101003},
                                                              {.count = 2, .slotOpen = 2, .mileStone = 102005}}});
     }
@@ -130,7 +129,6 @@ TEST(ChestCards, AChestPaysTheCardOfItsRarityThatThePlayerHasGatheredLeast) {
         return row;
     };
     ResLoader::Replace(
-        "Collection/card/card_info_config",
         CardCollection{.dataGroups = {card(First, Rarity::Common, {10, 0}), card(Rare, Rarity::Rare, {10, 0}),
                                       card(Single, Rarity::Common, {0}), card(Second, Rarity::Common, {10, 0})}});
     EXPECT_EQ(CardService::GetRewardCard(Second), First) << "a new player: the first of the rarity";
@@ -202,12 +200,18 @@ TEST_F(CardRules, ThePremiumSlotIsTheHighestWhileHeldAndOnlyItIsEmptiedAtTheEnd)
     EXPECT_TRUE(CardService::GetCard(Card)->isEquipInventory);
 }
 
-TEST_F(CardRules, TheRedDotWaitsForTheFeatureAndThenLightsForAFreeSlotOrAStar) {
+TEST_F(CardRules, AFreeSlotLightsNoDotWithoutACardToPutInIt) {
+    FeatureService::SetUnlockFeature(FeatureType::CardEquipment);
+    ASSERT_TRUE(CardService::IsNotificationForEmptyCardSlot());
+    EXPECT_FALSE(CardService::IsNotification());
+}
+
+TEST_F(CardRules, TheRedDotWaitsForTheFeatureAndThenLightsForACardToSlotOrAStar) {
     FeatureService::LockFeature(FeatureType::CardEquipment);
+    CardService::AddCard(Card, 1);
     EXPECT_FALSE(CardService::IsNotification());
     FeatureService::SetUnlockFeature(FeatureType::CardEquipment);
-    EXPECT_TRUE(CardService::IsNotification()) << "slot 0 is free, whether or not a card is owned";
-    CardService::AddCard(Card, 1);
+    EXPECT_TRUE(CardService::IsNotification()) << "slot 0 is free and a card can go in";
     ASSERT_TRUE(CardService::Equip(0, Card));
     EXPECT_FALSE(CardService::IsNotification());
     CardService::AddCard(Card, 9);

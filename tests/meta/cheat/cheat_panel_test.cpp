@@ -110,6 +110,9 @@ TEST_F(CheatPanel, TheCommonTabShowsTheLogThatStartUpSwitchedOff) {
     EXPECT_TRUE(console->ActiveSelf());
     engine::Log::Warning("The keep's gate sticks");
     Game::Step(2);
+    EXPECT_FALSE(Player::Sees("The keep's gate sticks")) << "folded into its button, it covers none of the rows";
+    Player::Tap("debug_console_btn");
+    Game::Step(2);
     EXPECT_TRUE(Player::Sees("The keep's gate sticks"));
 
     // The oldest lines make room for the newest.
@@ -119,6 +122,9 @@ TEST_F(CheatPanel, TheCommonTabShowsTheLogThatStartUpSwitchedOff) {
     EXPECT_FALSE(Player::Sees("The keep's gate sticks"));
     EXPECT_TRUE(Player::Sees("Line 0"));
     EXPECT_TRUE(Player::Sees(fmt::format("Line {}", DebugConsole::LinesShown - 1)));
+    Player::Tap("debug_console_btn");
+    Game::Step(2);
+    EXPECT_FALSE(Player::Sees("Line 0")) << "and folds again";
 }
 
 } // namespace

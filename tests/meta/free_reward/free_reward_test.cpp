@@ -15,9 +15,9 @@ namespace {
 using namespace FreeRewardService;
 
 void UseLadder() {
-    ResLoader::Replace(configPath, FreeRewardsCollection{{{0, Reward::Money(MoneyType::Gold, 100), 20},
-                                                          {1, Reward::Money(MoneyType::Gem, 5), 0},
-                                                          {2, Reward::Money(MoneyType::Chip, 1), 0}}});
+    ResLoader::Replace(FreeRewardsCollection{{{0, Reward::Money(MoneyType::Gold, 100), 20},
+                                              {1, Reward::Money(MoneyType::Gem, 5), 0},
+                                              {2, Reward::Money(MoneyType::Chip, 1), 0}}});
 }
 
 using FreeRewardVideos = test::GameTest;

@@ -60,7 +60,7 @@ protected:
     /// Makes the premium table give nothing.
     static void EmptyPremiumItems() {
         ResLoader::Replace(
-            GachaPath::ItemPremium,
+            GachaCollection::itemPremiumFile,
             GachaCollection{.dataGroups = {{.count = 0, .gachaConfigs = {{.weight = 0}, {.weight = 0}}}}});
     }
 
@@ -286,14 +286,14 @@ TEST_F(GachaDraws, ARandomBoxOpensIntoWhatItsTableHolds) {
     EXPECT_EQ(ItemsHeld(), 2);
 
     // Each box gives one of the rows of its own table, of its own rarity and family.
-    const auto& equipment = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
+    const auto& equipment = ResLoader::Load<GachaRandomCollection>();
     for (const MoneyType box : MoneyService::RandomScrollList) {
         SCOPED_TRACE(engine::EnumName(box));
         const int family = static_cast<int>(box) / 10 * 10;
         const auto rarity = static_cast<Rarity>(static_cast<int>(box) % 10);
         const std::vector<GachaContainer>* containers = nullptr;
         if (family == 600) {
-            containers = &ResLoader::Load<GachaCollection>(GachaPath::RandomCard(rarity)).dataGroups;
+            containers = &ResLoader::Load<GachaCollection>(GachaCollection::CardBoxFile(rarity)).dataGroups;
         } else {
             const auto config = std::ranges::find(equipment.dataGroups, box, &GachaRandomConfig::gachaName);
             ASSERT_NE(config, equipment.dataGroups.end());

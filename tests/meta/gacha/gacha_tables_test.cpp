@@ -111,7 +111,7 @@ protected:
 
     /// Draws from the last container and compares each rarity's share with the table's own figure.
     static void ExpectRates(const std::vector<GachaContainer>& containers, const RarityContainerDictionary& rates,
-                            const std::string& name) {
+                            std::string_view name) {
         SCOPED_TRACE(name);
         const GachaContainer* last = GachaDraw::PickContainer(containers, 1 << 30);
         ASSERT_TRUE(last);
@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(ShippedGachaTables, ContainersAscendFromZeroAndWeighSomething) {
-    const auto check = [](const std::vector<GachaContainer>& containers, const std::string& name) {
+    const auto check = [](const std::vector<GachaContainer>& containers, std::string_view name) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(containers.empty());
         EXPECT_EQ(containers.front().count, 0);
@@ -140,30 +140,30 @@ TEST_F(ShippedGachaTables, ContainersAscendFromZeroAndWeighSomething) {
             EXPECT_GT(total, 0);
         }
     };
-    for (const char* path :
-         {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
+    for (const std::string_view path : {GachaCollection::itemNormalFile, GachaCollection::itemPremiumFile,
+                                        GachaCollection::cardNormalFile, GachaCollection::cardPremiumFile})
         check(Table(path).dataGroups, path);
     for (int rarity = 0; rarity < 6; ++rarity)
-        check(Table(GachaPath::RandomCard(static_cast<Rarity>(rarity))).dataGroups,
-              GachaPath::RandomCard(static_cast<Rarity>(rarity)));
-    const auto& boxes = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
+        check(Table(GachaCollection::CardBoxFile(static_cast<Rarity>(rarity))).dataGroups,
+              GachaCollection::CardBoxFile(static_cast<Rarity>(rarity)));
+    const auto& boxes = ResLoader::Load<GachaRandomCollection>();
     for (const MoneyType box : MoneyService::RandomScrollList)
         if (static_cast<int>(box) < 600) {
             const auto config = std::ranges::find(boxes.dataGroups, box, &GachaRandomConfig::gachaName);
             ASSERT_NE(config, boxes.dataGroups.end()) << static_cast<int>(box);
             check(config->gachaContainer, engine::EnumName(box));
         }
-    EXPECT_GE(ResLoader::Load<GachaGuaranteedCollection>(GachaPath::ItemGuaranteed).dataGroups.guaranteedCount, 10);
+    EXPECT_GE(ResLoader::Load<GachaGuaranteedCollection>().dataGroups.guaranteedCount, 10);
 }
 
 TEST_F(ShippedGachaTables, TheFirstDrawsGiveWhatTheTutorialsNeed) {
-    for (const char* path : {GachaPath::ItemNormal, GachaPath::ItemPremium}) {
+    for (const std::string_view path : {GachaCollection::itemNormalFile, GachaCollection::itemPremiumFile}) {
         const std::vector<GachaConfig>& first = Table(path).dataGroups.front().gachaConfigs;
         EXPECT_TRUE(std::ranges::any_of(first, &GachaConfig::firstTime)) << path;
         for (const GachaConfig& row : first)
             EXPECT_EQ(row.reward.resType, ResourceType::Item) << path;
     }
-    const std::vector<GachaConfig>& cards = Table(GachaPath::CardPremium).dataGroups.front().gachaConfigs;
+    const std::vector<GachaConfig>& cards = Table(GachaCollection::cardPremiumFile).dataGroups.front().gachaConfigs;
     std::vector<int> firstTime, card50005;
     for (const GachaConfig& row : cards) {
         if (row.firstTime)
@@ -176,7 +176,7 @@ TEST_F(ShippedGachaTables, TheFirstDrawsGiveWhatTheTutorialsNeed) {
 }
 
 TEST_F(ShippedGachaTables, PricesNameGemsThenKeysAndTheFreeDrawsCanBeTaken) {
-    for (const char* path : {GachaPath::ItemType, GachaPath::CardType}) {
+    for (const std::string_view path : {GachaTypeCollection::itemFile, GachaTypeCollection::cardFile}) {
         const auto& settings = ResLoader::Load<GachaTypeCollection>(path);
         for (const GachaType type : {GachaType::Normal, GachaType::Premium})
             for (const GachaCountType count : {GachaCountType::Gacha1, GachaCountType::Gacha10}) {
@@ -193,27 +193,27 @@ TEST_F(ShippedGachaTables, PricesNameGemsThenKeysAndTheFreeDrawsCanBeTaken) {
                 }
             }
     }
-    const auto free = [](const char* path, GachaType type) {
+    const auto free = [](std::string_view path, GachaType type) {
         return ResLoader::Load<GachaTypeCollection>(path)
             .Find(type)
             ->GetGachaTypeSubConfig(GachaCountType::Gacha1)
             ->canFree;
     };
-    EXPECT_TRUE(free(GachaPath::ItemType, GachaType::Normal));
-    EXPECT_TRUE(free(GachaPath::ItemType, GachaType::Premium));
-    EXPECT_TRUE(free(GachaPath::CardType, GachaType::Premium));
+    EXPECT_TRUE(free(GachaTypeCollection::itemFile, GachaType::Normal));
+    EXPECT_TRUE(free(GachaTypeCollection::itemFile, GachaType::Premium));
+    EXPECT_TRUE(free(GachaTypeCollection::cardFile, GachaType::Premium));
 }
 
 TEST_F(ShippedGachaTables, EveryTableDrawsAtTheRatesItShows) {
     engine::SeedRandom(20240611);
-    for (const char* path :
-         {GachaPath::ItemNormal, GachaPath::ItemPremium, GachaPath::CardNormal, GachaPath::CardPremium})
+    for (const std::string_view path : {GachaCollection::itemNormalFile, GachaCollection::itemPremiumFile,
+                                        GachaCollection::cardNormalFile, GachaCollection::cardPremiumFile})
         ExpectRates(Table(path).dataGroups, Table(path).rarityDict, path);
     for (int rarity = 0; rarity < 6; ++rarity) {
-        const std::string path = GachaPath::RandomCard(static_cast<Rarity>(rarity));
+        const std::string path = GachaCollection::CardBoxFile(static_cast<Rarity>(rarity));
         ExpectRates(Table(path).dataGroups, Table(path).rarityDict, path);
     }
-    const auto& boxes = ResLoader::Load<GachaRandomCollection>(GachaPath::RandomEquipment);
+    const auto& boxes = ResLoader::Load<GachaRandomCollection>();
     for (const GachaRandomConfig& config : boxes.dataGroups)
         ExpectRates(config.gachaContainer, boxes.randomRarityDict.at(config.gachaName),
                     engine::EnumName(config.gachaName));

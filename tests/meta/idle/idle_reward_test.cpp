@@ -22,12 +22,11 @@ protected:
         MoneyService::SetOne(MoneyType::Gold, 0);
     }
     static void Use(int maxIdle, int quickEarnTotal = 2) {
-        ResLoader::Replace(IdleRewardService::configPath,
-                           QuickEarnIdleRewardCollection{
-                               {quickEarnTotal,
-                                120,
-                                maxIdle,
-                                {{Reward::Money(MoneyType::Gold, 100), 10}, {Reward::Money(MoneyType::Gem, 5), 1}}}});
+        ResLoader::Replace(QuickEarnIdleRewardCollection{
+            {quickEarnTotal,
+             120,
+             maxIdle,
+             {{Reward::Money(MoneyType::Gold, 100), 10}, {Reward::Money(MoneyType::Gem, 5), 1}}}});
     }
     static void SetNow(std::int64_t now) { DataPlayer::GetModule<PlayerTime>().dataBase.lastTimeOnline = now; }
     static PlayerIdleRewardMode& Idle() { return DataPlayer::GetModule<PlayerIdleRewardMode>(); }

@@ -1,4 +1,3 @@
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
@@ -114,7 +113,7 @@ TEST(Inventory, ALevelBelongsToTheSlotAndEndsAtTheItemsCap) {
 TEST(Inventory, AnUpgradeIsPaidForOnlyWhenTheSlotRisesByIt) {
     ItemUpgradeCollection table = DataManager::ItemUpgrades();
     std::ranges::find(table.dataGroups, 1001, &ItemUpgradeConfig::id)->container.clear();
-    ResLoader::Replace(PathUtils::itemUpgradeConfig, std::move(table));
+    ResLoader::Replace(std::move(table));
     const ItemResource weapon = *ItemService::GetItemResource(0);
     const ItemResource mount = *ItemService::GetItemResource(1);
     const ItemResource stone = ItemService::AddNewItem(5001);

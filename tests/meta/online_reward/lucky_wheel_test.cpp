@@ -20,7 +20,7 @@ LuckyWheelSubConfig Slot(int id, float baseRate, float bonusRate = 0,
 }
 
 void UseWheel(std::vector<LuckyWheelSubConfig> slots) {
-    ResLoader::Replace(wheelConfigPath, LuckyWheelCollection{{{0, std::move(slots)}}});
+    ResLoader::Replace(LuckyWheelCollection{{{0, std::move(slots)}}});
 }
 
 /// The draw that a uniform number from 1 to the sum gives, by walking the weights.

@@ -18,7 +18,7 @@ PlayRewardConfig Row(int id, int minutes, PurchaseType type = PurchaseType::Free
 }
 
 void UseRows(std::vector<PlayRewardConfig> rows) {
-    ResLoader::Replace(playRewardConfigPath, PlayRewardCollection{std::move(rows)});
+    ResLoader::Replace(PlayRewardCollection{std::move(rows)});
 }
 
 void Online(std::int64_t minutes) {
@@ -127,12 +127,13 @@ TEST(PlayReward, InstantClaimTakesEveryRowLeftWithOnePress) {
     EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 900);
 }
 
-TEST(PlayReward, ShowsRowsWithoutAMilestoneFirstThenThoseLeftVideosFirst) {
-    UseRows({Row(0, 10), Row(1, 0), Row(2, 15, PurchaseType::Ads), Row(3, 0), Row(4, 25), Row(5, 5)});
+TEST(PlayReward, ShowsRowsWithoutAMilestoneFirstThenThoseLeftByTheirMinutes) {
+    UseRows({Row(0, 10), Row(1, 0), Row(2, 45, PurchaseType::Ads), Row(3, 0), Row(4, 25), Row(5, 5),
+             Row(6, 15, PurchaseType::Ads), Row(7, 8)});
     Online(12);
     SetClaimPlayReward(5, PurchaseType::Free);
-    // 0 is within its own milestone once (12 / 10 = 1), 4 is not yet; 5 is done.
-    EXPECT_EQ(Ids(DisplayOrder()), (std::vector<int>{1, 3, 2, 0, 4, 5}));
+    // Video rows take their place by their minutes among the free ones; 5 is done and goes last.
+    EXPECT_EQ(Ids(DisplayOrder()), (std::vector<int>{1, 3, 7, 0, 6, 4, 2, 5}));
     EXPECT_FLOAT_EQ(RowProgress(GetPlayRewardConfig()[1].config), 1) << "a row without a milestone is full";
 }
 

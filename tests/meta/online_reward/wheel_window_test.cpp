@@ -27,8 +27,7 @@ protected:
     /// A wheel of one slot of 100 gems, turning.
     static float StartSpinning() {
         Game::BootToHome();
-        ResLoader::Replace(LuckyWheelService::wheelConfigPath,
-                           LuckyWheelCollection{{{0, {{0, {Reward::Money(MoneyType::Gem, 100)}, 0, 1, 0}}}}});
+        ResLoader::Replace(LuckyWheelCollection{{{0, {{0, {Reward::Money(MoneyType::Gem, 100)}, 0, 1, 0}}}}});
         MoneyService::AddOne(MoneyType::Chip, 1);
         const float gems = MoneyService::Balance(MoneyType::Gem);
         UILoader::ShowModal(ModalKey::Wheel);

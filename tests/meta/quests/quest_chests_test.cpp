@@ -1,6 +1,5 @@
 #include "meta/quests/quest_chests.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 
@@ -16,7 +15,7 @@ ChestDailyConfig Chest(int id, int points, float gold = 100, float bonus = 0) {
 }
 
 void UseChests(std::vector<ChestDailyConfig> chests) {
-    ResLoader::Replace(PathUtils::dailyChestConfig, ChestDailyCollection{std::move(chests)});
+    ResLoader::Replace(QuestLists::Of(QuestLocation::DailyQuest).chestPath, ChestDailyCollection{std::move(chests)});
 }
 
 TEST(QuestChests, OpenWhenThePointsReachThemAndPayOnce) {

@@ -77,9 +77,9 @@ TEST(Quests, TheTableIsRefusedAsItIsReadWhereAQuestHasMoreOrFewerConditionsThanI
                                                 {SubjectType::UpgradeBuildingReachLevel, 1u, true}}) {
         SCOPED_TRACE(engine::EnumName(type) + " with " + std::to_string(conditions));
         if (fits)
-            EXPECT_NO_THROW(ResLoader::Replace(AllQuestConfig, table(type, conditions)));
+            EXPECT_NO_THROW(ResLoader::Replace(table(type, conditions)));
         else
-            EXPECT_THAT([&] { ResLoader::Replace(AllQuestConfig, table(type, conditions)); },
+            EXPECT_THAT([&] { ResLoader::Replace(table(type, conditions)); },
                         testing::ThrowsMessage<engine::DataError>(
                             testing::AllOf(testing::HasSubstr("all_quest_config: AchievementCollection 7"),
                                            testing::HasSubstr(engine::EnumName(type)))));

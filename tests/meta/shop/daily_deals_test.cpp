@@ -34,7 +34,6 @@ protected:
         Game::BootToHome();
         ShopHolds({{Deals.collection, engine::ToJson(ThreeGroups())}});
         ResLoader::Replace(
-            DailyDeals::rerollPath,
             RollDailyDealsCollection{{{0, {ResourceType::MoneyType, 1, 20}, {{Free, 1}, {Ads, 3}, {Currency, 2}}}}});
         MoneyService::AddOne(MoneyType::RemoveAds, 1); // videos pay at once
         AppBus().Listen(DailyDeals::RerollDailyDeal, &Module(), [this] { ++rerolls; });
@@ -90,8 +89,7 @@ TEST_F(DailyDealsTest, ReRollsFreeThenByVideoThenForGemsUntilTheDayIsOver) {
 }
 
 TEST_F(DailyDealsTest, ADealTakenIsFreshAgainInTheNextGroupAndTheNextDay) {
-    ResLoader::Replace(ConditionService::conditionPath,
-                       ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0}}});
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0}}});
     EXPECT_EQ(OnShow(), (std::vector<int>{10, 11}));
     EXPECT_TRUE(ShopService::IsNotificationDailyDeal());
     ASSERT_TRUE(ShopService::TakePack(Deals, 10, Free));
@@ -106,7 +104,7 @@ TEST_F(DailyDealsTest, ADealTakenIsFreshAgainInTheNextGroupAndTheNextDay) {
     EXPECT_EQ(OnShow(), (std::vector<int>{10, 11})) << "after the last group the first comes again";
     EXPECT_EQ(ShopService::GetPurchasePackCount(Deals, 10, Free), 0);
     EXPECT_TRUE(ShopService::IsNotificationDailyDeal());
-    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{});
+    ResLoader::Replace(ConditionOfferCollection{});
     EXPECT_FALSE(ShopService::IsNotificationDailyDeal()) << "no dot while the deals are off";
 }
 

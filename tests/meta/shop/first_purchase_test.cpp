@@ -31,7 +31,7 @@ TEST_F(FirstPurchase, PaysOnlyAfterAOnePressTakeAndOnlyOnce) {
     EXPECT_FALSE(ShopService::IsNotificationFirstPurchase());
 
     // A count cleared by hand, as an old save might have it, does not open the bonus again.
-    ShopService::Module(Bonus)->GetPurchasePackCount(0, Free).purchaseCount = 0;
+    ShopService::Module(Bonus)->GetCurrentPurchaseType(0, Free).purchaseCount = 0;
     const float after = MoneyService::Balance(MoneyType::Gem);
     EXPECT_FALSE(ShopService::TakePack(Bonus, 0, Free));
     EXPECT_EQ(MoneyService::Balance(MoneyType::Gem), after);

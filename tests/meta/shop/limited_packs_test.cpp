@@ -25,7 +25,7 @@ Row Timed(OfferType type, float duration, bool loop = false, std::int64_t cooldo
 }
 
 void Conditions(std::vector<Row> rows) {
-    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{std::move(rows)});
+    ResLoader::Replace(ConditionOfferCollection{std::move(rows)});
 }
 
 PlayerLimitedPackBase& Module(const LimitedKind& kind) {
@@ -97,7 +97,6 @@ TEST_F(LimitedPacksTest, AGemTakeLeavesTheWindowRunningAndAOnePressTakeEndsIt) {
     ShopOfferCollection plain{{{pack, {}}, {pack, {}}}};
     plain.dataGroups[1].config.id = 1;
     ResLoader::Replace(
-        ShopService::allShopPath,
         ShopAllDataCollection{{{std::string(ShopFamilies::LimitedPack.collection), engine::ToJson(plain)}}});
     ASSERT_EQ(ShopService::Packs(ShopFamilies::LimitedPack).size(), 1u) << "only the first row is listed";
     EXPECT_FALSE(ShopService::TakePack(ShopFamilies::LimitedPack, 1, Currency)) << "nor taken";

@@ -154,8 +154,7 @@ TEST(RawPackCollection, RefusesGroupsThatBreakTheRules) {
 
 TEST_F(MoneyPacks, OnlyAOnePressTakeEndsTheStarterOffer) {
     ShopHolds({{Family::StarterPack.collection, Plain({Pack(0, {{Free, 1}, {Currency, 1}, {IAP, 1}})})}});
-    ResLoader::Replace(ConditionService::conditionPath,
-                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     MoneyService::SetOne(MoneyType::Gold, 5);
     ASSERT_TRUE(ShopService::TakePack(Family::StarterPack, 0, Free));
     ASSERT_TRUE(ShopService::TakePack(Family::StarterPack, 0, Currency));

@@ -2,6 +2,7 @@
 #include "core/economy/money_service.h"
 #include "core/events/events.h"
 #include "driver/game.h"
+#include "driver/player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "meta/campaign/world_map_service.h"
@@ -23,7 +24,7 @@ using enum PurchaseType;
 using Row = ConditionOfferConfig;
 
 void Conditions(std::vector<Row> rows) {
-    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{std::move(rows)});
+    ResLoader::Replace(ConditionOfferCollection{std::move(rows)});
 }
 
 TEST(OfferConditions, TheFirstRowOfAnOfferCountsAndMinusOneIsOff) {
@@ -111,6 +112,50 @@ TEST_F(AutoOffer, OpensOneOfferAtATimeInItsOrder) {
     EXPECT_EQ(Offered(), ModalKey::OfferFirstPurchased);
     EXPECT_EQ(Offered(), "") << "once a run, though it was closed unclaimed; the starter pack has no row here";
     EXPECT_TRUE(ShopService::IsShowFirstPurchase());
+}
+
+TEST_F(AutoOffer, OpensWhenNoFingerIsDownAndOnlyOverTheWindowItWasAskedOver) {
+    using Phase = platform::PointerEvent::Phase;
+    UILoader::Register<ModalCommon>("test_players_own");
+    Player::Touch(Phase::Down, {640, 360});
+    EXPECT_TRUE(ShopService::ShowAutoOffer()) << "taken, to open later";
+    Game::Wait(0.5f);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::OfferFirstPurchased)) << "a press under way is not the offer's";
+    // The press opens a window of the player's: the offer waits behind it.
+    UILoader::ShowModal("test_players_own");
+    Player::Touch(Phase::Up, {640, 360});
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Game::IsPresent("test_players_own"));
+    EXPECT_FALSE(Game::IsPresent(ModalKey::OfferFirstPurchased));
+    UILoader::PopModal();
+    Game::Wait(0.5f);
+    EXPECT_TRUE(Game::IsPresent(ModalKey::OfferFirstPurchased)) << "home is on top and at rest again";
+}
+
+TEST_F(AutoOffer, OneOpensByItselfAtATimeAndTheOthersKeepTheirTurn) {
+    EXPECT_EQ(Offered(), ModalKey::OfferFirstPurchased);
+    ShopService::SetShowFirstPurchase(false);
+    ASSERT_TRUE(ShopService::ShowAutoOffer());
+    ShopService::SetCheckIsShowAdventureHeroPack(true);
+    EXPECT_FALSE(ShopService::ShowAutoOffer()) << "the first purchase is waiting";
+    Game::Wait(0.5f);
+    EXPECT_FALSE(ShopService::ShowAutoOffer()) << "and now open";
+    EXPECT_TRUE(UILoader::IsShowingByItself());
+    EXPECT_EQ(UILoader::Modals()->Count(), 1);
+    UILoader::PopModal();
+    Game::Wait(0.5f);
+    EXPECT_FALSE(UILoader::IsShowingByItself());
+    EXPECT_EQ(Offered(), ModalKey::ScreenAdventureHeroPack) << "its turn was kept";
+}
+
+TEST_F(AutoOffer, IsDroppedWithTheScreenItWaitedOver) {
+    Player::Touch(platform::PointerEvent::Phase::Down, {640, 360});
+    ASSERT_TRUE(ShopService::ShowAutoOffer());
+    UILoader::PopScreen();
+    Player::Touch(platform::PointerEvent::Phase::Up, {640, 360});
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(ModalKey::OfferFirstPurchased));
+    EXPECT_FALSE(UILoader::IsShowingByItself());
 }
 
 TEST_F(AutoOffer, LeavesTheFirstPurchaseAloneOnceClaimed) {

@@ -23,7 +23,6 @@ protected:
     /// The plain limited offer runs for `seconds`, the only kind started.
     static void StartPlainOffer(float seconds) {
         ResLoader::Replace(
-            ConditionService::conditionPath,
             ConditionOfferCollection{{{OfferType::LimitedOffer, ConditionType::PassedStageX, 0, seconds}}});
         for (const LimitedKind& kind : LimitedPacks::Timed)
             LimitedPacks::Module(kind)->dataBase = {};
@@ -67,8 +66,7 @@ TEST_F(OfferWindows, TheFirstPurchaseGiftOpensWithAOnePressTakeAndClosesBehindIt
 }
 
 TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheStarterPackWhileItIsOfferedElseToTheShop) {
-    ResLoader::Replace(ConditionService::conditionPath,
-                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     UILoader::ShowModal(ModalKey::OfferFirstPurchased);
     Game::Until(ModalKey::OfferFirstPurchased);
     Game::Wait(0.5f);
@@ -81,7 +79,7 @@ TEST_F(OfferWindows, TheFirstPurchaseGiftLeadsToTheStarterPackWhileItIsOfferedEl
     UILoader::PopModal();
     Game::Wait(1);
 
-    ResLoader::Replace(ConditionService::conditionPath, ConditionOfferCollection{});
+    ResLoader::Replace(ConditionOfferCollection{});
     Player::Tap("screen_first_purchased/go_to_btn");
     Game::Until(ModalKey::Shop);
     Game::Wait(0.5f);
@@ -136,8 +134,7 @@ TEST_F(OfferWindows, ALimitedOfferTakenWithOnePressClosesBehindItsReward) {
 }
 
 TEST_F(OfferWindows, TheVideoPackShowsUntilTakenOrWhileAdvertsAreOff) {
-    ResLoader::Replace(ConditionService::conditionPath,
-                       ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0},
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::DailyDeal, ConditionType::PassedStageX, 0},
                                                  {OfferType::WatchAds, ConditionType::PassedStageX, 0}}});
     UILoader::ShowModal(ModalKey::Shop);
     Game::Until(ModalKey::Shop);

@@ -61,8 +61,7 @@ TEST_F(PackWindows, TheStarterPackGoesWithTheRewardOfItsOwnTakeOnly) {
 }
 
 TEST_F(PackWindows, TheAutomaticOfferBringsTheStarterPackUntilItIsTaken) {
-    ResLoader::Replace(ConditionService::conditionPath,
-                       ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::StarterPack, ConditionType::PassedStageX, 0}}});
     ShopService::ShowAutoOffer();
     Game::Until(ModalKey::OfferStarterPack);
     Player::WaitUntilReady();

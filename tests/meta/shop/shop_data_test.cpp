@@ -1,6 +1,5 @@
 // The rules that the shipped tables of the advantage packs, the growth funds and the chapter packs must keep, and that
 // their readers rely on without checking.
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "engine/data/assets.h"
 #include "meta/campaign/world_map_service.h"
@@ -90,7 +89,8 @@ TEST(ShopData, TheRenownFundHasRisingRowsOfRenownThatTheQuestChestsPay) {
         previous = row.mileStone;
     }
     float renown = 0;
-    for (const char* path : {PathUtils::dailyChestConfig, PathUtils::weeklyChestConfig})
+    for (const char* path :
+         {QuestLists::Of(QuestLocation::DailyQuest).chestPath, QuestLists::Of(QuestLocation::WeeklyQuest).chestPath})
         for (const ChestDailyConfig& chest : ResLoader::Load<ChestDailyCollection>(path).dataGroups)
             for (const RewardWithBonus& reward : chest.rewards)
                 if (reward.reward.Is(MoneyType::QuestGrowthFundPoint))

@@ -35,7 +35,7 @@ inline void ShopHolds(std::vector<std::pair<std::string_view, engine::Json>> ent
     duskhold::ShopAllDataCollection all;
     for (auto& [name, json] : entries)
         all.shopDict[std::string(name)] = std::move(json);
-    duskhold::ResLoader::Replace(duskhold::ShopService::allShopPath, std::move(all));
+    duskhold::ResLoader::Replace(std::move(all));
 }
 
 } // namespace test

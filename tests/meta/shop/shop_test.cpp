@@ -116,6 +116,26 @@ TEST_F(ShopPacks, ALimitOfNoughtKeepsThePackActiveButIsPassedOverOnShow) {
     EXPECT_FALSE(module.IsPurchasedMaximum(1, IAP, 1));
 }
 
+TEST_F(ShopPacks, ShowingAPackWritesNothingInTheSave) {
+    // What the faces, the red dots and the offers ask of a family that nothing was ever taken from.
+    DailyPacks({Pack(1, {{Free, 1}, {IAP, 2}})});
+    for (const PackFamily* family : {&Family::DailyPack, &Family::FirstPurchased}) {
+        auto& module = dynamic_cast<DataPlayerBase&>(*ShopService::Module(*family));
+        const std::string before = module.GetDataJson();
+        for (int id : {0, 1}) {
+            ShopService::IsActivePack(*family, id);
+            ShopService::CurrentOption(*family, id);
+            ShopService::CountText(*family, id);
+            ShopService::FirstTakeBonus(*family, id);
+            ShopService::GetPurchasePackCount(*family, id, IAP);
+            ShopService::IsPurchasedMaximum(*family, id, Free, 1);
+            ShopService::GetClaimedReward(*family, id);
+        }
+        ShopService::IsNotificationPack(*family);
+        EXPECT_EQ(module.GetDataJson(), before) << family->collection;
+    }
+}
+
 TEST_F(ShopPacks, AmountsGrowWithTheMapsPassedAndStayForTheRun) {
     PackTemplateConfig pack = Pack(1, {{Free, 2}});
     pack.rewards[0].valueBonus = 10;

@@ -1,6 +1,5 @@
 #include "battle/allies/hero/hero_config.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 
 namespace duskhold {
@@ -12,7 +11,7 @@ const HeroConfigModel& HeroConfigCollection::GetById(int heroId) const {
 }
 
 const HeroConfigCollection& DataManager::HeroConfigCollection() {
-    return ResLoader::Load<duskhold::HeroConfigCollection>(PathUtils::heroConfig);
+    return ResLoader::Load<duskhold::HeroConfigCollection>();
 }
 
 } // namespace duskhold

@@ -16,6 +16,8 @@ struct HeroConfigModel {
 BOOST_DESCRIBE_STRUCT(HeroConfigModel, (), (heroId, stats))
 
 struct HeroConfigCollection {
+    static constexpr std::string_view file = "Collection/gameplay/hero/hero_config";
+
     const std::vector<HeroConfigModel>& GetAll() const { return dataGroups; }
     /// A record without stats for an id that has none.
     const HeroConfigModel& GetById(int heroId) const;

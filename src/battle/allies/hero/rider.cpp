@@ -38,7 +38,7 @@ void Outfit::Dress(engine::RigView& rig, engine::Ref<engine::Animator> weaponAni
 }
 
 const RiderLooks& RiderLooks::Get() {
-    return ResLoader::Load<RiderLooks>("GamePlay/Allies/riders");
+    return ResLoader::Load<RiderLooks>();
 }
 
 const WeaponLook& RiderLooks::Weapon(int id) const {

@@ -40,6 +40,8 @@ struct WeaponLook {
 BOOST_DESCRIBE_STRUCT(WeaponLook, (), (id, motion, strikeAt, damageType, unitAttributeType, aims, muzzle))
 
 struct RiderLooks {
+    static constexpr std::string_view file = "GamePlay/Allies/riders";
+
     static const RiderLooks& Get();
 
     /// The last one for an id that has none.

@@ -36,6 +36,8 @@ BOOST_DESCRIBE_STRUCT(TroopTemplate, (),
                       (id, family, look, tint, damageType, unitAttributeType, preference, reachesFlyers, ability))
 
 struct TroopTemplates {
+    static constexpr std::string_view file = "GamePlay/Allies/troops";
+
     std::vector<TroopTemplate> troops;
 };
 BOOST_DESCRIBE_STRUCT(TroopTemplates, (), (troops))
@@ -104,7 +106,7 @@ void BuildTroop(Object& root, const TroopTemplate& row) {
 } // namespace
 
 void RegisterTroopTemplates() {
-    for (const TroopTemplate& row : ResLoader::Load<TroopTemplates>("GamePlay/Allies/troops").troops)
+    for (const TroopTemplate& row : ResLoader::Load<TroopTemplates>().troops)
         engine::Templates::Register(Spawner::UnitTemplate(row.id), [&row](Object& root) { BuildTroop(root, row); });
 }
 

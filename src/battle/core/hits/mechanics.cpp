@@ -177,7 +177,8 @@ private:
     LightingProperty property;
 };
 
-/// A mechanic that hops from unit to unit.
+/// A mechanic that hops from unit to unit, each time to the nearest that it has not struck, until it has made
+/// `bulletCount` hops or finds no one more. How it reaches each is its kind's.
 class Chain : public MechanicBase {
 public:
     explicit Chain(const RicochetProperty& property) : property(property) {}
@@ -189,6 +190,11 @@ public:
     }
 
 protected:
+    /// Before its first hop, the chain may strike what lies under it where it starts.
+    virtual void Start(BattleComponent&) {}
+    /// Reaches and strikes the next; false when the chain broke on the way, and has ended itself.
+    virtual Task<bool> Hop(BattleComponent* bullet, Ref<Object> next) = 0;
+
     /// Marks and answers the nearest that this chain has not struck; null when there is none.
     Ref<Object> TakeNext(Vec2 from) {
         engine::LayerMask layers = 0;
@@ -213,72 +219,73 @@ protected:
             success(unit->uniqueId);
     }
 
-    static void Finish(BattleComponent& bullet) {
-        if (const Ref<Unit> attacker = bullet.Delivery().unit)
-            attacker->Observer().Emit(UnitEventName::Mechanic::LastRicochet, bullet.Position());
-        bullet.SwitchOff();
+    RicochetProperty property;
+
+private:
+    Task<> OnExecute(BattleComponent* bullet) final {
+        markedList.clear();
+        for (float count = 1;; ++count) {
+            co_await engine::WaitFrames();
+            if (count == 1)
+                Start(*bullet);
+            const Ref<Object> next = TakeNext(bullet->Position());
+            if (!next)
+                break;
+            if (!co_await Hop(bullet, next))
+                co_return;
+            if (property.bulletCount <= count)
+                break;
+        }
+        if (const Ref<Unit> attacker = bullet->Delivery().unit)
+            attacker->Observer().Emit(UnitEventName::Mechanic::LastRicochet, bullet->Position());
+        bullet->SwitchOff();
     }
 
-    RicochetProperty property;
     std::vector<Ref<Object>> markedList;
 };
 
+/// Flies the bullet from one to the next; the first is struck where the bullet starts, without a flight.
 class RicochetMechanic final : public Chain {
 public:
     using Chain::Chain;
 
 private:
-    Task<> OnExecute(BattleComponent* bullet) override {
-        markedList.clear();
-        for (float count = 1;; ++count) {
-            co_await engine::WaitFrames();
-            if (count == 1)
-                if (const Ref<Object> first = TakeNext(bullet->Position()))
-                    Strike(*bullet, first, bullet->Position());
-            const Ref<Object> next = TakeNext(bullet->Position());
-            if (!next)
-                break;
+    void Start(BattleComponent& bullet) override {
+        if (const Ref<Object> first = TakeNext(bullet.Position()))
+            Strike(bullet, first, bullet.Position());
+    }
 
-            bool arrived = false;
-            const engine::Routine flight =
-                MoveToTarget::Execute(bullet->Owner(), next, property.moveSpeed, [&arrived] { arrived = true; });
-            const engine::ScopeExit land([flight] { flight.Stop(); });
-            co_await flight.Finished();
-            if (!arrived) {
-                if (const auto fail = property.fail)
-                    fail();
-                co_return bullet->SwitchOff();
-            }
-            Strike(*bullet, next, bullet->Position());
-            if (property.bulletCount <= count)
-                break;
+    Task<bool> Hop(BattleComponent* bullet, Ref<Object> next) override {
+        bool arrived = false;
+        const engine::Routine flight =
+            MoveToTarget::Execute(bullet->Owner(), next, property.moveSpeed, [&arrived] { arrived = true; });
+        const engine::ScopeExit land([flight] { flight.Stop(); });
+        co_await flight.Finished();
+        if (!arrived) {
+            if (const auto fail = property.fail)
+                fail();
+            bullet->SwitchOff();
+            co_return false;
         }
-        Finish(*bullet);
+        Strike(*bullet, next, bullet->Position());
+        co_return true;
     }
 };
 
+/// Draws a bolt from the bullet to the next, and goes on from where it struck.
 class RicochetLightingMechanic final : public Chain {
 public:
     using Chain::Chain;
 
 private:
-    Task<> OnExecute(BattleComponent* bullet) override {
-        markedList.clear();
-        for (float count = 1;; ++count) {
-            co_await engine::WaitFrames();
-            const Ref<Object> next = TakeNext(bullet->Position());
-            if (!next)
-                break;
-            dynamic_cast<LightingComponent&>(*bullet).SetPos(bullet->Owner(), next);
-            const Vec2 where = next->Position();
-            Strike(*bullet, next, where);
-            // The bolt stays in sight for a moment, the last one too, and the chain goes on from where it struck.
-            co_await engine::WaitRealSeconds(property.nextTargetTimer);
-            bullet->Owner().SetPosition(where);
-            if (property.bulletCount <= count)
-                break;
-        }
-        Finish(*bullet);
+    Task<bool> Hop(BattleComponent* bullet, Ref<Object> next) override {
+        dynamic_cast<LightingComponent&>(*bullet).SetPos(bullet->Owner(), next);
+        const Vec2 where = next->Position();
+        Strike(*bullet, next, where);
+        // The bolt stays in sight for a moment, the last one too.
+        co_await engine::WaitRealSeconds(property.nextTargetTimer);
+        bullet->Owner().SetPosition(where);
+        co_return true;
     }
 };
 

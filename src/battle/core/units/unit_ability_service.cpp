@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 
 namespace duskhold {
@@ -23,11 +22,11 @@ const UnitAbilitySubConfig* UnitAbilityStatCollection::GetData(int unitId, int l
 }
 
 const UnitAbilitySubConfig* UnitAbilityService::GetEnemyAbility(int unitId, int level) {
-    return ResLoader::Load<UnitAbilityStatCollection>(PathUtils::enemyAbilityConfig).GetData(unitId, level);
+    return ResLoader::Load<UnitAbilityStatCollection>(UnitAbilityStatCollection::enemyFile).GetData(unitId, level);
 }
 
 const UnitAbilitySubConfig* UnitAbilityService::GetAllyAbility(int unitId, int level) {
-    return ResLoader::Load<UnitAbilityStatCollection>(PathUtils::allyAbilityConfig).GetData(unitId, level);
+    return ResLoader::Load<UnitAbilityStatCollection>(UnitAbilityStatCollection::allyFile).GetData(unitId, level);
 }
 
 } // namespace duskhold

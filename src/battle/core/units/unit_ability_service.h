@@ -37,7 +37,11 @@ struct UnitAbilityConfig {
 };
 BOOST_DESCRIBE_STRUCT(UnitAbilityConfig, (), (id, unitSubConfigs))
 
+/// The enemies' abilities and the allies', one file each in this form.
 struct UnitAbilityStatCollection {
+    static constexpr std::string_view enemyFile = "Collection/gameplay/enemy/enemy_ability_config";
+    static constexpr std::string_view allyFile = "Collection/gameplay/ally/ally_ability_config";
+
     /// The row whose range holds the level, or else the unit's last; null for a unit without rows. Throws a `DataError`
     /// for a range that is not two numbers.
     const UnitAbilitySubConfig* GetData(int unitId, int level) const;

@@ -9,11 +9,13 @@
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "core/text/localization.h"
 #include "engine/base/bus.h"
 #include "engine/data/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/views.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/theme/theme.h"
+#include "ui/windows/screen_confirm.h"
 #include "ui/windows/ui_loader.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -57,6 +60,18 @@ constexpr float ZoomStep = 1.12f, MinZoom = 0.35f, MaxZoom = 2.5f;
 template <class Enum>
 std::string NameOf(Enum value) {
     return boost::describe::enum_to_string(value, "?");
+}
+
+/// The editor's texts, which the designers read in their own language.
+template <class... Places>
+std::string Words(std::string_view key, const Places&... places) {
+    return Localization::Get("designer", key, places...);
+}
+
+/// What a status or a mode is called on the screen: "status_MoveUnit" is "Move".
+template <class Enum>
+std::string LabelOf(std::string_view kind, Enum value) {
+    return Words(fmt::format("{}_{}", kind, NameOf(value)));
 }
 
 /// The footprint in tiles of a building's diamond, `half` wide each way and half as high.
@@ -216,23 +231,29 @@ protected:
     Ref<MapInput> input;
 };
 
+constexpr char HandlesName[] = "unit_handles";
+
 /// A placed unit's handle, which follows it on the screen: its name, lit as its links are, and a press on it is a
 /// press on the map there.
 class UnitHandle final : public MapSurface {
 public:
-    UnitHandle(Ref<MapInput> input, Ref<EditorUnit> unit) : MapSurface(input), unit(unit) {}
+    /// The panels are the widgets of `canvas` other than the map and the handles; a handle never lies over them.
+    UnitHandle(Ref<MapInput> input, Ref<EditorUnit> unit, Ref<engine::Widget> canvas)
+        : MapSurface(input), unit(unit), canvas(canvas) {}
 
 private:
     void OnAttach() override {
-        label = Theme::Caption(*this, unit->IsSpawnPoint() ? fmt::format("spawn {}", unit->spawnId)
+        label = Theme::Caption(*this, unit->IsSpawnPoint() ? Words("spawn_label", unit->spawnId)
                                                            : fmt::format("{}", unit->unitId));
         label->IgnorePresses();
     }
     void OnUpdate() override {
         if (!unit || unit->Owner().IsDoomed())
             return Owner().Destroy();
+        // Where a panel or the screen's edge would cut it, it is neither shown nor pressed: the tiles there still are.
+        SetOpacity(Covered() ? 0.f : 1.f);
         if (unit->IsSpawnPoint())
-            label->SetText(fmt::format("spawn {}", unit->spawnId));
+            label->SetText(Words("spawn_label", unit->spawnId));
         const auto links = unit->Owner().Get<EditorBuildingLinks>();
         Color color = Theme::Colors::Cream;
         if (links && links->highlightLevel == 0)
@@ -244,27 +265,57 @@ private:
         label->SetColor(color);
     }
 
+    bool Covered() {
+        const engine::Rect rect = ScreenRect();
+        const engine::Rect screen = engine::Rect::Between({}, engine::Screen::Size());
+        if (rect.x < screen.x || rect.y < screen.y || rect.Max().x > screen.Max().x || rect.Max().y > screen.Max().y)
+            return true;
+        if (!canvas)
+            return false;
+        for (Object* child : canvas->Owner().Children()) {
+            const auto panel = child->Get<engine::Widget>();
+            if (panel && child->IsActive() && !child->Get<MapSurface>() && child->GetName() != HandlesName &&
+                panel->ScreenRect().Overlaps(rect))
+                return true;
+        }
+        return false;
+    }
+
     Ref<EditorUnit> unit;
+    Ref<engine::Widget> canvas;
     Ref<engine::Label> label;
 };
 
 /// The scene's controller: it binds the editor to the scene, loads the map, and answers the panels.
 class MapEditorManager final : public engine::Component {
 public:
-    MapEditorManager(Ref<GridManager> grid, Ref<engine::Widget> handles, Ref<MapInput> input, Ref<Object> ground)
-        : grid(grid), handles(handles), input(input), decorAutoLoad(ground) {}
+    MapEditorManager(Ref<GridManager> grid, Ref<engine::Widget> canvas, Ref<engine::Widget> handles,
+                     Ref<MapInput> input, Ref<Object> ground)
+        : grid(grid), canvas(canvas), handles(handles), input(input), decorAutoLoad(ground) {}
 
-    void Save(const std::string& path) {
+    /// Saves where the designer says; over a file that is there already only once they have said yes to it.
+    void Save(const std::string& path, MapEditorFile::IfThere ifThere = MapEditorFile::IfThere::Ask) {
         const MapEditorService::EditedMap& edited = MapEditorService::Edited();
         const MapTemplate map = Current();
-        const auto result = MapEditorFile::Save(map, edited.name, path, BuildingMeasures::HalfWidth);
+        const auto result = MapEditorFile::Save(map, edited.name, path, BuildingMeasures::HalfWidth, ifThere);
+        if (result.exists) {
+            // The answer comes after this frame: it finds the editor again rather than keep it.
+            const auto again = [path] {
+                if (const auto manager = engine::Scene::Find<MapEditorManager>())
+                    manager->Save(path, MapEditorFile::IfThere::Replace);
+            };
+            const std::string shown = MapEditorFile::ShownPath(result.target.string());
+            UILoader::ShowModal(ModalKey::Confirm,
+                                ConfirmProperty{Words("replace_title"), Words("replace_content", shown), again});
+            return;
+        }
         if (result.saved) {
             MapEditorService::Edited().map = map;
-            MapEditorService::Edited().savePath = path;
+            MapEditorService::Edited().savePath = result.target.string();
             MapEditorService::MapPrefab() = map;
         }
         lastMessage = result.message;
-        UILoader::ShowNotification(result.saved ? "Map saved" : "Map not saved: see the export panel");
+        UILoader::ShowNotification(Words(result.saved ? "map_saved" : "map_not_saved_toast"));
         BattleBus().Emit(SaveMessage, lastMessage);
     }
     /// The editor's map as the battle would load it.
@@ -340,7 +391,7 @@ private:
 
     engine::Task<> PlayTest() {
         if (!MapEditorService::MapPrefab()) {
-            UILoader::ShowNotification("Need a map gen or reference");
+            UILoader::ShowNotification(Words("need_map"));
             co_return;
         }
         const MapTemplate map = Current();
@@ -373,7 +424,7 @@ private:
         }
         handles
             ->AddChild<UnitHandle>(spawn ? "pick_spawn_point" : fmt::format("pick_{}", delivery.id), input,
-                                   Ref<EditorUnit>(&unit))
+                                   Ref<EditorUnit>(&unit), canvas)
             .PinTo(Ref<Object>(&object))
             .Size(72, 40)
             .BlockPresses();
@@ -389,6 +440,7 @@ private:
     }
 
     Ref<GridManager> grid;
+    Ref<engine::Widget> canvas;
     Ref<engine::Widget> handles;
     Ref<MapInput> input;
     Ref<Object> decorAutoLoad;
@@ -419,7 +471,9 @@ public:
         size = newSize;
         editorType = type;
         image->SetPicture(sprite);
-        nameTxt->SetText(type == MapEditorType::SpawnPoint ? std::string("spawn point") : fmt::format("unit_{}", id));
+        nameTxt->SetText(type == MapEditorType::SpawnPoint
+                             ? Words("spawn_point")
+                             : Localization::Get("building", fmt::format("building_name_{}", id)));
     }
 
     int id = 0;
@@ -468,32 +522,27 @@ engine::Widget& AddStatusPicker(engine::Widget& panel) {
     label.Owner().SetName("status_label");
     const auto show = [label = Ref<engine::Label>(&label)] {
         if (label)
-            label->SetText(fmt::format("Status: {}", NameOf(MapEditorService::Status())));
+            label->SetText(Words("editor_status", LabelOf("status", MapEditorService::Status())));
     };
     MapEditorService::OnStatusChange(&label, show);
     show();
     auto& buttons = Theme::Grid(column, 2, Theme::Gap::Small);
     for (const MapEditorStatus status : Picked)
-        Theme::Button(buttons, "status_" + NameOf(status), NameOf(status), Theme::Tone::Blue).Small().OnClick([status] {
-            MapEditorService::SetStatus(status);
-            BattleBus().Emit(MapEditorEvent::ChangeStatus, status);
-        });
+        Theme::Button(buttons, "status_" + NameOf(status), LabelOf("status", status), Theme::Tone::Blue)
+            .Small()
+            .OnClick([status] {
+                MapEditorService::SetStatus(status);
+                BattleBus().Emit(MapEditorEvent::ChangeStatus, status);
+            });
     return column;
 }
 
 void AddModePicker(engine::Widget& panel) {
     auto& row = Theme::Row(panel, Theme::Gap::Small);
     for (const MapEditorMode mode : Modes)
-        Theme::Button(row, "mode_" + NameOf(mode), NameOf(mode), Theme::Tone::Gold).Small().OnClick([mode] {
+        Theme::Button(row, "mode_" + NameOf(mode), LabelOf("mode", mode), Theme::Tone::Gold).Small().OnClick([mode] {
             MapEditorService::SetMode(mode);
         });
-}
-
-/// A path under the working folder is shown from there, so that the field has room for the map's own name.
-std::string Shortened(const std::string& path) {
-    std::error_code failure;
-    const std::filesystem::path relative = std::filesystem::relative(path, failure);
-    return failure || relative.empty() || *relative.begin() == ".." ? path : relative.string();
 }
 
 void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float tile) {
@@ -501,30 +550,30 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     AddStatusPicker(left);
     auto& border = Theme::Row(left, Theme::Gap::Small);
     Theme::Toggle(border, "paint_border").OnChange([](bool on) { MapEditorService::SetHoldBorder(on); });
-    Theme::Caption(border, "paint");
+    Theme::Caption(border, Words("paint_borders"));
     Theme::Toggle(border, "erase_border").OnChange([](bool on) { MapEditorService::SetRemoveBorder(on); });
-    Theme::Caption(border, "erase");
+    Theme::Caption(border, Words("erase_borders"));
     auto& remove = Theme::Row(left, Theme::Gap::Small);
     Theme::Toggle(remove, "delete_units").OnChange([manager](bool on) {
         if (const auto move = manager->Owner().GetInChildren<MoveUnitEditor>())
             move->deleting = on;
     });
-    Theme::Caption(remove, "delete on press");
+    Theme::Caption(remove, Words("delete_on_press"));
 
     auto& top = Theme::Panel(canvas).At(engine::Anchor::Top, {0, 12});
     top.AsRow(Theme::Gap::Small);
     AddModePicker(top);
-    Theme::Button(top, "play_test_btn", "Play-test", Theme::Tone::Green).Small().OnClick([] {
+    Theme::Button(top, "play_test_btn", Words("play_test"), Theme::Tone::Green).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::PlayTest);
     });
-    Theme::Button(top, "reset_map_btn", "Clear", Theme::Tone::Red).Small().OnClick([] {
+    Theme::Button(top, "reset_map_btn", Words("clear_map"), Theme::Tone::Red).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::ResetMap);
     });
     // The decor alone, as the stage will show it, or the tiles over the ground without it.
-    Theme::Button(top, "show_decor_btn", "Decor", Theme::Tone::Blue).Small().OnClick([] {
+    Theme::Button(top, "show_decor_btn", Words("show_decor"), Theme::Tone::Blue).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::ShowDecor);
     });
-    Theme::Button(top, "hide_decor_btn", "Tiles", Theme::Tone::Blue).Small().OnClick([] {
+    Theme::Button(top, "hide_decor_btn", Words("show_tiles"), Theme::Tone::Blue).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::HideDecor);
     });
 
@@ -533,22 +582,23 @@ void BuildPanels(engine::Widget& canvas, Ref<MapEditorManager> manager, float ti
     AddBuildingList(build, tile);
 
     auto& import = Theme::Row(bottom).With<ShowWithMode>(MapEditorMode::ImportMap);
-    auto& name = Theme::Field(import, "map_name_field", "map_101001 or a file").Width(520);
-    Theme::Button(import, "load_map_btn", "Load", Theme::Tone::Blue).OnClick([name = Ref<engine::TextField>(&name)] {
-        BattleBus().Emit(MapEditorEvent::LoadMap, name->GetText());
-    });
+    auto& name = Theme::Field(import, "map_name_field", Words("map_name_hint")).Width(520);
+    Theme::Button(import, "load_map_btn", Words("load_map"), Theme::Tone::Blue)
+        .OnClick(
+            [name = Ref<engine::TextField>(&name)] { BattleBus().Emit(MapEditorEvent::LoadMap, name->GetText()); });
 
     auto& exportPanel = Theme::Column(bottom, Theme::Gap::Small).FillX().With<ShowWithMode>(MapEditorMode::ExportMap);
     auto& exportRow = Theme::Row(exportPanel);
     const MapEditorService::EditedMap& edited = MapEditorService::Edited();
-    auto& path = Theme::Field(exportRow, "save_path_field", "where to save").Width(660).Clip();
-    path.SetText(Shortened(edited.savePath.empty() ? MapEditorFile::ShippedPath(edited.name) : edited.savePath));
-    Theme::Button(exportRow, "gen_map_btn", "Generate", Theme::Tone::Gold).Small().OnClick([] {
+    auto& path = Theme::Field(exportRow, "save_path_field", Words("save_path_hint")).Width(660);
+    path.SetText(MapEditorFile::ShownPath(edited.savePath.empty() ? MapEditorFile::DefaultSavePath(edited.name)
+                                                                  : edited.savePath));
+    Theme::Button(exportRow, "gen_map_btn", Words("generate_map"), Theme::Tone::Gold).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::GenMap);
         if (MapEditorService::GenMap)
             MapEditorService::GenMap();
     });
-    Theme::Button(exportRow, "save_map_btn", "Save", Theme::Tone::Green)
+    Theme::Button(exportRow, "save_map_btn", Words("save_map"), Theme::Tone::Green)
         .OnClick([manager, path = Ref<engine::TextField>(&path)] { manager->Save(path->GetText()); });
     auto& message = Theme::Text(exportPanel, "");
     message.Owner().SetName("save_message");
@@ -581,25 +631,46 @@ std::vector<std::pair<std::size_t, int>> MapEditorScrollerBuilding::Ids(const st
     return ids;
 }
 
+namespace {
+
+/// The battle's title names the map under test, not a stage of the campaign, which no play-test is.
+class PlayTestTitle final : public engine::Component {
+    void OnUpdate() override {
+        if (named)
+            return;
+        const Ref<Object> title = Owner().Find("map_stage_text");
+        const auto label = title ? title->Get<engine::Label>() : Ref<engine::Label>();
+        if (!label)
+            return;
+        label->SetText(Words("play_test_of", MapEditorService::Edited().name));
+        named = true;
+    }
+
+    bool named = false;
+};
+
+} // namespace
+
 void AddPlayEditorControls(Object& battleCanvas) {
+    battleCanvas.Add<PlayTestTitle>();
     auto& canvas = *battleCanvas.Get<engine::Widget>();
     // Under the purse and clear of the joystick below.
     auto& panel = Theme::Panel(canvas).At(engine::Anchor::TopLeft, {12, 80});
     panel.Owner().SetName("play_test_spawn");
-    Theme::Heading(panel, "Enemies by hand");
+    Theme::Heading(panel, Words("enemies_by_hand"));
     auto& form = Theme::Grid(panel, 2, Theme::Gap::Small);
     std::vector<Ref<engine::TextField>> fields;
-    for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy id"},
-                                     {"location_input", "spawn point 0"},
-                                     {"number_input", "how many 1"},
-                                     {"level_input", "level 2"}})
-        fields.emplace_back(&Theme::Field(form, name, hint).Width(200));
+    for (const auto& [name, hint] : {std::pair{"enemy_id_input", "enemy_id_hint"},
+                                     {"location_input", "spawn_point_hint"},
+                                     {"number_input", "how_many_hint"},
+                                     {"level_input", "level_hint"}})
+        fields.emplace_back(&Theme::Field(form, name, Words(hint)).Width(200));
     auto& buttons = Theme::Row(panel, Theme::Gap::Small);
-    Theme::Button(buttons, "spawn_enemy_btn", "Spawn", Theme::Tone::Red).Small().OnClick([fields] {
+    Theme::Button(buttons, "spawn_enemy_btn", Words("spawn_enemy"), Theme::Tone::Red).Small().OnClick([fields] {
         PlayTestSpawn::OnClickSpawn(fields[0]->GetText(), fields[1]->GetText(), fields[2]->GetText(),
                                     fields[3]->GetText());
     });
-    Theme::Button(buttons, "back_to_editor_btn", "Back to the editor", Theme::Tone::Blue).Small().OnClick([] {
+    Theme::Button(buttons, "back_to_editor_btn", Words("back_to_editor"), Theme::Tone::Blue).Small().OnClick([] {
         BattleBus().Emit(MapEditorEvent::BackToMapEditor);
     });
 }
@@ -628,9 +699,9 @@ void BuildMapEditorScene(Object& scene) {
 
     auto& canvas = scene.AddChild("map_editor_canvas").Add<engine::Canvas>(CanvasOrder::Scene);
     canvas.AddChild<MapSurface>("map_surface", Ref<MapInput>(&input)).Cover().BlockPresses();
-    auto& handles = canvas.AddChild<engine::Widget>("unit_handles").Cover().IgnorePresses(false);
-    auto& manager =
-        editor.Add<MapEditorManager>(gridRef, Ref<engine::Widget>(&handles), Ref<MapInput>(&input), Ref<Object>(&land));
+    auto& handles = canvas.AddChild<engine::Widget>(HandlesName).Cover().IgnorePresses(false);
+    auto& manager = editor.Add<MapEditorManager>(gridRef, Ref<engine::Widget>(&canvas), Ref<engine::Widget>(&handles),
+                                                 Ref<MapInput>(&input), Ref<Object>(&land));
     BuildPanels(canvas, Ref<MapEditorManager>(&manager), shape.cellSize);
 }
 

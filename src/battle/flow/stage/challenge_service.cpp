@@ -25,11 +25,11 @@ struct ChallengeInfoConfig {
 BOOST_DESCRIBE_STRUCT(ChallengeInfoConfig, (), (challengeId, levelConfigs))
 
 struct ChallengeInfoCollection {
+    static constexpr std::string_view file = "Collection/gameplay/challenge/challenge_info_config";
+
     std::vector<ChallengeInfoConfig> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(ChallengeInfoCollection, (), (dataGroups))
-
-constexpr char CollectionPath[] = "Collection/gameplay/challenge/challenge_info_config";
 
 /// By itself it is only listed, as `MoreEnemy` is, whose enemies are in the stage's waves.
 class ChallengeBase : public ISource {
@@ -118,7 +118,7 @@ void Remove() {
 }
 
 const ChallengeLevelConfig* GetChallengeLevelConfig(ChallengeId id, int level) {
-    for (const ChallengeInfoConfig& group : ResLoader::Load<ChallengeInfoCollection>(CollectionPath).dataGroups)
+    for (const ChallengeInfoConfig& group : ResLoader::Load<ChallengeInfoCollection>().dataGroups)
         for (const ChallengeLevelConfig& row : group.levelConfigs)
             if (group.challengeId == id && row.level == level)
                 return &row;

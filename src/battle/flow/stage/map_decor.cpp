@@ -21,7 +21,7 @@ struct SceneryLight {
 };
 BOOST_DESCRIBE_STRUCT(SceneryLight, (), (radius, height, color))
 
-/// By picture.
+/// By picture. A plain table of the engine's, which has no place to name its file, so it is loaded by path.
 using SceneryLights = engine::OrderedMap<std::string, SceneryLight>;
 constexpr char SceneryLightsPath[] = "Collection/gameplay/map/scenery_lights";
 

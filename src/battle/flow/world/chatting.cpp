@@ -1,6 +1,5 @@
 #include "battle/flow/chatting.h"
 
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "engine/anim/tween.h"
@@ -18,6 +17,8 @@ using namespace engine;
 namespace {
 
 struct ChattingConfig {
+    static constexpr std::string_view file = "Collection/gameplay/chatting/chatting_config";
+
     std::vector<ChattingData> dataGroups;
 };
 BOOST_DESCRIBE_STRUCT(ChattingConfig, (), (dataGroups))
@@ -51,7 +52,7 @@ Task<> Say(const ChattingData* data, Ref<Object> speaker, float timer, float del
 } // namespace
 
 const ChattingData* GetChattingData(int unitId, ChattingType type) {
-    for (const ChattingData& data : ResLoader::Load<ChattingConfig>(PathUtils::chattingConfig).dataGroups)
+    for (const ChattingData& data : ResLoader::Load<ChattingConfig>().dataGroups)
         if (data.chattingType == type && std::ranges::count(data.id, unitId) > 0)
             return &data;
     return nullptr;

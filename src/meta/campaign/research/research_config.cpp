@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "battle/buildings/building_service.h"
-#include "core/data/paths.h"
 #include "core/data/res_loader.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"
@@ -96,7 +95,7 @@ void BuildingResearchCollection::Convert() {
         const auto require = [&](bool holds, const char* problem) {
             if (!holds)
                 throw engine::DataError(
-                    Format("{0}: node {1} {2}", PathUtils::buildingResearchConfig, node.id, problem));
+                    Format("{0}: node {1} {2}", BuildingResearchCollection::file, node.id, problem));
         };
         require(GetBuildingResearchConfig(node.id) == &node, "comes twice");
         require(GetBuildingResearchConfig(node.row, node.column) == &node, "shares its cell");
@@ -121,7 +120,7 @@ const BuildingResearchConfig* BuildingResearchCollection::GetBuildingResearchCon
 }
 
 const BuildingResearchCollection& DataManager::BuildingResearches() {
-    return ResLoader::Load<BuildingResearchCollection>(PathUtils::buildingResearchConfig);
+    return ResLoader::Load<BuildingResearchCollection>();
 }
 
 } // namespace duskhold

@@ -77,6 +77,8 @@ BOOST_DESCRIBE_STRUCT(BuildingResearchConfig, (),
                        nodeContainerConfigs, iconName))
 
 struct BuildingResearchCollection {
+    static constexpr std::string_view file = "Collection/building/building_research_config";
+
     /// Throws a `DataError` for an id or a cell that is taken twice, and for levels that do not count up from 0.
     void Convert();
 
@@ -100,7 +102,8 @@ struct SkipBuildingResearchConfig {
 };
 BOOST_DESCRIBE_STRUCT(SkipBuildingResearchConfig, (), (adsCountSkip, skipAdsMinute, gemPerMinute))
 
-using SkipBuildingResearchCollection = SingleRowCollection<SkipBuildingResearchConfig>;
+using SkipBuildingResearchCollection =
+    SingleRowCollection<SkipBuildingResearchConfig, "Collection/building/skip_building_research_config">;
 
 namespace DataManager {
 const BuildingResearchCollection& BuildingResearches();

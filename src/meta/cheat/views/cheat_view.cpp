@@ -2,10 +2,30 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
+#include "core/text/localization.h"
 #include "meta/cheat/cheat_service.h"
 #include "ui/theme/theme.h"
 
 namespace duskhold {
+
+std::string CheatWords(std::string_view english) {
+    std::string key = "cheat_";
+    bool gap = false;
+    for (const char letter : english) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte)) {
+            if (gap && key.back() != '_')
+                key += '_';
+            key += static_cast<char>(std::tolower(byte));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return Localization::Get("designer", key);
+}
 
 void CheatDropdown::OnAttach() {
     AsColumn(Theme::Gap::Small).FillX();
@@ -40,7 +60,7 @@ void CheatView::OnAttach() {
     FillX();
     auto& head = Theme::Row(card, Theme::Gap::Medium).FillX();
     titleTxt = Theme::Heading(head).AlignLeft().FillX();
-    setBtn = Theme::Button(head, "set_btn", "Set", Theme::Tone::Green).Small().OnClick([this] { Press(); });
+    setBtn = Theme::Button(head, "set_btn", CheatWords("Set"), Theme::Tone::Green).Small().OnClick([this] { Press(); });
     inputContainer = Theme::Column(card, Theme::Gap::Small).FillX();
     for (std::size_t i = 0; i < Pairs; ++i) {
         auto& pair = Theme::Row(*inputContainer, Theme::Gap::Small).FillX();
@@ -60,7 +80,7 @@ void CheatView::ShowPairs(std::size_t count) {
     for (std::size_t i = 0; i < Pairs; ++i) {
         inputFieldTexts[i]->Owner().Parent()->SetActive(i < count);
         if (i < count)
-            inputFieldTexts[i]->SetText(inputFieldList.size() > i ? inputFieldList[i] : std::string());
+            inputFieldTexts[i]->SetText(inputFieldList.size() > i ? CheatWords(inputFieldList[i]) : std::string());
     }
 }
 
@@ -82,7 +102,7 @@ void CheatView::SetDropdown(std::function<void(std::string, std::string)> action
     clickBtn = std::move(action);
     dropDownStringList = std::move(names);
     dropDownContainer->Show();
-    inputTitleText->SetText(std::move(fieldName));
+    inputTitleText->SetText(CheatWords(fieldName));
     if (dropDownStringList.empty()) {
         dropDownContainer->Hide();
         return;
@@ -92,7 +112,7 @@ void CheatView::SetDropdown(std::function<void(std::string, std::string)> action
 }
 
 void CheatView::SetTitle(std::string title) {
-    titleTxt->SetText(std::move(title));
+    titleTxt->SetText(CheatWords(title));
 }
 
 void CheatView::Press() {
@@ -116,7 +136,8 @@ void CheatDropdownView::OnAttach() {
     dropdownData = AddChild<CheatDropdown>("drop_down");
     auto& row = Theme::Row(*this, Theme::Gap::Small).FillX();
     inputField = Theme::Field(row, "input", {}).FillX();
-    btn = Theme::Button(row, "play_btn", "Play", Theme::Tone::Green).Small().OnClick([this] { ClickBtn(); });
+    btn =
+        Theme::Button(row, "play_btn", CheatWords("Play"), Theme::Tone::Green).Small().OnClick([this] { ClickBtn(); });
 }
 
 void CheatDropdownView::SetDropdown(std::function<void(std::string, std::string)> action,

@@ -13,6 +13,10 @@
 
 namespace duskhold {
 
+/// What the panel shows for one of its texts, which the entries give in English ("All Currency"): its translation among
+/// the designer's texts, under "cheat_" and the words in lower case with "_" between them ("cheat_all_currency").
+std::string CheatWords(std::string_view english);
+
 /// A row of names to pick one from; the first is picked until another is pressed.
 class CheatDropdown final : public engine::WidgetOf<CheatDropdown> {
 public:

@@ -22,7 +22,7 @@ constexpr char WrongPassword[] = "### Sai password";
 /// The panel's manager: the login while locked, the tabs once a designer is in.
 class ScreenCheat final : public ModalCommon {
     void OnAttach() override {
-        auto& window = Theme::Window(*this, "Cheat", Theme::WindowWidth::Large);
+        auto& window = Theme::Window(*this, CheatWords("Cheat"), Theme::WindowWidth::Large);
         window.FillY().MaxHeight(720);
         containerGame = Theme::Column(window).FillX();
         cheatView = containerGame->AddChild<CheatView>("login", true);
@@ -36,7 +36,7 @@ class ScreenCheat final : public ModalCommon {
             auto& page = Theme::ScrollList(*containerContent).Gap(Theme::Gap::Small).Padding(Theme::Gap::Small).FillY();
             page.Owner().SetName("tab_page_" + std::to_string(i));
             pages.emplace_back(&page);
-            tabs->AddTab("tab_" + std::to_string(i), all[i].name, page);
+            tabs->AddTab("tab_" + std::to_string(i), CheatWords(all[i].name), page);
         }
         tabs->OnPick([this](int pick) { Configure(pick); });
         Configure(0);

@@ -83,7 +83,8 @@ PanelLook LookOf(GachaMode mode, GachaType type) {
 Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType type) {
     const PanelLook look = LookOf(mode, type);
     Image& card = Theme::Card(parent).Named(std::move(name));
-    card.AsColumn(Theme::Gap::Small).FillY().Width(540).Align(Anchor::Top);
+    // Two side by side share what the shop's tab rail leaves of the screen.
+    card.AsColumn(Theme::Gap::Small).Fill().MaxWidth(540).Align(Anchor::Top);
     Widget& top = Theme::Row(card, Theme::Gap::Medium).FillX();
     Widget& about = Theme::Column(top, Theme::Gap::Small).FillX();
     Theme::Heading(about, look.title).AlignLeft();
@@ -301,9 +302,9 @@ void ScreenShop::OnAttach() {
     AddMoneyBar(*page.corner, MoneyType::Gem);
     AddMoneyBar(*page.corner, MoneyType::GoldenItemKey);
     AddMoneyBar(*page.corner, MoneyType::GoldenCardKey);
-    page.AsColumn(0);
-    // The shop has many tabs: those not on show are their icons alone.
-    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Compact();
+    // The shop has more tabs than a row holds with their names: they stand in a rail beside the pages.
+    page.AsRow(Theme::Gap::Medium).Align(Anchor::Top);
+    auto& tabs = page.AddChild<ButtonContainer>("shop_tabs").Rail();
     Widget& pages = page.AddChild("pages").Fill();
 
     Widget& items = Theme::Row(pages, Theme::Gap::Large).Named("gacha_item_page").Cover().Align(Anchor::Top);

@@ -158,19 +158,21 @@ void ScreenIdleReward::UpdateView() {
 
 void IdleRewardInfoView::OnAttach() {
     Widget& button = *Owner().Get<Widget>();
-    // Under the button's caption, and the button keeps the room for it.
+    // Under the button's caption the count, and under the count the tag of a full chest; the button keeps the room
+    // for both, so that neither lies over a text.
     constexpr float Height = 24;
     const Ref<Theme::IconButton> round = Owner().Get<Theme::IconButton>();
     const float below = (round ? round->Hanging() : 0) + Theme::Gap::Small + Height;
-    if (round)
-        round->Hang(below);
     hide = button.AddChild("idle_info").Size(112, Height).At(Anchor::Bottom, {0, below});
     bar = Theme::ProgressBar(*hide, Theme::Tone::Gold).Size(112, Height);
     valueTxt = Theme::Value(*bar);
     // The count's timer runs only over what is left of the cap, so the bar measures it against the whole cap: five
     // hours of eight away show five eighths.
     progressView = bar->Owner().Add<ProgressView>(ProgressView::Parts{.slider = bar, .isSetRangeTime = true});
-    progressMax = Theme::Tag(*hide, IdleText("full"), Theme::Tone::Gold).At(Anchor::Right, {20, -14});
+    progressMax =
+        Theme::Tag(*hide, IdleText("full"), Theme::Tone::Gold).At(Anchor::Bottom, {0, Height + Theme::Gap::Small});
+    if (round)
+        round->Hang(below + Theme::Gap::Small + Height);
 }
 
 void IdleRewardInfoView::OnEnable() {

@@ -9,6 +9,7 @@
 #include "meta/shop/views/pack_views.h"
 #include "meta/shop/views/shop_text.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/snap.h"
 #include "ui/widgets/tabs.h"
 
 namespace duskhold {
@@ -65,12 +66,23 @@ void OwnedAdvantagesView::UpdateView() {
 void AddAdvantagePacksTab(ButtonContainer& tabs, Widget& pages) {
     Widget& page = Theme::Column(pages, Theme::Gap::Medium).Named("advantage_pack_page").Cover().Align(Anchor::Top);
     page.AddChild<OwnedAdvantagesView>("owned_advantages");
-    Widget& row = Theme::ScrollRow(page).FillX().AddChild("packs").AsRow(Theme::Gap::Medium).Align(Anchor::Top);
+    ScrollView& scroll = Theme::ScrollRow(page).FillX();
+    Widget& row = scroll.AddChild("packs").AsRow(Theme::Gap::Medium).Align(Anchor::Top);
+    std::vector<Ref<PackList>> lists;
     for (const PackFamily* family : ShopFamilies::Advantages) {
         auto& list = row.AddChild<PackList>(fmt::format("{}_list", family->source), *family);
         if (const std::optional<OfferType> offer = OfferOf(*family))
             list.Owner().Add<EnablePacksWithCondition>(*offer);
+        lists.emplace_back(list);
     }
+    // The families' cards make one row, of whole cards at either end of its scroll; a family not on offer has none.
+    scroll.Owner().Add<WholeItems>(scroll, [lists] {
+        std::vector<Ref<Widget>> cards;
+        for (const Ref<PackList>& list : lists)
+            if (list && list->Owner().IsActive())
+                std::ranges::move(list->Cards(), std::back_inserter(cards));
+        return cards;
+    });
     tabs.AddTab("TabAdvantages", ShopText("tab_advantages"), page, Theme::Glyph("star"));
 }
 

@@ -28,22 +28,21 @@ constexpr Vec2 ArtSize{196, 173};
 
 void ChapterPackView::OnAttach() {
     Named(fmt::format("chapter_{}", id));
-    AsColumn(0).Width(Room + 2 * Theme::Gap::Medium);
-    Image& card = Theme::Card(*this);
-    card.AsColumn(Theme::Gap::Small).FillX().Padding(Theme::Gap::Medium).Align(Anchor::Top);
-    card.AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
-    face = card.AddChild<PurchaseTemplate>("face");
+    // Closed cards keep the height of the open ones.
+    AsColumn(0).Width(Room + 2 * Theme::Gap::Medium).FillY();
+    card = Theme::Card(*this);
+    card->AsColumn(Theme::Gap::Small).Fill().Padding(Theme::Gap::Medium).Align(Anchor::Top);
+    card->AddChild<Image>("art", ShopService::PackPicture(ShopFamilies::ChapterPack, id)).Size(ArtSize.x, ArtSize.y);
+    face = card->AddChild<PurchaseTemplate>("face");
     face->NameRoom(Room);
     face->InitButtons({}, {}, [this] { Take(PurchaseType::IAP); }, [this] { Take(PurchaseType::Free); });
+    // Where the button of an open pack stands, the closed one says what opens it, clear of its picture and name.
+    notice = Theme::Row(*card, Theme::Gap::Small).Named("notice");
+    Theme::Icon(*notice, Theme::Glyph("lock"), Theme::IconSize::Small);
+    conditionTxt = Theme::Text(*notice).Named("condition_txt");
+    conditionTxt->Width(Room - Theme::IconSize::Small - Theme::Gap::Small).Wrap();
     // The cover stops every press on the pack beneath it.
-    auto& cover = AddChild<Button>("hide", Theme::PartPath("rounded"));
-    cover.SetColor(InkColor.WithAlpha(0.6f)).Cover();
-    hide = cover;
-    // Over the picture, so that the pack's name stays readable; the condition wraps within the card.
-    Widget& notice = Theme::Column(cover, Theme::Gap::Small).At(Anchor::Top, {0, Theme::Gap::Medium});
-    Theme::Icon(notice, Theme::Glyph("lock"), Theme::IconSize::Medium);
-    conditionTxt = Theme::Heading(notice).Named("condition_txt");
-    conditionTxt->Width(Room).MaxHeight(ArtSize.y - Theme::IconSize::Medium - Theme::Gap::Small).Wrap();
+    hide = AddChild("hide").Cover().BlockPresses();
 }
 
 void ChapterPackView::OnEnable() {
@@ -68,17 +67,21 @@ void ChapterPackView::UpdateView() {
     const int world = id / 1000, map = id % 1000;
     const PurchaseType type = ShopService::CurrentOption(ShopFamilies::ChapterPack, id);
     const bool open = ShopService::IsOpenPackChapter(id);
+    // A pack once taken is never covered again.
+    const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
+    const bool covered = !taken && !open;
     face->SetData({.purchaseType = open ? type : PurchaseType::None,
                    .activePack = ShopService::IsActivePack(ShopFamilies::ChapterPack, id),
                    .localize = Format(ShopText("chapter_pack_name"), map,
                                       Localization::Get("world_map", fmt::format("world_{}_map_{}", world, map))),
                    .count = ShopService::CountText(ShopFamilies::ChapterPack, id),
-                   .sale = config->sale,
+                   // Under the cover, the notice takes the place of the value ribbon.
+                   .sale = covered ? 0 : config->sale,
                    .rewards = config->Rewards()});
     face->ShowDiscountIap();
-    // A pack once taken is never covered again.
-    const bool taken = ShopService::GetPurchasePackCount(ShopFamilies::ChapterPack, id, type) >= 1;
-    hide->Show(!taken && !open);
+    Theme::SetCardKind(*card, covered ? Theme::CardKind::Grey : Theme::CardKind::Plain);
+    notice->Show(covered);
+    hide->Show(covered);
     conditionTxt->SetText(Format(ShopText("pass_world_map_x_to_open"), world, map));
 }
 
@@ -90,8 +93,9 @@ void ScrollerChapterPack::OnAttach() {
     carousel->Named("chapter_carousel");
     auto& right = Theme::RoundButton(middle, "right_btn", Theme::Glyph("arrow_right"));
     snap = carousel->Owner().Add<Snap>(carousel);
-    // Shrunk, a neighbour's texts would be too small to read.
+    // Shrunk, a neighbour's texts would be too small to read; cut, its name could not be read at all.
     snap->scaleSnap = false;
+    snap->wholeItems = true;
     snap->SetArrows(left, right);
     empty = Theme::Heading(*this, ShopText("chapter_pack_empty")).Named("empty");
 }

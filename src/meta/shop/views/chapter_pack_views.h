@@ -1,5 +1,5 @@
 /// The chapter packs: one for each map, in a snapping carousel with arrows, the packs still for sale first. A pack
-/// whose map is not passed yet is covered by a notice that names the world and map to pass.
+/// whose map is not passed yet is greyed and covered, with a notice that names the world and map to pass.
 #pragma once
 
 #include "core/base/enums.h"
@@ -26,8 +26,9 @@ private:
     void Take(PurchaseType type);
 
     int id;
+    engine::Ref<engine::Image> card;
     engine::Ref<PurchaseTemplate> face;
-    engine::Ref<engine::Widget> hide;
+    engine::Ref<engine::Widget> notice, hide;
     engine::Ref<engine::Label> conditionTxt;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/theme/theme.h"
 #include "ui/widgets/notification.h"
 #include "ui/widgets/progress_view.h"
+#include "ui/widgets/snap.h"
 #include "ui/widgets/tabs.h"
 #include "ui/windows/ui_loader.h"
 
@@ -169,6 +170,15 @@ void PackList::OnAttach() {
     views.name = "pack";
     AsRow(Theme::Gap::Medium).Align(Anchor::Top).FillY();
     empty = Theme::Text(*this, ShopText("no_packs")).Named("no_packs").Hidden();
+    // In a list of its own, it shows whole cards at either end of the scroll.
+    const Ref<Object> parent = Owner().Parent();
+    if (const Ref<ScrollView> list = parent ? parent->Get<ScrollView>() : Ref<ScrollView>{})
+        parent->Add<WholeItems>(
+            list, [self = Ref<PackList>(this)] { return self ? self->Cards() : std::vector<Ref<Widget>>{}; });
+}
+
+std::vector<Ref<Widget>> PackList::Cards() const {
+    return {views.All().begin(), views.All().end()};
 }
 
 void PackList::OnEnable() {

@@ -64,6 +64,8 @@ public:
     explicit PackList(const PackFamily& family, Packs packs = {}) : family(family), packs(std::move(packs)) {}
 
     void InitOrUpdateView();
+    /// Its cards in order, the hidden ones too.
+    std::vector<engine::Ref<engine::Widget>> Cards() const;
     /// Its cards show their amounts in large figures.
     PackList& ShowsValues() { return showsValues = true, *this; }
     PackList& ShowsRenewal() { return showsRenewal = true, *this; }

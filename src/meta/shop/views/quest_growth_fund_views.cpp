@@ -65,6 +65,9 @@ void QuestGrowthInMainMenu::OnAttach() {
     auto& button = Theme::RoundButton(holder, "quest_growth_fund_btn", "Graphics/IconMain/feature_quest_growth_fund",
                                       Theme::Tone::Blue);
     button.At(Anchor::Centre).OnClick([] { UILoader::ShowModal(ModalKey::QuestGrowthFund); });
+    // Named like the home screen's other buttons, and the bar stands clear of the caption.
+    button.SetCaption(Localization::Get("shop", "quest_growth_fund"), 140);
+    holder.Margin({0, 0, 0, button.Hanging()});
     // The step to reach, on a tag at the button's corner.
     Image& step = Theme::Tag(button, "", Theme::Tone::Blue);
     step.At(Anchor::TopLeft, {-10, -6});
