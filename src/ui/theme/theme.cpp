@@ -404,4 +404,9 @@ PageBody& Page(Parent parent, std::string title, std::string_view backdropPath) 
     return body;
 }
 
+Tone RarityTone(int rarity) {
+    constexpr Tone tones[] = {Tone::Grey, Tone::Green, Tone::Blue, Tone::Violet, Tone::Gold, Tone::Red};
+    return tones[std::clamp(rarity, 0, static_cast<int>(std::size(tones)) - 1)];
+}
+
 } // namespace duskhold::Theme

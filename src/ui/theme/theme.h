@@ -14,6 +14,8 @@ using Parent = engine::WidgetCore&;
 
 /// Green confirms, blue navigates, gold claims, red quits, grey is locked.
 enum class Tone { Green, Blue, Gold, Red, Grey, Violet };
+/// The tone of a rarity, from Common (0) to Divine (5); beyond them, the nearest.
+Tone RarityTone(int rarity);
 
 namespace Gap {
 inline constexpr float Small = 6, Medium = 14, Large = 28;

@@ -2,6 +2,7 @@
 #include "core/events/events.h"
 #include "meta/gacha/player_gacha.h"
 #include "meta/gacha/views/gacha_screens.h"
+#include "meta/items/item_service.h"
 #include "support/game_test.h"
 #include "ui/windows/modal_key.h"
 
@@ -85,6 +86,37 @@ TEST_F(Reveal, ARarityShowsItsOwnChestAndClosingTellsTheTutorial) {
     Game::Step(2);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(ScreenGacha::Instance());
+}
+
+std::string TextOf(const std::string& name) {
+    return Game::FindAll(name).at(0)->Get<engine::Label>()->GetText();
+}
+
+TEST_F(Reveal, EachResultIsNamedInPlainTextBesideItsRarityAndOnlyASingleDrawIsNamedInTheSummary) {
+    // The names are white on the dark sky whatever the rarity; the rarity's word on its strip tells it.
+    for (const auto& [shown, hidden] : {std::pair{"panel_name/rarity_4", "panel_name/rarity_1"},
+                                        std::pair{"panel_name/rarity_1", "panel_name/rarity_4"}}) {
+        Grown();
+        ASSERT_TRUE(Game::StepUntil([] { return Game::IsPresent("panel_name"); }, 3)) << "the chest opens";
+        EXPECT_TRUE(Game::IsPresent(shown));
+        EXPECT_FALSE(Game::IsPresent(hidden));
+        EXPECT_EQ(TextOf("panel_name/reward_name"), ItemService::GetNameLocalize(1001));
+        reveal->Skip();
+    }
+    Grown();
+    reveal->SkipAll();
+    EXPECT_FALSE(Game::IsPresent("single_name")) << "ten names would not fit under their icons";
+
+    Player::Back();
+    Game::StepUntil([] { return !Game::IsPresent(ModalKey::Gacha); });
+    Game::Step(2);
+    UILoader::ShowModal(ModalKey::Gacha, GachaProperty{{Item(Rarity::Divine)}, GachaMode::Item, GachaType::Premium});
+    ASSERT_TRUE(Game::StepUntil([] { return ScreenGacha::Instance() && ScreenGacha::Instance()->CanSkip(); }, 5));
+    ScreenGacha::Instance()->SkipAll();
+    EXPECT_TRUE(Game::IsPresent("reward_0"));
+    EXPECT_EQ(TextOf("single_name/single_reward_name"), ItemService::GetNameLocalize(1001));
+    EXPECT_TRUE(Game::IsPresent("single_name/rarity_5"));
+    EXPECT_FALSE(Game::IsPresent("single_name/rarity_4"));
 }
 
 /// Draws made from the panel of a reveal's summary.

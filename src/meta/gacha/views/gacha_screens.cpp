@@ -51,11 +51,8 @@ std::string RarityPath(std::string_view what, GachaMode mode, int rarity) {
     return fmt::format("Graphics/Gacha/{}_{}_{}", mode == GachaMode::Card ? "portal" : "chest", what, rarity);
 }
 
-/// The bar of a rarity's colour.
 Theme::Tone ToneOf(Rarity rarity) {
-    using enum Theme::Tone;
-    constexpr Theme::Tone tones[] = {Grey, Green, Blue, Violet, Gold, Red};
-    return tones[std::clamp(static_cast<int>(rarity), 0, RarityCount - 1)];
+    return Theme::RarityTone(static_cast<int>(rarity));
 }
 
 /// A band across `parent`, `share` of its height, whose middle is where the result floats in the reveal's pictures.
@@ -100,8 +97,8 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
     Widget& stage = card.AddChild("stage").Fill();
     Theme::Rays(stage, 300).SetOpacity(0.35f);
     Image& chest = Theme::Icon(stage, look.picture, 190).At(Anchor::Centre).Named("chest");
-    // A sticker on the lid's corner while today's draw is free.
-    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-18, 40});
+    // A sticker on the lid's corner while today's draw is free, low enough to leave a grand chest's crown in sight.
+    Image& free = Theme::Tag(chest, Text("free_draw"), Theme::Tone::Gold).At(Anchor::TopRight, {-4, 66});
     free.Named("free_badge").Owner().SetLocalRotation(12);
     free.Owner().SetLocalScale(1.4f);
     if (mode == GachaMode::Item && type == GachaType::Premium)
@@ -111,6 +108,24 @@ Widget& AddPanel(Widget& parent, std::string name, GachaMode mode, GachaType typ
 }
 
 } // namespace
+
+// A result's name.
+
+void NameAndRarity::Build(Widget& row, std::string labelName) {
+    name = Theme::Heading(row).Named(std::move(labelName));
+    for (int rarity = 0; rarity < RarityCount; ++rarity)
+        rarities.push_back(Theme::Tag(row, Localization::Get("rarity", fmt::format("rarity_{}", rarity)),
+                                      ToneOf(static_cast<Rarity>(rarity)))
+                               .Named(fmt::format("rarity_{}", rarity))
+                               .Hidden());
+}
+
+void NameAndRarity::Show(const Resource& shown) const {
+    name->SetText(shown.GetNameLocalize());
+    const int rarity = std::clamp(static_cast<int>(shown.rarity), 0, RarityCount - 1);
+    for (int each = 0; each < RarityCount; ++each)
+        rarities[static_cast<std::size_t>(each)]->Show(each == rarity);
+}
 
 // The buttons of a panel.
 
@@ -128,9 +143,11 @@ void Gacha1AdsBtn::OnAttach() {
     auto& button = *Owner().Get<Theme::TextButton>();
     btn = button;
     btn->clicked.Add([this] { OnGacha(); });
-    badge = Theme::Pill(button).At(Anchor::TopRight, {14, -22}).Named("ads_count");
+    // The count sits on the button's face after its word, and gives its place to "tomorrow" once the day's videos
+    // are used up, so that neither hangs over a neighbour nor covers the word.
+    badge = Theme::Pill(button).Named("ads_count");
     adsCount = Theme::Caption(*badge);
-    hide = Theme::Tag(button, Text("come_back"), Theme::Tone::Grey).Named("ads_hide").At(Anchor::Centre);
+    hide = Theme::Tag(button, Text("come_back"), Theme::Tone::Grey).Named("ads_hide");
 }
 
 void Gacha1AdsBtn::UpdateVisual(const std::string& text, bool canClaim) {
@@ -356,7 +373,8 @@ void ScreenGacha::OnAttach() {
     icon = AtTheLight(*revealArea, "result", 0.42f).AddChild<Image>("icon").Cover();
     Widget& nameRow = column.AddChild("name_row").FillX().Height(64);
     panelName = Theme::Pill(nameRow).At(Anchor::Centre).Named("panel_name");
-    textName = Theme::Heading(*panelName).Named("reward_name");
+    revealedName.Build(*panelName, "reward_name");
+    textName = revealedName.name;
 
     Widget& buttons = Theme::Row(column, Theme::Gap::Large).Named("skip_buttons");
     buttonSkip = Theme::Button(buttons, "skip_btn", Text("skip"), Theme::Tone::Blue).OnClick([this] { Skip(); });
@@ -368,6 +386,9 @@ void ScreenGacha::OnAttach() {
     rewardsView.name = "reward";
     rewardsGrid = Theme::Grid(*panelReward, 5, Theme::Gap::Medium).Named("rewards");
     rewardsGrid->CentreLastLine();
+    // A single result is named under its icon; ten would not fit their names.
+    singleName = Theme::Pill(*panelReward).Named("single_name");
+    summaryName.Build(*singleName, "single_reward_name");
     guaranteed = panelReward->AddChild<GachaGuaranteedTxt>("guaranteed", GachaMode::Item, GachaType::Premium);
     gacha1Controller = panelReward->AddChild<Gacha1Controller>("draw_again", Property.gachaMode, Property.gachaType,
                                                                GachaLocation::InScreenGacha);
@@ -493,7 +514,7 @@ Task<> ScreenGacha::NextItem() {
 void ScreenGacha::ShowItem() {
     const Resource shown = Property.rewards[static_cast<std::size_t>(count)].GetResource();
     icon->SetPicture(shown.ResourceKey());
-    textName->SetText(ColorUtils::GetStringWithRarity(shown.rarity, shown.GetNameLocalize()));
+    revealedName.Show(shown);
 }
 
 void ScreenGacha::StopWaits() {
@@ -536,6 +557,9 @@ void ScreenGacha::ShowReward() {
     panelReward->Show();
     rewardsView.Show(*rewardsGrid, Property.rewards,
                      [](IconView& cell, const Reward& reward) { cell.SetData(reward.GetResource()); });
+    singleName->Show(Property.rewards.size() == 1);
+    if (Property.rewards.size() == 1)
+        summaryName.Show(Property.rewards.front().GetResource());
     // The results fly from the chest into their places, one after another.
     int place = 0;
     for (const Ref<IconView>& cell : rewardsView.All()) {

@@ -118,6 +118,17 @@ private:
     void OnAttach() override;
 };
 
+/// A result's name, white on any ground, and beside it its rarity's word on a strip of the rarity's tone, so that
+/// neither the name's colour nor the tone alone has to tell the rarity.
+struct NameAndRarity {
+    engine::Ref<engine::Label> name;
+    std::vector<engine::Ref<engine::Widget>> rarities;
+
+    /// Fills `row`; `labelName` names the name's text.
+    void Build(engine::Widget& row, std::string labelName);
+    void Show(const Resource& shown) const;
+};
+
 /// "screen_gacha": each result grows in as a silhouette over the chest or portal of its rarity, which glows, bursts
 /// open and shows it, and the next follows; then all of them fly into place together over a panel to draw again.
 class ScreenGacha final : public ModalGeneric<GachaProperty> {
@@ -166,6 +177,8 @@ private:
         buttonSkipAll, buttonClose, rewardsGrid, guaranteed;
     engine::Ref<engine::Image> icon, stand, burst;
     engine::Ref<engine::Label> textName;
+    NameAndRarity revealedName, summaryName;
+    engine::Ref<engine::Widget> singleName;
     ReusedViews<IconView> rewardsView;
     engine::Ref<Gacha1Controller> gacha1Controller;
     engine::Tween grow, shake;
