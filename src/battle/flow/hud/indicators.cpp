@@ -29,11 +29,12 @@ namespace {
 /// Kinds shown on one marker; the rest are counted in a "+N".
 constexpr std::size_t MostKinds = 4;
 constexpr float DiscSize = 56;
-/// The room that an indicator needs around itself for its arrow.
-constexpr float ArrowRoom = 36;
 constexpr float ArrowSize = 40;
 /// Between an enemy marker's box and its arrow.
 constexpr float ArrowGap = 2;
+/// The room that an indicator needs around itself for its arrow, which reaches at most its diagonal past the gap,
+/// turned to a corner.
+constexpr float ArrowRoom = 2 * (ArrowGap + ArrowSize * 1.4143f);
 /// A control whose top is this close to the screen's top belongs to the top bar, below which the markers stay.
 constexpr float TopBarReach = 40;
 /// Between the top bar and what keeps below it.
