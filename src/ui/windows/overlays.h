@@ -97,8 +97,12 @@ private:
     void OnDisable() override;
     void OnPropertiesSet() override { Run(Play()); }
     engine::Task<> Play();
+    /// Makes room under it for a toast that comes after it, climbing by `height`.
+    void Lift(float height);
 
     Course course;
+    /// Where it comes to rest, raised by the toasts that came after it while it shows.
+    engine::Vec2 rest;
     engine::Ref<engine::Image> container;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> notiText;
