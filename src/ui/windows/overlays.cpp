@@ -96,9 +96,10 @@ Task<> ShortNotificationView::Play() {
     Tweens::MoveLocal(container->Owner(), rest, RealSeconds(1.5f));
     std::vector<Ref<ShortNotificationView>>& shown = Shown();
     std::erase_if(shown, [](const Ref<ShortNotificationView>& each) { return !each || !each->IsShown(); });
-    const float height = container->LaidOutSize().y + Theme::Gap::Small;
-    for (const Ref<ShortNotificationView>& older : shown)
-        older->Lift(height);
+    // Each older one keeps above the one after it, whatever their courses and heights.
+    float top = rest.y - container->LaidOutSize().y / 2;
+    for (auto older = shown.rbegin(); older != shown.rend(); ++older)
+        top = (*older)->KeepAbove(top);
     shown.push_back(this);
 
     co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
@@ -107,10 +108,14 @@ Task<> ShortNotificationView::Play() {
     Return();
 }
 
-void ShortNotificationView::Lift(float height) {
-    rest.y -= height;
-    Tweens::KillAll(&container->Owner());
-    Tweens::MoveLocal(container->Owner(), rest, RealSeconds(LiftSeconds));
+float ShortNotificationView::KeepAbove(float top) {
+    const float half = container->LaidOutSize().y / 2;
+    if (const float highest = top - Theme::Gap::Small - half; rest.y > highest) {
+        rest.y = highest;
+        Tweens::KillAll(&container->Owner());
+        Tweens::MoveLocal(container->Owner(), rest, RealSeconds(LiftSeconds));
+    }
+    return rest.y - half;
 }
 
 void RegisterOverlays() {

@@ -97,8 +97,8 @@ private:
     void OnDisable() override;
     void OnPropertiesSet() override { Run(Play()); }
     engine::Task<> Play();
-    /// Makes room under it for a toast that comes after it, climbing by `height`.
-    void Lift(float height);
+    /// Climbs, if it must, to rest wholly above `top`, as the toast after it stands; returns its own top.
+    float KeepAbove(float top);
 
     Course course;
     /// Where it comes to rest, raised by the toasts that came after it while it shows.
