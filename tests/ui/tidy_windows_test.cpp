@@ -30,8 +30,7 @@ const Window Windows[] = {
     {"settings", "tap setting_btn\nwait 1"},
     {"daily_quests", "open screen_quest\nwait 1.5"},
     {"world_map", "tap world_map_btn\nuntil screen_world_map\nwait 2"},
-    {"battle_effects", "battle 101001\ntap button_sources\nwait 1\n"
-                       "tolerate enemy_indicator the arrow of an enemy's marker still lies over its count"},
+    {"battle_effects", "battle 101001\ntap button_sources\nwait 1"},
     {"new_feature", "battle 101001\ntap button_pause\ntap home_btn\nuntil screen_noti_unlock_feature\nwait 1"},
 };
 

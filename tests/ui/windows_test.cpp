@@ -144,6 +144,26 @@ TEST_F(Windows, ToastsRunOnRealTimeOverLaterModalsAndEndWithTheScene) {
     Game::Wait(3);
 }
 
+TEST_F(Windows, ToastsShownTogetherStackWithoutCoveringEachOther) {
+    // As two steps of a research bought in a row show the same line.
+    UILoader::ShowNotification("Castle Health researched!");
+    Game::Wait(0.4f);
+    UILoader::ShowNotification("Castle Health researched!");
+    UILoader::ShowNotificationWithIcon("Two", Theme::Glyph("star"));
+    for (const float settled : {0.2f, 1.4f}) {
+        Game::Wait(settled);
+        std::vector<engine::Rect> shown;
+        for (const Ref<Object>& toast : Game::FindAll("toast"))
+            if (const Ref<Widget> box = toast->Get<Widget>(); box && box->Owner().IsActive())
+                shown.push_back(box->ScreenRect());
+        ASSERT_EQ(shown.size(), 3u);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "toasts " << i << " and " << j << " after " << settled;
+    }
+    Game::Wait(3);
+}
+
 TEST_F(Windows, TheWaitingOverlayBlocksUntilEitherEvent) {
     for (const Event<> event : {UILoader::CloseWaiting, ScreenWaiting::LoginCloseWaiting}) {
         UILoader::ShowWaitingScreenLogin();

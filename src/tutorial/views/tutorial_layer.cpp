@@ -77,6 +77,8 @@ struct FingerState {
     Ref<Widget> target;
     Finger pose = Finger::Up;
     float phase = 0;
+    /// All that the hand covers over its swing, which the skip button keeps clear of; empty while it is hidden.
+    Rect sweep;
 } fingerState;
 
 struct SkipState {
@@ -149,6 +151,7 @@ void PlaceFocus() {
 }
 
 void PlaceFinger() {
+    fingerState.sweep = {};
     if (!parts.finger || !parts.finger->IsShown())
         return;
     if (!fingerState.target || !fingerState.target->Owner().IsActive())
@@ -167,6 +170,10 @@ void PlaceFinger() {
     const float side = fromAbove ? -1 : 1;
     const Vec2 rest = point + Vec2{0, side * apart};
     const Vec2 spot = centre ? point + Vec2{0, -bob * reach * 0.1f} : rest + Vec2{0, side * (1 - bob) * reach * 0.25f};
+    const Vec2 far = centre ? point + Vec2{0, -reach * 0.1f} : rest + Vec2{0, side * reach * 0.25f};
+    const Vec2 near = centre ? point : rest;
+    fingerState.sweep =
+        Union(Rect::Around(near, {FingerSize, FingerSize}), Rect::Around(far, {FingerSize, FingerSize}));
     parts.finger->At(Anchor::TopLeft, spot - Vec2{FingerSize, FingerSize} / 2).Size(FingerSize);
     parts.finger->Owner().SetLocalRotation(fromAbove && !centre ? 180 : 0);
     parts.hand->Show(!centre);
@@ -246,6 +253,9 @@ void PlaceGuideAndSkip() {
         sight.must.push_back(view->StandClear(sight));
     if (!skipShown)
         return;
+    // The hand must not hide the way out of the tutorial, nor take the presses meant for it.
+    if (fingerState.sweep.width > 0)
+        sight.must.push_back(fingerState.sweep);
     const Vec2 size = parts.skipAll->ScreenRect().Size();
     const Vec2 screen = Screen::Size();
     constexpr float EdgeGap = 24, UnderTopBar = 96;

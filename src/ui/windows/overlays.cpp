@@ -59,7 +59,22 @@ void ShortNotificationView::OnAttach() {
     notiText = Theme::Value(*container).Wrap();
 }
 
+namespace {
+/// How far a toast with a chosen resting place climbs to it.
+constexpr float ShortClimb = 60;
+/// How long an older toast takes to climb out of a new one's way.
+constexpr float LiftSeconds = 0.25f;
+
+/// The toasts on show, oldest first. A new one comes to rest where it would alone, and those before it climb above
+/// it, so that toasts shown together stack and none covers another.
+std::vector<Ref<ShortNotificationView>>& Shown() {
+    static std::vector<Ref<ShortNotificationView>> shown;
+    return shown;
+}
+} // namespace
+
 void ShortNotificationView::OnDisable() {
+    std::erase_if(Shown(), [this](const Ref<ShortNotificationView>& each) { return !each || each.Get() == this; });
     UIUtilities::OnDisable();
     Tweens::KillAll(this);
     Tweens::KillAll(&container->Owner());
@@ -67,28 +82,40 @@ void ShortNotificationView::OnDisable() {
     SetOpacity(1);
 }
 
-namespace {
-/// How far a toast with a chosen resting place climbs to it.
-constexpr float ShortClimb = 60;
-} // namespace
-
 Task<> ShortNotificationView::Play() {
     co_await WaitRealSeconds(U::Seconds(course.delayMilliseconds));
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
-    const Vec2 rest = Properties.rest.value_or(Vec2{0, -course.rise});
+    rest = Properties.rest.value_or(Vec2{0, -course.rise});
     const Vec2 start = Properties.isMoveNotifi ? Properties.position
                        : Properties.rest       ? rest + Vec2{0, ShortClimb}
                                                : Vec2{};
     container->Owner().SetLocalPosition(start);
     container->Show();
     Tweens::MoveLocal(container->Owner(), rest, RealSeconds(1.5f));
+    std::vector<Ref<ShortNotificationView>>& shown = Shown();
+    std::erase_if(shown, [](const Ref<ShortNotificationView>& each) { return !each || !each->IsShown(); });
+    // Each older one keeps above the one after it, whatever their courses and heights.
+    float top = rest.y - container->LaidOutSize().y / 2;
+    for (auto older = shown.rbegin(); older != shown.rend(); ++older)
+        top = (*older)->KeepAbove(top);
+    shown.push_back(this);
 
     co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
     Tweens::Value(this, 1, 0, TimeSpan(1, course.fadeBase), [this](float opacity) { SetOpacity(opacity); });
     co_await WaitRealSeconds(1);
     Return();
+}
+
+float ShortNotificationView::KeepAbove(float top) {
+    const float half = container->LaidOutSize().y / 2;
+    if (const float highest = top - Theme::Gap::Small - half; rest.y > highest) {
+        rest.y = highest;
+        Tweens::KillAll(&container->Owner());
+        Tweens::MoveLocal(container->Owner(), rest, RealSeconds(LiftSeconds));
+    }
+    return rest.y - half;
 }
 
 void RegisterOverlays() {

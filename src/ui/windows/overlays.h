@@ -97,8 +97,12 @@ private:
     void OnDisable() override;
     void OnPropertiesSet() override { Run(Play()); }
     engine::Task<> Play();
+    /// Climbs, if it must, to rest wholly above `top`, as the toast after it stands; returns its own top.
+    float KeepAbove(float top);
 
     Course course;
+    /// Where it comes to rest, raised by the toasts that came after it while it shows.
+    engine::Vec2 rest;
     engine::Ref<engine::Image> container;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Label> notiText;

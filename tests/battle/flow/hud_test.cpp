@@ -17,9 +17,7 @@ using namespace duskhold;
 using engine::Rect;
 
 /// The battle screen as a player sees it at 1280 x 720, with the markers and the stick's base as parts of it.
-// The arrow of an enemy's marker still lies over the marker's count, a fault that waits to be mended: until then the
-// HUD is held to every rule but that texts keep clear of pictures.
-const Layout::Options Hud{.parts = {"enemy_indicator", "joystick_bg"}, .textsClear = false};
+const Layout::Options Hud{.parts = {"enemy_indicator", "joystick_bg"}};
 
 class BattleHud : public BattleTest {
 protected:
@@ -149,8 +147,7 @@ TEST_P(HudAtEachShape, AnArrowToAPlaceUnderTheTopBarStandsBelowItClearOfThePrice
         EXPECT_FALSE(arrow->Owner().Find("beacon")->ActiveSelf()) << "a beacon under the top bar";
     }
     // Named as parts, the arrows may lie over no control and no price.
-    Layout::ExpectTidy(
-        {.parts = {"arrow_to_silver", "arrow_to_titles", "enemy_indicator", "joystick_bg"}, .textsClear = false});
+    Layout::ExpectTidy({.parts = {"arrow_to_silver", "arrow_to_titles", "enemy_indicator", "joystick_bg"}});
 }
 
 TEST_P(HudAtEachShape, ALabelOverTheMapSlidesOutFromUnderTheTopBarTheControlsAndTheEdge) {
@@ -212,7 +209,7 @@ TEST_P(HudAtEachShape, ThePriceSwitchLeavesTheWaveItsRoomInEveryLanguage) {
         Battlefield::Start(101003);
         Game::Wait(0.5f);
         ASSERT_TRUE(Game::IsPresent("button_show_upgrade"));
-        Layout::ExpectTidy({.parts = Hud.parts, .worldTexts = false, .textsClear = false});
+        Layout::ExpectTidy({.parts = Hud.parts, .worldTexts = false});
         Game::ShutDown();
     }
 }

@@ -79,10 +79,8 @@ TEST(ChapterPackCards, NameEveryMapWholeOnTheirCardsInEveryLanguage) {
             page.AddChild<ChapterPackView>("card", pack.id);
             Game::Step();
             const std::string name = fmt::format("chapter_{}", pack.id);
-            // The long conditions of some languages still run over the discount's tag, a fault that waits to be
-            // mended: until then the names are held to every rule but that texts keep clear of each other.
             for (const std::string& fault :
-                 test::Layout::Faults({.parts = {name}, .within = {name}, .worldTexts = false, .textsClear = false}))
+                 test::Layout::Faults({.parts = {name}, .within = {name}, .worldTexts = false}))
                 faults.push_back(fmt::format("{} {}", culture, fault));
         }
     }

@@ -34,7 +34,10 @@ void ShowTextToNight::SetText(std::string_view words, float fill) {
 }
 
 void HoldContainer::OnAttach() {
-    indicators->KeepClearOf(AddChild<SkillButton>("button_action").At(Anchor::BottomRight, {-28, -26}));
+    SkillButton& action = AddChild<SkillButton>("button_action").At(Anchor::BottomRight, {-28, -26});
+    indicators->KeepClearOf(action);
+    // The markers keep clear of the rays too, which reach beyond the button while the skill is ready.
+    indicators->KeepClearOf(action.Rays());
     indicators->KeepClearOf(AddChild<LureContainer>("button_lure").At(Anchor::BottomRight, {-186, -26}));
     indicators->KeepClearOf(AddChild<PlayerRunningController>("button_run").At(Anchor::BottomRight, {-298, -26}));
 

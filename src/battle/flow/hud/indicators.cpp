@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <limits>
 #include <numeric>
 
 namespace duskhold {
@@ -28,8 +29,12 @@ namespace {
 /// Kinds shown on one marker; the rest are counted in a "+N".
 constexpr std::size_t MostKinds = 4;
 constexpr float DiscSize = 56;
-/// The room that an indicator needs around itself for its arrow.
-constexpr float ArrowRoom = 36;
+constexpr float ArrowSize = 40;
+/// Between an enemy marker's box and its arrow.
+constexpr float ArrowGap = 2;
+/// The room that an indicator needs around itself for its arrow, which reaches at most its diagonal past the gap,
+/// turned to a corner.
+constexpr float ArrowRoom = 2 * (ArrowGap + ArrowSize * 1.4143f);
 /// A control whose top is this close to the screen's top belongs to the top bar, below which the markers stay.
 constexpr float TopBarReach = 40;
 /// Between the top bar and what keeps below it.
@@ -50,12 +55,36 @@ Image& AddDisc(WidgetCore& parent, float size = 72) {
 }
 
 Image& AddArrow(WidgetCore& parent) {
-    return parent.AddChild<Image>("arrow", Theme::PartPath("edge_arrow")).At(Anchor::Centre).Size(40);
+    return parent.AddChild<Image>("arrow", Theme::PartPath("edge_arrow")).At(Anchor::Centre).Size(ArrowSize);
 }
 
-/// Puts the arrow just outside the oval of a widget of `size`.
+/// Puts the arrow just outside the oval of a round widget of `size`.
 void Aim(Image& arrow, Vec2 size, Vec2 towards) {
     arrow.Owner().SetLocalPosition(towards.Normalized() * (size / 2 + Vec2{16, 16}));
+    arrow.Owner().SetLocalRotation(towards.Angle());
+}
+
+/// Puts the arrow just outside the box of a widget of `size`, turned as it points, so that it never covers what the
+/// widget shows, such as the counts in its corners, whichever way it points.
+void AimClear(Image& arrow, Vec2 size, Vec2 towards) {
+    const Vec2 way = towards.Normalized();
+    // How far the arrow's opaque part reaches from its centre, upright and then turned, along each axis.
+    const Rect ink = arrow.GetPicture().Opaque();
+    const Vec2 half =
+        ink.width > 0 && ink.height > 0
+            ? Vec2{std::max(0.5f - ink.x, ink.Max().x - 0.5f), std::max(0.5f - ink.y, ink.Max().y - 0.5f)} * ArrowSize
+            : Vec2{ArrowSize, ArrowSize} / 2;
+    // The arrow is turned to the way it points.
+    const float across = std::abs(way.x), along = std::abs(way.y);
+    const Vec2 reach{half.x * across + half.y * along, half.x * along + half.y * across};
+    const Vec2 clear = size / 2 + reach + Vec2{ArrowGap, ArrowGap};
+    // As far out along the way as it takes to clear the box on one axis.
+    float distance = std::numeric_limits<float>::max();
+    if (std::abs(way.x) > 1e-4f)
+        distance = std::min(distance, clear.x / std::abs(way.x));
+    if (std::abs(way.y) > 1e-4f)
+        distance = std::min(distance, clear.y / std::abs(way.y));
+    arrow.Owner().SetLocalPosition(distance == std::numeric_limits<float>::max() ? Vec2{} : way * distance);
     arrow.Owner().SetLocalRotation(towards.Angle());
 }
 
@@ -139,7 +168,7 @@ void EnemyIndicator::Stand(Vec2 at, Vec2 flag) {
     SetScreenPosition(at);
     const Vec2 size = LaidOutSize();
     arrow->Show(!Rect::Around(at, size).Contains(flag));
-    Aim(*arrow, size, flag - at);
+    AimClear(*arrow, size, flag - at);
     if (onSeen && WholeScreen().Contains(flag))
         onSeen();
 }

@@ -8,6 +8,10 @@
 namespace duskhold {
 
 class SkillButton final : public engine::WidgetOf<SkillButton, engine::Button> {
+public:
+    /// The rays that ring it while the skill is ready, reaching beyond its face.
+    engine::Ref<engine::Image> Rays() const { return skillHighLight; }
+
 private:
     void OnAttach() override;
     void OnCreate() override;

@@ -70,7 +70,8 @@ void ScreenItemInventory::OnAttach() {
         Refresh();
     });
     loopList = Theme::ScrollList(list);
-    loopList->AsGrid(5, Theme::Gap::Small).Align(Anchor::Top);
+    // A worn item's tag hangs below its cell, so the rows leave room for it above the grade of the item beneath.
+    loopList->AsGrid(5, Theme::Gap::Medium).Align(Anchor::Top);
     empty = Theme::Text(list, ItemText("inventory_empty"));
     Theme::Spacer(list);
     Widget& actions = Theme::Row(list, Theme::Gap::Medium);

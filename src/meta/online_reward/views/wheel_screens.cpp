@@ -247,8 +247,9 @@ void ScreenPlayReward::OnAttach() {
         row.progressTxt = Theme::Value(*row.progress);
         auto& rewards = row.card->AddChild<RewardsView>("rewards", 72.f);
         rewards.InitOrUpdateView(config.rewards);
-        // The face keeps the table's amounts; the tag says what owning the play-reward pack multiplies them by.
-        row.x2Tag = Theme::Tag(rewards, "×2", Theme::Tone::Gold).At(Anchor::TopRight, {10, -10});
+        // The face keeps the table's amounts; the tag beside them says what owning the play-reward pack multiplies
+        // them by, in the row's flow so that it covers none of them however many there are.
+        row.x2Tag = Theme::Tag(*row.card, "×2", Theme::Tone::Gold);
         Theme::Spacer(*row.card);
         Widget& actions = row.card->AddChild("actions").Width(170);
         const int id = config.id;
