@@ -379,7 +379,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
         if (!config)
             continue;
         view->SetSlot(shrine.order, shrine.slot, big);
-        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
+        view->SetData(*config, shrine.canPlay, true, false, true);
     }
     skip->Show(shrine.canPlay);
 }
