@@ -128,6 +128,51 @@ class Clocks(unittest.TestCase):
                 self.assertIn(line, result.stderr)
 
 
+class Payouts(unittest.TestCase):
+    """What a window may call is one operation that checks, runs the video where there is one, and pays; the steps
+    that pay or pass a row without asking are out of its reach."""
+
+    HEADERS = """
+        #include "meta/adventure/adventure_service.h"
+        #include "meta/adventure/shrine_service.h"
+        #include "meta/free_reward/free_reward_service.h"
+        #include "meta/online_reward/lucky_wheel_service.h"
+        #include "meta/quests/quest_chests.h"
+        #include "meta/shop/growth_fund.h"
+        using namespace duskhold;
+        void Press(const GrowthFund& fund) {
+    """
+
+    def compile(self, statement):
+        with tempfile.TemporaryDirectory() as folder:
+            program = os.path.join(folder, "press.cpp")
+            with open(program, "w") as file:
+                file.write(self.HEADERS + statement + "\n}\n")
+            result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                     program], capture_output=True, text=True, timeout=120)
+        return result, f"press.cpp:{self.HEADERS.count(chr(10)) + 1}:"
+
+    def test_the_operations_compile(self):
+        result, _ = self.compile(
+            "AdventureService::ChooseShrine(11, 1, true); AdventureService::SpeedUpGateWithVideo();"
+            "(void)AdventureService::PressSlot(3, 1); AdventureService::CheatPassNode();"
+            "(void)LuckyWheelService::StartSpin(); FreeRewardService::Claim(0);"
+            "QuestService::AdvanceWithVideo(QuestLocation::DailyQuest, BaseQuestData{});"
+            "GrowthFundService::ClaimAll(fund);")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_payout_step_is_out_of_reach(self):
+        for statement in ("AdventureService::SetPassNode(3, 1);", "AdventureService::TakeShrine(11, 1, true);",
+                          "AdventureService::SpeedUpAds(3600);", "AdventureService::SetBattleSelected(1);",
+                          "LuckyWheelService::IsEnoughSpin(1);", "LuckyWheelService::ResetBonusRate(0);",
+                          "FreeRewardService::Pay(0);", "(void)GrowthFundService::GetRewardList(fund);",
+                          "QuestService::AdvanceByAd(QuestLocation::DailyQuest, BaseQuestData{});"):
+            with self.subTest(statement=statement):
+                result, line = self.compile(statement)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(line, result.stderr)
+
+
 class Links(unittest.TestCase):
     """The start-up check walks a header's book of link groups, so a group or a link that its description leaves out
     does not compile, and none can go unchecked."""
