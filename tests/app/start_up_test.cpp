@@ -19,6 +19,7 @@
 #include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/widgets/debug_console.h"
+#include "ui/widgets/notification.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -56,14 +57,19 @@ TEST_F(StartUp, StopsOnALinkThatNothingConnectsAndNamesIt) {
     Game::BootToHome();
     EXPECT_THAT(CoreLinks::Unconnected(), IsEmpty());
     EXPECT_THAT(UiLinks::Unconnected(), IsEmpty());
+    // Each kind of red dot has its test, or sums up kinds that have one.
+    EXPECT_THAT(NotificationFactory::Unconnected(), IsEmpty());
 
-    // Unconnected, these answered a default and did nothing, and no test saw it. What the check throws ends start-up
-    // in every build, and the game shows it.
+    // Unconnected, these answered a default and did nothing, and no test saw it: a dot without its test never shows.
+    // What the check throws ends start-up in every build, and the game shows it.
     CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
     UiLinks::Campaign().abandonStage = nullptr;
+    NotificationFactory::Register(NotificationType::Mail, nullptr);
+    EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::Mail));
     EXPECT_THAT([] { CheckLinks(); },
                 ThrowsMessage<std::logic_error>(AllOf(HasSubstr("CoreLinks::Keepers().item.grant"),
-                                                      HasSubstr("UiLinks::Campaign().abandonStage"))));
+                                                      HasSubstr("UiLinks::Campaign().abandonStage"),
+                                                      HasSubstr("NotificationFactory::Register(Mail)"))));
 }
 
 TEST_F(StartUp, ANewRunStartsWithTheSwitchesOfTheLastOneOff) {
