@@ -85,6 +85,7 @@ void CheckLinks() {
     std::vector<std::string> unconnected = CoreLinks::Unconnected();
     std::ranges::move(UiLinks::Unconnected(), std::back_inserter(unconnected));
     std::ranges::move(NotificationFactory::Unconnected(), std::back_inserter(unconnected));
+    std::ranges::move(GachaService::Unconnected(), std::back_inserter(unconnected));
     if (unconnected.empty())
         return;
     // A link left empty answers a default and does nothing, which would pass for a rule of the game: no build goes on.

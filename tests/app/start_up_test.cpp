@@ -10,6 +10,7 @@
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cheat/cheat_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/shop/shop_service.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
@@ -66,10 +67,12 @@ TEST_F(StartUp, StopsOnALinkThatNothingConnectsAndNamesIt) {
     UiLinks::Campaign().abandonStage = nullptr;
     NotificationFactory::Register(NotificationType::Mail, nullptr);
     EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::Mail));
+    EXPECT_THAT(GachaService::Unconnected(), IsEmpty());
+    GachaService::ConnectReveal({});
     EXPECT_THAT([] { CheckLinks(); },
-                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("CoreLinks::Keepers().item.grant"),
-                                                      HasSubstr("UiLinks::Campaign().abandonStage"),
-                                                      HasSubstr("NotificationFactory::Register(Mail)"))));
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("CoreLinks::Keepers().item.grant"), HasSubstr("UiLinks::Campaign().abandonStage"),
+                          HasSubstr("NotificationFactory::Register(Mail)"), HasSubstr("GachaService::ConnectReveal"))));
 }
 
 TEST_F(StartUp, ANewRunStartsWithTheSwitchesOfTheLastOneOff) {

@@ -382,6 +382,10 @@ void ConnectReveal(Reveal reveal) {
     RevealLink() = std::move(reveal);
 }
 
+std::vector<std::string> Unconnected() {
+    return RevealLink() ? std::vector<std::string>{} : std::vector<std::string>{"GachaService::ConnectReveal"};
+}
+
 void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {
     if (RevealLink())
         RevealLink()(property, location);
