@@ -10,6 +10,18 @@ import unittest
 SOURCE, CMAKE = sys.argv[1], sys.argv[2]
 
 
+def compile_statement(headers, statement, name):
+    """Compiles `headers`, which open a function, with `statement` as its body. Answers the result and the statement's
+    own place in a message, so that a fault in a header does not pass for the one looked for."""
+    with tempfile.TemporaryDirectory() as folder:
+        program = os.path.join(folder, name)
+        with open(program, "w") as file:
+            file.write(headers + statement + "\n}\n")
+        result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                 program], capture_output=True, text=True, timeout=120)
+    return result, f"{name}:{headers.count(chr(10)) + 1}:"
+
+
 class Compiler(unittest.TestCase):
     @unittest.skipUnless(shutil.which("g++-12"), "g++ 12 is not installed")
     def test_g_plus_plus_12_is_refused_in_plain_words(self):
@@ -95,15 +107,7 @@ class Clocks(unittest.TestCase):
     """
 
     def compile(self, statement):
-        with tempfile.TemporaryDirectory() as folder:
-            program = os.path.join(folder, "clock.cpp")
-            with open(program, "w") as file:
-                file.write(self.HEADERS + statement + "\n}\n")
-            result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
-                                     program], capture_output=True, text=True, timeout=120)
-        # The statement's own line, so that a fault in a header does not pass for the one looked for.
-        line = self.HEADERS.count("\n") + 1
-        return result, f"clock.cpp:{line}:"
+        return compile_statement(self.HEADERS, statement, "clock.cpp")
 
     def test_a_named_clock_compiles(self):
         for statement in ("Wait wait = WaitGameSeconds(1); wait = WaitRealSeconds(1); wait = WaitFor(RealSeconds(1));",
@@ -144,13 +148,7 @@ class Payouts(unittest.TestCase):
     """
 
     def compile(self, statement):
-        with tempfile.TemporaryDirectory() as folder:
-            program = os.path.join(folder, "press.cpp")
-            with open(program, "w") as file:
-                file.write(self.HEADERS + statement + "\n}\n")
-            result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
-                                     program], capture_output=True, text=True, timeout=120)
-        return result, f"press.cpp:{self.HEADERS.count(chr(10)) + 1}:"
+        return compile_statement(self.HEADERS, statement, "press.cpp")
 
     def test_the_operations_compile(self):
         result, _ = self.compile(
