@@ -58,6 +58,7 @@
 #include "ui/links.h"
 #include "ui/ui_templates.h"
 #include "ui/version/force_update_service.h"
+#include "ui/widgets/notification.h"
 
 namespace duskhold {
 
@@ -83,6 +84,8 @@ void ConnectFeatures() {
 void CheckLinks() {
     std::vector<std::string> unconnected = CoreLinks::Unconnected();
     std::ranges::move(UiLinks::Unconnected(), std::back_inserter(unconnected));
+    std::ranges::move(NotificationFactory::Unconnected(), std::back_inserter(unconnected));
+    std::ranges::move(GachaService::Unconnected(), std::back_inserter(unconnected));
     if (unconnected.empty())
         return;
     // A link left empty answers a default and does nothing, which would pass for a rule of the game: no build goes on.

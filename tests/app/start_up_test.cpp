@@ -10,6 +10,7 @@
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cheat/cheat_service.h"
+#include "meta/gacha/gacha_service.h"
 #include "meta/shop/shop_service.h"
 #include "platform/preferences.h"
 #include "platform/time_source.h"
@@ -19,6 +20,7 @@
 #include "ui/links.h"
 #include "ui/scenes/scene_load_async.h"
 #include "ui/widgets/debug_console.h"
+#include "ui/widgets/notification.h"
 #include "ui/windows/back_key_manager.h"
 #include "ui/windows/ui_loader.h"
 
@@ -56,14 +58,21 @@ TEST_F(StartUp, StopsOnALinkThatNothingConnectsAndNamesIt) {
     Game::BootToHome();
     EXPECT_THAT(CoreLinks::Unconnected(), IsEmpty());
     EXPECT_THAT(UiLinks::Unconnected(), IsEmpty());
+    // Each kind of red dot has its test, or sums up kinds that have one.
+    EXPECT_THAT(NotificationFactory::Unconnected(), IsEmpty());
 
-    // Unconnected, these answered a default and did nothing, and no test saw it. What the check throws ends start-up
-    // in every build, and the game shows it.
+    // Unconnected, these answered a default and did nothing, and no test saw it: a dot without its test never shows.
+    // What the check throws ends start-up in every build, and the game shows it.
     CoreLinks::Keeper(ResourceType::Item).grant = nullptr;
     UiLinks::Campaign().abandonStage = nullptr;
+    NotificationFactory::Register(NotificationType::Mail, nullptr);
+    EXPECT_FALSE(NotificationFactory::IsNotification(NotificationType::Mail));
+    EXPECT_THAT(GachaService::Unconnected(), IsEmpty());
+    GachaService::ConnectReveal({});
     EXPECT_THAT([] { CheckLinks(); },
-                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("CoreLinks::Keepers().item.grant"),
-                                                      HasSubstr("UiLinks::Campaign().abandonStage"))));
+                ThrowsMessage<std::logic_error>(
+                    AllOf(HasSubstr("CoreLinks::Keepers().item.grant"), HasSubstr("UiLinks::Campaign().abandonStage"),
+                          HasSubstr("NotificationFactory::Register(Mail)"), HasSubstr("GachaService::ConnectReveal"))));
 }
 
 TEST_F(StartUp, ANewRunStartsWithTheSwitchesOfTheLastOneOff) {

@@ -10,6 +10,18 @@ import unittest
 SOURCE, CMAKE = sys.argv[1], sys.argv[2]
 
 
+def compile_statement(headers, statement, name):
+    """Compiles `headers`, which open a function, with `statement` as its body. Answers the result and the statement's
+    own place in a message, so that a fault in a header does not pass for the one looked for."""
+    with tempfile.TemporaryDirectory() as folder:
+        program = os.path.join(folder, name)
+        with open(program, "w") as file:
+            file.write(headers + statement + "\n}\n")
+        result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
+                                 program], capture_output=True, text=True, timeout=120)
+    return result, f"{name}:{headers.count(chr(10)) + 1}:"
+
+
 class Compiler(unittest.TestCase):
     @unittest.skipUnless(shutil.which("g++-12"), "g++ 12 is not installed")
     def test_g_plus_plus_12_is_refused_in_plain_words(self):
@@ -95,15 +107,7 @@ class Clocks(unittest.TestCase):
     """
 
     def compile(self, statement):
-        with tempfile.TemporaryDirectory() as folder:
-            program = os.path.join(folder, "clock.cpp")
-            with open(program, "w") as file:
-                file.write(self.HEADERS + statement + "\n}\n")
-            result = subprocess.run(["clang++-19", "-std=c++20", "-fsyntax-only", "-I", os.path.join(SOURCE, "src"),
-                                     program], capture_output=True, text=True, timeout=120)
-        # The statement's own line, so that a fault in a header does not pass for the one looked for.
-        line = self.HEADERS.count("\n") + 1
-        return result, f"clock.cpp:{line}:"
+        return compile_statement(self.HEADERS, statement, "clock.cpp")
 
     def test_a_named_clock_compiles(self):
         for statement in ("Wait wait = WaitGameSeconds(1); wait = WaitRealSeconds(1); wait = WaitFor(RealSeconds(1));",
@@ -122,6 +126,45 @@ class Clocks(unittest.TestCase):
                           "ProgressThread timer = ThreadService::Interval(2, \"stamina\");",
                           "Animator animator({});", "EffectView look(\"hit\");",
                           "ShowingObjectController shown(ShowingSettings{.duration = 1});"):
+            with self.subTest(statement=statement):
+                result, line = self.compile(statement)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(line, result.stderr)
+
+
+class Payouts(unittest.TestCase):
+    """What a window may call is one operation that checks, runs the video where there is one, and pays; the steps
+    that pay or pass a row without asking are out of its reach."""
+
+    HEADERS = """
+        #include "meta/adventure/adventure_service.h"
+        #include "meta/adventure/shrine_service.h"
+        #include "meta/free_reward/free_reward_service.h"
+        #include "meta/online_reward/lucky_wheel_service.h"
+        #include "meta/quests/quest_chests.h"
+        #include "meta/shop/growth_fund.h"
+        using namespace duskhold;
+        void Press(const GrowthFund& fund) {
+    """
+
+    def compile(self, statement):
+        return compile_statement(self.HEADERS, statement, "press.cpp")
+
+    def test_the_operations_compile(self):
+        result, _ = self.compile(
+            "AdventureService::ChooseShrine(11, 1, true); AdventureService::SpeedUpGateWithVideo();"
+            "(void)AdventureService::PressSlot(3, 1); AdventureService::CheatPassNode();"
+            "(void)LuckyWheelService::StartSpin(); FreeRewardService::Claim(0);"
+            "QuestService::AdvanceWithVideo(QuestLocation::DailyQuest, BaseQuestData{});"
+            "GrowthFundService::ClaimAll(fund);")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_payout_step_is_out_of_reach(self):
+        for statement in ("AdventureService::SetPassNode(3, 1);", "AdventureService::TakeShrine(11, 1, true);",
+                          "AdventureService::SpeedUpAds(3600);", "AdventureService::SetBattleSelected(1);",
+                          "LuckyWheelService::IsEnoughSpin(1);", "LuckyWheelService::ResetBonusRate(0);",
+                          "FreeRewardService::Pay(0);", "(void)GrowthFundService::GetRewardList(fund);",
+                          "QuestService::AdvanceByAd(QuestLocation::DailyQuest, BaseQuestData{});"):
             with self.subTest(statement=statement):
                 result, line = self.compile(statement)
                 self.assertNotEqual(result.returncode, 0)

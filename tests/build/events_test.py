@@ -36,6 +36,7 @@ HOOKS = {
     "NextWave": "the wave counter's step, with the new wave",
     "AddUnit": "the registry's record of a unit that joins the battle",
     "HoldSuccess": "the end of a held upgrade",
+    "IsUpgradeSuccess": "a building raised past its first level, beside IsBuildSuccess for one just built",
     "TroopsBuildingUpgradeSuccess": "a barracks' upgrade, with the building's battle id",
     "PickStraitShowInfo": "the trait whose card is shown",
     "PickStraitSuccess": "a trait picked at a building",
@@ -192,7 +193,11 @@ class Sources:
         verb = call_before(text, bracket) if text[bracket] == "(" else None
         if text[bracket] == "{" and call_before(text, bracket) in HEARERS:
             return "heard"
-        first = re.fullmatch(r"[\w:]*", text[bracket + 1:position].strip())
+        # The first argument so far: nothing, or a choice whose branch this is (`Emit(up ? Upgraded : Built, ...)`).
+        before = text[bracket + 1:position].strip()
+        while re.search(r"\([^()]*\)", before):
+            before = re.sub(r"\([^()]*\)", "", before)
+        first = re.fullmatch(r"[\w:]*|[^,;{}?]*\?\s*(?:[\w:]+\s*:)?", before)
         if verb in SENDERS and first:
             return "sent"
         if verb in HEARERS and first:
@@ -287,6 +292,22 @@ class Reading(unittest.TestCase):
                                       "Flag": {"handed on"}})
         self.assertEqual(sources.lacking(), {"Bell": "nothing sends", "Horn": "nothing sends",
                                              "Drum": "nothing sends and nothing hears"})
+
+    def test_each_branch_of_a_choice_of_events_is_sent(self):
+        sources = self.read({"battle/events.h": self.HEADER, "battle/users.cpp": """
+            void Wire(bool up) {
+                BattleBus().Emit(up ? Battle::Bell : Battle::Drum);
+                BattleBus().Emit(Pick(Battle::Flag) ? Battle::Bell : Battle::Drum);
+                BattleBus().Listen(Battle::Drum, this, [] {});
+            }
+        """})
+        uses = collections.defaultdict(set)
+        for name, _, use in sources.mentions():
+            uses[name].add(use)
+        self.assertEqual(uses["Bell"], {"sent"})
+        self.assertEqual(uses["Drum"], {"sent", "heard"})
+        self.assertEqual(uses["Flag"], {"handed on"}, "what the choice asks is not what it sends")
+        self.assertEqual(sources.lacking()["Bell"], "nothing hears")
 
     def test_a_name_declared_again_with_another_type(self):
         sources = self.read({"battle/events.h": self.HEADER, "battle/troops/troop_events.h": """

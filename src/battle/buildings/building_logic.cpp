@@ -174,8 +174,7 @@ std::unique_ptr<IBuildingLogic> BuildingService::GetBuildingLogic(int id) {
 }
 
 bool BuildingService::CanBuyOption(const PickStraitProperty& request, const TraitInfoContainer& option) {
-    return !IsOptionLocked(request.buildingId, request.level, *option.traitInfo) &&
-           EconomyInGameService::GetCoin() >= static_cast<float>(GetUpgradeCost(request.uniqueId));
+    return !IsOptionLocked(request.buildingId, request.level, *option.traitInfo) && CanAffordUpgrade(request.uniqueId);
 }
 
 bool BuildingService::BuyOption(const PickStraitProperty& request, const TraitInfoContainer& option) {

@@ -5,6 +5,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
+#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/text/localization.h"
 #include "engine/scene/scene.h"
@@ -208,6 +209,10 @@ int GetUpgradeCost(int uniqueId, BuildingStatTypeInCsv statType) {
     price->SetStatBaseValue(GetBaseStatWithType(uniqueId, statType));
     price->UpdateModifiers();
     return std::max(0, engine::Truncate(price->StatValue()));
+}
+
+bool CanAffordUpgrade(int uniqueId) {
+    return EconomyInGameService::GetCoin() >= static_cast<float>(GetUpgradeCost(uniqueId));
 }
 
 int GetNumberSpawn(const BuildingDataContainer& building, int level, int indexPick) {

@@ -70,6 +70,8 @@ void CheatAllBuilding();
 
 /// The silver that its next level costs, after discounts; 999 for a building that is not registered.
 int GetUpgradeCost(int uniqueId, BuildingStatTypeInCsv statType = BuildingStatTypeInCsv::BuildingCost);
+/// The silver covers that price: what its price tags show, and what buying the level asks.
+bool CanAffordUpgrade(int uniqueId);
 /// The troops that the building keeps at that level with that option, bonuses included.
 int GetNumberSpawn(const BuildingDataContainer& building, int level, int indexPick);
 

@@ -574,19 +574,17 @@ bool TakeShrine(int node, int slot, bool big) {
 bool ChooseShrine(int node, int slot, bool big) {
     const std::optional<AdventureSlotDetail> detail = Choosable(node, slot, Slot::Shrine);
     const ShrineBuffConfig* shrine = detail ? GetShrineBuffConfig(detail->ValueAt(big ? 1 : 0)) : nullptr;
-    if (!shrine)
+    const std::optional<ShrinePrice> price = shrine ? GetShrinePrice(*shrine) : std::nullopt;
+    if (!price)
         return false;
-    if (shrine->shrineType == ShrineType::Ads) {
-        if (IsActiveDiamond())
-            return false;
+    if (price->video) {
         AdsService::ShowRewardedVideo(shrineSource, [node, slot, big] { TakeShrine(node, slot, big); });
         return true;
     }
-    if (!IsActiveDiamond()) {
-        const float price = static_cast<float>(shrine->gemPrice);
-        if (!MoneyService::IsEnoughMoney(MoneyType::Gem, price, Shortfall::Tell))
+    if (price->gems) {
+        if (!MoneyService::IsEnoughMoney(*price->gems, Shortfall::Tell))
             return false;
-        MoneyService::SubOne(MoneyType::Gem, price, shrineSource, std::to_string(shrine->id));
+        MoneyService::SubOne(*price->gems, shrineSource, std::to_string(shrine->id));
     }
     return TakeShrine(node, slot, big);
 }

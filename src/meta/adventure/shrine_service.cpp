@@ -130,6 +130,15 @@ const std::vector<int>& GetShrineOwned() {
     return DataPlayer::GetModule<PlayerAdventureMode>().GetShrineOwned();
 }
 
+std::optional<ShrinePrice> GetShrinePrice(const ShrineBuffConfig& shrine) {
+    const bool diamond = IsActiveDiamond();
+    if (shrine.shrineType == ShrineType::Ads)
+        return diamond ? std::nullopt : std::optional<ShrinePrice>(ShrinePrice{.video = true});
+    if (diamond)
+        return ShrinePrice{};
+    return ShrinePrice{.gems = Resource::Money(MoneyType::Gem, static_cast<float>(shrine.gemPrice))};
+}
+
 const ShrineBuffConfig* GetShrineBuffConfig(int index) {
     return ShrineAdventureModeService::GetShrineBuffConfig(GetShrineId(index));
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/economy/resource.h"
 #include "core/registry/registry.h"
 #include "meta/adventure/bonus_buffs.h"
 
@@ -30,6 +32,16 @@ namespace AdventureService {
 const std::vector<int>& GetShrineOwned();
 /// The row of a shrine slot's index, through the season's shrine template; null when the table lacks it.
 const ShrineBuffConfig* GetShrineBuffConfig(int index);
+
+/// How a shrine is paid for this season: a video shrine after its video, a gem shrine for its gems, which the diamond
+/// pass waives (`gems` is then none).
+struct ShrinePrice {
+    bool video = false;
+    std::optional<Resource> gems;
+};
+/// None where the shrine is not offered: the diamond pass offers no video shrine. Its take button shows this, and
+/// `ChooseShrine` asks it.
+std::optional<ShrinePrice> GetShrinePrice(const ShrineBuffConfig& shrine);
 } // namespace AdventureService
 
 /// A new live shrine of the type's class on every `Get`; null for a type without one.

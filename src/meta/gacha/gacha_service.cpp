@@ -203,10 +203,8 @@ protected:
         }
         return MoneyService::IsEnoughMoney(*price, Shortfall::Tell) ? price : std::nullopt;
     }
-    bool AdsLeft(GachaType type) {
-        const GachaTypeSubConfig* sub = Sub(type, GachaCountType::Gacha1);
-        return sub && Counters().dataBase.AdsCount(type) < sub->adsCount;
-    }
+    /// The day's video draws, as the video button counts them.
+    bool AdsLeft(GachaType draw) { return GachaService::CanDrawForVideo(type, draw); }
     bool FreeOpen(GachaType type) { return !Counters().dataBase.IsFree(type); }
     /// The draws of the type ever counted: they choose the container.
     int GetGachaCount(GachaType type) { return Counters().dataBase.DrawCount(type); }
@@ -382,6 +380,10 @@ void ConnectCore() {
 
 void ConnectReveal(Reveal reveal) {
     RevealLink() = std::move(reveal);
+}
+
+std::vector<std::string> Unconnected() {
+    return RevealLink() ? std::vector<std::string>{} : std::vector<std::string>{"GachaService::ConnectReveal"};
 }
 
 void ShowScreenGacha(const GachaProperty& property, GachaLocation location) {

@@ -81,9 +81,12 @@ inline constexpr engine::Event<> TutorialGachaEnd = "TutorialGachaEnd";
 /// Has the core's random boxes open through the draw tables.
 void ConnectCore();
 
-/// How a draw's results are brought up. The reveal screen connects it; without it a draw shows nothing.
+/// How a draw's results are brought up. The reveal screen connects it at start-up, which stops while it is left
+/// unconnected: a draw would then grant and show nothing.
 using Reveal = std::function<void(const GachaProperty&, GachaLocation)>;
 void ConnectReveal(Reveal reveal);
+/// "GachaService::ConnectReveal" while no reveal is connected; else nothing.
+std::vector<std::string> Unconnected();
 void ShowScreenGacha(const GachaProperty& property, GachaLocation location);
 
 /// One system for each mode for the whole run.

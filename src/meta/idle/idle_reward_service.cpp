@@ -179,11 +179,24 @@ void PayDoubled() {
     Collect(2);
 }
 
+namespace {
+
+/// What a quick earning costs without a video.
+Resource SkipTicketPrice() {
+    return Resource::Money(MoneyType::SkipTicket, 1);
+}
+
+} // namespace
+
+bool CanClaimWithSkipTicket() {
+    return MoneyService::IsEnoughMoney(SkipTicketPrice());
+}
+
 bool ClaimWithSkipTicket() {
-    if (!MoneyService::IsEnoughMoney(MoneyType::SkipTicket, 1, Shortfall::Tell))
+    if (!MoneyService::IsEnoughMoney(SkipTicketPrice(), Shortfall::Tell))
         return false;
     const std::vector<Reward> rewards = GetQuickEarnRewardList();
-    MoneyService::SubOne(MoneyType::SkipTicket, 1, LocationTracking::IdleReward, LocationTracking::IdleReward);
+    MoneyService::SubOne(SkipTicketPrice(), LocationTracking::IdleReward, LocationTracking::IdleReward);
     RewardsService::RecieveManyRewards(rewards, IdleGrant());
     ClaimSuccess();
     return true;

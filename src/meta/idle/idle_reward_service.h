@@ -54,6 +54,8 @@ const ProgressThread& Thread();
 bool Claim();
 bool ClaimWithAds(std::function<void()> paid = {});
 bool ClaimWithSkipTicket();
+/// The player holds the skip ticket that `ClaimWithSkipTicket` spends; its button is grey without it.
+bool CanClaimWithSkipTicket();
 bool QuickClaimWithAds(std::function<void()> paid = {});
 /// What a watched video for the doubled collection pays: the collection itself, doubled.
 void PayDoubled();

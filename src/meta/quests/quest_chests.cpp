@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "meta/campaign/world_map_service.h"
 #include "meta/cards/card_service.h"
+#include "online/ads_service.h"
 
 namespace duskhold {
 
@@ -130,10 +131,17 @@ std::vector<Reward> ClaimAll(QuestLocation list) {
     return rewards;
 }
 
-void AdvanceByAd(QuestLocation list, const BaseQuestData& row) {
-    PublisherService::NotifyListener(SubjectType::WatchQuestAds, 1);
-    if (row.type != SubjectType::WatchAds && row.type != SubjectType::WatchQuestAds)
-        PublisherService::NotifyListener(row.type, 1, list);
+bool AdvanceWithVideo(QuestLocation list, const BaseQuestData& row, std::function<void()> paid) {
+    if (row.questGoToType != QuestGoToType::ShowAdsQuest)
+        return false;
+    AdsService::ShowRewardedVideo(std::string(engine::EnumName(list)), [list, type = row.type, paid = std::move(paid)] {
+        PublisherService::NotifyListener(SubjectType::WatchQuestAds, 1);
+        if (type != SubjectType::WatchAds && type != SubjectType::WatchQuestAds)
+            PublisherService::NotifyListener(type, 1, list);
+        if (paid)
+            paid();
+    });
+    return true;
 }
 
 std::string GetDescription(const BaseQuestData& row, std::string_view hexa) {

@@ -2,6 +2,8 @@
 /// the points reach it. What a chest holds grows with the campaign.
 #pragma once
 
+#include <functional>
+
 #include "meta/quests/quest_service.h"
 
 namespace duskhold {
@@ -53,9 +55,11 @@ bool CanClaimQuest();
 /// Every finished quest that the list shows and, on the daily and weekly list, every open chest, granted together.
 std::vector<Reward> ClaimAll(QuestLocation list);
 
-/// A rewarded video watched for the row has paid out: the row advances by one. The video itself already counts as a
-/// watched advertisement, so a row about those is not advanced twice.
-void AdvanceByAd(QuestLocation list, const BaseQuestData& row);
+/// The press of a row's video button: refused, with nothing shown, for a row that does not ask for a video
+/// (`ShowAdsQuest`). Else the rewarded video runs, named after the list, and once it has paid the row advances by one
+/// and `paid` runs. The video itself already counts as a watched advertisement, so a row about those is not advanced
+/// twice.
+bool AdvanceWithVideo(QuestLocation list, const BaseQuestData& row, std::function<void()> paid = {});
 
 /// A row's description, its numbers in the colour `hexa`.
 std::string GetDescription(const BaseQuestData& row, std::string_view hexa);

@@ -273,7 +273,11 @@ void OnAddRewards(const GrowthFund& fund) {
     }
 }
 
-std::vector<Reward> GetRewardList(const GrowthFund& fund) {
+namespace {
+
+/// The apply step: the gathered rewards merged by kind (items by rarity and level too); unless that is empty, every
+/// gathered side is marked claimed and saved first. It grants nothing, so only `ClaimAll` runs it, and grants.
+std::vector<Reward> ClaimGathered(const GrowthFund& fund) {
     Gathered& state = State(fund);
     std::vector<Reward> merged = RewardsService::FixDuplicateRewards(state.rewards);
     if (merged.empty())
@@ -284,9 +288,11 @@ std::vector<Reward> GetRewardList(const GrowthFund& fund) {
     return merged;
 }
 
+} // namespace
+
 bool ClaimAll(const GrowthFund& fund, RewardToken source) {
     OnAddRewards(fund);
-    const std::vector<Reward> merged = GetRewardList(fund);
+    const std::vector<Reward> merged = ClaimGathered(fund);
     if (merged.empty())
         return false;
     RewardsService::RecieveManyRewards(merged, {.type = PurchaseType::Free,

@@ -266,9 +266,6 @@ std::vector<Reward> GetTotalRewardList(const GrowthFund& fund);
 /// The collect step: gathers the rewards of every claimable side of the current group, and the marks that claim them.
 /// Grants and saves nothing.
 void OnAddRewards(const GrowthFund& fund);
-/// The apply step: the gathered rewards merged by kind (items by rarity and level too); unless that is empty, every
-/// gathered side is marked claimed and saved first.
-std::vector<Reward> GetRewardList(const GrowthFund& fund);
 /// Collects, applies and grants with the reward screen, then sends the fund's claim-all and claim events. False,
 /// with nothing changed, when nothing was claimable.
 bool ClaimAll(const GrowthFund& fund, RewardToken source = {});

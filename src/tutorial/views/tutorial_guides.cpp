@@ -44,7 +44,7 @@ int Price(const BuildingPtr& building) {
 }
 
 bool CanAfford(const BuildingPtr& building) {
-    return EconomyInGameService::GetCoin() >= static_cast<float>(Price(building));
+    return BuildingService::CanAffordUpgrade(building->UniqueId());
 }
 
 /// Leaves only the slots that `keep` accepts usable, and lets play go on.

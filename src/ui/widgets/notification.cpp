@@ -43,7 +43,18 @@ void NotificationFactory::Register(NotificationType type, std::function<bool()> 
 
 bool NotificationFactory::IsNotification(NotificationType type) {
     const auto test = Tests().find(type);
-    return std::ranges::any_of(MembersOf(type), IsNotification) || (test != Tests().end() && test->second());
+    return std::ranges::any_of(MembersOf(type), IsNotification) ||
+           (test != Tests().end() && test->second && test->second());
+}
+
+std::vector<std::string> NotificationFactory::Unconnected() {
+    std::vector<std::string> unconnected;
+    for (const auto& [type, name] : Enumerators<NotificationType>) {
+        const auto test = Tests().find(type);
+        if (type != None && MembersOf(type).empty() && (test == Tests().end() || !test->second))
+            unconnected.push_back("NotificationFactory::Register(" + std::string(name) + ")");
+    }
+    return unconnected;
 }
 
 NotificationView::NotificationView(NotificationType type, std::vector<AnyEvent> eventIdList, bool isAnim,

@@ -344,6 +344,8 @@ TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesEx
     EXPECT_EQ(castle->Level(), 1);
 
     EconomyInGameService::SubCoin(1);
+    // The price tags in red and the refusal are the one answer of the service.
+    EXPECT_FALSE(BuildingService::CanAffordUpgrade(castle->UniqueId()));
     Player::Tap("option_0");
     Player::Tap("build_btn");
     Game::Wait(0.2f);
@@ -351,6 +353,7 @@ TEST_F(BuildingByDay, TheBuildButtonRefusesALockedOptionAndAShortPurseAndTakesEx
     EXPECT_EQ(castle->Level(), 1);
 
     EconomyInGameService::AddCoin(1);
+    EXPECT_TRUE(BuildingService::CanAffordUpgrade(castle->UniqueId())) << "exactly the price is enough";
     Player::Tap("build_btn");
     ASSERT_TRUE(Game::StepUntil([&] { return castle->Level() == 2; }));
     EXPECT_EQ(EconomyInGameService::GetCoin(), 0);

@@ -93,6 +93,15 @@ TEST_F(AdventureBonusRoad, ABigShrineIsBoughtOnceForItsGemsAndASmallOneWaitsForI
     const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine.ValueAt(1));
     ASSERT_TRUE(big && big->gemPrice > 0);
     const auto gems = [] { return MoneyService::Balance(MoneyType::Gem); };
+    // The price that the take buttons show and the one that a tap pays are the service's one answer.
+    const ShrineBuffConfig* small = AdventureService::GetShrineBuffConfig(shrine.ValueAt(0));
+    ASSERT_NE(small, nullptr);
+    const std::optional<AdventureService::ShrinePrice> smallPrice = AdventureService::GetShrinePrice(*small);
+    ASSERT_TRUE(smallPrice && smallPrice->video && !smallPrice->gems);
+    const std::optional<AdventureService::ShrinePrice> bigPrice = AdventureService::GetShrinePrice(*big);
+    ASSERT_TRUE(bigPrice && !bigPrice->video && bigPrice->gems);
+    EXPECT_EQ(bigPrice->gems->id, static_cast<int>(MoneyType::Gem));
+    EXPECT_FLOAT_EQ(bigPrice->gems->number, static_cast<float>(big->gemPrice));
 
     MoneyService::SetOne(MoneyType::Gem, static_cast<float>(big->gemPrice - 1));
     EXPECT_FALSE(AdventureService::ChooseShrine(row, shrine.slot, true)) << "short of gems";
@@ -128,6 +137,12 @@ TEST_F(AdventureBonusRoad, WithTheDiamondPassABigShrineIsFreeAndTheSmallOneIsNot
     StandOn(later->order);
     const ShrineBuffConfig* big = AdventureService::GetShrineBuffConfig(shrine->ValueAt(1));
     ASSERT_NE(big, nullptr);
+    const ShrineBuffConfig* small = AdventureService::GetShrineBuffConfig(shrine->ValueAt(0));
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(AdventureService::GetShrinePrice(*small)) << "no video shrine with the pass";
+    const std::optional<AdventureService::ShrinePrice> free = AdventureService::GetShrinePrice(*big);
+    ASSERT_TRUE(free);
+    EXPECT_FALSE(free->video || free->gems);
     MoneyService::SetOne(MoneyType::Gem, 0);
     UILoader::ShowModal(
         ModalKey::ScreenAdventureNodeShrine,

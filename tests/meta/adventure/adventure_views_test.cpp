@@ -56,6 +56,28 @@ TEST_F(AdventureViews, TheGateSkipCostsWhatTheWindowShowsFromItsFirstFrame) {
     EXPECT_TRUE(Game::IsPresent(ModalKey::ScreenAdventureMode));
 }
 
+TEST_F(AdventureViews, TheGateSaysHowMuchSoonerAVideoOpensItAsTheVideoDoes) {
+    StandOn(9, 0);
+    OpenClimb();
+    Player::Tap("slot_9_1");
+    Game::Until(ModalKey::ScreenAdventureNodeGate);
+    Player::WaitUntilReady();
+    Player::Tap("open_gate_btn");
+    Game::Wait(0.2f);
+    const auto shown = [] {
+        return Localization::Get("adventure", "hours", AdventureService::GetSpeedUpAdsSeconds() / 3600);
+    };
+    const std::string plain = shown();
+    EXPECT_TRUE(Player::Sees(plain)) << plain;
+    // The gate's pack doubles what each video takes off, and the window says so.
+    MoneyService::SetOne(MoneyType::X2SpeedGateAdventure, 2);
+    UILoader::ShowModal(ModalKey::ScreenAdventureNodeGate);
+    Game::Wait(0.5f);
+    const std::string doubled = shown();
+    ASSERT_NE(doubled, plain);
+    EXPECT_TRUE(Player::Sees(doubled)) << doubled;
+}
+
 TEST_F(AdventureViews, ADesignerSkipsABattleRowWhichNobodyElseCan) {
     OpenClimb();
     Player::Tap("slot_2_1");

@@ -88,10 +88,13 @@ TEST_F(IdleReward, RefusesAClaimWithNothingToCollectAndASecondPressPaysNothing) 
 TEST_F(IdleReward, QuickEarningPaysAFixedBlockAndLeavesTheCountAlone) {
     PassMaps(2);
     SetNow(Start + 3 * Hour);
+    EXPECT_FALSE(IdleRewardService::CanClaimWithSkipTicket());
     EXPECT_FALSE(IdleRewardService::ClaimWithSkipTicket()) << "no ticket";
     MoneyService::AddOne(MoneyType::SkipTicket, 1);
+    EXPECT_TRUE(IdleRewardService::CanClaimWithSkipTicket()) << "what its button shows is what a press takes";
     EXPECT_TRUE(IdleRewardService::ClaimWithSkipTicket());
     EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::SkipTicket), 0);
+    EXPECT_FALSE(IdleRewardService::CanClaimWithSkipTicket());
     EXPECT_FLOAT_EQ(MoneyService::Balance(MoneyType::Gold), 140) << "100 + 10 x 2 maps x 2";
     EXPECT_FLOAT_EQ(IdleRewardService::GetMultiplierReward(), 6);
 

@@ -3,6 +3,8 @@
 #include "core/data/res_loader.h"
 #include "core/economy/money_service.h"
 
+#include "support/game_test.h"
+
 #include <gtest/gtest.h>
 
 namespace duskhold {
@@ -62,19 +64,31 @@ TEST(Quests, ClaimAllTakesEveryFinishedQuestAndOpenChestInOneGo) {
     EXPECT_TRUE(QuestService::ClaimAll(Daily).empty());
 }
 
-TEST(Quests, AVideoWatchedForARowAdvancesItByOneOnlyOnceItPays) {
+using QuestVideos = test::GameTest;
+
+TEST_F(QuestVideos, AdvanceTheirRowByOneOnceTheVideoPaysAndARowWithoutOneIsRefused) {
+    test::Game::BootToHome();
+    // The owner of the no-ads pack is paid for a video at once.
+    MoneyService::SetOne(MoneyType::RemoveAds, 1);
     QuestService::SyncQuest();
-    for (const BaseQuestData* row : QuestService::GetShownQuests(Daily)) {
-        if (row->questGoToType != QuestGoToType::ShowAdsQuest)
-            continue;
-        const std::int64_t before = QuestService::GetProgress(Daily, row->id)->progress;
-        // What the payout does: the row's own step, then the count of every video watched.
-        QuestService::AdvanceByAd(Daily, *row);
-        PublisherService::NotifyListener(SubjectType::WatchAds);
-        EXPECT_EQ(QuestService::GetProgress(Daily, row->id)->progress, before + 1) << row->id;
-        return;
-    }
-    ADD_FAILURE() << "no row of today is advanced by a video";
+    const BaseQuestData* byVideo = nullptr;
+    const BaseQuestData* other = nullptr;
+    for (const BaseQuestData* row : QuestService::GetShownQuests(Daily))
+        (row->questGoToType == QuestGoToType::ShowAdsQuest ? byVideo : other) = row;
+    ASSERT_NE(byVideo, nullptr) << "no row of today is advanced by a video";
+    ASSERT_NE(other, nullptr);
+
+    const std::int64_t before = QuestService::GetProgress(Daily, byVideo->id)->progress;
+    int paid = 0;
+    EXPECT_TRUE(QuestService::AdvanceWithVideo(Daily, *byVideo, [&paid] { ++paid; }));
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(QuestService::GetProgress(Daily, byVideo->id)->progress, before + 1) << byVideo->id;
+
+    const std::int64_t otherBefore = QuestService::GetProgress(Daily, other->id)->progress;
+    EXPECT_FALSE(QuestService::AdvanceWithVideo(Daily, *other, [&paid] { ++paid; })) << "it asks for no video";
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(QuestService::GetProgress(Daily, other->id)->progress, otherBefore);
+    EXPECT_EQ(QuestService::GetProgress(Daily, byVideo->id)->progress, before + 1);
 }
 
 TEST(Quests, DescribeTheirNumbersInColour) {

@@ -6,7 +6,6 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_queries.h"
 #include "battle/flow/battle_events.h"
-#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
@@ -86,7 +85,7 @@ void BuildSlot::OnUpdate() {
 
 void BuildSlot::UpdateText() {
     const int cost = BuildingService::GetUpgradeCost(data->UniqueId());
-    price->Set(std::to_string(cost), EconomyInGameService::GetCoin() < static_cast<float>(cost));
+    price->Set(std::to_string(cost), !BuildingService::CanAffordUpgrade(data->UniqueId()));
 }
 
 void BuildSlot::SetSeeking(bool on) {

@@ -1,7 +1,6 @@
 #include "battle/buildings/views/pick_strait_info.h"
 
 #include "battle/buildings/building_events.h"
-#include "battle/flow/silver/economy_in_game_service.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "ui/windows/ui_loader.h"
@@ -109,7 +108,7 @@ void PickStraitInfo::UpdateCost() {
     const int cost = BuildingService::GetUpgradeCost(uniqueId);
     price->Show(!isLock);
     coinTxt->SetText(std::to_string(cost))
-        .SetColor(EconomyInGameService::GetCoin() >= static_cast<float>(cost) ? engine::Color{} : Theme::Colors::Bad);
+        .SetColor(BuildingService::CanAffordUpgrade(uniqueId) ? engine::Color{} : Theme::Colors::Bad);
     buildBtn->SetTone(BuildingService::CanBuyOption(request, *option) ? Theme::Tone::Green : Theme::Tone::Grey);
 }
 

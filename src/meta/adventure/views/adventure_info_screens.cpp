@@ -154,7 +154,7 @@ void ScreenAdventureShrineInfo::OnEnable() {
             continue;
         const bool locked = highest < item.order;
         const bool taken = std::ranges::find(owned, config->id) != owned.end();
-        item.view->SetData(*config, false, !locked && taken, locked, false, false);
+        item.view->SetData(*config, false, !locked && taken, locked, false);
     }
 }
 

@@ -282,7 +282,8 @@ void ScreenAdventureNodeGate::Redraw() {
     }
     speedUpAdsButton->SetText(
         Localization::Get("adventure", "videos_left", AdventureService::GetSpeedUpAdsLeft(), gate.adsTime));
-    const std::string hours = Localization::Get("adventure", "hours", gate.timeSpeedUpPerAds / 3600);
+    // What one video takes off, as the service counts it: doubled while the gate's pack is owned.
+    const std::string hours = Localization::Get("adventure", "hours", AdventureService::GetSpeedUpAdsSeconds() / 3600);
     textSkipTime->SetText(Localization::Get("common", "watch_ads", fmt::format("<color=#43A926>{}</color>", hours)));
     speedUpAdsButton->SetTone(AdventureService::CanSpeedUpAds() ? Theme::Tone::Blue : Theme::Tone::Grey);
     OnUpdate();
@@ -379,7 +380,7 @@ void ScreenAdventureNodeShrine::OnPropertySet() {
         if (!config)
             continue;
         view->SetSlot(shrine.order, shrine.slot, big);
-        view->SetData(*config, shrine.canPlay, true, false, AdventureService::IsActiveDiamond(), true);
+        view->SetData(*config, shrine.canPlay, true, false, true);
     }
     skip->Show(shrine.canPlay);
 }

@@ -70,20 +70,17 @@ void ShrineItemView::OnAttach() {
     lockObject->At(Anchor::TopRight, {-10, -10});
 }
 
-void ShrineItemView::SetData(const ShrineBuffConfig& config, bool play, bool enable, bool isLock, bool diamond,
-                             bool showPrice) {
+void ShrineItemView::SetData(const ShrineBuffConfig& config, bool play, bool enable, bool isLock, bool showPrice) {
     shrineBuffConfig = config;
     canPlay = play;
     image->SetPicture(config.IconPath());
     name->SetText(config.GetLocalizeName());
     des->SetText(config.GetLocalize(config.ValueColour()));
-    const bool ads = config.shrineType == ShrineType::Ads;
-    // With the diamond pass a big shrine is free and a small one is not offered.
-    Show(!(ads && diamond));
-    button->SetIcon(ads && showPrice ? Theme::Glyph("video") : std::string_view{});
-    button->SetPrice(!ads && !diamond && showPrice
-                         ? std::optional<Resource>(Resource::Money(MoneyType::Gem, static_cast<float>(config.gemPrice)))
-                         : std::nullopt);
+    // What the tap pays is what the service asks; a shrine that it does not offer stands only in the list.
+    const std::optional<AdventureService::ShrinePrice> price = AdventureService::GetShrinePrice(config);
+    Show(!showPrice || price);
+    button->SetIcon(showPrice && price && price->video ? Theme::Glyph("video") : std::string_view{});
+    button->SetPrice(showPrice && price ? price->gems : std::nullopt);
     button->Show(play);
     Theme::SetCardKind(*card, enable ? Theme::CardKind::Plain : Theme::CardKind::Grey);
     image->SetGrey(!enable);

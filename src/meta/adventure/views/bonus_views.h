@@ -36,12 +36,12 @@ private:
     engine::Ref<engine::Label> none;
 };
 
-/// One shrine to choose: its picture, name and words, and what taking it costs, a video for a small shrine and gems
-/// for a big one. Without `canPlay` it only shows; not `enable` it is greyed, and `isLock` marks it as ahead.
+/// One shrine to choose: its picture, name and words, and, with `showPrice`, what taking it costs as the service
+/// prices it (`AdventureService::GetShrinePrice`); a shrine that is not offered is then hidden. Without `canPlay` it
+/// only shows; not `enable` it is greyed, and `isLock` marks it as ahead.
 class ShrineItemView final : public engine::WidgetOf<ShrineItemView> {
 public:
-    void SetData(const ShrineBuffConfig& config, bool canPlay, bool enable, bool isLock, bool isActiveDiamondPack,
-                 bool showPrice);
+    void SetData(const ShrineBuffConfig& config, bool canPlay, bool enable, bool isLock, bool showPrice);
     /// The shrine slot that a tap takes this shrine from, and whether it is the slot's big one.
     void SetSlot(int node, int slot, bool big);
 

@@ -269,7 +269,7 @@ void ScreenQuickEarningIdleReward::Refresh() {
     time->Show(used);
     views->InitOrUpdateView(IdleRewardService::GetQuickEarnRewardList());
     // Grey without a ticket; a press then says what is missing.
-    quickClaim->SetTone(MoneyService::IsEnoughMoney(MoneyType::SkipTicket, 1) ? Theme::Tone::Gold : Theme::Tone::Grey);
+    quickClaim->SetTone(IdleRewardService::CanClaimWithSkipTicket() ? Theme::Tone::Gold : Theme::Tone::Grey);
 }
 
 void RegisterIdleScreens() {

@@ -3,7 +3,6 @@
 #include "core/economy/money_service.h"
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
-#include "online/ads_service.h"
 #include "ui/economy/rewards_view.h"
 #include "ui/widgets/notification.h"
 #include "ui/widgets/tabs.h"
@@ -125,13 +124,10 @@ void BaseQuestView::OnClickClaim() {
 }
 
 void BaseQuestView::OnClickAdsShow() {
-    if (questData->questGoToType != QuestGoToType::ShowAdsQuest)
-        return;
-    AdsService::ShowRewardedVideo(std::string(engine::EnumName(questType)), [self = Ref(this)] {
-        // The row advances only once the video has paid, and by one.
+    // The row advances only once the video has paid, and by one.
+    QuestService::AdvanceWithVideo(questType, *questData, [self = Ref(this)] {
         if (!self)
             return;
-        QuestService::AdvanceByAd(self->questType, *self->questData);
         self->InitOrUpdateView();
         if (self->onReloadData)
             self->onReloadData();
