@@ -61,7 +61,7 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(CardPadding).Align(Anchor::Top);
-    picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
+    picture = Theme::Icon(*card, {}, Theme::IconSize::Large).Named("picture");
     face = card->AddChild<PurchaseTemplate>("face");
     Width(ShopCardWidth);
     face->NameRoom(ShopCardWidth - 2 * CardPadding);
