@@ -16,9 +16,6 @@
 namespace duskhold {
 namespace {
 
-/// Shown as it stands: the panel is for the designers, who know it.
-constexpr char WrongPassword[] = "### Sai password";
-
 /// The panel's manager: the login while locked, the tabs once a designer is in.
 class ScreenCheat final : public ModalCommon {
     void OnAttach() override {
@@ -49,7 +46,7 @@ class ScreenCheat final : public ModalCommon {
 
     void Login(const std::vector<std::string>& texts) {
         if (texts.empty() || !CheatService::CheckPassword(texts.front()))
-            return UILoader::ShowNotification(WrongPassword);
+            return UILoader::ShowNotification(CheatWords("Wrong Password"));
         CheatService::SetCheat(true);
         engine::Log::SetEnabled(true);
         OpenContent();
@@ -83,7 +80,7 @@ class ScreenCheat final : public ModalCommon {
             if (!entry.options.empty()) {
                 view.SetDropdown(
                     [&entry](const std::string& text, const std::string& picked) { entry.apply({text}, picked); },
-                    entry.options, entry.fieldName);
+                    entry.options, entry.fieldName, entry.shownAs);
             } else if (!entry.labels.empty()) {
                 view.SetInputFields(entry.labels,
                                     [&entry](const std::vector<std::string>& texts) { entry.apply(texts, {}); });
