@@ -27,8 +27,9 @@ void PurchaseTemplate::OnAttach() {
 
 void PurchaseTemplate::SetData(const Offer& offer) {
     sale = offer.sale;
-    discountIap->Owner().GetInChildren<Label>()->SetText("×" + ToText(sale) + " " +
-                                                         Localization::Get("common", "value"));
+    // Without a value to tell, the tag says nothing and only keeps its line.
+    discountIap->Owner().GetInChildren<Label>()->SetText(
+        sale > 1 ? "×" + ToText(sale) + " " + Localization::Get("common", "value") : std::string());
     Theme::SetShrinkingText(*packName, offer.localize, nameRoom);
     rewardsView->InitOrUpdateView(offer.rewards);
 
