@@ -44,6 +44,10 @@ void PurchaseTemplate::SetData(const Offer& offer) {
     hide->Show(!offer.activePack && !offer.locked);
 }
 
+void PurchaseTemplate::PutValueTagIn(Widget& place) {
+    discountIap->Owner().SetParent(Ref<Object>(&place.Owner()), Keep::LocalPlace);
+}
+
 void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction,
                                    Action freeAction) {
     const auto bind = [](Button& button, Action action) {
