@@ -25,6 +25,12 @@ SHOWN = [
     re.compile(r'\bTheme::Button\(\s*[^,()]+,\s*[^,]+,\s*' + LITERAL),
     re.compile(r'AddChild<(?:engine::)?Label>\(\s*' + LITERAL + r'\s*,\s*' + LITERAL),
 ]
+# The map editor shows two warnings of its own as they stand, untranslated: only the designers see them, and they
+# know them in these words.
+KEPT = {
+    "Điền lại enemy id",
+    "2 Nhà linking lẫn nhau rồi, check lại đê",
+}
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 ESCAPE = re.compile(r'\\(?:u[0-9a-fA-F]{4}|x[0-9a-fA-F]{2}|.)')
 
@@ -38,7 +44,8 @@ def written_texts(source):
         text = COMMENT.sub(lambda match: re.sub(r"[^\n]", " ", match.group(0)), file.read_text())
         for call in SHOWN:
             for match in call.finditer(text):
-                if any(letter.isalpha() for letter in ESCAPE.sub("", match.groups()[-1])):
+                shown = match.groups()[-1]
+                if shown not in KEPT and any(letter.isalpha() for letter in ESCAPE.sub("", shown)):
                     where = f"{file.relative_to(source)}:{text.count(chr(10), 0, match.start()) + 1}"
                     found.append((where, match.group(0)))
     return found

@@ -130,7 +130,7 @@ void PlayTestSpawn::OnClickSpawn(std::string_view enemyId, std::string_view loca
     if (const auto entry = ReadForm(enemyId, location, number, level))
         SpawnPlayTest(*entry);
     else
-        UILoader::ShowNotification(Localization::Get("designer", "enemy_id_again"));
+        UILoader::ShowNotification("Điền lại enemy id");
 }
 
 void PlayEditorManager::OnFirstFrame() {

@@ -418,7 +418,7 @@ void EditorBuildingLinks::OnAdd(const BuildingLinkingDelivery& delivery) {
             continue;
         // Two buildings that open each other would never open.
         if (Links(*unit, Self())) {
-            UILoader::ShowNotification(Localization::Get("designer", "links_each_other"));
+            UILoader::ShowNotification("2 Nhà linking lẫn nhau rồi, check lại đê");
             return;
         }
         added.push_back(unit);

@@ -65,7 +65,7 @@ void StoryBase::OnGenPrefab(int mapTheme) {
         return;
     std::string path = LogicTemplatePath(prefabName, mapTheme);
     if (!engine::Templates::Exists(path)) {
-        engine::Log::Error(Format("Story {0} has no template for land {1}", static_cast<int>(type), mapTheme));
+        engine::Log::Error(Format("Story {0} không có prefab theme này", static_cast<int>(type)));
         path = LogicTemplatePath(prefabName, 0);
         if (!engine::Templates::Exists(path))
             return;

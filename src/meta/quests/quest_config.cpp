@@ -68,9 +68,9 @@ void QuestAllCollection::Convert() const {
             const std::size_t posted = PublisherService::ConditionCount(quest.type);
             if (quest.condition.size() == posted)
                 continue;
-            throw engine::DataError(fmt::format("{}: {} {}: {} conditions where a quest of type {} has {}", file, list,
-                                                quest.id, quest.condition.size(), engine::EnumName(quest.type),
-                                                posted));
+            const char* const problem = quest.condition.size() < posted ? "thiếu" : "thừa";
+            throw engine::DataError(fmt::format("{}: {} {}: Quest Config csv bị {} điều kiện, Quest type: {}", file,
+                                                list, quest.id, problem, engine::EnumName(quest.type)));
         }
     }
 }

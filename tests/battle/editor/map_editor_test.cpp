@@ -275,7 +275,7 @@ TEST_F(MapEditor, RefusesTwoBuildingsThatWouldOpenEachOtherAndLinksABuildingOnce
         Release(at);
     }
     Game::Wait(0.1f);
-    EXPECT_TRUE(Player::Sees("These two buildings would open each other"));
+    EXPECT_TRUE(Player::Sees("2 Nhà linking lẫn nhau rồi, check lại đê"));
     EXPECT_TRUE(other->openBuildings.empty());
 }
 

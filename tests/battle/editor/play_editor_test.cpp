@@ -116,7 +116,7 @@ TEST_F(MapEditorAtWork, SpawnsEnemiesByHandAtThePointTheFormNames) {
     RunScript("type enemy_id_input 11000\ntype number_input 2\ntap spawn_enemy_btn");
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_LT((spawned[0] - edited.map->spawnPoints.front().pos).Length(), 1.f) << "at spawn point 0";
-    RunScript("type enemy_id_input eleven\ntap spawn_enemy_btn\nwait 0.2\ntext Fill in the enemy id again");
+    RunScript("type enemy_id_input eleven\ntap spawn_enemy_btn\nwait 0.2\ntext Điền lại enemy id");
     EXPECT_EQ(spawned.size(), 2u);
 }
 

@@ -104,11 +104,10 @@ TEST_F(StoryBases, ALandWithoutItsOwnTemplateTakesThatOfTheFirstLand) {
     EXPECT_EQ(story.View()->unit, anchor);
     EXPECT_EQ(story.View()->storyType, StoryType::SilverNow);
     EXPECT_EQ(story.View()->config.aStat, 50);
-    EXPECT_EQ(std::ranges::count_if(log,
-                                    [](const std::string& line) {
-                                        return line.find("Story 1 has no template for land") != std::string::npos;
-                                    }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log, [](const std::string& line) { return line.find("Story 1 không có prefab") != std::string::npos; }),
+        1);
 
     engine::Templates::Register(StoryBase::LogicTemplatePath(StoryPrefabLogic::poison, 3), [](engine::Object& root) {
         root.Add<StoryBaseView>();

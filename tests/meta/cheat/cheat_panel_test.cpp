@@ -54,7 +54,7 @@ TEST_F(CheatPanel, OpensFromThe21stPressAndStaysLockedWithoutThePassword) {
     // With no password configured, nothing opens it, not even nothing.
     for (const std::string_view tried : {"", "password", "0123456789"}) {
         LogIn(tried);
-        EXPECT_TRUE(Player::Sees("Wrong password")) << tried;
+        EXPECT_TRUE(Player::Sees("### Sai password")) << tried;
         EXPECT_FALSE(Game::IsPresent("tab_0")) << tried;
     }
     EXPECT_FALSE(CheatService::IsCheat());

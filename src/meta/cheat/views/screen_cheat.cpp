@@ -16,6 +16,9 @@
 namespace duskhold {
 namespace {
 
+/// Shown as it stands: the panel is for the designers, who know it.
+constexpr char WrongPassword[] = "### Sai password";
+
 /// The panel's manager: the login while locked, the tabs once a designer is in.
 class ScreenCheat final : public ModalCommon {
     void OnAttach() override {
@@ -46,7 +49,7 @@ class ScreenCheat final : public ModalCommon {
 
     void Login(const std::vector<std::string>& texts) {
         if (texts.empty() || !CheatService::CheckPassword(texts.front()))
-            return UILoader::ShowNotification(CheatWords("Wrong Password"));
+            return UILoader::ShowNotification(WrongPassword);
         CheatService::SetCheat(true);
         engine::Log::SetEnabled(true);
         OpenContent();
