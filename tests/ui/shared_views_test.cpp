@@ -154,7 +154,7 @@ TEST_F(SharedViews, APackOffersOneWayToTakeIt) {
     auto& pack = page->AddChild<PurchaseTemplate>("pack");
     pack.SetData({.purchaseType = PurchaseType::Ads, .count = "2/3", .sale = 1.5f});
     pack.ShowDiscountIap();
-    EXPECT_EQ(TextOf(pack), "2/31.5x value");
+    EXPECT_EQ(TextOf(pack), "×1.5 value2/3") << "the value tag heads the face";
     pack.SetData({.purchaseType = PurchaseType::Ads, .activePack = false});
     pack.ShowDiscountIap();
     EXPECT_EQ(TextOf(pack), "Sold out");

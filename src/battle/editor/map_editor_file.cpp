@@ -171,8 +171,7 @@ std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& erro
         } else {
             std::ifstream file(nameOrPath);
             if (!file) {
-                error =
-                    fmt::format("There is no map \"{}\", neither among the shipped maps nor as a file.", nameOrPath);
+                error = Localization::Get("designer", "map_not_found", nameOrPath);
                 return std::nullopt;
             }
             std::stringstream text;
@@ -181,13 +180,13 @@ std::optional<MapTemplate> Read(const std::string& nameOrPath, std::string& erro
                 engine::FromJson<MapTemplate>(engine::Json::Parse(text.str()), engine::Strictness::Strict, nameOrPath);
         }
     } catch (const std::exception& problem) {
-        error = problem.what();
+        error = Localization::Get("designer", "map_unreadable", std::string(problem.what()));
         return std::nullopt;
     }
     // The editor can neither lay out nor judge a building that the game does not have.
     for (const BuildingMapData& building : map->dataList)
         if (DataManager::BuildingStats().GetLevels(building.unitId).empty()) {
-            error = fmt::format("{}: there is no building {} in the game.", nameOrPath, building.unitId);
+            error = Localization::Get("designer", "map_unknown_building", nameOrPath, building.unitId);
             return std::nullopt;
         }
     return map;

@@ -27,12 +27,10 @@ inline constexpr char Red[] = "#A92642";
 inline constexpr char Green[] = "#43A926";
 inline constexpr char GreenSoft[] = "#8cdb79";
 
-std::string_view GetColorWithRarity(Rarity rarity);
 /// White when the text is no colour.
 engine::Color GetColorWithHex(std::string_view hexColor);
 
 /// The content stays untagged when `hexColor` is no colour.
 std::string GetStringWithColor(std::string_view hexColor, std::string_view content);
-std::string GetStringWithRarity(Rarity rarity, std::string_view content);
 
 } // namespace duskhold::ColorUtils

@@ -5,6 +5,8 @@
 
 #include "core/base/enums.h"
 #include "core/economy/money_type.h"
+#include "core/text/format.h"
+#include "core/text/localization.h"
 #include "meta/adventure/adventure_service.h"
 #include "meta/campaign/research/building_research_service.h"
 #include "meta/campaign/stage_id.h"
@@ -79,6 +81,7 @@ std::vector<Tab> Build() {
                }},
           {.title = "Cheat Currency",
            .options = EnumService::GetStringList<MoneyType>(),
+           .shownAs = MoneyName,
            .fieldName = "amount",
            .apply =
                [](const Inputs& inputs, const std::string& picked) {
@@ -154,6 +157,25 @@ std::vector<Tab> Build() {
 const std::vector<Tab>& Tabs() {
     static const std::vector<Tab> tabs = Build();
     return tabs;
+}
+
+std::string MoneyName(const std::string& option) {
+    const std::optional<int> id = Named<MoneyType>(option);
+    if (!id)
+        return option;
+    if (*id == static_cast<int>(MoneyType::None))
+        return Localization::Get("designer", "cheat_none");
+    if (const std::string key = Format("money_{0}", *id); Localization::Has("money", key))
+        return Localization::Get("money", key);
+    // A random box's number is its family's base plus its rarity.
+    constexpr std::pair<int, const char*> boxes[] = {{500, "equipment"}, {510, "weapon"}, {520, "artifact"},
+                                                     {530, "mount"},     {540, "hero"},   {600, "card"}};
+    const int rarity = *id % 10;
+    for (const auto& [base, kind] : boxes)
+        if (*id - rarity == base && rarity < static_cast<int>(EnumService::Values<Rarity>().size()))
+            return Localization::Get("designer", Format("cheat_box_{0}", kind),
+                                     Localization::Get("rarity", Format("rarity_{0}", rarity)));
+    return option;
 }
 
 const Entry* Find(std::string_view title) {

@@ -12,8 +12,10 @@ struct Entry {
     std::string title;
     /// The names of its input fields; none for an entry that asks for nothing, or for one with a drop-down.
     std::vector<std::string> labels;
-    /// A drop-down entry has the names to pick from and one field, titled `fieldName`.
+    /// A drop-down entry has the names to pick from and one field, titled `fieldName`. The panel shows each name as
+    /// `shownAs` words it, or else as its English among the panel's own texts.
     std::vector<std::string> options;
+    std::function<std::string(const std::string& option)> shownAs;
     std::string fieldName;
     /// Takes the texts of the fields and the picked name (empty without a drop-down). A text that does not parse, or a
     /// name that is not one of the options, does nothing.
@@ -33,5 +35,8 @@ inline constexpr int BattleTab = 4;
 
 /// Finds an entry by its title, for tests and for the panel's own login.
 const Entry* Find(std::string_view title);
+
+/// What a designer calls a `MoneyType` of that name: the currency's own name, or for a box its kind and rarity.
+std::string MoneyName(const std::string& option);
 
 } // namespace duskhold::CheatEntries

@@ -5,6 +5,7 @@
 #include "core/text/number_text.h"
 #include "engine/base/log.h"
 #include "meta/items/item_service.h"
+#include "ui/theme/theme.h"
 
 namespace duskhold::ItemService {
 namespace {
@@ -75,7 +76,7 @@ std::string GetPerkItem(const ItemResource& item) {
         const std::string name = Localization::Get("rarity", Format("rarity_{0}", static_cast<int>(rarity)));
         const std::string perk = tier.GetLocalize(item.id);
         // A tier that the item has yet to reach is shown greyed, so that a player sees what a fusion would bring.
-        lines.push_back(ColorUtils::GetStringWithRarity(rarity, name) + ": " +
+        lines.push_back(Theme::RarityText(static_cast<int>(rarity), name) + ": " +
                         (rarity > item.rarity ? ColorUtils::GetStringWithColor(ColorUtils::Color4, perk) : perk));
     }
     std::string text;

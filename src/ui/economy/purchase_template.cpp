@@ -9,6 +9,10 @@ using namespace engine;
 
 void PurchaseTemplate::OnAttach() {
     AsColumn(Theme::Gap::Medium).FillX();
+    // The value tag heads the face in its flow, under the pack's picture, so that it covers neither the picture nor the
+    // name beside whatever length its words have.
+    discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount");
+    discountIap->SetOpacity(0);
     packName = Theme::Heading(*this);
     rewardsView = AddChild<RewardsView>("rewards", Theme::IconSize::Large).FillX();
     purchaseWithCurrencyBtn = AddChild<PriceButton>("currency_btn", "", Theme::Tone::Green, true).Hidden();
@@ -19,12 +23,13 @@ void PurchaseTemplate::OnAttach() {
                     .SetIcon(Theme::Glyph("lock"))
                     .Hidden();
     hide = Theme::Heading(*this, Localization::Get("common", "sold_out")).Named("sold_out").Hidden();
-    discountIap = Theme::Tag(*this, {}, Theme::Tone::Red).Named("discount").At(Anchor::TopRight, {10, -52}).Hidden();
 }
 
 void PurchaseTemplate::SetData(const Offer& offer) {
     sale = offer.sale;
-    discountIap->Owner().GetInChildren<Label>()->SetText(ToText(sale) + "x " + Localization::Get("common", "value"));
+    // Without a value to tell, the tag says nothing and only keeps its line.
+    discountIap->Owner().GetInChildren<Label>()->SetText(
+        sale > 1 ? "×" + ToText(sale) + " " + Localization::Get("common", "value") : std::string());
     Theme::SetShrinkingText(*packName, offer.localize, nameRoom);
     rewardsView->InitOrUpdateView(offer.rewards);
 
@@ -37,6 +42,10 @@ void PurchaseTemplate::SetData(const Offer& offer) {
     purchaseIAPBtn->Show(offered(PurchaseType::IAP));
     lockedBtn->Show(offer.locked);
     hide->Show(!offer.activePack && !offer.locked);
+}
+
+void PurchaseTemplate::PutValueTagIn(Widget& place) {
+    discountIap->Owner().SetParent(Ref<Object>(&place.Owner()), Keep::LocalPlace);
 }
 
 void PurchaseTemplate::InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction,

@@ -33,8 +33,11 @@ public:
     void InitButtons(Action adsAction, Action purchaseCurrencyAction, Action iapAction, Action freeAction);
     /// What a press on the locked button does, such as telling where the pack unlocks.
     void OnLockedPress(Action action);
-    /// Shows the value badge if the pack is worth more than its price.
-    void ShowDiscountIap() { discountIap->Show(sale > 1); }
+    /// The value tag goes from the head of the face into `place`, such as the room beside the pack's picture.
+    void PutValueTagIn(engine::Widget& place);
+    /// Shows the value tag if the pack is worth more than its price. Without it the face keeps the tag's room, so that
+    /// the names and rewards of the cards side by side stay in line.
+    void ShowDiscountIap() { discountIap->SetOpacity(sale > 1 ? 1.f : 0.f); }
 
 private:
     void OnAttach() override;

@@ -1,12 +1,15 @@
 #include "ui/theme/theme.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/text/color_utils.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/containers.h"
 #include "ui/theme/top_container_popup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fmt/format.h>
 
 namespace duskhold::Theme {
 
@@ -404,9 +407,35 @@ PageBody& Page(Parent parent, std::string title, std::string_view backdropPath) 
     return body;
 }
 
+namespace {
+
+/// A rarity's tone, and the colours of its text: on a dark ground those that the item frames, story cards and draws'
+/// chests are painted in, and on parchment a darker one of each hue.
+struct RarityLook {
+    Tone tone;
+    std::uint32_t onDark, onLight;
+};
+constexpr RarityLook Rarities[] = {{Tone::Grey, 0xb9b5c6, 0x7c7691}, {Tone::Green, 0x6fd04f, 0x3b8943},
+                                   {Tone::Blue, 0x5aa9f5, 0x2f6fd0}, {Tone::Violet, 0xab72ee, 0x7a45bf},
+                                   {Tone::Gold, 0xffc53d, 0xad6d28}, {Tone::Red, 0xf0604d, 0xbd3a3f}};
+
+const RarityLook& LookOf(int rarity) {
+    return Rarities[std::clamp(rarity, 0, static_cast<int>(std::size(Rarities)) - 1)];
+}
+
+} // namespace
+
 Tone RarityTone(int rarity) {
-    constexpr Tone tones[] = {Tone::Grey, Tone::Green, Tone::Blue, Tone::Violet, Tone::Gold, Tone::Red};
-    return tones[std::clamp(rarity, 0, static_cast<int>(std::size(tones)) - 1)];
+    return LookOf(rarity).tone;
+}
+
+engine::Color RarityColor(int rarity, bool onLight) {
+    return engine::Color::Rgb(onLight ? LookOf(rarity).onLight : LookOf(rarity).onDark);
+}
+
+std::string RarityText(int rarity, std::string_view text, bool onLight) {
+    const RarityLook& look = LookOf(rarity);
+    return ColorUtils::GetStringWithColor(fmt::format("#{:06X}", onLight ? look.onLight : look.onDark), text);
 }
 
 } // namespace duskhold::Theme

@@ -14,8 +14,15 @@ using Parent = engine::WidgetCore&;
 
 /// Green confirms, blue navigates, gold claims, red quits, grey is locked.
 enum class Tone { Green, Blue, Gold, Red, Grey, Violet };
-/// The tone of a rarity, from Common (0) to Divine (5); beyond them, the nearest.
+// The one look of each rarity, from Common (0) to Divine (5), on every screen; beyond them, the nearest.
+
+/// The tone of a rarity's tags, bars and buttons.
 Tone RarityTone(int rarity);
+/// The colour of a rarity's frames and light, as its pictures are painted. On a light ground, as a text without an
+/// outline on parchment, a darker colour of the same hue, which reads there.
+engine::Color RarityColor(int rarity, bool onLight = false);
+/// The text in its rarity's colour, as rich text; by default as a window's parchment shows it.
+std::string RarityText(int rarity, std::string_view text, bool onLight = true);
 
 namespace Gap {
 inline constexpr float Small = 6, Medium = 14, Large = 28;

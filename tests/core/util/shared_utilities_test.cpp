@@ -114,8 +114,6 @@ TEST(Colours, TagOnlyWhatParses) {
     EXPECT_EQ(GetStringWithColor("#78DB5C", "50/50"), "<color=#78DB5C>50/50</color>");
     EXPECT_EQ(GetStringWithColor("78DB5C", "50/50"), "50/50");
     EXPECT_EQ(GetStringWithColor("#12345", "x"), "x");
-    EXPECT_EQ(GetStringWithRarity(Rarity::Common, "x"), "<color=#E7E7E7>x</color>");
-    EXPECT_EQ(GetColorWithRarity(Rarity::Divine), Red);
     EXPECT_NEAR(GetColorWithHex("#FF000080").a, 128.f / 255, 1e-6f);
     std::vector<std::string> notes;
     engine::Log::SetTap([&](engine::Log::Level, std::string_view text) { notes.emplace_back(text); });

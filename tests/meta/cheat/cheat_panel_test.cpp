@@ -1,8 +1,10 @@
+#include "core/text/localization.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "meta/cheat/cheat_entries.h"
 #include "meta/cheat/cheat_service.h"
+#include "meta/cheat/views/cheat_view.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
 #include "ui/widgets/debug_console.h"
@@ -88,6 +90,40 @@ TEST_F(CheatPanel, OpensWithTheConfiguredPasswordAndThenWithoutTheLogin) {
     Game::Until(ModalKey::Cheat);
     EXPECT_TRUE(Game::IsPresent("tab_0"));
     EXPECT_FALSE(Player::Sees("Log in"));
+}
+
+/// A name as the code has it, such as "AdventureTicket", or a key that has no text.
+bool IsCodeName(const std::string& shown, const std::string& name) {
+    const bool joined = name.find(' ') == std::string::npos &&
+                        std::ranges::count_if(name, [](char letter) { return std::isupper(letter); }) > 1;
+    return shown.empty() || shown.starts_with("cheat_") || shown.starts_with("money_") || (joined && shown == name);
+}
+
+TEST_F(CheatPanel, WordsEveryTitleFieldAndChoiceForTheDesigners) {
+    for (const std::string_view culture : {"en", "de", "th"}) {
+        Localization::SetCulture(culture);
+        for (const CheatEntries::Tab& tab : CheatEntries::Tabs()) {
+            EXPECT_FALSE(IsCodeName(CheatWords(tab.name), tab.name)) << culture << " " << tab.name;
+            for (const CheatEntries::Entry& entry : tab.entries) {
+                EXPECT_FALSE(IsCodeName(CheatWords(entry.title), entry.title)) << culture << " " << entry.title;
+                std::vector<std::string> texts = entry.labels;
+                if (!entry.fieldName.empty())
+                    texts.push_back(entry.fieldName);
+                for (const std::string& text : texts)
+                    EXPECT_FALSE(IsCodeName(CheatWords(text), text)) << culture << " " << entry.title << ": " << text;
+                for (const std::string& option : entry.options) {
+                    const std::string shown = entry.shownAs ? entry.shownAs(option) : CheatWords(option);
+                    EXPECT_FALSE(IsCodeName(shown, option)) << culture << " " << entry.title << ": " << option;
+                }
+            }
+        }
+    }
+    Localization::SetCulture("en");
+    // A box is called by its kind and rarity, whether or not the money table names it.
+    EXPECT_EQ(CheatEntries::MoneyName("RandomWeaponDivine"), "Divine Weapon Box");
+    EXPECT_EQ(CheatEntries::MoneyName("RandomEquipmentCommon"), "Common Equipment Box");
+    EXPECT_EQ(CheatEntries::MoneyName("Gem"), "Gems");
+    EXPECT_EQ(CheatEntries::MoneyName("NoSuchMoney"), "NoSuchMoney");
 }
 
 TEST_F(CheatPanel, TheCommonTabShowsTheLogThatStartUpSwitchedOff) {

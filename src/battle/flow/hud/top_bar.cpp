@@ -109,7 +109,7 @@ void SpeedGamePlayNewController::UpdateView() {
     Time::SetScale(SettingService::GetRealSpeed());
     leftBtn->Show(SettingService::GetSpeed() > SlowestSpeed);
     rightBtn->Show(SettingService::GetSpeed() < FastestSpeed);
-    speedTxt->SetText("x" + ToText(SettingService::GetRealSpeed()));
+    speedTxt->SetText("×" + ToText(SettingService::GetRealSpeed()));
 }
 
 } // namespace duskhold

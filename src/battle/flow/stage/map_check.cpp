@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_data_container.h"
 #include "core/data/paths.h"
+#include "core/text/localization.h"
 #include "engine/data/assets.h"
 
 #include <algorithm>
@@ -159,18 +160,21 @@ bool IsWallPiece(int unitId) {
 std::vector<std::string> MapCheck::Problems(const std::string& name, const MapTemplate& map, const MapGrid& grid,
                                             const HalfWidthOf& halfWidth) {
     std::vector<std::string> problems;
-    const auto add = [&](std::string text) { problems.push_back(fmt::format("{}: {}", name, text)); };
+    // The designer reads them in the editor, in their own language.
+    const auto add = [&]<class... Places>(std::string_view key, const Places&... places) {
+        problems.push_back(fmt::format("{}: {}", name, Localization::Get("designer", key, places...)));
+    };
     if (map.dataList.empty()) {
-        add("has no buildings; a map starts with its castle");
+        add("map_no_buildings");
         return problems;
     }
     if (map.dataList.front().unitId != BuildingId::Castle)
-        add(fmt::format("does not start with its castle (the first building is {})", map.dataList.front().unitId));
+        add("map_castle_not_first", map.dataList.front().unitId);
     const auto castles = std::ranges::count(map.dataList, BuildingId::Castle, &BuildingMapData::unitId);
     if (castles != 1)
-        add(fmt::format("has {} castles instead of one", castles));
+        add("map_castles", castles);
     if (map.theme == GameConstant::NULL_NUMBER || map.theme < 0)
-        add("has no theme");
+        add("map_no_theme");
 
     std::vector<Footprint> plots;
     for (const BuildingMapData& plot : map.dataList)
@@ -178,8 +182,7 @@ std::vector<std::string> MapCheck::Problems(const std::string& name, const MapTe
     for (std::size_t one = 0; one < plots.size(); ++one)
         for (std::size_t other = one + 1; other < plots.size(); ++other)
             if (plots[one].Overlaps(plots[other]))
-                add(fmt::format("plots {} ({}) and {} ({}) stand on each other", one, map.dataList[one].unitId, other,
-                                map.dataList[other].unitId));
+                add("map_plots_overlap", one, map.dataList[one].unitId, other, map.dataList[other].unitId);
 
     std::vector<bool> blocks;
     for (const BuildingMapData& plot : map.dataList)
@@ -187,7 +190,7 @@ std::vector<std::string> MapCheck::Problems(const std::string& name, const MapTe
     const Ground ground(grid, plots, blocks);
     const Vec2 hero = map.dataList.front().pos.XY() + HeroStart;
     if (!ground.Open(grid.Cell(hero))) {
-        add("the hero starts on blocked ground beside the castle");
+        add("map_hero_blocked");
         return problems;
     }
     // A plot is built by stepping onto it, so the ground beside it must stay in reach whatever else stands. The
@@ -195,27 +198,27 @@ std::vector<std::string> MapCheck::Problems(const std::string& name, const MapTe
     for (std::size_t plot = 0; plot < plots.size(); ++plot)
         if (!IsWallPiece(map.dataList[plot].unitId) &&
             !ground.Beside(ground.Flood(hero, static_cast<int>(plot)), plots[plot]))
-            add(fmt::format("plot {} ({}) is out of reach", plot, map.dataList[plot].unitId));
+            add("map_plot_out_of_reach", plot, map.dataList[plot].unitId);
 
     const Ground terrain(grid, plots, std::vector<bool>(plots.size()));
     const auto walkable = terrain.Flood(hero);
     if (map.spawnPoints.empty())
-        add("has no spawn point");
+        add("map_no_spawn_point");
     for (const SpawnPointData& point : map.spawnPoints)
         if (!terrain.Near(walkable, point.pos, 1))
-            add(fmt::format("spawn point {} has no way to the castle", point.id));
+            add("map_spawn_no_way", point.id);
 
     if (map.storyCharacters.empty() || map.pointTowers.empty() || map.pointAreaEffect.empty())
-        add("has no room for what the stories bring");
+        add("map_no_story_room");
     for (const auto& places : {map.storyCharacters, map.pointTowers, map.pointAreaEffect})
         for (const Vec2 place : places)
             if (!terrain.Near(walkable, place, 0.5f))
-                add(fmt::format("a story's place {},{} is off the ground one can walk", place.x, place.y));
+                add("map_story_off_ground", place.x, place.y);
     // A character or a tower stands there; an area lies on a road, where a gate may stand too.
     for (const auto& places : {map.storyCharacters, map.pointTowers})
         for (const Vec2 place : places)
             if (std::ranges::any_of(plots, [&](const Footprint& plot) { return plot.Covers(place); }))
-                add(fmt::format("a story's place {},{} lies under a plot", place.x, place.y));
+                add("map_story_under_plot", place.x, place.y);
     return problems;
 }
 

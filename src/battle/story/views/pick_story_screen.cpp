@@ -19,8 +19,6 @@ constexpr float CardWidth = 300, CardHeight = 390;
 constexpr float IconSize = 88;
 /// One frame for each rarity, from Common to Divine.
 constexpr int Rarities = 6;
-constexpr Theme::Tone RarityTones[Rarities] = {Theme::Tone::Grey,   Theme::Tone::Green, Theme::Tone::Blue,
-                                               Theme::Tone::Violet, Theme::Tone::Gold,  Theme::Tone::Red};
 
 constexpr Localization::Table PickText{"story_event"};
 
@@ -34,7 +32,7 @@ void PickStoryTemplate::OnAttach() {
     // As tall as the tallest of the three at the least, and taller when a narrow screen wraps the text more.
     Width(CardWidth).MinSize(0, CardHeight).AsColumn(Theme::Gap::Small).Padding({24, 68, 24, 24}).Align(Anchor::Top);
     AddChild<Image>("jewel", Format("Graphics/StoryCard/card_jewel_{0}", rarity)).At(Anchor::Top, {0, -6});
-    Theme::Tag(*this, Localization::Get("rarity", Format("rarity_{0}", rarity)), RarityTones[rarity])
+    Theme::Tag(*this, Localization::Get("rarity", Format("rarity_{0}", rarity)), Theme::RarityTone(rarity))
         .Named("rarity")
         .At(Anchor::Top, {0, 38});
     icon = Theme::Icon(*this, {}, IconSize).Named("icon");

@@ -98,7 +98,7 @@ void CheatView::SetDropdowns(std::vector<std::string> labels, std::function<void
 }
 
 void CheatView::SetDropdown(std::function<void(std::string, std::string)> action, std::vector<std::string> names,
-                            std::string fieldName) {
+                            std::string fieldName, const std::function<std::string(const std::string&)>& shownAs) {
     clickBtn = std::move(action);
     dropDownStringList = std::move(names);
     dropDownContainer->Show();
@@ -108,7 +108,11 @@ void CheatView::SetDropdown(std::function<void(std::string, std::string)> action
         return;
     }
     dropDown->changed.Add([this](int) { DropDownMoneySelect(*dropDown); });
-    dropDown->AddOptions(dropDownStringList);
+    // The names stay what the action is given; the designer reads them in their own words.
+    std::vector<std::string> shown;
+    for (const std::string& name : dropDownStringList)
+        shown.push_back(shownAs ? shownAs(name) : CheatWords(name));
+    dropDown->AddOptions(shown);
 }
 
 void CheatView::SetTitle(std::string title) {

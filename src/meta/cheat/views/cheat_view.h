@@ -44,8 +44,9 @@ public:
 
     void SetInputFields(std::vector<std::string> inputFieldList,
                         std::function<void(std::vector<std::string>)> onSuccess);
+    /// The names are shown as `shownAs` words them, or else as `CheatWords` does.
     void SetDropdown(std::function<void(std::string, std::string)> clickBtn, std::vector<std::string> stringList,
-                     std::string fieldName);
+                     std::string fieldName, const std::function<std::string(const std::string&)>& shownAs = {});
     void SetButton(std::function<void()> btnAction) { setBtnAction = std::move(btnAction); }
     void SetTitle(std::string title);
     void DropDownMoneySelect(const CheatDropdown& dropDown) { id = dropDown.Selected(); }

@@ -83,7 +83,7 @@ class ScreenCheat final : public ModalCommon {
             if (!entry.options.empty()) {
                 view.SetDropdown(
                     [&entry](const std::string& text, const std::string& picked) { entry.apply({text}, picked); },
-                    entry.options, entry.fieldName);
+                    entry.options, entry.fieldName, entry.shownAs);
             } else if (!entry.labels.empty()) {
                 view.SetInputFields(entry.labels,
                                     [&entry](const std::vector<std::string>& texts) { entry.apply(texts, {}); });

@@ -362,8 +362,7 @@ void ScreenGacha::OnAttach() {
         Widget& after = effect.AddChild("fx_after_gacha").Cover();
         // Spinning light in the rarity's colour, wider for the higher rarities.
         Widget& light = AtTheLight(after, "light", 0.5f + 0.035f * static_cast<float>(rarity));
-        Theme::Rays(light, 1).Cover().SetColor(
-            ColorUtils::GetColorWithHex(ColorUtils::GetColorWithRarity(static_cast<Rarity>(rarity))));
+        Theme::Rays(light, 1).Cover().SetColor(Theme::RarityColor(rarity));
         bursts.push_back(after.AddChild<Image>("burst").Cover());
         gachaRarities.push_back(effect);
         befores.push_back(before);
@@ -711,8 +710,7 @@ void ScreenItemInfoViewGacha::UpdateView() {
     itemView->AddChild<ItemHeroView>("item_view", itemResource, [] {}, Theme::IconSize::Huge);
     desStatTxt->SetText(ItemService::GetLocalizeStatItem(itemResource));
     const int rarity = static_cast<int>(itemResource.rarity);
-    rarityTxt->SetText(ColorUtils::GetStringWithRarity(itemResource.rarity,
-                                                       Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
+    rarityTxt->SetText(Theme::RarityText(rarity, Localization::Get("rarity", fmt::format("rarity_{}", rarity))));
     nameTxt->SetText(ItemService::GetNameLocalize(itemResource.id));
     perkContainer->InitOrUpdateView(itemResource);
 }

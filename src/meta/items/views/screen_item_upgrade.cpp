@@ -87,7 +87,7 @@ void ScreenItemUpgrade::UpdateView() {
     frame.title->SetText(ItemService::GetNameLocalize(item->id));
     face->RemoveChildren();
     face->AddChild<IconView>("icon", Theme::IconSize::Huge).SetData(*item);
-    rarityTxt->SetText(RarityName(item->rarity));
+    rarityTxt->SetText(Theme::RarityText(static_cast<int>(item->rarity), RarityName(item->rarity)));
     levelTxt->SetText(fmt::format("{} {}", ItemText("level"), ItemService::Level(*item) + 1)).Show();
     desStatTxt->SetText(ItemService::GetLocalizeStatItem(*item)).Show();
     const std::string perks = ItemService::GetPerkItem(*item);

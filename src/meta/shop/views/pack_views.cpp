@@ -61,8 +61,14 @@ void PackView::OnAttach() {
     // Sold-out cards keep the height of the others.
     AsColumn(0).FillY();
     card->AsColumn(Theme::Gap::Small).Fill().Padding(CardPadding).Align(Anchor::Top);
-    picture = Theme::Icon(*card, {}, Theme::IconSize::Large);
+    // The picture in the middle of its row, and the value tag in the room to its right, where it costs the card no line
+    // and covers nothing.
+    Widget& top = Theme::Row(*card, 0).FillX().Named("top");
+    top.AddChild("left").FillX();
+    picture = Theme::Icon(top, {}, Theme::IconSize::Large).Named("picture");
+    Widget& right = top.AddChild("right").FillX().AsRow(0).Align(Anchor::Left).Padding({Theme::Gap::Small, 0, 0, 0});
     face = card->AddChild<PurchaseTemplate>("face");
+    face->PutValueTagIn(right);
     Width(ShopCardWidth);
     face->NameRoom(ShopCardWidth - 2 * CardPadding);
     face->InitButtons([this] { Take(PurchaseType::Ads); }, [this] { Take(PurchaseType::Currency); },
