@@ -6,7 +6,10 @@ the sources. A mention is a sending when it is the first argument of `Emit`, or 
 handed; a hearing when it is that of `Listen`, `Last` and their kin, or stands in a list of `AnyEvent`s. A mention in
 a range of events (`for (const Event<> order : {Idle, Skill})`) is what is done with the loop's variable, and one in a
 table is what its name says. Its bare name (`DoAttack.GetName()`) is neither. Any other mention hands the event on to
-code that this reading cannot follow, and is taken for both."""
+code that this reading cannot follow, and is taken for both.
+
+Where an event is sent tells where it is declared: beside the one module that sends it, or in a folder that all its
+senders share (see `Sources.astray`), unless a hearer may not include the sender's header (`ASIDE`)."""
 import collections
 import os
 import re
@@ -465,15 +468,17 @@ class Reading(unittest.TestCase):
                 Clip clip{.events = {{Horn.GetName(), 0}}};
                 Keep(Battle::Flag);
                 RPGStatType::Drum;
+                BattleBus().Emit(loud ? Battle::Flag : Battle::Bell);
+                Give(unit, Order::Horn);
+                BattleBus().Stop(Battle::Count, this, &Wire::Hear);
             }
         """})
         uses = collections.defaultdict(set)
         for name, _, use in sources.mentions():
             uses[name].add(use)
-        self.assertEqual(dict(uses), {"Count": {"sent", "heard"}, "Bell": {"heard"}, "Horn": {"heard", "named"},
-                                      "Flag": {"handed on"}})
-        self.assertEqual(sources.lacking(), {"Bell": "nothing sends", "Horn": "nothing sends",
-                                             "Drum": "nothing sends and nothing hears"})
+        self.assertEqual(dict(uses), {"Count": {"sent", "heard"}, "Bell": {"heard", "sent"},
+                                      "Horn": {"heard", "named", "sent"}, "Flag": {"handed on", "sent"}})
+        self.assertEqual(sources.lacking(), {"Drum": "nothing sends and nothing hears"})
 
     def test_each_branch_of_a_choice_of_events_is_sent(self):
         sources = self.read({"battle/events.h": self.HEADER, "battle/users.cpp": """
