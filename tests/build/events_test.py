@@ -351,8 +351,8 @@ class Sources:
         """The events declared away from what sends them, by their text, each with why. An event that one module
         sends, however many times, is declared in that module. One that several send is declared in the folder that
         holds them all, in a folder below it, or in one above it: a small header of the feature or of the kind of
-        unit that those senders share. Only what
-        the reading sees sent counts: a mention that it cannot follow is most often a list of what a view hears."""
+        unit that those senders share. Only what the reading sees sent counts: a mention that it cannot follow is
+        most often a list of what a view hears."""
         sites = collections.defaultdict(list)
         for name, qualifier, path, position, use in self.readings():
             if use == "sent":
