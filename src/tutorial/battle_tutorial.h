@@ -7,10 +7,7 @@ namespace duskhold::BattleTutorial {
 
 /// The hero leaves the choice of targets to the tutorial, until `EndCampaignTutorial`.
 inline constexpr engine::Event<> CampaignTutorial = "CampaignTutorial";
-inline constexpr engine::Event<> EndCampaignTutorial = "EndCampaignTutorial";
 /// The hero's range has changed: it measures it again.
 inline constexpr engine::Event<> UpdateRadius = "UpdateRadius";
-/// The hero has walked up to the mark of the joystick step.
-inline constexpr engine::Event<> TutorialSeekHero = "TutorialSeekHero";
 
 } // namespace duskhold::BattleTutorial

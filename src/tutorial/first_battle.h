@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace duskhold::FirstBattle {
@@ -35,3 +36,9 @@ void EndFight();
 void Abandon();
 
 } // namespace duskhold::FirstBattle
+
+namespace duskhold::BattleTutorial {
+
+inline constexpr engine::Event<> EndCampaignTutorial = "EndCampaignTutorial";
+
+} // namespace duskhold::BattleTutorial

@@ -1,6 +1,6 @@
 #include "battle/buildings/build_hold_service.h"
 
-#include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "engine/base/ref.h"

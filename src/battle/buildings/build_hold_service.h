@@ -3,6 +3,8 @@
 /// go back are seen to fly from where they were paid ("CancelUpgradeBuilding").
 #pragma once
 
+#include "battle/flow/silver/economy_in_game_service.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace duskhold::BuildHoldService {
@@ -21,3 +23,10 @@ void Complete();
 void Cancel();
 
 } // namespace duskhold::BuildHoldService
+
+namespace duskhold::Battle::Building {
+
+/// The silver paid back for a hold let go before the build.
+inline constexpr engine::Event<CoinFlyDelivery> CancelUpgradeBuilding = "CancelUpgradeBuilding";
+
+} // namespace duskhold::Battle::Building

@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/building_templates.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/path/paths.h"
 #include "engine/scene/scene.h"

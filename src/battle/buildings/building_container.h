@@ -58,3 +58,9 @@ namespace duskhold::Battle {
 inline constexpr engine::Event<> SetHeroPositionDone = "SetHeroPositionDone";
 
 } // namespace duskhold::Battle
+
+namespace duskhold::UnitEventName::BuildingEvent {
+
+inline constexpr engine::Event<> OpenReferBuilding = "OpenReferBuilding";
+
+} // namespace duskhold::UnitEventName::BuildingEvent

@@ -3,7 +3,7 @@
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
-#include "battle/core/roster_events.h"
+#include "battle/core/damage.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 

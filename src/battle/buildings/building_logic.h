@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/buildings/building_data_container.h"
+#include "battle/buildings/traits/trait.h"
 #include "engine/base/event.h"
 
 namespace duskhold {
@@ -28,7 +29,6 @@ struct PickStraitProperty {
 namespace BuildingRequest {
 inline constexpr engine::Event<PickStraitProperty> ShowStrait = "ShowStrait";
 inline constexpr engine::Event<> CancelHold = "CancelHold";
-inline constexpr engine::Event<UnitPtr> ShowIncomeDetail = "ShowIncomeDetail";
 } // namespace BuildingRequest
 
 class IBuildingLogic : public engine::Tracked {
@@ -76,3 +76,24 @@ inline constexpr engine::Event<> FinishStopPlayer = "FinishStopPlayer";
 inline constexpr engine::Event<> StopPlayer = "StopPlayer";
 
 } // namespace duskhold::Battle
+
+namespace duskhold::Battle::Building {
+
+inline constexpr engine::Event<> BuildOrUpgradeFail = "BuildOrUpgradeFail";
+inline constexpr engine::Event<UnitPtr> BuildOrUpgradeSuccess = "BuildOrUpgradeSuccess";
+inline constexpr engine::Event<UnitPtr> IsBuildSuccess = "IsBuildSuccess";
+inline constexpr engine::Event<UnitPtr> IsUpgradeSuccess = "IsUpgradeSuccess";
+
+} // namespace duskhold::Battle::Building
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<duskhold::Trait> PickStraitSuccess = "PickStraitSuccess";
+
+} // namespace duskhold::Battle
+
+namespace duskhold::UnitEventName::BuildingEvent {
+
+inline constexpr engine::Event<Trait> PickTraitSuccess = "PickTraitSuccess";
+
+} // namespace duskhold::UnitEventName::BuildingEvent

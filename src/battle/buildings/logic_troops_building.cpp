@@ -1,10 +1,11 @@
 #include "battle/buildings/logic_troops_building.h"
 
+#include "battle/allies/troops/troop.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "battle/core/roster_events.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 

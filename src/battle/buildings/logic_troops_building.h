@@ -5,6 +5,7 @@
 #include "battle/buildings/building_logic.h"
 #include "core/time/thread_service.h"
 
+#include "engine/base/event.h"
 #include <array>
 #include <optional>
 
@@ -59,3 +60,10 @@ private:
 const LogicTroopsBuilding* TroopsLogicOf(const BuildingDataContainer& building);
 
 } // namespace duskhold
+
+namespace duskhold::Battle::Building {
+
+/// The battle id of the barracks.
+inline constexpr engine::Event<int> TroopsBuildingUpgradeSuccess = "TroopsBuildingUpgradeSuccess";
+
+} // namespace duskhold::Battle::Building

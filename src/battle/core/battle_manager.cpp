@@ -6,6 +6,7 @@
 #include "battle/core/roster_events.h"
 #include "battle/core/units/spawner.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/base/game_constant.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"

@@ -161,3 +161,10 @@ namespace duskhold::Battle {
 inline constexpr engine::Event<> WinWave = "WinWave";
 
 } // namespace duskhold::Battle
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<UnitPtr> AddUnit = "AddUnit";
+inline constexpr engine::Event<UnitPtr> RemoveUnit = "RemoveUnit";
+
+} // namespace duskhold::Battle

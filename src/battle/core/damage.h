@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle/core/units/unit_battle_interface.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -82,3 +83,42 @@ void RemoveStat(int battleId, RPGStatType type, const ModifierPtr& statMod, bool
 
 } // namespace BattleManager
 } // namespace duskhold
+
+// What the damage tells the units that it reaches, on their own buses.
+
+namespace duskhold::UnitEventName::WeaponEvent {
+
+/// A hit of the active skill, with its damage record.
+inline constexpr engine::Event<DamagePtr> ActiveSkill = "ActiveSkill";
+
+} // namespace duskhold::UnitEventName::WeaponEvent
+
+namespace duskhold::UnitEventName::EffectEvent {
+
+/// A bonus given to the unit's health, or a change of its attack or move speed, which its record caches.
+inline constexpr engine::Event<> AddBuffHp = "AddBuffHp";
+inline constexpr engine::Event<> UpdateAttackSpeed = "UpdateAttackSpeed";
+inline constexpr engine::Event<> UpdateMoveSpeed = "UpdateMoveSpeed";
+
+} // namespace duskhold::UnitEventName::EffectEvent
+
+namespace duskhold::UnitEventName::Common {
+
+/// The steps of a hit, each with its damage record.
+inline constexpr engine::Event<DamagePtr> AttackTarget = "AttackTarget";
+inline constexpr engine::Event<DamagePtr> BasicAttackTrigger = "BasicAttackTrigger";
+inline constexpr engine::Event<DamagePtr> IgnoreTakeDamage = "IgnoreTakeDamage";
+inline constexpr engine::Event<DamagePtr> OnTakeDamage = "OnTakeDamage";
+inline constexpr engine::Event<DamagePtr> PreAttack = "PreAttack";
+inline constexpr engine::Event<DamagePtr> PreTakeDamage = "PreTakeDamage";
+inline constexpr engine::Event<DamagePtr> TakeDamageSuccess = "TakeDamageSuccess";
+inline constexpr engine::Event<DamagePtr> WasAttacked = "WasAttacked";
+
+} // namespace duskhold::UnitEventName::Common
+
+namespace duskhold::UnitEventName::CharacterEvent {
+
+inline constexpr engine::Event<> CritDmg = "CritDmg";
+inline constexpr engine::Event<> Dodge = "Dodge";
+
+} // namespace duskhold::UnitEventName::CharacterEvent

@@ -1,4 +1,5 @@
-/// The battle bus's news of the units that join and leave the fight, each with the unit's record.
+/// The battle bus's news of the troops and enemies that join the fight, each with the unit's record, which several
+/// spawners send. Who leaves the fight is told by what removes it.
 #pragma once
 
 #include "battle/core/units/unit_fwd.h"
@@ -6,13 +7,7 @@
 
 namespace duskhold::Battle {
 
-inline constexpr engine::Event<UnitPtr> AddUnit = "AddUnit";
-inline constexpr engine::Event<UnitPtr> RemoveUnit = "RemoveUnit";
 inline constexpr engine::Event<UnitPtr> TroopsSpawn = "TroopsSpawn";
 inline constexpr engine::Event<UnitPtr> EnemySpawn = "EnemySpawn";
-inline constexpr engine::Event<UnitPtr> TroopsDie = "TroopsDie";
-inline constexpr engine::Event<UnitPtr> EnemyDie = "EnemyDie";
-/// A building, or the segment that holds a wall's health by night.
-inline constexpr engine::Event<UnitPtr> BuildingDie = "BuildingDie";
 
 } // namespace duskhold::Battle

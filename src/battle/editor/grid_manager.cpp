@@ -1,5 +1,6 @@
 #include "battle/editor/grid_manager.h"
 
+#include "battle/editor/unit_editors.h"
 #include "core/events/events.h"
 #include "engine/base/bus.h"
 #include "engine/base/log.h"

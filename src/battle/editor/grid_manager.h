@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/editor/map_editor_service.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 namespace duskhold {
@@ -63,3 +64,12 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::MapEditorEvent {
+
+inline constexpr engine::Event<BorderDelivery> AddBorder = "AddBorder";
+inline constexpr engine::Event<BuiltHouseDelivery> BuiltFinish = "BuiltFinish";
+inline constexpr engine::Event<BuiltHouseDelivery> BuiltHouseInTileFinish = "BuiltHouseInTileFinish";
+inline constexpr engine::Event<engine::Ref<EditorUnit>> ClickUnitInTile = "ClickUnitInTile";
+
+} // namespace duskhold::MapEditorEvent

@@ -223,24 +223,10 @@ void Destroy();
 
 /// The editor's events, on the battle bus.
 namespace MapEditorEvent {
-inline constexpr engine::Event<BuildingEditorDelivery> BuildHouse = "BuildHouse";
-inline constexpr engine::Event<MoveBuildingEditorDelivery> BuildHouseInTile = "BuildHouseInTile";
-inline constexpr engine::Event<BuildingEditorDelivery> SeekHouse = "SeekHouse";
-inline constexpr engine::Event<BuiltHouseDelivery> BuiltFinish = "BuiltFinish";
-inline constexpr engine::Event<BuiltHouseDelivery> BuiltHouseInTileFinish = "BuiltHouseInTileFinish";
 inline constexpr engine::Event<> ShowDecor = "ShowDecor";
 inline constexpr engine::Event<> HideDecor = "HideDecor";
-inline constexpr engine::Event<BorderDelivery> AddBorder = "AddBorder";
-inline constexpr engine::Event<engine::Ref<EditorUnit>> ClickUnitInTile = "ClickUnitInTile";
 inline constexpr engine::Event<BuildingEditorDelivery> ClickUnit = "ClickUnit";
-inline constexpr engine::Event<> DeleteUnit = "DeleteUnit";
-inline constexpr engine::Event<engine::Ref<EditorUnit>> HighLightBuilding = "HighLightBuilding";
-inline constexpr engine::Event<> LowLightBuilding = "LowLightBuilding";
-inline constexpr engine::Event<BuildingLinkingDelivery> AddOpenBuilding = "AddOpenBuilding";
-inline constexpr engine::Event<BuildingLinkingDelivery> RemoveOpenBuilding = "RemoveOpenBuilding";
 inline constexpr engine::Event<> BackToMapEditor = "BackToMapEditor";
-/// Sent by the generate button before the map is made; nothing listens.
-inline constexpr engine::Event<> GenMap = "GenMap";
 } // namespace MapEditorEvent
 
 } // namespace duskhold

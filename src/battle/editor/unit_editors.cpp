@@ -1,5 +1,6 @@
 #include "battle/editor/unit_editors.h"
 
+#include "battle/editor/grid_manager.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "engine/base/bus.h"

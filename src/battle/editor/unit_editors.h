@@ -4,6 +4,7 @@
 
 #include "battle/editor/grid_manager.h"
 
+#include "engine/base/event.h"
 #include <functional>
 
 namespace duskhold {
@@ -135,3 +136,16 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::MapEditorEvent {
+
+inline constexpr engine::Event<BuildingLinkingDelivery> AddOpenBuilding = "AddOpenBuilding";
+inline constexpr engine::Event<BuildingEditorDelivery> BuildHouse = "BuildHouse";
+inline constexpr engine::Event<MoveBuildingEditorDelivery> BuildHouseInTile = "BuildHouseInTile";
+inline constexpr engine::Event<> DeleteUnit = "DeleteUnit";
+inline constexpr engine::Event<engine::Ref<EditorUnit>> HighLightBuilding = "HighLightBuilding";
+inline constexpr engine::Event<> LowLightBuilding = "LowLightBuilding";
+inline constexpr engine::Event<BuildingLinkingDelivery> RemoveOpenBuilding = "RemoveOpenBuilding";
+inline constexpr engine::Event<BuildingEditorDelivery> SeekHouse = "SeekHouse";
+
+} // namespace duskhold::MapEditorEvent

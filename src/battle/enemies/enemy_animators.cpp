@@ -2,7 +2,8 @@
 
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/auto_disable.h"
-#include "battle/enemies/enemy_events.h"
+#include "battle/core/units/unit_events.h"
+#include "battle/enemies/abilities/attackers.h"
 #include "battle/enemies/enemy_move.h"
 #include "engine/anim/animator.h"
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "battle/core/characters/character_animator.h"
-#include "battle/enemies/enemy_events.h"
+#include "battle/core/units/unit_events.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -46,3 +47,10 @@ private:
 EffectPtr MakeChanneling(float seconds);
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::EnemyEvent {
+
+inline constexpr engine::Event<> Skill11009MoveDown = "Skill11009MoveDown";
+inline constexpr engine::Event<> Skill11009MoveUp = "Skill11009MoveUp";
+
+} // namespace duskhold::UnitEventName::EnemyEvent

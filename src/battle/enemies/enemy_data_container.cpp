@@ -1,7 +1,7 @@
 #include "battle/enemies/enemy_data_container.h"
 
 #include "battle/core/battle_manager.h"
-#include "battle/core/roster_events.h"
+#include "battle/core/damage.h"
 #include "battle/core/statistic_service.h"
 #include "battle/enemies/enemy_move.h"
 #include "battle/enemies/enemy_service.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/core/characters/character_data_container.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -51,3 +52,9 @@ private:
 inline constexpr float Lethal = -std::numeric_limits<float>::max();
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<UnitPtr> EnemyDie = "EnemyDie";
+
+} // namespace duskhold::Battle

@@ -2,8 +2,11 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/units/unit_events.h"
+#include "battle/enemies/abilities/spawners.h"
+#include "battle/enemies/enemy_animators.h"
 #include "battle/enemies/enemy_data_container.h"
-#include "battle/enemies/enemy_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "engine/base/random.h"
 #include "engine/path/agent.h"
 #include "engine/path/paths.h"

@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_stat_config.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/util/formula.h"
 #include "engine/base/log.h"

@@ -8,20 +8,12 @@ namespace duskhold::Battle {
 
 inline constexpr engine::Event<> InitGamePlay = "InitGamePlay";
 inline constexpr engine::Event<> AfterInitGamePlay = "AfterInitGamePlay";
-inline constexpr engine::Event<> AfterInitGamePlayDelaySecond = "AfterInitGamePlayDelaySecond";
 inline constexpr engine::Event<> StartDay = "StartDay";
 inline constexpr engine::Event<> FinishDay = "FinishDay";
-inline constexpr engine::Event<> StartNight = "StartNight";
 inline constexpr engine::Event<> FinishNight = "FinishNight";
 inline constexpr engine::Event<> Win = "Win";
 inline constexpr engine::Event<> Lose = "Lose";
 inline constexpr engine::Event<> StopFight = "StopFight";
 inline constexpr engine::Event<> LoseInNight = "LoseInNight";
-
-/// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
-inline constexpr engine::Event<> StartLure = "StartLure";
-inline constexpr engine::Event<> EndLure = "EndLure";
-inline constexpr engine::Event<> OnShowUpgrade = "OnShowUpgrade";
-inline constexpr engine::Event<> OnHideUpgrade = "OnHideUpgrade";
 
 } // namespace duskhold::Battle

@@ -1,6 +1,7 @@
 #include "battle/flow/phase_source.h"
 
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 
 namespace duskhold {

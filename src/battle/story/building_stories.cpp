@@ -6,6 +6,7 @@
 
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"

@@ -4,7 +4,7 @@
 #include "battle/buildings/towers/tower_attacks.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 
 namespace duskhold {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/buildings/building_data_container.h"
-#include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/flow/silver/economy_in_game_service.h"

@@ -25,10 +25,6 @@ namespace CardInventory {
 inline constexpr engine::Event<CardEquipOrUnEquipDelivery> EquipCard = "EquipCard";
 /// Also the first half of a swap.
 inline constexpr engine::Event<CardEquipOrUnEquipDelivery> UnEquipCard = "UnEquipCard";
-/// The slot level changed.
-inline constexpr engine::Event<> AddSlotCard = "AddSlotCard";
-/// The premium slot arrived.
-inline constexpr engine::Event<> PurchasedSlotCard = "PurchasedSlotCard";
 
 } // namespace CardInventory
 } // namespace duskhold

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "meta/cards/player_card.h"
 
 namespace duskhold::CardService {
@@ -100,3 +101,10 @@ bool IsNotification();
 bool IsNotificationForEmptyCardSlot();
 
 } // namespace duskhold::CardService
+
+namespace duskhold::CardInventory {
+
+/// The slot level changed.
+inline constexpr engine::Event<> AddSlotCard = "AddSlotCard";
+
+} // namespace duskhold::CardInventory

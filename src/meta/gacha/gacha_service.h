@@ -73,10 +73,6 @@ namespace GachaService {
 inline constexpr engine::Event<> GachaItem = "GachaItem";
 /// After every card draw that took place.
 inline constexpr engine::Event<> GachaCard = "GachaCard";
-/// The reveal screen has gone: the red dots of the draws look again.
-inline constexpr engine::Event<> UpdateNotiGacha = "UpdateNotiGacha";
-/// The reveal screen has closed by its button or the back key.
-inline constexpr engine::Event<> TutorialGachaEnd = "TutorialGachaEnd";
 
 /// Has the core's random boxes open through the draw tables.
 void ConnectCore();

@@ -15,8 +15,6 @@ namespace duskhold::IdleRewardService {
 
 /// On the application's bus after every collection, quick earnings included.
 inline constexpr engine::Event<> ClaimIdleReward = "ClaimIdleReward";
-/// On the application's bus when the multiplier has grown by another hour, while the summary on the home screen shows.
-inline constexpr engine::Event<> IdleHourPassed = "IdleHourPassed";
 /// The video placements.
 inline constexpr char adsPlacement[] = "idle_reward_ads";
 inline constexpr char quickAdsPlacement[] = "QuickClaimIdleReward";

@@ -1,11 +1,14 @@
 // The perks of the artifacts, which the hero carries, but for those that strike random enemies from the sky
 // (artifact_strike_perks.cpp) and the tiers that only hand their values on (perk_announcements.cpp). Epic and
 // Legendary raise Health, see perk_catalogue.cpp.
+#include "battle/allies/troops/troop.h"
+#include "battle/allies/weapons/weapon.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
+#include "battle/core/effects/effect_kinds.h"
 #include "battle/core/hits/movers.h"
-#include "battle/core/roster_events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
@@ -13,9 +16,20 @@
 #include "engine/base/random.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+inline constexpr engine::Event<PerkDataDelivery> Perk2003DivineActive = "Perk2003DivineActive";
+/// The heal just given, before the unit's own heal bonus.
+inline constexpr engine::Event<float> Perk2007RareActive = "Perk2007RareActive";
+inline constexpr engine::Event<> Perk2013UniqueActive = "Perk2013UniqueActive";
+inline constexpr engine::Event<> Perk2013UniqueFinishDuration = "Perk2013UniqueFinishDuration";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {

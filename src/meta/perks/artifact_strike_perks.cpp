@@ -1,9 +1,9 @@
 // The perks of the artifacts that strike random enemies from the sky: lightning and meteors.
+#include "meta/perks/artifact_strike_perks.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/movers.h"
-#include "battle/core/roster_events.h"
 #include "core/objects/pool_service.h"
 #include "core/time/delay_service.h"
 #include "core/time/thread_service.h"
@@ -11,7 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scene.h"
-#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
 

@@ -1,15 +1,16 @@
 // The perks of the heroes whom the player picks, but for those that call allies to the field
 // (hero_summon_perks.cpp) and the tiers that only hand their values on (perk_announcements.cpp). Epic and Legendary
 // raise Attack, see perk_catalogue.cpp.
+#include "battle/allies/troops/troop.h"
 #include "battle/buildings/building_service.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/movers.h"
 #include "battle/core/roster_events.h"
-#include "battle/flow/battle_events.h"
+#include "battle/enemies/enemy_data_container.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/time/delay_service.h"
 #include "core/util/chance.h"
-#include "meta/perks/perk_events.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
 #include "meta/perks/perk_summons.h"

@@ -1,16 +1,38 @@
 // The perks of the heroes that call allies to the field: wolves, a war band, troops, skeletons, spiders and clones.
+#include "meta/perks/hero_summon_perks.h"
+#include "battle/allies/troops/troop.h"
+#include "battle/allies/weapons/weapon.h"
 #include "battle/buildings/building_service.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/movers.h"
 #include "battle/core/roster_events.h"
-#include "battle/flow/battle_events.h"
+#include "battle/enemies/enemy_data_container.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/time/delay_service.h"
 #include "core/util/chance.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
 #include "meta/perks/perk_summons.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+/// The troop just called.
+inline constexpr engine::Event<UnitPtr> Perk4002RareActive = "Perk4002RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4004DivineActive = "Perk4004DivineActive";
+inline constexpr engine::Event<> Perk4004RareActive = "Perk4004RareActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4004UniqueActive = "Perk4004UniqueActive";
+inline constexpr engine::Event<PerkDataDelivery> Perk4005DivineActive = "Perk4005DivineActive";
+/// How many skeletons stand now.
+inline constexpr engine::Event<int> Perk4005RareActive = "Perk4005RareActive";
+inline constexpr engine::Event<UnitPtr> Perk4005RareDespawnSkeleton = "Perk4005RareDespawnSkeleton";
+/// The skeleton raised, or dropped.
+inline constexpr engine::Event<UnitPtr> Perk4005RareSpawnSkeleton = "Perk4005RareSpawnSkeleton";
+inline constexpr engine::Event<PerkDataDelivery> Perk4013DivineActive = "Perk4013DivineActive";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {
@@ -158,7 +180,7 @@ class PerkUnique4003 final : public PerkUniqueLogic {
     void Execute() override {
         if (!isDivineActive)
             return;
-        PutAway(vfx);
+        PerkHelpers::PutAway(vfx);
         vfx = SpawnRiding(unit->UnitTransform(),
                           {.OnTriggerAction = Guard([this](const UnitPtr& target) { AddStat(target); }),
                            .OnEndTriggerAction = Guard([this](const UnitPtr& target) {
@@ -167,11 +189,11 @@ class PerkUnique4003 final : public PerkUniqueLogic {
                            .tagCollisionList = Troops});
     }
     void OnFinishNight() override {
-        PutAway(vfx);
+        PerkHelpers::PutAway(vfx);
         enemyDieCount = 0;
         lastStat = 0;
     }
-    void OnRemove() override { PutAway(vfx); }
+    void OnRemove() override { PerkHelpers::PutAway(vfx); }
 
     bool isDivineActive = false;
     int enemyDieCount = 0;
@@ -473,7 +495,7 @@ class PerkRare4006 final : public PerkRareLogic {
             }
             SpawnTemplate(U::GetRandomPositionAroundTarget(here, Radius()), {}, prefabKey + "_smoke");
         }
-        PutAway(vfxRange);
+        PerkHelpers::PutAway(vfxRange);
         vfxRange =
             SpawnRiding(Point(UnitView::EffectLeg),
                         {.OnTriggerAction = Guard([this](const UnitPtr& near) { AddOnce(listTarget, near); }),
@@ -490,7 +512,7 @@ class PerkRare4006 final : public PerkRareLogic {
         _thread.Dispose();
         listSpider.clear();
         listTarget.clear();
-        PutAway(vfxRange);
+        PerkHelpers::PutAway(vfxRange);
     }
     void OnRemove() override { OnFinishNight(); }
 

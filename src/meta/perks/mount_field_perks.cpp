@@ -3,7 +3,7 @@
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/effect_helpers.h"
 #include "battle/core/hits/movers.h"
-#include "battle/core/roster_events.h"
+#include "battle/enemies/enemy_data_container.h"
 #include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/objects/pool_service.h"
@@ -12,9 +12,21 @@
 #include "core/util/chance.h"
 #include "meta/perks/grass_field.h"
 #include "meta/perks/mosquito_move.h"
-#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+inline constexpr engine::Event<PerkDataDelivery> Perk3005DivineActive = "Perk3005DivineActive";
+inline constexpr engine::Event<> Perk3005RareActive = "Perk3005RareActive";
+inline constexpr engine::Event<> Perk3005RareClear = "Perk3005RareClear";
+inline constexpr engine::Event<UnitPtr> Perk3005RareEndTrigger = "Perk3005RareEndTrigger";
+/// The unit that has come into, or gone out of, the soul drain.
+inline constexpr engine::Event<UnitPtr> Perk3005RareTrigger = "Perk3005RareTrigger";
+inline constexpr engine::Event<PerkDataDelivery> Perk3011DivineActive = "Perk3011DivineActive";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {

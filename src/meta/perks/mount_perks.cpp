@@ -1,12 +1,14 @@
 // The perks of the mounts, which the hero rides, but for those that lay something on the field around the rider
 // (mount_field_perks.cpp) and the tiers that only hand their values on (perk_announcements.cpp). Epic raises
 // MoveSpeed and Legendary Dodge, see perk_catalogue.cpp.
+#include "meta/perks/mount_perks.h"
+#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_service.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
+#include "battle/core/effects/effect_kinds.h"
 #include "battle/core/hits/effect_helpers.h"
 #include "battle/core/hits/movers.h"
-#include "battle/core/roster_events.h"
-#include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/objects/pool_service.h"
 #include "core/text/format.h"
@@ -14,9 +16,17 @@
 #include "core/util/chance.h"
 #include "meta/perks/grass_field.h"
 #include "meta/perks/mosquito_move.h"
-#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_helpers.h"
 #include "meta/perks/perk_lists.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+/// Both shield mounts send this one.
+inline constexpr engine::Event<> Perk3003UniqueFinishDuration = "Perk3003UniqueFinishDuration";
+inline constexpr engine::Event<> Perk3007UniqueActive = "Perk3007UniqueActive";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {

@@ -1,5 +1,6 @@
 // The tiers that only hand their values on, of every item family: a row each, by item and tier.
 
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_announcer.h"
 #include "meta/perks/perk_lists.h"
 

@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/statistic_service.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/text/format.h"
 #include "core/text/number_text.h"
 #include "meta/items/item_service.h"

@@ -1,14 +1,30 @@
 // The perks of the weapons. Each item's tiers build on one another: the Rare tier acts, and the Unique and Divine
 // tiers either add an effect of their own or hand the Rare tier, or the weapon, a value; those that only hand values on
 // are rows of perk_announcements.cpp. Epic and Legendary raise Attack, see perk_catalogue.cpp.
+#include "meta/perks/weapon_perks.h"
+#include "battle/allies/troops/troop.h"
+#include "battle/allies/weapons/sun_prism.h"
+#include "battle/allies/weapons/weapon.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/hits/mechanics.h"
-#include "battle/core/roster_events.h"
+#include "battle/enemies/enemy_data_container.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perk_events.h"
 #include "meta/perks/perk_lists.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+inline constexpr engine::Event<PerkDataDelivery> Perk1000DivineActive = "Perk1000DivineActive";
+inline constexpr engine::Event<> Perk1000RareActive = "Perk1000RareActive";
+inline constexpr engine::Event<> Perk1000RareTriggerDivine = "Perk1000RareTriggerDivine";
+/// Where a frozen unit stood when its freeze ended.
+inline constexpr engine::Event<engine::Vec2> Perk1006PassiveSkill = "Perk1006PassiveSkill";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {

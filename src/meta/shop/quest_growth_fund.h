@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/base/game_constant.h"
+#include "engine/base/event.h"
 #include "meta/shop/growth_fund.h"
 
 namespace duskhold {
@@ -59,3 +60,10 @@ void CheatCheckReset();
 
 } // namespace QuestGrowthFundService
 } // namespace duskhold
+
+namespace duskhold::CardInventory {
+
+/// The premium slot arrived.
+inline constexpr engine::Event<> PurchasedSlotCard = "PurchasedSlotCard";
+
+} // namespace duskhold::CardInventory

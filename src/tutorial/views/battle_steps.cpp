@@ -1,5 +1,5 @@
 // The steps of the first battle and of the barrack's: what each puts on screen, and what passes it.
-#include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "battle/buildings/views/pick_strait_manager.h"

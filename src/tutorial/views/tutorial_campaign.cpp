@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_container.h"
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit.h"
@@ -17,7 +18,6 @@
 #include "meta/campaign/mode_service.h"
 #include "meta/campaign/stage_id.h"
 #include "meta/campaign/world_map_service.h"
-#include "tutorial/battle_tutorial.h"
 #include "tutorial/tutorial_container.h"
 #include "tutorial/views/tutorial_field.h"
 #include "tutorial/views/tutorial_layer.h"

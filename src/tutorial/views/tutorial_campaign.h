@@ -9,6 +9,7 @@
 #include "tutorial/views/tutorial_first_fight.h"
 #include "tutorial/views/tutorial_guides.h"
 
+#include "engine/base/event.h"
 #include <optional>
 
 namespace duskhold {
@@ -80,3 +81,10 @@ std::optional<engine::Vec2> TutorialArrowTarget();
 void SetCastleColliders(bool on);
 
 } // namespace duskhold
+
+namespace duskhold::BattleTutorial {
+
+/// The hero has walked up to the mark of the joystick step.
+inline constexpr engine::Event<> TutorialSeekHero = "TutorialSeekHero";
+
+} // namespace duskhold::BattleTutorial

@@ -1,6 +1,6 @@
 #include "tutorial/views/tutorial_guides.h"
 
-#include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"

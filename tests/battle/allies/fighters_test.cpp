@@ -2,8 +2,9 @@
 #include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
-#include "battle/buildings/building_events.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect_manager.h"
+#include "meta/perks/hero_summon_perks.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "allies_battle.h"
+#include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_events.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/hud/variable_joystick.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/terrain.h"
 #include "engine/scene/scene.h"
+#include "meta/perks/perk_events.h"
 #include "ui/windows/battle_pause.h"
 
 namespace test {

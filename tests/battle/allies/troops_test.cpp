@@ -1,7 +1,7 @@
 #include "allies_battle.h"
 #include "battle/allies/troops/special_troops.h"
-#include "battle/allies/weapons/weapon_events.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
+#include "meta/perks/hero_summon_perks.h"
 
 namespace test {
 namespace {

@@ -2,14 +2,15 @@
 // things go other than planned.
 #include <set>
 
+#include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "battle/buildings/on_map/building_income_view.h"
 #include "battle/buildings/views/building_upgrade_view.h"
 #include "battle/buildings/views/pick_strait_manager.h"
-#include "battle/core/roster_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"

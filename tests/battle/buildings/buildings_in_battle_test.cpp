@@ -11,6 +11,7 @@
 #include "battle/buildings/on_map/building_base_unit_view.h"
 #include "battle/buildings/towers/building_range_detect.h"
 #include "battle/buildings/traits/trait_base.h"
+#include "battle/buildings/traits/trait_kinds.h"
 #include "battle/buildings/traits/trait_service.h"
 #include "battle/core/damage.h"
 #include "battle/enemies/enemy_service.h"

@@ -6,6 +6,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/hits/auto_disable.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 #include "engine/frame.h"

@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/statistic_service.h"
 #include "battle/flow/battle_events.h"

@@ -1,5 +1,6 @@
 #include "arena.h"
 #include "battle/core/hits/hit_template.h"
+#include "battle/core/hits/mechanics.h"
 #include "battle/core/hits/movers.h"
 #include "core/objects/pool_service.h"
 #include "engine/data/assets.h"

@@ -1,6 +1,7 @@
 #include "arena.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,7 @@
 // The map editor's grid and unit editors: footprints, moves, mirrors, deletions, links and borders.
 #include "battle/editor/grid_manager.h"
 #include "battle/editor/unit_editors.h"
+#include "battle/editor/views/map_editor_scene.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "core/events/events.h"
 #include "driver/player.h"

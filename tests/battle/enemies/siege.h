@@ -8,6 +8,7 @@
 #include "battle/enemies/enemy_data_container.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/enemies/enemy_templates.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "engine/path/obstacle.h"
 
 namespace test {

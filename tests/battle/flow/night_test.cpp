@@ -3,6 +3,7 @@
 #include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene.h"

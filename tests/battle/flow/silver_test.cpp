@@ -1,7 +1,7 @@
 #include "battle/core/arena.h"
-#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "battle/flow/views/battle_lists.h"
 
 namespace test {

@@ -2,6 +2,7 @@
 
 #include "battle/core/units/unit.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "battle/story/story_base.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"

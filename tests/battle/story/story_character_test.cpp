@@ -1,10 +1,8 @@
 // The story character in a real battle: when it stands, what riding into it does, when it talks, and that the first
 // stage has none.
 
-#include "battle/flow/battle_events.h"
 #include "battle/flow/world/battle_camera.h"
 #include "battle/story/on_map/npc_collision.h"
-#include "battle/story/story_events.h"
 #include "battle/story/story_service.h"
 #include "battle/story/story_templates.h"
 #include "core/events/events.h"

@@ -2,10 +2,10 @@
 // it, and watched on the number it says it changes. A bonus's modifier is one object that every unit it reaches
 // shares, so handing it out again at every dawn and nightfall must never stack.
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
-#include "battle/core/roster_events.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/castle_income.h"

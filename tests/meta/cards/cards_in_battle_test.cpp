@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_observer.h"

@@ -1,5 +1,7 @@
 #include "battle/allies/allies_battle.h"
+#include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_events.h"
+#include "battle/core/damage.h"
 #include "battle/core/roster_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/stage/spawn_points.h"

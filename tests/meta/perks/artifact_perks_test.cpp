@@ -1,3 +1,6 @@
+#include "battle/allies/weapons/weapon.h"
+#include "battle/core/damage.h"
+#include "meta/perks/artifact_strike_perks.h"
 #include "meta/perks/item_perk_steps.h"
 
 namespace test {

@@ -4,6 +4,7 @@
 
 #include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
+#include "battle/core/damage.h"
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/statistic_service.h"
 #include "meta/perks/perk_cases.h"

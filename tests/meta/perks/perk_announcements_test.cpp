@@ -3,7 +3,7 @@
 // place, a missing template key or a send before its listener exists changes what the item does.
 #include <variant>
 
-#include "meta/perks/perk_events.h"
+#include "meta/perks/perk_announcements.h"
 #include "meta/perks/perks_battle.h"
 
 namespace test {

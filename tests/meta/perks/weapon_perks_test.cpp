@@ -1,3 +1,5 @@
+#include "battle/core/damage.h"
+#include "battle/core/hits/mechanics.h"
 #include "meta/perks/item_perk_steps.h"
 
 namespace test {

@@ -1,9 +1,9 @@
 #include "battle/allies/hero/hero_animator.h"
 
+#include "battle/allies/hero/hero_move.h"
 #include "battle/allies/hero/hero_revive_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/auto_disable.h"
-#include "battle/flow/battle_events.h"
 #include "battle/flow/chatting.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"

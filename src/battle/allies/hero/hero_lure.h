@@ -4,6 +4,7 @@
 
 #include "battle/buildings/traits/trait.h"
 #include "battle/core/characters/character_part.h"
+#include "engine/base/event.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {
@@ -33,3 +34,11 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::TroopEvent {
+
+inline constexpr engine::Event<> EndLure = "EndLure";
+/// With the hero that the troop follows.
+inline constexpr engine::Event<UnitPtr> OnLure = "OnLure";
+
+} // namespace duskhold::UnitEventName::TroopEvent

@@ -4,12 +4,14 @@
 #include "battle/buildings/building_events.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/battle_world.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/path/agent.h"
 #include "engine/physics/body.h"
 #include "engine/ui/joystick.h"
 #include "meta/cheat/cheat_service.h"
 #include "tutorial/battle_tutorial.h"
+#include "tutorial/first_battle.h"
 #include "ui/windows/battle_pause.h"
 
 namespace duskhold {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/core/characters/character_part.h"
+#include "engine/base/event.h"
 
 namespace engine {
 class Avoidance;
@@ -55,3 +56,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::CharacterEvent {
+
+inline constexpr engine::Event<engine::Vec2> Joystick = "Joystick";
+
+} // namespace duskhold::UnitEventName::CharacterEvent

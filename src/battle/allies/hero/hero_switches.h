@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/bus.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -46,3 +47,11 @@ bool SetLuring(bool luring);
 
 } // namespace HeroLureService
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> EndLure = "EndLure";
+/// The player's lure switch. A troop's own bus has its own `OnLure`, which carries the hero that it follows.
+inline constexpr engine::Event<> StartLure = "StartLure";
+
+} // namespace duskhold::Battle

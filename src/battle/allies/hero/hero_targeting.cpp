@@ -2,9 +2,11 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "tutorial/battle_tutorial.h"
+#include "tutorial/first_battle.h"
 
 namespace duskhold {
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 
 namespace duskhold {

@@ -1,11 +1,11 @@
 #include "battle/allies/troops/special_troops.h"
 
 #include "battle/allies/hero/hero_config.h"
-#include "battle/allies/troops/troop_events.h"
 #include "battle/allies/weapons/weapon.h"
-#include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_service_in_game.h"
+#include "battle/core/damage.h"
 #include "engine/anim/rig_view.h"
+#include "meta/perks/hero_summon_perks.h"
 #include "meta/perks/perk_service.h"
 
 namespace duskhold {

@@ -4,6 +4,7 @@
 
 #include "battle/allies/hero/rider.h"
 #include "battle/allies/troops/troop.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -84,3 +85,9 @@ class TroopCopyAnimator final : public ArmedTroopAnimator {
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::TroopEvent {
+
+inline constexpr engine::Event<> UpdateRadius = "UpdateRadius";
+
+} // namespace duskhold::UnitEventName::TroopEvent

@@ -2,9 +2,8 @@
 
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
-#include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_service.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "meta/quests/publisher_service.h"
 

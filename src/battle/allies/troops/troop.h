@@ -4,6 +4,7 @@
 
 #include "battle/core/characters/character_data_container.h"
 #include "core/time/thread_service.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -49,3 +50,9 @@ private:
 std::unique_ptr<RPGStatCollection> AllyStats(int unitId);
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<UnitPtr> TroopsDie = "TroopsDie";
+
+} // namespace duskhold::Battle

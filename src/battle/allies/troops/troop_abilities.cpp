@@ -8,6 +8,7 @@
 #include "battle/core/hits/movers.h"
 #include "battle/core/units/unit_ability_service.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/time/thread_service.h"
 

@@ -1,6 +1,6 @@
 #include "battle/allies/troops/troop_move.h"
 
-#include "battle/allies/troops/troop_events.h"
+#include "battle/allies/hero/hero_lure.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"

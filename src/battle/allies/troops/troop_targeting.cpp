@@ -1,12 +1,13 @@
 #include "battle/allies/troops/troop_targeting.h"
 
-#include "battle/allies/troops/troop_events.h"
-#include "battle/allies/weapons/weapon_events.h"
+#include "battle/allies/hero/hero_lure.h"
+#include "battle/allies/troops/special_troops.h"
 #include "battle/core/battle_manager.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "meta/perks/hero_summon_perks.h"
 
 namespace duskhold {
 namespace {

@@ -3,9 +3,11 @@
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
+#include "meta/perks/weapon_perks.h"
 
 namespace duskhold {
 namespace {

@@ -1,3 +1,4 @@
+#include "battle/allies/hero/hero_move.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/effects/effect.h"
@@ -5,6 +6,8 @@
 #include "battle/core/hits/movers.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
+#include "meta/perks/perk_announcements.h"
+#include "meta/perks/weapon_perks.h"
 
 namespace duskhold {
 namespace {

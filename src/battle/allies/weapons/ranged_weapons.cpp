@@ -5,6 +5,7 @@
 #include "battle/core/hits/movers.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/chance.h"
+#include "meta/perks/perk_announcements.h"
 
 namespace duskhold {
 namespace {

@@ -1,10 +1,17 @@
+#include "battle/allies/weapons/sun_prism.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/allies/weapons/weapon_kinds.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/core/hits/movers.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
+
+namespace duskhold::UnitEventName::PerkEvent {
+
+inline constexpr engine::Event<PerkDataDelivery> Perk1009Active = "Perk1009Active";
+
+} // namespace duskhold::UnitEventName::PerkEvent
 
 namespace duskhold {
 namespace {

@@ -1,12 +1,14 @@
 #include "battle/allies/weapons/weapon.h"
 
 #include "battle/allies/weapons/weapon_events.h"
+#include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
 #include "battle/flow/battle_events.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/cheat/cheat_service.h"
 #include "meta/items/item_service.h"
+#include "meta/perks/perk_events.h"
 
 namespace duskhold {
 namespace {

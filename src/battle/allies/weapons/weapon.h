@@ -12,6 +12,7 @@
 #include "core/events/events.h"
 #include "core/sources/source.h"
 #include "core/time/thread_service.h"
+#include "engine/base/event.h"
 #include "meta/items/item_config.h"
 
 namespace duskhold {
@@ -211,3 +212,18 @@ std::unique_ptr<WeaponBase> Get(WeaponType type);
 } // namespace WeaponInGameFactory
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::ActiveSkill {
+
+inline constexpr engine::Event<> ActiveSkillFinish = "ActiveSkillFinish";
+inline constexpr engine::Event<ProgressThreadActiveSkill> ActiveSkillSuccess = "ActiveSkillSuccess";
+/// With the timer of the skill's duration.
+inline constexpr engine::Event<ProgressThread> FinishDurationActiveSkill = "FinishDurationActiveSkill";
+
+} // namespace duskhold::UnitEventName::ActiveSkill
+
+namespace duskhold::UnitEventName::WeaponEvent {
+
+inline constexpr engine::Event<> StartActiveSkill = "StartActiveSkill";
+
+} // namespace duskhold::UnitEventName::WeaponEvent

@@ -5,7 +5,7 @@
 #include "battle/buildings/on_map/silver_tag.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_queries.h"
-#include "battle/flow/battle_events.h"
+#include "battle/flow/hud/toggles.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "meta/campaign/mode_service.h"

@@ -1,10 +1,9 @@
 #include "battle/buildings/on_map/building_income_view.h"
 
-#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/on_map/silver_tag.h"
+#include "battle/buildings/traits/trait_kinds.h"
 #include "battle/core/battle_manager.h"
-#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/events/events.h"
 #include "engine/ui/input.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -37,3 +38,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::BuildingRequest {
+
+inline constexpr engine::Event<UnitPtr> ShowIncomeDetail = "ShowIncomeDetail";
+
+} // namespace duskhold::BuildingRequest

@@ -4,6 +4,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/sprites.h"

@@ -1,11 +1,11 @@
 #include "battle/buildings/towers/building_range_detect.h"
 
-#include "battle/allies/weapons/weapon_events.h"
 #include "battle/buildings/building_service.h"
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "core/events/events.h"
 #include "engine/base/random.h"
+#include "meta/perks/mount_perks.h"
 
 namespace duskhold {
 namespace {

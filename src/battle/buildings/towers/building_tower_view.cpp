@@ -4,6 +4,8 @@
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/preview_range_manager.h"
 #include "battle/buildings/towers/tower_attacks.h"
+#include "battle/buildings/traits/trait_kinds.h"
+#include "battle/buildings/views/pick_strait_manager.h"
 #include "core/events/events.h"
 
 namespace duskhold {

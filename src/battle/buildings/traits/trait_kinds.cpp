@@ -1,6 +1,8 @@
 #include "battle/buildings/traits/trait_base.h"
 
 #include "battle/buildings/building_events.h"
+#include "battle/buildings/building_logic.h"
+#include "battle/buildings/traits/trait_kinds.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"

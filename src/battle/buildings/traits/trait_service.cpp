@@ -2,6 +2,7 @@
 
 #include "battle/buildings/traits/trait_base.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "engine/base/log.h"
 

@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/building_service.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "battle/buildings/on_map/building_income_view.h"
 #include "battle/core/battle_manager.h"
-#include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
 #include "battle/flow/silver/income_service.h"
 #include "core/data/paths.h"

@@ -5,6 +5,7 @@
 #include "battle/buildings/building_logic.h"
 #include "battle/buildings/views/pick_strait_info.h"
 #include "core/objects/singleton.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -55,3 +56,19 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<engine::Ref<Unit>> BuildingPickStraitShowInfo = "BuildingPickStraitShowInfo";
+/// The trait whose card is shown, and the building that would gain it.
+inline constexpr engine::Event<duskhold::Trait> PickStraitShowInfo = "PickStraitShowInfo";
+
+} // namespace duskhold::Battle
+
+namespace duskhold::UnitEventName::BuildingEvent {
+
+inline constexpr engine::Event<> CancelPick = "CancelPick";
+/// The trait whose preview is shown.
+inline constexpr engine::Event<Trait> ShowInfoTrait = "ShowInfoTrait";
+
+} // namespace duskhold::UnitEventName::BuildingEvent

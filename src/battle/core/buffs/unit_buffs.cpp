@@ -10,8 +10,8 @@
 #include "battle/core/roster_events.h"
 #include "battle/core/units/unit_attribute.h"
 #include "battle/core/units/unit_battle_interface.h"
-#include "battle/flow/battle_events.h"
 #include "battle/flow/phase_source.h"
+#include "battle/flow/stage/setup_battle.h"
 #include "core/events/events.h"
 #include "core/util/ids.h"
 

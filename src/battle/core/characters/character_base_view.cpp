@@ -5,6 +5,7 @@
 #include "battle/core/hits/auto_disable.h"
 #include "battle/core/units/hp_bar.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "engine/anim/rig_view.h"
 
 namespace duskhold {

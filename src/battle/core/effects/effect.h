@@ -9,6 +9,7 @@
 #include "battle/core/effects/effect_manager.h"
 #include "battle/core/stats/stat.h"
 #include "core/sources/source.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -67,3 +68,9 @@ EffectPtr Get(EffectID kind);
 
 } // namespace EffectFactory
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::Common {
+
+inline constexpr engine::Event<EffectPtr> RemoveEffect = "RemoveEffect";
+
+} // namespace duskhold::UnitEventName::Common

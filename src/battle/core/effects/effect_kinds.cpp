@@ -1,5 +1,6 @@
 // What each kind of status effect does to its unit.
 
+#include "battle/core/effects/effect_kinds.h"
 #include "battle/core/damage.h"
 #include "battle/core/effects/effect.h"
 #include "battle/core/effects/effect_delivery.h"

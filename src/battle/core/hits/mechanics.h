@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/core/hits/battle_component.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -90,3 +91,10 @@ std::unique_ptr<MechanicBase> Get(const MechanicDelivery& delivery, engine::Obje
 
 } // namespace MechanicFactory
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::Mechanic {
+
+/// Where the last bounce of a ricochet ended.
+inline constexpr engine::Event<engine::Vec2> LastRicochet = "LastRicochet";
+
+} // namespace duskhold::UnitEventName::Mechanic

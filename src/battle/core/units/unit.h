@@ -7,7 +7,15 @@
 #include "battle/core/units/unit_attribute.h"
 #include "battle/core/units/unit_observer.h"
 #include "core/util/ids.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
+
+namespace duskhold::UnitEventName::Common {
+
+inline constexpr engine::Event<> LoadData = "LoadData";
+inline constexpr engine::Event<> ResetData = "ResetData";
+
+} // namespace duskhold::UnitEventName::Common
 
 namespace duskhold {
 

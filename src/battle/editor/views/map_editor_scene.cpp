@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building_data_container.h"
 #include "battle/buildings/on_map/building_level_view.h"
+#include "battle/editor/grid_manager.h"
 #include "battle/editor/map_editor_file.h"
 #include "battle/editor/play_editor.h"
 #include "battle/editor/unit_editors.h"

@@ -34,3 +34,10 @@ inline constexpr engine::Event<> PlayTest = "PlayTest";
 inline constexpr engine::Event<MapEditorStatus> ChangeStatus = "ChangeStatus";
 
 } // namespace duskhold::MapEditorEvent
+
+namespace duskhold::MapEditorEvent {
+
+/// Sent by the generate button before the map is made; nothing listens.
+inline constexpr engine::Event<> GenMap = "GenMap";
+
+} // namespace duskhold::MapEditorEvent

@@ -2,8 +2,8 @@
 
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_animators.h"
-#include "battle/enemies/enemy_events.h"
 #include "battle/enemies/targets/enemy_sensors.h"
 
 namespace duskhold {

@@ -2,8 +2,15 @@
 #pragma once
 
 #include "battle/enemies/abilities/enemy_ability.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
+
+/// What "ChangeLayerWeight" carries: the clip layer and its new weight.
+struct SetLayerWeightDelivery {
+    int index = 0;
+    float weight = 0;
+};
 
 class EnemyDetectToAttackBase;
 
@@ -87,3 +94,16 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::CharacterEvent {
+
+inline constexpr engine::Event<SetLayerWeightDelivery> ChangeLayerWeight = "ChangeLayerWeight";
+
+} // namespace duskhold::UnitEventName::CharacterEvent
+
+namespace duskhold::UnitEventName::EnemyEvent {
+
+/// Whether the lizard fights up close.
+inline constexpr engine::Event<bool> SetActiveMelee12003 = "SetActiveMelee12003";
+
+} // namespace duskhold::UnitEventName::EnemyEvent

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/enemies/abilities/enemy_ability.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -133,3 +134,14 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::EnemyEvent {
+
+/// Whether the member holds its place in the formation.
+inline constexpr engine::Event<bool> SetActiveRegroup11006 = "SetActiveRegroup11006";
+/// The member's slot in the formation.
+inline constexpr engine::Event<engine::Ref<engine::Object>> SetPoint11006 = "SetPoint11006";
+/// The formation's leader.
+inline constexpr engine::Event<UnitPtr> SetUnitParent11006 = "SetUnitParent11006";
+
+} // namespace duskhold::UnitEventName::EnemyEvent

@@ -4,7 +4,7 @@
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
 #include "battle/core/hits/battle_component.h"
-#include "battle/enemies/enemy_events.h"
+#include "battle/core/units/unit_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"

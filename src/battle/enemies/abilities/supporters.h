@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/enemies/abilities/enemy_ability.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -57,3 +58,10 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::EnemyEvent {
+
+inline constexpr engine::Event<> Ability17003EndActive = "Ability17003EndActive";
+inline constexpr engine::Event<> Ability17003StartActive = "Ability17003StartActive";
+
+} // namespace duskhold::UnitEventName::EnemyEvent

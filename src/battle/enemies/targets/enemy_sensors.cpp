@@ -3,7 +3,9 @@
 #include "battle/core/battle_manager.h"
 #include "battle/core/characters/character_data_container.h"
 #include "battle/core/damage.h"
-#include "battle/enemies/enemy_events.h"
+#include "battle/core/units/unit_events.h"
+#include "battle/enemies/abilities/spawners.h"
+#include "battle/enemies/abilities/supporters.h"
 #include "engine/base/random.h"
 
 namespace duskhold {

@@ -1,7 +1,6 @@
 #include "battle/flow/hud/hold_container.h"
 
 #include "battle/allies/hero/hero_revive_service.h"
-#include "battle/buildings/building_events.h"
 #include "battle/buildings/building_logic.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"
@@ -10,6 +9,7 @@
 #include "battle/flow/hud/skill_button.h"
 #include "battle/flow/hud/toggles.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/text/localization.h"
 #include "core/text/number_text.h"

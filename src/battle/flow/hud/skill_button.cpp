@@ -1,7 +1,9 @@
 #include "battle/flow/hud/skill_button.h"
 
+#include "battle/allies/weapons/weapon.h"
 #include "battle/allies/weapons/weapon_events.h"
 #include "battle/core/battle_manager.h"
+#include "battle/core/damage.h"
 #include "battle/core/units/unit_battle_interface.h"
 #include "battle/core/units/unit_events.h"
 #include "battle/flow/battle_events.h"

@@ -1,6 +1,7 @@
 /// The switches of the battle screen: lure, run, and the upgrade marks.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/ui/controls.h"
 
 namespace duskhold {
@@ -64,3 +65,10 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> OnHideUpgrade = "OnHideUpgrade";
+inline constexpr engine::Event<> OnShowUpgrade = "OnShowUpgrade";
+
+} // namespace duskhold::Battle

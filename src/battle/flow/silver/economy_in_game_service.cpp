@@ -1,6 +1,6 @@
 #include "battle/flow/silver/economy_in_game_service.h"
 
-#include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 
 namespace duskhold::EconomyInGameService {

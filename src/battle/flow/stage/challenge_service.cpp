@@ -5,6 +5,7 @@
 #include "battle/core/units/unit_observer.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/silver/economy_in_game_service.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"

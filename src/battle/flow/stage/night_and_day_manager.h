@@ -4,6 +4,7 @@
 
 #include "core/objects/singleton.h"
 #include "engine/anim/tween.h"
+#include "engine/base/event.h"
 
 namespace duskhold {
 
@@ -36,3 +37,15 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::UnitEventName::CharacterEvent {
+
+inline constexpr engine::Event<> Channeling = "Channeling";
+
+} // namespace duskhold::UnitEventName::CharacterEvent
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> StartNight = "StartNight";
+
+} // namespace duskhold::Battle

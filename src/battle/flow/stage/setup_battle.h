@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+#include "engine/base/event.h"
 #include <string>
 
 namespace duskhold {
@@ -38,3 +39,9 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::Battle {
+
+inline constexpr engine::Event<> AfterInitGamePlayDelaySecond = "AfterInitGamePlayDelaySecond";
+
+} // namespace duskhold::Battle

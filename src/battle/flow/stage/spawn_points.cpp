@@ -5,6 +5,7 @@
 #include "battle/core/roster_events.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "meta/campaign/mode_service.h"
 #include "meta/cheat/cheat_service.h"

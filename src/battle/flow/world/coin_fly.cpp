@@ -1,5 +1,6 @@
 #include "battle/flow/world/coin_fly.h"
 
+#include "battle/buildings/build_hold_service.h"
 #include "battle/buildings/building_events.h"
 #include "battle/core/battle_manager.h"
 #include "battle/core/units/unit_battle_interface.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/story/story_service.h"
+#include "engine/base/event.h"
 #include "engine/physics/collider.h"
 
 namespace duskhold {
@@ -59,3 +60,11 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::StoryEvent {
+
+/// The hero has ridden into a character, with the character's unit. The pick screen reads it when it opens, so the
+/// payload stays.
+inline constexpr engine::Event<engine::Ref<Unit>> PickStoryFromNpc = "PickStoryFromNpc";
+
+} // namespace duskhold::StoryEvent

@@ -1,7 +1,7 @@
 #include "battle/story/views/pick_story_screen.h"
 
-#include "battle/flow/battle_events.h"
-#include "battle/story/story_events.h"
+#include "battle/core/units/unit.h"
+#include "battle/story/on_map/npc_collision.h"
 #include "core/events/events.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle/story/story_service.h"
+#include "engine/base/event.h"
 #include "ui/economy/money_bar.h"
 #include "ui/screen.h"
 
@@ -109,3 +110,10 @@ private:
 };
 
 } // namespace duskhold
+
+namespace duskhold::StoryEvent {
+
+/// An option was taken, just before the game goes on.
+inline constexpr engine::Event<> PickStoryFromNpcSuccess = "PickStoryFromNpcSuccess";
+
+} // namespace duskhold::StoryEvent

@@ -3,6 +3,7 @@
 #include "battle/core/battle_manager.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/hud/indicators.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/data/paths.h"
 #include "core/events/events.h"
 #include "engine/ui/canvas.h"

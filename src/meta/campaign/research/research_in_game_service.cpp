@@ -8,6 +8,7 @@
 #include "battle/core/damage.h"
 #include "battle/core/roster_events.h"
 #include "battle/flow/battle_events.h"
+#include "battle/flow/stage/night_and_day_manager.h"
 #include "core/events/events.h"
 #include "core/sources/source.h"
 #include "core/util/ids.h"

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "meta/cards/card_service.h"
+#include "meta/shop/quest_growth_fund.h"
 #include "meta/shop/views/growth_fund_views.h"
 #include "ui/links.h"
 #include "ui/windows/go_to_service.h"

@@ -4,6 +4,7 @@
 
 #include "core/economy/resource.h"
 #include "engine/anim/tween.h"
+#include "engine/base/event.h"
 #include "meta/gacha/gacha_service.h"
 #include "ui/screen.h"
 #include "ui/widgets/lists.h"
@@ -282,3 +283,12 @@ private:
 void RegisterGachaScreens();
 
 } // namespace duskhold
+
+namespace duskhold::GachaService {
+
+/// The reveal screen has closed by its button or the back key.
+inline constexpr engine::Event<> TutorialGachaEnd = "TutorialGachaEnd";
+/// The reveal screen has gone: the red dots of the draws look again.
+inline constexpr engine::Event<> UpdateNotiGacha = "UpdateNotiGacha";
+
+} // namespace duskhold::GachaService

@@ -2,6 +2,7 @@
 /// doubled for a video, and "screen_quick_earning", which pays a block of it at once.
 #pragma once
 
+#include "engine/base/event.h"
 #include "ui/screen.h"
 
 namespace duskhold {
@@ -74,3 +75,10 @@ std::string IdleChestPicture(float fill);
 void RegisterIdleScreens();
 
 } // namespace duskhold
+
+namespace duskhold::IdleRewardService {
+
+/// On the application's bus when the multiplier has grown by another hour, while the summary on the home screen shows.
+inline constexpr engine::Event<> IdleHourPassed = "IdleHourPassed";
+
+} // namespace duskhold::IdleRewardService
