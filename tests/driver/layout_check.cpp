@@ -224,6 +224,11 @@ bool IsUnderAny(const Object& object, const std::vector<Ref<Object>>& among) {
     return std::ranges::any_of(among, [&](const Ref<Object>& each) { return each && object.IsWithin(*each); });
 }
 
+/// A widget that paints a picture behind what it holds: an image, or a bar's track, on which its count is written.
+bool DrawsGround(const Ref<Widget>& widget) {
+    return widget.As<Image>() || widget.As<Slider>();
+}
+
 /// `orders` holds the place in the drawing of every widget met so far.
 std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerArea,
                            const std::unordered_map<const Object*, std::size_t>& orders) {
@@ -238,7 +243,7 @@ std::optional<Drawn> InkOf(const Ref<Widget>& widget, bool hasText, float layerA
         drawn.text = label->GetText();
         for (Ref<Widget> above = widget->ParentWidget(); above && !drawn.ground; above = above->ParentWidget()) {
             const auto found = orders.find(&above->Owner());
-            if (!above.As<Image>() || found == orders.end())
+            if (!DrawsGround(above) || found == orders.end())
                 continue;
             drawn.ground = &above->Owner();
             drawn.groundOrder = found->second;

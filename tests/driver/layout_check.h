@@ -10,7 +10,8 @@
 ///
 /// A text that is a part's own may still hide what it lies on: no text may be drawn over another text or over a
 /// picture that keeps its shape, such as an icon, nor such a picture over a text, be they of one part or of two. The
-/// pictures that hold a text, such as its button's face, and frames that stretch around their content are its ground.
+/// pictures that hold a text, such as its button's face or the track of the bar that it counts, and frames that
+/// stretch around their content are its ground.
 #pragma once
 
 #include <string>

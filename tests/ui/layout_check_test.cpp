@@ -164,6 +164,10 @@ TEST_F(LayoutCheck, WhatADrawnGroundCoversIsHiddenUnderIt) {
     AddPicture(*page, "cloud", 200).At(Anchor::TopLeft, {600, 100});
     // On a sign in front of the cloud, the text hides nothing.
     AddText(AddButton("sign", {620, 120}), "name", 18);
+    // Nor does a count on a bar, written on the bar's track.
+    auto& bar = page->AddChild<Slider>("bar", "Graphics/Theme/bar_back", "Graphics/Theme/bar_fill_gold");
+    bar.Size(120, 32).At(Anchor::TopLeft, {620, 180});
+    AddText(bar, "count", 18);
     EXPECT_THAT(Faults(), IsEmpty());
     // With no ground of its own, it is drawn over the cloud.
     AddText(*page, "loose", 18).At(Anchor::TopLeft, {640, 240});

@@ -70,8 +70,9 @@ void ScreenItemInventory::OnAttach() {
         Refresh();
     });
     loopList = Theme::ScrollList(list);
-    // A worn item's tag hangs below its cell, so the rows leave room for it above the grade of the item beneath.
-    loopList->AsGrid(5, Theme::Gap::Medium).Align(Anchor::Top);
+    // As many columns as the list is wide, so that a wide screen shows more items and no empty margins. A worn item's
+    // tag hangs below its cell, so the rows leave room for it above the grade of the item beneath.
+    loopList->AsGrid(0, Theme::Gap::Medium).Align(Anchor::Top);
     empty = Theme::Text(list, ItemText("inventory_empty"));
     Theme::Spacer(list);
     Widget& actions = Theme::Row(list, Theme::Gap::Medium);
