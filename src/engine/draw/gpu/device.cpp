@@ -66,13 +66,13 @@ void main() {
 
 using Index = std::uint16_t;
 
-/// Its indices count from its first corner.
+/// Its indices count from its first corner, and run up to the next batch's first.
 struct Batch {
     TextureId texture;
     Rect clip;
     int firstCorner;
-    int cornerCount;
     int firstIndex;
+    /// Filled in by `Submit`.
     int indexCount;
     bool night;
 };
@@ -357,19 +357,6 @@ struct Piece {
     unsigned first;
 };
 
-/// Out of the way of the quads that join the open batch, as is `MakeRoom`.
-[[gnu::noinline]] Batch* Open(TextureId texture, const Rect& clip, bool night) {
-    return state.open =
-               &state.batches.emplace_back(Batch{texture, clip, state.cornerCount, 0, state.indexCount, 0, night});
-}
-
-[[gnu::noinline]] void MakeRoom() {
-    if (state.cornerRoom < state.cornerCount)
-        state.vertices.resize(static_cast<std::size_t>(state.cornerRoom = state.cornerCount + 4096));
-    if (state.indexRoom < state.indexCount)
-        state.indices.resize(static_cast<std::size_t>(state.indexRoom = state.indexCount + 6144));
-}
-
 /// As `==` compares them, all four at once where the processor can.
 bool SameClip(const Rect& one, const Rect& other) {
 #if defined(__SSE2__)
@@ -380,37 +367,51 @@ bool SameClip(const Rect& one, const Rect& other) {
 #endif
 }
 
-/// Nearly every quad joins the batch before it, so that is asked first, and the single quads of most pictures go
-/// through no further call.
-[[gnu::always_inline]] inline Piece Take(TextureId texture, const Rect& clip, bool night, int corners, int quads) {
-    Batch* open = state.open;
-    if (!open || open->texture != texture || open->night != night || open->cornerCount > CornersInBatch - corners ||
-        !SameClip(open->clip, clip)) [[unlikely]]
-        open = Open(texture, clip, night);
-    const unsigned first = static_cast<unsigned>(open->cornerCount);
-    open->cornerCount += corners;
-    open->indexCount += 6 * quads;
-    const int cornersAt = state.cornerCount, indicesAt = state.indexCount;
+/// Whether `corners` more may join the batch, which its indices still reach.
+bool Joins(const Batch* open, TextureId texture, const Rect& clip, bool night, int corners) {
+    return open && open->texture == texture && open->night == night &&
+           state.cornerCount - open->firstCorner <= CornersInBatch - corners && SameClip(open->clip, clip);
+}
+
+/// Whether the next `corners` and `indices` join the open batch, and the frame's buffers have room for them.
+[[gnu::always_inline]] inline bool Fits(TextureId texture, const Rect& clip, bool night, int corners, int indices) {
+    return Joins(state.open, texture, clip, night, corners) && state.cornerCount + corners <= state.cornerRoom &&
+           state.indexCount + indices <= state.indexRoom;
+}
+
+/// Opens a batch for them or makes room for them, where they do not fit; out of the way of the quads that do.
+[[gnu::noinline]] void Prepare(TextureId texture, const Rect& clip, bool night, int corners, int indices) {
+    if (!Joins(state.open, texture, clip, night, corners))
+        state.open = &state.batches.emplace_back(Batch{texture, clip, state.cornerCount, state.indexCount, 0, night});
+    if (state.cornerCount + corners > state.cornerRoom)
+        state.vertices.resize(static_cast<std::size_t>(state.cornerRoom = state.cornerCount + corners + 4096));
+    if (state.indexCount + indices > state.indexRoom)
+        state.indices.resize(static_cast<std::size_t>(state.indexRoom = state.indexCount + indices + 6144));
+}
+
+/// The next corners and indices, which fit.
+[[gnu::always_inline]] inline Piece Take(int corners, int indices) {
+    const Piece piece{state.vertices.data() + state.cornerCount, state.indices.data() + state.indexCount,
+                      static_cast<unsigned>(state.cornerCount - state.open->firstCorner)};
     state.cornerCount += corners;
-    state.indexCount += 6 * quads;
-    if (state.cornerCount > state.cornerRoom || state.indexCount > state.indexRoom) [[unlikely]]
-        MakeRoom();
-    return {state.vertices.data() + cornersAt, state.indices.data() + indicesAt, first};
+    state.indexCount += indices;
+    return piece;
 }
 
 /// A quad's two triangles as six indices, from its four corners in order round it: the first, second and third, then
-/// the first, third and fourth. They are held four in one word and two in another, 16 bits each, so that the next quad
-/// of a band, whose corners are each the one after, is one addition away. No index reaches 65536, so none carries
-/// into its neighbour.
+/// the first, third and fourth. They are held four in one word and two in another, 16 bits each, so that the same
+/// quad further on, such as the next of a band, whose corners are each the one after, is one addition away. No index
+/// reaches 65536, so none carries into its neighbour.
 class QuadIndices {
 public:
     QuadIndices(unsigned first, unsigned second, unsigned third, unsigned fourth)
         : head(first + (second << 16) + (std::uint64_t{third} << 32) + (std::uint64_t{first} << 48)),
           tail(third + (fourth << 16)) {}
 
-    void Next() {
-        head += 0x0001000100010001;
-        tail += 0x00010001;
+    /// Moves every corner on by `count`.
+    void Add(unsigned count) {
+        head += count * std::uint64_t{0x0001000100010001};
+        tail += count * 0x00010001u;
     }
 
     void WriteTo(Index* at) const {
@@ -424,16 +425,35 @@ private:
     std::uint32_t tail;
 };
 
+[[gnu::noinline]] Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night);
+
 } // namespace
 
+// Nearly every quad joins the open batch, and goes through no further call.
 Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
-    const Piece piece = Take(texture, clip, night, 4, 1);
-    QuadIndices(piece.first, piece.first + 1, piece.first + 2, piece.first + 3).WriteTo(piece.indices);
+    if (!Fits(texture, clip, night, 4, 6)) [[unlikely]]
+        return AddQuadSlowly(texture, clip, night);
+    const Piece piece = Take(4, 6);
+    QuadIndices quad(0, 1, 2, 3);
+    quad.Add(piece.first);
+    quad.WriteTo(piece.indices);
     return piece.corners;
 }
 
+namespace {
+
+Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night) {
+    Prepare(texture, clip, night, 4, 6);
+    return AddQuad(texture, clip, night);
+}
+
+} // namespace
+
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides) {
-    const Piece piece = Take(texture, clip, night, circles * sides, (circles - 1) * sides);
+    const int corners = circles * sides, indices = 6 * (circles - 1) * sides;
+    if (!Fits(texture, clip, night, corners, indices))
+        Prepare(texture, clip, night, corners, indices);
+    const Piece piece = Take(corners, indices);
     Index* at = piece.indices;
     for (int band = 0; band + 1 < circles; ++band) {
         const unsigned first = piece.first + static_cast<unsigned>(band * sides);
@@ -441,7 +461,7 @@ Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, i
         QuadIndices quad(first, first + 1, next + 1, next);
         for (int side = 0; side + 1 < sides; ++side, at += 6) {
             quad.WriteTo(at);
-            quad.Next();
+            quad.Add(1);
         }
         // The last side closes the band on its first corners.
         QuadIndices(next - 1, first, next, next + static_cast<unsigned>(sides) - 1).WriteTo(at);
@@ -460,6 +480,10 @@ int QuadCount() {
 
 void Submit() {
     const Scenery& scenery = state.scenery;
+    for (std::size_t i = 0; i < state.batches.size(); ++i)
+        state.batches[i].indexCount =
+            (i + 1 < state.batches.size() ? state.batches[i + 1].firstIndex : state.indexCount) -
+            state.batches[i].firstIndex;
     const std::span<const Batch> batches = state.batches;
     glBufferData(GL_ARRAY_BUFFER, state.cornerCount * sizeof(Vertex), state.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, state.indexCount * sizeof(Index), state.indices.data(), GL_STREAM_DRAW);
