@@ -14,16 +14,22 @@ namespace {
 
 constexpr Rect whole{0, 0, 1, 1};
 
+#if defined(__SSE2__)
+/// What `Pack` makes of the four, in the lowest lane.
+__m128i PackLanes(__m128 channels) {
+    // The maximum takes nought for a channel that is not a number, as `Clamp01` does, and for -0.
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i halves = _mm_packs_epi32(words, words);
+    return _mm_packus_epi16(halves, halves);
+}
+#endif
+
 /// Four channels from 0 to 1 as bytes, rounded, the first lowest. Every quad packs two such sets, so the four are
 /// worked out side by side where the processor can, to the same bytes.
 std::uint32_t Pack(float first, float second, float third, float fourth) {
 #if defined(__SSE2__)
-    // The maximum takes nought for a channel that is not a number, as `Clamp01` does, and for -0.
-    const __m128 clamped =
-        _mm_min_ps(_mm_max_ps(_mm_setr_ps(first, second, third, fourth), _mm_setzero_ps()), _mm_set1_ps(1));
-    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
-    const __m128i halves = _mm_packs_epi32(words, words);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(PackLanes(_mm_setr_ps(first, second, third, fourth))));
 #else
     const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
     return byte(first) | byte(second) << 8 | byte(third) << 16 | byte(fourth) << 24;
@@ -161,6 +167,37 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
 void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
     // Asked first, so that nothing worked out below has to be kept across the call.
     Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+#if defined(__SSE2__)
+    // The steps of the plain code below, two numbers at a time, to the same bits, and a corner in two stores: its place
+    // and picture, then its colour and manner.
+    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float) &&
+                  sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
+                  offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
+    const __m128i paint =
+        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
+    // The axes, and how far the area's corner, width and height go along them.
+    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 place = _mm_loadu_ps(&area.x);
+    const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
+    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 corner = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+    // The corner and the width, the corner and the height, then the corner, the width and the height.
+    const __m128 sides = _mm_add_ps(_mm_movelh_ps(corner, corner), steps);
+    const __m128 far = _mm_add_ps(sides, _mm_movehl_ps(steps, steps));
+    const __m128 uv = _mm_loadu_ps(&region.uv.x);
+    const __m128 scaled = _mm_mul_ps(_mm_movehl_ps(uv, uv), _mm_loadu_ps(&part.x));
+    const __m128 low = _mm_add_ps(uv, scaled);
+    const __m128 high = _mm_add_ps(low, _mm_movehl_ps(scaled, scaled));
+    const __m128 both = _mm_movelh_ps(low, high);
+    const __m128 corners[] = {_mm_movelh_ps(corner, low), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(1, 2, 1, 0)),
+                              _mm_movelh_ps(far, high), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(3, 0, 3, 2))};
+    for (int i = 0; i < 4; ++i) {
+        _mm_storeu_ps(&vertex[i].position.x, corners[i]);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&vertex[i].color), paint);
+    }
+#else
     const Color tinted = brush.color * tint;
     const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
@@ -173,6 +210,7 @@ void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, 
     vertex[1] = {corner + across, {high.x, low.y}, color, manner};
     vertex[2] = {corner + across + down, high, color, manner};
     vertex[3] = {corner + down, {low.x, high.y}, color, manner};
+#endif
 }
 
 void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
