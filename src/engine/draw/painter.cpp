@@ -132,6 +132,33 @@ Rect Bounds(const Affine& transform, const Rect& area) {
                         {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
 }
 
+/// Whether the clip overlaps those bounds. Every picture drawn asks, so where the processor can, this is worked out in
+/// the steps of `Bounds` and `Rect::Overlaps`, two numbers at a time, to the same answer.
+bool Overlaps(const Rect& clip, const Affine& transform, const Rect& area) {
+#if defined(__SSE2__)
+    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 place = _mm_loadu_ps(&area.x);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 centre = _mm_add_ps(place, _mm_mul_ps(_mm_movehl_ps(place, place), half));
+    const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(centre, centre, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 middle = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+    const __m128 steps =
+        _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2))));
+    const __m128 size = _mm_add_ps(steps, _mm_movehl_ps(steps, steps));
+    const __m128 low = _mm_sub_ps(middle, _mm_mul_ps(size, half));
+    const __m128 high = _mm_add_ps(low, size);
+    const __m128 clipped = _mm_loadu_ps(&clip.x);
+    const __m128 clipEnds = _mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped));
+    // The clip's start before the bounds' end, and the bounds' start before the clip's end, across and down.
+    const __m128 before = _mm_movelh_ps(clipped, low);
+    const __m128 after = _mm_movelh_ps(high, clipEnds);
+    return _mm_movemask_ps(_mm_cmplt_ps(before, after)) == 0xf;
+#else
+    return clip.Overlaps(Bounds(transform, area));
+#endif
+}
+
 } // namespace
 
 Rect Painter::InPixels(const Rect& area) const {
@@ -139,7 +166,7 @@ Rect Painter::InPixels(const Rect& area) const {
 }
 
 bool Painter::Shows(const Rect& area) const {
-    return tint.a > 0 && clip.width > 0 && clip.height > 0 && clip.Overlaps(Bounds(transform, area));
+    return tint.a > 0 && clip.width > 0 && clip.height > 0 && Overlaps(clip, transform, area);
 }
 
 float Painter::PixelScale() const {
@@ -219,7 +246,7 @@ void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
     if (!data || !(brush.color.a > 0) || !(tint.a > 0) || !(clip.width > 0) || !(clip.height > 0))
         return;
     const Rect area{at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y};
-    if (clip.Overlaps(Bounds(transform, area)))
+    if (Overlaps(clip, transform, area))
         Stretch(data->Pixels(), area, whole, brush);
 }
 

@@ -69,6 +69,37 @@ protected:
     Camera& camera = Scene::Create("camera").Add<Camera>();
 };
 
+TEST(Painter, SeesAnAreaOnlyWhereItsBoundsOverlapTheClip) {
+    const Painter screen(Affine::From({}, 0, {1, 1}), {0, 0, 100, 100});
+    const Painter doubled = screen.Within(Affine::From({}, 0, {2, 2}));
+    // Turned a quarter about the middle: an area's length runs down the screen and its height to the left.
+    const Painter turned = screen.Within(Affine::From({50, 50}, 90));
+    const struct {
+        const Painter& painter;
+        Rect area;
+        bool seen;
+    } cases[] = {
+        {screen, {99, 0, 10, 10}, true},
+        {screen, {100, 0, 10, 10}, false},
+        {screen, {-10, 0, 10, 10}, false},
+        {screen, {0, 95, 10, 10}, true},
+        {screen, {0, 100, 10, 10}, false},
+        {screen, {0, -10, 10, 10}, false},
+        {screen, {-50, -50, 200, 200}, true},
+        {doubled, {40, 0, 10, 10}, true},
+        {doubled, {50, 0, 10, 10}, false},
+        {turned, {0, 0, 60, 4}, true},
+        {turned, {55, 0, 10, 4}, false},
+        {turned, {0, 60, 10, 4}, false},
+        // Its height runs to the left, from x 2 to x -2, so it reaches into the clip.
+        {turned, {0, 48, 10, 4}, true},
+    };
+    for (const auto& [painter, area, seen] : cases)
+        EXPECT_EQ(painter.Shows(area), seen) << area.x << ", " << area.y << ", " << area.width << ", " << area.height;
+    EXPECT_FALSE(screen.Faded(0).Shows({0, 0, 10, 10}));
+    EXPECT_FALSE(screen.Clipped({200, 200, 10, 10}).Shows({0, 0, 1000, 1000}));
+}
+
 TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
     const Picture plain("Graphics/Theme/white");
     Renderer::SetInterfacePass([&](const Painter& painter) {
