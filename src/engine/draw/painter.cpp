@@ -3,6 +3,7 @@
 #include "engine/draw/gpu/picture_data.h"
 
 #include <array>
+#include <cstddef>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,16 +14,22 @@ namespace {
 
 constexpr Rect whole{0, 0, 1, 1};
 
+#if defined(__SSE2__)
+/// What `Pack` makes of the four, in the lowest lane.
+__m128i PackLanes(__m128 channels) {
+    // The maximum takes nought for a channel that is not a number, as `Clamp01` does, and for -0.
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i halves = _mm_packs_epi32(words, words);
+    return _mm_packus_epi16(halves, halves);
+}
+#endif
+
 /// Four channels from 0 to 1 as bytes, rounded, the first lowest. Every quad packs two such sets, so the four are
 /// worked out side by side where the processor can, to the same bytes.
 std::uint32_t Pack(float first, float second, float third, float fourth) {
 #if defined(__SSE2__)
-    // The maximum takes nought for a channel that is not a number, as `Clamp01` does, and for -0.
-    const __m128 clamped =
-        _mm_min_ps(_mm_max_ps(_mm_setr_ps(first, second, third, fourth), _mm_setzero_ps()), _mm_set1_ps(1));
-    const __m128i words = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
-    const __m128i halves = _mm_packs_epi32(words, words);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(PackLanes(_mm_setr_ps(first, second, third, fourth))));
 #else
     const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
     return byte(first) | byte(second) << 8 | byte(third) << 16 | byte(fourth) << 24;
@@ -68,13 +75,13 @@ const Region& SoftDisc() {
 
 constexpr int fewestSides = 12, mostSides = 128;
 
-/// The corners of a regular polygon on the unit circle, from {1, 0} round to it again, worked out once for each count.
+/// The corners of a regular polygon on the unit circle, from {1, 0} round, worked out once for each count.
 std::span<const Vec2> Polygon(int sides) {
     static std::array<std::vector<Vec2>, mostSides + 1> polygons;
     std::vector<Vec2>& corners = polygons[sides];
     if (corners.empty())
-        for (int side = 0; side <= sides; ++side)
-            corners.push_back(side == 0 ? Vec2{1, 0} : Vec2::FromAngle(360.f * (side % sides) / sides));
+        for (int side = 0; side < sides; ++side)
+            corners.push_back(side == 0 ? Vec2{1, 0} : Vec2::FromAngle(360.f * side / sides));
     return corners;
 }
 
@@ -125,6 +132,33 @@ Rect Bounds(const Affine& transform, const Rect& area) {
                         {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
 }
 
+/// Whether the clip overlaps those bounds. Every picture drawn asks, so where the processor can, this is worked out in
+/// the steps of `Bounds` and `Rect::Overlaps`, two numbers at a time, to the same answer.
+bool Overlaps(const Rect& clip, const Affine& transform, const Rect& area) {
+#if defined(__SSE2__)
+    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 place = _mm_loadu_ps(&area.x);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 centre = _mm_add_ps(place, _mm_mul_ps(_mm_movehl_ps(place, place), half));
+    const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(centre, centre, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 middle = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+    const __m128 steps =
+        _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2))));
+    const __m128 size = _mm_add_ps(steps, _mm_movehl_ps(steps, steps));
+    const __m128 low = _mm_sub_ps(middle, _mm_mul_ps(size, half));
+    const __m128 high = _mm_add_ps(low, size);
+    const __m128 clipped = _mm_loadu_ps(&clip.x);
+    const __m128 clipEnds = _mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped));
+    // The clip's start before the bounds' end, and the bounds' start before the clip's end, across and down.
+    const __m128 before = _mm_movelh_ps(clipped, low);
+    const __m128 after = _mm_movelh_ps(high, clipEnds);
+    return _mm_movemask_ps(_mm_cmplt_ps(before, after)) == 0xf;
+#else
+    return clip.Overlaps(Bounds(transform, area));
+#endif
+}
+
 } // namespace
 
 Rect Painter::InPixels(const Rect& area) const {
@@ -132,7 +166,7 @@ Rect Painter::InPixels(const Rect& area) const {
 }
 
 bool Painter::Shows(const Rect& area) const {
-    return tint.a > 0 && clip.width > 0 && clip.height > 0 && clip.Overlaps(Bounds(transform, area));
+    return tint.a > 0 && clip.width > 0 && clip.height > 0 && Overlaps(clip, transform, area);
 }
 
 float Painter::PixelScale() const {
@@ -140,6 +174,7 @@ float Painter::PixelScale() const {
 }
 
 void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const {
+    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     // Most corners are white, which changes nothing that it multiplies, so their colour is worked out once.
     const Color plain = brush.color * tint;
@@ -150,7 +185,6 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
         color = color * brush.color * tint;
         return Pack(color.r, color.g, color.b, color.a);
     };
-    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
     for (const Corner& corner : corners)
         *vertex++ = {transform.Point(corner.position), region.uv.Min() + region.uv.Size() * corner.uv,
                      packed(corner.color), manner};
@@ -158,6 +192,39 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
 
 /// Nearly all quads are of this kind, so it does not go through `Quad`.
 void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
+    // Asked first, so that nothing worked out below has to be kept across the call.
+    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+#if defined(__SSE2__)
+    // The steps of the plain code below, two numbers at a time, to the same bits, and a corner in two stores: its place
+    // and picture, then its colour and manner.
+    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float) &&
+                  sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
+                  offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
+    const __m128i paint =
+        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
+    // The axes, and how far the area's corner, width and height go along them.
+    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 place = _mm_loadu_ps(&area.x);
+    const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
+    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 corner = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+    // The corner and the width, the corner and the height, then the corner, the width and the height.
+    const __m128 sides = _mm_add_ps(_mm_movelh_ps(corner, corner), steps);
+    const __m128 far = _mm_add_ps(sides, _mm_movehl_ps(steps, steps));
+    const __m128 uv = _mm_loadu_ps(&region.uv.x);
+    const __m128 scaled = _mm_mul_ps(_mm_movehl_ps(uv, uv), _mm_loadu_ps(&part.x));
+    const __m128 low = _mm_add_ps(uv, scaled);
+    const __m128 high = _mm_add_ps(low, _mm_movehl_ps(scaled, scaled));
+    const __m128 both = _mm_movelh_ps(low, high);
+    const __m128 corners[] = {_mm_movelh_ps(corner, low), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(1, 2, 1, 0)),
+                              _mm_movelh_ps(far, high), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(3, 0, 3, 2))};
+    for (int i = 0; i < 4; ++i) {
+        _mm_storeu_ps(&vertex[i].position.x, corners[i]);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&vertex[i].color), paint);
+    }
+#else
     const Color tinted = brush.color * tint;
     const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
@@ -166,11 +233,11 @@ void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, 
     const Vec2 down = transform.yAxis * area.height;
     const Vec2 low = region.uv.Min() + region.uv.Size() * part.Min();
     const Vec2 high = low + region.uv.Size() * part.Size();
-    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
     vertex[0] = {corner, low, color, manner};
     vertex[1] = {corner + across, {high.x, low.y}, color, manner};
     vertex[2] = {corner + across + down, high, color, manner};
     vertex[3] = {corner + down, {low.x, high.y}, color, manner};
+#endif
 }
 
 void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
@@ -179,7 +246,7 @@ void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
     if (!data || !(brush.color.a > 0) || !(tint.a > 0) || !(clip.width > 0) || !(clip.height > 0))
         return;
     const Rect area{at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y};
-    if (clip.Overlaps(Bounds(transform, area)))
+    if (Overlaps(clip, transform, area))
         Stretch(data->Pixels(), area, whole, brush);
 }
 
@@ -201,12 +268,33 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
     const float ys[] = {area.y, area.y + target.top, area.Max().y - target.bottom, area.Max().y};
     const float us[] = {0, source.left, 1 - source.right, 1};
     const float vs[] = {0, source.top, 1 - source.bottom, 1};
-    // Neighbours share their corners exactly, so no seam can open between them.
-    const auto corner = [&](int x, int y) { return Corner{{xs[x], ys[y]}, {us[x], vs[y]}}; };
+    // Neighbours share their corners exactly, so no seam can open between them. The lines of the grid are worked out
+    // once and each corner is added up from them as `Affine::Point` does, to the same bits: a health bar is a slice,
+    // and a crowded night has hundreds.
+    Vec2 across[4], down[4];
+    float u[4], v[4];
+    for (int i = 0; i < 4; ++i) {
+        across[i] = transform.xAxis * xs[i];
+        down[i] = transform.yAxis * ys[i];
+        u[i] = region.uv.x + region.uv.width * us[i];
+        v[i] = region.uv.y + region.uv.height * vs[i];
+    }
+    const Color plain = brush.color * tint;
+    const std::uint32_t color = Pack(plain.r, plain.g, plain.b, plain.a);
+    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1])
-                Quad(region, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)}, brush);
+        for (int x = 0; x < 3; ++x) {
+            if (!(xs[x] < xs[x + 1] && ys[y] < ys[y + 1]))
+                continue;
+            Vertex* const vertex = Device::AddQuad(region.texture, clip, night);
+            const auto corner = [&](int cx, int cy) {
+                return Vertex{transform.origin + (across[cx] + down[cy]), {u[cx], v[cy]}, color, manner};
+            };
+            vertex[0] = corner(x, y);
+            vertex[1] = corner(x + 1, y);
+            vertex[2] = corner(x + 1, y + 1);
+            vertex[3] = corner(x, y + 1);
+        }
 }
 
 void Painter::Slice(Picture picture, const Rect& area, const Brush& brush, float borderScale) const {
@@ -267,13 +355,41 @@ struct RingFrame {
     float pixelScale = 1;
 };
 
+/// A circle of a ring's corners, `transform.Point(centre + corner * reach)` for each, all with the same picture, colour
+/// and manner. Two are worked out side by side where the processor can, in the same steps, to the same bits.
+void Circle(Vertex* out, std::span<const Vec2> corners, const Affine& transform, Vec2 centre, Vec2 reach,
+            const Vertex& like) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(offsetof(Vertex, uv) == sizeof(Vec2) && sizeof(Vertex) == sizeof(Vec2) + 16);
+    const auto twice = [](Vec2 value) { return _mm_setr_ps(value.x, value.y, value.x, value.y); };
+    const __m128 scale = twice(reach), middle = twice(centre);
+    const __m128 xAxis = twice(transform.xAxis), yAxis = twice(transform.yAxis), origin = twice(transform.origin);
+    // What follows the place: the picture, the colour and the manner.
+    const __m128i rest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&like.uv));
+    for (; i + 2 <= corners.size(); i += 2, out += 2) {
+        const __m128 local = _mm_add_ps(middle, _mm_mul_ps(_mm_loadu_ps(&corners[i].x), scale));
+        const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 0, 0)));
+        const __m128 down = _mm_mul_ps(yAxis, _mm_shuffle_ps(local, local, _MM_SHUFFLE(3, 3, 1, 1)));
+        const __m128 at = _mm_add_ps(origin, _mm_add_ps(across, down));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), at);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[0].uv), rest);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), at);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[1].uv), rest);
+    }
+#endif
+    for (; i < corners.size(); ++i, ++out) {
+        *out = like;
+        out->position = transform.Point(centre + corners[i] * reach);
+    }
+}
+
 /// The rings between each inset and the next: a stroked ellipse is three, a filled one two. Rings come by the hundred
-/// on a crowded night, so their quads are written here, all at once, each side sharing its corners with the next and
-/// each ring its corners with the next ring, which are worked out once. The quads lie ring after ring.
+/// on a crowded night, so they are written here as bands that share their corners: each corner is worked out and
+/// written once, for the quads on both sides of it and the rings on both sides of its circle.
 template <std::size_t Count>
 void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets)[Count], const Brush& brush) {
     static_assert(Count >= 2);
-    constexpr std::size_t rings = Count - 1;
     const Region& region = Solid();
     const int sides =
         std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * frame.pixelScale)), fewestSides, mostSides);
@@ -287,22 +403,9 @@ void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
     const std::span<const Vec2> corners = Polygon(sides);
-    Vertex* const first = Device::AddQuads(region.texture, frame.clip, frame.night, static_cast<int>(rings) * sides);
-    Vec2 from[Count], to[Count];
+    Vertex* const vertices = Device::AddBands(region.texture, frame.clip, frame.night, static_cast<int>(Count), sides);
     for (std::size_t i = 0; i < Count; ++i)
-        from[i] = frame.transform.Point(centre + corners[0] * reach[i]);
-    for (int side = 1; side <= sides; ++side) {
-        for (std::size_t i = 0; i < Count; ++i)
-            to[i] = frame.transform.Point(centre + corners[side] * reach[i]);
-        for (std::size_t ring = 0; ring < rings; ++ring) {
-            Vertex* const vertex = first + 4 * (ring * static_cast<std::size_t>(sides) + side - 1);
-            vertex[0] = {from[ring], uv, colors[ring], manner};
-            vertex[1] = {to[ring], uv, colors[ring], manner};
-            vertex[2] = {to[ring + 1], uv, colors[ring + 1], manner};
-            vertex[3] = {from[ring + 1], uv, colors[ring + 1], manner};
-        }
-        std::copy(std::begin(to), std::end(to), std::begin(from));
-    }
+        Circle(vertices + i * corners.size(), corners, frame.transform, centre, reach[i], {{}, uv, colors[i], manner});
 }
 
 } // namespace

@@ -105,10 +105,8 @@ Atlas::Framed ReadPng(std::string_view path, Rect& opaque) {
 
 } // namespace
 
-const Region& Picture::Data::Pixels() {
-    if (!Atlas::Use(region))
-        Atlas::Place(region, ReadPng(path, opaque));
-    return region;
+void Picture::Data::Load() {
+    Atlas::Place(region, ReadPng(path, opaque));
 }
 
 Picture::Picture(std::string_view path) : Picture(Find(path)) {

@@ -69,6 +69,37 @@ protected:
     Camera& camera = Scene::Create("camera").Add<Camera>();
 };
 
+TEST(Painter, SeesAnAreaOnlyWhereItsBoundsOverlapTheClip) {
+    const Painter screen(Affine::From({}, 0, {1, 1}), {0, 0, 100, 100});
+    const Painter doubled = screen.Within(Affine::From({}, 0, {2, 2}));
+    // Turned a quarter about the middle: an area's length runs down the screen and its height to the left.
+    const Painter turned = screen.Within(Affine::From({50, 50}, 90));
+    const struct {
+        const Painter& painter;
+        Rect area;
+        bool seen;
+    } cases[] = {
+        {screen, {99, 0, 10, 10}, true},
+        {screen, {100, 0, 10, 10}, false},
+        {screen, {-10, 0, 10, 10}, false},
+        {screen, {0, 95, 10, 10}, true},
+        {screen, {0, 100, 10, 10}, false},
+        {screen, {0, -10, 10, 10}, false},
+        {screen, {-50, -50, 200, 200}, true},
+        {doubled, {40, 0, 10, 10}, true},
+        {doubled, {50, 0, 10, 10}, false},
+        {turned, {0, 0, 60, 4}, true},
+        {turned, {55, 0, 10, 4}, false},
+        {turned, {0, 60, 10, 4}, false},
+        // Its height runs to the left, from x 2 to x -2, so it reaches into the clip.
+        {turned, {0, 48, 10, 4}, true},
+    };
+    for (const auto& [painter, area, seen] : cases)
+        EXPECT_EQ(painter.Shows(area), seen) << area.x << ", " << area.y << ", " << area.width << ", " << area.height;
+    EXPECT_FALSE(screen.Faded(0).Shows({0, 0, 10, 10}));
+    EXPECT_FALSE(screen.Clipped({200, 200, 10, 10}).Shows({0, 0, 1000, 1000}));
+}
+
 TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
     const Picture plain("Graphics/Theme/white");
     Renderer::SetInterfacePass([&](const Painter& painter) {
@@ -112,9 +143,33 @@ TEST_F(Drawing, AnEllipseIsFilledOrStrokedWithinItsRadii) {
         EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(Drawing, ARingsBandsShareTheirCornersAllRoundWhereverTheyLieInTheBatch) {
+    // A square and a disc come first, so that neither ring's corners start the batch.
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        painter.Fill({0, 0, 10, 10}, {red});
+        painter.FillEllipse({1100, 560}, {120, 120}, {blue});
+        painter.StrokeEllipse({500, 360}, {300, 300}, 40, {green});
+    });
+    const Screenshot shot = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    const auto seen = [&](Vec2 centre, float degrees, float radius) {
+        const Vec2 point = centre + Vec2::FromAngle(degrees) * radius;
+        return shot.At(FloorToInt(point.x / 2), FloorToInt(point.y / 2));
+    };
+    // A side spans more than a degree, so each, and the last that closes the ring, is seen.
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const float middle = degrees + 0.5f;
+        EXPECT_THAT(seen({500, 360}, middle, 280), Looks(green)) << degrees;
+        EXPECT_THAT(seen({500, 360}, middle, 240), Looks(black)) << degrees;
+        EXPECT_THAT(seen({500, 360}, middle, 320), Looks(black)) << degrees;
+        EXPECT_THAT(seen({1100, 560}, middle, 100), Looks(blue)) << degrees;
+    }
+    EXPECT_THAT(shot.At(550, 280), Looks(blue));
+}
+
 TEST_F(Drawing, ARingThatWouldOverfillABatchStartsAnotherAndIsDrawnWhole) {
-    // Tiny squares leave room for ten more quads of the same kind in the batch, and each band of the ring has more.
-    const int squares = Device::QuadsInBatch - 10;
+    // Tiny squares leave room for forty more corners in the batch, and the ring has more.
+    const int squares = Device::CornersInBatch / 4 - 10;
     Renderer::SetInterfacePass([&](const Painter& painter) {
         for (int i = 0; i < squares; ++i)
             painter.Fill({0, 700, 0.1f, 0.1f}, {white});

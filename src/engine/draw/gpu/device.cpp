@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 
@@ -63,11 +64,16 @@ void main() {
     gl_FragColor = vec4(rgb, texel.a * (1.0 - how.w)) * tint.a;
 })";
 
+using Index = std::uint16_t;
+
+/// Its indices count from its first corner, and run up to the next batch's first.
 struct Batch {
     TextureId texture;
     Rect clip;
-    int first;
-    int count;
+    int firstCorner;
+    int firstIndex;
+    /// Filled in by `Submit`.
+    int indexCount;
     bool night;
 };
 
@@ -84,11 +90,19 @@ struct State {
     GLuint lightTarget = 0;
 
     Scenery scenery;
-    /// Only ever grows; `quads` says how much of it is this frame's.
+    /// Only ever grow; the counts say how much of them is this frame's. A quad holds the indices of its corners, so
+    /// quads that touch can share them, as the bands of a ring do, most of a crowded night's quads.
     std::vector<Vertex> vertices;
-    int quads = 0;
+    int cornerCount = 0;
+    std::vector<Index> indices;
+    int indexCount = 0;
     std::vector<Batch> batches;
     std::size_t lightBatches = 0;
+    /// The last batch, which the next quads may join; none at the start of the lights and of the screen's quads.
+    Batch* open = nullptr;
+    /// The sizes of `vertices` and `indices`.
+    int cornerRoom = 0;
+    int indexRoom = 0;
     TextureTime inTextureCalls;
 } state;
 
@@ -147,14 +161,9 @@ GLuint NewTexture() {
 }
 
 void CreateBuffers() {
-    std::vector<GLushort> indices;
-    for (int quad = 0; quad < QuadsInBatch; ++quad)
-        for (const int corner : {0, 1, 2, 0, 2, 3})
-            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
     for (GLuint attribute = 0; attribute < 4; ++attribute)
         glEnableVertexAttribArray(attribute);
@@ -183,14 +192,15 @@ GLuint NightProgram() {
 
 void Draw(const Batch& batch) {
     const auto at = [&](std::size_t member) {
-        return reinterpret_cast<const void*>(batch.first * 4 * sizeof(Vertex) + member);
+        return reinterpret_cast<const void*>(batch.firstCorner * sizeof(Vertex) + member);
     };
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, manner)));
-    glDrawElements(GL_TRIANGLES, batch.count * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(Index)));
 }
 
 void Aim(GLuint target, int width, int height, Color clear) {
@@ -326,41 +336,138 @@ TextureTime TakeTextureTime() {
 
 void BeginFrame(const Scenery& scenery) {
     state.scenery = scenery;
-    state.quads = 0;
+    state.cornerCount = 0;
+    state.indexCount = 0;
     state.batches.clear();
     state.lightBatches = 0;
+    state.open = nullptr;
 }
 
 void EndLights() {
     state.lightBatches = state.batches.size();
+    state.open = nullptr;
 }
 
 namespace {
 
-/// Nearly every quad joins the batch before it, so that is asked first, and the single quads of most pictures do not
-/// go through a further call.
-[[gnu::always_inline]] inline Vertex* Take(TextureId texture, const Rect& clip, bool night, int count) {
-    std::vector<Batch>& batches = state.batches;
-    Batch* open = batches.size() > state.lightBatches ? &batches.back() : nullptr;
-    if (!open || open->texture != texture || open->night != night || open->count > QuadsInBatch - count ||
-        open->clip != clip)
-        open = &batches.emplace_back(Batch{texture, clip, state.quads, 0, night});
-    open->count += count;
-    const std::size_t first = 4 * static_cast<std::size_t>(state.quads);
-    state.quads += count;
-    if (const std::size_t end = 4 * static_cast<std::size_t>(state.quads); end > state.vertices.size()) [[unlikely]]
-        state.vertices.resize(end + 4096);
-    return state.vertices.data() + first;
+/// Where a piece of the frame's corners and indices goes, and the index of its first corner in its batch.
+struct Piece {
+    Vertex* corners;
+    Index* indices;
+    unsigned first;
+};
+
+/// As `==` compares them, all four at once where the processor can.
+bool SameClip(const Rect& one, const Rect& other) {
+#if defined(__SSE2__)
+    static_assert(sizeof(Rect) == 4 * sizeof(float));
+    return _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(&one.x), _mm_loadu_ps(&other.x))) == 0xf;
+#else
+    return one == other;
+#endif
+}
+
+/// Whether `corners` more may join the batch, which its indices still reach.
+bool Joins(const Batch* open, TextureId texture, const Rect& clip, bool night, int corners) {
+    return open && open->texture == texture && open->night == night &&
+           state.cornerCount - open->firstCorner <= CornersInBatch - corners && SameClip(open->clip, clip);
+}
+
+/// Whether the next `corners` and `indices` join the open batch, and the frame's buffers have room for them.
+[[gnu::always_inline]] inline bool Fits(TextureId texture, const Rect& clip, bool night, int corners, int indices) {
+    return Joins(state.open, texture, clip, night, corners) && state.cornerCount + corners <= state.cornerRoom &&
+           state.indexCount + indices <= state.indexRoom;
+}
+
+/// Opens a batch for them or makes room for them, where they do not fit; out of the way of the quads that do.
+[[gnu::noinline]] void Prepare(TextureId texture, const Rect& clip, bool night, int corners, int indices) {
+    if (!Joins(state.open, texture, clip, night, corners))
+        state.open = &state.batches.emplace_back(Batch{texture, clip, state.cornerCount, state.indexCount, 0, night});
+    if (state.cornerCount + corners > state.cornerRoom)
+        state.vertices.resize(static_cast<std::size_t>(state.cornerRoom = state.cornerCount + corners + 4096));
+    if (state.indexCount + indices > state.indexRoom)
+        state.indices.resize(static_cast<std::size_t>(state.indexRoom = state.indexCount + indices + 6144));
+}
+
+/// The next corners and indices, which fit.
+[[gnu::always_inline]] inline Piece Take(int corners, int indices) {
+    const Piece piece{state.vertices.data() + state.cornerCount, state.indices.data() + state.indexCount,
+                      static_cast<unsigned>(state.cornerCount - state.open->firstCorner)};
+    state.cornerCount += corners;
+    state.indexCount += indices;
+    return piece;
+}
+
+/// A quad's two triangles as six indices, from its four corners in order round it: the first, second and third, then
+/// the first, third and fourth. They are held four in one word and two in another, 16 bits each, so that the same
+/// quad further on, such as the next of a band, whose corners are each the one after, is one addition away. No index
+/// reaches 65536, so none carries into its neighbour.
+class QuadIndices {
+public:
+    QuadIndices(unsigned first, unsigned second, unsigned third, unsigned fourth)
+        : head(first + (second << 16) + (std::uint64_t{third} << 32) + (std::uint64_t{first} << 48)),
+          tail(third + (fourth << 16)) {}
+
+    /// Moves every corner on by `count`.
+    void Add(unsigned count) {
+        head += count * std::uint64_t{0x0001000100010001};
+        tail += count * 0x00010001u;
+    }
+
+    void WriteTo(Index* at) const {
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(at, &head, sizeof head);
+        std::memcpy(at + 4, &tail, sizeof tail);
+    }
+
+private:
+    std::uint64_t head;
+    std::uint32_t tail;
+};
+
+[[gnu::noinline]] Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night);
+
+} // namespace
+
+// Nearly every quad joins the open batch, and goes through no further call.
+Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
+    if (!Fits(texture, clip, night, 4, 6)) [[unlikely]]
+        return AddQuadSlowly(texture, clip, night);
+    const Piece piece = Take(4, 6);
+    QuadIndices quad(0, 1, 2, 3);
+    quad.Add(piece.first);
+    quad.WriteTo(piece.indices);
+    return piece.corners;
+}
+
+namespace {
+
+Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night) {
+    Prepare(texture, clip, night, 4, 6);
+    return AddQuad(texture, clip, night);
 }
 
 } // namespace
 
-Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count) {
-    return Take(texture, clip, night, count);
-}
-
-Vertex* AddQuad(TextureId texture, const Rect& clip, bool night) {
-    return Take(texture, clip, night, 1);
+Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides) {
+    const int corners = circles * sides, indices = 6 * (circles - 1) * sides;
+    if (!Fits(texture, clip, night, corners, indices))
+        Prepare(texture, clip, night, corners, indices);
+    const Piece piece = Take(corners, indices);
+    Index* at = piece.indices;
+    for (int band = 0; band + 1 < circles; ++band) {
+        const unsigned first = piece.first + static_cast<unsigned>(band * sides);
+        const unsigned next = first + static_cast<unsigned>(sides);
+        QuadIndices quad(first, first + 1, next + 1, next);
+        for (int side = 0; side + 1 < sides; ++side, at += 6) {
+            quad.WriteTo(at);
+            quad.Add(1);
+        }
+        // The last side closes the band on its first corners.
+        QuadIndices(next - 1, first, next, next + static_cast<unsigned>(sides) - 1).WriteTo(at);
+        at += 6;
+    }
+    return piece.corners;
 }
 
 int BatchCount() {
@@ -368,13 +475,18 @@ int BatchCount() {
 }
 
 int QuadCount() {
-    return state.quads;
+    return state.indexCount / 6;
 }
 
 void Submit() {
     const Scenery& scenery = state.scenery;
+    for (std::size_t i = 0; i < state.batches.size(); ++i)
+        state.batches[i].indexCount =
+            (i + 1 < state.batches.size() ? state.batches[i + 1].firstIndex : state.indexCount) -
+            state.batches[i].firstIndex;
     const std::span<const Batch> batches = state.batches;
-    glBufferData(GL_ARRAY_BUFFER, state.quads * 4 * sizeof(Vertex), state.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, state.cornerCount * sizeof(Vertex), state.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, state.indexCount * sizeof(Index), state.indices.data(), GL_STREAM_DRAW);
     Use(state.dayProgram);
 
     if (scenery.night > 0) {

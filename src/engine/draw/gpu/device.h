@@ -96,10 +96,13 @@ void BeginFrame(const Scenery& scenery);
 void EndLights();
 /// The four corners to fill in, in real pixels, in order around the quad.
 Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
-/// The corners of `count` quads in a row, four by four, for at most `QuadsInBatch` quads.
-Vertex* AddQuads(TextureId texture, const Rect& clip, bool night, int count);
+/// The corners of the bands between `circles` closed polygons of `sides` corners each, which the bands share: circle
+/// after circle, each in order round it. A band is a quad for each side, which joins the two corners of that side to
+/// the same two of the next circle; the bands are drawn one after the other, each from its first side round. For at
+/// most `CornersInBatch` corners.
+Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides);
 /// All that 16-bit indices can reach.
-inline constexpr int QuadsInBatch = 16384;
+inline constexpr int CornersInBatch = 65536;
 int BatchCount();
 int QuadCount();
 void Submit();

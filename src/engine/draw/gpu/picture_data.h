@@ -7,8 +7,13 @@
 namespace engine {
 
 struct Picture::Data {
-    /// Loads the file if need be.
-    const Region& Pixels();
+    /// Loads the file if need be. A crowded night asks thousands of times a frame, nearly always for pixels in place.
+    const Region& Pixels() {
+        if (!Atlas::Use(region)) [[unlikely]]
+            Load();
+        return region;
+    }
+    void Load();
 
     std::string_view path;
     Vec2 size;
