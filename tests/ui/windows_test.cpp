@@ -164,6 +164,36 @@ TEST_F(Windows, ToastsShownTogetherStackWithoutCoveringEachOther) {
     Game::Wait(3);
 }
 
+TEST_F(Windows, ToastsAboveOneThatLeavesSlideDownIntoItsPlace) {
+    // A toast with an icon holds longer, so the two lines shown after it leave first and it is left high up.
+    UILoader::ShowNotificationWithIcon("Older", Theme::Glyph("star"));
+    UILoader::ShowNotification("Lower");
+    UILoader::ShowNotification("Lowest");
+    const auto older = [] {
+        for (const Ref<Object>& toast : Game::FindAll("toast"))
+            if (const Ref<Label> text = toast->GetInChildren<Label>(); text && text->GetText() == "Older")
+                return toast;
+        return Ref<Object>{};
+    };
+    Game::Wait(1.5f);
+    ASSERT_TRUE(older());
+    const float stacked = older()->LocalPosition().y;
+    const float alone = -250; // its course's rise, where it rests with nothing under it
+    ASSERT_LT(stacked, alone - 20) << "it first climbs above the other two";
+
+    // Frame by frame until it has gone too: it must reach its own place, and by a slide.
+    float last = stacked, closest = stacked, widestStep = 0;
+    while (older() && older()->IsActive()) {
+        const float now = older()->LocalPosition().y;
+        widestStep = std::max(widestStep, std::abs(now - last));
+        closest = std::max(closest, now);
+        last = now;
+        Game::Step();
+    }
+    EXPECT_NEAR(closest, alone, 1) << "it comes down to where it rests alone once the two under it have gone";
+    EXPECT_LT(widestStep, (alone - stacked) / 2) << "it slides down rather than jumps";
+}
+
 TEST_F(Windows, TheWaitingOverlayBlocksUntilEitherEvent) {
     for (const Event<> event : {UILoader::CloseWaiting, ScreenWaiting::LoginCloseWaiting}) {
         UILoader::ShowWaitingScreenLogin();
