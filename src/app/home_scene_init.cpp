@@ -80,9 +80,19 @@ class HomeSceneInit final : public engine::Component {
     /// to the node map after an adventure battle, the cloud save's questions (which progress to keep, an unreadable
     /// copy, a password again), the rating prompt, and the shop's offer of the moment only when none of them is.
     static engine::Task<> UnlockOrTutorial() {
-        if (!co_await FeatureService::DequeueUnlockFeature() && !CheckTutorials(true) && !BackToAdventure() &&
-            !CloudUtility::AskAtHome() && !RatingService::ShowRating())
+        if (co_await FeatureService::DequeueUnlockFeature() || co_await TutorialAtRest())
+            co_return;
+        if (!BackToAdventure() && !CloudUtility::AskAtHome() && !RatingService::ShowRating())
             ShopService::ShowAutoOffer();
+    }
+
+    /// A step that comes up by itself waits, as a window does, until the screen has settled, so that it never takes
+    /// a tap begun before it showed; it still comes before everything but an unlock's pop-up.
+    static engine::Task<bool> TutorialAtRest() {
+        if (!CheckTutorials(false))
+            co_return false;
+        co_await engine::WaitUntil([] { return UILoader::IsSettled() || !SceneConstant::IsInHomeScene(); });
+        co_return SceneConstant::IsInHomeScene() && CheckTutorials(true);
     }
 
     static bool BackToAdventure() {

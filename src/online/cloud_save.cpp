@@ -346,7 +346,7 @@ engine::Task<> CloudStorageManager::Decide(std::string text, PlayerSaveLoadData 
     choiceAskedAt = now;
     AppBus().Emit(SyncChanged);
     CloseWaiting();
-    OfferChoice();
+    OfferChoice(true);
 }
 
 std::optional<CloudStorageManager::Choice> CloudStorageManager::PendingChoice() const {
@@ -355,10 +355,25 @@ std::optional<CloudStorageManager::Choice> CloudStorageManager::PendingChoice() 
     return Choice{*choice, LoginActionWrapper::GetAllData()};
 }
 
-bool CloudStorageManager::OfferChoice() {
+bool CloudStorageManager::QuestionComing() const {
+    return questionComing && !questionComing->IsOver();
+}
+
+engine::Transition CloudStorageManager::Ask(std::string_view key, UILoader::OnPushed onPushed, bool byItself) {
+    if (!byItself)
+        return UILoader::Push(ScreenType::Modal, key, std::move(onPushed));
+    engine::Transition opened = UILoader::OpenByItself(key, std::move(onPushed));
+    if (!opened.IsOver())
+        questionComing = opened;
+    return opened;
+}
+
+bool CloudStorageManager::OfferChoice(bool byItself) {
+    if (QuestionComing())
+        return static_cast<bool>(choice);
     if (!choice || choiceWindow)
         return false;
-    const engine::Transition opened = UILoader::ShowModal(CloudUtility::ChoiceKey);
+    const engine::Transition opened = Ask(CloudUtility::ChoiceKey, {}, byItself);
     if (opened.IsOver() && opened.WasRefused()) {
         engine::Log::Warning("The question about the cloud copy could not be opened");
         return false;
@@ -408,7 +423,7 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         engine::Log::Warning("The cloud copy does not read");
         MarkUnreadable(true);
         CloseWaiting();
-        OfferKeepThisComputer();
+        OfferKeepThisComputer(true);
         co_return;
     }
     co_await Decide(*text, *cloud, now, true);
@@ -466,11 +481,18 @@ std::string CloudStorageManager::UnreadableName(const std::string& file, std::in
                        time.minutes().count(), time.seconds().count());
 }
 
-bool CloudStorageManager::OfferKeepThisComputer() {
+bool CloudStorageManager::OfferKeepThisComputer(bool byItself) {
+    if (QuestionComing())
+        return unreadable;
     if (!unreadable)
         return false;
-    const engine::Transition opened = LoginActionWrapper::ShowScreenConfirmGetData(
-        "cloud_unreadable_title", "cloud_unreadable_des", [] { engine::RunInApp(Instance().KeepThisComputer()); }, {});
+    const engine::Transition opened =
+        Ask(ModalKey::Confirm,
+            UILoader::HandOver(ConfirmProperty{LoginActionWrapper::GetLocalize("cloud_unreadable_title"),
+                                               LoginActionWrapper::GetLocalize("cloud_unreadable_des"),
+                                               [] { engine::RunInApp(Instance().KeepThisComputer()); },
+                                               {}}),
+            byItself);
     return !(opened.IsOver() && opened.WasRefused());
 }
 

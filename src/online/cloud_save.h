@@ -70,14 +70,16 @@ public:
         std::string local;
     };
     std::optional<Choice> PendingChoice() const;
-    /// Opens the question, while there is one and it is not open already. Answers whether it opened.
-    bool OfferChoice();
+    /// Opens the question, while there is one and it is not open already. Answers whether it opened, or will: asked
+    /// `byItself`, as after a pull, it opens as any window that the player did not ask for, at a quiet moment.
+    bool OfferChoice(bool byItself = false);
     /// The question's window, while it is open.
     void ChoiceShown(engine::Ref<engine::Component> window) { choiceWindow = window; }
     /// Keeps the chosen side, and sets the other aside on this computer.
     engine::Task<> Choose(bool keepCloud);
-    /// Where the cloud copy does not read: opens the question whether to keep this computer's progress.
-    bool OfferKeepThisComputer();
+    /// Where the cloud copy does not read: opens the question whether to keep this computer's progress, `byItself` as
+    /// `OfferChoice` does.
+    bool OfferKeepThisComputer(bool byItself = false);
     /// Moves the unreadable cloud copy aside under a name that says so, and uploads this computer's progress.
     engine::Task<> KeepThisComputer();
     /// Takes the newest copy set aside as the progress, and sets the present one aside in its place.
@@ -96,6 +98,10 @@ public:
     static std::string SafeName(std::string_view text);
 
 private:
+    bool QuestionComing() const;
+    /// Opens a question's window, at once or `byItself`.
+    engine::Transition Ask(std::string_view key, std::function<void(engine::WindowBase&)> onPushed, bool byItself);
+
     void OnApplicationPause(bool paused) override;
     /// The uploads still going out as the game ends land while it closes: what reached the cloud is remembered.
     void OnApplicationQuit() override;
@@ -123,6 +129,8 @@ private:
     std::optional<std::string> choice;
     std::int64_t choiceAskedAt = 0;
     engine::Ref<engine::Component> choiceWindow;
+    /// A question that waits for a quiet moment to open by itself.
+    std::optional<engine::Transition> questionComing;
     /// Pulls under way, and their questions.
     int pending = 0;
     /// The uploads under way, with the account and the progress that each carries.

@@ -186,22 +186,18 @@ bool AskAtHome() {
     const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
     if (!manager || !LoginManager::HasAuthentication())
         return false;
-    if (manager->OfferChoice())
+    if (manager->OfferChoice(true))
         return true;
     if (!offeredKeep && manager->Problem() == CloudProblem::Unreadable) {
         offeredKeep = true;
-        return manager->OfferKeepThisComputer();
+        return manager->OfferKeepThisComputer(true);
     }
-    if (!askedRefused && GetBackendUser() && manager->Problem() == CloudProblem::Refused) {
-        askedRefused = true;
-        UILoader::ShowModal(SignInKey);
-        return true;
-    }
+    // The sign-in window opens by itself, at a quiet moment; asked once, unless it could not open.
+    if (!askedRefused && GetBackendUser() && manager->Problem() == CloudProblem::Refused)
+        return askedRefused = UILoader::ShowModalByItself(SignInKey);
     if (askedRemembered || GetBackendUser() || !LoginManager::Remembered())
         return false;
-    askedRemembered = true;
-    UILoader::ShowModal(SignInKey);
-    return true;
+    return askedRemembered = UILoader::ShowModalByItself(SignInKey);
 }
 
 } // namespace duskhold::CloudUtility

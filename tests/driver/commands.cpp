@@ -9,6 +9,7 @@
 #include "core/economy/rewards_service.h"
 #include "core/events/events.h"
 #include "core/scenes/scene_constant.h"
+#include "core/text/localization.h"
 #include "driver/adventure_bot.h"
 #include "driver/battlefield.h"
 #include "driver/bot.h"
@@ -435,6 +436,15 @@ void PayReward(const Arguments& arguments) {
     const std::vector<duskhold::Reward> rewards = MoneyRewards(arguments);
     Player::WaitUntilReady();
     duskhold::RewardsService::RecieveManyRewards(rewards, {.source = "play_test", .showPopup = true});
+}
+
+void ShowToast(const Arguments& arguments) {
+    Require(arguments[0] == "plain" || arguments[0] == "icon", "a toast is plain or icon");
+    std::string text = duskhold::Localization::Get(arguments[1], arguments[2]);
+    if (arguments[0] == "icon")
+        duskhold::UILoader::ShowNotificationWithIcon(std::move(text), duskhold::Theme::Glyph("star"));
+    else
+        duskhold::UILoader::ShowNotification(std::move(text));
 }
 
 void LeaveMail(const Arguments& arguments) {
@@ -976,6 +986,7 @@ constexpr Command commands[] = {
     {"give", "MONEY_TYPE AMOUNT", "adds to a balance", Give},
     {"spend", "MONEY_TYPE [AMOUNT]", "takes from a balance, or takes all of it", Spend},
     {"reward", "MONEY_TYPE AMOUNT...", "pays as a feature does, and shows what was received", PayReward},
+    {"toast", "plain|icon GROUP KEY", "shows a toast with the text of that key, plain or with an icon", ShowToast},
     {"mail", "[MONEY_TYPE] [AMOUNT]...", "leaves a mail with these rewards, titled \"A gift from the keep\"",
      LeaveMail},
     {"item", "ID [RARITY] [COUNT]", "adds copies of an item to the inventory", GiveItem},

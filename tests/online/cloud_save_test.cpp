@@ -667,6 +667,29 @@ TEST_F(CloudSave, WhereBothComputersPlayedThePlayerChoosesAndTheOtherSideCanBeBr
     EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), 1770);
 }
 
+TEST_F(CloudSave, TheQuestionThatAPullBringsNeverTakesATapBegunBeforeIt) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    PlayOffline(1900);
+    PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 1670));
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Player::WaitUntilReady();
+    const engine::Vec2 settings = Player::Reach("setting_btn");
+    Player::Touch(platform::PointerEvent::Phase::Down, settings);
+    Await(CloudUtility::GetDatas());
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey)) << "not while a finger is down";
+    Player::Touch(platform::PointerEvent::Phase::Up, settings);
+    Game::Until(ModalKey::Setting);
+    Game::Wait(1);
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey)) << "it waits behind the window that the tap opened";
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false))) << "and nothing goes up meanwhile";
+    Player::Back();
+    Game::Until(CloudUtility::ChoiceKey);
+    EXPECT_EQ(GoldIn(ServerCopy()), 1670);
+    EXPECT_EQ(Gold(), 1900);
+}
+
 TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisComputer) {
     BootToHome();
     ASSERT_EQ(SignIn(Account()), Result::Success);

@@ -123,6 +123,40 @@ TEST_F(Windows, RemoveAllWaitsOutATransition) {
     EXPECT_TRUE(UILoader::PopModal().WasRefused());
 }
 
+TEST_F(Windows, AWindowThatOpensByItselfAnswersWhetherItOpened) {
+    // Over a question that is still on its way in, it waits; another is refused meanwhile.
+    UILoader::ShowModal(ModalKey::Confirm, Question("Under"));
+    Game::Step();
+    const Transition offer = UILoader::OpenByItself("announcing");
+    EXPECT_FALSE(offer.IsOver());
+    EXPECT_TRUE(UILoader::OpenByItself("announcing").WasRefused()) << "one at a time";
+    Settle();
+    ASSERT_TRUE(offer.IsOver() && !offer.WasRefused());
+    EXPECT_TRUE(UILoader::Modals()->Current().As<Announcing>());
+    EXPECT_TRUE(UILoader::IsShowingByItself());
+
+    // Once it has closed, what follows it may come in the same frame, as the next unlock's notice does.
+    bool stillShowing = true;
+    AppBus().Listen(Closed, &ears, [&stillShowing] { stillShowing = UILoader::IsShowingByItself(); });
+    Player::Tap("close_btn");
+    Game::StepUntil([] { return !UILoader::Modals()->Current().As<Announcing>(); });
+    EXPECT_FALSE(stillShowing);
+    // While a finger is down it waits; the window under it closing meanwhile ends the wait, and nothing opens.
+    const Vec2 corner{4, 4};
+    Player::Touch(platform::PointerEvent::Phase::Down, corner);
+    const Transition next = UILoader::OpenByItself("announcing");
+    Game::Wait(0.5f);
+    EXPECT_FALSE(next.IsOver()) << "not while a finger is down";
+    EXPECT_FALSE(UILoader::PopModal().WasRefused());
+    Settle();
+    Player::Touch(platform::PointerEvent::Phase::Up, corner);
+    Game::Wait(0.5f);
+    EXPECT_TRUE(next.IsOver() && next.WasRefused());
+    EXPECT_FALSE(UILoader::IsShowingByItself());
+    EXPECT_EQ(UILoader::Modals()->Count(), 0);
+    EXPECT_TRUE(UILoader::OpenByItself("screen_nowhere").WasRefused());
+}
+
 TEST_F(Windows, ToastsRunOnRealTimeOverLaterModalsAndEndWithTheScene) {
     Time::SetScale(0);
     UILoader::ShowNotification("One");
@@ -162,6 +196,36 @@ TEST_F(Windows, ToastsShownTogetherStackWithoutCoveringEachOther) {
                 EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "toasts " << i << " and " << j << " after " << settled;
     }
     Game::Wait(3);
+}
+
+TEST_F(Windows, ToastsAboveOneThatLeavesSlideDownIntoItsPlace) {
+    // A toast with an icon holds longer, so the two lines shown after it leave first and it is left high up.
+    UILoader::ShowNotificationWithIcon("Older", Theme::Glyph("star"));
+    UILoader::ShowNotification("Lower");
+    UILoader::ShowNotification("Lowest");
+    const auto older = [] {
+        for (const Ref<Object>& toast : Game::FindAll("toast"))
+            if (const Ref<Label> text = toast->GetInChildren<Label>(); text && text->GetText() == "Older")
+                return toast;
+        return Ref<Object>{};
+    };
+    Game::Wait(1.5f);
+    ASSERT_TRUE(older());
+    const float stacked = older()->LocalPosition().y;
+    const float alone = -250; // its course's rise, where it rests with nothing under it
+    ASSERT_LT(stacked, alone - 20) << "it first climbs above the other two";
+
+    // Frame by frame until it has gone too: it must reach its own place, and by a slide.
+    float last = stacked, closest = stacked, widestStep = 0;
+    while (older() && older()->IsActive()) {
+        const float now = older()->LocalPosition().y;
+        widestStep = std::max(widestStep, std::abs(now - last));
+        closest = std::max(closest, now);
+        last = now;
+        Game::Step();
+    }
+    EXPECT_NEAR(closest, alone, 1) << "it comes down to where it rests alone once the two under it have gone";
+    EXPECT_LT(widestStep, (alone - stacked) / 2) << "it slides down rather than jumps";
 }
 
 TEST_F(Windows, TheWaitingOverlayBlocksUntilEitherEvent) {

@@ -95,8 +95,10 @@ def panels(folio):
     part(folio, "slot", sunken(box(2, 2, 92, 92, 16), "#d9bf8c", "#b99962")
          + line(box(2, 2, 92, 92, 16), WOOD.base, 3), 96, 96, 24)
     part(folio, "pill", flat(box(0, 0, 80, 40, 20), INK, opacity=0.78), 80, 40, (20, 19, 20, 19))
-    part(folio, "toast", path(box(2, 2, 116, 56, 20), INK, fill_opacity=0.92)
-         + line(box(5, 5, 110, 50, 17), GOLD.base, 2), 120, 60, 24)
+    # A notice over any ground, the night's and the editor's dark ones too: a solid ink plate in a gold rim, set off
+    # by a pale edge, so that it never melts into what lies behind it.
+    part(folio, "toast", flat(box(0.5, 0.5, 119, 59, 21.5), PARCHMENT, opacity=0.85)
+         + path(box(2.5, 2.5, 115, 55, 19.5), INK) + line(box(6, 6, 108, 48, 16), GOLD.base, 3), 120, 60, 24)
     part(folio, "bubble", card(Material(WHITE, "#e4dff0", WHITE)), 96, 80, 22)
     part(folio, "bubble_tail", flat("M4 4H28V8L16 24L4 8z", "#e4dff0")
          + line("M2 8H4L16 24L28 8H30", INK, 2.5), 32, 28)

@@ -159,13 +159,16 @@ engine::Task<bool> DequeueUnlockFeature() {
     isDequeuing = true;
     const engine::ScopeExit done([] { isDequeuing = false; });
 
-    while (!queueFeature.empty() && !IsScreenFree() && SceneConstant::IsInHomeScene())
+    // It opens by itself: after any other window, and at a quiet moment, so that it never takes a tap begun before it.
+    const auto busy = [] { return !IsScreenFree() || UILoader::IsShowingByItself(); };
+    while (!queueFeature.empty() && busy() && SceneConstant::IsInHomeScene())
         co_await engine::WaitRealSeconds(0.1f);
-    if (queueFeature.empty() || !IsScreenFree())
+    if (queueFeature.empty() || busy())
         co_return false;
 
     const FeatureType feature = queueFeature.front();
-    const bool opened = co_await UILoader::ShowModal(ModalKey::NotiUnlockFeature, NotiUnlockFeatureProperty{feature});
+    const bool opened = co_await UILoader::OpenByItself(ModalKey::NotiUnlockFeature,
+                                                        UILoader::HandOver(NotiUnlockFeatureProperty{feature}));
     if (opened)
         std::erase(queueFeature, feature);
     co_return opened;

@@ -118,6 +118,10 @@ Label& Value(Parent parent, std::string text) {
     return parent.AddChild<Label>("value", std::move(text), Outlined(24));
 }
 
+Label& Notice(Parent parent, std::string text) {
+    return parent.AddChild<Label>("value", std::move(text), Outlined(28)).Wrap();
+}
+
 float LeastWidth(const TextStyle& style, std::string_view text) {
     TextStyle line = style;
     line.wrap = false;

@@ -60,6 +60,9 @@ engine::Label& Text(Parent parent, std::string text = {});
 engine::Label& Caption(Parent parent, std::string text = {});
 /// A number or a word, white and outlined on any ground.
 engine::Label& Value(Parent parent, std::string text = {});
+/// The line of a notice that lies over everything for a moment: white and outlined, and larger than a value, so that
+/// it is read at a glance at every window shape.
+engine::Label& Notice(Parent parent, std::string text = {});
 /// How wide `text` is on one line at the least size of `style`.
 float LeastWidth(const engine::TextStyle& style, std::string_view text);
 /// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size,

@@ -8,6 +8,9 @@
 #include "ui/theme/theme.h"
 #include "ui/windows/ui_loader.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace duskhold {
 
 using namespace engine;
@@ -56,25 +59,49 @@ void ShortNotificationView::OnAttach() {
     container = AddChild<Image>("toast", Theme::PartPath("toast")).AsRow(Theme::Gap::Medium).Padding({32, 14});
     container->At(Anchor::Centre).MaxWidth(Theme::WindowWidth::Medium).Hide();
     icon = Theme::Icon(*container);
-    notiText = Theme::Value(*container).Wrap();
+    notiText = Theme::Notice(*container);
 }
 
 namespace {
 /// How far a toast with a chosen resting place climbs to it.
 constexpr float ShortClimb = 60;
-/// How long an older toast takes to climb out of a new one's way.
-constexpr float LiftSeconds = 0.25f;
+/// How long a toast takes to slide to a new place in the stack, out of a new one's way or down into a gap.
+constexpr float SlideSeconds = 0.2f;
 
 /// The toasts on show, oldest first. A new one comes to rest where it would alone, and those before it climb above
-/// it, so that toasts shown together stack and none covers another.
+/// it, so that toasts shown together stack and none covers another. When one leaves, those above it come down.
 std::vector<Ref<ShortNotificationView>>& Shown() {
     static std::vector<Ref<ShortNotificationView>> shown;
     return shown;
 }
 } // namespace
 
+void ShortNotificationView::Restack() {
+    std::vector<Ref<ShortNotificationView>>& shown = Shown();
+    std::erase_if(shown, [](const Ref<ShortNotificationView>& each) { return !each || !each->IsShown(); });
+    // From the newest up, each rests where it would alone, or just above the one after it when that is higher.
+    float top = std::numeric_limits<float>::infinity();
+    for (auto each = shown.rbegin(); each != shown.rend(); ++each)
+        top = (*each)->SettleBelow(top);
+}
+
+float ShortNotificationView::SettleBelow(float top) {
+    const float half = container->LaidOutSize().y / 2;
+    const float place = std::min(home.y, top - Theme::Gap::Small - half);
+    if (place != rest.y) {
+        rest.y = place;
+        Tweens::KillAll(&container->Owner());
+        Tweens::MoveLocal(container->Owner(), rest, RealSeconds(SlideSeconds));
+    }
+    return rest.y - half;
+}
+
 void ShortNotificationView::OnDisable() {
-    std::erase_if(Shown(), [this](const Ref<ShortNotificationView>& each) { return !each || each.Get() == this; });
+    const bool wasStacked = std::erase_if(Shown(), [this](const Ref<ShortNotificationView>& each) {
+                                return !each || each.Get() == this;
+                            }) > 0;
+    if (wasStacked)
+        Restack();
     UIUtilities::OnDisable();
     Tweens::KillAll(this);
     Tweens::KillAll(&container->Owner());
@@ -87,35 +114,21 @@ Task<> ShortNotificationView::Play() {
     notiText->SetText(Properties.noti);
     icon->SetPicture(Picture::Find(Properties.moneyType ? Properties.moneyType->ResourceKey() : Properties.iconPath));
     icon->Show(static_cast<bool>(icon->GetPicture()));
-    rest = Properties.rest.value_or(Vec2{0, -course.rise});
+    home = rest = Properties.rest.value_or(Vec2{0, -course.rise});
     const Vec2 start = Properties.isMoveNotifi ? Properties.position
                        : Properties.rest       ? rest + Vec2{0, ShortClimb}
                                                : Vec2{};
     container->Owner().SetLocalPosition(start);
     container->Show();
     Tweens::MoveLocal(container->Owner(), rest, RealSeconds(1.5f));
-    std::vector<Ref<ShortNotificationView>>& shown = Shown();
-    std::erase_if(shown, [](const Ref<ShortNotificationView>& each) { return !each || !each->IsShown(); });
     // Each older one keeps above the one after it, whatever their courses and heights.
-    float top = rest.y - container->LaidOutSize().y / 2;
-    for (auto older = shown.rbegin(); older != shown.rend(); ++older)
-        top = (*older)->KeepAbove(top);
-    shown.push_back(this);
+    Shown().push_back(this);
+    Restack();
 
     co_await WaitRealSeconds(U::Seconds(course.holdMilliseconds));
     Tweens::Value(this, 1, 0, TimeSpan(1, course.fadeBase), [this](float opacity) { SetOpacity(opacity); });
     co_await WaitRealSeconds(1);
     Return();
-}
-
-float ShortNotificationView::KeepAbove(float top) {
-    const float half = container->LaidOutSize().y / 2;
-    if (const float highest = top - Theme::Gap::Small - half; rest.y > highest) {
-        rest.y = highest;
-        Tweens::KillAll(&container->Owner());
-        Tweens::MoveLocal(container->Owner(), rest, RealSeconds(LiftSeconds));
-    }
-    return rest.y - half;
 }
 
 void RegisterOverlays() {

@@ -97,11 +97,16 @@ private:
     void OnDisable() override;
     void OnPropertiesSet() override { Run(Play()); }
     engine::Task<> Play();
-    /// Climbs, if it must, to rest wholly above `top`, as the toast after it stands; returns its own top.
-    float KeepAbove(float top);
+    /// Lays the toasts on show out again, after one came or left.
+    static void Restack();
+    /// Slides to rest where it would alone, or wholly above `top` (where the toast after it stands) when that is
+    /// higher; returns its own top.
+    float SettleBelow(float top);
 
     Course course;
-    /// Where it comes to rest, raised by the toasts that came after it while it shows.
+    /// Where it comes to rest alone.
+    engine::Vec2 home;
+    /// Where it comes to rest, raised by the toasts that came after it while they show.
     engine::Vec2 rest;
     engine::Ref<engine::Image> container;
     engine::Ref<engine::Image> icon;

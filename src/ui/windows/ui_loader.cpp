@@ -44,14 +44,21 @@ bool AtRest(const Ref<engine::WindowBase>& under) {
            std::ranges::none_of(engine::Interface::AllCanvases(), busy);
 }
 
-/// Held by the window it waits over, so that it ends with it.
-engine::Task<> OpenAtRest(Ref<engine::WindowBase> under, std::string screenKey, OnPushed onPushed) {
+/// Held by the window it waits over, so that it ends with it; `answer` is settled either way.
+engine::Task<> OpenAtRest(Ref<engine::WindowBase> under, std::string screenKey, OnPushed onPushed, Transition answer) {
     struct Done {
-        ~Done() { byItself.waiting = false; }
-    } done;
+        Transition answer;
+        ~Done() {
+            byItself.waiting = false;
+            if (!answer.IsOver())
+                answer.Settle(false);
+        }
+    } done{answer};
     co_await engine::WaitUntil([under] { return AtRest(under); });
-    if (co_await Push(ScreenType::Modal, screenKey, std::move(onPushed)))
+    const bool opened = co_await Push(ScreenType::Modal, screenKey, std::move(onPushed));
+    if (opened)
         byItself.open = modals->Current();
+    answer.Settle(opened);
 }
 
 engine::Task<> CloseEverything(Transition answer) {
@@ -98,16 +105,27 @@ Transition Push(ScreenType type, std::string_view screenKey, OnPushed onPushed) 
 }
 
 bool IsShowingByItself() {
-    return byItself.waiting || byItself.open;
+    // A window that has closed is hidden at once, though it goes only at the end of the frame; what comes after it
+    // may open in the same frame.
+    return byItself.waiting || (byItself.open && byItself.open->IsShown());
+}
+
+Transition OpenByItself(std::string_view screenKey, OnPushed onPushed) {
+    const Ref<engine::WindowBase> under = Top();
+    if (IsShowingByItself() || !under || !Exists(screenKey))
+        return Transition::Refused();
+    byItself.waiting = true;
+    const Transition answer;
+    engine::Run(under.Get(), OpenAtRest(under, std::string(screenKey), std::move(onPushed), answer));
+    return answer;
 }
 
 bool ShowModalByItself(std::string_view screenKey, OnPushed onPushed) {
-    const Ref<engine::WindowBase> under = Top();
-    if (IsShowingByItself() || !under || !Exists(screenKey))
-        return false;
-    byItself.waiting = true;
-    engine::Run(under.Get(), OpenAtRest(under, std::string(screenKey), std::move(onPushed)));
-    return true;
+    return !OpenByItself(screenKey, std::move(onPushed)).WasRefused();
+}
+
+bool IsSettled() {
+    return AtRest(Top());
 }
 
 Transition PopModal(std::string_view location) {

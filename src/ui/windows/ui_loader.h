@@ -102,8 +102,14 @@ engine::Transition ShowScreen(std::string_view screenKey, T property) {
 /// such window is waiting or open at a time; while one is, another is refused and the answer is false. The wait ends
 /// with the window it waits over, and nothing opens then.
 bool ShowModalByItself(std::string_view screenKey, OnPushed onPushed = {});
+/// The same, answering once the wait is over whether the window opened: refused at once where `ShowModalByItself`
+/// answers false, and false too where the wait ended with the window under it.
+engine::Transition OpenByItself(std::string_view screenKey, OnPushed onPushed = {});
 /// Whether a window that opened by itself is open, or one is waiting to.
 bool IsShowingByItself();
+/// Whether what is on screen has settled, as a window that opens by itself waits for: nothing moving, input on and no
+/// finger down. A tutorial step that comes up by itself waits for it too.
+bool IsSettled();
 
 /// Closes the top modal, whichever it is; `location` only names the caller in the log.
 engine::Transition PopModal(std::string_view location = {});
