@@ -20,7 +20,8 @@ void Prefetch(const void* at) {
 /// the one below it has come.
 constexpr std::size_t componentsAhead = 20;
 constexpr std::size_t objectsAhead[] = {14, 9, 5, 2};
-/// How far ahead painting asks for the drawables, and for their objects at half the distance.
+/// How far ahead painting asks for the drawables; at half the distance for their objects and the first step of what
+/// they read, and at a quarter for the second.
 constexpr std::size_t paintingAhead = 16;
 
 /// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
@@ -253,12 +254,18 @@ void WorldPass::PaintLights() const {
 }
 
 void WorldPass::PaintLayers(bool night) const {
-    // In the order of painting, the drawables and their objects are all over the heap again.
+    // In the order of painting, the drawables, their objects and what they read of their own are all over the heap
+    // again.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i + paintingAhead < entries.size())
             Prefetch(entries[i + paintingAhead].drawable);
-        if (i + paintingAhead / 2 < entries.size())
-            Prefetch(&entries[i + paintingAhead / 2].drawable->Owner());
+        if (i + paintingAhead / 2 < entries.size()) {
+            const Drawable& drawable = *entries[i + paintingAhead / 2].drawable;
+            Prefetch(&drawable.Owner());
+            drawable.Prefetch(0);
+        }
+        if (i + paintingAhead / 4 < entries.size())
+            entries[i + paintingAhead / 4].drawable->Prefetch(1);
         if (entries[i].layer != DrawLayer::Light)
             Paint(entries[i], night);
     }
