@@ -8,11 +8,11 @@ namespace {
 
 constexpr Affine pixelsToUnits{{1 / PixelsPerUnit, 0}, {0, -1 / PixelsPerUnit}, {}};
 
-/// Asks the memory for the first two lines of what `at` points to, which hold all that a pass reads of a component or
-/// of its object.
+/// Asks the memory for the first three lines of what `at` points to, which hold what a pass reads of an object and of
+/// most components: on the heap they seldom start at the start of a line.
 void Prefetch(const void* at) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(at) + 64);
+    for (int line = 0; line < 3; ++line)
+        __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
 }
 
 /// How far ahead a pass asks for the components it is about to read, and for their objects, which it can only find
