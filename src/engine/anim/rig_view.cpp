@@ -108,6 +108,25 @@ Rect RigView::Bounds() const {
     return {-height / 2, -height, height, height};
 }
 
+void RigView::Prefetch(int step) const {
+    // Each character has an animator of its own, which holds its own copy of the clips, and the pose reads both.
+    const auto ask = [](const void* at, int lines) {
+        for (int line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
+    };
+    const Animator* animator = body.animator.Get();
+    if (!animator)
+        return;
+    if (step == 0)
+        return ask(animator, 4);
+    for (const Animator::Track* track : {&animator->main, &animator->previous})
+        if (track->clip) {
+            ask(track->clip, 2);
+            ask(track->clip->events.data(), 1);
+        }
+    ask(animator->layers.data(), 1);
+}
+
 RigView::Pose RigView::PoseOf(const Animator& animator) {
     Pose pose;
     const auto add = [&](const Animator::Track& track, float weight, bool partial) {

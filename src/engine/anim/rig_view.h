@@ -46,6 +46,7 @@ private:
     void Paint(const Canvas& canvas) override;
     float Reach() const override;
     Rect Bounds() const override;
+    void Prefetch(int step) const override;
     void PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const;
     static Pose PoseOf(const Animator& animator);
 

@@ -86,7 +86,13 @@ struct Vec2 {
         const Vec2 turn = FromAngle(degrees);
         return {x * turn.x - y * turn.y, x * turn.y + y * turn.x};
     }
-    static Vec2 FromAngle(float degrees) { return {std::cos(degrees * DegToRad), std::sin(degrees * DegToRad)}; }
+    static Vec2 FromAngle(float degrees) {
+        // One call for both, which gives the same bits as the two apart: a crowded frame turns thousands of bones and
+        // particles.
+        Vec2 turn;
+        ::sincosf(degrees * DegToRad, &turn.y, &turn.x);
+        return turn;
+    }
 };
 
 /// A place or a turn in space, as a map made for a 3D editor stores it; the game keeps to the plane of x and y.

@@ -57,6 +57,10 @@ private:
     virtual Rect Bounds() const { return Rect::Around({}, Vec2{2, 2} * Reach()); }
     /// The bits of the layers in which it paints.
     virtual unsigned Layers() const { return Bit(layer); }
+    /// Asks the memory for what `Paint` reads beyond the component and its object, a few drawables before it is
+    /// painted, as a crowd's drawables each read things of their own all over the heap. A pass calls it with `step` 0,
+    /// then a few drawables later with `step` 1, which may read what the first asked for. It changes nothing.
+    virtual void Prefetch(int step) const {}
 
     int rosterSlot = -1;
     unsigned serial;

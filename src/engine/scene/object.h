@@ -66,6 +66,10 @@ public:
     Object& AddChild(std::string name, const Builder& build = {});
     /// Null at the top of the tree.
     Ref<Object> Parent() const;
+    /// The parent as a plain pointer, for a walk up the tree that ends before anything can be destroyed: a drawing
+    /// walks from every drawable to the top each frame, and a handle's check is a read of memory of its own. Unlike
+    /// `Parent` it leads to the top of the tree itself, the one object without a parent, which a walk should stop at.
+    const Object* ParentInTree() const { return parent; }
     /// It becomes the last child; a null parent is the top of the tree. Hooks run only if its activity changes.
     void SetParent(Ref<Object> newParent, Keep keep = Keep::WorldPlace);
     /// In order. Walk a copy where a hook may add or move children.

@@ -216,6 +216,40 @@ TEST_F(Drawing, ThingsSortByLayerThenByTheFeetOfTheirGroup) {
     EXPECT_THAT(Seen({0, 1.5f}), Looks(red));
 }
 
+TEST_F(Drawing, NearerFeetPaintOverAndOrderComesFirstAmongEffects) {
+    constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const float aboveOne = std::nextafter(1.f, 2.f);
+    const struct {
+        DrawLayer layer;
+        /// The feet and the order of the red square, made first, and of the green one.
+        float redY;
+        int redOrder;
+        float greenY;
+        int greenOrder;
+        Color seen;
+    } cases[] = {
+        {DrawLayer::Standing, -2, 0, -3, 0, green}, // below the axis, the lower is nearer
+        {DrawLayer::Standing, -3, 0, -2, 0, red},
+        {DrawLayer::Standing, aboveOne, 0, 1, 0, green}, // feet that differ in their last bit
+        {DrawLayer::Standing, 1, 0, aboveOne, 0, red},
+        {DrawLayer::Standing, 1, 0, 1, 0, green},  // feet alike, and no group: the later
+        {DrawLayer::Effects, -1, -5, 1, 3, green}, // the order before the feet
+        {DrawLayer::Effects, -1, least, 1, most, green},
+        {DrawLayer::Effects, -1, 1, 1, 1, red}, // orders alike: the feet
+    };
+    for (const auto& [layer, redY, redOrder, greenY, greenOrder, seen] : cases) {
+        Sprite& first = Square(At({0, redY}), red, layer);
+        first.order = redOrder;
+        Sprite& second = Square(At({0, greenY}), green, layer);
+        second.order = greenOrder;
+        EXPECT_THAT(Seen({0, (redY + greenY) / 2}), Looks(seen))
+            << redY << " " << redOrder << ", " << greenY << " " << greenOrder;
+        first.Owner().Destroy();
+        second.Owner().Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(Drawing, WhatStandsInFrontOfAGroupKeptInSightFadesOnlyWhereItCoversIt) {
     // A red building 4 wide and 4 tall, centred on its feet, and green characters that fade to half.
     Object& building = At({0, 0});

@@ -8,66 +8,55 @@ namespace {
 
 constexpr Affine pixelsToUnits{{1 / PixelsPerUnit, 0}, {0, -1 / PixelsPerUnit}, {}};
 
-/// Asks the memory for the first two lines of what `at` points to, which hold all that a pass reads of a component or
-/// of its object.
+/// Asks the memory for the first three lines of what `at` points to, which hold what a pass reads of an object and of
+/// most components: on the heap they seldom start at the start of a line.
 void Prefetch(const void* at) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(at) + 64);
+    for (int line = 0; line < 3; ++line)
+        __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
 }
 
 /// How far ahead a pass asks for the components it is about to read, and for their objects, which it can only find
-/// once the component has come.
-constexpr std::size_t componentsAhead = 16, objectsAhead = 8;
+/// once the component has come; then for each object's parent, grandparent and great-grandparent in turn, each once
+/// the one below it has come.
+constexpr std::size_t componentsAhead = 20;
+constexpr std::size_t objectsAhead[] = {14, 9, 5, 2};
+/// How far ahead painting asks for the drawables; at half the distance for their objects and the first step of what
+/// they read, and at a quarter for the second.
+constexpr std::size_t paintingAhead = 16;
 
-/// Visits the running members of a roster in their order, asking for each and its object a few steps ahead: they lie
-/// all over the heap, and a crowded night has thousands of them, so a pass would otherwise spend most of its time
-/// waiting for each in turn.
+/// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
+/// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
+/// would otherwise spend most of its time waiting for each in turn.
 template <class T, class Visit>
-void ForEachAhead(Visit&& visit) {
+void ForEachAhead(std::size_t generations, Visit&& visit) {
     std::vector<T*> all;
     Roster<T>::Get().ForEach([&](T& member) { all.push_back(&member); });
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + componentsAhead < all.size())
             Prefetch(all[i + componentsAhead]);
-        if (i + objectsAhead < all.size())
-            Prefetch(&all[i + objectsAhead]->Owner());
+        for (std::size_t up = 0; up < generations; ++up) {
+            if (i + objectsAhead[up] >= all.size())
+                continue;
+            const Object* object = &all[i + objectsAhead[up]]->Owner();
+            for (std::size_t below = 0; below < up && object; ++below)
+                object = object->ParentInTree();
+            if (object)
+                Prefetch(object);
+        }
         visit(*all[i]);
     }
 }
 
-/// The running sorting groups by their objects: a hash table that lasts one pass.
-class GroupTable {
-public:
-    GroupTable() {
-        std::size_t count = 0;
-        Roster<SortingGroup>::Get().ForEach([&](SortingGroup&) { ++count; });
-        slots.resize(std::bit_ceil(3 * count + 1));
-        ForEachAhead<SortingGroup>([&](SortingGroup& group) {
-            SlotOf(&group.Owner()) = {&group.Owner(), &group};
-            anyKeptInSight |= group.keptInSight;
-        });
-    }
-
-    /// Without one, nothing need be measured for covering.
-    bool anyKeptInSight = false;
-
-    const SortingGroup* Of(const Object* object) { return SlotOf(object).group; }
-
-private:
-    /// The object is kept beside its group, so that a search reads no group but the one it finds.
-    struct Slot {
-        const Object* object = nullptr;
-        const SortingGroup* group = nullptr;
-    };
-
-    Slot& SlotOf(const Object* object) {
-        for (std::size_t index = reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15 >> 32;; ++index)
-            if (Slot& slot = slots[index & (slots.size() - 1)]; !slot.object || slot.object == object)
-                return slot;
-    }
-
-    std::vector<Slot> slots;
-};
+/// The order of painting in one number, as far as it fits: the layer, then its rank (the order, where it goes before
+/// the y), then the y downwards, of which the last three bits are cut off. A pass sorts thousands of entries each
+/// frame, and this settles nearly every comparison at once.
+std::uint64_t SortKey(DrawLayer layer, int rank, float y) {
+    // Floats of one sign compare as their bits do, the negative ones backwards; -0 is made +0 first.
+    const auto bits = std::bit_cast<std::uint32_t>(y + 0.f);
+    const std::uint32_t upwards = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return std::uint64_t{static_cast<unsigned>(layer)} << 61 |
+           std::uint64_t{static_cast<std::uint32_t>(rank) ^ 0x80000000u} << 29 | ~upwards >> 3;
+}
 
 bool InView(const Painter& world, const Affine& place, float reach) {
     const float scale = std::sqrt(std::max(place.xAxis.LengthSquared(), place.yAxis.LengthSquared()));
@@ -95,6 +84,60 @@ Rect Union(const Rect& a, const Rect& b) {
 
 } // namespace
 
+/// The running sorting groups by their objects: a hash table that lasts one pass. What a pass needs of each group is
+/// copied out as the table is filled, so that a drawable's walk up the tree reads no group of its own.
+class WorldPass::GroupTable {
+public:
+    /// What a pass reads of a running sorting group, kept side by side in the order of the roster.
+    struct Info {
+        Color color;
+        float feet;
+        float coverOpacity;
+        unsigned serial;
+        bool keptInSight;
+        bool inWorld;
+        const SortingGroup* group;
+    };
+
+    GroupTable() {
+        std::size_t count = 0;
+        Roster<SortingGroup>::Get().ForEach([&](SortingGroup&) { ++count; });
+        slots.resize(std::bit_ceil(3 * count + 1));
+        infos.reserve(count);
+        ForEachAhead<SortingGroup>(1, [&](SortingGroup& group) {
+            SlotOf(&group.Owner()) = {&group.Owner(), static_cast<std::uint32_t>(infos.size())};
+            infos.push_back(
+                {group.color, group.feet, group.coverOpacity, group.serial, group.keptInSight, group.inWorld, &group});
+            anyKeptInSight |= group.keptInSight;
+        });
+    }
+
+    /// Without one, nothing need be measured for covering.
+    bool anyKeptInSight = false;
+
+    /// Null for an object without a running group.
+    const Info* Of(const Object* object) {
+        const Slot& slot = SlotOf(object);
+        return slot.object ? &infos[slot.info] : nullptr;
+    }
+
+private:
+    /// The object is kept beside its group, so that a search reads nothing but the one it finds.
+    struct Slot {
+        const Object* object = nullptr;
+        std::uint32_t info = 0;
+    };
+
+    Slot& SlotOf(const Object* object) {
+        for (std::size_t index = reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15 >> 32;; ++index)
+            if (Slot& slot = slots[index & (slots.size() - 1)]; !slot.object || slot.object == object)
+                return slot;
+    }
+
+    std::vector<Slot> slots;
+    std::vector<Info> infos;
+};
+
 WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(world) {
     GroupTable groups;
     std::vector<Sight> sights;
@@ -112,8 +155,10 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         const SortingGroup* stage = nullptr;
         bool keptInSight = false;
         float coverOpacity = 1;
-        for (const Object* object = &drawable.Owner(); object && !stage; object = object->Parent().Get()) {
-            const SortingGroup* group = groups.Of(object);
+        // Up to the top of the tree, which is no part of the world.
+        for (const Object* object = &drawable.Owner(); object->ParentInTree() && !stage;
+             object = object->ParentInTree()) {
+            const GroupTable::Info* group = groups.Of(object);
             if (!group)
                 continue;
             entry.tint = entry.tint * group->color;
@@ -123,23 +168,24 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
                 entry.y = object->Position().y + group->feet;
                 entry.group = group->serial;
             } else {
-                stage = group;
+                stage = group->group;
             }
         }
         if (stage != diorama || entry.tint.a <= 0 || std::isnan(entry.y))
             return;
         const float y = entry.y;
         std::size_t standing = 0;
-        for (unsigned layers = drawable.Layers(); layers; layers &= layers - 1) {
+        const unsigned allLayers = drawable.Layers();
+        for (unsigned layers = allLayers; layers; layers &= layers - 1) {
             entry.layer = static_cast<DrawLayer>(std::countr_zero(layers));
-            entry.rank = entry.layer == DrawLayer::Standing ? 0 : entry.order;
             // Flat things lie in the order they were made, so they never swap as they move.
             entry.y = entry.layer < DrawLayer::Standing ? 0 : y;
+            entry.key = SortKey(entry.layer, entry.layer == DrawLayer::Standing ? 0 : entry.order, entry.y);
             if (entry.layer == DrawLayer::Standing)
                 standing = entries.size();
             entries.push_back(entry);
         }
-        if (!groups.anyKeptInSight || !(drawable.Layers() & Drawable::Bit(DrawLayer::Standing)) ||
+        if (!groups.anyKeptInSight || !(allLayers & Drawable::Bit(DrawLayer::Standing)) ||
             (!keptInSight && coverOpacity >= 1))
             return;
         const Rect bounds = drawable.Bounds();
@@ -157,27 +203,35 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             sight->area = Union(sight->area, area);
         }
     };
-    ForEachAhead<Drawable>([&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
+    std::size_t count = 0;
+    Roster<Drawable>::Get().ForEach([&](Drawable&) { ++count; });
+    entries.reserve(count);
+    ForEachAhead<Drawable>(std::size(objectsAhead),
+                           [&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
     FadeCovers(sights, covers);
 
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        if (a.layer != b.layer)
-            return a.layer < b.layer;
-        if (a.rank != b.rank)
-            return a.rank < b.rank;
+        // The key settles all but ties of the y in its last bits.
+        if (a.key != b.key)
+            return a.key < b.key;
         if (a.y != b.y)
             return a.y > b.y;
         return std::tie(a.group, a.order, a.serial) < std::tie(b.group, b.order, b.serial);
     });
 }
 
-void WorldPass::FadeCovers(std::span<const Sight> sights, std::span<const Cover> covers) {
+void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> covers) {
+    // Only what stands in front covers a sight, so with the sights from the back forwards a cover need look at none
+    // after the first that stands before it.
+    std::ranges::sort(sights, std::greater{}, &Sight::y);
     for (const Cover& cover : covers) {
         Entry& entry = entries[cover.entry];
         // How deep it stands in the sight that it hides most of, as a share of the fading depth.
         float depth = 0;
         for (const Sight& sight : sights) {
-            if (sight.group == entry.group || sight.y <= entry.y || !sight.area.Overlaps(cover.area))
+            if (sight.y <= entry.y)
+                break;
+            if (sight.group == entry.group || !sight.area.Overlaps(cover.area))
                 continue;
             const Rect overlap = Overlap(sight.area, cover.area);
             depth = std::max(depth, std::min(overlap.width, overlap.height));
@@ -200,12 +254,18 @@ void WorldPass::PaintLights() const {
 }
 
 void WorldPass::PaintLayers(bool night) const {
-    // In the order of painting, the drawables and their objects are all over the heap again.
+    // In the order of painting, the drawables, their objects and what they read of their own are all over the heap
+    // again.
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i + componentsAhead < entries.size())
-            Prefetch(entries[i + componentsAhead].drawable);
-        if (i + objectsAhead < entries.size())
-            Prefetch(&entries[i + objectsAhead].drawable->Owner());
+        if (i + paintingAhead < entries.size())
+            Prefetch(entries[i + paintingAhead].drawable);
+        if (i + paintingAhead / 2 < entries.size()) {
+            const Drawable& drawable = *entries[i + paintingAhead / 2].drawable;
+            Prefetch(&drawable.Owner());
+            drawable.Prefetch(0);
+        }
+        if (i + paintingAhead / 4 < entries.size())
+            entries[i + paintingAhead / 4].drawable->Prefetch(1);
         if (entries[i].layer != DrawLayer::Light)
             Paint(entries[i], night);
     }

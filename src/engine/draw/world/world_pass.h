@@ -14,9 +14,9 @@ struct WorldPass {
 
 private:
     struct Entry {
+        /// Sorts the entries, but for ties of the y.
+        std::uint64_t key;
         DrawLayer layer;
-        /// The order, where it goes before the y.
-        int rank;
         float y;
         unsigned group;
         int order;
@@ -24,6 +24,8 @@ private:
         Drawable* drawable;
         Color tint;
     };
+
+    class GroupTable;
 
     /// A group kept in sight, as the standing part of it covers the world.
     struct Sight {
@@ -38,7 +40,7 @@ private:
         float opacity;
     };
 
-    void FadeCovers(std::span<const Sight> sights, std::span<const Cover> covers);
+    void FadeCovers(std::span<Sight> sights, std::span<const Cover> covers);
     void Paint(const Entry& entry, bool night) const;
 
     Painter world;
