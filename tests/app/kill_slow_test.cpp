@@ -89,16 +89,21 @@ int InChild(void (*play)(), int killAfterMs = -1, std::atomic<bool> Shared::* fr
         }
         _exit(status);
     }
+    int status = 0;
+    // A child that ended while it was waited for is gone, with its status kept here.
+    bool ended = false;
     if (killAfterMs >= 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (from && !(shared->*from) && std::chrono::steady_clock::now() < deadline &&
-               waitpid(child, nullptr, WNOHANG) == 0)
+               !(ended = waitpid(child, &status, WNOHANG) == child))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        kill(child, SIGKILL);
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+            kill(child, SIGKILL);
+        }
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    if (!ended)
+        waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
@@ -367,13 +372,16 @@ void WriteDown(const std::string& line) {
     std::ofstream(SidesFile(), std::ios::app) << line << '\n' << std::flush;
 }
 
-/// A marker value that no side before had.
+/// A marker value that no side before had, above this computer's: the count is replaced whole, since a kill may fall
+/// while it is written.
 double NextMarker() {
-    const std::filesystem::path file = ScratchFolder() / "marker.txt";
+    const std::filesystem::path file = ScratchFolder() / "marker.txt", next = ScratchFolder() / "marker.next";
     double last = 0;
     std::ifstream(file) >> last;
-    std::ofstream(file, std::ios::trunc) << last + 2;
-    return last + 2;
+    const double marker = std::max(last, MoneyService::Balance(Marker)) + 2;
+    std::ofstream(next, std::ios::trunc) << marker << std::flush;
+    std::filesystem::rename(next, file);
+    return marker;
 }
 
 template <class T>
@@ -551,7 +559,9 @@ void Question() {
                                              MoneyService::Balance(Marker)));
     Game::Until(CloudUtility::ChoiceKey);
     shared->asking = true;
+    // The player reads both sides a while, and the game waits with the question open.
     Game::Step(1 + std::rand() % 120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::rand() % 40));
     Answer(std::rand() % 2 == 0);
     shared->inside = false;
     Game::Step(2);
