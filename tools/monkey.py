@@ -23,7 +23,9 @@ MONKEY = re.compile(r"^monkey: (\d+) inputs, (\d+) in battle, (\d+) in menus, (\
                     r"\d+ frames, busy for ([\d.]+) s at most", re.MULTILINE)
 REACHED = re.compile(r"^reached: (.*)$", re.MULTILINE)
 # The features that the scripts are to reach, by the words of the play-test's tally.
-FEATURES = ("shop", "draws", "cards", "stories", "adventure", "wheel", "funds", "account", "cheat_locked", "cheat_open")
+FEATURES = ("shop", "chapter_packs", "draws", "cards", "stories", "stories_panel", "adventure", "adventure_packs", "wheel",
+            "funds", "account", "settings_signed_out", "settings_signed_in", "cloud_choice", "settings_unreadable",
+            "settings_sign_in_again", "cloud_question", "editor", "cheat_locked", "cheat_open")
 HOME = re.compile(r"^go-home: home after (\d+) presses", re.MULTILINE)
 # What the sanitizers and the C++ runtime write when something goes wrong, whatever the exit status says.
 REPORTS = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer|terminate called")

@@ -431,15 +431,31 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
 
 engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t askedAt) {
     const std::string local = LoginActionWrapper::GetAllData();
-    try {
-        LoginActionWrapper::SetNewData(text);
-    } catch (const engine::DataError& error) {
-        engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") + error.what());
+    const auto refuse = [this](std::string_view why) {
+        engine::Log::Warning(std::string("The cloud copy does not fit, and the local progress stays: ") +
+                             std::string(why));
         MarkUnreadable(true);
+        CloseWaiting();
+    };
+    try {
+        CloudFile::CheckWhole(text);
+    } catch (const engine::DataError& error) {
+        refuse(error.what());
+        co_return;
+    }
+    // This computer's side is on disk before the copy replaces it, or a crash between the two would lose it. Where
+    // it cannot be kept, nothing is taken and the question stays.
+    if (!CloudSync::SetAside(local, askedAt)) {
+        choice = std::move(text);
         CloseWaiting();
         co_return;
     }
-    CloudSync::SetAside(local, askedAt);
+    try {
+        LoginActionWrapper::SetNewData(text);
+    } catch (const engine::DataError& error) {
+        refuse(error.what());
+        co_return;
+    }
     SaveLoad().dataBase.lastLoadTime = askedAt;
     Stamp("none");
     cloudSeen = true;
@@ -524,16 +540,26 @@ engine::Task<> CloudStorageManager::BringBack() {
     const std::optional<CloudSync::SetAsideCopy> copy = CloudSync::NewestSetAside();
     if (!copy)
         co_return;
-    const std::string present = LoginActionWrapper::GetAllData();
+    const auto refuse = [](const engine::DataError& error) {
+        engine::Log::Warning(std::string("The copy set aside does not fit: ") + error.what());
+        LoginActionWrapper::ShowNotification("cloud_bring_back_failed");
+    };
+    try {
+        CloudFile::CheckWhole(copy->allData);
+    } catch (const engine::DataError& error) {
+        refuse(error);
+        co_return;
+    }
+    // The present progress is kept before the copy replaces it, and the copy goes only once it is the progress.
+    if (!CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime()))
+        co_return;
     try {
         LoginActionWrapper::SetNewData(copy->allData);
     } catch (const engine::DataError& error) {
-        engine::Log::Warning(std::string("The copy set aside does not fit: ") + error.what());
-        LoginActionWrapper::ShowNotification("cloud_bring_back_failed");
+        refuse(error);
         co_return;
     }
-    CloudSync::DropNewestSetAside();
-    CloudSync::SetAside(present, LoginActionWrapper::GetCurrentTime());
+    CloudSync::DropSetAside(*copy);
     Stamp("none");
     AppBus().Emit(SyncChanged);
     if (CanPush())
@@ -599,6 +625,11 @@ std::string GetAllData() {
 void SetNewData(const std::string& text) {
     CloudFile::CheckWhole(text);
     DataPlayer::SetJson(text);
+    // On disk before anything that follows counts on it: what this computer remembers of its syncing, a copy set
+    // aside being dropped. Left to the frame's end, a crash between the two would have this computer take its old
+    // progress for new, and upload it over the copy it had taken.
+    if (!platform::Preferences::Commit())
+        engine::Log::Error("Cannot save the copy taken: " + platform::Preferences::WriteError());
 }
 
 std::optional<PlayerSaveLoadData> ConvertToDataDict(const std::string& text) {

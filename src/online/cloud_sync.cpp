@@ -216,17 +216,20 @@ void Forget() {
     fs::remove(MemoryFile(), error);
 }
 
-void SetAside(const std::string& allData, std::int64_t now) {
+bool SetAside(const std::string& allData, std::int64_t now) {
     const std::vector<fs::path> files = SetAsideFiles();
     // A second copy in the same second takes the next free name.
     std::string name;
     for (int number = 0; name.empty() || fs::exists(SetAsideFolder() / name); ++number)
         name = fmt::format("{:012}-{:02}.json", std::max<std::int64_t>(now, 0), number);
-    if (!WriteText(SetAsideFolder() / name, allData))
-        return;
+    if (!WriteText(SetAsideFolder() / name, allData)) {
+        engine::Log::Warning("The progress could not be set aside");
+        return false;
+    }
     std::error_code error;
     for (std::size_t old = setAsideKept - 1; old < files.size(); ++old)
         fs::remove(files[old], error);
+    return true;
 }
 
 std::optional<SetAsideCopy> NewestSetAside() {
@@ -235,16 +238,14 @@ std::optional<SetAsideCopy> NewestSetAside() {
             std::int64_t setAt = 0;
             const std::string stem = file.stem().string();
             std::from_chars(stem.data(), stem.data() + stem.size(), setAt);
-            return SetAsideCopy{std::move(*text), setAt};
+            return SetAsideCopy{std::move(*text), setAt, file};
         }
     return std::nullopt;
 }
 
-void DropNewestSetAside() {
-    const std::vector<fs::path> files = SetAsideFiles();
+void DropSetAside(const SetAsideCopy& copy) {
     std::error_code error;
-    if (!files.empty())
-        fs::remove(files.front(), error);
+    fs::remove(copy.file, error);
 }
 
 } // namespace CloudSync

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,15 +51,17 @@ void Agreed(const std::string& userId, const std::string& digest, std::int64_t n
 void SeenCloud(const std::string& userId, const std::string& digest);
 void Forget();
 
-/// Keeps a whole-progress text, newest first; the oldest go past a handful.
-void SetAside(const std::string& allData, std::int64_t now);
-/// The newest copy set aside, and when.
+/// Keeps a whole-progress text, newest first; the oldest go past a handful. Answers whether it is on disk: whatever
+/// replaces the progress set aside must wait for that.
+bool SetAside(const std::string& allData, std::int64_t now);
+/// The newest copy set aside, when, and the file that keeps it.
 struct SetAsideCopy {
     std::string allData;
     std::int64_t setAt = 0;
+    std::filesystem::path file;
 };
 std::optional<SetAsideCopy> NewestSetAside();
-void DropNewestSetAside();
+void DropSetAside(const SetAsideCopy& copy);
 
 } // namespace CloudSync
 } // namespace duskhold

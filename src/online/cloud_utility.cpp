@@ -141,10 +141,13 @@ engine::Task<LoginManager::SignInResult> SignIn(platform::CloudAccount account) 
 
 namespace {
 
-/// Signs out and wipes the local progress, first setting it aside where it could not go up.
+/// Signs out and wipes the local progress, first setting it aside where it could not go up; where it cannot be set
+/// aside either, the player stays signed in with everything as it was.
 void SignOutAndWipe(bool setAside) {
-    if (setAside)
-        CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime());
+    if (setAside && !CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime())) {
+        LoginActionWrapper::ShowNotification("cloud_upload_failed");
+        return;
+    }
     LoginManager::GoogleLogout();
     CloudSync::Forget();
     if (const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing())

@@ -154,8 +154,10 @@ void FieldHolds(const Arguments& arguments) {
 }
 
 /// Signs in through the settings to a WebDAV server of this run's own, on an empty folder, and answers the question
-/// about a cloud copy, if one comes, as told.
+/// about a cloud copy, if one comes, as told. Signed in already, it does nothing.
 void CloudSignIn(const Arguments& arguments) {
+    if (duskhold::CloudUtility::GetBackendUser())
+        return;
     WebDavServer& server = RunServer();
     if (!Game::IsPresent(duskhold::ModalKey::Setting)) {
         Player::Tap("setting_btn");
@@ -333,7 +335,8 @@ void Monkey(const Arguments& arguments) {
 
 /// Leaves whatever the monkey left open, as a player would: a home button where there is one, and otherwise in turn
 /// the close, confirm and yes buttons and the back key, for a window whose one way out is a button that may also
-/// refuse. At home a yes would quit the game.
+/// refuse. At home a yes would quit the game. Only after half its presses does it skip a lesson: a logout wipes the
+/// progress, and the new player's first battle has no way home until its lesson ends.
 void GoHome(const Arguments& arguments) {
     constexpr std::string_view ways[] = {"close_btn", "confirm_btn", "yes_btn"};
     const auto atHome = [&] {
@@ -352,7 +355,8 @@ void GoHome(const Arguments& arguments) {
     for (; attempt < 80 && !atHome(); ++attempt) {
         const std::size_t turn = static_cast<std::size_t>(attempt) % (std::size(ways) + 1);
         const bool quits = turn < std::size(ways) && ways[turn] == "yes_btn" && Game::IsPresent("screen_main_menu");
-        const bool wentHome = Game::IsPresent("home_btn") && press("home_btn");
+        const bool wentHome = (Game::IsPresent("home_btn") && press("home_btn")) ||
+                              (attempt >= 40 && Game::IsPresent("skip_all") && press("skip_all"));
         if (!wentHome && (turn == std::size(ways) || quits || !Game::IsPresent(ways[turn]) || !press(ways[turn])))
             Player::Back();
         Game::Wait(1);

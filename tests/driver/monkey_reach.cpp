@@ -4,6 +4,7 @@
 #include "driver/game.h"
 #include "engine/scene/scene.h"
 #include "meta/cheat/cheat_service.h"
+#include "online/cloud_save.h"
 #include "online/cloud_utility.h"
 #include "ui/windows/modal_key.h"
 
@@ -22,8 +23,14 @@ struct Feature {
 
 /// The more particular first: a card's window opened from the shop is the cards', the shop's page of draws the draws'.
 const Feature features[] = {
+    {"editor", {SceneConstant::MapEditor}},
     {"cheat", {ModalKey::Cheat, ModalKey::ToolTipTest}},
+    {"cloud_choice", {CloudUtility::ChoiceKey}},
     {"account", {CloudUtility::SignInKey}},
+    {"settings", {ModalKey::Setting}},
+    {"stories_panel", {"story_tooltip"}},
+    {"adventure_packs", {ModalKey::ScreenAdventureHeroPack, ModalKey::ScreenShopHero}},
+    {"chapter_packs", {"screen_shop/chapter_pack_page"}},
     {"wheel", {ModalKey::Wheel}},
     {"funds", {ModalKey::AllGrowthFund, ModalKey::QuestGrowthFund, "screen_shop/growth_fund_page"}},
     {"draws", {ModalKey::Gacha, ModalKey::RateInfo, "screen_shop/gacha_item_page", "screen_shop/gacha_card_page"}},
@@ -41,15 +48,35 @@ const Feature features[] = {
       ModalKey::OfferLimitedPackHero}},
 };
 
+/// The account's part of the settings, by what it shows.
+std::string_view CloudState() {
+    const engine::Ref<CloudStorageManager> manager = CloudStorageManager::Existing();
+    if (!CloudUtility::GetBackendUser() || !manager)
+        return "settings_signed_out";
+    switch (manager->Problem()) {
+    case CloudProblem::None: return "settings_signed_in";
+    case CloudProblem::Unreadable: return "settings_unreadable";
+    case CloudProblem::Refused: return "settings_sign_in_again";
+    case CloudProblem::BothMovedOn: return "settings_both_moved_on";
+    default: return "settings_cloud_fault";
+    }
+}
+
 } // namespace
 
 std::string_view Feature() {
+    // The account's questions over the settings: "Log out anyway?", keeping this computer's progress over an
+    // unreadable copy, and bringing a copy back.
+    if (Game::IsPresent(ModalKey::Confirm) && Game::IsPresent(ModalKey::Setting) && CloudUtility::GetBackendUser())
+        return "cloud_question";
     for (const auto& [name, parts] : features)
         if (std::ranges::any_of(parts, [](std::string_view part) {
                 return part == engine::Scene::ActiveName() || Game::IsPresent(part);
             })) {
             if (name == "cheat")
                 return CheatService::IsCheat() ? "cheat_open" : "cheat_locked";
+            if (name == "settings")
+                return CloudState();
             return name;
         }
     if (SceneConstant::IsInAnyBattle())

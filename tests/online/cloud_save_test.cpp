@@ -4,6 +4,7 @@
 #include "core/player/data_player.h"
 #include "core/text/number_text.h"
 #include "core/time/player_time.h"
+#include "driver/await.h"
 #include "driver/webdav_server.h"
 #include "engine/application.h"
 #include "engine/data/record.h"
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/secret_store.h"
 #include "platform/settings.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/scratch.h"
 #include "ui/windows/modal_key.h"
@@ -27,6 +29,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -91,35 +94,21 @@ public:
     static inline std::optional<std::string> kept;
 };
 
-template <class T>
-engine::Task<> Keep(engine::Task<T> task, std::shared_ptr<std::optional<T>> result) {
-    *result = co_await std::move(task);
-}
-
-engine::Task<> Finish(engine::Task<> task, std::shared_ptr<bool> done) {
-    co_await std::move(task);
-    *done = true;
-}
-
 /// Runs a flow as the game would, and steps until it has ended.
 template <class T>
 T Await(engine::Task<T> task) {
-    auto result = std::make_shared<std::optional<T>>();
-    engine::RunInApp(Keep(std::move(task), result));
-    EXPECT_TRUE(Game::StepUntil([&] { return result->has_value(); }));
-    return result->value_or(T());
+    const std::optional<T> result = AwaitFlow(std::move(task));
+    EXPECT_TRUE(result.has_value());
+    return result.value_or(T());
 }
 
 void Await(engine::Task<> task) {
-    auto done = std::make_shared<bool>(false);
-    engine::RunInApp(Finish(std::move(task), done));
-    EXPECT_TRUE(Game::StepUntil([&] { return *done; }));
+    EXPECT_TRUE(AwaitFlow(std::move(task)));
 }
 
 /// Lets queued uploads land.
 void Settle() {
-    Game::StepUntil([] { return !platform::CloudStorageBusy(); });
-    Game::Step(2);
+    SettleCloud();
 }
 
 float Gold() {
@@ -688,6 +677,77 @@ TEST_F(CloudSave, TheQuestionThatAPullBringsNeverTakesATapBegunBeforeIt) {
     Game::Until(CloudUtility::ChoiceKey);
     EXPECT_EQ(GoldIn(ServerCopy()), 1670);
     EXPECT_EQ(Gold(), 1900);
+}
+
+/// The gold of the progress played and of every copy set aside.
+std::multiset<float> GoldKept() {
+    std::multiset<float> kept{Gold()};
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(platform::Paths::DataFolder() / "set_aside", error))
+        if (entry.path().extension() == ".json") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            kept.insert(GoldIn({std::istreambuf_iterator<char>(file), {}}));
+        }
+    return kept;
+}
+
+// Where this computer's side cannot be set aside, as on a full disk, the step that would replace it does not go:
+// taking the cloud's side, bringing a copy back, and logging out without the upload. Replaced first, that side lived
+// only in memory, and then nowhere.
+TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    const auto contains = [](const std::multiset<float>& kept, float gold) { return kept.contains(gold); };
+
+    PlayOffline(1900);
+    PutOnServer(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), 1670));
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
+    Game::Until(CloudUtility::ChoiceKey);
+    Player::WaitUntilReady();
+    {
+        const FullDisk full;
+        Player::Tap("keep_cloud_btn");
+        Game::Wait(3);
+        EXPECT_EQ(Gold(), 1900);
+    }
+    Game::Wait(1);
+    EXPECT_TRUE(CloudStorageManager::Instance().PendingChoice()) << "the question comes again";
+    ASSERT_TRUE(CloudUtility::AskAtHome());
+    Game::Until(CloudUtility::ChoiceKey);
+    Player::WaitUntilReady();
+    Player::Tap("keep_cloud_btn");
+    Game::Wait(5);
+    Settle();
+    Game::Until("screen_main_menu");
+    EXPECT_EQ(Gold(), 1670);
+    EXPECT_TRUE(contains(GoldKept(), 1900));
+
+    // The copy of 1900 comes back only where the present 1670 can be set aside.
+    {
+        const FullDisk full;
+        Await(CloudStorageManager::Instance().BringBack());
+        Game::Wait(1);
+        EXPECT_TRUE(contains(GoldKept(), 1670) && contains(GoldKept(), 1900));
+    }
+    Game::Wait(4);
+    Game::Until("screen_main_menu");
+    EXPECT_TRUE(contains(GoldKept(), 1670) && contains(GoldKept(), 1900));
+
+    // Logging out anyway while nothing can be kept leaves the player signed in with the progress.
+    const float gold = Gold();
+    FaultyStorage::everything = Status::Unreachable;
+    engine::RunInApp(CloudUtility::GoogleLogout());
+    Game::Until(ModalKey::Confirm);
+    Player::WaitUntilReady();
+    {
+        const FullDisk full;
+        Player::Tap("yes_btn");
+        Game::Wait(1);
+    }
+    Game::Wait(4);
+    EXPECT_TRUE(CloudUtility::GetBackendUser());
+    EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisComputer) {

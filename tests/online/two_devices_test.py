@@ -2,8 +2,10 @@
 """Two devices, each a data folder of its own, play against one real WebDAV server through rounds of play, pause,
 resume, restart, sign-in, logout and server faults. After every round the server's copy reads whole and holds no less
 than before, and neither device's progress went back but by taking that copy. And what the player is told and asked:
-both devices played while the server was away, the server's copy does not read or its records do not fit, the
-password changed on the server, and each fault of the server as the settings show it.
+both devices played while the server was away, the server's copy does not read, its records do not fit or a module is
+missing, the leftovers of uploads that broke off (only this computer's go), the password changed on the server, each
+fault of the server as the settings show it, the logout while the upload cannot go, and a certificate this computer
+does not trust.
 
 Usage: two_devices_test.py BUILD [TEST...]. DUSKHOLD_CLOUD_ROUNDS sets the rounds after the first four (16 unless set), and
 DUSKHOLD_CLOUD_SEED the draw of them. The server is rclone's, on a free port of the loopback interface, behind a
@@ -436,12 +438,13 @@ class TwoDevices(unittest.TestCase):
         self.look(first, ["wait 2", "absent screen_cloud_choice"])
         self.assertEqual(first.gold(), 1670)
 
-        # A copy that does not read, and one whose records do not fit: the player is told and asked at home, the
-        # file moves aside under a name that says so, syncing goes on, and the logout works.
+        # A copy that does not read, one whose records do not fit and one that lacks a module: the player is told and
+        # asked at home, the file moves aside under a name that says so, syncing goes on, and the logout works.
         whole = all_data_of(self.server_file.read_bytes())
-        unfit = dict(whole, PlayerMoney="[1]",
-                     PlayerSaveLoad=json.dumps(dict(json.loads(whole["PlayerSaveLoad"]), lastDeviceId="elsewhere")))
-        for number, broken in enumerate([self.server_file.read_bytes()[:100], file_of(unfit)]):
+        elsewhere = json.dumps(dict(json.loads(whole["PlayerSaveLoad"]), lastDeviceId="elsewhere"))
+        unfit = dict(whole, PlayerMoney="[1]", PlayerSaveLoad=elsewhere)
+        missing = {name: text for name, text in dict(whole, PlayerSaveLoad=elsewhere).items() if name != "PlayerGacha"}
+        for number, broken in enumerate([self.server_file.read_bytes()[:100], file_of(unfit), file_of(missing)]):
             self.server_file.write_bytes(broken)
             gold = first.gold() + 10
             self.look(first, [f"give Gold 10", "until screen_confirm 60", "ready", "text cannot be read",
@@ -450,9 +453,19 @@ class TwoDevices(unittest.TestCase):
             aside = sorted(self.server_file.parent.glob(f"{USER}.unreadable-*"))
             self.assertEqual(len(aside), number + 1)
             self.assertIn(broken, [path.read_bytes() for path in aside])
+        # What an upload that broke off leaves beside the file: the next good upload of this computer deletes its own,
+        # and never another computer's, which may still be on its way.
+        folder = self.server_file.parent
+        tag = hashlib.md5((first.folder / "device-id").read_text().strip().encode()).hexdigest()[:12]
+        own, others = folder / f".{USER}.{tag}-00000000000000aa.part", folder / f".{USER}.0123456789ab-00000000000000bb.part"
+        own.write_bytes(b"half an upload")
+        others.write_bytes(b"another computer's upload")
         shown = self.look(first, ["give Gold 5", "focus off", "wait 1", "focus on", "wait 2", *SETTINGS])
         self.assertIn("Saved to the cloud", shown)
         self.assertEqual(self.server_gold(), first.gold())
+        self.assertFalse(own.exists(), "this computer's leftover stayed")
+        self.assertEqual(others.read_bytes(), b"another computer's upload")
+        others.unlink()
         self.server_file.write_bytes(b"garbage")
         self.look(first, ["until screen_confirm 60", "ready", "tap no_btn", "ready", "tap setting_btn",
                           "until screen_setting", "ready", "tap logout_btn", "until screen_confirm 30", "ready",
@@ -478,6 +491,35 @@ class TwoDevices(unittest.TestCase):
             self.assertIn(words, shown, fault)
             self.assertNotIn(GENERAL, shown, fault)
             self.assertNotIn("Progress saved to your cloud.", shown, fault)
+
+        # The logout while the upload cannot go: asked, it goes all the same, with the progress set aside here.
+        gold = second.gold()
+        self.look(second, [*SETTINGS, "tap logout_btn", "until screen_confirm 30", "ready", "wait 0.5",
+                           "text Log out anyway?", "tap yes_btn", "wait 8", "until screen_main_menu 30"],
+                  fault="refuse")
+        self.assertFalse(second.signed_in())
+        self.assertIn(gold, second.set_aside())
+
+        # A server whose certificate this computer does not trust is told as such at the sign-in.
+        certificate, key = self.root / "server.pem", self.root / "server.key"
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate,
+                        "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+                       capture_output=True, check=True)
+        port = free_port()
+        secure = subprocess.Popen(
+            ["rclone", "serve", "webdav", "--addr", f"127.0.0.1:{port}", "--cert", certificate, "--key", key, "--user",
+             USER, "--pass", PASSWORD, self.root / "server"],
+            env=dict(os.environ, RCLONE_CONFIG=str(self.root / "rclone.conf")), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        try:
+            wait_for_port(port)
+            secure_device = Device("secure", self.root, f"https://127.0.0.1:{port}/")
+            shown = self.look(secure_device, secure_device.sign_in(PASSWORD, asked=False)[:-1] + ["wait 3"])
+            self.assertIn("does not trust your cloud's certificate", shown)
+            self.assertFalse(secure_device.signed_in())
+        finally:
+            secure.terminate()
+            secure.wait(30)
 
 
 if __name__ == "__main__":
