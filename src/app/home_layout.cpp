@@ -116,7 +116,7 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::TopLeft, AddLogo},
                 {HomeSlot::Hero, AddHero},
                 {HomeSlot::Battle, AddPreBattleButton},
-                {HomeSlot::Left, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
+                {HomeSlot::LeftTop, [](engine::Widget& slot) { slot.AddChild<WorldMapInMainMenu>("world_map"); }},
                 {HomeSlot::Right,
                  [](engine::Widget& slot) { slot.AddChild<QuestGrowthInMainMenu>("quest_growth_fund"); }},
             },

@@ -121,12 +121,35 @@ TEST_F(HomeRows, AFeatureWaitsUnderItsPadlockForTheCampaign) {
     EXPECT_TRUE(Player::Sees("Opens after stage"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Home,
-                         testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
-                                         platform::Window::Size{2560, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+/// The castle of every home backdrop stands at the middle of the width, with its spires, and is drawn in the picture.
+class HomeBackdrop : public GameTest, public testing::WithParamInterface<platform::Window::Size> {};
+
+TEST_P(HomeBackdrop, NothingAtTheSidesIsDrawnOverTheCastle) {
+    Game::BootToHome({.size = GetParam()});
+    const Vec2 screen = Screen::Size();
+    const float castleLeft = 0.36f * screen.x, castleRight = 0.64f * screen.x;
+    int drawn = 0;
+    for (const char* side : {"left_buttons", "right_buttons"})
+        for (const Ref<Widget>& part : Scene::Find(side)->GetAllInChildren<Widget>()) {
+            if (!part->Owner().IsActive() || (!part->Owner().Get<Label>() && !part->Owner().Get<Image>()))
+                continue;
+            const Rect rect = part->ScreenRect();
+            ++drawn;
+            EXPECT_TRUE(rect.Max().x <= castleLeft || rect.Min().x >= castleRight)
+                << part->Owner().GetName() << " from " << rect.Min().x << " to " << rect.Max().x;
+        }
+    EXPECT_GT(drawn, 20);
+}
+
+const auto Shapes = testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
+                                    platform::Window::Size{2560, 1080});
+
+std::string ShapeName(const testing::TestParamInfo<platform::Window::Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeBackdrop, Shapes, ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, Home, Shapes, ShapeName);
 
 } // namespace
 } // namespace duskhold

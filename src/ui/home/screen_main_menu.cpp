@@ -1,5 +1,7 @@
 #include "ui/home/screen_main_menu.h"
 
+#include <algorithm>
+
 #include "ui/economy/money_bar.h"
 #include "ui/home/living_scene.h"
 #include "ui/widgets/button_helpers.h"
@@ -42,6 +44,16 @@ private:
     float travelled;
 };
 
+/// Either side of a button: room for its caption, if it has one.
+float SideRoom(const HomeButton& row) {
+    return row.textKey.empty() ? 0 : CaptionRoom;
+}
+
+/// Below a button: all that hangs from its foot.
+float FootRoom(const HomeButton& row, const Theme::IconButton& button) {
+    return button.Hanging() + (row.textKey.empty() ? 0 : Theme::Gap::Small);
+}
+
 } // namespace
 
 void ScreenMainMenu::OnAttach() {
@@ -52,13 +64,26 @@ void ScreenMainMenu::OnAttach() {
     for (const HomePanel& row : layout.panels)
         row.build(Slot(row.slot));
     std::erase_if(layout.buttons, [](const HomeButton& row) { return !UILoader::Exists(row.modalKey); });
-    for (const HomeButton& row : layout.buttons)
-        AddButton(row);
-    // Three to a column, so that the columns stay clear of the feature bar where the screen is low.
-    for (const HomeSlot side : {HomeSlot::Left, HomeSlot::Right}) {
-        const auto count = static_cast<int>(Slot(side).Owner().Children().size());
-        Slot(side).AsGrid(std::max(1, (count + SideButtonsInColumn - 1) / SideButtonsInColumn), Theme::Gap::Large);
+    // The buttons in the rows of the left side stand on one line, however much hangs from each.
+    std::vector<std::pair<Ref<Theme::IconButton>, float>> leftRows;
+    float leftFoot = 0;
+    for (const HomeButton& row : layout.buttons) {
+        Theme::IconButton& button = AddButton(row);
+        if (row.slot == HomeSlot::Left) {
+            leftRows.emplace_back(button, SideRoom(row));
+            leftFoot = std::max(leftFoot, FootRoom(row, button));
+        }
     }
+    for (const auto& [button, beside] : leftRows)
+        button->Margin({beside, 0, beside, leftFoot});
+    // On the right three to a column, so that the columns stay clear of the feature bar where the screen is low. On
+    // the left three to a row under the world map, so that they stay clear of the castle at the centre of the
+    // backdrop, and of the hero below.
+    const auto count = [this](HomeSlot side) { return static_cast<int>(Slot(side).Owner().Children().size()); };
+    Slot(HomeSlot::Right)
+        .AsGrid(std::max(1, (count(HomeSlot::Right) + SideButtonsInColumn - 1) / SideButtonsInColumn),
+                Theme::Gap::Large);
+    Slot(HomeSlot::Left).AsGrid(std::clamp(count(HomeSlot::Left), 1, SideButtonsInColumn), Theme::Gap::Large);
 }
 
 void ScreenMainMenu::AddSky() {
@@ -77,7 +102,12 @@ void ScreenMainMenu::AddSlots() {
     const float sideTop = TopBarHeight + Theme::Gap::Medium;
     const float sideEdge = Edge + Theme::Gap::Medium;
     keep(HomeSlot::Stage, AddChild("stage_slot")).Cover({0, TopBarHeight, 0, BottomRowHeight});
-    keep(HomeSlot::Left, AddChild("left_buttons")).At(Anchor::TopLeft, {sideEdge, sideTop});
+    Widget& leftSide = AddChild("left_side")
+                           .At(Anchor::TopLeft, {sideEdge, sideTop})
+                           .AsColumn(Theme::Gap::Large)
+                           .Align(Anchor::TopLeft);
+    keep(HomeSlot::LeftTop, leftSide.AddChild("left_top")).AsColumn(0);
+    keep(HomeSlot::Left, leftSide.AddChild("left_buttons"));
     keep(HomeSlot::Right, AddChild("right_buttons")).At(Anchor::TopRight, {-sideEdge, sideTop});
     keep(HomeSlot::TopLeft, AddChild("top_left"))
         .At(Anchor::TopLeft, {Edge, 0})
@@ -98,7 +128,7 @@ void ScreenMainMenu::AddSlots() {
     keep(HomeSlot::FeatureBar, barHalf.AddChild("feature_bar")).AsGrid(0).Margin({0, 0, sideEdge, Edge});
 }
 
-void ScreenMainMenu::AddButton(const HomeButton& row) {
+Theme::IconButton& ScreenMainMenu::AddButton(const HomeButton& row) {
     const bool inBar = row.slot == HomeSlot::FeatureBar;
     const bool onTop = row.slot == HomeSlot::TopLeft || row.slot == HomeSlot::TopRight;
     const Theme::Tone tone = inBar || onTop ? Theme::Tone::Blue : Theme::Tone::Violet;
@@ -124,8 +154,9 @@ void ScreenMainMenu::AddButton(const HomeButton& row) {
     if (row.decorate)
         row.decorate(button);
     // The button below stands clear of all that hangs from this one's foot.
-    const float beside = row.textKey.empty() ? 0 : CaptionRoom;
-    button.Margin({beside, 0, beside, button.Hanging() + (beside > 0 ? Theme::Gap::Small : 0)});
+    const float beside = SideRoom(row);
+    button.Margin({beside, 0, beside, FootRoom(row, button)});
+    return button;
 }
 
 DioramaView& AddPedestal(Theme::Parent parent) {

@@ -17,13 +17,15 @@ enum class HomeSlot {
     Hero,
     Battle,
     FeatureBar,
-    /// Columns of buttons down the sides, a column for each three buttons: on the left what comes and
-    /// goes (rewards, events, quests, mail), on the right the shop's offers and what the player owns.
+    /// Buttons at the sides: on the left what comes and goes (rewards, events, quests, mail), in rows of three
+    /// under `LeftTop`; on the right the shop's offers and what the player owns, a column for each three buttons.
     Left,
     Right,
     /// The ends of the top bar; the money bars come before the right one.
     TopLeft,
     TopRight,
+    /// At the top of the left side, above its buttons.
+    LeftTop,
 };
 
 /// A button that opens a feature.
@@ -67,11 +69,11 @@ private:
     void OnAttach() override;
     void AddSky();
     void AddSlots();
-    void AddButton(const HomeButton& row);
+    Theme::IconButton& AddButton(const HomeButton& row);
     engine::Widget& Slot(HomeSlot slot) { return *slots[static_cast<int>(slot)]; }
 
     HomeLayout layout;
-    std::array<engine::Ref<engine::Widget>, 8> slots;
+    std::array<engine::Ref<engine::Widget>, 9> slots;
 };
 
 /// The hero on his pedestal: add the rig to the answer's `Stage()`.

@@ -133,8 +133,13 @@ Label& SetShrinkingText(Label& label, std::string_view text, float room) {
     // Less than a pixel over is not seen, and a second line costs the height of one.
     constexpr float Unseen = 1;
     constexpr float MostLines = 2;
-    const bool wraps = LeastWidth(label.Style(), text) > room + Unseen;
+    // Shrunk by more than a tenth, a name on one line looks smaller than its neighbours' beside it, so it wraps.
+    constexpr float LeastShare = 0.9f;
     const TextStyle& style = label.Style();
+    TextStyle whole = style;
+    whole.wrap = false;
+    const float width = engine::Text(std::string(text), whole).Measure().x;
+    const bool wraps = LeastWidth(style, text) > room + Unseen || width * LeastShare > room + Unseen;
     // Any more than two lines, and it shrinks instead.
     label.Wrap(wraps).MaxHeight(wraps ? std::ceil(MostLines * style.size * style.lineHeight) : 1e9f);
     return label.SetText(text);

@@ -65,8 +65,8 @@ engine::Label& Value(Parent parent, std::string text = {});
 engine::Label& Notice(Parent parent, std::string text = {});
 /// How wide `text` is on one line at the least size of `style`.
 float LeastWidth(const engine::TextStyle& style, std::string_view text);
-/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size,
-/// and no more: it shrinks until two are enough.
+/// Gives a label that shrinks its text, which takes two lines where one is wider than `room` even at its least size
+/// or shrunk by more than a tenth, and no more: it shrinks until two are enough.
 engine::Label& SetShrinkingText(engine::Label& label, std::string_view text, float room);
 
 // Arrangement. These are as wide as their parent allows, and centre their content.

@@ -68,7 +68,7 @@ TEST_F(ChapterPacks, AMapsFirstPassIsNotedForItsWorld) {
     EXPECT_EQ(module.GetDataJson().find("3010"), std::string::npos);
 }
 
-TEST(ChapterPackCards, NameEveryMapWholeOnTheirCardsInEveryLanguage) {
+TEST(ChapterPackCards, NameEveryMapWholeAndAtItsSizeOnTheirCardsInEveryLanguage) {
     Game::BootToHome();
     auto& page = engine::Scene::Create("page").Add<engine::Canvas>(CanvasOrder::Screens + 1).AddChild("row").AsRow();
     std::vector<std::string> faults;
@@ -79,6 +79,12 @@ TEST(ChapterPackCards, NameEveryMapWholeOnTheirCardsInEveryLanguage) {
             page.AddChild<ChapterPackView>("card", pack.id);
             Game::Step();
             const std::string name = fmt::format("chapter_{}", pack.id);
+            // A long name takes a second line before it shrinks to look smaller than its neighbours'.
+            engine::Label& title = *engine::Scene::Find(name)->Find("face")->GetInChildren<engine::Label>();
+            const float oneLine = title.DrawnSize() * title.Style().lineHeight;
+            if (title.DrawnSize() < 0.8f * title.Style().size && title.ScreenRect().height < 1.5f * oneLine)
+                faults.push_back(fmt::format("{} {} drawn at {} of {}", culture, title.GetText(), title.DrawnSize(),
+                                             title.Style().size));
             for (const std::string& fault :
                  test::Layout::Faults({.parts = {name}, .within = {name}, .worldTexts = false}))
                 faults.push_back(fmt::format("{} {}", culture, fault));
