@@ -372,6 +372,10 @@ std::vector<std::string> Faults(const Options& options) {
             if (const float over = label->WidthOverflow() * ScaleOf(label->ScreenTransform()); over > Slack)
                 faults.push_back(fmt::format("the text {} of {} runs {:.0f} px past its box", Quoted(label->GetText()),
                                              NameOf(object), over));
+            // A word wider than its box is cut where its language allows no break, unless it holds a soft hyphen.
+            if (label->SplitsWord())
+                faults.push_back(fmt::format("the text {} of {} is broken inside a word without a hyphen",
+                                             Quoted(label->GetText()), NameOf(object)));
             // Lines that a narrow box breaks anywhere, as it may break Chinese, Japanese or Thai, grow downwards.
             if (const float over = label->HeightOverflow() * ScaleOf(label->ScreenTransform()); over > Slack)
                 faults.push_back(fmt::format("the text {} of {} runs {:.0f} px over the top and bottom of its box",

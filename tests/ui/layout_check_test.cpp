@@ -96,6 +96,20 @@ TEST_F(LayoutCheck, ATextIsMeasuredAsItIsDrawn) {
     EXPECT_THAT(faults[7], HasSubstr("holder/stacked lies over the text \"Wave 1/5\" of holder/spilling_scaled by"));
 }
 
+TEST_F(LayoutCheck, AWordBrokenWithoutAHyphenIsAFault) {
+    // A card's name in a cell narrower than the name, with room for two lines.
+    const float narrow = Text("Waffenübu", TextStyle{.size = 18}).Measure().x;
+    Label& name = AddText(*page, "name", 18).SetText("Waffenübung").Wrap().Size(narrow, 60);
+    name.At(Anchor::TopLeft, {100, 100});
+    EXPECT_THAT(Faults(), ElementsAre("the text \"Waffenübung\" of tidy_page/name is broken inside a word without a "
+                                      "hyphen"));
+    name.SetText("Waffen\u00adübung");
+    EXPECT_THAT(Faults(), IsEmpty());
+    // Between words a line breaks freely.
+    name.SetText("Waffen übung");
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
 TEST_F(LayoutCheck, APartCutByTheScreensEdgeIsAFaultButWhatAListHidesIsNot) {
     AddButton("cut", {-30, 300});
     auto& list = page->AddChild<ScrollView>("list").Size(200, 100).At(Anchor::TopLeft, {600, 100});

@@ -1,4 +1,5 @@
-// Every window's title, in every language, is read on its ribbon at 18 px or more at 1280 x 720.
+// Every window's title, in every language, is read on its ribbon at 18 px or more at 1280 x 720; and names in narrow
+// cells break only between words or at a soft hyphen.
 #include "core/base/feature_type.h"
 #include "core/text/localization.h"
 #include "engine/base/enum.h"
@@ -144,6 +145,38 @@ TEST_F(WindowTitles, FitTheirRibbonsAtAReadableSizeInEveryLanguage) {
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// Names shown as captions in cells: the texts of a table and the narrowest cell that shows them.
+const Titles Named[] = {
+    // A card's face in a slot; cards are named in the items' table.
+    {"item", R"(item_name_50\d{3})", 112},
+    // A gift of the free rewards.
+    {"money", R"(money_\d+)", 148},
+};
+
+TEST_F(WindowTitles, NamesInNarrowCellsBreakOnlyWhereTheirLanguageAllowsInEveryLanguage) {
+    std::vector<std::pair<std::string, float>> names;
+    for (const Titles& each : Named)
+        for (const std::string& key : KeysOf(each.table))
+            if (std::regex_match(key, std::regex(each.keys)))
+                names.emplace_back(fmt::format("{}/{}", each.table, key), each.width);
+    ASSERT_GT(names.size(), 50);
+
+    std::vector<std::string> faults;
+    for (const std::string& culture : Cultures()) {
+        Localization::SetCulture(culture);
+        for (const auto& [path, width] : names) {
+            const std::size_t slash = path.find('/');
+            canvas->RemoveChildren();
+            const std::string text = Localization::Get(path.substr(0, slash), path.substr(slash + 1));
+            Label& name = Theme::Caption(*canvas, text).Size(width, 50);
+            if (name.SplitsWord())
+                faults.push_back(fmt::format("{} {}: {}", culture, path,
+                                             fmt::join(engine::Text(text, name.Style()).LinesIn({width, 50}), " | ")));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 } // namespace

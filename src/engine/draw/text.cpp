@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Korean lines begin between words, and inside a word only where the word is wider than its line.
+enum class LineStart : std::uint8_t { Never, BetweenWords, InsideWord };
+
 /// From the middle of a line down to its baseline, so that capitals and digits look centred.
 constexpr float baseline = 0.36f;
 /// Lets a text fit the very box that it was measured for.
@@ -33,15 +36,18 @@ bool BetweenHangul(const std::string& text, int at) {
     return IsHangul(before) && IsHangul(after);
 }
 
-/// For each byte of the text, whether a line may begin there.
-std::vector<bool> BreaksIn(const std::string& text) {
+/// U+00AD: invisible, unless a line breaks at it, when the line ends in a hyphen.
+constexpr std::string_view SoftHyphen = "\xc2\xad";
+
+/// For each byte of the text, whether a line may begin there: between words, or only where no word break is left.
+std::vector<LineStart> BreaksIn(const std::string& text) {
     static icu::BreakIterator* finder = nullptr;
     static int edition = -1;
     UErrorCode status = U_ZERO_ERROR;
     if (std::exchange(edition, Typeface::Edition()) != Typeface::Edition())
         delete std::exchange(finder, icu::BreakIterator::createLineInstance(Typeface::Locale().c_str(), status));
 
-    std::vector<bool> breaks(text.size() + 1);
+    std::vector<LineStart> breaks(text.size() + 1, LineStart::Never);
     const icu::LocalUTextPointer letters(utext_openUTF8(nullptr, text.data(), text.size(), &status));
     if (!finder || U_FAILURE(status))
         return breaks;
@@ -49,7 +55,7 @@ std::vector<bool> BreaksIn(const std::string& text) {
     // Korean breaks between words, not inside them, although a line may begin at any Hangul syllable by the rules.
     const bool wholeWords = Typeface::Locale().starts_with("ko");
     for (int at = finder->next(); at != icu::BreakIterator::DONE; at = finder->next())
-        breaks[at] = !wholeWords || !BetweenHangul(text, at);
+        breaks[at] = wholeWords && BetweenHangul(text, at) ? LineStart::InsideWord : LineStart::BetweenWords;
     return breaks;
 }
 
@@ -62,14 +68,28 @@ struct Text::Layout {
         std::size_t begin;
         std::size_t end;
         float width;
+        /// Broken at a soft hyphen, it ends in a hyphen, which its width includes.
+        bool hyphen = false;
     };
     struct Paragraphs {
         std::vector<Line> lines;
         float width = 0;
+        /// A line ends inside a word: at a soft hyphen, between Korean syllables, or where no break is allowed.
+        bool insideWord = false;
+        /// Where no break is allowed.
         bool splitsWord = false;
     };
 
     char LetterAt(std::size_t glyph) const { return plain[glyphs[glyph].cluster]; }
+    bool AfterSoftHyphen(std::size_t glyph) const {
+        const std::size_t at = glyphs[glyph].cluster;
+        return at >= SoftHyphen.size() && plain.compare(at - SoftHyphen.size(), SoftHyphen.size(), SoftHyphen) == 0;
+    }
+    const Typeface::Glyph& Hyphen() {
+        if (!hyphen)
+            hyphen = Typeface::Shape("-").at(0);
+        return *hyphen;
+    }
     Paragraphs Break(float width);
     bool Fits(const Paragraphs& broken, float atSize) const {
         return broken.width * atSize <= box.x * tolerance &&
@@ -82,7 +102,8 @@ struct Text::Layout {
     /// One for each glyph.
     std::vector<std::optional<Color>> colors;
     /// Found when a line first runs over.
-    std::vector<bool> breaks;
+    std::vector<LineStart> breaks;
+    std::optional<Typeface::Glyph> hyphen;
 
     /// The last arrangement, and what it was made for.
     std::optional<Paragraphs> arranged;
@@ -97,13 +118,13 @@ struct Text::Layout {
 
 Text::Layout::Paragraphs Text::Layout::Break(float width) {
     Paragraphs broken;
-    const auto addLine = [&](std::size_t begin, std::size_t end) {
+    const auto addLine = [&](std::size_t begin, std::size_t end, bool hyphenated = false) {
         while (end > begin && LetterAt(end - 1) == ' ')
             --end;
-        float lineWidth = 0;
+        float lineWidth = hyphenated ? Hyphen().advance : 0;
         for (std::size_t i = begin; i < end; ++i)
             lineWidth += glyphs[i].advance;
-        broken.lines.push_back({begin, end, lineWidth});
+        broken.lines.push_back({begin, end, lineWidth, hyphenated});
         broken.width = std::max(broken.width, lineWidth);
     };
     const auto startsCluster = [&](std::size_t i) { return glyphs[i].cluster != glyphs[i - 1].cluster; };
@@ -118,14 +139,25 @@ Text::Layout::Paragraphs Text::Layout::Break(float width) {
         } else if (pen > width * tolerance && i > begin && LetterAt(i) != ' ' && startsCluster(i)) {
             if (breaks.empty())
                 breaks = BreaksIn(plain);
-            std::size_t end = i;
-            while (end > begin && !(startsCluster(end) && breaks[glyphs[end].cluster]))
-                --end;
-            if (end == begin) {
+            // The last place where a line may end with room for what it ends in.
+            const auto lastBreak = [&](LineStart kind) {
+                float kept = pen - glyphs[i].advance;
+                for (std::size_t end = i; end > begin; kept -= glyphs[--end].advance)
+                    if (startsCluster(end) && breaks[glyphs[end].cluster] == kind &&
+                        (!AfterSoftHyphen(end) || kept + Hyphen().advance <= width * tolerance))
+                        return end;
+                return begin;
+            };
+            std::size_t end = lastBreak(LineStart::BetweenWords);
+            if (end == begin)
+                end = lastBreak(LineStart::InsideWord);
+            const bool splits = end == begin;
+            if (splits)
                 end = i;
-                broken.splitsWord = true;
-            }
-            addLine(std::exchange(begin, end), end);
+            broken.splitsWord = broken.splitsWord || splits;
+            broken.insideWord = broken.insideWord || splits || breaks[glyphs[end].cluster] != LineStart::BetweenWords ||
+                                AfterSoftHyphen(end);
+            addLine(std::exchange(begin, end), end, !splits && AfterSoftHyphen(end));
             i = end - 1;
             pen = 0;
         }
@@ -173,7 +205,7 @@ const Text::Layout& Text::Arranged(Vec2 box) const {
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
     for (shaped.size = style.size;; shaped.size = std::max(smallest, shaped.size * 0.97f)) {
         shaped.arranged = shaped.Break(style.wrap && box.x > 0 ? box.x / shaped.size : Unlimited);
-        if (!(shaped.size > smallest) || (shaped.Fits(*shaped.arranged, shaped.size) && !shaped.arranged->splitsWord))
+        if (!(shaped.size > smallest) || (shaped.Fits(*shaped.arranged, shaped.size) && !shaped.arranged->insideWord))
             return shaped;
     }
 }
@@ -205,14 +237,28 @@ float Text::HeightIn(Vec2 box) const {
     return laid.arranged->lines.size() * style.lineHeight * laid.size;
 }
 
+bool Text::SplitsWordIn(Vec2 box) const {
+    return Arranged(box).arranged->splitsWord;
+}
+
 std::vector<std::string> Text::LinesIn(Vec2 box) const {
     const Layout& laid = Arranged(box);
     const auto byteOf = [&](std::size_t glyph) {
         return glyph < laid.glyphs.size() ? laid.glyphs[glyph].cluster : laid.plain.size();
     };
     std::vector<std::string> lines;
-    for (const Layout::Line& line : laid.arranged->lines)
-        lines.push_back(laid.plain.substr(byteOf(line.begin), byteOf(line.end) - byteOf(line.begin)));
+    for (const Layout::Line& line : laid.arranged->lines) {
+        std::string& read = lines.emplace_back();
+        for (std::string_view rest =
+                 std::string_view(laid.plain).substr(byteOf(line.begin), byteOf(line.end) - byteOf(line.begin));
+             !rest.empty();) {
+            const std::size_t hidden = std::min(rest.find(SoftHyphen), rest.size());
+            read += rest.substr(0, hidden);
+            rest.remove_prefix(std::min(rest.size(), hidden + SoftHyphen.size()));
+        }
+        if (line.hyphen)
+            read += '-';
+    }
     return lines;
 }
 
@@ -238,6 +284,13 @@ void Text::Draw(const Painter& painter, const Rect& box) const {
                 Typeface::Paint(painter, laid.glyphs[i], pen, laid.size, outlining ? style.outline : 0,
                                 outlining ? style.outlineColor * Color{1, 1, 1, fill.a} : fill);
                 pen.x += laid.glyphs[i].advance * laid.size;
+            }
+            if (line.hyphen) {
+                const Color fill = laid.colors[line.end - 1]
+                                       ? *laid.colors[line.end - 1] * Color{1, 1, 1, style.color.a}
+                                       : style.color;
+                Typeface::Paint(painter, *laid.hyphen, pen, laid.size, outlining ? style.outline : 0,
+                                outlining ? style.outlineColor * Color{1, 1, 1, fill.a} : fill);
             }
         }
     }

@@ -54,8 +54,10 @@ public:
     float WidthIn(Vec2 box) const;
     /// How tall its lines are drawn in such a box.
     float HeightIn(Vec2 box) const;
-    /// The lines as they are broken in such a box, without tags.
+    /// The lines as they are read in such a box, without tags, with a hyphen where a line breaks at a soft hyphen.
     std::vector<std::string> LinesIn(Vec2 box) const;
+    /// Whether a word too wide for such a box is broken where its language allows no break.
+    bool SplitsWordIn(Vec2 box) const;
 
     /// What does not fit spills over the box.
     void Draw(const Painter& painter, const Rect& box) const;

@@ -138,6 +138,11 @@ float Label::DrawnSize() {
     return text.SizeIn(TextBox().Size());
 }
 
+bool Label::SplitsWord() {
+    LaidOutSize();
+    return text.SplitsWordIn(TextBox().Size());
+}
+
 WidgetCore::Extent Label::MeasureContent(Axis axis) {
     // However long a text is, it never pushes its neighbours out of their window: it overflows where that is noticed.
     constexpr float LeastWrapped = 80;

@@ -70,6 +70,8 @@ public:
     float HeightOverflow();
     /// The size at which it is drawn in its box, before the scale of its objects.
     float DrawnSize();
+    /// Whether a line ends inside a word where its language allows no break, at the drawn size.
+    bool SplitsWord();
 
 private:
     Extent MeasureContent(Axis axis) override;

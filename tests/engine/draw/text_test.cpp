@@ -49,6 +49,38 @@ TEST(Text, KoreanWrapsBetweenWordsAndSplitsOnlyAWordTooLongForALine) {
     Fonts::SetLanguage("en");
 }
 
+TEST(Text, ALineBrokenAtASoftHyphenEndsInAHyphenAndTheHyphenIsHiddenElsewhere) {
+    const auto laid = [](const char* text, const char* asWideAs) {
+        const Text wrapped(text, {.wrap = true});
+        const Vec2 box{Text(asWideAs).Measure().x, 500};
+        return std::pair{wrapped.LinesIn(box), wrapped.SplitsWordIn(box)};
+    };
+    const struct {
+        const char* text;
+        const char* asWideAs;
+        std::vector<std::string> lines;
+        bool splits;
+    } cases[] = {
+        // Unbroken, a soft hyphen takes no room.
+        {"Waffen\u00adübung", "Waffenübung", {"Waffenübung"}, false},
+        {"Waffen\u00adübung", "Waffen-", {"Waffen-", "übung"}, false},
+        // The hyphen must fit on its line too, or the break moves back to the soft hyphen before.
+        {"Gladia\u00adtoren\u00adtraining", "Gladiatoren", {"Gladia-", "toren-", "training"}, false},
+        {"Kampf training", "Kampftr", {"Kampf", "training"}, false},
+        // A word wider than its line and without a soft hyphen is still broken, and that is told.
+        {"Waffenübung", "Waffen-", {"Waffen", "übung"}, true},
+    };
+    for (const auto& [text, asWideAs, lines, splits] : cases) {
+        const auto [drawn, split] = laid(text, asWideAs);
+        EXPECT_THAT(drawn, ElementsAreArray(lines)) << text;
+        EXPECT_EQ(split, splits) << text;
+    }
+    // The hyphen is measured and drawn: a line with it is wider than without.
+    const Text hyphenated("Waffen\u00adübung", {.wrap = true});
+    EXPECT_EQ(hyphenated.Measure(Text("Waffen-").Measure().x).x, Text("Waffen-").Measure().x);
+    EXPECT_EQ(Text("Waffen\u00adübung").Measure(), Text("Waffenübung").Measure());
+}
+
 TEST(Text, ShrinksUntilItFitsButNoFurtherThanItsLeastSize) {
     Text text("Reinforcements", {.size = 40, .wrap = true, .minSize = 18});
     const Vec2 full = text.Measure();
@@ -58,6 +90,14 @@ TEST(Text, ShrinksUntilItFitsButNoFurtherThanItsLeastSize) {
     EXPECT_NEAR(text.SizeIn(narrow), 23.6f, 0.5f);
     EXPECT_THAT(text.LinesIn(narrow), ElementsAre("Reinforcements"));
 
+    // A text shrinks rather than break at a soft hyphen, and breaks there only at its least size.
+    text.Set("Rein\u00adforce\u00adments");
+    EXPECT_NEAR(text.SizeIn(narrow), 23.6f, 0.5f);
+    EXPECT_THAT(text.LinesIn(narrow), ElementsAre("Reinforcements"));
+    EXPECT_THAT(text.LinesIn({full.x * 0.3f, 500}), ElementsAre("Reinforce-", "ments"));
+    EXPECT_FALSE(text.SplitsWordIn({full.x * 0.3f, 500}));
+
+    text.Set("Reinforcements");
     EXPECT_EQ(text.SizeIn({20, 20}), 18);
     EXPECT_FALSE(text.Fits({20, 20}));
     text.Set("I");
