@@ -127,6 +127,7 @@ bool CloudStorageManager::CanPush() const {
 
 void CloudStorageManager::ForgetCloud() {
     cloudSeen = false;
+    cloudVersion.reset();
     choice.reset();
     MarkUnreadable(false);
     SetProblem(CloudProblem::None);
@@ -206,10 +207,15 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
         co_return false;
     }
     const std::string userId = CurrentUserId();
-    const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes);
+    // Never over a copy that this run has not seen: another computer's, that came after the last pull.
+    const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes, cloudVersion);
     uploads.push_back({reply, userId, CloudSync::Digest(text)});
     co_await WaitFor(reply);
     std::erase_if(uploads, [&reply](const Upload& upload) { return upload.reply == reply; });
+    if (reply->Poll() == Status::Changed && changedPulls == 0) {
+        engine::Log::Info("The cloud copy moved on since this computer last saw it: it is pulled, not written over");
+        co_return co_await PullChanged();
+    }
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("Upload failed");
         engine::Log::Warning(reply->detail);
@@ -221,6 +227,7 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
     }
     // Only while the same account is signed in: a logout or another sign-in meanwhile has its own memory.
     if (const auto& user = LoginManager::BackendUserOf(); user && user->userId == userId) {
+        cloudVersion = reply->version;
         CloudSync::Agreed(userId, CloudSync::Digest(text), LoginActionWrapper::GetCurrentTime());
         SetProblem(CloudProblem::None);
         AppBus().Emit(SyncChanged);
@@ -241,7 +248,27 @@ engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
     co_await OnGetBytesAsync(reply);
 }
 
+engine::Task<bool> CloudStorageManager::PullChanged() {
+    const std::optional<platform::CloudStorage::Path> path = CloudPath();
+    if (!path)
+        co_return false;
+    ++changedPulls;
+    const Pending pull(pending);
+    const auto reply =
+        platform::CurrentCloudStorage().Download(LoginManager::Account(), *path, CloudFile::maxAllowedSize);
+    co_await WaitFor(reply);
+    // A copy taken shows at once, as after any pull that takes one.
+    isReloadScene = true;
+    co_await OnGetBytesAsync(reply);
+    --changedPulls;
+    const std::string userId = CurrentUserId();
+    co_return !userId.empty() && !choice && !unreadable && problem == CloudProblem::None &&
+        CloudSync::Recall(userId).agreed == CloudSync::Digest(LoginActionWrapper::GetAllData());
+}
+
 engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply) {
+    if (reply->Poll() == Status::Success || reply->Poll() == Status::NotFound)
+        cloudVersion = reply->version;
     if (reply->Poll() == Status::NotFound) {
         // No file is a clear answer: this run's pushes may make one, and the first goes now where this computer has
         // something the cloud lacks.
@@ -403,6 +430,8 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         reply->Poll() == Status::Success ? CloudFile::Read(reply->bytes) : std::nullopt;
     const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
     --pending;
+    if (reply->Poll() == Status::Success || reply->Poll() == Status::NotFound)
+        cloudVersion = reply->version;
     if (reply->Poll() == Status::NotFound) {
         // The account has no copy yet: the local progress becomes it.
         cloudSeen = true;
@@ -530,6 +559,7 @@ engine::Task<> CloudStorageManager::KeepThisComputer() {
     }
     engine::Log::Info("The unreadable cloud copy was moved aside");
     cloudSeen = true;
+    cloudVersion = std::string();
     MarkUnreadable(false);
     SetProblem(CloudProblem::None);
     co_await PushData(true, false, true, "none");

@@ -106,6 +106,9 @@ private:
     /// The uploads still going out as the game ends land while it closes: what reached the cloud is remembered.
     void OnApplicationQuit() override;
 
+    /// The pull that an upload brings on where it found the copy moved on: it goes at once, and the copy goes the way
+    /// of any pull's. Answers whether this computer's progress is then the copy's.
+    engine::Task<bool> PullChanged();
     /// The rest of a silent pull, once the download has ended.
     engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
@@ -133,6 +136,12 @@ private:
     std::optional<engine::Transition> questionComing;
     /// Pulls under way, and their questions.
     int pending = 0;
+    /// The version of the account's copy that this run last saw or left, which an upload may replace: empty for no
+    /// copy, none where the server names no versions or this run has not seen the copy.
+    std::optional<std::string> cloudVersion;
+    /// Pulls under way because an upload found the copy moved on: where another push finds it moved on again during
+    /// one, that push gives up rather than chase a server whose versions never hold.
+    int changedPulls = 0;
     /// The uploads under way, with the account and the progress that each carries.
     struct Upload {
         std::shared_ptr<const platform::CloudReply> reply;
