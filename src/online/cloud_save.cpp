@@ -73,6 +73,9 @@ private:
     int& count;
 };
 
+/// How many names an unreadable copy tries before moving it aside counts as failed.
+constexpr int maxUnreadableTies = 100;
+
 engine::Task<> WaitFor(std::shared_ptr<const platform::CloudReply> reply) {
     co_await engine::WaitUntil([reply] { return reply->Poll() != Status::Pending; });
 }
@@ -477,6 +480,7 @@ engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t ask
     if (!CloudSync::SetAside(local, askedAt)) {
         choice = std::move(text);
         CloseWaiting();
+        LoginActionWrapper::ShowNotification("cloud_set_aside_failed");
         co_return;
     }
     try {
@@ -516,14 +520,14 @@ engine::Task<> CloudStorageManager::AnswerNo(std::string text, std::int64_t aske
     co_return;
 }
 
-std::string CloudStorageManager::UnreadableName(const std::string& file, std::int64_t now) {
+std::string CloudStorageManager::UnreadableName(const std::string& file, std::int64_t now, int tie) {
     const auto seconds = std::chrono::sys_seconds(std::chrono::seconds(now));
     const auto day = std::chrono::floor<std::chrono::days>(seconds);
     const std::chrono::year_month_day date(day);
     const std::chrono::hh_mm_ss time(seconds - day);
-    return fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", file, static_cast<int>(date.year()),
+    return fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}{}", file, static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count());
+                       time.minutes().count(), time.seconds().count(), tie > 0 ? fmt::format("-{}", tie + 1) : "");
 }
 
 bool CloudStorageManager::OfferKeepThisComputer(bool byItself) {
@@ -547,9 +551,14 @@ engine::Task<> CloudStorageManager::KeepThisComputer() {
         co_return;
     UILoader::ShowWaitingScreenLogin();
     platform::CloudStorage::Path aside = *path;
-    aside.back() = UnreadableName(path->back(), LoginActionWrapper::GetCurrentTime());
-    const auto reply = platform::CurrentCloudStorage().Move(LoginManager::Account(), *path, aside);
-    co_await WaitFor(reply);
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    std::shared_ptr<const platform::CloudReply> reply;
+    // The move never overwrites: a name that is taken has the next try at a free one.
+    for (int tie = 0; tie < maxUnreadableTies && (!reply || reply->Poll() == Status::Changed); ++tie) {
+        aside.back() = UnreadableName(path->back(), now, tie);
+        reply = platform::CurrentCloudStorage().Move(LoginManager::Account(), *path, aside);
+        co_await WaitFor(reply);
+    }
     // A file that is gone meanwhile is out of the way as well.
     if (reply->Poll() != Status::Success && reply->Poll() != Status::NotFound) {
         engine::Log::Warning("The unreadable cloud copy could not be moved aside: " + reply->detail);
@@ -581,8 +590,10 @@ engine::Task<> CloudStorageManager::BringBack() {
         co_return;
     }
     // The present progress is kept before the copy replaces it, and the copy goes only once it is the progress.
-    if (!CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime()))
+    if (!CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime())) {
+        LoginActionWrapper::ShowNotification("cloud_set_aside_failed");
         co_return;
+    }
     try {
         LoginActionWrapper::SetNewData(copy->allData);
     } catch (const engine::DataError& error) {

@@ -87,8 +87,10 @@ public:
     /// Takes a failure of the storage, or of a sign-in, as the problem to show.
     void Report(platform::CloudReply::Status status);
 
-    /// The name that an unreadable copy moves to, beside the file: the time in UTC tells one from another.
-    static std::string UnreadableName(const std::string& file, std::int64_t now);
+    /// The name that an unreadable copy moves to, beside the file: the time in UTC tells one from another, and where
+    /// that name is taken (two in one second, or a clock set back), the `tie`-th try after the first adds "-" and its
+    /// number.
+    static std::string UnreadableName(const std::string& file, std::int64_t now, int tie = 0);
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();

@@ -639,7 +639,10 @@ std::shared_ptr<const CloudReply> CloudStorage::Move(const CloudAccount& account
             reply.Finish(Status::Success);
         else if (moved.Answered({404}))
             reply.Finish(Status::NotFound);
-        else
+        else if (moved.Answered({412})) {
+            reply.detail = "move: a file has that name already";
+            reply.Finish(Status::Changed);
+        } else
             Fail(reply, moved, "move");
     });
 }

@@ -47,7 +47,7 @@ struct CloudReply {
         /// Anything else, such as a file larger than allowed.
         Failed,
         /// Nothing was uploaded: the file is no longer the one the upload was to replace, as when another computer
-        /// wrote it since this one last saw it.
+        /// wrote it since this one last saw it. Of a move: nothing moved, for a file has the new name already.
         Changed,
     };
 
@@ -91,7 +91,7 @@ public:
     virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
                                                      std::vector<std::uint8_t> bytes,
                                                      std::optional<std::string> expected = std::nullopt);
-    /// Gives a file another name, never over a file that is there already: that is a failure, and both stay.
+    /// Gives a file another name, never over a file that is there already: that is `Changed`, and both stay.
     virtual std::shared_ptr<const CloudReply> Move(const CloudAccount& account, Path from, Path to);
 };
 

@@ -280,7 +280,7 @@ TEST_P(RealServer, MovesAFileAsideButNeverOverAnother) {
 
     // Onto a name that is taken: both files stay as they were.
     ASSERT_EQ(Finished(storage.Upload(account, file, BytesOf("newer")))->Poll(), Status::Success);
-    EXPECT_NE(Finished(storage.Move(account, file, aside))->Poll(), Status::Success);
+    EXPECT_EQ(Finished(storage.Move(account, file, aside))->Poll(), Status::Changed);
     EXPECT_EQ(Finished(storage.Download(account, file, 100))->bytes, BytesOf("newer"));
     EXPECT_EQ(Finished(storage.Download(account, aside, 100))->bytes, BytesOf("broken"));
 

@@ -806,10 +806,14 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     Await(CloudUtility::GetDatas());
     Game::Until(CloudUtility::ChoiceKey);
     Player::WaitUntilReady();
+    const std::string cannotKeep = "This computer's progress could not be kept aside: the disk is full or cannot be "
+                                   "written.";
     {
         const FullDisk full;
         Player::Tap("keep_cloud_btn");
-        Game::Wait(3);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(2.5f);
         EXPECT_EQ(Gold(), 1900);
     }
     Game::Wait(1);
@@ -828,7 +832,9 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     {
         const FullDisk full;
         Await(CloudStorageManager::Instance().BringBack());
-        Game::Wait(1);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(0.5f);
         EXPECT_TRUE(contains(GoldKept(), 1670) && contains(GoldKept(), 1900));
     }
     Game::Wait(4);
@@ -844,7 +850,9 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     {
         const FullDisk full;
         Player::Tap("yes_btn");
-        Game::Wait(1);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(0.5f);
     }
     Game::Wait(4);
     EXPECT_TRUE(CloudUtility::GetBackendUser());
@@ -880,6 +888,15 @@ TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisC
     Player::WaitUntilReady();
     EXPECT_TRUE(CloudUtility::GetBackendUser());
 
+    // Copies moved aside in this second already, or at a clock set back: the move takes the next free name, and
+    // leaves theirs as they are.
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    std::set<std::string> taken;
+    for (std::int64_t second = now - 1; second <= now + 3; ++second)
+        for (const int tie : {0, 1}) {
+            taken.insert(CloudStorageManager::UnreadableName("keeper", second, tie));
+            std::ofstream(ServerFile().parent_path() / *taken.rbegin(), std::ios::binary) << "moved before";
+        }
     Player::Tap("cloud_action_btn");
     Game::Until(ModalKey::Confirm);
     Player::WaitUntilReady();
@@ -889,10 +906,20 @@ TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisC
     const float gold = Gold();
     EXPECT_EQ(GoldIn(ServerCopy()), gold);
     std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(ServerFile().parent_path()))
-        if (entry.path().filename().string().starts_with("keeper.unreadable-"))
+    for (const auto& entry : fs::directory_iterator(ServerFile().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (taken.contains(name))
+            EXPECT_EQ(bytes, "moved before") << name;
+        else if (name.starts_with("keeper.unreadable-"))
             aside.push_back(entry.path());
+    }
     ASSERT_EQ(aside.size(), 1u);
+    std::set<std::string> third;
+    for (std::int64_t second = now; second <= now + 3; ++second)
+        third.insert(CloudStorageManager::UnreadableName("keeper", second, 2));
+    EXPECT_TRUE(third.contains(aside.front().filename().string())) << aside.front();
     std::ifstream moved(aside.front(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), garbage);
     EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::None);
