@@ -4,9 +4,10 @@
 /// the player chooses, and the side not kept stays on this computer as a copy set aside.
 ///
 /// Nothing that reached the storage is lost to a push: no push goes out before this run has seen the account's copy
-/// (or learned that there is none), nor while a pull or its question is under way, and a copy is taken only once all
-/// of it reads. A copy that does not read stays where it is until the player keeps this computer's progress, and then
-/// only moves aside. What went wrong last is kept for the settings to show.
+/// (or learned that there is none), nor while a pull or its question is under way, nor over a copy other than the
+/// version this run last saw or left, which is pulled instead; and a copy is taken only once all of it reads. A copy
+/// that does not read stays where it is until the player keeps this computer's progress, and then only moves aside.
+/// What went wrong last is kept for the settings to show.
 #pragma once
 
 #include <functional>
