@@ -73,6 +73,9 @@ private:
     int& count;
 };
 
+/// How many names an unreadable copy tries before moving it aside counts as failed.
+constexpr int maxUnreadableTies = 100;
+
 engine::Task<> WaitFor(std::shared_ptr<const platform::CloudReply> reply) {
     co_await engine::WaitUntil([reply] { return reply->Poll() != Status::Pending; });
 }
@@ -127,6 +130,7 @@ bool CloudStorageManager::CanPush() const {
 
 void CloudStorageManager::ForgetCloud() {
     cloudSeen = false;
+    cloudVersion.reset();
     choice.reset();
     MarkUnreadable(false);
     SetProblem(CloudProblem::None);
@@ -206,10 +210,15 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
         co_return false;
     }
     const std::string userId = CurrentUserId();
-    const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes);
+    // Never over a copy that this run has not seen: another computer's, that came after the last pull.
+    const auto reply = platform::CurrentCloudStorage().Upload(LoginManager::Account(), *path, bytes, cloudVersion);
     uploads.push_back({reply, userId, CloudSync::Digest(text)});
     co_await WaitFor(reply);
     std::erase_if(uploads, [&reply](const Upload& upload) { return upload.reply == reply; });
+    if (reply->Poll() == Status::Changed && changedPulls == 0) {
+        engine::Log::Info("The cloud copy moved on since this computer last saw it: it is pulled, not written over");
+        co_return co_await PullChanged();
+    }
     if (reply->Poll() != Status::Success) {
         engine::Log::Warning("Upload failed");
         engine::Log::Warning(reply->detail);
@@ -221,6 +230,7 @@ engine::Task<bool> CloudStorageManager::PushData(bool isMausualSave, bool isFirs
     }
     // Only while the same account is signed in: a logout or another sign-in meanwhile has its own memory.
     if (const auto& user = LoginManager::BackendUserOf(); user && user->userId == userId) {
+        cloudVersion = reply->version;
         CloudSync::Agreed(userId, CloudSync::Digest(text), LoginActionWrapper::GetCurrentTime());
         SetProblem(CloudProblem::None);
         AppBus().Emit(SyncChanged);
@@ -241,7 +251,27 @@ engine::Task<> CloudStorageManager::GetDatas(bool reloadScene) {
     co_await OnGetBytesAsync(reply);
 }
 
+engine::Task<bool> CloudStorageManager::PullChanged() {
+    const std::optional<platform::CloudStorage::Path> path = CloudPath();
+    if (!path)
+        co_return false;
+    ++changedPulls;
+    const Pending pull(pending);
+    const auto reply =
+        platform::CurrentCloudStorage().Download(LoginManager::Account(), *path, CloudFile::maxAllowedSize);
+    co_await WaitFor(reply);
+    // A copy taken shows at once, as after any pull that takes one.
+    isReloadScene = true;
+    co_await OnGetBytesAsync(reply);
+    --changedPulls;
+    const std::string userId = CurrentUserId();
+    co_return !userId.empty() && !choice && !unreadable && problem == CloudProblem::None &&
+        CloudSync::Recall(userId).agreed == CloudSync::Digest(LoginActionWrapper::GetAllData());
+}
+
 engine::Task<> CloudStorageManager::OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply) {
+    if (reply->Poll() == Status::Success || reply->Poll() == Status::NotFound)
+        cloudVersion = reply->version;
     if (reply->Poll() == Status::NotFound) {
         // No file is a clear answer: this run's pushes may make one, and the first goes now where this computer has
         // something the cloud lacks.
@@ -403,6 +433,8 @@ engine::Task<> CloudStorageManager::GetDatasWarning() {
         reply->Poll() == Status::Success ? CloudFile::Read(reply->bytes) : std::nullopt;
     const std::optional<PlayerSaveLoadData> cloud = text ? LoginActionWrapper::ConvertToDataDict(*text) : std::nullopt;
     --pending;
+    if (reply->Poll() == Status::Success || reply->Poll() == Status::NotFound)
+        cloudVersion = reply->version;
     if (reply->Poll() == Status::NotFound) {
         // The account has no copy yet: the local progress becomes it.
         cloudSeen = true;
@@ -448,6 +480,7 @@ engine::Task<> CloudStorageManager::AnswerYes(std::string text, std::int64_t ask
     if (!CloudSync::SetAside(local, askedAt)) {
         choice = std::move(text);
         CloseWaiting();
+        LoginActionWrapper::ShowNotification("cloud_set_aside_failed");
         co_return;
     }
     try {
@@ -487,14 +520,14 @@ engine::Task<> CloudStorageManager::AnswerNo(std::string text, std::int64_t aske
     co_return;
 }
 
-std::string CloudStorageManager::UnreadableName(const std::string& file, std::int64_t now) {
+std::string CloudStorageManager::UnreadableName(const std::string& file, std::int64_t now, int tie) {
     const auto seconds = std::chrono::sys_seconds(std::chrono::seconds(now));
     const auto day = std::chrono::floor<std::chrono::days>(seconds);
     const std::chrono::year_month_day date(day);
     const std::chrono::hh_mm_ss time(seconds - day);
-    return fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", file, static_cast<int>(date.year()),
+    return fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}{}", file, static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count());
+                       time.minutes().count(), time.seconds().count(), tie > 0 ? fmt::format("-{}", tie + 1) : "");
 }
 
 bool CloudStorageManager::OfferKeepThisComputer(bool byItself) {
@@ -518,9 +551,14 @@ engine::Task<> CloudStorageManager::KeepThisComputer() {
         co_return;
     UILoader::ShowWaitingScreenLogin();
     platform::CloudStorage::Path aside = *path;
-    aside.back() = UnreadableName(path->back(), LoginActionWrapper::GetCurrentTime());
-    const auto reply = platform::CurrentCloudStorage().Move(LoginManager::Account(), *path, aside);
-    co_await WaitFor(reply);
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    std::shared_ptr<const platform::CloudReply> reply;
+    // The move never overwrites: a name that is taken has the next try at a free one.
+    for (int tie = 0; tie < maxUnreadableTies && (!reply || reply->Poll() == Status::Changed); ++tie) {
+        aside.back() = UnreadableName(path->back(), now, tie);
+        reply = platform::CurrentCloudStorage().Move(LoginManager::Account(), *path, aside);
+        co_await WaitFor(reply);
+    }
     // A file that is gone meanwhile is out of the way as well.
     if (reply->Poll() != Status::Success && reply->Poll() != Status::NotFound) {
         engine::Log::Warning("The unreadable cloud copy could not be moved aside: " + reply->detail);
@@ -530,6 +568,7 @@ engine::Task<> CloudStorageManager::KeepThisComputer() {
     }
     engine::Log::Info("The unreadable cloud copy was moved aside");
     cloudSeen = true;
+    cloudVersion = std::string();
     MarkUnreadable(false);
     SetProblem(CloudProblem::None);
     co_await PushData(true, false, true, "none");
@@ -551,8 +590,10 @@ engine::Task<> CloudStorageManager::BringBack() {
         co_return;
     }
     // The present progress is kept before the copy replaces it, and the copy goes only once it is the progress.
-    if (!CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime()))
+    if (!CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime())) {
+        LoginActionWrapper::ShowNotification("cloud_set_aside_failed");
         co_return;
+    }
     try {
         LoginActionWrapper::SetNewData(copy->allData);
     } catch (const engine::DataError& error) {

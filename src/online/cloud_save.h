@@ -4,9 +4,10 @@
 /// the player chooses, and the side not kept stays on this computer as a copy set aside.
 ///
 /// Nothing that reached the storage is lost to a push: no push goes out before this run has seen the account's copy
-/// (or learned that there is none), nor while a pull or its question is under way, and a copy is taken only once all
-/// of it reads. A copy that does not read stays where it is until the player keeps this computer's progress, and then
-/// only moves aside. What went wrong last is kept for the settings to show.
+/// (or learned that there is none), nor while a pull or its question is under way, nor over a copy other than the
+/// version this run last saw or left, which is pulled instead; and a copy is taken only once all of it reads. A copy
+/// that does not read stays where it is until the player keeps this computer's progress, and then only moves aside.
+/// What went wrong last is kept for the settings to show.
 #pragma once
 
 #include <functional>
@@ -87,8 +88,10 @@ public:
     /// Takes a failure of the storage, or of a sign-in, as the problem to show.
     void Report(platform::CloudReply::Status status);
 
-    /// The name that an unreadable copy moves to, beside the file: the time in UTC tells one from another.
-    static std::string UnreadableName(const std::string& file, std::int64_t now);
+    /// The name that an unreadable copy moves to, beside the file: the time in UTC tells one from another, and where
+    /// that name is taken (two in one second, or a clock set back), the `tie`-th try after the first adds "-" and its
+    /// number.
+    static std::string UnreadableName(const std::string& file, std::int64_t now, int tie = 0);
 
     /// Where the signed-in user's copy lies under the storage folder, or none for an address that names no file.
     static std::optional<platform::CloudStorage::Path> CloudPath();
@@ -106,6 +109,9 @@ private:
     /// The uploads still going out as the game ends land while it closes: what reached the cloud is remembered.
     void OnApplicationQuit() override;
 
+    /// The pull that an upload brings on where it found the copy moved on: it goes at once, and the copy goes the way
+    /// of any pull's. Answers whether this computer's progress is then the copy's.
+    engine::Task<bool> PullChanged();
     /// The rest of a silent pull, once the download has ended.
     engine::Task<> OnGetBytesAsync(std::shared_ptr<const platform::CloudReply> reply);
     engine::Task<> AnswerYes(std::string text, std::int64_t askedAt);
@@ -133,6 +139,12 @@ private:
     std::optional<engine::Transition> questionComing;
     /// Pulls under way, and their questions.
     int pending = 0;
+    /// The version of the account's copy that this run last saw or left, which an upload may replace: empty for no
+    /// copy, none where the server names no versions or this run has not seen the copy.
+    std::optional<std::string> cloudVersion;
+    /// Pulls under way because an upload found the copy moved on: where another push finds it moved on again during
+    /// one, that push gives up rather than chase a server whose versions never hold.
+    int changedPulls = 0;
     /// The uploads under way, with the account and the progress that each carries.
     struct Upload {
         std::shared_ptr<const platform::CloudReply> reply;

@@ -145,7 +145,7 @@ namespace {
 /// aside either, the player stays signed in with everything as it was.
 void SignOutAndWipe(bool setAside) {
     if (setAside && !CloudSync::SetAside(LoginActionWrapper::GetAllData(), LoginActionWrapper::GetCurrentTime())) {
-        LoginActionWrapper::ShowNotification("cloud_upload_failed");
+        LoginActionWrapper::ShowNotification("cloud_set_aside_failed");
         return;
     }
     LoginManager::GoogleLogout();

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -422,6 +423,57 @@ std::vector<std::string> NamesListed(std::string_view listing) {
     return names;
 }
 
+/// The text of the first element of that name in a server's answer, of any prefix; none where there is no such element.
+std::optional<std::string> ElementText(std::string_view answer, std::string_view name) {
+    for (std::size_t open = answer.find('<'); open != std::string_view::npos; open = answer.find('<', open + 1)) {
+        const std::size_t close = answer.find('>', open);
+        if (close == std::string_view::npos)
+            break;
+        std::string_view tag = answer.substr(open + 1, close - open - 1);
+        tag = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+        tag = tag.substr(tag.find(':') == std::string_view::npos ? 0 : tag.find(':') + 1);
+        if (tag != name || answer[close - 1] == '/')
+            continue;
+        const std::size_t end = answer.find('<', close);
+        if (end == std::string_view::npos)
+            break;
+        return std::string(answer.substr(close + 1, end - close - 1));
+    }
+    return std::nullopt;
+}
+
+/// The file's version as the server tells it now: its entity tag, or else its time of change; empty where there is
+/// no file, and none where the server names neither. A look that fails is in `failed`.
+std::optional<std::string> LookAtVersion(Exchange& exchange, const CloudStorage::Path& path, Answer& failed) {
+    static const Bytes query = [] {
+        const std::string_view text = R"(<?xml version="1.0" encoding="utf-8"?><propfind xmlns="DAV:"><prop>)"
+                                      R"(<getetag/><getlastmodified/></prop></propfind>)";
+        return Bytes(text.begin(), text.end());
+    }();
+    Bytes answer;
+    failed = exchange.Send("PROPFIND", exchange.Url(path, path.size()), {"Depth: 0", "Content-Type: application/xml"},
+                           &query, &answer, maxListingBytes);
+    if (failed.Answered({404}))
+        return std::string();
+    if (!failed.Answered({207}))
+        return std::nullopt;
+    failed = {};
+    const std::string_view text(reinterpret_cast<const char*>(answer.data()), answer.size());
+    for (const std::string_view name : {"getetag", "getlastmodified"})
+        if (const std::optional<std::string> value = ElementText(text, name); value && !value->empty())
+            return fmt::format("{}:{}", name, *value);
+    return std::nullopt;
+}
+
+/// What this computer's last conditional upload of each file made of it: the version it was sent to replace, and the
+/// version it left. Uploads queued one after the other all expect the version seen before the first, and each finds
+/// the one its forerunner left. Touched on the queue's thread only.
+struct OwnVersions {
+    std::string replaced;
+    std::string left;
+};
+std::map<std::string, OwnVersions> ownVersions;
+
 /// Deletes this computer's leftovers beside the file. What cannot be listed or deleted now waits for the next upload.
 void SweepLeftovers(Exchange& exchange, const CloudStorage::Path& path, const std::string& prefix) {
     static const Bytes query = [] {
@@ -445,7 +497,7 @@ void SweepLeftovers(Exchange& exchange, const CloudStorage::Path& path, const st
 }
 
 void CarryOutUpload(CloudReply& reply, Exchange& exchange, CloudStorage::Path path, const Bytes& bytes,
-                    const std::string& prefix) {
+                    const std::string& prefix, const std::optional<std::string>& expected) {
     CloudStorage::Path temporary = path;
     temporary.back() = TemporaryName(prefix);
     const std::string part = exchange.Url(temporary, temporary.size());
@@ -469,13 +521,47 @@ void CarryOutUpload(CloudReply& reply, Exchange& exchange, CloudStorage::Path pa
         Fail(reply, put, "upload");
         return;
     }
-    const Answer moved =
-        exchange.Send("MOVE", part, {"Destination: " + exchange.Url(path, path.size()), "Overwrite: T"});
+    const std::string url = exchange.Url(path, path.size());
+    // The condition is looked at after the bytes are there, as close to the replacing as the server lets it be.
+    std::string replaced;
+    if (expected) {
+        Answer failed;
+        const std::optional<std::string> now = LookAtVersion(exchange, path, failed);
+        if (!now && (!failed.error.empty() || failed.code != 0)) {
+            exchange.Send("DELETE", part);
+            Fail(reply, failed, "upload");
+            return;
+        }
+        const auto own = ownVersions.find(url);
+        const bool ours =
+            now && own != ownVersions.end() && own->second.replaced == *expected && own->second.left == *now;
+        if (now != expected && !ours) {
+            exchange.Send("DELETE", part);
+            reply.version = now;
+            reply.detail = "upload: the file on the server is no longer the one this computer last saw";
+            reply.Finish(Status::Changed);
+            return;
+        }
+        replaced = ours ? own->second.replaced : *expected;
+    }
+    // Where there is to be no file, the move never overwrites: a file that came meanwhile stays.
+    const bool noFile = expected && expected->empty();
+    const Answer moved = exchange.Send("MOVE", part, {"Destination: " + url, noFile ? "Overwrite: F" : "Overwrite: T"});
     if (!moved.Answered({201, 204})) {
         exchange.Send("DELETE", part);
-        Fail(reply, moved, "upload");
+        if (noFile && moved.Answered({412})) {
+            reply.detail = "upload: a file came on the server meanwhile";
+            reply.Finish(Status::Changed);
+        } else
+            Fail(reply, moved, "upload");
         return;
     }
+    Answer failed;
+    reply.version = LookAtVersion(exchange, path, failed);
+    if (expected && reply.version)
+        ownVersions[url] = {replaced, *reply.version};
+    else
+        ownVersions.erase(url);
     SweepLeftovers(exchange, path, prefix);
     reply.Finish(Status::Success);
 }
@@ -503,6 +589,12 @@ std::shared_ptr<const CloudReply> CloudStorage::CheckAccount(const CloudAccount&
 
 std::shared_ptr<const CloudReply> CloudStorage::Download(const CloudAccount& account, Path path, std::size_t maxBytes) {
     return Queued(account, [path = std::move(path), maxBytes](CloudReply& reply, Exchange& exchange) {
+        Answer looked;
+        reply.version = LookAtVersion(exchange, path, looked);
+        if (!reply.version && (!looked.error.empty() || looked.code != 0)) {
+            Fail(reply, looked, "download");
+            return;
+        }
         const Answer answer =
             exchange.Send("GET", exchange.Url(path, path.size()), {}, nullptr, &reply.bytes, maxBytes);
         if (answer.Answered({200})) {
@@ -518,7 +610,8 @@ std::shared_ptr<const CloudReply> CloudStorage::Download(const CloudAccount& acc
     });
 }
 
-std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& account, Path path, Bytes bytes) {
+std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& account, Path path, Bytes bytes,
+                                                       std::optional<std::string> expected) {
     if (path.empty()) {
         auto reply = std::make_shared<CloudReply>();
         reply->detail = "upload: no file named";
@@ -526,9 +619,10 @@ std::shared_ptr<const CloudReply> CloudStorage::Upload(const CloudAccount& accou
         return reply;
     }
     std::string prefix = TemporaryPrefix(path.back());
-    return Queued(account,
-                  [path = std::move(path), bytes = std::move(bytes), prefix = std::move(prefix)](
-                      CloudReply& reply, Exchange& exchange) { CarryOutUpload(reply, exchange, path, bytes, prefix); });
+    return Queued(account, [path = std::move(path), bytes = std::move(bytes), prefix = std::move(prefix),
+                            expected = std::move(expected)](CloudReply& reply, Exchange& exchange) {
+        CarryOutUpload(reply, exchange, path, bytes, prefix, expected);
+    });
 }
 
 std::shared_ptr<const CloudReply> CloudStorage::Move(const CloudAccount& account, Path from, Path to) {
@@ -545,7 +639,10 @@ std::shared_ptr<const CloudReply> CloudStorage::Move(const CloudAccount& account
             reply.Finish(Status::Success);
         else if (moved.Answered({404}))
             reply.Finish(Status::NotFound);
-        else
+        else if (moved.Answered({412})) {
+            reply.detail = "move: a file has that name already";
+            reply.Finish(Status::Changed);
+        } else
             Fail(reply, moved, "move");
     });
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ struct CloudReply {
         Full,
         /// Anything else, such as a file larger than allowed.
         Failed,
+        /// Nothing was uploaded: the file is no longer the one the upload was to replace, as when another computer
+        /// wrote it since this one last saw it. Of a move: nothing moved, for a file has the new name already.
+        Changed,
     };
 
     Status Poll() const { return status.load(std::memory_order_acquire); }
@@ -52,6 +56,10 @@ struct CloudReply {
     /// Once it is no longer pending: the file's bytes of a download, or what went wrong, without any secret.
     std::vector<std::uint8_t> bytes;
     std::string detail;
+    /// The file's version as the server tells it (its entity tag, or else its time of change): as a download found
+    /// it, as an upload left it, or as an upload that was `Changed` found it. Empty for no file; none where the server
+    /// did not say.
+    std::optional<std::string> version;
 
     /// Only the transfer sets it.
     void Finish(Status result) { status.store(result, std::memory_order_release); }
@@ -69,14 +77,21 @@ public:
 
     /// Whether the server takes the account: it must answer for its folder.
     virtual std::shared_ptr<const CloudReply> CheckAccount(const CloudAccount& account);
-    /// A file larger than `maxBytes` is a failure.
+    /// A file larger than `maxBytes` is a failure. The file's version is looked at before its bytes are read, so that a
+    /// file written meanwhile is never taken for the version before it.
     virtual std::shared_ptr<const CloudReply> Download(const CloudAccount& account, Path path, std::size_t maxBytes);
     /// Replaces the file whole or not at all: the bytes go to a file of their own beside it, which then takes its
     /// place. Missing folders are made. Once it has succeeded, what this computer's earlier uploads of the file left
     /// beside it (a server may finish writing after the game gave up) is deleted.
+    ///
+    /// With an `expected` version (empty for no file), the file is replaced only while it is still that version, or
+    /// the one that this computer's own uploads made of it since: else nothing is replaced and the reply is
+    /// `Changed`. Just before the file is replaced its version is looked at afresh, and where there is to be no file
+    /// the replacing goes as a move that never overwrites, which every server honours. None replaces whatever is there.
     virtual std::shared_ptr<const CloudReply> Upload(const CloudAccount& account, Path path,
-                                                     std::vector<std::uint8_t> bytes);
-    /// Gives a file another name, never over a file that is there already: that is a failure, and both stay.
+                                                     std::vector<std::uint8_t> bytes,
+                                                     std::optional<std::string> expected = std::nullopt);
+    /// Gives a file another name, never over a file that is there already: that is `Changed`, and both stay.
     virtual std::shared_ptr<const CloudReply> Move(const CloudAccount& account, Path from, Path to);
 };
 

@@ -190,8 +190,8 @@ public:
     std::shared_ptr<const platform::CloudReply> Download(const platform::CloudAccount&, Path, std::size_t) override {
         return Failure();
     }
-    std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount&, Path,
-                                                       std::vector<std::uint8_t>) override {
+    std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount&, Path, std::vector<std::uint8_t>,
+                                                       std::optional<std::string>) override {
         return Failure();
     }
     std::shared_ptr<const platform::CloudReply> Move(const platform::CloudAccount&, Path, Path) override {

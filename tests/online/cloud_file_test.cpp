@@ -188,6 +188,51 @@ TEST_P(RealServer, KeepsFiles) {
     EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("second copy"));
 }
 
+TEST_P(RealServer, ReplacesAFileOnlyWhileItIsTheVersionExpected) {
+    WebDavServer server(GetParam(), ScratchFolder() / "dav");
+    const platform::CloudAccount account{server.Url(), WebDavServer::User, WebDavServer::Password};
+    auto& storage = platform::CurrentCloudStorage();
+    const platform::CloudStorage::Path path{"duskhold", "PlayersData", "a"};
+    const auto upload = [&](std::string_view text, std::optional<std::string> expected) {
+        return Finished(storage.Upload(account, path, BytesOf(text), std::move(expected)));
+    };
+
+    EXPECT_EQ(Finished(storage.Download(account, path, 100))->version, "") << "no file";
+    const auto first = upload("first", "");
+    ASSERT_EQ(first->Poll(), Status::Success) << first->detail;
+    ASSERT_TRUE(first->version && !first->version->empty()) << "each make names a version";
+    EXPECT_EQ(Finished(storage.Download(account, path, 100))->version, first->version);
+
+    // Another computer's upload meanwhile, unconditional as any of the past: what expects the version before it, or
+    // no file, replaces nothing.
+    const auto other = upload("the other computer's", std::nullopt);
+    ASSERT_EQ(other->Poll(), Status::Success);
+    EXPECT_NE(other->version, first->version);
+    for (const std::optional<std::string>& stale : {first->version, std::optional<std::string>("")}) {
+        const auto refused = upload("mine", stale);
+        EXPECT_EQ(refused->Poll(), Status::Changed) << refused->detail;
+        EXPECT_EQ(refused->version, other->version);
+        EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("the other computer's"));
+    }
+    EXPECT_EQ(NamesIn(server.Folder() / "duskhold" / "PlayersData"), std::vector<std::string>{"a"});
+
+    // Uploads queued one behind the other all expect what was there before the first, and each finds what the one
+    // before it left.
+    std::vector<std::shared_ptr<const platform::CloudReply>> queued;
+    for (const std::string_view text : {"one", "two", "three"})
+        queued.push_back(storage.Upload(account, path, BytesOf(text), other->version));
+    for (const auto& reply : queued)
+        EXPECT_EQ(Finished(reply)->Poll(), Status::Success) << reply->detail;
+    EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("three"));
+    // Only while what came after is all this computer's. The other computer reaches the server by another name.
+    const platform::CloudAccount elsewhere{"http://localhost:" + std::to_string(server.Port()) + "/",
+                                           WebDavServer::User, WebDavServer::Password};
+    ASSERT_EQ(Finished(storage.Upload(elsewhere, path, BytesOf("again theirs")))->Poll(), Status::Success);
+    for (const std::optional<std::string>& stale : {other->version, queued.back()->version})
+        EXPECT_EQ(upload("four", stale)->Poll(), Status::Changed);
+    EXPECT_EQ(Finished(storage.Download(account, path, 100))->bytes, BytesOf("again theirs"));
+}
+
 /// A server of the case's make, reached through a proxy that breaks it as the case says, and the file the case keeps.
 struct Proxied {
     explicit Proxied(Make make) : server(make, ScratchFolder() / "dav"), proxy(server.Port()) {}
@@ -280,7 +325,7 @@ TEST_P(RealServer, MovesAFileAsideButNeverOverAnother) {
 
     // Onto a name that is taken: both files stay as they were.
     ASSERT_EQ(Finished(storage.Upload(account, file, BytesOf("newer")))->Poll(), Status::Success);
-    EXPECT_NE(Finished(storage.Move(account, file, aside))->Poll(), Status::Success);
+    EXPECT_EQ(Finished(storage.Move(account, file, aside))->Poll(), Status::Changed);
     EXPECT_EQ(Finished(storage.Download(account, file, 100))->bytes, BytesOf("newer"));
     EXPECT_EQ(Finished(storage.Download(account, aside, 100))->bytes, BytesOf("broken"));
 

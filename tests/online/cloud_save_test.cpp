@@ -50,6 +50,7 @@ public:
     static inline bool failUploads = false;
     static inline std::optional<Status> everything;
     static inline int uploads = 0;
+    static inline bool unconditional = false;
 
     std::shared_ptr<const platform::CloudReply> CheckAccount(const platform::CloudAccount& account) override {
         return everything ? Failure(*everything) : CloudStorage::CheckAccount(account);
@@ -61,11 +62,15 @@ public:
         return CloudStorage::Download(account, std::move(path), maxBytes);
     }
     std::shared_ptr<const platform::CloudReply> Upload(const platform::CloudAccount& account, Path path,
-                                                       std::vector<std::uint8_t> bytes) override {
+                                                       std::vector<std::uint8_t> bytes,
+                                                       std::optional<std::string> expected) override {
         ++uploads;
         if (everything || failUploads)
             return Failure(everything.value_or(Status::Failed));
-        return CloudStorage::Upload(account, std::move(path), std::move(bytes));
+        // A server that honours no conditions, and names no versions: the game must still get along with it.
+        if (unconditional)
+            expected.reset();
+        return CloudStorage::Upload(account, std::move(path), std::move(bytes), std::move(expected));
     }
     std::shared_ptr<const platform::CloudReply> Move(const platform::CloudAccount& account, Path from,
                                                      Path to) override {
@@ -154,7 +159,7 @@ protected:
     void SetUp() override {
         server = std::make_unique<WebDavServer>(ScratchFolder() / "dav");
         platform::ReplaceCloudStorage(std::make_unique<FaultyStorage>());
-        FaultyStorage::failDownloads = FaultyStorage::failUploads = false;
+        FaultyStorage::failDownloads = FaultyStorage::failUploads = FaultyStorage::unconditional = false;
         FaultyStorage::everything.reset();
         AppBus().Listen(LoginEvent::CloseWaiting, &closings, [this] { ++closed; });
     }
@@ -679,6 +684,102 @@ TEST_F(CloudSave, TheQuestionThatAPullBringsNeverTakesATapBegunBeforeIt) {
     EXPECT_EQ(Gold(), 1900);
 }
 
+/// Against each make of server, with the storage sending its conditions or, as a server that honours none would
+/// have it, sending none.
+class CloudRace : public CloudSave, public testing::WithParamInterface<WebDavServer::Make> {
+protected:
+    void SetUp() override {
+        CloudSave::SetUp();
+        server = std::make_unique<WebDavServer>(GetParam(), ScratchFolder() / "dav-of-a-make");
+    }
+
+    /// Another computer's upload of its progress, through the server, as its game sends it.
+    void UploadFromAnotherComputer(double gold) const {
+        platform::CloudStorage other;
+        const auto reply = other.Upload(
+            Account(), *CloudStorageManager::CloudPath(),
+            CloudFile::Write(CopyWritten("another-device", platform::CurrentDevice().ApplicationId(), gold)));
+        while (reply->Poll() == Status::Pending)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(reply->Poll(), Status::Success) << reply->detail;
+    }
+};
+
+// Another computer uploads after this computer's last pull, and then this computer uploads: the other's copy was
+// written over unseen. Now the upload finds the copy moved on and pulls it instead.
+TEST_P(CloudRace, AnUploadNeverLandsOverACopyThisComputerHasNotSeen) {
+    BootToHome();
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+
+    // This computer's own uploads, one queued behind the other, each find what the one before left.
+    FaultyStorage::uploads = 0;
+    MoneyService::AddOne(MoneyType::Gold, 10);
+    engine::RunInApp(CloudUtility::PushData(false, false, true, "none", false));
+    MoneyService::AddOne(MoneyType::Gold, 10);
+    EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    Settle();
+    EXPECT_EQ(FaultyStorage::uploads, 2) << "no pull came between";
+    EXPECT_EQ(GoldIn(ServerCopy()), Gold());
+
+    // Nothing new here: the other computer's copy is taken without a question, and goes back up stamped.
+    UploadFromAnotherComputer(1670);
+    EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    Settle();
+    Game::Until("screen_main_menu");
+    EXPECT_EQ(Gold(), 1670);
+    EXPECT_EQ(GoldIn(ServerCopy()), 1670);
+    EXPECT_EQ(ServerRecord().lastDeviceId, platform::CurrentDevice().UniqueId());
+    EXPECT_FALSE(Game::IsPresent(CloudUtility::ChoiceKey));
+
+    // Both played: the player is asked, and until then the other computer's copy stays on the server.
+    PlayOffline(1900);
+    UploadFromAnotherComputer(1770);
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    Game::Until(CloudUtility::ChoiceKey);
+    Settle();
+    EXPECT_EQ(GoldIn(ServerCopy()), 1770);
+    EXPECT_EQ(Gold(), 1900);
+    Player::WaitUntilReady();
+    Player::Tap("keep_local_btn");
+    Game::Wait(2);
+    Settle();
+    EXPECT_EQ(GoldIn(ServerCopy()), 1900);
+    ASSERT_TRUE(CloudSync::NewestSetAside());
+    EXPECT_EQ(GoldIn(CloudSync::NewestSetAside()->allData), 1770);
+
+    // A copy that came where there was none is not written over either.
+    fs::remove(ServerFile());
+    DataPlayer::GetModule<PlayerSaveLoad>().dataBase.lastLoadTime = 0;
+    Await(CloudUtility::GetDatas());
+    Settle();
+    ASSERT_FALSE(fs::exists(ServerFile()));
+    UploadFromAnotherComputer(2200);
+    MoneyService::AddOne(MoneyType::Gold, 5);
+    EXPECT_FALSE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+    Game::Until(CloudUtility::ChoiceKey);
+    EXPECT_EQ(GoldIn(ServerCopy()), 2200);
+}
+
+// A server that honours no conditions and names no versions still takes every upload, and none goes twice.
+TEST_P(CloudRace, UploadsWithoutConditionsStillGo) {
+    BootToHome();
+    FaultyStorage::unconditional = true;
+    ASSERT_EQ(SignIn(Account()), Result::Success);
+    FaultyStorage::uploads = 0;
+    for (const float gold : {300.0f, 400.0f}) {
+        MoneyService::AddOne(MoneyType::Gold, gold - Gold());
+        EXPECT_TRUE(Await(CloudUtility::PushData(false, false, true, "none", false)));
+        Settle();
+        EXPECT_EQ(GoldIn(ServerCopy()), gold);
+    }
+    EXPECT_EQ(FaultyStorage::uploads, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMake, CloudRace, testing::Values(WebDavServer::Make::Rclone, WebDavServer::Make::Lighttpd),
+                         [](const auto& info) {
+                             return info.param == WebDavServer::Make::Rclone ? "Rclone" : "Lighttpd";
+                         });
+
 /// The gold of the progress played and of every copy set aside.
 std::multiset<float> GoldKept() {
     std::multiset<float> kept{Gold()};
@@ -705,10 +806,14 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     Await(CloudUtility::GetDatas());
     Game::Until(CloudUtility::ChoiceKey);
     Player::WaitUntilReady();
+    const std::string cannotKeep = "This computer's progress could not be kept aside: the disk is full or cannot be "
+                                   "written.";
     {
         const FullDisk full;
         Player::Tap("keep_cloud_btn");
-        Game::Wait(3);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(2.5f);
         EXPECT_EQ(Gold(), 1900);
     }
     Game::Wait(1);
@@ -727,7 +832,9 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     {
         const FullDisk full;
         Await(CloudStorageManager::Instance().BringBack());
-        Game::Wait(1);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(0.5f);
         EXPECT_TRUE(contains(GoldKept(), 1670) && contains(GoldKept(), 1900));
     }
     Game::Wait(4);
@@ -743,7 +850,9 @@ TEST_F(CloudSave, NothingReplacesAProgressThatCouldNotBeSetAside) {
     {
         const FullDisk full;
         Player::Tap("yes_btn");
-        Game::Wait(1);
+        Game::Wait(0.5f);
+        EXPECT_TRUE(Player::Sees(cannotKeep)) << testing::PrintToString(Player::VisibleTexts());
+        Game::Wait(0.5f);
     }
     Game::Wait(4);
     EXPECT_TRUE(CloudUtility::GetBackendUser());
@@ -779,6 +888,15 @@ TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisC
     Player::WaitUntilReady();
     EXPECT_TRUE(CloudUtility::GetBackendUser());
 
+    // Copies moved aside in this second already, or at a clock set back: the move takes the next free name, and
+    // leaves theirs as they are.
+    const std::int64_t now = LoginActionWrapper::GetCurrentTime();
+    std::set<std::string> taken;
+    for (std::int64_t second = now - 1; second <= now + 3; ++second)
+        for (const int tie : {0, 1}) {
+            taken.insert(CloudStorageManager::UnreadableName("keeper", second, tie));
+            std::ofstream(ServerFile().parent_path() / *taken.rbegin(), std::ios::binary) << "moved before";
+        }
     Player::Tap("cloud_action_btn");
     Game::Until(ModalKey::Confirm);
     Player::WaitUntilReady();
@@ -788,10 +906,20 @@ TEST_F(CloudSave, AnUnreadableCopyIsToldAndMovedAsideOnlyWhenThePlayerKeepsThisC
     const float gold = Gold();
     EXPECT_EQ(GoldIn(ServerCopy()), gold);
     std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(ServerFile().parent_path()))
-        if (entry.path().filename().string().starts_with("keeper.unreadable-"))
+    for (const auto& entry : fs::directory_iterator(ServerFile().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        if (taken.contains(name))
+            EXPECT_EQ(bytes, "moved before") << name;
+        else if (name.starts_with("keeper.unreadable-"))
             aside.push_back(entry.path());
+    }
     ASSERT_EQ(aside.size(), 1u);
+    std::set<std::string> third;
+    for (std::int64_t second = now; second <= now + 3; ++second)
+        third.insert(CloudStorageManager::UnreadableName("keeper", second, 2));
+    EXPECT_TRUE(third.contains(aside.front().filename().string())) << aside.front();
     std::ifstream moved(aside.front(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), garbage);
     EXPECT_EQ(CloudStorageManager::Instance().Problem(), CloudProblem::None);
