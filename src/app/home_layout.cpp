@@ -219,7 +219,7 @@ HomeLayout TheHomeLayout() {
                 {HomeSlot::Right,
                  "limited_pack_btn",
                  "Graphics/IconShop/limited_pack",
-                 "",
+                 "limitedoffer",
                  ModalKey::OfferLimitedPack,
                  std::nullopt,
                  NotificationType::None,

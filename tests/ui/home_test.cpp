@@ -1,6 +1,8 @@
 #include "battle/flow/views/screen_pre_battle.h"
+#include "core/data/res_loader.h"
 #include "core/events/events.h"
 #include "engine/draw/screen.h"
+#include "meta/shop/limited_packs.h"
 #include "support/game_test.h"
 #include "ui/home/screen_main_menu.h"
 #include "ui/links.h"
@@ -141,6 +143,41 @@ TEST_P(HomeBackdrop, NothingAtTheSidesIsDrawnOverTheCastle) {
     EXPECT_GT(drawn, 20);
 }
 
+/// The real home with a limited offer on show.
+class HomeOffer : public GameTest, public testing::WithParamInterface<platform::Window::Size> {};
+
+TEST_P(HomeOffer, TheLimitedOfferIsNamedAndItsTimeLeftHangsUnderTheName) {
+    Game::BootToHome({.size = GetParam(), .language = "en"});
+    ResLoader::Replace(ConditionOfferCollection{{{OfferType::LimitedOffer, ConditionType::PassedStageX, 0, 3 * 3600}}});
+    for (const LimitedKind& kind : LimitedPacks::Timed)
+        LimitedPacks::Module(kind)->dataBase = {};
+    AppBus().Emit(LimitedPacks::ForceStartLimitedPack);
+    Game::Wait(0.5f);
+    ASSERT_TRUE(Game::IsPresent("limited_pack_btn/time_left"));
+
+    const Ref<Object> button = Scene::Find("limited_pack_btn");
+    ASSERT_TRUE(button->Find("caption")) << "the button has no name";
+    const Ref<Label> caption = button->Find("caption")->Get<Label>();
+    const Ref<Widget> timeLeft = button->Find("time_left")->Get<Widget>();
+    EXPECT_EQ(caption->GetText(), "Offer");
+    EXPECT_FALSE(caption->Overflows());
+    const Rect name = caption->ScreenRect(), time = timeLeft->ScreenRect();
+    EXPECT_GE(time.y, name.Max().y) << "the time left lies over the name";
+    EXPECT_TRUE(Player::Sees("2h 59m")) << "the time left is not shown";
+    const Rect screen = Rect::Between({}, Screen::Size()).Grown(0.5f);
+    EXPECT_TRUE(screen.Contains(time.Min()) && screen.Contains(time.Max()));
+    // Nothing of another button of the side lies over the time left or the name.
+    for (const Ref<Widget>& part : Scene::Find("right_buttons")->GetAllInChildren<Widget>()) {
+        if (!part->Owner().IsActive() || IsUnder(part->Owner(), *button) || &part->Owner() == button.Get() ||
+            IsUnder(*button, part->Owner()) || (!part->Owner().Get<Label>() && !part->Owner().Get<Image>()))
+            continue;
+        EXPECT_FALSE(part->ScreenRect().Overlaps(time)) << part->Owner().GetName();
+        EXPECT_FALSE(part->ScreenRect().Overlaps(name)) << part->Owner().GetName();
+    }
+    if (const char* folder = std::getenv("HOME_SHOTS"))
+        Player::Shot(std::string(folder) + "/offer_" + std::to_string(GetParam().width) + ".png");
+}
+
 const auto Shapes = testing::Values(platform::Window::Size{1280, 720}, platform::Window::Size{1024, 768},
                                     platform::Window::Size{2560, 1080});
 
@@ -150,6 +187,7 @@ std::string ShapeName(const testing::TestParamInfo<platform::Window::Size>& info
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeBackdrop, Shapes, ShapeName);
 INSTANTIATE_TEST_SUITE_P(Shapes, Home, Shapes, ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeOffer, Shapes, ShapeName);
 
 } // namespace
 } // namespace duskhold

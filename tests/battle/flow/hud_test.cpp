@@ -77,7 +77,7 @@ TEST_F(BattleHud, OneSpawnPointsEntriesOfAKindAreOneFaceWithTheirNumbersAddedUp)
 
 class MarkersAtEachShape : public BattleHud, public testing::WithParamInterface<platform::Window::Size> {};
 
-TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsAndThePlayersBuildings) {
+TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsThePlayersBuildingsAndTheHero) {
     StartLastNight(101001, GetParam());
     // Flags on the castle, under the stick and under the wave's pill, whatever the stage's own are.
     const auto camera = engine::Camera::Main();
@@ -86,12 +86,16 @@ TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsAndThePlayersBuild
     };
     const std::vector<EnemyData> wave = {{.enemyId = 11001, .spawnNumber = 3}, {.enemyId = 12001, .spawnNumber = 2}};
     const auto indicators = EnemyIndicatorManager::Instance();
+    // And one on the hero, where the player looks most, ridden off into the field.
+    const engine::Vec2 screen = engine::Screen::Size();
+    BattleManager::MainHero()->UnitTransform().SetPosition(camera->ScreenToWorld({screen.x * 0.7f, screen.y * 0.6f}));
+    const engine::Vec2 hero = BattleManager::MainHero()->Position();
     for (const engine::Vec2 flag :
-         {BattleManager::MainBuilding()->Position(), under("joystick_bg"), under("titles/wave")})
+         {BattleManager::MainBuilding()->Position(), under("joystick_bg"), under("titles/wave"), hero})
         indicators->AddIndicator(flag).SetData(90, wave);
     Game::Step(2);
     const auto markers = Markers();
-    ASSERT_GE(markers.size(), 3u);
+    ASSERT_GE(markers.size(), 4u);
 
     float topBar = 0;
     for (const char* name : {"silver", "titles", "game_controls"})
@@ -100,14 +104,17 @@ TEST_P(MarkersAtEachShape, StayBelowTheTopBarAndOffTheControlsAndThePlayersBuild
     for (const auto& slot : engine::Scene::FindAll<BuildSlot>())
         buildings.push_back(camera->WorldToScreen(slot->Owner().Position()));
 
-    const Rect screen = Rect::Between({}, engine::Screen::Size());
+    const Rect whole = Rect::Between({}, screen);
     for (const auto& marker : markers) {
         const Rect rect = marker->ScreenRect();
         EXPECT_GE(rect.y, topBar);
-        EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - engine::Vec2{1, 1}));
+        EXPECT_TRUE(whole.Contains(rect.Min()) && whole.Contains(rect.Max() - engine::Vec2{1, 1}));
         for (const engine::Vec2 building : buildings)
             EXPECT_FALSE(rect.Contains(building))
                 << "a marker stands on a plot or a building at " << building.x << ", " << building.y;
+        // His feet, his body and his head.
+        for (const float up : {0.f, 0.4f, 0.8f})
+            EXPECT_FALSE(rect.Contains(camera->WorldToScreen(hero + engine::Vec2{0, up}))) << "a marker on the hero";
     }
     Layout::ExpectTidy(Hud);
 }
@@ -148,6 +155,35 @@ TEST_P(HudAtEachShape, AnArrowToAPlaceUnderTheTopBarStandsBelowItClearOfThePrice
     }
     // Named as parts, the arrows may lie over no control and no price.
     Layout::ExpectTidy({.parts = {"arrow_to_silver", "arrow_to_titles", "enemy_indicator", "joystick_bg"}});
+}
+
+TEST_P(HudAtEachShape, AThingThatMarksItselfHasAnArrowOnlyWhileItIsOffTheScreenOrUnderTheTopBarOrAControl) {
+    StartLastNight(101003, GetParam());
+    const auto camera = engine::Camera::Main();
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float middle = (TopBarFoot() + screen.y) / 2;
+    // In plain view though close to an edge, under the silver counter, under the stick, and off the screen.
+    const std::pair<engine::Vec2, bool> places[] = {
+        {{12, middle}, false},
+        {{screen.x - 12, middle}, false},
+        {{screen.x / 2, TopBarFoot() + 12}, false},
+        {ScreenPointOf("silver/coin"), true},
+        {ScreenPointOf("joystick_bg"), true},
+        {{-200, middle}, true},
+    };
+    std::vector<engine::Ref<ObjectIndicator>> arrows;
+    for (const auto& [place, away] : places) {
+        auto& arrow = EnemyIndicatorManager::Instance()->AddChild<ObjectIndicator>("traveller_arrow").OnlyWhileAway();
+        arrow.SetData(camera->ScreenToWorld(place));
+        arrows.push_back(arrow);
+    }
+    Game::Step(2);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const auto& [place, away] = places[i];
+        EXPECT_EQ(arrows[i]->Covers().width > 0, away) << "for a place at " << place.x << ", " << place.y;
+        if (away)
+            EXPECT_GE(arrows[i]->Covers().y, TopBarFoot());
+    }
 }
 
 TEST_P(HudAtEachShape, ALabelOverTheMapSlidesOutFromUnderTheTopBarTheControlsAndTheEdge) {

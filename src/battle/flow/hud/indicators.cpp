@@ -2,10 +2,14 @@
 
 #include "battle/buildings/on_map/build_slot.h"
 #include "battle/buildings/on_map/building_base_unit_view.h"
+#include "battle/core/battle_manager.h"
+#include "battle/core/units/unit.h"
+#include "battle/core/units/unit_battle_interface.h"
 #include "battle/enemies/enemy_service.h"
 #include "battle/flow/battle_events.h"
 #include "battle/flow/stage/spawn_points.h"
 #include "core/events/events.h"
+#include "engine/anim/rig_view.h"
 #include "engine/anim/tween.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
@@ -43,6 +47,9 @@ constexpr float TopBarGap = 4;
 constexpr float BeaconSize = 64;
 constexpr float BeaconRise = 56;
 constexpr float BeaconBob = 20;
+
+/// How far below the hero's feet his ring reaches, as a share of his height.
+constexpr float HeroRingDepth = 0.2f;
 
 Ref<EnemyIndicatorManager> instance;
 
@@ -117,6 +124,12 @@ Rect BelowTopBar(const std::vector<Rect>& controls) {
 Rect BeaconAt(Vec2 place) {
     return Rect::Between(place - Vec2{BeaconSize / 2, BeaconRise + BeaconBob + BeaconSize / 2},
                          place + Vec2{BeaconSize / 2, BeaconSize / 2 - BeaconRise});
+}
+
+/// A place that the player sees: on the screen, below the top bar and under no control.
+bool InSight(Vec2 place, const Rect& view, const std::vector<Rect>& controls) {
+    return view.Contains(place) &&
+           std::ranges::none_of(controls, [&](const Rect& rect) { return rect.Contains(place); });
 }
 
 bool Holds(const Rect& frame, const Rect& box) {
@@ -234,6 +247,24 @@ Vec2 EnemyIndicatorManager::ClearSpot(KeptSpot& kept, Vec2 wanted, Vec2 size, co
     return kept.Find(wanted, size, BelowTopBar(controls), taken);
 }
 
+void EnemyIndicatorManager::AddHero(const Affine& projection, float zoom, std::vector<Rect>& taken) {
+    // The hero is what the player watches most, so no marker stands over him either. He is about as wide as he is
+    // tall, from his feet to the top of his rig or to his bar above it, whichever is higher.
+    const UnitPtr& hero = BattleManager::MainHero();
+    if (!hero || !hero->HasObject() || !hero->UnitTransform().IsActive())
+        return;
+    const Vec2 feet = projection.Point(hero->Position());
+    float height = 0;
+    if (const Ref<RigView> rig = hero->UnitTransform().GetInChildren<RigView>())
+        height = rig->Height() * zoom * ScaleOf(rig->Owner().WorldTransform());
+    const Vec2 bar = projection.Point(hero->View().Transform(UnitView::HpBarPoint).Position());
+    height = std::max(height, feet.y - bar.y);
+    // The ring under his feet reaches a little below them.
+    if (height > 0)
+        taken.push_back(Rect::Between(feet - Vec2{height / 2, height}, feet + Vec2{height / 2, height * HeroRingDepth})
+                            .Grown(TopBarGap));
+}
+
 void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vector<Rect>& taken) {
     // The projection is worked out once for the frame's hundreds of pictures.
     const Affine projection = camera.Projection();
@@ -257,6 +288,7 @@ void EnemyIndicatorManager::AddPlayersBuildings(const Camera& camera, std::vecto
         if (slot.Owner().IsActive())
             addAll(slot.Owner());
     });
+    AddHero(projection, zoom, taken);
     // Those of buildings that are gone are dropped once there are twice as many as stand.
     if (pictures.size() >= prunePicturesAt) {
         std::erase_if(pictures, [](const auto& each) { return !each.second.object.Alive(); });
@@ -276,11 +308,13 @@ void EnemyIndicatorManager::OnEndOfFrame() {
     const std::vector<Rect>& shown = ControlRects();
     for (const Rect& control : shown)
         taken.push_back(control.Grown(ArrowRoom / 2));
-    const Rect frame = BelowTopBar(shown).Grown(-ArrowRoom / 2);
+    // Where the player sees the map, and within it where a marker has room for its arrow.
+    const Rect view = BelowTopBar(shown);
+    const Rect frame = view.Grown(-ArrowRoom / 2);
     AddPlayersBuildings(*camera, taken);
     // The tutorial's arrows lead the way, so the markers make room for them.
     for (const auto& arrow : arrows)
-        arrow->Stand(*camera, frame, taken);
+        arrow->Stand(*camera, {view, frame, shown}, taken);
     // A callback may add indicators.
     for (const auto& indicator : std::vector(indicators)) {
         if (!indicator->IsShown())
@@ -313,11 +347,13 @@ void ObjectIndicator::SetData(Vec2 place, std::string_view iconPath, std::functi
         icon->SetPicture(iconPath);
 }
 
-void ObjectIndicator::Stand(const Camera& camera, const Rect& frame, std::vector<Rect>& taken) {
+void ObjectIndicator::Stand(const Camera& camera, const Sight& sight, std::vector<Rect>& taken) {
     const Vec2 place = camera.WorldToScreen(target);
+    const Rect& frame = sight.frame;
     // A place under the top bar, or too near it for the beacon, counts as out of view. A thing that marks itself is in
-    // view as soon as its place is, or the arrow would stand on what it points at.
-    const bool inView = onlyAway ? frame.Contains(place) : Holds(frame, BeaconAt(place));
+    // view as soon as the player sees its place, however near the edge, or the arrow would stand beside what it points
+    // at; under the top bar or a control it is hidden, and the arrow leads to it.
+    const bool inView = onlyAway ? InSight(place, sight.view, sight.controls) : Holds(frame, BeaconAt(place));
     vfx->Show(inView && !onlyAway);
     panel->Show(!inView);
     if (inView && onlyAway) {

@@ -78,6 +78,8 @@ private:
     const std::vector<engine::Rect>& ControlRects();
     /// The screen rectangles of the pictures of the player's standing buildings and of the plots and pads offered.
     void AddPlayersBuildings(const engine::Camera& camera, std::vector<engine::Rect>& taken);
+    /// The screen rectangle of the hero, through the camera's `projection`, whose scale is `zoom`.
+    static void AddHero(const engine::Affine& projection, float zoom, std::vector<engine::Rect>& taken);
 
     std::vector<engine::Ref<EnemyIndicator>> indicators;
     std::vector<engine::Ref<engine::Widget>> controls;
@@ -113,8 +115,15 @@ private:
     friend class EnemyIndicatorManager;
 
     void OnAttach() override;
+    /// Where the player sees the map (below the top bar), where within it a marker has room for its arrow, and the
+    /// controls' rectangles; all are on the screen.
+    struct Sight {
+        const engine::Rect& view;
+        const engine::Rect& frame;
+        const std::vector<engine::Rect>& controls;
+    };
     /// Adds what it covers to `taken`; all are screen rectangles.
-    void Stand(const engine::Camera& camera, const engine::Rect& frame, std::vector<engine::Rect>& taken);
+    void Stand(const engine::Camera& camera, const Sight& sight, std::vector<engine::Rect>& taken);
 
     engine::Vec2 target;
     bool onlyAway = false;

@@ -23,7 +23,7 @@ constexpr float SlotWidth = 112;
 /// A slot's column is wider than its card, so that the stage under a lock reads on one line and apart from the next.
 constexpr float SlotViewWidth = 150;
 /// Room under a slot for a card's name on two lines and its fragments.
-constexpr float SlotFootHeight = 96;
+constexpr float SlotFootHeight = 86;
 constexpr float GridWidth = 120;
 constexpr int GridColumns = 5;
 
@@ -130,11 +130,17 @@ int ScrollerCardEquipView::RegularViews() {
 
 void ScrollerCardEquipView::OnAttach() {
     AsColumn(Theme::Gap::Small).FillX();
-    Theme::Heading(*this, Text("card_slots"));
+    // The button of the royal slot stands at the end of the heading's line, so that the slots take no more height
+    // than their own and the owned cards below keep room for a whole row. The halves either side of the heading share
+    // the width equally, which keeps it at the centre.
+    Widget& head = Theme::Row(*this, Theme::Gap::Medium).Named("slots_head").FillX();
+    head.AddChild("before").FillX();
+    Theme::Heading(head, Text("card_slots"));
+    Widget& after = head.AddChild("after").FillX().Align(Anchor::Right).Padding({0, 0, Theme::Gap::Large, 0});
+    after.AddChild<SlotCardView>("slot_card").AsRow(0);
     // The slots sit in a well of their own, clear of the hall behind them.
     Image& well = Theme::Well(*this).Named("slot_well");
     row = Theme::Row(well, Theme::Gap::Small).Align(Anchor::Top);
-    well.AddChild<SlotCardView>("slot_card");
     swapBtn = Theme::Tag(*this, Text("swap_hint"), Theme::Tone::Gold).Named("swap_hint");
     swapBtn->Hide();
 }
@@ -174,7 +180,7 @@ void ScrollerCardEquipView::InitCardEquip() {
 
 void ScreenCardInventory::OnAttach() {
     auto& page = Theme::Page(*this, Text("cardequipment"), "Graphics/Backdrops/equipment");
-    page.AsColumn(Theme::Gap::Medium);
+    page.AsColumn(Theme::Gap::Small);
     page.AddChild<ScrollerCardEquipView>("slots");
     ownedTxt = Theme::Heading(page).Named("owned");
     ScrollView& grid = Theme::ScrollList(page).Fill();

@@ -272,12 +272,17 @@ Task<> ScreenLimitedPack::CloseWhenOnTop(bool ends) {
 
 namespace {
 
+constexpr float TimeLeftHeight = 26;
+
 /// Shows its button while a limited offer is on show, with that offer's time left.
 class LimitedOfferEntry final : public Component {
     void OnAttach() override {
-        // The time left takes the place of the caption.
-        Image& tag = Theme::Tag(*Owner().Get<Theme::IconButton>(), {}, Theme::Tone::Red).Named("time_left");
-        tag.At(Anchor::Bottom, {0, -2});
+        // The time left hangs under the caption, and the button keeps the room for it.
+        Theme::IconButton& button = *Owner().Get<Theme::IconButton>();
+        const float below = button.Hanging() + Theme::Gap::Small + TimeLeftHeight;
+        Image& tag = Theme::Tag(button, {}, Theme::Tone::Red).Named("time_left").Height(TimeLeftHeight);
+        tag.At(Anchor::Bottom, {0, below});
+        button.Hang(below);
         view = tag.Owner().Add<ProgressView>(ProgressView::Parts{.timeCountDown = tag.Owner().GetInChildren<Label>()});
         for (const AnyEvent event : OfferEvents())
             AppBus().Listen(event, this, [this] { UpdateView(); });
