@@ -85,6 +85,11 @@ std::span<const Vec2> Polygon(int sides) {
     return corners;
 }
 
+/// How many sides an ellipse's polygon has, for its larger radius in real pixels.
+int Sides(Vec2 radii, float pixelScale) {
+    return std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * pixelScale)), fewestSides, mostSides);
+}
+
 } // namespace
 
 struct Painter::Corner {
@@ -384,15 +389,13 @@ void Circle(Vertex* out, std::span<const Vec2> corners, const Affine& transform,
     }
 }
 
-/// The rings between each inset and the next: a stroked ellipse is three, a filled one two. Rings come by the hundred
-/// on a crowded night, so they are written here as bands that share their corners: each corner is worked out and
-/// written once, for the quads on both sides of it and the rings on both sides of its circle.
+/// The rings between each inset and the next, each in bands of its own whose colour carries the opacity: the way of an
+/// ellipse whose inner edges would cross, and what the one band below is checked against.
 template <std::size_t Count>
 void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets)[Count], const Brush& brush) {
     static_assert(Count >= 2);
     const Region& region = Solid();
-    const int sides =
-        std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * frame.pixelScale)), fewestSides, mostSides);
+    const int sides = Sides(radii, frame.pixelScale);
     Vec2 reach[Count];
     std::uint32_t colors[Count];
     for (std::size_t i = 0; i < Count; ++i) {
@@ -408,7 +411,36 @@ void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets
         Circle(vertices + i * corners.size(), corners, frame.transform, centre, reach[i], {{}, uv, colors[i], manner});
 }
 
+bool bandedRings = false;
+
+/// An ellipse's edge in to `depth`, as one band of shared corners whose opacity the shader works out from the depths
+/// that its corners carry (`Device::RingPlace`): nought on the edge, whole a pixel in, and for a stroke nought again
+/// at `depth`, a pixel on from where it is whole. Rings come by the hundred on a crowded night, most of them the marks
+/// under the characters, and this writes two circles of corners and a band where separate bands took four and three.
+/// Along each corner's line the depth runs evenly between the circles, as long as neither radius is less than
+/// `depth`, which the caller sees to.
+void Band(const RingFrame& frame, Vec2 centre, Vec2 radii, float depth, bool stroke, const Brush& brush) {
+    const Region& region = Solid();
+    const float pixels = depth * frame.pixelScale;
+    const Color color = brush.color * frame.tint;
+    const Vertex edge{{},
+                      Device::RingPlace(0, stroke ? pixels : 1),
+                      Pack(color.r, color.g, color.b, color.a),
+                      Pack(brush.flash, brush.grey, brush.night, brush.additive)};
+    Vertex inner = edge;
+    inner.uv = Device::RingPlace(pixels, stroke ? 0 : 1);
+    const std::span<const Vec2> corners = Polygon(Sides(radii, frame.pixelScale));
+    Vertex* const vertices =
+        Device::AddBands(region.texture, frame.clip, frame.night, 2, static_cast<int>(corners.size()));
+    Circle(vertices, corners, frame.transform, centre, radii, edge);
+    Circle(vertices + corners.size(), corners, frame.transform, centre, {radii.x - depth, radii.y - depth}, inner);
+}
+
 } // namespace
+
+void Painter::DrawRingsInBands(bool banded) {
+    bandedRings = banded;
+}
 
 void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
@@ -416,8 +448,11 @@ void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     const float pixel = Fraction(1, PixelScale());
     if (std::max(radii.x, radii.y) < 32 * pixel)
         return Stretch(Disc(), Rect::Around(centre, radii * 2), whole, brush);
-    Rings({transform, clip, tint, night, PixelScale()}, centre, radii,
-          {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
+    const RingFrame frame{transform, clip, tint, night, PixelScale()};
+    // The band runs in to the shorter radius, where the inner circle is a line through the middle.
+    if (const float depth = std::min(radii.x, radii.y); depth >= pixel && !bandedRings)
+        return Band(frame, centre, radii, depth, false, brush);
+    Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
 }
 
 void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
@@ -425,8 +460,10 @@ void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brus
         return;
     const float pixel = Fraction(1, PixelScale());
     thickness = std::max(thickness, pixel);
-    Rings({transform, clip, tint, night, PixelScale()}, centre, radii,
-          {{0, 0}, {pixel, 1}, {thickness, 1}, {thickness + pixel, 0}}, brush);
+    const RingFrame frame{transform, clip, tint, night, PixelScale()};
+    if (thickness + pixel <= std::min(radii.x, radii.y) && !bandedRings)
+        return Band(frame, centre, radii, thickness + pixel, true, brush);
+    Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {thickness, 1}, {thickness + pixel, 0}}, brush);
 }
 
 void Painter::Glow(Vec2 centre, Vec2 radii, const Brush& brush) const {

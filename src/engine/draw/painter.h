@@ -69,6 +69,10 @@ public:
     /// A band with soft edges through the points.
     void Ribbon(std::span<const RibbonPoint> points, const Brush& brush = {}) const;
 
+    /// Draws ellipses in bands of their own, whose colours carry their edges, rather than in one band whose edges the
+    /// shader works out: the slower way that the other is checked against.
+    static void DrawRingsInBands(bool banded);
+
     /// For the engine's own pixels, such as glyphs.
     void Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const;
 

@@ -167,6 +167,39 @@ TEST_F(Drawing, ARingsBandsShareTheirCornersAllRoundWhereverTheyLieInTheBatch) {
     EXPECT_THAT(shot.At(550, 280), Looks(blue));
 }
 
+TEST_F(Drawing, AnEllipseInOneBandLooksAsInBandsOfItsOwn) {
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        painter.FillEllipse({160, 180}, {140, 140}, {red});
+        painter.FillEllipse({500, 180}, {180, 80}, {.color = blue, .grey = 0.5f});
+        painter.StrokeEllipse({900, 180}, {220, 110}, 12, {green.WithAlpha(0.6f)});
+        painter.StrokeEllipse({160, 540}, {130, 130}, 0.5f, {white});
+        painter.Within(Affine::From({560, 540}, 30, {1.5f, 0.8f}))
+            .StrokeEllipse({}, {120, 70}, 9, {.color = {1, 0.5f, 0}, .flash = 0.3f});
+        painter.Faded(0.7f).StrokeEllipse({1000, 540}, {200, 100}, 30, {.color = white, .additive = true});
+        // Its line is wider than its height, so it is drawn in bands either way.
+        painter.StrokeEllipse({1000, 540}, {100, 20}, 30, {blue});
+    });
+    const auto shoot = [](bool banded) {
+        Painter::DrawRingsInBands(banded);
+        std::pair<Screenshot, int> shot{Renderer::Capture(), Renderer::LastFrame().quads};
+        Painter::DrawRingsInBands(false);
+        return shot;
+    };
+    const auto [bands, bandQuads] = shoot(true);
+    const auto [band, bandQuad] = shoot(false);
+    EXPECT_LT(bandQuad * 2, bandQuads);
+    int worst = 0, differing = 0, drawn = 0;
+    for (std::size_t i = 0; i < bands.pixels.size(); ++i) {
+        const int difference = std::abs(bands.pixels[i] - band.pixels[i]);
+        worst = std::max(worst, difference);
+        differing += difference > 2;
+        drawn += bands.pixels[i] > 0;
+    }
+    EXPECT_GT(drawn, 50000);
+    EXPECT_LE(worst, 12);
+    EXPECT_LT(differing, drawn / 200) << drawn;
+}
+
 TEST_F(Drawing, ARingThatWouldOverfillABatchStartsAnotherAndIsDrawnWhole) {
     // Tiny squares leave room for forty more corners in the batch, and the ring has more.
     const int squares = Device::CornersInBatch / 4 - 10;

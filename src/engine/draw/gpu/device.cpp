@@ -39,7 +39,8 @@ void main() {
     how = manner;
 })";
 
-// Colours are premultiplied, so an additive quad is simply one that covers nothing.
+// Colours are premultiplied, so an additive quad is simply one that covers nothing. A ring's band has places below
+// nought, its depths from each edge (`RingPlace`), and is white as far as they cover it.
 // A light brings more of its own hue than a real one would, or on grass every light would be green.
 constexpr const char* fragmentShader = R"(
 precision mediump float;
@@ -52,6 +53,8 @@ varying vec4 how;
 const vec3 luma = vec3(0.3, 0.59, 0.11);
 void main() {
     vec4 texel = texture2D(picture, places.xy, -0.6);
+    float ring = clamp(min(-places.x, -places.y) - 1.0, 0.0, 1.0);
+    texel = places.x < 0.0 ? vec4(ring) : texel;
     vec3 rgb = texel.rgb * tint.rgb;
     rgb = mix(rgb, vec3(dot(rgb, luma)), how.y);
 #ifdef NIGHT

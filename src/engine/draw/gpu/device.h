@@ -101,6 +101,12 @@ Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
 /// the same two of the next circle; the bands are drawn one after the other, each from its first side round. For at
 /// most `CornersInBatch` corners.
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides);
+/// What a corner of a ring's band carries in place of a picture's place: its depth in real pixels from the ring's outer
+/// edge and from its inner one. The shader draws such a quad white, opaque where both depths reach a pixel and fading
+/// evenly to nothing where either does not; a picture's places are never negative, and these always are.
+inline Vec2 RingPlace(float fromOuter, float fromInner) {
+    return {-1 - fromOuter, -1 - fromInner};
+}
 /// All that 16-bit indices can reach.
 inline constexpr int CornersInBatch = 65536;
 int BatchCount();
