@@ -478,6 +478,19 @@ void Pull() {
     Await(CloudUtility::GetDatas());
 }
 
+/// Waits for the question which progress to keep. An unlock's word that opened by itself before it comes first, and
+/// the question opens once the player has closed it.
+void UntilQuestion() {
+    for (int unlock = 0;
+         unlock < 10 && !Game::IsPresent(CloudUtility::ChoiceKey) && Game::IsPresent(ModalKey::NotiUnlockFeature);
+         ++unlock) {
+        Player::WaitUntilReady();
+        Player::Tap("screen_noti_unlock_feature/close_btn");
+        Game::StepUntil([] { return !Game::IsPresent(ModalKey::NotiUnlockFeature); });
+    }
+    Game::Until(CloudUtility::ChoiceKey);
+}
+
 /// Answers what the cloud save has open, as a player would: the question which progress to keep, and whether to keep
 /// this computer's over an unreadable copy; and stays until the answer has gone up.
 void Answer(bool keepCloud) {
@@ -485,7 +498,7 @@ void Answer(bool keepCloud) {
     if (!manager)
         return;
     if (manager->PendingChoice()) {
-        Game::Until(CloudUtility::ChoiceKey);
+        UntilQuestion();
         Player::WaitUntilReady();
         shared->asking = true;
         Player::Tap(keepCloud ? "keep_cloud_btn" : "keep_local_btn");
@@ -557,7 +570,7 @@ void Question() {
     if (!CloudStorageManager::Instance().PendingChoice())
         throw std::runtime_error(fmt::format("where both computers moved on, nothing was asked; the marker is at {}",
                                              MoneyService::Balance(Marker)));
-    Game::Until(CloudUtility::ChoiceKey);
+    UntilQuestion();
     shared->asking = true;
     // The player reads both sides a while, and the game waits with the question open.
     Game::Step(1 + std::rand() % 120);
