@@ -9,14 +9,7 @@ namespace {
 class ArtifactPerkTier : public PerksBattle, public testing::WithParamInterface<TierCase> {};
 
 TEST_P(ArtifactPerkTier, DoesWhatItsTextSays) {
-    if (!GetParam().settings.empty())
-        Game::Boot();
-    for (const Setting& setting : GetParam().settings)
-        SetValue(setting.itemId, setting.rarity, setting.row, setting.value);
-    StartWearing(GetParam().items);
-    BeginNight();
-    Game::Step(6);
-    GetParam().check(*this);
+    Play(*this, GetParam());
 }
 
 const TierCase Tiers[] = {
