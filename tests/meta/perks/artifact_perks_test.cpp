@@ -389,14 +389,8 @@ INSTANTIATE_TEST_SUITE_P(Artifacts, ArtifactPerkTier, testing::ValuesIn(Tiers),
 
 /// Every Rare, Unique and Divine tier of the ten artifacts has its row above.
 TEST(ArtifactPerkTable, HasARowForEachTier) {
-    std::vector<std::string> missing;
-    for (const int id : {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013})
-        for (const char* tier : {"Rare", "Unique", "Divine"}) {
-            const std::string prefix = tier + std::to_string(id);
-            if (std::ranges::none_of(Tiers,
-                                     [&](const TierCase& row) { return std::string(row.name).starts_with(prefix); }))
-                missing.push_back(prefix);
-        }
+    const std::vector<std::string> missing =
+        TiersWithoutARow(Tiers, {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013});
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }
 

@@ -1,6 +1,12 @@
-/// The cases of the mount and hero perk tiers: one row per tier, played in a battle that wears its items, with the
+/// The cases of the perk tiers: one row per tier, played in a battle that wears its items, with the
 /// means to set a tier's values, to hit and to hurt.
 #pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "meta/perks/perks_battle.h"
 
@@ -117,6 +123,19 @@ inline void Play(PerksBattle& battle, const TierCase& tier, bool quiet = false) 
     PerksBattle::BeginNight();
     Game::Step(6);
     tier.check(battle);
+}
+
+/// The Rare, Unique and Divine tiers of the items `ids` that no case of `cases` names, as "Rare1000".
+inline std::vector<std::string> TiersWithoutARow(std::span<const TierCase> cases, std::initializer_list<int> ids) {
+    std::vector<std::string> missing;
+    for (const int id : ids)
+        for (const char* tier : {"Rare", "Unique", "Divine"}) {
+            const std::string prefix = tier + std::to_string(id);
+            if (std::ranges::none_of(cases,
+                                     [&](const TierCase& row) { return std::string(row.name).starts_with(prefix); }))
+                missing.push_back(prefix);
+        }
+    return missing;
 }
 
 } // namespace test

@@ -466,14 +466,8 @@ INSTANTIATE_TEST_SUITE_P(Weapons, WeaponPerkTier, testing::ValuesIn(Tiers),
 
 /// Every Rare, Unique and Divine tier of the ten weapons has its row above.
 TEST(WeaponPerkTable, HasARowForEachTier) {
-    std::vector<std::string> missing;
-    for (const int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013})
-        for (const char* tier : {"Rare", "Unique", "Divine"}) {
-            const std::string prefix = tier + std::to_string(id);
-            if (std::ranges::none_of(Tiers,
-                                     [&](const TierCase& row) { return std::string(row.name).starts_with(prefix); }))
-                missing.push_back(prefix);
-        }
+    const std::vector<std::string> missing =
+        TiersWithoutARow(Tiers, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1013});
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }
 
