@@ -8,17 +8,6 @@ constinit Generator cosmetic{2};
 
 } // namespace
 
-std::uint64_t Generator::Next() {
-    std::uint64_t bits = state += 0x9e3779b97f4a7c15;
-    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
-    return bits ^ bits >> 31;
-}
-
-float Generator::Value() {
-    return static_cast<float>(Next() >> 40) / (1 << 24);
-}
-
 float Generator::Range(float low, float high) {
     return low + (high - low) * Value();
 }

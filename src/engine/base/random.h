@@ -12,9 +12,17 @@ class Generator {
 public:
     explicit constexpr Generator(std::uint64_t seed = 1) : state(seed) {}
 
-    std::uint64_t Next();
+    // Inline, since a crowded frame draws thousands of sparks, each from a few draws.
+    std::uint64_t Next() {
+        std::uint64_t bits = state += Step;
+        bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+        bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+        return bits ^ bits >> 31;
+    }
     /// From 0 up to, but without, 1.
-    float Value();
+    float Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }
+    /// Passes over one draw, as `Next` would, without working out what it would have drawn.
+    void Skip() { state += Step; }
     float Range(float low, float high);
     /// From `low` up to, but without, `high`; `low` when that range is empty.
     int Range(int low, int high);
@@ -27,6 +35,8 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t Step = 0x9e3779b97f4a7c15;
+
     std::uint64_t state;
 };
 

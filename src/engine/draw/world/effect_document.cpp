@@ -10,14 +10,23 @@ BOOST_DESCRIBE_STRUCT(EffectTrail, (), (width, seconds, color, additive))
 namespace {
 
 Color ColorAt(const std::vector<Color>& colors, float t) {
-    if (colors.empty())
-        return {};
+    if (colors.size() <= 1)
+        return colors.empty() ? Color{} : colors.front();
     const float along = Clamp01(t) * static_cast<float>(colors.size() - 1);
     const auto index = static_cast<std::size_t>(along);
-    return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], along - index);
+    const Color& from = colors[index];
+    const Color& to = colors[std::min(index + 1, colors.size() - 1)];
+    // What `Lerp` gives, which would clamp a share that lies in [0, 1) already.
+    const float share = along - index;
+    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
+            from.a + (to.a - from.a) * share};
 }
 
 } // namespace
+
+Affine PictureFrame(Vec2 at, float squash, Vec2 way, Vec2 stretch) {
+    return {{way.x * stretch.x, squash * (way.y * stretch.x)}, {-way.y * stretch.y, squash * (way.x * stretch.y)}, at};
+}
 
 void EffectShape::Describe(Fields& fields) {
     std::string path(picture.Path());
@@ -36,8 +45,9 @@ void EffectShape::Paint(const EffectCanvas& canvas, Vec2 at, float turn, float s
     at += Vec2{Sample(x, t, 0), Sample(y, t, 0)} * unit;
     const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * unit * Sample(scale, t, 1));
     if (picture) {
-        const Affine turned = Affine::From({}, turn + Sample(rotation, t, 0), stretch);
-        painter.Within(Affine::From(at, 0, {1, squash}) * turned).Draw(picture, {}, brush);
+        const float degrees = turn + Sample(rotation, t, 0);
+        const Affine frame = PictureFrame(at, squash, degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees), stretch);
+        painter.Within(frame).Draw(picture, {}, brush);
         return;
     }
     const Vec2 radii = Vec2{stretch.x, stretch.y * squash} * std::max(glow, ring);
@@ -57,7 +67,7 @@ void EffectSprite::Describe(Fields& fields) {
 void EffectSprite::Paint(const EffectCanvas& canvas, float age) const {
     const float t = Fraction(age - start, life);
     if (t >= 0 && (t < 1 || loop || hold))
-        EffectShape::Paint(canvas, {}, spin * (age - start), 1, loop ? t - std::floor(t) : Clamp01(t));
+        EffectShape::Paint(canvas, {}, spin * (age - start), 1, loop ? t - Floor(t) : Clamp01(t));
 }
 
 void EffectEmitter::Describe(Fields& fields) {
@@ -74,6 +84,8 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
     const bool endless = loop && gap > 0;
     const int first = endless ? CeilToInt((age - life.y) / gap) : 0;
     const int last = endless ? FloorToInt(age / gap) : count - 1;
+    if (!endless && HidesAll(age, last * gap))
+        return;
     for (int index = first; index <= last; ++index) {
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
@@ -85,15 +97,32 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
     }
 }
 
+bool EffectEmitter::HidesAll(float age, float lastBirth) const {
+    // A particle of a life above 0 shows from its birth until its age reaches that life. The first is the oldest and
+    // the last the youngest, since the births step by a gap of 0 or more.
+    const float shortest = std::min(life.x, life.y);
+    const float longest = std::max(life.x, life.y);
+    return shortest > 0 && (age < 0 || age - lastBirth >= longest);
+}
+
 void EffectEmitter::PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const {
-    const auto within = [&](Vec2 range) { return Lerp(range.x, range.y, chance.Value()); };
+    // A draw lies in [0, 1), where `Lerp` would clamp nothing. Many ranges hold one value, which costs no draw: adding
+    // 0 gives what adding 0 times the draw would.
+    const auto within = [&](Vec2 range) {
+        if (range.x == range.y) {
+            chance.Skip();
+            return range.x + 0.f;
+        }
+        return range.x + (range.y - range.x) * chance.Value();
+    };
     const float t = Fraction(age, within(life));
     if (t < 0 || t >= 1)
         return;
     share += chance.Value() * 0.8f / count;
-    const Vec2 way = Vec2::FromAngle(Lerp(direction.x, direction.y, share - std::floor(share))) * Vec2{1, flatten};
+    const Vec2 way = Vec2::FromAngle(Lerp(direction.x, direction.y, share - Floor(share))) * Vec2{1, flatten};
     const float pace = within(speed);
-    const float kept = std::exp(-drag * age);
+    // Without drag nothing dies away: e^0 is 1.
+    const float kept = drag == 0 ? 1 : std::exp(-drag * age);
     const float distance = within(radius) + pace * (drag > 0 ? (1 - kept) / drag : age);
     const Vec2 fall{0, gravity * age};
     const float heading = aligned ? (way * (pace * kept) + drift + fall).Angle() : 0;

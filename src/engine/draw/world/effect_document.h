@@ -21,6 +21,21 @@ struct EffectCanvas {
     float unscale = 1;
 };
 
+/// `std::floor`, to the same bits, without the call that it costs where the processor has no instruction for it: each
+/// particle of a stream takes the fraction of its share.
+inline float Floor(float value) {
+    // From 2^23 on, and for NaN, a float has no fraction.
+    if (!(std::abs(value) < 8388608.f))
+        return value;
+    const float whole = static_cast<float>(static_cast<int>(value));
+    return whole > value ? whole - 1 : std::copysign(whole, value);
+}
+
+/// Where a picture of an effect lies: stretched, turned to `way` (a unit vector), squashed and moved to `at`. It is
+/// `Affine::From(at, 0, {1, squash}) * Affine::From({}, turn, stretch)` multiplied out: the products by 1 and 0 that
+/// it leaves out are exact, so only the sign of a zero can differ.
+Affine PictureFrame(Vec2 at, float squash, Vec2 way, Vec2 stretch);
+
 /// What one piece of an effect is, and how it changes over its life from t = 0 to 1.
 struct EffectShape {
     void Describe(Fields& fields);
@@ -69,6 +84,8 @@ struct EffectEmitter : EffectShape {
     void Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,
                const std::function<EffectCanvas(float)>* anchored = nullptr) const;
     void PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const;
+    /// Whether none of a burst shows at this age, given when the last is born.
+    bool HidesAll(float age, float lastBirth) const;
 
     float start = 0;
     /// `count` are born, evenly over `over` seconds. With `loop` that repeats, and is under way from the start.
