@@ -43,6 +43,11 @@ std::vector<Rig::Bone> BonesOf(const RigDocument& document, const std::string& p
         bones.push_back({bone.name, -1, bone.position, bone.rotation, Picture(bone.picture)});
     if (bones.size() > Rig::MostBones)
         throw DataError(path + ".json has too many bones");
+    for (Rig::Bone& bone : bones) {
+        // The same sums as for a bone that a motion moves by nothing, so that a still bone lands on the same bits.
+        bone.rest = Affine::From(bone.position + Vec2{}, bone.rotation + 0.f, {1, 1});
+        bone.restTurn = bone.rest.xAxis;
+    }
     for (std::size_t i = 1; i < bones.size(); ++i) {
         const Name parent = document.bones[i - 1].parent;
         const auto found = std::ranges::find(bones, parent, &Rig::Bone::name);
@@ -86,17 +91,19 @@ Rig* Rig::Find(std::string_view path) {
     return nullptr;
 }
 
-const Rig& Rig::Loaded() {
-    if (std::exchange(loaded, true))
-        return *this;
+const Rig& Rig::Load() {
+    loaded = true;
     const auto document = Assets::Load<RigDocument>(path);
     Rig read{path, true, document.height, BonesOf(document, path)};
     read.parentsFirst = ParentsFirst(read.bones, path);
     for (const auto& [name, file] : document.motions) {
         const MotionDocument& source = MotionNamed(file);
         Motion& motion = read.motions.emplace_back(Motion{Name::Intern(name)});
-        for (const Bone& bone : read.bones)
+        for (const Bone& bone : read.bones) {
             motion.tracks.push_back(source.tracks.Find(std::string(bone.name.Text())));
+            if (motion.tracks.back())
+                motion.moving |= std::uint64_t{1} << (motion.tracks.size() - 1);
+        }
     }
     return *this = std::move(read);
 }

@@ -2,6 +2,7 @@
 /// Lengths are design pixels with y down, and turns are degrees clockwise.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/curve.h"
@@ -34,17 +35,22 @@ struct Rig {
         Vec2 position;
         float rotation = 0;
         Picture picture;
+        /// Its frame in its parent's while no motion moves it, and the direction of its rest turn.
+        Affine rest;
+        Vec2 restTurn{1, 0};
     };
     struct Motion {
         Name name;
         /// One for each bone; null where the bone keeps still.
         std::vector<const BoneTrack*> tracks;
+        /// A bit for each bone that has a track.
+        std::uint64_t moving = 0;
     };
 
     /// Only looks for the file. A missing one is a fault and gives null, as an empty path does.
     static Rig* Find(std::string_view path);
     /// Reads the documents at the first call. A bad one throws then, and leaves the rig without bones.
-    const Rig& Loaded();
+    const Rig& Loaded() { return loaded ? *this : Load(); }
     const Motion* FindMotion(Name name) const;
 
     std::string path;
@@ -55,6 +61,9 @@ struct Rig {
     /// The bones again, each after its parent.
     std::vector<int> parentsFirst;
     std::vector<Motion> motions;
+
+private:
+    const Rig& Load();
 };
 
 } // namespace engine
