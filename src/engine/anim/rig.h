@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/anim/curve.h"
 #include "engine/base/name.h"
 #include "engine/draw/picture.h"
 
@@ -17,12 +17,6 @@ struct BonePose {
     float turn = 0;
     Vec2 scale{1, 1};
     float alpha = 1;
-};
-
-struct BoneTrack {
-    BonePose At(float t) const;
-
-    Curve x, y, rotation, scaleX, scaleY, alpha;
 };
 
 struct Rig {
@@ -40,11 +34,27 @@ struct Rig {
         Vec2 restTurn{1, 0};
     };
     struct Motion {
+        /// Of a bone's pose: x, y, turn, scale x, scale y, alpha.
+        struct Channel {
+            std::uint32_t firstKey = 0;
+            std::uint16_t keys = 0;
+            std::uint16_t which = 0;
+        };
+
+        /// Where a bone has no track it keeps still.
+        bool Moves(std::size_t bone) const { return moving >> bone & 1; }
+        /// For a bone that it moves, at `t` from 0 to 1.
+        BonePose At(std::size_t bone, float t) const;
+
         Name name;
-        /// One for each bone; null where the bone keeps still.
-        std::vector<const BoneTrack*> tracks;
         /// A bit for each bone that has a track.
         std::uint64_t moving = 0;
+        /// The channels of each bone with keys, one bone after the other, and where each bone's begin: a bone's
+        /// end is where the next one begins.
+        std::vector<std::uint16_t> firstChannel;
+        std::vector<Channel> channels;
+        /// The curves' keys side by side, so that a pose reads a few lines rather than a list for each curve.
+        std::vector<Vec2> keys;
     };
 
     /// Only looks for the file. A missing one is a fault and gives null, as an empty path does.

@@ -198,10 +198,10 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
         const Pose::Layer& layer = pose.layers[l];
         const Rig::Motion* const motion = motions[l];
         eachMoving([&](std::size_t i) {
-            const BoneTrack* track = motion ? motion->tracks[i] : nullptr;
-            if (!track && layer.partial)
+            const bool moves = motion && motion->Moves(i);
+            if (!moves && layer.partial)
                 return;
-            const BonePose next = track ? track->At(layer.phase) : BonePose{};
+            const BonePose next = moves ? motion->At(i, layer.phase) : BonePose{};
             moved[i] = layer.weight < 1 ? Blend(moved[i], next, layer.weight) : next;
         });
     }
