@@ -1,13 +1,17 @@
 #include "engine/anim/rig.h"
 
+#include "engine/anim/curve.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 
 namespace engine {
 
-BOOST_DESCRIBE_STRUCT(BoneTrack, (), (x, y, rotation, scaleX, scaleY, alpha))
-
 namespace {
+
+struct BoneTrack {
+    Curve x, y, rotation, scaleX, scaleY, alpha;
+};
+BOOST_DESCRIBE_STRUCT(BoneTrack, (), (x, y, rotation, scaleX, scaleY, alpha))
 
 struct MotionDocument {
     OrderedMap<std::string, BoneTrack> tracks;
@@ -43,6 +47,11 @@ std::vector<Rig::Bone> BonesOf(const RigDocument& document, const std::string& p
         bones.push_back({bone.name, -1, bone.position, bone.rotation, Picture(bone.picture)});
     if (bones.size() > Rig::MostBones)
         throw DataError(path + ".json has too many bones");
+    for (Rig::Bone& bone : bones) {
+        // The same sums as for a bone that a motion moves by nothing, so that a still bone lands on the same bits.
+        bone.rest = Affine::From(bone.position + Vec2{}, bone.rotation + 0.f, {1, 1});
+        bone.restTurn = bone.rest.xAxis;
+    }
     for (std::size_t i = 1; i < bones.size(); ++i) {
         const Name parent = document.bones[i - 1].parent;
         const auto found = std::ranges::find(bones, parent, &Rig::Bone::name);
@@ -68,11 +77,31 @@ std::vector<int> ParentsFirst(const std::vector<Rig::Bone>& bones, const std::st
 
 } // namespace
 
-BonePose BoneTrack::At(float t) const {
-    return {{Sample(x, t, 0), Sample(y, t, 0)},
-            Sample(rotation, t, 0),
-            {Sample(scaleX, t, 1), Sample(scaleY, t, 1)},
-            Sample(alpha, t, 1)};
+/// As `Sample` on a curve with keys: the same sums, on keys that lie side by side with others.
+float Along(const Vec2* key, std::size_t keys, float t) {
+    const Vec2* const last = key + keys - 1;
+    while (key != last && key[1].x <= t)
+        ++key;
+    if (key == last || t <= key->x)
+        return key->y;
+    const float along = (t - key->x) / (key[1].x - key->x);
+    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
+}
+
+/// Lays a track's curves into the motion as the channels of the next bone.
+void AddTrack(Rig::Motion& motion, const BoneTrack* track) {
+    if (track) {
+        motion.moving |= std::uint64_t{1} << (motion.firstChannel.size() - 1);
+        const Curve* const curves[] = {&track->x,      &track->y,      &track->rotation,
+                                       &track->scaleX, &track->scaleY, &track->alpha};
+        for (std::uint16_t which = 0; which < std::size(curves); ++which)
+            if (!curves[which]->empty()) {
+                motion.channels.push_back({static_cast<std::uint32_t>(motion.keys.size()),
+                                           static_cast<std::uint16_t>(curves[which]->size()), which});
+                motion.keys.insert(motion.keys.end(), curves[which]->begin(), curves[which]->end());
+            }
+    }
+    motion.firstChannel.push_back(static_cast<std::uint16_t>(motion.channels.size()));
 }
 
 Rig* Rig::Find(std::string_view path) {
@@ -86,19 +115,28 @@ Rig* Rig::Find(std::string_view path) {
     return nullptr;
 }
 
-const Rig& Rig::Loaded() {
-    if (std::exchange(loaded, true))
-        return *this;
+const Rig& Rig::Load() {
+    loaded = true;
     const auto document = Assets::Load<RigDocument>(path);
     Rig read{path, true, document.height, BonesOf(document, path)};
     read.parentsFirst = ParentsFirst(read.bones, path);
     for (const auto& [name, file] : document.motions) {
         const MotionDocument& source = MotionNamed(file);
         Motion& motion = read.motions.emplace_back(Motion{Name::Intern(name)});
+        motion.firstChannel.push_back(0);
         for (const Bone& bone : read.bones)
-            motion.tracks.push_back(source.tracks.Find(std::string(bone.name.Text())));
+            AddTrack(motion, source.tracks.Find(std::string(bone.name.Text())));
     }
     return *this = std::move(read);
+}
+
+BonePose Rig::Motion::At(std::size_t bone, float t) const {
+    float values[] = {0, 0, 0, 1, 1, 1};
+    for (std::size_t i = firstChannel[bone]; i < firstChannel[bone + 1]; ++i) {
+        const Channel& channel = channels[i];
+        values[channel.which] = Along(&keys[channel.firstKey], channel.keys, t);
+    }
+    return {{values[0], values[1]}, values[2], {values[3], values[4]}, values[5]};
 }
 
 const Rig::Motion* Rig::FindMotion(Name name) const {

@@ -2,9 +2,10 @@
 /// Lengths are design pixels with y down, and turns are degrees clockwise.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/anim/curve.h"
 #include "engine/base/name.h"
 #include "engine/draw/picture.h"
 
@@ -18,12 +19,6 @@ struct BonePose {
     float alpha = 1;
 };
 
-struct BoneTrack {
-    BonePose At(float t) const;
-
-    Curve x, y, rotation, scaleX, scaleY, alpha;
-};
-
 struct Rig {
     static constexpr std::size_t MostBones = 48;
 
@@ -34,17 +29,38 @@ struct Rig {
         Vec2 position;
         float rotation = 0;
         Picture picture;
+        /// Its frame in its parent's while no motion moves it, and the direction of its rest turn.
+        Affine rest;
+        Vec2 restTurn{1, 0};
     };
     struct Motion {
+        /// Of a bone's pose: x, y, turn, scale x, scale y, alpha.
+        struct Channel {
+            std::uint32_t firstKey = 0;
+            std::uint16_t keys = 0;
+            std::uint16_t which = 0;
+        };
+
+        /// Where a bone has no track it keeps still.
+        bool Moves(std::size_t bone) const { return moving >> bone & 1; }
+        /// For a bone that it moves, at `t` from 0 to 1.
+        BonePose At(std::size_t bone, float t) const;
+
         Name name;
-        /// One for each bone; null where the bone keeps still.
-        std::vector<const BoneTrack*> tracks;
+        /// A bit for each bone that has a track.
+        std::uint64_t moving = 0;
+        /// The channels of each bone with keys, one bone after the other, and where each bone's begin: a bone's
+        /// end is where the next one begins.
+        std::vector<std::uint16_t> firstChannel;
+        std::vector<Channel> channels;
+        /// The curves' keys side by side, so that a pose reads a few lines rather than a list for each curve.
+        std::vector<Vec2> keys;
     };
 
     /// Only looks for the file. A missing one is a fault and gives null, as an empty path does.
     static Rig* Find(std::string_view path);
     /// Reads the documents at the first call. A bad one throws then, and leaves the rig without bones.
-    const Rig& Loaded();
+    const Rig& Loaded() { return loaded ? *this : Load(); }
     const Motion* FindMotion(Name name) const;
 
     std::string path;
@@ -55,6 +71,9 @@ struct Rig {
     /// The bones again, each after its parent.
     std::vector<int> parentsFirst;
     std::vector<Motion> motions;
+
+private:
+    const Rig& Load();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/anim/rig_view.h"
 
+#include <bit>
+
 #include "engine/anim/rig.h"
 #include "engine/draw/screen.h"
 
@@ -11,6 +13,8 @@ constexpr float blendSeconds = 0.1f;
 constexpr float nightShare = 0.55f;
 /// A weapon in the hand of a rider on a mount, and one to spare.
 constexpr int deepestAttachment = 3;
+
+bool placeStillBones = false;
 
 /// The motion's t: its first half leads up to the clip's strike, and its second half follows.
 float PhaseOf(const Clip& clip, float time) {
@@ -145,63 +149,109 @@ RigView::Pose RigView::PoseOf(const Animator& animator) {
     return pose;
 }
 
+void RigView::PlaceStillBones(bool place) {
+    placeStillBones = place;
+}
+
 void RigView::Paint(const Canvas& canvas) {
     if (!body.rig)
         return;
-    const double now = Time::Now(TimeBase::Real);
     Pose pose;
     if (body.animator)
         pose = PoseOf(*body.animator);
     else
-        pose.Add({loopMotion, std::fmod(Fraction(static_cast<float>(now - loopStart), loopSeconds), 1.f)});
-    const float flash = 0.85f * Clamp01(1.6f * Fraction(static_cast<float>(flashEnd - now), flashSeconds));
+        pose.Add({loopMotion,
+                  std::fmod(Fraction(static_cast<float>(Time::Now(TimeBase::Real) - loopStart), loopSeconds), 1.f)});
+    // Without a flash the sum below comes to 0 whenever it is drawn.
+    const float flash =
+        flashSeconds == 0
+            ? 0
+            : 0.85f * Clamp01(1.6f * Fraction(static_cast<float>(flashEnd - Time::Now(TimeBase::Real)), flashSeconds));
     PaintRig(canvas.local, body.rig->Loaded(), pose, {.grey = grey, .flash = flash, .night = nightShare}, 0);
 }
 
 void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const {
     struct Placed {
-        BonePose pose;
         Affine frame;
+        float alpha = 1;
     };
     // One set of bones for each depth, kept so that no rig pays for setting up the largest.
     static Placed scratch[deepestAttachment + 1][Rig::MostBones];
+    static BonePose moved[Rig::MostBones];
     Placed* const placed = scratch[depth];
     const std::size_t count = rig.bones.size();
 
-    for (std::size_t i = 0; i < count; ++i)
-        placed[i].pose = {};
-    for (const Pose::Layer& layer : std::span(pose.layers).first(pose.count)) {
-        const Rig::Motion* motion = rig.FindMotion(layer.motion);
-        for (std::size_t i = 0; i < count; ++i) {
-            const BoneTrack* track = motion ? motion->tracks[i] : nullptr;
-            if (!track && layer.partial)
-                continue;
-            const BonePose next = track ? track->At(layer.phase) : BonePose{};
-            placed[i].pose = layer.weight < 1 ? Blend(placed[i].pose, next, layer.weight) : next;
-        }
+    // A bone that no layer moves keeps its rest, which the rig worked out when it was read.
+    const Rig::Motion* motions[std::tuple_size_v<decltype(pose.layers)>];
+    std::uint64_t moving = placeStillBones ? (std::uint64_t{1} << count) - 1 : 0;
+    for (std::size_t l = 0; l < pose.count; ++l) {
+        motions[l] = rig.FindMotion(pose.layers[l].motion);
+        if (motions[l])
+            moving |= motions[l]->moving;
+    }
+    const auto eachMoving = [moving](auto&& act) {
+        for (std::uint64_t left = moving; left; left &= left - 1)
+            act(static_cast<std::size_t>(std::countr_zero(left)));
+    };
+    eachMoving([&](std::size_t i) { moved[i] = {}; });
+    for (std::size_t l = 0; l < pose.count; ++l) {
+        const Pose::Layer& layer = pose.layers[l];
+        const Rig::Motion* const motion = motions[l];
+        eachMoving([&](std::size_t i) {
+            const bool moves = motion && motion->Moves(i);
+            if (!moves && layer.partial)
+                return;
+            const BonePose next = moves ? motion->At(i, layer.phase) : BonePose{};
+            moved[i] = layer.weight < 1 ? Blend(moved[i], next, layer.weight) : next;
+        });
     }
 
     for (const int i : rig.parentsFirst) {
         const Rig::Bone& bone = rig.bones[i];
-        auto& [moved, frame] = placed[i];
-        frame = Affine::From(bone.position + moved.shift, bone.rotation + moved.turn, moved.scale);
+        Placed& at = placed[i];
+        if (moving >> i & 1) {
+            // As `Affine::From`, with the rest's turn where the motion adds none.
+            const BonePose& by = moved[i];
+            const float degrees = bone.rotation + by.turn;
+            const Vec2 turn = by.turn == 0 ? bone.restTurn : degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
+            at.frame = {turn * by.scale.x, Vec2{-turn.y, turn.x} * by.scale.y, bone.position + by.shift};
+            at.alpha = by.alpha;
+        } else {
+            at.frame = bone.rest;
+            at.alpha = 1;
+        }
         if (bone.parent >= 0) {
-            frame = placed[bone.parent].frame * frame;
-            moved.alpha *= placed[bone.parent].pose.alpha;
+            at.frame = placed[bone.parent].frame * at.frame;
+            at.alpha *= placed[bone.parent].alpha;
         }
     }
 
+    // The bones that carry something attached, which is looked for only on them.
+    std::uint64_t carrying = 0;
+    if (depth < deepestAttachment)
+        for (const Part& part : attached)
+            for (std::size_t i = 1; i < count; ++i)
+                if (rig.bones[i].name == part.socket)
+                    carrying |= std::uint64_t{1} << i;
+
     for (std::size_t i = 1; i < count; ++i) {
         const Rig::Bone& bone = rig.bones[i];
+        const bool carries = carrying >> i & 1;
+        const float alpha = brush.color.a * placed[i].alpha;
+        // A bone without a picture, or faded out, only holds others in place.
+        if (!carries && (!bone.picture || !(alpha > 0)))
+            continue;
         Brush own = brush;
-        own.color.a *= placed[i].pose.alpha;
+        own.color.a = alpha;
         // The shadow is the bone that has no parent, and it does not flash.
         if (bone.parent < 0)
             own.flash = 0;
         const Painter atBone = painter.Within(placed[i].frame);
         atBone.Draw(bone.picture, {}, own);
+        if (!carries)
+            continue;
         for (const Part& part : attached) {
-            if (part.socket != bone.name || depth == deepestAttachment)
+            if (part.socket != bone.name)
                 continue;
             const Animator* animator = part.animator.Get();
             const bool acts = animator && animator->main.clip != &animator->clips.front();

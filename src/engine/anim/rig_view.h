@@ -31,6 +31,10 @@ public:
     /// Of the rig shown, and of what is attached at a socket; empty for none.
     std::string_view RigPath(Name socket = {}) const;
 
+    /// Works out the frame of every bone from the motions, even of one that none moves, rather than taking its rest as
+    /// the rig was read: the slower way that the other is checked against.
+    static void PlaceStillBones(bool place);
+
     float grey = 0;
 
 private:

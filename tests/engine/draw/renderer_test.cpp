@@ -404,6 +404,35 @@ TEST_F(Drawing, ARigBlendsIntoANewStateAndShowsVariantsAndLayers) {
     EXPECT_TRUE(seen() == moving);
 }
 
+TEST_F(Drawing, ARigsStillBonesLandWhereItsMotionsWouldPutThem) {
+    // Every rig: looping its idle, or a little way into a walk that it may lack; and a rider on his mount.
+    const std::vector<std::string> rigs = Assets::List("Graphics/Rigs");
+    std::vector<Animator*> walkers;
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        Object& unit = At({-14.5f + 3.2f * static_cast<float>(i % 10), -7.5f + 1.6f * static_cast<float>(i / 10)});
+        Animator* walker = nullptr;
+        if (i % 2)
+            walkers.push_back(walker = &unit.Add<Animator>(std::vector<Clip>{{.state = "Idle", .motion = "idle"},
+                                                                             {.state = "Move", .motion = "move"}},
+                                                           TimeBase::Game));
+        unit.Add<RigView>(rigs[i], walker);
+    }
+    At({14, 8}).Add<RigView>("Graphics/Rigs/mount_3000").Attach("saddle", "Graphics/Rigs/hero_4000");
+    Step(5);
+    for (Animator* walker : walkers)
+        walker->Play("Move");
+    Step(2);
+    const auto shoot = [](bool place) {
+        RigView::PlaceStillBones(place);
+        Screenshot shot = Renderer::Capture();
+        RigView::PlaceStillBones(false);
+        return shot;
+    };
+    const Screenshot kept = shoot(false);
+    EXPECT_FALSE(IsBlank(kept));
+    EXPECT_TRUE(kept.pixels == shoot(true).pixels);
+}
+
 TEST_F(Drawing, ACrowdedNightTakesAFewDrawCalls) {
     camera.night = 1;
     const std::vector<std::string> rigs = Assets::List("Graphics/Rigs");
