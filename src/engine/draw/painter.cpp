@@ -99,18 +99,6 @@ struct Painter::Corner {
     Color color;
 };
 
-Painter Painter::Within(const Affine& inner) const {
-    Painter copy = *this;
-    copy.transform = transform * inner;
-    return copy;
-}
-
-Painter Painter::Tinted(Color color) const {
-    Painter copy = *this;
-    copy.tint = tint * color;
-    return copy;
-}
-
 Painter Painter::Clipped(const Rect& area) const {
     const Rect inner = InPixels(area);
     Painter copy = *this;
@@ -118,12 +106,6 @@ Painter Painter::Clipped(const Rect& area) const {
     copy.clip.y = std::max(clip.y, inner.y);
     copy.clip.width = std::max(0.f, std::min(clip.Max().x, inner.Max().x) - copy.clip.x);
     copy.clip.height = std::max(0.f, std::min(clip.Max().y, inner.Max().y) - copy.clip.y);
-    return copy;
-}
-
-Painter Painter::UnderNight(bool darkened) const {
-    Painter copy = *this;
-    copy.night = darkened;
     return copy;
 }
 
@@ -136,6 +118,16 @@ Rect Bounds(const Affine& transform, const Rect& area) {
     return Rect::Around(transform.Point(area.Centre()),
                         {std::abs(across.x) + std::abs(down.x), std::abs(across.y) + std::abs(down.y)});
 }
+
+#if defined(__SSE2__)
+/// Whether the clip overlaps the upright bounds from `low` to `high`, in their lower two lanes.
+[[gnu::always_inline]] inline bool Meets(const Rect& clip, __m128 low, __m128 high) {
+    const __m128 clipped = _mm_loadu_ps(&clip.x);
+    const __m128 clipEnds = _mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped));
+    // The clip's start before the bounds' end, and the bounds' start before the clip's end, across and down.
+    return _mm_movemask_ps(_mm_cmplt_ps(_mm_movelh_ps(clipped, low), _mm_movelh_ps(high, clipEnds))) == 0xf;
+}
+#endif
 
 /// Whether the clip overlaps those bounds. Every picture drawn asks, so where the processor can, this is worked out in
 /// the steps of `Bounds` and `Rect::Overlaps`, two numbers at a time, to the same answer.
@@ -152,13 +144,7 @@ bool Overlaps(const Rect& clip, const Affine& transform, const Rect& area) {
         _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2))));
     const __m128 size = _mm_add_ps(steps, _mm_movehl_ps(steps, steps));
     const __m128 low = _mm_sub_ps(middle, _mm_mul_ps(size, half));
-    const __m128 high = _mm_add_ps(low, size);
-    const __m128 clipped = _mm_loadu_ps(&clip.x);
-    const __m128 clipEnds = _mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped));
-    // The clip's start before the bounds' end, and the bounds' start before the clip's end, across and down.
-    const __m128 before = _mm_movelh_ps(clipped, low);
-    const __m128 after = _mm_movelh_ps(high, clipEnds);
-    return _mm_movemask_ps(_mm_cmplt_ps(before, after)) == 0xf;
+    return Meets(clip, low, _mm_add_ps(low, size));
 #else
     return clip.Overlaps(Bounds(transform, area));
 #endif
@@ -195,40 +181,72 @@ void Painter::Quad(const Region& region, const Corner (&corners)[4], const Brush
                      packed(corner.color), manner};
 }
 
-/// Nearly all quads are of this kind, so it does not go through `Quad`.
-void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
-    // Asked first, so that nothing worked out below has to be kept across the call.
-    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
 #if defined(__SSE2__)
-    // The steps of the plain code below, two numbers at a time, to the same bits, and a corner in two stores: its place
-    // and picture, then its colour and manner.
-    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float) &&
-                  sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
-                  offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
-    const __m128i paint =
-        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
-                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
+namespace {
+
+/// An upright area's corners in real pixels, as `Affine::Point` adds them up, two numbers at a time to the same bits:
+/// the first corner, then the one along the width and the one along the height, then the far one.
+struct Corners {
+    __m128 first;
+    __m128 sides;
+    __m128 far;
+};
+
+[[gnu::always_inline]] inline Corners CornersOf(const Affine& transform, const Rect& area) {
+    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float));
     // The axes, and how far the area's corner, width and height go along them.
     const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
     const __m128 place = _mm_loadu_ps(&area.x);
     const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
     const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
     const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
-    const __m128 corner = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+    const __m128 first = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
     // The corner and the width, the corner and the height, then the corner, the width and the height.
-    const __m128 sides = _mm_add_ps(_mm_movelh_ps(corner, corner), steps);
-    const __m128 far = _mm_add_ps(sides, _mm_movehl_ps(steps, steps));
+    const __m128 sides = _mm_add_ps(_mm_movelh_ps(first, first), steps);
+    return {first, sides, _mm_add_ps(sides, _mm_movehl_ps(steps, steps))};
+}
+
+/// Whether the clip's inside meets the upright bounds of the corners.
+[[gnu::always_inline]] inline bool Overlaps(const Rect& clip, const Corners& corners) {
+    const __m128 ends = _mm_movelh_ps(corners.first, corners.far);
+    const __m128 low = _mm_min_ps(_mm_min_ps(ends, _mm_movehl_ps(ends, ends)),
+                                  _mm_min_ps(corners.sides, _mm_movehl_ps(corners.sides, corners.sides)));
+    const __m128 high = _mm_max_ps(_mm_max_ps(ends, _mm_movehl_ps(ends, ends)),
+                                   _mm_max_ps(corners.sides, _mm_movehl_ps(corners.sides, corners.sides)));
+    return Meets(clip, low, high);
+}
+
+/// The quad's corners, each in two stores: its place and picture, then its colour and manner.
+[[gnu::always_inline]] inline void WriteQuad(Vertex* vertex, const Corners& corners, const Region& region,
+                                             const Rect& part, Color tint, const Brush& brush) {
+    static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
+                  offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
+    const __m128i paint =
+        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
     const __m128 uv = _mm_loadu_ps(&region.uv.x);
     const __m128 scaled = _mm_mul_ps(_mm_movehl_ps(uv, uv), _mm_loadu_ps(&part.x));
     const __m128 low = _mm_add_ps(uv, scaled);
     const __m128 high = _mm_add_ps(low, _mm_movehl_ps(scaled, scaled));
     const __m128 both = _mm_movelh_ps(low, high);
-    const __m128 corners[] = {_mm_movelh_ps(corner, low), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(1, 2, 1, 0)),
-                              _mm_movelh_ps(far, high), _mm_shuffle_ps(sides, both, _MM_SHUFFLE(3, 0, 3, 2))};
+    const __m128 places[] = {
+        _mm_movelh_ps(corners.first, low), _mm_shuffle_ps(corners.sides, both, _MM_SHUFFLE(1, 2, 1, 0)),
+        _mm_movelh_ps(corners.far, high), _mm_shuffle_ps(corners.sides, both, _MM_SHUFFLE(3, 0, 3, 2))};
     for (int i = 0; i < 4; ++i) {
-        _mm_storeu_ps(&vertex[i].position.x, corners[i]);
+        _mm_storeu_ps(&vertex[i].position.x, places[i]);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&vertex[i].color), paint);
     }
+}
+
+} // namespace
+#endif
+
+/// Nearly all quads are of this kind, so it does not go through `Quad`.
+void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const {
+    // Asked first, so that nothing worked out below has to be kept across the call.
+    Vertex* vertex = Device::AddQuad(region.texture, clip, night);
+#if defined(__SSE2__)
+    WriteQuad(vertex, CornersOf(transform, area), region, part, tint, brush);
 #else
     const Color tinted = brush.color * tint;
     const std::uint32_t color = Pack(tinted.r, tinted.g, tinted.b, tinted.a);
@@ -246,13 +264,22 @@ void Painter::Stretch(const Region& region, const Rect& area, const Rect& part, 
 }
 
 void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
-    // A rig draws a picture for each bone, so this is `Stretch` with its test worked out here.
+    // A rig draws a picture for each bone, so this is `Stretch` with its test worked out here, from the very corners
+    // that it writes.
     Picture::Data* const data = picture.data;
     if (!data || !(brush.color.a > 0) || !(tint.a > 0) || !(clip.width > 0) || !(clip.height > 0))
         return;
     const Rect area{at.x - data->pivot.x, at.y - data->pivot.y, data->size.x, data->size.y};
+#if defined(__SSE2__)
+    const Corners corners = CornersOf(transform, area);
+    if (!Overlaps(clip, corners))
+        return;
+    const Region& region = data->Pixels();
+    WriteQuad(Device::AddQuad(region.texture, clip, night), corners, region, whole, tint, brush);
+#else
     if (Overlaps(clip, transform, area))
         Stretch(data->Pixels(), area, whole, brush);
+#endif
 }
 
 void Painter::Stretch(Picture picture, const Rect& area, const Brush& brush) const {
@@ -273,9 +300,16 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
     const float ys[] = {area.y, area.y + target.top, area.Max().y - target.bottom, area.Max().y};
     const float us[] = {0, source.left, 1 - source.right, 1};
     const float vs[] = {0, source.top, 1 - source.bottom, 1};
-    // Neighbours share their corners exactly, so no seam can open between them. The lines of the grid are worked out
-    // once and each corner is added up from them as `Affine::Point` does, to the same bits: a health bar is a slice,
-    // and a crowded night has hundreds.
+    unsigned cells = 0;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (xs[x] < xs[x + 1] && ys[y] < ys[y + 1])
+                cells |= 1u << (3 * y + x);
+    if (cells == 0)
+        return;
+    // Neighbours share their corners, so no seam can open between them. The lines of the grid are worked out once and
+    // each corner is added up from them as `Affine::Point` does, to the same bits: a health bar is a slice, and a
+    // crowded night has hundreds.
     Vec2 across[4], down[4];
     float u[4], v[4];
     for (int i = 0; i < 4; ++i) {
@@ -287,19 +321,34 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
     const Color plain = brush.color * tint;
     const std::uint32_t color = Pack(plain.r, plain.g, plain.b, plain.a);
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) {
-            if (!(xs[x] < xs[x + 1] && ys[y] < ys[y + 1]))
-                continue;
-            Vertex* const vertex = Device::AddQuad(region.texture, clip, night);
-            const auto corner = [&](int cx, int cy) {
-                return Vertex{transform.origin + (across[cx] + down[cy]), {u[cx], v[cy]}, color, manner};
-            };
-            vertex[0] = corner(x, y);
-            vertex[1] = corner(x + 1, y);
-            vertex[2] = corner(x + 1, y + 1);
-            vertex[3] = corner(x, y + 1);
+    Vertex* const vertex = Device::AddGrid(region.texture, clip, night, cells);
+#if defined(__SSE2__)
+    // A row's corners two at a time, which are three stores: the first's place and picture, its colour and manner with
+    // the second's place, then the second's picture, colour and manner.
+    static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, uv) == 8 && offsetof(Vertex, color) == 16);
+    const __m128 origin = _mm_setr_ps(transform.origin.x, transform.origin.y, transform.origin.x, transform.origin.y);
+    const __m128 paint = _mm_castsi128_ps(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(color)), _mm_cvtsi32_si128(static_cast<int>(manner))));
+    const __m128 columns[] = {_mm_loadu_ps(&across[0].x), _mm_loadu_ps(&across[2].x)};
+    const __m128 us01 = _mm_loadu_ps(u);
+    const __m128 uColumns[] = {us01, _mm_movehl_ps(us01, us01)};
+    auto* out = reinterpret_cast<float*>(vertex);
+    for (int row = 0; row < 4; ++row) {
+        const __m128 line = _mm_setr_ps(down[row].x, down[row].y, down[row].x, down[row].y);
+        const __m128 height = _mm_set1_ps(v[row]);
+        for (int half = 0; half < 2; ++half, out += 12) {
+            const __m128 places = _mm_add_ps(origin, _mm_add_ps(columns[half], line));
+            const __m128 uvs = _mm_unpacklo_ps(uColumns[half], height);
+            _mm_storeu_ps(out, _mm_movelh_ps(places, uvs));
+            _mm_storeu_ps(out + 4, _mm_shuffle_ps(paint, places, _MM_SHUFFLE(3, 2, 1, 0)));
+            _mm_storeu_ps(out + 8, _mm_shuffle_ps(uvs, paint, _MM_SHUFFLE(1, 0, 3, 2)));
         }
+    }
+#else
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            vertex[4 * y + x] = {transform.origin + (across[x] + down[y]), {u[x], v[y]}, color, manner};
+#endif
 }
 
 void Painter::Slice(Picture picture, const Rect& area, const Brush& brush, float borderScale) const {

@@ -35,13 +35,13 @@ public:
     Painter(const Affine& transform, const Rect& clip) : transform(transform), clip(clip) {}
 
     /// Paints in the frame `inner`, which is given in this painter's coordinates.
-    [[nodiscard]] Painter Within(const Affine& inner) const;
-    [[nodiscard]] Painter Tinted(Color color) const;
+    [[nodiscard]] Painter Within(const Affine& inner) const { return {*this, transform * inner, tint, night}; }
+    [[nodiscard]] Painter Tinted(Color color) const { return {*this, transform, tint * color, night}; }
     [[nodiscard]] Painter Faded(float opacity) const { return Tinted({1, 1, 1, opacity}); }
     /// A turned rectangle clips to its upright bounds.
     [[nodiscard]] Painter Clipped(const Rect& area) const;
     /// Paints what the night darkens, or what it leaves alone.
-    [[nodiscard]] Painter UnderNight(bool darkened) const;
+    [[nodiscard]] Painter UnderNight(bool darkened) const { return {*this, transform, tint, darkened}; }
 
     /// False when nothing painted in `area` could be seen.
     bool Shows(const Rect& area) const;
@@ -78,6 +78,10 @@ public:
 
 private:
     struct Corner;
+
+    /// A rig or an effect hands on thousands of changed copies a frame, which are built here in one go.
+    Painter(const Painter& like, const Affine& transform, Color tint, bool night)
+        : transform(transform), clip(like.clip), tint(tint), night(night) {}
 
     void Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const;
     void Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const;

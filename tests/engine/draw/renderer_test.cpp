@@ -100,6 +100,62 @@ TEST(Painter, SeesAnAreaOnlyWhereItsBoundsOverlapTheClip) {
     EXPECT_FALSE(screen.Clipped({200, 200, 10, 10}).Shows({0, 0, 1000, 1000}));
 }
 
+TEST_F(Drawing, APictureIsDrawnOnlyWhereItsCornersReachIntoTheClip) {
+    const Picture plain("Graphics/Theme/white");
+    // The picture at its own size, stretched by the frame that it is drawn in to fill `area`.
+    const auto drawnOver = [&](const Painter& painter, const Rect& area) {
+        const Vec2 size = plain.Size();
+        painter.Within({{area.width / size.x, 0}, {0, area.height / size.y}, area.Min()}).Draw(plain, plain.Pivot());
+    };
+    const auto quads = [&](int frame, const Rect& area) {
+        Renderer::SetInterfacePass([&](const Painter& screen) {
+            // Real pixels are two design pixels, so the clip of 100 by 100 is a whole number of them.
+            const Painter clipped = screen.Clipped({0, 0, 100, 100});
+            const Painter frames[] = {clipped, clipped.Within(Affine::From({}, 0, {2, 2})),
+                                      clipped.Within(Affine::From({50, 50}, 90))};
+            drawnOver(frames[frame], area);
+        });
+        Renderer::Rehearse();
+        return Renderer::LastFrame().quads;
+    };
+    const int none = quads(0, {-100, 0, 10, 10});
+    enum { plainly, doubled, turned };
+    const struct {
+        int frame;
+        Rect area;
+        bool seen;
+    } cases[] = {
+        {plainly, {98, 0, 10, 10}, true}, {plainly, {100, 0, 10, 10}, false}, {plainly, {-10, 0, 10, 10}, false},
+        {plainly, {0, 94, 10, 10}, true}, {plainly, {0, 100, 10, 10}, false}, {plainly, {-50, -50, 200, 200}, true},
+        {doubled, {40, 0, 10, 10}, true}, {doubled, {50, 0, 10, 10}, false},  {turned, {0, 0, 60, 4}, true},
+        {turned, {55, 0, 10, 4}, false},  {turned, {0, 60, 10, 4}, false},    {turned, {0, 48, 10, 4}, true},
+    };
+    for (const auto& [frame, area, seen] : cases)
+        EXPECT_EQ(quads(frame, area) - none, seen ? 1 : 0)
+            << frame << ": " << area.x << ", " << area.y << ", " << area.width << ", " << area.height;
+}
+
+TEST_F(Drawing, ASliceSharesItsCornersAmongItsPartsWhereverItLiesInTheBatch) {
+    Renderer::SetInterfacePass([&](const Painter& painter) {
+        painter.Fill({0, 0, 10, 10}, {red});
+        painter.FillRounded({100, 100, 400, 200}, 40, {green});
+        // As round as it is high, with no middle row: the shape of a health bar.
+        painter.FillRounded({600, 100, 400, 80}, 40, {blue});
+        painter.Within(Affine::From({300, 500}, 90)).FillRounded({-100, -50, 200, 100}, 20, {white});
+    });
+    const Screenshot shot = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    const std::pair<Vec2, Color> expected[] = {
+        {{300, 200}, green}, {{300, 104}, green}, {{104, 200}, green}, {{496, 200}, green}, {{300, 296}, green},
+        {{104, 104}, black}, {{496, 104}, black}, {{104, 296}, black}, {{496, 296}, black}, {{800, 140}, blue},
+        {{604, 140}, blue},  {{996, 140}, blue},  {{800, 104}, blue},  {{800, 176}, blue},  {{604, 104}, black},
+        {{996, 176}, black}, {{300, 500}, white}, {{300, 404}, white}, {{254, 500}, white}, {{346, 500}, white},
+        {{254, 404}, black}, {{346, 596}, black}, {{360, 500}, black},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(shot.At(point.x / 2, point.y / 2), Looks(color)) << point.x << ", " << point.y;
+}
+
 TEST_F(Drawing, ThePainterBlendsClipsAndFills) {
     const Picture plain("Graphics/Theme/white");
     Renderer::SetInterfacePass([&](const Painter& painter) {

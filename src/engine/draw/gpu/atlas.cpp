@@ -3,6 +3,9 @@
 #include "engine/scene/time.h"
 
 namespace engine::Atlas {
+
+Current current;
+
 namespace {
 
 /// One texel of the smallest level, of which the margin is half.
@@ -42,10 +45,8 @@ struct State {
     std::vector<Region*> packed;
     std::vector<Large> large;
 
-    std::int64_t frame = 0;
     std::int64_t nextRestart = 0;
     std::int64_t areaInUse = 0;
-    TextureId lastPage = 0;
     int pageChanges = 0;
     /// Replaced by larger pages in this frame, but still drawn from until it ends.
     std::vector<TextureId> outgrown;
@@ -91,8 +92,8 @@ void Grow(Page& page) {
     for (Shelf& shelf : state.shelves)
         if (shelf.texture == page.texture)
             shelf.texture = larger;
-    if (state.lastPage == page.texture)
-        state.lastPage = larger;
+    if (current.page == page.texture)
+        current.page = larger;
     state.outgrown.push_back(std::exchange(page.texture, larger));
     page.size = size;
 }
@@ -146,10 +147,10 @@ void DropPages() {
 
 } // namespace
 
-bool Use(Region& region) {
-    if (std::exchange(region.usedInFrame, state.frame) != state.frame)
+bool UseSlowly(Region& region) {
+    if (std::exchange(region.usedInFrame, current.frame) != current.frame)
         state.areaInUse += region.area;
-    if (region.texture && region.area > 0 && std::exchange(state.lastPage, region.texture) != region.texture)
+    if (region.texture && region.area > 0 && std::exchange(current.page, region.texture) != region.texture)
         ++state.pageChanges;
     return region.texture != 0;
 }
@@ -196,7 +197,7 @@ void Tidy() {
     DeleteOutgrown();
     const double now = Time::Now(TimeBase::Real);
     for (Large& large : state.large) {
-        if (large.region->usedInFrame == state.frame)
+        if (large.region->usedInFrame == current.frame)
             large.usedAt = now;
         else if (now - large.usedAt > unusedSeconds)
             Drop(*large.region);
@@ -205,11 +206,11 @@ void Tidy() {
 
     const bool jumbled =
         state.pages.size() > mostPages || (state.pages.size() > 1 && state.pageChanges > mostPageChanges);
-    if (jumbled && state.areaInUse < PageSize() * PageSize() / 2 && state.frame >= state.nextRestart) {
+    if (jumbled && state.areaInUse < PageSize() * PageSize() / 2 && current.frame >= state.nextRestart) {
         DropPages();
-        state.nextRestart = state.frame + framesBetweenRestarts;
+        state.nextRestart = current.frame + framesBetweenRestarts;
     }
-    ++state.frame;
+    ++current.frame;
     state.areaInUse = 0;
     state.pageChanges = 0;
 }

@@ -29,8 +29,24 @@ inline constexpr int Margin = 1 << (Device::Levels - 2);
 /// Unset, until the picture is drawn into it; `Place` fills in the margin.
 Framed Frame(int width, int height);
 
-/// Notes that the region is drawn in this frame. False when it must be placed first.
-bool Use(Region& region);
+/// What `Use` weighs a region against. Kept by the atlas alone.
+struct Current {
+    std::int64_t frame = 0;
+    /// The page that the last packed region drawn lies on.
+    TextureId page = 0;
+};
+extern Current current;
+
+/// Notes that the region is drawn in this frame, unless it is placed on no page or elsewhere than the last.
+bool UseSlowly(Region& region);
+
+/// Notes that the region is drawn in this frame. False when it must be placed first. Thousands of pictures a frame ask,
+/// nearly all already drawn in it and lying on the page of the one before.
+inline bool Use(Region& region) {
+    if (region.usedInFrame == current.frame && region.texture == current.page && region.texture != 0) [[likely]]
+        return true;
+    return UseSlowly(region);
+}
 void Place(Region& region, const Bitmap& bitmap);
 /// Fills in the margin, which saves a copy of a large picture.
 void Place(Region& region, Framed framed);

@@ -473,6 +473,22 @@ Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, i
     return piece.corners;
 }
 
+Vertex* AddGrid(TextureId texture, const Rect& clip, bool night, unsigned cells) {
+    constexpr int corners = 16;
+    const int indices = 6 * std::popcount(cells);
+    if (!Fits(texture, clip, night, corners, indices))
+        Prepare(texture, clip, night, corners, indices);
+    const Piece piece = Take(corners, indices);
+    Index* at = piece.indices;
+    for (unsigned cell = 0; cell < 9; ++cell)
+        if (cells >> cell & 1) {
+            const unsigned first = piece.first + cell / 3 * 4 + cell % 3;
+            QuadIndices(first, first + 1, first + 5, first + 4).WriteTo(at);
+            at += 6;
+        }
+    return piece.corners;
+}
+
 int BatchCount() {
     return static_cast<int>(state.batches.size());
 }

@@ -101,6 +101,10 @@ Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
 /// the same two of the next circle; the bands are drawn one after the other, each from its first side round. For at
 /// most `CornersInBatch` corners.
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides);
+/// The 16 corners of a grid of three cells by three, row by row from the top left, and a quad for each cell whose bit
+/// is set in `cells`, bit `3 * row + column`, in that order. Cells that touch share their corners, as the parts of a
+/// stretched picture with a border do.
+Vertex* AddGrid(TextureId texture, const Rect& clip, bool night, unsigned cells);
 /// What a corner of a ring's band carries in place of a picture's place: its depth in real pixels from the ring's outer
 /// edge and from its inner one. The shader draws such a quad white, opaque where both depths reach a pixel and fading
 /// evenly to nothing where either does not; a picture's places are never negative, and these always are.
