@@ -378,6 +378,23 @@ TEST_F(Drawing, WhatStandsInFrontOfAGroupKeptInSightFadesOnlyWhereItCoversIt) {
     building.Get<SortingGroup>()->keptInSight = true;
     root.Get<SortingGroup>()->keptInSight = true;
     EXPECT_THAT(Seen({0, -0.5f}), Looks(green)) << "a building in front of a building stays whole";
+    root.SetActive(false);
+
+    // With buildings far apart, each fades only what covers it, wherever across its width that is.
+    for (const float x : {-12.f, 12.f}) {
+        Object& other = At({x, 0});
+        Square(other, red);
+        other.Add<SortingGroup>().keptInSight = true;
+    }
+    const struct {
+        float x;
+        Color seen;
+    } across[] = {{-13.5f, half}, {-12, half}, {-7, green}, {0, half}, {6, green}, {11, half}, {13.5f, half}};
+    for (const auto& [x, seen] : across) {
+        Object& root = character({x, -1});
+        EXPECT_THAT(Seen({x, -0.5f}), Looks(seen)) << x;
+        root.SetActive(false);
+    }
 }
 
 TEST_F(Drawing, NightSparesLightsEmissiveSpritesAndOverlays) {

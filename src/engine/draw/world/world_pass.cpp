@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/draw/screen.h"
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -24,22 +26,38 @@ constexpr std::size_t objectsAhead[] = {14, 9, 5, 2};
 /// they read, and at a quarter for the second.
 constexpr std::size_t paintingAhead = 16;
 
-/// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
-/// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
-/// would otherwise spend most of its time waiting for each in turn.
-template <class T, class Visit>
-void ForEachAhead(std::size_t generations, Visit&& visit) {
+/// The running members of a roster, in their order.
+template <class T>
+std::vector<T*> Members() {
     std::vector<T*> all;
     Roster<T>::Get().ForEach([&](T& member) { all.push_back(&member); });
+    return all;
+}
+
+/// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
+/// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
+/// would otherwise spend most of its time waiting for each in turn. Each generation's ancestor is found from the one
+/// below it, kept from a few steps before, so that no step walks up more than once.
+template <class T, class Visit>
+void ForEachAhead(std::span<T* const> all, std::size_t generations, Visit&& visit) {
+    // The ancestors of the members about to be visited, by generation, in rings longer than the farthest look ahead.
+    constexpr std::size_t ring = 16;
+    static_assert(objectsAhead[0] < ring);
+    const Object* ancestors[std::size(objectsAhead)][ring]{};
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + componentsAhead < all.size())
             Prefetch(all[i + componentsAhead]);
         for (std::size_t up = 0; up < generations; ++up) {
-            if (i + objectsAhead[up] >= all.size())
+            const std::size_t member = i + objectsAhead[up];
+            if (member >= all.size())
                 continue;
-            const Object* object = &all[i + objectsAhead[up]]->Owner();
-            for (std::size_t below = 0; below < up && object; ++below)
-                object = object->ParentInTree();
+            const Object*& object = ancestors[up][member % ring];
+            if (up == 0) {
+                object = &all[member]->Owner();
+            } else {
+                const Object* below = ancestors[up - 1][member % ring];
+                object = below ? below->ParentInTree() : nullptr;
+            }
             if (object)
                 Prefetch(object);
         }
@@ -57,6 +75,12 @@ std::uint64_t SortKey(DrawLayer layer, int rank, float y) {
     return std::uint64_t{static_cast<unsigned>(layer)} << 61 |
            std::uint64_t{static_cast<std::uint32_t>(rank) ^ 0x80000000u} << 29 | ~upwards >> 3;
 }
+
+/// An entry's key and its index: what sorting moves about.
+struct Ranked {
+    std::uint64_t key;
+    std::uint32_t entry;
+};
 
 bool InView(const Painter& world, const Affine& place, float reach) {
     const float scale = std::sqrt(std::max(place.xAxis.LengthSquared(), place.yAxis.LengthSquared()));
@@ -100,12 +124,16 @@ public:
     };
 
     GroupTable() {
-        std::size_t count = 0;
-        Roster<SortingGroup>::Get().ForEach([&](SortingGroup&) { ++count; });
-        slots.resize(std::bit_ceil(3 * count + 1));
-        infos.reserve(count);
-        ForEachAhead<SortingGroup>(1, [&](SortingGroup& group) {
-            SlotOf(&group.Owner()) = {&group.Owner(), static_cast<std::uint32_t>(infos.size())};
+        const std::vector<SortingGroup*> all = Members<SortingGroup>();
+        // A slot is read only where its tag is set, so only the tags start cleared.
+        tags.resize(std::bit_ceil(3 * all.size() + 1));
+        slots.reset(new Slot[tags.size()]);
+        infos.reserve(all.size());
+        ForEachAhead<SortingGroup>(all, 1, [&](SortingGroup& group) {
+            const Object* object = &group.Owner();
+            const std::size_t index = SlotOf(object);
+            tags[index] = TagOf(object);
+            slots[index] = {object, static_cast<std::uint32_t>(infos.size())};
             infos.push_back(
                 {group.color, group.feet, group.coverOpacity, group.serial, group.keptInSight, group.inWorld, &group});
             anyKeptInSight |= group.keptInSight;
@@ -116,25 +144,36 @@ public:
     bool anyKeptInSight = false;
 
     /// Null for an object without a running group.
-    const Info* Of(const Object* object) {
-        const Slot& slot = SlotOf(object);
-        return slot.object ? &infos[slot.info] : nullptr;
+    const Info* Of(const Object* object) const {
+        const std::size_t index = SlotOf(object);
+        return tags[index] ? &infos[slots[index].info] : nullptr;
     }
 
 private:
-    /// The object is kept beside its group, so that a search reads nothing but the one it finds.
     struct Slot {
-        const Object* object = nullptr;
-        std::uint32_t info = 0;
+        const Object* object;
+        std::uint32_t info;
     };
 
-    Slot& SlotOf(const Object* object) {
-        for (std::size_t index = reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15 >> 32;; ++index)
-            if (Slot& slot = slots[index & (slots.size() - 1)]; !slot.object || slot.object == object)
-                return slot;
+    static std::uint64_t HashOf(const Object* object) {
+        return reinterpret_cast<std::uintptr_t>(object) * 0x9e3779b97f4a7c15;
+    }
+    /// A few more bits of the hash, with the highest set, so that 0 marks an empty slot.
+    static std::uint8_t TagOf(const Object* object) { return static_cast<std::uint8_t>(HashOf(object) >> 24 | 0x80); }
+
+    /// The slot that holds the object, or the empty one where it would go. Nearly every object of a walk up the tree
+    /// has no group, and the tags, a byte a slot, settle most searches without reading a slot.
+    std::size_t SlotOf(const Object* object) const {
+        const std::uint8_t tag = TagOf(object);
+        for (std::size_t index = HashOf(object) >> 32;; ++index) {
+            index &= tags.size() - 1;
+            if (!tags[index] || (tags[index] == tag && slots[index].object == object))
+                return index;
+        }
     }
 
-    std::vector<Slot> slots;
+    std::vector<std::uint8_t> tags;
+    std::unique_ptr<Slot[]> slots;
     std::vector<Info> infos;
 };
 
@@ -203,39 +242,90 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             sight->area = Union(sight->area, area);
         }
     };
-    std::size_t count = 0;
-    Roster<Drawable>::Get().ForEach([&](Drawable&) { ++count; });
-    entries.reserve(count);
-    ForEachAhead<Drawable>(std::size(objectsAhead),
+    const std::vector<Drawable*> all = Members<Drawable>();
+    entries.reserve(all.size());
+    ForEachAhead<Drawable>(all, std::size(objectsAhead),
                            [&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
     FadeCovers(sights, covers);
 
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-        // The key settles all but ties of the y in its last bits.
+    Sort();
+}
+
+void WorldPass::Sort() {
+    // The key settles all but ties of the y in its last bits, and of flat things in one layer and order. The entries
+    // are sorted as short pairs of their keys and places, so that a swap moves little and a comparison seldom reads
+    // more than the pair.
+    std::vector<Ranked> ranked;
+    ranked.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ranked.push_back({entries[i].key, static_cast<std::uint32_t>(i)});
+    std::ranges::sort(ranked, [&](const Ranked& a, const Ranked& b) {
         if (a.key != b.key)
             return a.key < b.key;
-        if (a.y != b.y)
-            return a.y > b.y;
-        return std::tie(a.group, a.order, a.serial) < std::tie(b.group, b.order, b.serial);
+        const Entry& first = entries[a.entry];
+        const Entry& second = entries[b.entry];
+        if (first.y != second.y)
+            return first.y > second.y;
+        return std::tie(first.group, first.order, first.serial) < std::tie(second.group, second.order, second.serial);
     });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Ranked& rank : ranked)
+        sorted.push_back(entries[rank.entry]);
+    entries = std::move(sorted);
 }
 
 void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> covers) {
+    if (sights.empty() || covers.empty())
+        return;
     // Only what stands in front covers a sight, so with the sights from the back forwards a cover need look at none
     // after the first that stands before it.
     std::ranges::sort(sights, std::greater{}, &Sight::y);
+    // And only where they meet across: the sights are filed in upright strips of the width that they take together,
+    // each in every strip that it reaches into, and a cover looks only in the strips that it reaches into. As a strip
+    // follows from the x without going back, two areas that overlap share a strip.
+    constexpr int strips = 16;
+    float left = sights.front().area.x, right = sights.front().area.Max().x;
+    for (const Sight& sight : sights) {
+        left = std::min(left, sight.area.x);
+        right = std::max(right, sight.area.Max().x);
+    }
+    const float perUnit = strips / (right - left);
+    const bool spread = std::isfinite(left) && std::isfinite(perUnit) && perUnit > 0;
+    const auto strip = [&](float x) {
+        const float at = (x - left) * perUnit;
+        if (!spread || !(at >= 0))
+            return 0;
+        return at >= strips - 1 ? strips - 1 : static_cast<int>(at);
+    };
+    std::array<std::uint32_t, strips + 1> starts{};
+    for (const Sight& sight : sights)
+        for (int at = strip(sight.area.x), last = strip(sight.area.Max().x); at <= last; ++at)
+            ++starts[at + 1];
+    for (int at = 0; at < strips; ++at)
+        starts[at + 1] += starts[at];
+    std::vector<const Sight*> filed(starts[strips]);
+    std::array<std::uint32_t, strips> ends;
+    std::copy_n(starts.begin(), strips, ends.begin());
+    for (const Sight& sight : sights)
+        for (int at = strip(sight.area.x), last = strip(sight.area.Max().x); at <= last; ++at)
+            filed[ends[at]++] = &sight;
+
     for (const Cover& cover : covers) {
         Entry& entry = entries[cover.entry];
-        // How deep it stands in the sight that it hides most of, as a share of the fading depth.
+        // How deep it stands in the sight that it hides most of, as a share of the fading depth. A sight that reaches
+        // into several of its strips is met in each, which changes no greatest depth.
         float depth = 0;
-        for (const Sight& sight : sights) {
-            if (sight.y <= entry.y)
-                break;
-            if (sight.group == entry.group || !sight.area.Overlaps(cover.area))
-                continue;
-            const Rect overlap = Overlap(sight.area, cover.area);
-            depth = std::max(depth, std::min(overlap.width, overlap.height));
-        }
+        for (int at = strip(cover.area.x), last = strip(cover.area.Max().x); at <= last; ++at)
+            for (std::uint32_t i = starts[at]; i < starts[at + 1]; ++i) {
+                const Sight& sight = *filed[i];
+                if (sight.y <= entry.y)
+                    break;
+                if (sight.group == entry.group || !sight.area.Overlaps(cover.area))
+                    continue;
+                const Rect overlap = Overlap(sight.area, cover.area);
+                depth = std::max(depth, std::min(overlap.width, overlap.height));
+            }
         if (depth > 0)
             entry.tint = entry.tint * Color{1, 1, 1, Lerp(1.f, cover.opacity, depth / SortingGroup::CoverFadeDepth)};
     }

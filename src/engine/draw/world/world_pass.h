@@ -41,6 +41,7 @@ private:
     };
 
     void FadeCovers(std::span<Sight> sights, std::span<const Cover> covers);
+    void Sort();
     void Paint(const Entry& entry, bool night) const;
 
     Painter world;
