@@ -10,17 +10,19 @@ namespace engine {
 /// The keys are (t, value), in order. Before the first and after the last the value holds.
 using Curve = std::vector<Vec2>;
 
-inline float Sample(const Curve& curve, float t, float whenEmpty) {
-    if (curve.empty())
-        return whenEmpty;
-    const Vec2* key = curve.data();
-    const Vec2* const last = key + curve.size() - 1;
+/// `Sample` on keys that lie side by side with others, `keys` of them (at least one).
+inline float SampleKeys(const Vec2* key, std::size_t keys, float t) {
+    const Vec2* const last = key + keys - 1;
     while (key != last && key[1].x <= t)
         ++key;
     if (key == last || t <= key->x)
         return key->y;
     const float along = (t - key->x) / (key[1].x - key->x);
     return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
+}
+
+inline float Sample(const Curve& curve, float t, float whenEmpty) {
+    return curve.empty() ? whenEmpty : SampleKeys(curve.data(), curve.size(), t);
 }
 
 } // namespace engine

@@ -77,17 +77,6 @@ std::vector<int> ParentsFirst(const std::vector<Rig::Bone>& bones, const std::st
 
 } // namespace
 
-/// As `Sample` on a curve with keys: the same sums, on keys that lie side by side with others.
-float Along(const Vec2* key, std::size_t keys, float t) {
-    const Vec2* const last = key + keys - 1;
-    while (key != last && key[1].x <= t)
-        ++key;
-    if (key == last || t <= key->x)
-        return key->y;
-    const float along = (t - key->x) / (key[1].x - key->x);
-    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
-}
-
 /// Lays a track's curves into the motion as the channels of the next bone.
 void AddTrack(Rig::Motion& motion, const BoneTrack* track) {
     if (track) {
@@ -134,7 +123,7 @@ BonePose Rig::Motion::At(std::size_t bone, float t) const {
     float values[] = {0, 0, 0, 1, 1, 1};
     for (std::size_t i = firstChannel[bone]; i < firstChannel[bone + 1]; ++i) {
         const Channel& channel = channels[i];
-        values[channel.which] = Along(&keys[channel.firstKey], channel.keys, t);
+        values[channel.which] = SampleKeys(&keys[channel.firstKey], channel.keys, t);
     }
     return {{values[0], values[1]}, values[2], {values[3], values[4]}, values[5]};
 }
