@@ -10,7 +10,7 @@ unsigned lastSerial = 0;
 
 } // namespace
 
-Drawable::Drawable(DrawLayer layer) : layer(layer), serial(++lastSerial) {}
+Drawable::Drawable(DrawLayer layer) : serial(++lastSerial), layer(layer) {}
 
 void Drawable::OnEnable() {
     Roster<Drawable>::Get().Join(*this);

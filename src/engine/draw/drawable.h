@@ -21,7 +21,12 @@ enum class DrawLayer {
     Light,
 };
 
-class Drawable : public Component {
+/// A pass reads every drawable from cold memory each frame: each starts on a line of its own, with what the pass reads
+/// of it in the first two, and the fields of the kind of drawable, which most `Reach`es read, from the second.
+class alignas(64) Drawable : public Component {
+private:
+    unsigned serial;
+
 public:
     DrawLayer layer;
     /// Higher is drawn later. Among standing things it counts only at equal y, and so within a sorting group.
@@ -63,7 +68,6 @@ private:
     virtual void Prefetch(int step) const {}
 
     int rosterSlot = -1;
-    unsigned serial;
 };
 
 /// Makes the drawables on and below its object sort as one thing, by this object's y. Of nested groups the outermost

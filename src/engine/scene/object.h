@@ -36,7 +36,9 @@ protected:
     ~PlaceWatcher() = default;
 };
 
-class Object final : public Tracked {
+/// A drawing reads the place and the parent of every object that a drawable is on or below, each frame and from cold
+/// memory, so an object starts on a line of its own and keeps these on that first line.
+class alignas(64) Object final : public Tracked {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -185,7 +187,12 @@ private:
                 child->Collect(search, matches);
     }
 
+    // The first line: what finding the place in the world reads.
     mutable Affine world;
+    Object* parent = nullptr;
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
     mutable bool worldStale = true;
     bool activeSelf = true;
     bool activeInTree = false;
@@ -195,10 +202,6 @@ private:
     bool persistent = false;
     int layer = 0;
     std::uint64_t treeVersion;
-    Vec2 position;
-    Vec2 scale{1, 1};
-    float rotation = 0;
-    Object* parent = nullptr;
     /// Both lists own what they hold.
     std::vector<Object*> children;
     std::vector<Part> parts;

@@ -10,11 +10,14 @@ namespace {
 
 constexpr Affine pixelsToUnits{{1 / PixelsPerUnit, 0}, {0, -1 / PixelsPerUnit}, {}};
 
-/// Asks the memory for the first three lines of what `at` points to, which hold what a pass reads of an object and of
-/// most components: on the heap they seldom start at the start of a line.
-void Prefetch(const void* at) {
-    for (int line = 0; line < 3; ++line)
-        __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
+/// Asks the memory for the first lines of what `at` points to, which hold what a pass reads of it: the first of an
+/// object, the first two of a drawable, which start at the start of a line, and the first three of a sorting group,
+/// which on the heap seldom does.
+template <class T>
+void Prefetch(const T* at) {
+    constexpr int lines = std::is_same_v<T, Object> ? 1 : alignof(T) >= 64 ? 2 : 3;
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(at) + 64 * line);
 }
 
 /// How far ahead a pass asks for the components it is about to read, and for their objects, which it can only find
