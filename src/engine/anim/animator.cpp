@@ -13,11 +13,9 @@ constexpr float mostLoopsInFrame = 64;
 
 } // namespace
 
-Animator::Animator(std::vector<Clip> allClips, TimeBase base) : clips(std::move(allClips)), base(base) {
+Animator::Animator(std::vector<Clip> allClips, TimeBase base) : base(base), clips(std::move(allClips)) {
     if (clips.empty())
         throw DataError("An animator needs a clip");
-    main = {&clips.front()};
-    state = clips.front().state;
     for (Clip& clip : clips) {
         const auto require = [&](bool holds, std::string_view problem) {
             if (!holds)
@@ -28,9 +26,23 @@ Animator::Animator(std::vector<Clip> allClips, TimeBase base) : clips(std::move(
         for (const ClipEvent& event : clip.events)
             require(event.time >= 0 && event.time <= clip.length, "has an event outside it");
         std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
-        if (clip.layer > 0)
-            layers.push_back({&clip});
     }
+    // Once the clips are in order, since a track learns the strike's time from them.
+    main = Start(clips.front(), 0);
+    state = clips.front().state;
+    for (const Clip& clip : clips)
+        if (clip.layer > 0)
+            layers.push_back(Start(clip, 0));
+}
+
+Animator::Track Animator::Start(const Clip& clip, unsigned run) {
+    const auto strike = std::ranges::find(clip.events, clip.strike, &ClipEvent::name);
+    return {.clip = &clip,
+            .run = run,
+            .variant = !clip.variantMotion.Empty(),
+            .strikeAt = strike != clip.events.end() ? strike->time : -1,
+            .length = clip.length,
+            .motion = clip.motion};
 }
 
 const Clip* Animator::FindClip(Name state) const {
@@ -57,7 +69,7 @@ void Animator::Restart(Name state) {
 void Animator::Begin(const Clip& clip) {
     previous = main;
     changedAt = Time::Now(base);
-    main = {.clip = &clip, .run = previous.run + 1};
+    main = Start(clip, previous.run + 1);
     state = clip.state;
 }
 
@@ -85,7 +97,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
         if (weight > 0)
             track.weight = Clamp01(weight);
         else
-            track = {.clip = track.clip, .run = track.run + 1};
+            track = Start(*track.clip, track.run + 1);
     }
 }
 
@@ -102,10 +114,10 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     Roster<Animator>::Get().Leave(*this);
-    main = {.clip = &clips.front(), .run = main.run + 1};
+    main = Start(clips.front(), main.run + 1);
     state = clips.front().state;
     for (Track& track : layers)
-        track = {.clip = track.clip, .run = track.run + 1};
+        track = Start(*track.clip, track.run + 1);
     previous = {};
     speed = 1;
     parameters.clear();

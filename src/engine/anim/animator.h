@@ -76,7 +76,7 @@ private:
         const Clip* clip = nullptr;
         float time = 0;
         float weight = 0;
-        std::size_t nextEvent = 0;
+        std::uint32_t nextEvent = 0;
         /// Counts its restarts, so that a step notices one made by a listener.
         unsigned run = 0;
         /// What a step reads of its clip, kept beside the time so that a step with nothing due touches the track
@@ -87,27 +87,36 @@ private:
         float longestStep = 0;
         /// The time, slack included, from which the next event or the clip's end is due.
         float dueAt = 0;
+        /// What a view shows of the clip, fixed with it when the track is set: the motion, whether a parameter may
+        /// show another, the time of the strike (below 0 for none) and the length.
+        bool variant = false;
+        float strikeAt = -1;
+        float length = 1;
+        Name motion;
     };
 
+    /// A track at the start of `clip`.
+    static Track Start(const Clip& clip, unsigned run);
     void OnEnable() override;
     void OnDisable() override;
     void Begin(const Clip& clip);
     void Advance(Track& track);
     static void Learn(Track& track);
 
-    /// What a crowd's animators read in every frame lies in the animator itself: the state's track, the state's
-    /// name, which an order to play the state that it is in compares with, and the speed.
-    Track main;
-    Name state;
+    /// What is read of a crowd's animators in every frame lies together: the clock and the speed, the state's track
+    /// and the one before it as it was left, with when it changed, for a view to blend from, and the layers; then the
+    /// clips, where an attached rig sees whether its own animator has left the first.
+    double changedAt = 0;
+    TimeBase base;
     float speed = 1;
+    Track main;
+    Track previous;
     /// One for each clip on a higher layer.
     std::vector<Track> layers;
     std::vector<Clip> clips;
-    /// The state before this one as it was left, and when, for the view to blend from.
-    Track previous;
-    double changedAt = 0;
+    /// The state's name, which an order to play the state that it is in compares with.
+    Name state;
     std::vector<std::pair<Name, float>> parameters;
-    TimeBase base;
     int rosterSlot = -1;
 };
 

@@ -50,7 +50,6 @@ std::vector<Rig::Bone> BonesOf(const RigDocument& document, const std::string& p
     for (Rig::Bone& bone : bones) {
         // The same sums as for a bone that a motion moves by nothing, so that a still bone lands on the same bits.
         bone.rest = Affine::From(bone.position + Vec2{}, bone.rotation + 0.f, {1, 1});
-        bone.restTurn = bone.rest.xAxis;
     }
     for (std::size_t i = 1; i < bones.size(); ++i) {
         const Name parent = document.bones[i - 1].parent;
@@ -98,7 +97,7 @@ Rig* Rig::Find(std::string_view path) {
     if (const auto known = rigs.find(path); known != rigs.end())
         return &known->second;
     if (Assets::Exists(path))
-        return &rigs.emplace(path, Rig{std::string(path)}).first->second;
+        return &rigs.emplace(path, Rig{.path = std::string(path)}).first->second;
     if (!path.empty())
         Log::Fault(fmt::format("The rig {} is missing", path));
     return nullptr;
@@ -107,11 +106,12 @@ Rig* Rig::Find(std::string_view path) {
 const Rig& Rig::Load() {
     loaded = true;
     const auto document = Assets::Load<RigDocument>(path);
-    Rig read{path, true, document.height, BonesOf(document, path)};
+    Rig read{.loaded = true, .height = document.height, .bones = BonesOf(document, path), .path = path};
     read.parentsFirst = ParentsFirst(read.bones, path);
     for (const auto& [name, file] : document.motions) {
         const MotionDocument& source = MotionNamed(file);
         Motion& motion = read.motions.emplace_back(Motion{Name::Intern(name)});
+        read.motionNames.push_back(motion.name);
         motion.firstChannel.push_back(0);
         for (const Bone& bone : read.bones)
             AddTrack(motion, source.tracks.Find(std::string(bone.name.Text())));
@@ -129,8 +129,8 @@ BonePose Rig::Motion::At(std::size_t bone, float t) const {
 }
 
 const Rig::Motion* Rig::FindMotion(Name name) const {
-    const auto found = std::ranges::find(motions, name, &Motion::name);
-    return found != motions.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(motionNames, name);
+    return found != motionNames.end() ? &motions[found - motionNames.begin()] : nullptr;
 }
 
 } // namespace engine

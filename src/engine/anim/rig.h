@@ -22,16 +22,16 @@ struct BonePose {
 struct Rig {
     static constexpr std::size_t MostBones = 48;
 
-    struct Bone {
+    /// All that a frame reads of a bone lies on one line.
+    struct alignas(64) Bone {
         Name name;
         /// -1 for none.
         int parent = -1;
         Vec2 position;
         float rotation = 0;
         Picture picture;
-        /// Its frame in its parent's while no motion moves it, and the direction of its rest turn.
+        /// Its frame in its parent's while no motion moves it; its x axis is the direction of its rest turn.
         Affine rest;
-        Vec2 restTurn{1, 0};
     };
     struct Motion {
         /// Of a bone's pose: x, y, turn, scale x, scale y, alpha.
@@ -63,7 +63,6 @@ struct Rig {
     const Rig& Loaded() { return loaded ? *this : Load(); }
     const Motion* FindMotion(Name name) const;
 
-    std::string path;
     bool loaded = false;
     float height = 0;
     /// The root, then the others from back to front.
@@ -71,6 +70,9 @@ struct Rig {
     /// The bones again, each after its parent.
     std::vector<int> parentsFirst;
     std::vector<Motion> motions;
+    /// Their names again, side by side, so that finding one reads a line rather than one for each motion passed.
+    std::vector<Name> motionNames;
+    std::string path;
 
 private:
     const Rig& Load();

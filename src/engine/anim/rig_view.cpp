@@ -17,13 +17,13 @@ constexpr int deepestAttachment = 3;
 bool placeStillBones = false;
 
 /// The motion's t: its first half leads up to the clip's strike, and its second half follows.
-float PhaseOf(const Clip& clip, float time) {
-    const auto strike = std::ranges::find(clip.events, clip.strike, &ClipEvent::name);
-    if (strike == clip.events.end())
-        return time / clip.length;
-    if (time < strike->time)
-        return 0.5f * time / strike->time;
-    return 0.5f + 0.5f * Fraction(time - strike->time, clip.length - strike->time);
+/// A strike below 0 is none.
+float PhaseOf(float time, float strike, float length) {
+    if (strike < 0)
+        return time / length;
+    if (time < strike)
+        return 0.5f * time / strike;
+    return 0.5f + 0.5f * Fraction(time - strike, length - strike);
 }
 
 BonePose Blend(const BonePose& from, const BonePose& to, float weight) {
@@ -113,30 +113,33 @@ Rect RigView::Bounds() const {
 }
 
 void RigView::Prefetch(int step) const {
-    // Each character has an animator of its own, which holds its own copy of the clips, and the pose reads both.
-    const auto ask = [](const void* at, int lines) {
-        for (int line = 0; line < lines; ++line)
-            __builtin_prefetch(static_cast<const char*>(at) + 64 * line);
+    const auto ask = [](const void* from, const void* to) {
+        for (auto at = std::bit_cast<std::uintptr_t>(from) & ~std::uintptr_t{63};
+             at < std::bit_cast<std::uintptr_t>(to); at += 64)
+            __builtin_prefetch(std::bit_cast<const void*>(at));
     };
     const Animator* animator = body.animator.Get();
     if (!animator)
         return;
+    // The pose reads the animator's first lines, and of its own heap only the layers and, where a parameter may
+    // show another motion, the clip and the parameters.
     if (step == 0)
-        return ask(animator, 4);
+        return ask(&animator->changedAt, &animator->clips + 1);
+    if (!animator->layers.empty())
+        ask(animator->layers.data(), animator->layers.data() + animator->layers.size());
     for (const Animator::Track* track : {&animator->main, &animator->previous})
-        if (track->clip) {
-            ask(track->clip, 2);
-            ask(track->clip->events.data(), 1);
+        if (track->clip && track->variant) {
+            ask(&track->clip->variantParameter, &track->clip->variantMotion + 1);
+            ask(animator->parameters.data(), animator->parameters.data() + 1);
         }
-    ask(animator->layers.data(), 1);
 }
 
 RigView::Pose RigView::PoseOf(const Animator& animator) {
     Pose pose;
     const auto add = [&](const Animator::Track& track, float weight, bool partial) {
-        const Clip& clip = *track.clip;
-        const bool variant = !clip.variantMotion.Empty() && animator.GetFloat(clip.variantParameter) > 0.5f;
-        pose.Add({variant ? clip.variantMotion : clip.motion, PhaseOf(clip, track.time), weight, partial});
+        const bool variant = track.variant && animator.GetFloat(track.clip->variantParameter) > 0.5f;
+        pose.Add({variant ? track.clip->variantMotion : track.motion, PhaseOf(track.time, track.strikeAt, track.length),
+                  weight, partial});
     };
     const auto blend = static_cast<float>(Time::Now(animator.base) - animator.changedAt) / blendSeconds;
     const bool blending = animator.previous.clip && blend < 1;
@@ -213,7 +216,7 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
             // As `Affine::From`, with the rest's turn where the motion adds none.
             const BonePose& by = moved[i];
             const float degrees = bone.rotation + by.turn;
-            const Vec2 turn = by.turn == 0 ? bone.restTurn : degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
+            const Vec2 turn = by.turn == 0 ? bone.rest.xAxis : degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
             at.frame = {turn * by.scale.x, Vec2{-turn.y, turn.x} * by.scale.y, bone.position + by.shift};
             at.alpha = by.alpha;
         } else {
