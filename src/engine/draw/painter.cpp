@@ -138,7 +138,7 @@ bool Overlaps(const Rect& clip, const Affine& transform, const Rect& area) {
     const __m128 half = _mm_set1_ps(0.5f);
     const __m128 centre = _mm_add_ps(place, _mm_mul_ps(_mm_movehl_ps(place, place), half));
     const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(centre, centre, _MM_SHUFFLE(1, 1, 0, 0)));
-    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin)));
     const __m128 middle = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
     const __m128 steps =
         _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2))));
@@ -199,7 +199,7 @@ struct Corners {
     const __m128 place = _mm_loadu_ps(&area.x);
     const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
     const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
-    const __m128 origin = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&transform.origin)));
+    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin)));
     const __m128 first = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
     // The corner and the width, the corner and the height, then the corner, the width and the height.
     const __m128 sides = _mm_add_ps(_mm_movelh_ps(first, first), steps);

@@ -51,7 +51,7 @@ TEST(EffectShape, APicturesFrameIsTheProductOfItsSteps) {
 
 TEST(EffectEmitter, ABurstIsLeftOutOnlyWhenNoneOfItCouldShow) {
     for (const Vec2 life : {Vec2{0.5f, 0.8f}, Vec2{0.8f, 0.5f}, Vec2{0, 0.4f}, Vec2{0.3f, 0.3f}})
-        for (const float over : {0.f, 1.f}) {
+        for (const float over : {0.f, 1.f, -1.f}) {
             EffectEmitter burst;
             burst.life = life;
             burst.count = 6;
@@ -71,8 +71,8 @@ TEST(EffectEmitter, ABurstIsLeftOutOnlyWhenNoneOfItCouldShow) {
                         EXPECT_FALSE(hides && t >= 0 && t < 1) << life.x << " " << life.y << " " << over << " " << age;
                     }
             }
-            // A life of 0 shows at its start for ever.
-            EXPECT_EQ(leftOut, life.x > 0) << life.x << " " << life.y << " " << over;
+            // A life of 0 shows at its start for ever; a burst spread backwards is never left out.
+            EXPECT_EQ(leftOut, life.x > 0 && over >= 0) << life.x << " " << life.y << " " << over;
         }
 }
 

@@ -99,10 +99,11 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
 
 bool EffectEmitter::HidesAll(float age, float lastBirth) const {
     // A particle of a life above 0 shows from its birth until its age reaches that life. The first is the oldest and
-    // the last the youngest, since the births step by a gap of 0 or more.
+    // the last the youngest, where the births step by a gap of 0 or more. A burst spread over a negative time has its
+    // youngest first, and is always drawn.
     const float shortest = std::min(life.x, life.y);
     const float longest = std::max(life.x, life.y);
-    return shortest > 0 && (age < 0 || age - lastBirth >= longest);
+    return shortest > 0 && lastBirth >= 0 && (age < 0 || age - lastBirth >= longest);
 }
 
 void EffectEmitter::PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const {
