@@ -129,8 +129,9 @@ Rect Bounds(const Affine& transform, const Rect& area) {
 }
 #endif
 
-/// Whether the clip overlaps those bounds. Every picture drawn asks, so where the processor can, this is worked out in
-/// the steps of `Bounds` and `Rect::Overlaps`, two numbers at a time, to the same answer.
+/// Whether the clip overlaps those bounds. Every picture stretched asks (one drawn at a point asks of its corners
+/// instead), so where the processor can, this is worked out in the steps of `Bounds` and `Rect::Overlaps`, two
+/// numbers at a time, to the same answer.
 bool Overlaps(const Rect& clip, const Affine& transform, const Rect& area) {
 #if defined(__SSE2__)
     const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
