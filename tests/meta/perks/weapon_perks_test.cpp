@@ -7,6 +7,32 @@ namespace {
 
 class WeaponPerkTier : public PerksBattle, public testing::WithParamInterface<TierCase> {};
 
+/// How a hit on the hero comes: after the foe has had `settle` seconds (or `steps` frames) in front of him, from that
+/// foe or from nowhere, and how long the perk then has to answer it.
+struct HeroHit {
+    float settle = 0;
+    int steps = 0;
+    bool byTheFoe = true;
+    float after = 0;
+};
+
+/// Places a foe in front of the hero, hits the hero, and asks that the foe's first blow of `type` from him is `share`
+/// of his attack.
+void ExpectABlowOnTheFoeWhenTheHeroIsHit(PerksBattle& battle, const HeroHit& hit, AttackType type, float share) {
+    const CharacterPtr foe = ItemPerks::Foe(Hero()->Position() + engine::Vec2{1, 0});
+    if (hit.steps > 0)
+        Game::Step(hit.steps);
+    else
+        Game::Wait(hit.settle);
+    auto& blows = battle.BlowsOf(Hero());
+    const float attack = Attack();
+    Hero()->Observer().Emit(Common::TakeDamageSuccess, HitOn(hit.byTheFoe ? foe : nullptr, Hero()));
+    Game::Wait(hit.after);
+    const auto struck = BlowsOn(blows, foe, type);
+    ASSERT_FALSE(struck.empty());
+    EXPECT_FLOAT_EQ(struck[0], share * attack);
+}
+
 TEST_P(WeaponPerkTier, DoesWhatItsTextSays) {
     Play(*this, GetParam());
 }
@@ -16,15 +42,8 @@ const TierCase Tiers[] = {
     {"Rare1000CounterStrikesTheTargetWhenTheHeroIsHit",
      {{1000, Rarity::Rare}},
      [](PerksBattle& battle) {
-         const CharacterPtr foe = ItemPerks::Foe(Hero()->Position() + engine::Vec2{1, 0});
-         Game::Wait(0.3f);
-         auto& blows = battle.BlowsOf(Hero());
-         const float attack = Attack();
-         Hero()->Observer().Emit(Common::TakeDamageSuccess, HitOn(foe, Hero()));
-         Game::Wait(0.3f);
-         const auto struck = BlowsOn(blows, foe, AttackType::Other);
-         ASSERT_FALSE(struck.empty());
-         EXPECT_FLOAT_EQ(struck[0], Value(1000, Rarity::Rare, 1) * attack);
+         ExpectABlowOnTheFoeWhenTheHeroIsHit(battle, {.settle = 0.3f, .byTheFoe = true, .after = 0.3f},
+                                             AttackType::Other, Value(1000, Rarity::Rare, 1));
      },
      {{1000, Rarity::Rare, 0, 1}}},
     {"Unique1000HealsTheHeroAtEveryStrike",
@@ -253,15 +272,8 @@ const TierCase Tiers[] = {
     {"Unique1005BeingHitCastsTheSkillAgain",
      {{1005, Rarity::Unique}},
      [](PerksBattle& battle) {
-         const CharacterPtr foe = ItemPerks::Foe(Hero()->Position() + engine::Vec2{1, 0});
-         Game::Step(2);
-         auto& blows = battle.BlowsOf(Hero());
-         const float attack = Attack();
-         Hero()->Observer().Emit(Common::TakeDamageSuccess, HitOn(nullptr, Hero()));
-         Game::Wait(0.5f);
-         const auto vortex = BlowsOn(blows, foe, AttackType::Active);
-         ASSERT_FALSE(vortex.empty());
-         EXPECT_FLOAT_EQ(vortex[0], WeaponValue(1005, true, 0) * attack);
+         ExpectABlowOnTheFoeWhenTheHeroIsHit(battle, {.steps = 2, .byTheFoe = false, .after = 0.5f}, AttackType::Active,
+                                             WeaponValue(1005, true, 0));
      },
      {{1005, Rarity::Unique, 0, 1}}},
     {"Divine1005EndsTheWeakened",
