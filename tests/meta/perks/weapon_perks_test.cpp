@@ -33,6 +33,19 @@ void ExpectABlowOnTheFoeWhenTheHeroIsHit(PerksBattle& battle, const HeroHit& hit
     EXPECT_FLOAT_EQ(struck[0], share * attack);
 }
 
+/// Holds the hero with three foes in a row from `nearest` in front of him, lets them settle, has him swing, and
+/// gives how many foes his swing's blows struck.
+std::size_t FoesStruckByASwing(PerksBattle& battle, float nearest, float settle, float after) {
+    HoldHero();
+    for (const float x : {nearest, nearest + 0.5f, nearest + 1})
+        ItemPerks::Foe(Hero()->Position() + engine::Vec2{x, 0});
+    Game::Wait(settle);
+    auto& blows = battle.BlowsOf(Hero());
+    WeaponServiceInGame::OnPassive();
+    Game::Wait(after);
+    return ItemPerks::Struck(ItemPerks::OfType(blows, AttackType::BasicAttack));
+}
+
 TEST_P(WeaponPerkTier, DoesWhatItsTextSays) {
     Play(*this, GetParam());
 }
@@ -229,14 +242,7 @@ const TierCase Tiers[] = {
     {"Unique1004EachSwingShootsMoreBolts",
      {{1004, Rarity::Unique}},
      [](PerksBattle& battle) {
-         HoldHero();
-         for (const float x : {2.f, 2.5f, 3.f})
-             ItemPerks::Foe(Hero()->Position() + engine::Vec2{x, 0});
-         Game::Wait(0.2f);
-         auto& blows = battle.BlowsOf(Hero());
-         WeaponServiceInGame::OnPassive();
-         Game::Wait(1);
-         EXPECT_EQ(ItemPerks::Struck(ItemPerks::OfType(blows, AttackType::BasicAttack)),
+         EXPECT_EQ(FoesStruckByASwing(battle, 2, 0.2f, 1),
                    1 + static_cast<std::size_t>(Value(1004, Rarity::Unique, 0)));
      }},
     {"Divine1004AddsReachEveryNight",
@@ -311,16 +317,7 @@ const TierCase Tiers[] = {
      {{1006, Rarity::Rare, 2, 1}}},
     {"Unique1006ASwingSplitsBetweenThreeTargets",
      {{1006, Rarity::Unique}},
-     [](PerksBattle& battle) {
-         HoldHero();
-         for (const float x : {3.f, 3.5f, 4.f})
-             ItemPerks::Foe(Hero()->Position() + engine::Vec2{x, 0});
-         Game::Wait(0.5f);
-         auto& blows = battle.BlowsOf(Hero());
-         WeaponServiceInGame::OnPassive();
-         Game::Wait(0.5f);
-         EXPECT_EQ(ItemPerks::Struck(ItemPerks::OfType(blows, AttackType::BasicAttack)), 3u);
-     },
+     [](PerksBattle& battle) { EXPECT_EQ(FoesStruckByASwing(battle, 3, 0.5f, 0.5f), 3u); },
      {{1006, Rarity::Unique, 0, 1}}},
     {"Divine1006TheFreezeLastsLonger",
      {{1006, Rarity::Divine}},
