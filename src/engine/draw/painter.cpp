@@ -36,10 +36,7 @@ std::uint32_t Pack(float first, float second, float third, float fourth) {
 #endif
 }
 
-/// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side.
-const Region& Stencil(Region& region, int size, float (*opacity)(float distance)) {
-    if (Atlas::Use(region))
-        return region;
+[[gnu::noinline]] void PlaceStencil(Region& region, int size, float (*opacity)(float distance)) {
     Bitmap bitmap{size, size};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -47,6 +44,13 @@ const Region& Stencil(Region& region, int size, float (*opacity)(float distance)
             bitmap.pixels.push_back(Pack(alpha, alpha, alpha, alpha));
         }
     Atlas::Place(region, bitmap);
+}
+
+/// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side. Every ring, bar
+/// and glow asks for one, nearly always already in place, so it is made out of the way of the asking.
+const Region& Stencil(Region& region, int size, float (*opacity)(float distance)) {
+    if (!Atlas::Use(region)) [[unlikely]]
+        PlaceStencil(region, size, opacity);
     return region;
 }
 
