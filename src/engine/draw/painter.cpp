@@ -357,9 +357,9 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
     const __m128 origins = _mm_movelh_ps(origin, origin);
     const __m128 columns[] = {_mm_mul_ps(xAxes, _mm_unpacklo_ps(xs, xs)), _mm_mul_ps(xAxes, _mm_unpackhi_ps(xs, xs))};
     const __m128 uColumns[] = {u, _mm_movehl_ps(u, u)};
-    const __m128 paint =
-        _mm_castsi128_ps(_mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
-                                            PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive))));
+    const __m128 paint = _mm_castsi128_ps(
+        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive))));
     // A row's corners two at a time, which are three stores: the first's place and picture, its colour and manner with
     // the second's place, then the second's picture, colour and manner.
     static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, uv) == 8 && offsetof(Vertex, color) == 16);

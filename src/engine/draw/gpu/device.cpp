@@ -526,14 +526,15 @@ Vertex* AddGrid(TextureId texture, const Rect& clip, bool night, unsigned cells)
 #if defined(__SSE2__)
     // A cell's quad from the grid's first corner: its own first, the one after, and those below them.
     alignas(16) static constexpr Index quads[9][8] = {
-        {0, 1, 5, 0, 5, 4},  {1, 2, 6, 1, 6, 5},    {2, 3, 7, 2, 7, 6},
-        {4, 5, 9, 4, 9, 8},  {5, 6, 10, 5, 10, 9},  {6, 7, 11, 6, 11, 10},
+        {0, 1, 5, 0, 5, 4},    {1, 2, 6, 1, 6, 5},     {2, 3, 7, 2, 7, 6},
+        {4, 5, 9, 4, 9, 8},    {5, 6, 10, 5, 10, 9},   {6, 7, 11, 6, 11, 10},
         {8, 9, 13, 8, 13, 12}, {9, 10, 14, 9, 14, 13}, {10, 11, 15, 10, 15, 14},
     };
     const __m128i first = _mm_set1_epi16(static_cast<short>(piece.first));
     for (unsigned left = cells; left != 0; left &= left - 1, at += 6)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                         _mm_add_epi16(first, _mm_load_si128(reinterpret_cast<const __m128i*>(quads[std::countr_zero(left)]))));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(at),
+            _mm_add_epi16(first, _mm_load_si128(reinterpret_cast<const __m128i*>(quads[std::countr_zero(left)]))));
 #else
     for (unsigned cell = 0; cell < 9; ++cell)
         if (cells >> cell & 1) {
