@@ -36,10 +36,7 @@ std::uint32_t Pack(float first, float second, float third, float fourth) {
 #endif
 }
 
-/// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side.
-const Region& Stencil(Region& region, int size, float (*opacity)(float distance)) {
-    if (Atlas::Use(region))
-        return region;
+[[gnu::noinline]] void PlaceStencil(Region& region, int size, float (*opacity)(float distance)) {
     Bitmap bitmap{size, size};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -47,6 +44,13 @@ const Region& Stencil(Region& region, int size, float (*opacity)(float distance)
             bitmap.pixels.push_back(Pack(alpha, alpha, alpha, alpha));
         }
     Atlas::Place(region, bitmap);
+}
+
+/// A white square whose opacity is given by the distance from its centre, 1 at the middle of a side. Every ring, bar
+/// and glow asks for one, nearly always already in place, so it is made out of the way of the asking.
+const Region& Stencil(Region& region, int size, float (*opacity)(float distance)) {
+    if (!Atlas::Use(region)) [[unlikely]]
+        PlaceStencil(region, size, opacity);
     return region;
 }
 
@@ -75,14 +79,35 @@ const Region& SoftDisc() {
 
 constexpr int fewestSides = 12, mostSides = 128;
 
-/// The corners of a regular polygon on the unit circle, from {1, 0} round, worked out once for each count.
-std::span<const Vec2> Polygon(int sides) {
-    static std::array<std::vector<Vec2>, mostSides + 1> polygons;
-    std::vector<Vec2>& corners = polygons[sides];
-    if (corners.empty())
-        for (int side = 0; side < sides; ++side)
-            corners.push_back(side == 0 ? Vec2{1, 0} : Vec2::FromAngle(360.f * side / sides));
-    return corners;
+/// The corners of a regular polygon on the unit circle, from {1, 0} round, worked out once for each count. They are
+/// kept in fours, the four xs and then the four ys, as the rings work them out four at a time; the last four are filled
+/// out with copies of the first corner.
+struct Polygon {
+    int sides;
+    const float* fours;
+
+    Vec2 operator[](int corner) const {
+        const float* four = fours + corner / 4 * 8 + corner % 4;
+        return {four[0], four[4]};
+    }
+};
+
+std::array<std::vector<float>, mostSides + 1> polygons;
+
+[[gnu::noinline]] const float* MakePolygon(int sides) {
+    std::vector<float>& fours = polygons[static_cast<std::size_t>(sides)];
+    fours.resize(static_cast<std::size_t>((sides + 3) / 4 * 8));
+    for (int side = 0; side < (sides + 3) / 4 * 4; ++side) {
+        const Vec2 corner = side == 0 || side >= sides ? Vec2{1, 0} : Vec2::FromAngle(360.f * side / sides);
+        fours[static_cast<std::size_t>(side / 4 * 8 + side % 4)] = corner.x;
+        fours[static_cast<std::size_t>(side / 4 * 8 + side % 4 + 4)] = corner.y;
+    }
+    return fours.data();
+}
+
+Polygon PolygonOf(int sides) {
+    const std::vector<float>& fours = polygons[static_cast<std::size_t>(sides)];
+    return {sides, fours.empty() ? MakePolygon(sides) : fours.data()};
 }
 
 /// How many sides an ellipse's polygon has, for its larger radius in real pixels.
@@ -297,6 +322,64 @@ void Painter::StretchPart(Picture picture, const Rect& area, const Rect& part, c
 }
 
 void Painter::Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const {
+    // Neighbours share their corners, so no seam can open between them. The lines of the grid are worked out once and
+    // each corner is added up from them as `Affine::Point` does, to the same bits: a health bar is a slice, and a
+    // crowded night has hundreds.
+#if defined(__SSE2__)
+    // The grid's lines, four across and four down: the start, the start and the end of the middle, and the end. The
+    // picture's lines are made the same way, from 0 to 1. Only the grid's are kept over the call for its indices.
+    static_assert(sizeof(Border) == 4 * sizeof(float));
+    // Each from the starts, the ends of the first border, the starts of the second and the ends, across and down.
+    const auto lines = [](__m128 starts, __m128 nears, __m128 fars, __m128 ends) {
+        const __m128 outer = _mm_unpacklo_ps(starts, nears), inner = _mm_unpacklo_ps(fars, ends);
+        return std::pair{_mm_movelh_ps(outer, inner), _mm_movehl_ps(inner, outer)};
+    };
+    const __m128 place = _mm_loadu_ps(&area.x), border = _mm_loadu_ps(&target.left);
+    const __m128 starts = _mm_movelh_ps(place, place), ends = _mm_add_ps(starts, _mm_movehl_ps(place, place));
+    const auto [xs, ys] =
+        lines(starts, _mm_add_ps(starts, border), _mm_sub_ps(ends, _mm_movehl_ps(border, border)), ends);
+    // The cells of a column that has width and a row that has height.
+    const auto spans = [](__m128 grid) {
+        return _mm_movemask_ps(_mm_cmplt_ps(grid, _mm_shuffle_ps(grid, grid, _MM_SHUFFLE(3, 3, 2, 1)))) & 7;
+    };
+    static constexpr unsigned rowsOf[8] = {0, 0007, 0070, 0077, 0700, 0707, 0770, 0777};
+    const unsigned cells = static_cast<unsigned>(spans(xs)) * 0111 & rowsOf[spans(ys)];
+    if (cells == 0)
+        return;
+    Vertex* const vertex = Device::AddGrid(region.texture, clip, night, cells);
+    const __m128 part = _mm_loadu_ps(&source.left), ones = _mm_set1_ps(1);
+    const auto [us, vs] = lines(_mm_setzero_ps(), part, _mm_sub_ps(ones, _mm_movehl_ps(part, part)), ones);
+    const __m128 u = _mm_add_ps(_mm_set1_ps(region.uv.x), _mm_mul_ps(_mm_set1_ps(region.uv.width), us));
+    const __m128 v = _mm_add_ps(_mm_set1_ps(region.uv.y), _mm_mul_ps(_mm_set1_ps(region.uv.height), vs));
+    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 xAxes = _mm_movelh_ps(axes, axes), yAxes = _mm_movehl_ps(axes, axes);
+    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin)));
+    const __m128 origins = _mm_movelh_ps(origin, origin);
+    const __m128 columns[] = {_mm_mul_ps(xAxes, _mm_unpacklo_ps(xs, xs)), _mm_mul_ps(xAxes, _mm_unpackhi_ps(xs, xs))};
+    const __m128 uColumns[] = {u, _mm_movehl_ps(u, u)};
+    const __m128 paint = _mm_castsi128_ps(
+        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive))));
+    // A row's corners two at a time, which are three stores: the first's place and picture, its colour and manner with
+    // the second's place, then the second's picture, colour and manner.
+    static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, uv) == 8 && offsetof(Vertex, color) == 16);
+    auto* out = reinterpret_cast<float*>(vertex);
+    const auto row = [&]<int Row>(std::integral_constant<int, Row>) {
+        const __m128 line = _mm_mul_ps(yAxes, _mm_shuffle_ps(ys, ys, _MM_SHUFFLE(Row, Row, Row, Row)));
+        const __m128 height = _mm_shuffle_ps(v, v, _MM_SHUFFLE(Row, Row, Row, Row));
+        for (int half = 0; half < 2; ++half, out += 12) {
+            const __m128 places = _mm_add_ps(origins, _mm_add_ps(columns[half], line));
+            const __m128 uvs = _mm_unpacklo_ps(uColumns[half], height);
+            _mm_storeu_ps(out, _mm_movelh_ps(places, uvs));
+            _mm_storeu_ps(out + 4, _mm_shuffle_ps(paint, places, _MM_SHUFFLE(3, 2, 1, 0)));
+            _mm_storeu_ps(out + 8, _mm_shuffle_ps(uvs, paint, _MM_SHUFFLE(1, 0, 3, 2)));
+        }
+    };
+    row(std::integral_constant<int, 0>{});
+    row(std::integral_constant<int, 1>{});
+    row(std::integral_constant<int, 2>{});
+    row(std::integral_constant<int, 3>{});
+#else
     const float xs[] = {area.x, area.x + target.left, area.Max().x - target.right, area.Max().x};
     const float ys[] = {area.y, area.y + target.top, area.Max().y - target.bottom, area.Max().y};
     const float us[] = {0, source.left, 1 - source.right, 1};
@@ -308,9 +391,6 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
                 cells |= 1u << (3 * y + x);
     if (cells == 0)
         return;
-    // Neighbours share their corners, so no seam can open between them. The lines of the grid are worked out once and
-    // each corner is added up from them as `Affine::Point` does, to the same bits: a health bar is a slice, and a
-    // crowded night has hundreds.
     Vec2 across[4], down[4];
     float u[4], v[4];
     for (int i = 0; i < 4; ++i) {
@@ -323,29 +403,6 @@ void Painter::Slice(const Region& region, const Rect& area, Border source, Borde
     const std::uint32_t color = Pack(plain.r, plain.g, plain.b, plain.a);
     const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
     Vertex* const vertex = Device::AddGrid(region.texture, clip, night, cells);
-#if defined(__SSE2__)
-    // A row's corners two at a time, which are three stores: the first's place and picture, its colour and manner with
-    // the second's place, then the second's picture, colour and manner.
-    static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, uv) == 8 && offsetof(Vertex, color) == 16);
-    const __m128 origin = _mm_setr_ps(transform.origin.x, transform.origin.y, transform.origin.x, transform.origin.y);
-    const __m128 paint = _mm_castsi128_ps(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(color)), _mm_cvtsi32_si128(static_cast<int>(manner))));
-    const __m128 columns[] = {_mm_loadu_ps(&across[0].x), _mm_loadu_ps(&across[2].x)};
-    const __m128 us01 = _mm_loadu_ps(u);
-    const __m128 uColumns[] = {us01, _mm_movehl_ps(us01, us01)};
-    auto* out = reinterpret_cast<float*>(vertex);
-    for (int row = 0; row < 4; ++row) {
-        const __m128 line = _mm_setr_ps(down[row].x, down[row].y, down[row].x, down[row].y);
-        const __m128 height = _mm_set1_ps(v[row]);
-        for (int half = 0; half < 2; ++half, out += 12) {
-            const __m128 places = _mm_add_ps(origin, _mm_add_ps(columns[half], line));
-            const __m128 uvs = _mm_unpacklo_ps(uColumns[half], height);
-            _mm_storeu_ps(out, _mm_movelh_ps(places, uvs));
-            _mm_storeu_ps(out + 4, _mm_shuffle_ps(paint, places, _MM_SHUFFLE(3, 2, 1, 0)));
-            _mm_storeu_ps(out + 8, _mm_shuffle_ps(uvs, paint, _MM_SHUFFLE(1, 0, 3, 2)));
-        }
-    }
-#else
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             vertex[4 * y + x] = {transform.origin + (across[x] + down[y]), {u[x], v[y]}, color, manner};
@@ -411,32 +468,55 @@ struct RingFrame {
 };
 
 /// A circle of a ring's corners, `transform.Point(centre + corner * reach)` for each, all with the same picture, colour
-/// and manner. Two are worked out side by side where the processor can, in the same steps, to the same bits.
-void Circle(Vertex* out, std::span<const Vec2> corners, const Affine& transform, Vec2 centre, Vec2 reach,
-            const Vertex& like) {
-    std::size_t i = 0;
+/// and manner. Four are worked out side by side where the processor can, in the same steps, to the same bits.
+void Circle(Vertex* out, Polygon polygon, const Affine& transform, Vec2 centre, Vec2 reach, const Vertex& like) {
+    const int sides = polygon.sides;
 #if defined(__SSE2__)
     static_assert(offsetof(Vertex, uv) == sizeof(Vec2) && sizeof(Vertex) == sizeof(Vec2) + 16);
-    const auto twice = [](Vec2 value) { return _mm_setr_ps(value.x, value.y, value.x, value.y); };
-    const __m128 scale = twice(reach), middle = twice(centre);
-    const __m128 xAxis = twice(transform.xAxis), yAxis = twice(transform.yAxis), origin = twice(transform.origin);
-    // What follows the place: the picture, the colour and the manner.
+    const __m128 xx = _mm_set1_ps(transform.xAxis.x), xy = _mm_set1_ps(transform.xAxis.y);
+    const __m128 yx = _mm_set1_ps(transform.yAxis.x), yy = _mm_set1_ps(transform.yAxis.y);
+    const __m128 ox = _mm_set1_ps(transform.origin.x), oy = _mm_set1_ps(transform.origin.y);
+    const __m128 cx = _mm_set1_ps(centre.x), cy = _mm_set1_ps(centre.y);
+    const __m128 rx = _mm_set1_ps(reach.x), ry = _mm_set1_ps(reach.y);
+    // What follows a corner's place: the picture, the colour and the manner.
     const __m128i rest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&like.uv));
-    for (; i + 2 <= corners.size(); i += 2, out += 2) {
-        const __m128 local = _mm_add_ps(middle, _mm_mul_ps(_mm_loadu_ps(&corners[i].x), scale));
-        const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 0, 0)));
-        const __m128 down = _mm_mul_ps(yAxis, _mm_shuffle_ps(local, local, _MM_SHUFFLE(3, 3, 1, 1)));
-        const __m128 at = _mm_add_ps(origin, _mm_add_ps(across, down));
-        _mm_storel_pi(reinterpret_cast<__m64*>(&out[0].position), at);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[0].uv), rest);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[1].position), at);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[1].uv), rest);
+    // The places of four corners, as two pairs.
+    const auto four = [&](const float* corners) {
+        const __m128 x = _mm_add_ps(cx, _mm_mul_ps(_mm_loadu_ps(corners), rx));
+        const __m128 y = _mm_add_ps(cy, _mm_mul_ps(_mm_loadu_ps(corners + 4), ry));
+        const __m128 across = _mm_add_ps(ox, _mm_add_ps(_mm_mul_ps(xx, x), _mm_mul_ps(yx, y)));
+        const __m128 down = _mm_add_ps(oy, _mm_add_ps(_mm_mul_ps(xy, x), _mm_mul_ps(yy, y)));
+        return std::pair{_mm_unpacklo_ps(across, down), _mm_unpackhi_ps(across, down)};
+    };
+    const auto write = [&](Vertex& at, __m128 pair, bool second) {
+        if (second)
+            _mm_storeh_pi(reinterpret_cast<__m64*>(&at.position), pair);
+        else
+            _mm_storel_pi(reinterpret_cast<__m64*>(&at.position), pair);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&at.uv), rest);
+    };
+    const float* corners = polygon.fours;
+    for (const float* const end = corners + 2 * (sides & ~3); corners != end; corners += 8, out += 4) {
+        const auto [low, high] = four(corners);
+        write(out[0], low, false);
+        write(out[1], low, true);
+        write(out[2], high, false);
+        write(out[3], high, true);
+    }
+    if (const int left = sides & 3) {
+        const auto [low, high] = four(corners);
+        write(out[0], low, false);
+        if (left > 1)
+            write(out[1], low, true);
+        if (left > 2)
+            write(out[2], high, false);
+    }
+#else
+    for (int i = 0; i < sides; ++i, ++out) {
+        *out = like;
+        out->position = transform.Point(centre + polygon[i] * reach);
     }
 #endif
-    for (; i < corners.size(); ++i, ++out) {
-        *out = like;
-        out->position = transform.Point(centre + corners[i] * reach);
-    }
 }
 
 /// The rings between each inset and the next, each in bands of its own whose colour carries the opacity: the way of an
@@ -445,20 +525,21 @@ template <std::size_t Count>
 void Rings(const RingFrame& frame, Vec2 centre, Vec2 radii, const Inset (&insets)[Count], const Brush& brush) {
     static_assert(Count >= 2);
     const Region& region = Solid();
-    const int sides = Sides(radii, frame.pixelScale);
+    const Polygon polygon = PolygonOf(Sides(radii, frame.pixelScale));
+    Vertex* const vertices =
+        Device::AddBands(region.texture, frame.clip, frame.night, static_cast<int>(Count), polygon.sides);
+    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
+    const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
     Vec2 reach[Count];
-    std::uint32_t colors[Count];
+    Vertex like[Count];
     for (std::size_t i = 0; i < Count; ++i) {
         reach[i] = {std::max(0.f, radii.x - insets[i].depth), std::max(0.f, radii.y - insets[i].depth)};
         const Color color = Color{1, 1, 1, insets[i].alpha} * brush.color * frame.tint;
-        colors[i] = Pack(color.r, color.g, color.b, color.a);
+        like[i] = {{}, uv, Pack(color.r, color.g, color.b, color.a), manner};
     }
-    const std::uint32_t manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
-    const Vec2 uv = region.uv.Min() + region.uv.Size() * Vec2{0.5f, 0.5f};
-    const std::span<const Vec2> corners = Polygon(sides);
-    Vertex* const vertices = Device::AddBands(region.texture, frame.clip, frame.night, static_cast<int>(Count), sides);
     for (std::size_t i = 0; i < Count; ++i)
-        Circle(vertices + i * corners.size(), corners, frame.transform, centre, reach[i], {{}, uv, colors[i], manner});
+        Circle(vertices + i * static_cast<std::size_t>(polygon.sides), polygon, frame.transform, centre, reach[i],
+               like[i]);
 }
 
 bool bandedRings = false;
@@ -471,6 +552,8 @@ bool bandedRings = false;
 /// `depth`, which the caller sees to.
 void Band(const RingFrame& frame, Vec2 centre, Vec2 radii, float depth, bool stroke, const Brush& brush) {
     const Region& region = Solid();
+    const Polygon polygon = PolygonOf(Sides(radii, frame.pixelScale));
+    Vertex* const vertices = Device::AddBands(region.texture, frame.clip, frame.night, 2, polygon.sides);
     const float pixels = depth * frame.pixelScale;
     const Color color = brush.color * frame.tint;
     const Vertex edge{{},
@@ -479,11 +562,8 @@ void Band(const RingFrame& frame, Vec2 centre, Vec2 radii, float depth, bool str
                       Pack(brush.flash, brush.grey, brush.night, brush.additive)};
     Vertex inner = edge;
     inner.uv = Device::RingPlace(pixels, stroke ? 0 : 1);
-    const std::span<const Vec2> corners = Polygon(Sides(radii, frame.pixelScale));
-    Vertex* const vertices =
-        Device::AddBands(region.texture, frame.clip, frame.night, 2, static_cast<int>(corners.size()));
-    Circle(vertices, corners, frame.transform, centre, radii, edge);
-    Circle(vertices + corners.size(), corners, frame.transform, centre, {radii.x - depth, radii.y - depth}, inner);
+    Circle(vertices, polygon, frame.transform, centre, radii, edge);
+    Circle(vertices + polygon.sides, polygon, frame.transform, centre, {radii.x - depth, radii.y - depth}, inner);
 }
 
 } // namespace

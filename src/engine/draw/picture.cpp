@@ -31,6 +31,8 @@ Index& TheIndex() {
             row.border.resize(4);
             auto& [key, data] = *read->try_emplace(path).first;
             data = {key, row.size, row.pivot, {row.border[0], row.border[1], row.border[2], row.border[3]}};
+            data.reach.diagonal = row.size.Length();
+            data.reach.fromPivot = data.reach.diagonal + row.pivot.Length();
         }
         return read;
     }();
@@ -140,6 +142,10 @@ Vec2 Picture::Size() const {
 
 Vec2 Picture::Pivot() const {
     return data ? data->pivot : Vec2{};
+}
+
+Picture::Reach Picture::GetReach() const {
+    return data ? data->reach : Reach{};
 }
 
 Rect Picture::Opaque() const {

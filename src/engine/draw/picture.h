@@ -42,6 +42,14 @@ public:
     /// Where it is at least half opaque, in fractions of its size: all of it until it is first drawn.
     Rect Opaque() const;
 
+    /// The lengths of its diagonal and of its pivot from the top left corner, added to that: how far it reaches from
+    /// its pivot. Worked out once, for the thousands of drawables a frame that ask.
+    struct Reach {
+        float diagonal = 0;
+        float fromPivot = 0;
+    };
+    Reach GetReach() const;
+
     struct Data;
 
 private:

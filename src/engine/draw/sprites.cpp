@@ -41,8 +41,7 @@ Rect Sprite::Bounds() const {
 }
 
 float Sprite::Reach() const {
-    const float own = picture.Size().Length();
-    const float reach = own + picture.Pivot().Length();
+    const auto [own, reach] = picture.GetReach();
     return size == Vec2{} ? reach : reach * Fraction(2 * size.Length() * PixelsPerUnit, own);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -454,38 +455,94 @@ Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night) {
 
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides) {
     const int corners = circles * sides, indices = 6 * (circles - 1) * sides;
-    if (!Fits(texture, clip, night, corners, indices))
-        Prepare(texture, clip, night, corners, indices);
+#if defined(__SSE2__)
+    // A band's sides are written four at a time, and the last four may run three sides past its end: into the next
+    // band, which is written after it, or into room that is asked for here but not taken.
+    constexpr int past = 18;
+#else
+    constexpr int past = 0;
+#endif
+    if (!Fits(texture, clip, night, corners, indices + past))
+        Prepare(texture, clip, night, corners, indices + past);
     const Piece piece = Take(corners, indices);
     Index* at = piece.indices;
     for (int band = 0; band + 1 < circles; ++band) {
         const unsigned first = piece.first + static_cast<unsigned>(band * sides);
         const unsigned next = first + static_cast<unsigned>(sides);
+        Index* const end = at + 6 * sides;
+#if defined(__SSE2__)
+        // Four sides are 24 indices, three stores of eight, and the next four are the same, each index on by four. An
+        // index is the side's first corner or the one after, on this circle or the next.
+        static_assert(sizeof(Index) == 2);
+        const __m128i firsts = _mm_set1_epi16(static_cast<short>(first));
+        const __m128i circle = _mm_set1_epi16(static_cast<short>(sides));
+        const auto eight = [&](__m128i along, __m128i onNext) {
+            return _mm_add_epi16(_mm_add_epi16(firsts, along), _mm_and_si128(onNext, circle));
+        };
+        __m128i stores[] = {
+            eight(_mm_setr_epi16(0, 1, 1, 0, 1, 0, 1, 2), _mm_setr_epi16(0, 0, -1, 0, -1, -1, 0, 0)),
+            eight(_mm_setr_epi16(2, 1, 2, 1, 2, 3, 3, 2), _mm_setr_epi16(-1, 0, -1, -1, 0, 0, -1, 0)),
+            eight(_mm_setr_epi16(3, 2, 3, 4, 4, 3, 4, 3), _mm_setr_epi16(-1, -1, 0, 0, -1, 0, -1, -1)),
+        };
+        const __m128i onByFour = _mm_set1_epi16(4);
+        for (; at < end; at += 24)
+            for (int i = 0; i < 3; ++i) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 8 * i), stores[i]);
+                stores[i] = _mm_add_epi16(stores[i], onByFour);
+            }
+#else
         QuadIndices quad(first, first + 1, next + 1, next);
-        for (int side = 0; side + 1 < sides; ++side, at += 6) {
+        for (; at + 6 < end; at += 6) {
             quad.WriteTo(at);
             quad.Add(1);
         }
-        // The last side closes the band on its first corners.
-        QuadIndices(next - 1, first, next, next + static_cast<unsigned>(sides) - 1).WriteTo(at);
-        at += 6;
+#endif
+        // The last side closes the band on its first corners, over what may have been written there.
+        at = end;
+        QuadIndices(next - 1, first, next, next + static_cast<unsigned>(sides) - 1).WriteTo(end - 6);
     }
     return piece.corners;
 }
 
 Vertex* AddGrid(TextureId texture, const Rect& clip, bool night, unsigned cells) {
     constexpr int corners = 16;
-    const int indices = 6 * std::popcount(cells);
-    if (!Fits(texture, clip, night, corners, indices))
-        Prepare(texture, clip, night, corners, indices);
+    static constexpr auto quadsOf = [] {
+        std::array<unsigned char, 512> counts{};
+        for (unsigned set = 0; set < counts.size(); ++set)
+            counts[set] = static_cast<unsigned char>(std::popcount(set));
+        return counts;
+    }();
+    const int indices = 6 * quadsOf[cells & 511];
+#if defined(__SSE2__)
+    // Each cell's six indices are written as eight, and the last cell's two more go into room asked for here.
+    constexpr int past = 2;
+#else
+    constexpr int past = 0;
+#endif
+    if (!Fits(texture, clip, night, corners, indices + past))
+        Prepare(texture, clip, night, corners, indices + past);
     const Piece piece = Take(corners, indices);
     Index* at = piece.indices;
+#if defined(__SSE2__)
+    // A cell's quad from the grid's first corner: its own first, the one after, and those below them.
+    alignas(16) static constexpr Index quads[9][8] = {
+        {0, 1, 5, 0, 5, 4},    {1, 2, 6, 1, 6, 5},     {2, 3, 7, 2, 7, 6},
+        {4, 5, 9, 4, 9, 8},    {5, 6, 10, 5, 10, 9},   {6, 7, 11, 6, 11, 10},
+        {8, 9, 13, 8, 13, 12}, {9, 10, 14, 9, 14, 13}, {10, 11, 15, 10, 15, 14},
+    };
+    const __m128i first = _mm_set1_epi16(static_cast<short>(piece.first));
+    for (unsigned left = cells; left != 0; left &= left - 1, at += 6)
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(at),
+            _mm_add_epi16(first, _mm_load_si128(reinterpret_cast<const __m128i*>(quads[std::countr_zero(left)]))));
+#else
     for (unsigned cell = 0; cell < 9; ++cell)
         if (cells >> cell & 1) {
             const unsigned first = piece.first + cell / 3 * 4 + cell % 3;
             QuadIndices(first, first + 1, first + 5, first + 4).WriteTo(at);
             at += 6;
         }
+#endif
     return piece.corners;
 }
 

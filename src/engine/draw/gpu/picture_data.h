@@ -22,6 +22,7 @@ struct Picture::Data {
     /// Known once its pixels are read.
     Rect opaque{0, 0, 1, 1};
     Region region;
+    Reach reach;
 };
 
 } // namespace engine
