@@ -200,6 +200,8 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         // Up to the top of the tree, which is no part of the world.
         for (const Object* object = &drawable.Owner(); object->ParentInTree() && !stage;
              object = object->ParentInTree()) {
+            if (!object->sortingGroups)
+                continue;
             const GroupTable::Info* group = groups.Of(object);
             if (!group)
                 continue;
