@@ -79,6 +79,13 @@ std::uint64_t SortKey(DrawLayer layer, int rank, float y) {
            std::uint64_t{static_cast<std::uint32_t>(rank) ^ 0x80000000u} << 29 | ~upwards >> 3;
 }
 
+/// The order of a flat thing, which lies at y 0 with the others of its layer and order: the bits of the y hold its
+/// group instead, which settles the ties as far as it fits.
+std::uint64_t FlatKey(DrawLayer layer, int order, unsigned group) {
+    constexpr std::uint64_t yBits = (std::uint64_t{1} << 29) - 1;
+    return (SortKey(layer, order, 0) & ~yBits) | std::min<std::uint64_t>(group, yBits);
+}
+
 /// An entry's key and its index: what sorting moves about.
 struct Ranked {
     std::uint64_t key;
@@ -223,8 +230,10 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         for (unsigned layers = allLayers; layers; layers &= layers - 1) {
             entry.layer = static_cast<DrawLayer>(std::countr_zero(layers));
             // Flat things lie in the order they were made, so they never swap as they move.
-            entry.y = entry.layer < DrawLayer::Standing ? 0 : y;
-            entry.key = SortKey(entry.layer, entry.layer == DrawLayer::Standing ? 0 : entry.order, entry.y);
+            const bool flat = entry.layer < DrawLayer::Standing;
+            entry.y = flat ? 0 : y;
+            entry.key = flat ? FlatKey(entry.layer, entry.order, entry.group)
+                             : SortKey(entry.layer, entry.layer == DrawLayer::Standing ? 0 : entry.order, entry.y);
             if (entry.layer == DrawLayer::Standing)
                 standing = entries.size();
             entries.push_back(entry);
@@ -257,13 +266,14 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
 }
 
 void WorldPass::Sort() {
-    // The key settles all but ties of the y in its last bits, and of flat things in one layer and order. The entries
+    // The key settles all but ties of the y in its last bits, and of flat things in one group and order. The entries
     // are sorted as short pairs of their keys and places, so that a swap moves little and a comparison seldom reads
     // more than the pair.
-    std::vector<Ranked> ranked;
-    ranked.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        ranked.push_back({entries[i].key, static_cast<std::uint32_t>(i)});
+    const std::size_t count = entries.size();
+    const std::unique_ptr<Ranked[]> ranks(new Ranked[count]);
+    const std::span<Ranked> ranked(ranks.get(), count);
+    for (std::size_t i = 0; i < count; ++i)
+        ranked[i] = {entries[i].key, static_cast<std::uint32_t>(i)};
     std::ranges::sort(ranked, [&](const Ranked& a, const Ranked& b) {
         if (a.key != b.key)
             return a.key < b.key;
@@ -274,7 +284,7 @@ void WorldPass::Sort() {
         return std::tie(first.group, first.order, first.serial) < std::tie(second.group, second.order, second.serial);
     });
     std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
+    sorted.reserve(count);
     for (const Ranked& rank : ranked)
         sorted.push_back(entries[rank.entry]);
     entries = std::move(sorted);
