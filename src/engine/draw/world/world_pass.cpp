@@ -31,11 +31,16 @@ constexpr std::size_t paintingAhead = 16;
 
 /// The running members of a roster, in their order.
 template <class T>
-std::vector<T*> Members() {
-    std::vector<T*> all;
-    Roster<T>::Get().ForEach([&](T& member) { all.push_back(&member); });
-    return all;
-}
+struct Members {
+    Members() : count(Roster<T>::Get().Count()), all(new T*[count]) { Roster<T>::Get().CopyTo(all.get()); }
+
+    std::size_t size() const { return count; }
+    operator std::span<T* const>() const { return {all.get(), count}; }
+
+private:
+    std::size_t count;
+    std::unique_ptr<T*[]> all;
+};
 
 /// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
 /// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
@@ -134,7 +139,7 @@ public:
     };
 
     GroupTable() {
-        const std::vector<SortingGroup*> all = Members<SortingGroup>();
+        const Members<SortingGroup> all;
         // A slot is read only where its tag is set, so only the tags start cleared.
         tags.resize(std::bit_ceil(3 * all.size() + 1));
         slots.reset(new Slot[tags.size()]);
@@ -256,7 +261,7 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             sight->area = Union(sight->area, area);
         }
     };
-    const std::vector<Drawable*> all = Members<Drawable>();
+    const Members<Drawable> all;
     entries.reserve(all.size());
     ForEachAhead<Drawable>(all, std::size(objectsAhead),
                            [&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
