@@ -110,12 +110,6 @@ Rect InWorld(const Affine& local, const Rect& bounds) {
     return Rect::Around(centre, size);
 }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
                          {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
@@ -324,27 +318,37 @@ void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> cover
             ++starts[at + 1];
     for (int at = 0; at < strips; ++at)
         starts[at + 1] += starts[at];
-    std::vector<const Sight*> filed(starts[strips]);
+    // Each is filed as what a cover reads of it, side by side, with the far edges of its area worked out once.
+    struct Filed {
+        float y;
+        unsigned group;
+        Vec2 low, high;
+    };
+    std::vector<Filed> filed(starts[strips]);
     std::array<std::uint32_t, strips> ends;
     std::copy_n(starts.begin(), strips, ends.begin());
     for (const Sight& sight : sights)
         for (int at = strip(sight.area.x), last = strip(sight.area.Max().x); at <= last; ++at)
-            filed[ends[at]++] = &sight;
+            filed[ends[at]++] = {sight.y, sight.group, sight.area.Min(), sight.area.Max()};
 
     for (const Cover& cover : covers) {
         Entry& entry = entries[cover.entry];
+        const Vec2 coverHigh = cover.area.Max();
         // How deep it stands in the sight that it hides most of, as a share of the fading depth. A sight that reaches
         // into several of its strips is met in each, which changes no greatest depth.
         float depth = 0;
         for (int at = strip(cover.area.x), last = strip(cover.area.Max().x); at <= last; ++at)
             for (std::uint32_t i = starts[at]; i < starts[at + 1]; ++i) {
-                const Sight& sight = *filed[i];
+                const Filed& sight = filed[i];
                 if (sight.y <= entry.y)
                     break;
-                if (sight.group == entry.group || !sight.area.Overlaps(cover.area))
+                // As `Rect::Overlaps` finds it, and then the overlap's shorter side.
+                if (sight.group == entry.group || !(sight.low.x < coverHigh.x && cover.area.x < sight.high.x &&
+                                                    sight.low.y < coverHigh.y && cover.area.y < sight.high.y))
                     continue;
-                const Rect overlap = Overlap(sight.area, cover.area);
-                depth = std::max(depth, std::min(overlap.width, overlap.height));
+                const float width = std::min(sight.high.x, coverHigh.x) - std::max(sight.low.x, cover.area.x);
+                const float height = std::min(sight.high.y, coverHigh.y) - std::max(sight.low.y, cover.area.y);
+                depth = std::max(depth, std::min(width, height));
             }
         if (depth > 0)
             entry.tint = entry.tint * Color{1, 1, 1, Lerp(1.f, cover.opacity, depth / SortingGroup::CoverFadeDepth)};
