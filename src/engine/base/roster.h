@@ -38,6 +38,15 @@ public:
         walking = wasWalking;
     }
 
+    std::size_t Count() const { return members.size() - gaps; }
+    /// Writes the `Count` members to `out`, in the order they joined, for a pass that must look ahead of the one it
+    /// visits.
+    void CopyTo(T** out) const {
+        for (T* member : members)
+            if (member)
+                *out++ = member;
+    }
+
 private:
     void CloseGaps() {
         std::erase(members, nullptr);

@@ -24,6 +24,16 @@ SortingGroup::SortingGroup() : SortingGroup(true) {}
 
 SortingGroup::SortingGroup(bool inWorld) : serial(++lastSerial), inWorld(inWorld) {}
 
+void SortingGroup::OnEnable() {
+    Roster<SortingGroup>::Get().Join(*this);
+    ++Owner().sortingGroups;
+}
+
+void SortingGroup::OnDisable() {
+    Roster<SortingGroup>::Get().Leave(*this);
+    --Owner().sortingGroups;
+}
+
 void Diorama::Paint(const Painter& painter) const {
     const Affine& place = Owner().WorldTransform();
     const Vec2 origin = place.ToLocal({});

@@ -95,8 +95,8 @@ private:
     friend class Roster<SortingGroup>;
     friend struct WorldPass;
 
-    void OnEnable() override { Roster<SortingGroup>::Get().Join(*this); }
-    void OnDisable() override { Roster<SortingGroup>::Get().Leave(*this); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     int rosterSlot = -1;
     unsigned serial;

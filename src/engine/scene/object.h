@@ -159,7 +159,9 @@ public:
 
 private:
     friend class Component;
+    friend class SortingGroup;
     friend struct Tree;
+    friend struct WorldPass;
 
     struct Part {
         Component* component;
@@ -187,13 +189,15 @@ private:
                 child->Collect(search, matches);
     }
 
-    // The first line: what finding the place in the world reads.
+    // The first line: what finding the place in the world reads, and what a drawing's walk up the tree reads.
     mutable Affine world;
     Object* parent = nullptr;
     Vec2 position;
     Vec2 scale{1, 1};
     float rotation = 0;
     mutable bool worldStale = true;
+    /// The running sorting groups on it: a drawing's walk up the tree looks one up only where there is one.
+    std::uint16_t sortingGroups = 0;
     bool activeSelf = true;
     bool activeInTree = false;
     bool building = false;

@@ -31,11 +31,16 @@ constexpr std::size_t paintingAhead = 16;
 
 /// The running members of a roster, in their order.
 template <class T>
-std::vector<T*> Members() {
-    std::vector<T*> all;
-    Roster<T>::Get().ForEach([&](T& member) { all.push_back(&member); });
-    return all;
-}
+struct Members {
+    Members() : count(Roster<T>::Get().Count()), all(new T*[count]) { Roster<T>::Get().CopyTo(all.get()); }
+
+    std::size_t size() const { return count; }
+    operator std::span<T* const>() const { return {all.get(), count}; }
+
+private:
+    std::size_t count;
+    std::unique_ptr<T*[]> all;
+};
 
 /// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
 /// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
@@ -79,6 +84,13 @@ std::uint64_t SortKey(DrawLayer layer, int rank, float y) {
            std::uint64_t{static_cast<std::uint32_t>(rank) ^ 0x80000000u} << 29 | ~upwards >> 3;
 }
 
+/// The order of a flat thing, which lies at y 0 with the others of its layer and order: the bits of the y hold its
+/// group instead, which settles the ties as far as it fits.
+std::uint64_t FlatKey(DrawLayer layer, int order, unsigned group) {
+    constexpr std::uint64_t yBits = (std::uint64_t{1} << 29) - 1;
+    return (SortKey(layer, order, 0) & ~yBits) | std::min<std::uint64_t>(group, yBits);
+}
+
 /// An entry's key and its index: what sorting moves about.
 struct Ranked {
     std::uint64_t key;
@@ -96,12 +108,6 @@ Rect InWorld(const Affine& local, const Rect& bounds) {
     const Vec2 size{std::abs(local.xAxis.x) * bounds.width + std::abs(local.yAxis.x) * bounds.height,
                     std::abs(local.xAxis.y) * bounds.width + std::abs(local.yAxis.y) * bounds.height};
     return Rect::Around(centre, size);
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -127,7 +133,7 @@ public:
     };
 
     GroupTable() {
-        const std::vector<SortingGroup*> all = Members<SortingGroup>();
+        const Members<SortingGroup> all;
         // A slot is read only where its tag is set, so only the tags start cleared.
         tags.resize(std::bit_ceil(3 * all.size() + 1));
         slots.reset(new Slot[tags.size()]);
@@ -200,6 +206,8 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         // Up to the top of the tree, which is no part of the world.
         for (const Object* object = &drawable.Owner(); object->ParentInTree() && !stage;
              object = object->ParentInTree()) {
+            if (!object->sortingGroups)
+                continue;
             const GroupTable::Info* group = groups.Of(object);
             if (!group)
                 continue;
@@ -221,8 +229,10 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
         for (unsigned layers = allLayers; layers; layers &= layers - 1) {
             entry.layer = static_cast<DrawLayer>(std::countr_zero(layers));
             // Flat things lie in the order they were made, so they never swap as they move.
-            entry.y = entry.layer < DrawLayer::Standing ? 0 : y;
-            entry.key = SortKey(entry.layer, entry.layer == DrawLayer::Standing ? 0 : entry.order, entry.y);
+            const bool flat = entry.layer < DrawLayer::Standing;
+            entry.y = flat ? 0 : y;
+            entry.key = flat ? FlatKey(entry.layer, entry.order, entry.group)
+                             : SortKey(entry.layer, entry.layer == DrawLayer::Standing ? 0 : entry.order, entry.y);
             if (entry.layer == DrawLayer::Standing)
                 standing = entries.size();
             entries.push_back(entry);
@@ -245,7 +255,7 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
             sight->area = Union(sight->area, area);
         }
     };
-    const std::vector<Drawable*> all = Members<Drawable>();
+    const Members<Drawable> all;
     entries.reserve(all.size());
     ForEachAhead<Drawable>(all, std::size(objectsAhead),
                            [&](Drawable& drawable) { Log::Guarded("drawing", [&] { gather(drawable); }); });
@@ -255,13 +265,14 @@ WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(
 }
 
 void WorldPass::Sort() {
-    // The key settles all but ties of the y in its last bits, and of flat things in one layer and order. The entries
+    // The key settles all but ties of the y in its last bits, and of flat things in one group and order. The entries
     // are sorted as short pairs of their keys and places, so that a swap moves little and a comparison seldom reads
     // more than the pair.
-    std::vector<Ranked> ranked;
-    ranked.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        ranked.push_back({entries[i].key, static_cast<std::uint32_t>(i)});
+    const std::size_t count = entries.size();
+    const std::unique_ptr<Ranked[]> ranks(new Ranked[count]);
+    const std::span<Ranked> ranked(ranks.get(), count);
+    for (std::size_t i = 0; i < count; ++i)
+        ranked[i] = {entries[i].key, static_cast<std::uint32_t>(i)};
     std::ranges::sort(ranked, [&](const Ranked& a, const Ranked& b) {
         if (a.key != b.key)
             return a.key < b.key;
@@ -272,7 +283,7 @@ void WorldPass::Sort() {
         return std::tie(first.group, first.order, first.serial) < std::tie(second.group, second.order, second.serial);
     });
     std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
+    sorted.reserve(count);
     for (const Ranked& rank : ranked)
         sorted.push_back(entries[rank.entry]);
     entries = std::move(sorted);
@@ -307,27 +318,37 @@ void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> cover
             ++starts[at + 1];
     for (int at = 0; at < strips; ++at)
         starts[at + 1] += starts[at];
-    std::vector<const Sight*> filed(starts[strips]);
+    // Each is filed as what a cover reads of it, side by side, with the far edges of its area worked out once.
+    struct Filed {
+        float y;
+        unsigned group;
+        Vec2 low, high;
+    };
+    std::vector<Filed> filed(starts[strips]);
     std::array<std::uint32_t, strips> ends;
     std::copy_n(starts.begin(), strips, ends.begin());
     for (const Sight& sight : sights)
         for (int at = strip(sight.area.x), last = strip(sight.area.Max().x); at <= last; ++at)
-            filed[ends[at]++] = &sight;
+            filed[ends[at]++] = {sight.y, sight.group, sight.area.Min(), sight.area.Max()};
 
     for (const Cover& cover : covers) {
         Entry& entry = entries[cover.entry];
+        const Vec2 coverHigh = cover.area.Max();
         // How deep it stands in the sight that it hides most of, as a share of the fading depth. A sight that reaches
         // into several of its strips is met in each, which changes no greatest depth.
         float depth = 0;
         for (int at = strip(cover.area.x), last = strip(cover.area.Max().x); at <= last; ++at)
             for (std::uint32_t i = starts[at]; i < starts[at + 1]; ++i) {
-                const Sight& sight = *filed[i];
+                const Filed& sight = filed[i];
                 if (sight.y <= entry.y)
                     break;
-                if (sight.group == entry.group || !sight.area.Overlaps(cover.area))
+                // As `Rect::Overlaps` finds it, and then the overlap's shorter side.
+                if (sight.group == entry.group || !(sight.low.x < coverHigh.x && cover.area.x < sight.high.x &&
+                                                    sight.low.y < coverHigh.y && cover.area.y < sight.high.y))
                     continue;
-                const Rect overlap = Overlap(sight.area, cover.area);
-                depth = std::max(depth, std::min(overlap.width, overlap.height));
+                const float width = std::min(sight.high.x, coverHigh.x) - std::max(sight.low.x, cover.area.x);
+                const float height = std::min(sight.high.y, coverHigh.y) - std::max(sight.low.y, cover.area.y);
+                depth = std::max(depth, std::min(width, height));
             }
         if (depth > 0)
             entry.tint = entry.tint * Color{1, 1, 1, Lerp(1.f, cover.opacity, depth / SortingGroup::CoverFadeDepth)};
