@@ -60,29 +60,32 @@ Color ColorAt(const std::vector<Color>& colors, float t) {
                                                  float share, Generator chance) {
     // A draw lies in [0, 1), where `Lerp` would clamp nothing. Many ranges hold one value, which costs no draw: adding
     // 0 gives what adding 0 times the draw would.
-    const auto within = [&](Vec2 range) {
-        if (range.x == range.y) {
+    using enum EffectEmitter::Ranges::Which;
+    const unsigned wide = emitter.ranges.wide;
+    const auto within = [&](EffectEmitter::Ranges::Which which) {
+        const Vec2 span = emitter.ranges.spans[which];
+        if (!(wide >> which & 1)) {
             chance.Skip();
-            return range.x + 0.f;
+            return span.x + 0.f;
         }
-        return range.x + (range.y - range.x) * chance.Value();
+        return span.x + span.y * chance.Value();
     };
-    const float t = Fraction(age, within(emitter.life));
+    const float t = Fraction(age, within(Life));
     if (t < 0 || t >= 1)
         return;
     share += chance.Value() * 0.8f / emitter.count;
     const Vec2 way = Vec2::FromAngle(Lerp(emitter.direction.x, emitter.direction.y, share - Floor(share))) *
                      Vec2{1, emitter.flatten};
-    const float pace = within(emitter.speed);
+    const float pace = within(Speed);
     // Without drag nothing dies away: e^0 is 1.
     const float kept = emitter.drag == 0 ? 1 : std::exp(-emitter.drag * age);
-    const float distance = within(emitter.radius) + pace * (emitter.drag > 0 ? (1 - kept) / emitter.drag : age);
+    const float distance = within(Radius) + pace * (emitter.drag > 0 ? (1 - kept) / emitter.drag : age);
     const Vec2 fall{0, emitter.gravity * age};
     const float heading = emitter.aligned ? (way * (pace * kept) + emitter.drift + fall).Angle() : 0;
-    const float turned = within(emitter.turn);
-    const float spun = within(emitter.spin) * age;
+    const float turned = within(Turn);
+    const float spun = within(Spin) * age;
     const Vec2 carried = (emitter.drift + fall / 2) * (age * (emitter.keepsSize ? canvas.unscale : 1));
-    PaintShape(emitter, canvas, way * distance + carried, heading + turned + spun, within(emitter.size), t);
+    PaintShape(emitter, canvas, way * distance + carried, heading + turned + spun, within(Size), t);
 }
 
 } // namespace
@@ -141,6 +144,15 @@ void EffectEmitter::Describe(Fields& fields) {
     fields("start", start)("count", count)("over", over)("loop", loop)("life", life)("direction", direction);
     fields("speed", speed)("size", size)("turn", turn)("spin", spin)("radius", radius)("flatten", flatten);
     fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
+    if (!fields.Reading())
+        return;
+    ranges = {};
+    const Vec2 read[Ranges::Count] = {life, speed, radius, turn, spin, size};
+    for (int which = 0; which < Ranges::Count; ++which) {
+        ranges.spans[which] = {read[which].x, read[which].y - read[which].x};
+        if (!(read[which].x == read[which].y))
+            ranges.wide |= 1u << which;
+    }
 }
 
 void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,

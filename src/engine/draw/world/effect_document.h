@@ -153,6 +153,17 @@ struct EffectEmitter : EffectShape {
     float drag = 0;
     /// Whether a particle points the way it flies.
     bool aligned = false;
+
+    /// The ranges that a particle draws from, worked out from them as the emitter is read: where each starts, how wide
+    /// it is, and which are wide at all, as a range of one value costs no draw.
+    struct Ranges {
+        enum Which : std::uint8_t { Life, Speed, Radius, Turn, Spin, Size, Count };
+        /// The start and the width of each.
+        Vec2 spans[Count]{};
+        /// A bit for each that holds more than one value.
+        unsigned wide = 0;
+    };
+    Ranges ranges;
 };
 
 struct EffectTrail {
