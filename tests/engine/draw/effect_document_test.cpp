@@ -1,6 +1,9 @@
 #include "engine/draw/world/effect_document.h"
 
 #include <bit>
+#include <cmath>
+
+#include "engine/draw/effect_view.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,42 @@ TEST(EffectShape, APicturesFrameIsTheProductOfItsSteps) {
                 EXPECT_EQ(frame.yAxis, steps.yAxis) << label;
                 EXPECT_EQ(frame.origin, steps.origin) << label;
             }
+}
+
+TEST(EffectShape, SamplesEveryCurveOfEveryEffectToTheBitsOfTheCurve) {
+    const std::vector<std::string> names = EffectView::Names();
+    ASSERT_FALSE(names.empty());
+    int moving = 0;
+    for (const std::string& name : names) {
+        const EffectDocument& document = EffectDocument::Find(name)->Loaded();
+        std::vector<const EffectShape*> shapes;
+        for (const EffectSprite& sprite : document.sprites)
+            shapes.push_back(&sprite);
+        for (const EffectEmitter& emitter : document.emitters)
+            shapes.push_back(&emitter);
+        for (const EffectShape* shape : shapes) {
+            const std::pair<const Curve*, float> curves[] = {
+                {&shape->x, 0},      {&shape->y, 0},      {&shape->rotation, 0}, {&shape->scale, 1},
+                {&shape->scaleX, 1}, {&shape->scaleY, 1}, {&shape->alpha, 1},    {&shape->thickness, 0}};
+            // Before, between and after the keys, and on each key and either side of it.
+            std::vector<float> times{-1, 0, 1e-7f, 0.5f, 1, 2, std::numeric_limits<float>::quiet_NaN()};
+            for (const auto& [curve, _] : curves) {
+                moving += curve->size() > 1;
+                for (const Vec2 key : *curve)
+                    times.insert(times.end(), {std::nextafter(key.x, -2.f), key.x, std::nextafter(key.x, 2.f)});
+            }
+            for (const float t : times) {
+                float values[EffectShape::Sampled::Count];
+                shape->sampled.At(t, values);
+                for (int which = 0; which < EffectShape::Sampled::Count; ++which)
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(values[which]),
+                              std::bit_cast<std::uint32_t>(Sample(*curves[which].first, t, curves[which].second)))
+                        << name << " curve " << which << " at " << t;
+            }
+        }
+    }
+    // The effects move a good many curves, so that the keys of several lie side by side.
+    EXPECT_GT(moving, 100);
 }
 
 TEST(EffectEmitter, ABurstIsLeftOutOnlyWhenNoneOfItCouldShow) {

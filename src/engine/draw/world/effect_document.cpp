@@ -12,14 +12,80 @@ namespace {
 Color ColorAt(const std::vector<Color>& colors, float t) {
     if (colors.size() <= 1)
         return colors.empty() ? Color{} : colors.front();
-    const float along = Clamp01(t) * static_cast<float>(colors.size() - 1);
-    const auto index = static_cast<std::size_t>(along);
+    // Counted in ints, which hold these counts and their floats exactly.
+    const int steps = static_cast<int>(colors.size()) - 1;
+    const float along = Clamp01(t) * static_cast<float>(steps);
+    const int index = static_cast<int>(along);
     const Color& from = colors[index];
-    const Color& to = colors[std::min(index + 1, colors.size() - 1)];
+    const Color& to = colors[std::min(index + 1, steps)];
     // What `Lerp` gives, which would clamp a share that lies in [0, 1) already.
-    const float share = along - index;
+    const float share = along - static_cast<float>(index);
     return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
             from.a + (to.a - from.a) * share};
+}
+
+/// `EffectShape::Paint`, built into the sprites and the particles that call it: a crowded frame paints thousands.
+[[gnu::always_inline]] inline void PaintShape(const EffectShape& shape, const EffectCanvas& canvas, Vec2 at, float turn,
+                                              float size, float t) {
+    using enum EffectShape::Sampled::Which;
+    const EffectShape::Sampled& sampled = shape.sampled;
+    float value[Count];
+    sampled.At(t, value);
+    const Painter& painter = canvas.painter;
+    const float unit = shape.keepsSize ? canvas.unscale : 1;
+    Brush brush{.color = shape.colors.size() > 1 ? ColorAt(shape.colors, t) : sampled.color,
+                .additive = shape.additive,
+                .night = 0};
+    brush.color.a *= value[Alpha];
+    at += Vec2{value[X], value[Y]} * unit;
+    const Vec2 stretch = Vec2{value[ScaleX], value[ScaleY]} * (size * unit * value[Scale]);
+    if (shape.picture) {
+        const float degrees = turn + value[Rotation];
+        const Affine frame =
+            PictureFrame(at, shape.squash, degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees), stretch);
+        painter.Within(frame).Draw(shape.picture, {}, brush);
+        return;
+    }
+    const Vec2 radii = Vec2{stretch.x, stretch.y * shape.squash} * std::max(shape.glow, shape.ring);
+    if (shape.glow > 0)
+        painter.Glow(at, radii, brush);
+    else if (shape.thickness.empty())
+        painter.FillEllipse(at, radii, brush);
+    else
+        painter.StrokeEllipse(at, radii, value[Thickness] * canvas.unscale, brush);
+}
+
+/// One particle of an emitter, built into its loop.
+[[gnu::always_inline]] inline void PaintParticle(const EffectEmitter& emitter, const EffectCanvas& canvas, float age,
+                                                 float share, Generator chance) {
+    // A draw lies in [0, 1), where `Lerp` would clamp nothing. Many ranges hold one value, which costs no draw: adding
+    // 0 gives what adding 0 times the draw would.
+    using enum EffectEmitter::Ranges::Which;
+    const unsigned wide = emitter.ranges.wide;
+    const auto within = [&](EffectEmitter::Ranges::Which which) {
+        const Vec2 span = emitter.ranges.spans[which];
+        if (!(wide >> which & 1)) {
+            chance.Skip();
+            return span.x + 0.f;
+        }
+        return span.x + span.y * chance.Value();
+    };
+    const float t = Fraction(age, within(Life));
+    if (t < 0 || t >= 1)
+        return;
+    share += chance.Value() * 0.8f / emitter.count;
+    const Vec2 way = Vec2::FromAngle(Lerp(emitter.direction.x, emitter.direction.y, share - Floor(share))) *
+                     Vec2{1, emitter.flatten};
+    const float pace = within(Speed);
+    // Without drag nothing dies away: e^0 is 1.
+    const float kept = emitter.drag == 0 ? 1 : std::exp(-emitter.drag * age);
+    const float distance = within(Radius) + pace * (emitter.drag > 0 ? (1 - kept) / emitter.drag : age);
+    const Vec2 fall{0, emitter.gravity * age};
+    const float heading = emitter.aligned ? (way * (pace * kept) + emitter.drift + fall).Angle() : 0;
+    const float turned = within(Turn);
+    const float spun = within(Spin) * age;
+    const Vec2 carried = (emitter.drift + fall / 2) * (age * (emitter.keepsSize ? canvas.unscale : 1));
+    PaintShape(emitter, canvas, way * distance + carried, heading + turned + spun, within(Size), t);
 }
 
 } // namespace
@@ -35,28 +101,31 @@ void EffectShape::Describe(Fields& fields) {
     fields("x", x)("y", y)("rotation", rotation);
     fields("scale", scale)("scaleX", scaleX)("scaleY", scaleY)("alpha", alpha);
     picture = Picture(path);
+    if (fields.Reading())
+        Prepare();
+}
+
+void EffectShape::Prepare() {
+    sampled = {};
+    const Curve* const curves[Sampled::Count] = {&x, &y, &rotation, &scale, &scaleX, &scaleY, &alpha, &thickness};
+    for (int which = 0; which < Sampled::Count; ++which) {
+        const Curve& curve = *curves[which];
+        // One key holds for ever, as no keys hold the value `Sample` is given for them.
+        if (curve.size() == 1)
+            sampled.held[which] = curve.front().y;
+        if (curve.size() < 2)
+            continue;
+        sampled.which[sampled.moving] = static_cast<Sampled::Which>(which);
+        sampled.tracks[sampled.moving++] = {static_cast<std::uint32_t>(sampled.keys.size()),
+                                            static_cast<std::uint32_t>(curve.size())};
+        sampled.keys.insert(sampled.keys.end(), curve.begin(), curve.end());
+        sampled.keys.push_back({std::numeric_limits<float>::quiet_NaN(), 0});
+    }
+    sampled.color = colors.empty() ? Color{} : colors.front();
 }
 
 void EffectShape::Paint(const EffectCanvas& canvas, Vec2 at, float turn, float size, float t) const {
-    const Painter& painter = canvas.painter;
-    const float unit = keepsSize ? canvas.unscale : 1;
-    Brush brush{.color = ColorAt(colors, t), .additive = additive, .night = 0};
-    brush.color.a *= Sample(alpha, t, 1);
-    at += Vec2{Sample(x, t, 0), Sample(y, t, 0)} * unit;
-    const Vec2 stretch = Vec2{Sample(scaleX, t, 1), Sample(scaleY, t, 1)} * (size * unit * Sample(scale, t, 1));
-    if (picture) {
-        const float degrees = turn + Sample(rotation, t, 0);
-        const Affine frame = PictureFrame(at, squash, degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees), stretch);
-        painter.Within(frame).Draw(picture, {}, brush);
-        return;
-    }
-    const Vec2 radii = Vec2{stretch.x, stretch.y * squash} * std::max(glow, ring);
-    if (glow > 0)
-        painter.Glow(at, radii, brush);
-    else if (thickness.empty())
-        painter.FillEllipse(at, radii, brush);
-    else
-        painter.StrokeEllipse(at, radii, Sample(thickness, t, 0) * canvas.unscale, brush);
+    PaintShape(*this, canvas, at, turn, size, t);
 }
 
 void EffectSprite::Describe(Fields& fields) {
@@ -67,7 +136,7 @@ void EffectSprite::Describe(Fields& fields) {
 void EffectSprite::Paint(const EffectCanvas& canvas, float age) const {
     const float t = Fraction(age - start, life);
     if (t >= 0 && (t < 1 || loop || hold))
-        EffectShape::Paint(canvas, {}, spin * (age - start), 1, loop ? t - Floor(t) : Clamp01(t));
+        PaintShape(*this, canvas, {}, spin * (age - start), 1, loop ? t - Floor(t) : Clamp01(t));
 }
 
 void EffectEmitter::Describe(Fields& fields) {
@@ -75,6 +144,15 @@ void EffectEmitter::Describe(Fields& fields) {
     fields("start", start)("count", count)("over", over)("loop", loop)("life", life)("direction", direction);
     fields("speed", speed)("size", size)("turn", turn)("spin", spin)("radius", radius)("flatten", flatten);
     fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
+    if (!fields.Reading())
+        return;
+    ranges = {};
+    const Vec2 read[Ranges::Count] = {life, speed, radius, turn, spin, size};
+    for (int which = 0; which < Ranges::Count; ++which) {
+        ranges.spans[which] = {read[which].x, read[which].y - read[which].x};
+        if (!(read[which].x == read[which].y))
+            ranges.wide |= 1u << which;
+    }
 }
 
 void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,
@@ -90,10 +168,11 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
         const Generator chance(seed + 0x632be59bd9b4e019u * index);
+        // One call, so that the particle is built into the loop.
+        std::optional<EffectCanvas> born;
         if (anchored)
-            PaintParticle((*anchored)(start + index * gap), age - index * gap, share, chance);
-        else
-            PaintParticle(canvas, age - index * gap, share, chance);
+            born.emplace((*anchored)(start + index * gap));
+        PaintParticle(*this, born ? *born : canvas, age - index * gap, share, chance);
     }
 }
 
@@ -104,33 +183,6 @@ bool EffectEmitter::HidesAll(float age, float lastBirth) const {
     const float shortest = std::min(life.x, life.y);
     const float longest = std::max(life.x, life.y);
     return shortest > 0 && lastBirth >= 0 && (age < 0 || age - lastBirth >= longest);
-}
-
-void EffectEmitter::PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const {
-    // A draw lies in [0, 1), where `Lerp` would clamp nothing. Many ranges hold one value, which costs no draw: adding
-    // 0 gives what adding 0 times the draw would.
-    const auto within = [&](Vec2 range) {
-        if (range.x == range.y) {
-            chance.Skip();
-            return range.x + 0.f;
-        }
-        return range.x + (range.y - range.x) * chance.Value();
-    };
-    const float t = Fraction(age, within(life));
-    if (t < 0 || t >= 1)
-        return;
-    share += chance.Value() * 0.8f / count;
-    const Vec2 way = Vec2::FromAngle(Lerp(direction.x, direction.y, share - Floor(share))) * Vec2{1, flatten};
-    const float pace = within(speed);
-    // Without drag nothing dies away: e^0 is 1.
-    const float kept = drag == 0 ? 1 : std::exp(-drag * age);
-    const float distance = within(radius) + pace * (drag > 0 ? (1 - kept) / drag : age);
-    const Vec2 fall{0, gravity * age};
-    const float heading = aligned ? (way * (pace * kept) + drift + fall).Angle() : 0;
-    const float turned = within(turn);
-    const float spun = within(spin) * age;
-    const Vec2 carried = (drift + fall / 2) * (age * (keepsSize ? canvas.unscale : 1));
-    EffectShape::Paint(canvas, way * distance + carried, heading + turned + spun, within(size), t);
 }
 
 void EffectDocument::Describe(Fields& fields) {

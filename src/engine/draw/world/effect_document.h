@@ -36,6 +36,18 @@ inline float Floor(float value) {
 /// it leaves out are exact, so only the sign of a zero can differ.
 Affine PictureFrame(Vec2 at, float squash, Vec2 way, Vec2 stretch);
 
+/// `SampleKeys` on keys that a key whose time is not a number follows, to the same bits. No time lies at or past that
+/// key, so the search for the key before `t` need not count.
+inline float SampleTrack(const Vec2* key, std::size_t keys, float t) {
+    const Vec2* const last = key + keys - 1;
+    while (key[1].x <= t)
+        ++key;
+    if (key == last || t <= key->x)
+        return key->y;
+    const float along = (t - key->x) / (key[1].x - key->x);
+    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
+}
+
 /// What one piece of an effect is, and how it changes over its life from t = 0 to 1.
 struct EffectShape {
     void Describe(Fields& fields);
@@ -45,21 +57,53 @@ struct EffectShape {
     Picture picture;
     float glow = 0;
     float ring = 0;
-    /// A ring's line, which keeps its width at any scale. Without it the ring is a filled disc.
-    Curve thickness;
 
-    DrawLayer layer = DrawLayer::Effects;
-    bool additive = false;
+    /// What painting reads of the curves, worked out from them as the shape is read: a curve that holds one value
+    /// (or none) costs no sampling, and the keys of those that move lie side by side.
+    struct Sampled {
+        enum Which : std::uint8_t { X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha, Thickness, Count };
+        struct Track {
+            std::uint32_t firstKey;
+            std::uint32_t keys;
+        };
+        /// What `Sample` gives of each curve that holds still; those that move write over theirs.
+        float held[Count] = {0, 0, 0, 1, 1, 1, 1, 0};
+        std::uint8_t moving = 0;
+        Which which[Count]{};
+        Track tracks[Count]{};
+        /// Each track's keys, then one whose time is not a number, which no time reaches.
+        std::vector<Vec2> keys;
+        /// The colour of a shape of one colour or none.
+        Color color;
+
+        /// Every curve's value at `t`, to the bits that `Sample` gives.
+        void At(float t, float (&value)[Count]) const {
+            std::copy(std::begin(held), std::end(held), value);
+            for (std::uint8_t i = 0; i < moving; ++i)
+                value[which[i]] = SampleTrack(&keys[tracks[i].firstKey], tracks[i].keys, t);
+        }
+    };
+    Sampled sampled;
+
     /// Spread evenly over the life.
     std::vector<Color> colors;
     /// Flattens it after it is turned, so that it seems to spin on the ground.
     float squash = 1;
+    DrawLayer layer = DrawLayer::Effects;
+    bool additive = false;
     /// Whether it ignores the turn and the mirroring of its object, as a lobbed pot or a letter must.
     bool upright = false;
     /// Whether its size, its rise and its fall ignore the object's scale: a larger blast throws the same sparks
     /// further.
     bool keepsSize = false;
+
+    /// A ring's line, which keeps its width at any scale. Without it the ring is a filled disc.
+    Curve thickness;
     Curve x, y, rotation, scale, scaleX, scaleY, alpha;
+
+private:
+    /// Works out `sampled` from the curves and the colours.
+    void Prepare();
 };
 
 /// A shape that is shown once, or round after round.
@@ -83,7 +127,6 @@ struct EffectEmitter : EffectShape {
     /// for an effect whose particles stay behind.
     void Paint(const EffectCanvas& canvas, float age, std::uint64_t seed,
                const std::function<EffectCanvas(float)>* anchored = nullptr) const;
-    void PaintParticle(const EffectCanvas& canvas, float age, float share, Generator chance) const;
     /// Whether none of a burst shows at this age, given when the last is born.
     bool HidesAll(float age, float lastBirth) const;
 
@@ -110,6 +153,17 @@ struct EffectEmitter : EffectShape {
     float drag = 0;
     /// Whether a particle points the way it flies.
     bool aligned = false;
+
+    /// The ranges that a particle draws from, worked out from them as the emitter is read: where each starts, how wide
+    /// it is, and which are wide at all, as a range of one value costs no draw.
+    struct Ranges {
+        enum Which : std::uint8_t { Life, Speed, Radius, Turn, Spin, Size, Count };
+        /// The start and the width of each.
+        Vec2 spans[Count]{};
+        /// A bit for each that holds more than one value.
+        unsigned wide = 0;
+    };
+    Ranges ranges;
 };
 
 struct EffectTrail {
