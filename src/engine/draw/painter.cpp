@@ -217,14 +217,12 @@ struct Corners {
     return Meets(clip, low, high);
 }
 
-/// The quad's corners, each in two stores: its place and picture, then its colour and manner.
+/// The quad's corners, each in two stores: its place and picture, then its colour and manner, which are the lower two
+/// lanes of `paint`.
 [[gnu::always_inline]] inline void WriteQuad(Vertex* vertex, const Corners& corners, const Region& region,
-                                             const Rect& part, Color tint, const Brush& brush) {
-    static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
+                                             const Rect& part, __m128i paint) {
+    static_assert(offsetof(Vertex, color) == 4 * sizeof(float) &&
                   offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
-    const __m128i paint =
-        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
-                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
     const __m128 uv = _mm_loadu_ps(&region.uv.x);
     const __m128 scaled = _mm_mul_ps(_mm_movehl_ps(uv, uv), _mm_loadu_ps(&part.x));
     const __m128 low = _mm_add_ps(uv, scaled);
@@ -237,6 +235,14 @@ struct Corners {
         _mm_storeu_ps(&vertex[i].position.x, places[i]);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&vertex[i].color), paint);
     }
+}
+
+[[gnu::always_inline]] inline void WriteQuad(Vertex* vertex, const Corners& corners, const Region& region,
+                                             const Rect& part, Color tint, const Brush& brush) {
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    WriteQuad(vertex, corners, region, part,
+              _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                                 PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive))));
 }
 
 } // namespace
@@ -281,6 +287,61 @@ void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
     if (Overlaps(clip, transform, area))
         Stretch(data->Pixels(), area, whole, brush);
 #endif
+}
+
+Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
+    : painter(painter), brush(brush),
+      shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0), left(most) {
+#if defined(__SSE2__)
+    const Color tinted = brush.color * painter.tint;
+    color = Pack(tinted.r, tinted.g, tinted.b, 0);
+    manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
+    still = Pack(0, brush.grey, brush.night, brush.additive);
+#endif
+}
+
+void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bool flashes) {
+    const int most = std::max(left--, 1);
+    Picture::Data* const data = picture.data;
+    if (!data || !(alpha > 0) || !shows)
+        return;
+#if defined(__SSE2__)
+    // As `Draw` works it out, at {0, 0}.
+    const Rect area{0.f - data->pivot.x, 0.f - data->pivot.y, data->size.x, data->size.y};
+    const Corners corners = CornersOf(painter.transform * frame, area);
+    if (!Overlaps(painter.clip, corners))
+        return;
+    const Region& region = data->Pixels();
+    if (room == 0 || region.texture != texture) {
+        Add();
+        texture = region.texture;
+        out = Device::QuadRoom(texture, painter.clip, painter.night, most, room);
+    }
+    // The opacity's byte, in the steps of `PackLanes`.
+    const __m128 opacity = _mm_mul_ss(_mm_set_ss(alpha), _mm_set_ss(painter.tint.a));
+    const __m128 clamped = _mm_min_ss(_mm_max_ss(opacity, _mm_setzero_ps()), _mm_set_ss(1));
+    const auto byte = static_cast<std::uint32_t>(
+        _mm_cvttss_si32(_mm_add_ss(_mm_mul_ss(clamped, _mm_set_ss(255)), _mm_set_ss(0.5f))));
+    const __m128i paint = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(color | byte << 24)),
+                                             _mm_cvtsi32_si128(static_cast<int>(flashes ? manner : still)));
+    WriteQuad(out, corners, region, whole, paint);
+    out += 4;
+    --room;
+    ++written;
+#else
+    Brush own = brush;
+    own.color.a = alpha;
+    if (!flashes)
+        own.flash = 0;
+    painter.Within(frame).Draw(picture, {}, own);
+#endif
+}
+
+void Painter::Figure::Add() {
+    if (written > 0)
+        Device::AddQuads(written);
+    written = 0;
+    room = 0;
 }
 
 void Painter::Stretch(Picture picture, const Rect& area, const Brush& brush) const {
