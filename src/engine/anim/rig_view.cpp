@@ -174,7 +174,8 @@ void RigView::Paint(const Canvas& canvas) {
 }
 
 void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const {
-    struct Placed {
+    // A power of two apart, so that finding a bone's is a shift.
+    struct alignas(32) Placed {
         Affine frame;
         float alpha = 1;
     };

@@ -300,31 +300,44 @@ Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
 #endif
 }
 
+#if defined(__SSE2__)
+namespace {
+
+/// A figure's quad at its frame, as `Draw` works it out at {0, 0}.
+[[gnu::always_inline]] inline Corners CornersAt(const Affine& transform, const Affine& frame,
+                                               const Picture::Data& data) {
+    const Rect area{0.f - data.pivot.x, 0.f - data.pivot.y, data.size.x, data.size.y};
+    return CornersOf(transform * frame, area);
+}
+
+} // namespace
+#endif
+
 void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bool flashes) {
-    const int most = std::max(left--, 1);
+    --left;
     Picture::Data* const data = picture.data;
     if (!data || !(alpha > 0) || !shows)
         return;
 #if defined(__SSE2__)
-    // As `Draw` works it out, at {0, 0}.
-    const Rect area{0.f - data->pivot.x, 0.f - data->pivot.y, data->size.x, data->size.y};
-    const Corners corners = CornersOf(painter.transform * frame, area);
+    const Corners corners = CornersAt(painter.transform, frame, *data);
     if (!Overlaps(painter.clip, corners))
         return;
-    const Region& region = data->Pixels();
-    if (room == 0 || region.texture != texture) {
-        Add();
-        texture = region.texture;
-        out = Device::QuadRoom(texture, painter.clip, painter.night, most, room);
+    if (alpha != lastAlpha) [[unlikely]] {
+        // The opacity's byte, in the steps of `PackLanes`.
+        const __m128 opacity = _mm_mul_ss(_mm_set_ss(alpha), _mm_set_ss(painter.tint.a));
+        const __m128 clamped = _mm_min_ss(_mm_max_ss(opacity, _mm_setzero_ps()), _mm_set_ss(1));
+        const auto byte = static_cast<std::uint32_t>(
+            _mm_cvttss_si32(_mm_add_ss(_mm_mul_ss(clamped, _mm_set_ss(255)), _mm_set_ss(0.5f))));
+        lastAlpha = alpha;
+        paint[0] = (color | byte << 24) | std::uint64_t{still} << 32;
+        paint[1] = (color | byte << 24) | std::uint64_t{manner} << 32;
     }
-    // The opacity's byte, in the steps of `PackLanes`.
-    const __m128 opacity = _mm_mul_ss(_mm_set_ss(alpha), _mm_set_ss(painter.tint.a));
-    const __m128 clamped = _mm_min_ss(_mm_max_ss(opacity, _mm_setzero_ps()), _mm_set_ss(1));
-    const auto byte = static_cast<std::uint32_t>(
-        _mm_cvttss_si32(_mm_add_ss(_mm_mul_ss(clamped, _mm_set_ss(255)), _mm_set_ss(0.5f))));
-    const __m128i paint = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(color | byte << 24)),
-                                             _mm_cvtsi32_si128(static_cast<int>(flashes ? manner : still)));
-    WriteQuad(out, corners, region, whole, paint);
+    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
+    Region& region = data->region;
+    const bool ready = Atlas::Use(region);
+    if (!ready || room == 0 || region.texture != texture) [[unlikely]]
+        return Open(data, frame, ready, flashes);
+    WriteQuad(out, corners, region, whole, _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
     out += 4;
     --room;
     ++written;
@@ -334,6 +347,22 @@ void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bo
     if (!flashes)
         own.flash = 0;
     painter.Within(frame).Draw(picture, {}, own);
+#endif
+}
+
+void Painter::Figure::Open([[maybe_unused]] Picture::Data* data, [[maybe_unused]] const Affine& frame,
+                           [[maybe_unused]] bool ready, [[maybe_unused]] bool flashes) {
+#if defined(__SSE2__)
+    if (!ready)
+        data->Load();
+    Add();
+    texture = data->region.texture;
+    out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    WriteQuad(out, CornersAt(painter.transform, frame, *data), data->region, whole,
+              _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
+    out += 4;
+    --room;
+    ++written;
 #endif
 }
 

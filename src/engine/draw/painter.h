@@ -95,6 +95,10 @@ public:
         void Add();
 
     private:
+        /// Draws the quad where there is no room for it yet, or where its picture is not in place, working out its
+        /// corners again.
+        void Open(Picture::Data* data, const Affine& frame, bool ready, bool flashes);
+
         const Painter& painter;
         /// Read only where the processor has no vectors.
         [[maybe_unused]] const Brush& brush;
@@ -104,6 +108,10 @@ public:
         std::uint32_t color = 0;
         std::uint32_t manner = 0;
         std::uint32_t still = 0;
+        /// The last opacity drawn, which most bones share, and the colour and manner with it, with and without the
+        /// flash.
+        float lastAlpha = -1;
+        std::uint64_t paint[2] = {};
         /// The room given for quads on one texture, how much of it is left, and how many are written there.
         unsigned texture = 0;
         Vertex* out = nullptr;
