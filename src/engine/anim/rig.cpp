@@ -108,6 +108,9 @@ const Rig& Rig::Load() {
     const auto document = Assets::Load<RigDocument>(path);
     Rig read{.loaded = true, .height = document.height, .bones = BonesOf(document, path), .path = path};
     read.parentsFirst = ParentsFirst(read.bones, path);
+    for (std::size_t i = 1; i < read.bones.size(); ++i)
+        if (read.bones[i].picture)
+            read.pictured |= std::uint64_t{1} << i;
     for (const auto& [name, file] : document.motions) {
         const MotionDocument& source = MotionNamed(file);
         Motion& motion = read.motions.emplace_back(Motion{Name::Intern(name)});

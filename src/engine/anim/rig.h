@@ -69,6 +69,8 @@ struct Rig {
     std::vector<Bone> bones;
     /// The bones again, each after its parent.
     std::vector<int> parentsFirst;
+    /// A bit for each bone with a picture, the root's never: the bones that are drawn.
+    std::uint64_t pictured = 0;
     std::vector<Motion> motions;
     /// Their names again, side by side, so that finding one reads a line rather than one for each motion passed.
     std::vector<Name> motionNames;

@@ -174,7 +174,8 @@ void RigView::Paint(const Canvas& canvas) {
 }
 
 void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const {
-    struct Placed {
+    // A power of two apart, so that finding a bone's is a shift.
+    struct alignas(32) Placed {
         Affine frame;
         float alpha = 1;
     };
@@ -237,22 +238,23 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
                 if (rig.bones[i].name == part.socket)
                     carrying |= std::uint64_t{1} << i;
 
-    for (std::size_t i = 1; i < count; ++i) {
+    // Only the bones with a picture are drawn; a bone without one, or faded out, only holds others in place, unless it
+    // carries something.
+    Painter::Figure figure(painter, brush, std::popcount(rig.pictured));
+    for (std::uint64_t left = rig.pictured | carrying; left; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const Rig::Bone& bone = rig.bones[i];
-        const bool carries = carrying >> i & 1;
         const float alpha = brush.color.a * placed[i].alpha;
-        // A bone without a picture, or faded out, only holds others in place.
-        if (!carries && (!bone.picture || !(alpha > 0)))
+        // The shadow is the bone that has no parent, and it does not flash.
+        figure.Draw(bone.picture, placed[i].frame, alpha, bone.parent >= 0);
+        if (!(carrying >> i & 1))
             continue;
+        figure.Add();
         Brush own = brush;
         own.color.a = alpha;
-        // The shadow is the bone that has no parent, and it does not flash.
         if (bone.parent < 0)
             own.flash = 0;
         const Painter atBone = painter.Within(placed[i].frame);
-        atBone.Draw(bone.picture, {}, own);
-        if (!carries)
-            continue;
         for (const Part& part : attached) {
             if (part.socket != bone.name)
                 continue;

@@ -242,14 +242,12 @@ struct Corners {
     return Meets(clip, low, high);
 }
 
-/// The quad's corners, each in two stores: its place and picture, then its colour and manner.
+/// The quad's corners, each in two stores: its place and picture, then its colour and manner, which are the lower two
+/// lanes of `paint`.
 [[gnu::always_inline]] inline void WriteQuad(Vertex* vertex, const Corners& corners, const Region& region,
-                                             const Rect& part, Color tint, const Brush& brush) {
-    static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Vertex, color) == 4 * sizeof(float) &&
+                                             const Rect& part, __m128i paint) {
+    static_assert(offsetof(Vertex, color) == 4 * sizeof(float) &&
                   offsetof(Vertex, manner) == offsetof(Vertex, color) + 4);
-    const __m128i paint =
-        _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
-                           PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive)));
     const __m128 uv = _mm_loadu_ps(&region.uv.x);
     const __m128 scaled = _mm_mul_ps(_mm_movehl_ps(uv, uv), _mm_loadu_ps(&part.x));
     const __m128 low = _mm_add_ps(uv, scaled);
@@ -262,6 +260,14 @@ struct Corners {
         _mm_storeu_ps(&vertex[i].position.x, places[i]);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&vertex[i].color), paint);
     }
+}
+
+[[gnu::always_inline]] inline void WriteQuad(Vertex* vertex, const Corners& corners, const Region& region,
+                                             const Rect& part, Color tint, const Brush& brush) {
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    WriteQuad(vertex, corners, region, part,
+              _mm_unpacklo_epi32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&tint.r))),
+                                 PackLanes(_mm_setr_ps(brush.flash, brush.grey, brush.night, brush.additive))));
 }
 
 } // namespace
@@ -306,6 +312,90 @@ void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
     if (Overlaps(clip, transform, area))
         Stretch(data->Pixels(), area, whole, brush);
 #endif
+}
+
+Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
+    : painter(painter), brush(brush),
+      shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0), left(most) {
+#if defined(__SSE2__)
+    const Color tinted = brush.color * painter.tint;
+    color = Pack(tinted.r, tinted.g, tinted.b, 0);
+    manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
+    still = Pack(0, brush.grey, brush.night, brush.additive);
+#endif
+}
+
+#if defined(__SSE2__)
+namespace {
+
+/// A figure's quad at its frame, as `Draw` works it out at {0, 0}.
+[[gnu::always_inline]] inline Corners CornersAt(const Affine& transform, const Affine& frame,
+                                               const Picture::Data& data) {
+    const Rect area{0.f - data.pivot.x, 0.f - data.pivot.y, data.size.x, data.size.y};
+    return CornersOf(transform * frame, area);
+}
+
+} // namespace
+#endif
+
+void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bool flashes) {
+    --left;
+    Picture::Data* const data = picture.data;
+    if (!data || !(alpha > 0) || !shows)
+        return;
+#if defined(__SSE2__)
+    const Corners corners = CornersAt(painter.transform, frame, *data);
+    if (!Overlaps(painter.clip, corners))
+        return;
+    if (alpha != lastAlpha) [[unlikely]] {
+        // The opacity's byte, in the steps of `PackLanes`.
+        const __m128 opacity = _mm_mul_ss(_mm_set_ss(alpha), _mm_set_ss(painter.tint.a));
+        const __m128 clamped = _mm_min_ss(_mm_max_ss(opacity, _mm_setzero_ps()), _mm_set_ss(1));
+        const auto byte = static_cast<std::uint32_t>(
+            _mm_cvttss_si32(_mm_add_ss(_mm_mul_ss(clamped, _mm_set_ss(255)), _mm_set_ss(0.5f))));
+        lastAlpha = alpha;
+        paint[0] = (color | byte << 24) | std::uint64_t{still} << 32;
+        paint[1] = (color | byte << 24) | std::uint64_t{manner} << 32;
+    }
+    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
+    Region& region = data->region;
+    const bool ready = Atlas::Use(region);
+    if (!ready || room == 0 || region.texture != texture) [[unlikely]]
+        return Open(data, frame, ready, flashes);
+    WriteQuad(out, corners, region, whole, _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
+    out += 4;
+    --room;
+    ++written;
+#else
+    Brush own = brush;
+    own.color.a = alpha;
+    if (!flashes)
+        own.flash = 0;
+    painter.Within(frame).Draw(picture, {}, own);
+#endif
+}
+
+void Painter::Figure::Open([[maybe_unused]] Picture::Data* data, [[maybe_unused]] const Affine& frame,
+                           [[maybe_unused]] bool ready, [[maybe_unused]] bool flashes) {
+#if defined(__SSE2__)
+    if (!ready)
+        data->Load();
+    Add();
+    texture = data->region.texture;
+    out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    WriteQuad(out, CornersAt(painter.transform, frame, *data), data->region, whole,
+              _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
+    out += 4;
+    --room;
+    ++written;
+#endif
+}
+
+void Painter::Figure::Add() {
+    if (written > 0)
+        Device::AddQuads(written);
+    written = 0;
+    room = 0;
 }
 
 void Painter::Stretch(Picture picture, const Rect& area, const Brush& brush) const {

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct Region;
+struct Vertex;
 
 inline constexpr Color InkColor = Color::Rgb(0x2b2440);
 
@@ -75,6 +76,48 @@ public:
 
     /// For the engine's own pixels, such as glyphs.
     void Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const;
+
+    /// Pictures at their own size, each with its pivot on the origin of a frame of its own, all with one brush but for
+    /// their opacity: what `Within(frame).Draw(picture, {}, brush)` draws, one after the other. A rig draws one for each
+    /// of its bones, so the brush is packed once, and the quads that follow each other on a texture are added together.
+    /// Nothing else may be drawn while it holds quads: `Add` them first.
+    class Figure {
+    public:
+        /// For about `most` pictures; more cost a little more.
+        Figure(const Painter& painter, const Brush& brush, int most);
+        Figure(const Figure&) = delete;
+        Figure& operator=(const Figure&) = delete;
+        ~Figure() { Add(); }
+
+        /// With `alpha` in place of the brush's, and without its flash unless it `flashes`.
+        void Draw(Picture picture, const Affine& frame, float alpha, bool flashes);
+        /// Adds the quads drawn so far to the frame.
+        void Add();
+
+    private:
+        /// Draws the quad where there is no room for it yet, or where its picture is not in place, working out its
+        /// corners again.
+        void Open(Picture::Data* data, const Affine& frame, bool ready, bool flashes);
+
+        const Painter& painter;
+        /// Read only where the processor has no vectors.
+        [[maybe_unused]] const Brush& brush;
+        bool shows;
+        int left;
+        /// The colour's bytes but for the opacity, and the manner with and without the flash.
+        std::uint32_t color = 0;
+        std::uint32_t manner = 0;
+        std::uint32_t still = 0;
+        /// The last opacity drawn, which most bones share, and the colour and manner with it, with and without the
+        /// flash.
+        float lastAlpha = -1;
+        std::uint64_t paint[2] = {};
+        /// The room given for quads on one texture, how much of it is left, and how many are written there.
+        unsigned texture = 0;
+        Vertex* out = nullptr;
+        int room = 0;
+        int written = 0;
+    };
 
 private:
     struct Corner;

@@ -453,6 +453,25 @@ Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night) {
 
 } // namespace
 
+// The first quad is given room as `AddQuad` would give it, and the others only where they would each have joined the
+// same batch after it, so that the batches come out as they would one quad at a time.
+Vertex* QuadRoom(TextureId texture, const Rect& clip, bool night, int most, int& granted) {
+    if (!Fits(texture, clip, night, 4, 6)) [[unlikely]]
+        Prepare(texture, clip, night, 4, 6);
+    granted = most > 1 && Fits(texture, clip, night, 4 * most, 6 * most) ? most : 1;
+    return state.vertices.data() + state.cornerCount;
+}
+
+void AddQuads(int count) {
+    const Piece piece = Take(4 * count, 6 * count);
+    QuadIndices quad(0, 1, 2, 3);
+    quad.Add(piece.first);
+    for (Index* at = piece.indices; at != piece.indices + 6 * count; at += 6) {
+        quad.WriteTo(at);
+        quad.Add(4);
+    }
+}
+
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides) {
     const int corners = circles * sides, indices = 6 * (circles - 1) * sides;
 #if defined(__SSE2__)

@@ -96,6 +96,12 @@ void BeginFrame(const Scenery& scenery);
 void EndLights();
 /// The four corners to fill in, in real pixels, in order around the quad.
 Vertex* AddQuad(TextureId texture, const Rect& clip, bool night);
+/// Room for the corners of quads that follow each other, as `AddQuad` gives them: at least one, and as many as `most`
+/// where they all join the batch that the first one joins or opens; `granted` says how many. What is written there is
+/// added by `AddQuads`, before anything else is.
+Vertex* QuadRoom(TextureId texture, const Rect& clip, bool night, int most, int& granted);
+/// The first `count` quads of the room, whose corners are written.
+void AddQuads(int count);
 /// The corners of the bands between `circles` closed polygons of `sides` corners each, which the bands share: circle
 /// after circle, each in order round it. A band is a quad for each side, which joins the two corners of that side to
 /// the same two of the next circle; the bands are drawn one after the other, each from its first side round. For at
