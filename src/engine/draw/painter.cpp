@@ -357,11 +357,11 @@ void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bo
         paint[0] = (color | byte << 24) | std::uint64_t{still} << 32;
         paint[1] = (color | byte << 24) | std::uint64_t{manner} << 32;
     }
-    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
-    Region& region = data->region;
-    const bool ready = Atlas::Use(region);
-    if (!ready || room == 0 || region.texture != texture) [[unlikely]]
-        return Open(data, frame, ready, flashes);
+    // Where `Atlas::Use` would need its call, or the quad needs room, all is left to a call of its own, so that
+    // nothing worked out here has to be kept across a call.
+    const Region& region = data->region;
+    if (!Atlas::InUse(region) || room == 0 || region.texture != texture) [[unlikely]]
+        return Open(data, frame, flashes);
     WriteQuad(out, corners, region, whole, _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
     out += 4;
     --room;
@@ -376,13 +376,17 @@ void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bo
 }
 
 void Painter::Figure::Open([[maybe_unused]] Picture::Data* data, [[maybe_unused]] const Affine& frame,
-                           [[maybe_unused]] bool ready, [[maybe_unused]] bool flashes) {
+                           [[maybe_unused]] bool flashes) {
 #if defined(__SSE2__)
+    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
+    const bool ready = Atlas::Use(data->region);
     if (!ready)
         data->Load();
-    Add();
-    texture = data->region.texture;
-    out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    if (!ready || room == 0 || data->region.texture != texture) {
+        Add();
+        texture = data->region.texture;
+        out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    }
     WriteQuad(out, CornersAt(painter.transform, frame, *data), data->region, whole,
               _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
     out += 4;
