@@ -218,18 +218,23 @@ struct Corners {
     __m128 far;
 };
 
-[[gnu::always_inline]] inline Corners CornersOf(const Affine& transform, const Rect& area) {
-    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float));
-    // The axes, and how far the area's corner, width and height go along them.
-    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+/// Of a transform whose axes lie side by side in `axes` and whose origin lies in the lower lanes of `origin`.
+[[gnu::always_inline]] inline Corners CornersOf(__m128 axes, __m128 origin, const Rect& area) {
+    static_assert(sizeof(Rect) == 4 * sizeof(float));
+    // How far the area's corner, width and height go along the axes.
     const __m128 place = _mm_loadu_ps(&area.x);
     const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
     const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
-    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin)));
     const __m128 first = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
     // The corner and the width, the corner and the height, then the corner, the width and the height.
     const __m128 sides = _mm_add_ps(_mm_movelh_ps(first, first), steps);
     return {first, sides, _mm_add_ps(sides, _mm_movehl_ps(steps, steps))};
+}
+
+[[gnu::always_inline]] inline Corners CornersOf(const Affine& transform, const Rect& area) {
+    static_assert(sizeof(Affine) == 6 * sizeof(float));
+    return CornersOf(_mm_loadu_ps(&transform.xAxis.x),
+                     _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin))), area);
 }
 
 /// Whether the clip's inside meets the upright bounds of the corners.
@@ -332,7 +337,19 @@ namespace {
 [[gnu::always_inline]] inline Corners CornersAt(const Affine& transform, const Affine& frame,
                                                const Picture::Data& data) {
     const Rect area{0.f - data.pivot.x, 0.f - data.pivot.y, data.size.x, data.size.y};
-    return CornersOf(transform * frame, area);
+    // `transform * frame`, its axes four numbers at a time and its origin two, in the same steps.
+    const __m128 outer = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 x = _mm_movelh_ps(outer, outer);
+    const __m128 y = _mm_movehl_ps(outer, outer);
+    const __m128 inner = _mm_loadu_ps(&frame.xAxis.x);
+    const __m128 at = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&frame.origin)));
+    const __m128 axes = _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(inner, inner, _MM_SHUFFLE(2, 2, 0, 0))),
+                                   _mm_mul_ps(y, _mm_shuffle_ps(inner, inner, _MM_SHUFFLE(3, 3, 1, 1))));
+    const __m128 origin =
+        _mm_add_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin))),
+                   _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(at, at, _MM_SHUFFLE(0, 0, 0, 0))),
+                              _mm_mul_ps(y, _mm_shuffle_ps(at, at, _MM_SHUFFLE(1, 1, 1, 1)))));
+    return CornersOf(axes, origin, area);
 }
 
 } // namespace
