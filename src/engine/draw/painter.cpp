@@ -323,10 +323,13 @@ Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
     : painter(painter), brush(brush),
       shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0), left(most) {
 #if defined(__SSE2__)
-    const Color tinted = brush.color * painter.tint;
-    color = Pack(tinted.r, tinted.g, tinted.b, 0);
+    // As `Pack` makes them: nought comes to a byte of nought, so the opacity and the flash are left out by a mask.
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    color = static_cast<std::uint32_t>(
+                _mm_cvtsi128_si32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&painter.tint.r))))) &
+            0xffffff;
     manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
-    still = Pack(0, brush.grey, brush.night, brush.additive);
+    still = manner & ~0xffu;
 #endif
 }
 
