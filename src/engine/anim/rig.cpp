@@ -1,5 +1,7 @@
 #include "engine/anim/rig.h"
 
+#include <limits>
+
 #include "engine/anim/curve.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
@@ -79,14 +81,18 @@ std::vector<int> ParentsFirst(const std::vector<Rig::Bone>& bones, const std::st
 /// Lays a track's curves into the motion as the channels of the next bone.
 void AddTrack(Rig::Motion& motion, const BoneTrack* track) {
     if (track) {
-        motion.moving |= std::uint64_t{1} << (motion.firstChannel.size() - 1);
+        const std::size_t bone = motion.firstChannel.size() - 1;
+        motion.moving |= std::uint64_t{1} << bone;
         const Curve* const curves[] = {&track->x,      &track->y,      &track->rotation,
                                        &track->scaleX, &track->scaleY, &track->alpha};
-        for (std::uint16_t which = 0; which < std::size(curves); ++which)
+        static_assert(std::size(curves) == Rig::Motion::Values);
+        for (std::size_t which = 0; which < std::size(curves); ++which)
             if (!curves[which]->empty()) {
                 motion.channels.push_back({static_cast<std::uint32_t>(motion.keys.size()),
-                                           static_cast<std::uint16_t>(curves[which]->size()), which});
+                                           static_cast<std::uint16_t>(curves[which]->size()),
+                                           static_cast<std::uint16_t>(bone * Rig::Motion::Values + which)});
                 motion.keys.insert(motion.keys.end(), curves[which]->begin(), curves[which]->end());
+                motion.keys.push_back({std::numeric_limits<float>::quiet_NaN(), 0});
             }
     }
     motion.firstChannel.push_back(static_cast<std::uint16_t>(motion.channels.size()));
@@ -122,13 +128,34 @@ const Rig& Rig::Load() {
     return *this = std::move(read);
 }
 
+namespace {
+
+/// `SampleKeys` on keys that a key whose time is not a number follows, to the same bits: the search stops there as it
+/// stops at the last.
+float SampleEnded(const Vec2* key, std::size_t keys, float t) {
+    const Vec2* const last = key + keys - 1;
+    while (key[1].x <= t)
+        ++key;
+    if (key == last || t <= key->x)
+        return key->y;
+    const float along = (t - key->x) / (key[1].x - key->x);
+    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
+}
+
+} // namespace
+
 BonePose Rig::Motion::At(std::size_t bone, float t) const {
     float values[] = {0, 0, 0, 1, 1, 1};
     for (std::size_t i = firstChannel[bone]; i < firstChannel[bone + 1]; ++i) {
         const Channel& channel = channels[i];
-        values[channel.which] = SampleKeys(&keys[channel.firstKey], channel.keys, t);
+        values[channel.slot - bone * Values] = SampleEnded(&keys[channel.firstKey], channel.keys, t);
     }
     return {{values[0], values[1]}, values[2], {values[3], values[4]}, values[5]};
+}
+
+void Rig::Motion::Sample(float t, float* values) const {
+    for (const Channel& channel : channels)
+        values[channel.slot] = SampleEnded(&keys[channel.firstKey], channel.keys, t);
 }
 
 const Rig::Motion* Rig::FindMotion(Name name) const {

@@ -38,13 +38,18 @@ struct Rig {
         struct Channel {
             std::uint32_t firstKey = 0;
             std::uint16_t keys = 0;
-            std::uint16_t which = 0;
+            /// Where its value lies among a pose's values: `Values` for each bone, in the order of `BonePose`.
+            std::uint16_t slot = 0;
         };
+        static constexpr std::size_t Values = sizeof(BonePose) / sizeof(float);
 
         /// Where a bone has no track it keeps still.
         bool Moves(std::size_t bone) const { return moving >> bone & 1; }
         /// For a bone that it moves, at `t` from 0 to 1.
         BonePose At(std::size_t bone, float t) const;
+        /// What `At` gives every bone that it moves, in one go: into `values`, `Values` for each bone, each value that
+        /// a channel sets. The others are left as they are.
+        void Sample(float t, float* values) const;
 
         Name name;
         /// A bit for each bone that has a track.
@@ -53,7 +58,9 @@ struct Rig {
         /// end is where the next one begins.
         std::vector<std::uint16_t> firstChannel;
         std::vector<Channel> channels;
-        /// The curves' keys side by side, so that a pose reads a few lines rather than a list for each curve.
+        /// The curves' keys side by side, so that a pose reads a few lines rather than a list for each curve. Each
+        /// curve's last key is followed by one whose time is not a number, which ends the search for the key before a
+        /// time without counting.
         std::vector<Vec2> keys;
     };
 

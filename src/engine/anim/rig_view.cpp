@@ -1,6 +1,11 @@
 #include "engine/anim/rig_view.h"
 
 #include <bit>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/anim/rig.h"
 #include "engine/draw/screen.h"
@@ -15,6 +20,13 @@ constexpr float nightShare = 0.55f;
 constexpr int deepestAttachment = 3;
 
 bool placeStillBones = false;
+
+#if defined(__SSE2__)
+/// Two floats side by side, in the lower lanes.
+[[gnu::always_inline]] inline __m128 Pair(const float* at) {
+    return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(at)));
+}
+#endif
 
 /// The motion's t: its first half leads up to the clip's strike, and its second half follows.
 /// A strike below 0 is none.
@@ -31,6 +43,24 @@ BonePose Blend(const BonePose& from, const BonePose& to, float weight) {
     const float turn = from.turn + std::remainder(to.turn - from.turn, 360.f) * weight;
     return {Lerp(from.shift, to.shift, weight), turn, Lerp(from.scale, to.scale, weight),
             Lerp(from.alpha, to.alpha, weight)};
+}
+
+/// Where a bone lies on the rig's painter, and how opaque it is. A power of two apart, so that finding a bone's is a
+/// shift.
+struct alignas(32) Placed {
+    Affine frame;
+    float alpha = 1;
+};
+
+/// Only the bones with a picture are drawn; a bone without one, or faded out, only holds others in place. Apart, so
+/// that the loop has the registers to itself.
+[[gnu::noinline]] void DrawBones(Painter::Figure& figure, const Rig::Bone* bones, const Placed* placed,
+                                 std::uint64_t which, float opacity) {
+    for (std::uint64_t left = which; left; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
+        // The shadow is the bone that has no parent, and it does not flash.
+        figure.Draw(bones[i].picture, placed[i].frame, opacity * placed[i].alpha, bones[i].parent >= 0);
+    }
 }
 
 } // namespace
@@ -174,14 +204,11 @@ void RigView::Paint(const Canvas& canvas) {
 }
 
 void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose, const Brush& brush, int depth) const {
-    // A power of two apart, so that finding a bone's is a shift.
-    struct alignas(32) Placed {
-        Affine frame;
-        float alpha = 1;
-    };
     // One set of bones for each depth, kept so that no rig pays for setting up the largest.
     static Placed scratch[deepestAttachment + 1][Rig::MostBones];
-    static BonePose moved[Rig::MostBones];
+    // Each bone's pose, as the values of a `BonePose`, which a motion's channels fill in.
+    static float moved[Rig::MostBones * Rig::Motion::Values];
+    const auto valuesOf = [](std::size_t bone) { return moved + bone * Rig::Motion::Values; };
     Placed* const placed = scratch[depth];
     const std::size_t count = rig.bones.size();
 
@@ -193,29 +220,84 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
         if (motions[l])
             moving |= motions[l]->moving;
     }
-    const auto eachMoving = [moving](auto&& act) {
-        for (std::uint64_t left = moving; left; left &= left - 1)
+    const auto eachMoving = [](std::uint64_t bones, auto&& act) {
+        for (std::uint64_t left = bones; left; left &= left - 1)
             act(static_cast<std::size_t>(std::countr_zero(left)));
     };
-    eachMoving([&](std::size_t i) { moved[i] = {}; });
+    const auto still = [](float* values) {
+        constexpr float none[] = {0, 0, 0, 1, 1, 1};
+        std::ranges::copy(none, values);
+    };
+    const auto poseOf = [](const float* values) {
+        return BonePose{{values[0], values[1]}, values[2], {values[3], values[4]}, values[5]};
+    };
+    // Every layer starts from what lies below it, the first from bones that keep still, unless it sets them all.
+    if (pose.count == 0 || pose.layers[0].partial || pose.layers[0].weight < 1)
+        eachMoving(moving, [&](std::size_t i) { still(valuesOf(i)); });
     for (std::size_t l = 0; l < pose.count; ++l) {
         const Pose::Layer& layer = pose.layers[l];
         const Rig::Motion* const motion = motions[l];
-        eachMoving([&](std::size_t i) {
+        if (!(layer.weight < 1)) {
+            // In place of what lies below: the bones that it moves where the others show through, or all of them.
+            const std::uint64_t bones = layer.partial ? motion ? motion->moving : 0 : moving;
+            eachMoving(bones, [&](std::size_t i) { still(valuesOf(i)); });
+            if (motion && bones)
+                motion->Sample(layer.phase, moved);
+            continue;
+        }
+        eachMoving(moving, [&](std::size_t i) {
             const bool moves = motion && motion->Moves(i);
             if (!moves && layer.partial)
                 return;
-            const BonePose next = moves ? motion->At(i, layer.phase) : BonePose{};
-            moved[i] = layer.weight < 1 ? Blend(moved[i], next, layer.weight) : next;
+            const BonePose blended =
+                Blend(poseOf(valuesOf(i)), moves ? motion->At(i, layer.phase) : BonePose{}, layer.weight);
+            const float values[] = {blended.shift.x, blended.shift.y, blended.turn,
+                                    blended.scale.x, blended.scale.y, blended.alpha};
+            std::ranges::copy(values, valuesOf(i));
         });
     }
 
     for (const int i : rig.parentsFirst) {
         const Rig::Bone& bone = rig.bones[i];
         Placed& at = placed[i];
+#if defined(__SSE2__)
+        // The frame's axes side by side, its origin in the lower two lanes; `Affine`'s sums two or four at a time.
+        static_assert(offsetof(Placed, frame) == 0 && offsetof(Affine, origin) == 4 * sizeof(float));
+        __m128 axes;
+        __m128 origin;
+        float alpha = 1;
         if (moving >> i & 1) {
             // As `Affine::From`, with the rest's turn where the motion adds none.
-            const BonePose& by = moved[i];
+            const float* const by = valuesOf(i);
+            const float degrees = bone.rotation + by[2];
+            const Vec2 turn = by[2] == 0 ? bone.rest.xAxis : degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
+            const __m128 scale = _mm_castpd_ps(_mm_load1_pd(reinterpret_cast<const double*>(by + 3)));
+            axes = _mm_mul_ps(_mm_setr_ps(turn.x, turn.y, -turn.y, turn.x), _mm_unpacklo_ps(scale, scale));
+            origin = _mm_add_ps(Pair(&bone.position.x), Pair(by));
+            alpha = by[5];
+        } else {
+            axes = _mm_loadu_ps(&bone.rest.xAxis.x);
+            origin = Pair(&bone.rest.origin.x);
+        }
+        if (bone.parent >= 0) {
+            const Placed& parent = placed[bone.parent];
+            const __m128 outer = _mm_load_ps(&parent.frame.xAxis.x);
+            const __m128 x = _mm_movelh_ps(outer, outer);
+            const __m128 y = _mm_movehl_ps(outer, outer);
+            axes = _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(axes, axes, _MM_SHUFFLE(2, 2, 0, 0))),
+                              _mm_mul_ps(y, _mm_shuffle_ps(axes, axes, _MM_SHUFFLE(3, 3, 1, 1))));
+            origin = _mm_add_ps(Pair(&parent.frame.origin.x),
+                                _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(origin, origin, _MM_SHUFFLE(0, 0, 0, 0))),
+                                           _mm_mul_ps(y, _mm_shuffle_ps(origin, origin, _MM_SHUFFLE(1, 1, 1, 1)))));
+            alpha *= parent.alpha;
+        }
+        _mm_store_ps(&at.frame.xAxis.x, axes);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&at.frame.origin.x), origin);
+        at.alpha = alpha;
+#else
+        if (moving >> i & 1) {
+            // As `Affine::From`, with the rest's turn where the motion adds none.
+            const BonePose by = poseOf(valuesOf(i));
             const float degrees = bone.rotation + by.turn;
             const Vec2 turn = by.turn == 0 ? bone.rest.xAxis : degrees == 0 ? Vec2{1, 0} : Vec2::FromAngle(degrees);
             at.frame = {turn * by.scale.x, Vec2{-turn.y, turn.x} * by.scale.y, bone.position + by.shift};
@@ -228,6 +310,7 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
             at.frame = placed[bone.parent].frame * at.frame;
             at.alpha *= placed[bone.parent].alpha;
         }
+#endif
     }
 
     // The bones that carry something attached, which is looked for only on them.
@@ -238,17 +321,19 @@ void RigView::PaintRig(const Painter& painter, const Rig& rig, const Pose& pose,
                 if (rig.bones[i].name == part.socket)
                     carrying |= std::uint64_t{1} << i;
 
-    // Only the bones with a picture are drawn; a bone without one, or faded out, only holds others in place, unless it
-    // carries something.
+    // A bone that carries something is drawn even without a picture.
     Painter::Figure figure(painter, brush, std::popcount(rig.pictured));
-    for (std::uint64_t left = rig.pictured | carrying; left; left &= left - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(left));
+    for (std::uint64_t left = rig.pictured | carrying; left;) {
+        // The bones up to the next that carries something, which are drawn in a loop of their own.
+        const std::uint64_t carrier = left & carrying & -(left & carrying);
+        const std::uint64_t before = carrier ? left & ((carrier << 1) - 1) : left;
+        DrawBones(figure, rig.bones.data(), placed, before, brush.color.a);
+        left &= ~before;
+        if (!carrier)
+            break;
+        const auto i = static_cast<std::size_t>(std::countr_zero(carrier));
         const Rig::Bone& bone = rig.bones[i];
         const float alpha = brush.color.a * placed[i].alpha;
-        // The shadow is the bone that has no parent, and it does not flash.
-        figure.Draw(bone.picture, placed[i].frame, alpha, bone.parent >= 0);
-        if (!(carrying >> i & 1))
-            continue;
         figure.Add();
         Brush own = brush;
         own.color.a = alpha;

@@ -218,18 +218,23 @@ struct Corners {
     __m128 far;
 };
 
-[[gnu::always_inline]] inline Corners CornersOf(const Affine& transform, const Rect& area) {
-    static_assert(sizeof(Affine) == 6 * sizeof(float) && sizeof(Rect) == 4 * sizeof(float));
-    // The axes, and how far the area's corner, width and height go along them.
-    const __m128 axes = _mm_loadu_ps(&transform.xAxis.x);
+/// Of a transform whose axes lie side by side in `axes` and whose origin lies in the lower lanes of `origin`.
+[[gnu::always_inline]] inline Corners CornersOf(__m128 axes, __m128 origin, const Rect& area) {
+    static_assert(sizeof(Rect) == 4 * sizeof(float));
+    // How far the area's corner, width and height go along the axes.
     const __m128 place = _mm_loadu_ps(&area.x);
     const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(1, 1, 0, 0)));
     const __m128 steps = _mm_mul_ps(axes, _mm_shuffle_ps(place, place, _MM_SHUFFLE(3, 3, 2, 2)));
-    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin)));
     const __m128 first = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
     // The corner and the width, the corner and the height, then the corner, the width and the height.
     const __m128 sides = _mm_add_ps(_mm_movelh_ps(first, first), steps);
     return {first, sides, _mm_add_ps(sides, _mm_movehl_ps(steps, steps))};
+}
+
+[[gnu::always_inline]] inline Corners CornersOf(const Affine& transform, const Rect& area) {
+    static_assert(sizeof(Affine) == 6 * sizeof(float));
+    return CornersOf(_mm_loadu_ps(&transform.xAxis.x),
+                     _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin))), area);
 }
 
 /// Whether the clip's inside meets the upright bounds of the corners.
@@ -318,10 +323,13 @@ Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
     : painter(painter), brush(brush),
       shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0), left(most) {
 #if defined(__SSE2__)
-    const Color tinted = brush.color * painter.tint;
-    color = Pack(tinted.r, tinted.g, tinted.b, 0);
+    // As `Pack` makes them: nought comes to a byte of nought, so the opacity and the flash are left out by a mask.
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    color = static_cast<std::uint32_t>(
+                _mm_cvtsi128_si32(PackLanes(_mm_mul_ps(_mm_loadu_ps(&brush.color.r), _mm_loadu_ps(&painter.tint.r))))) &
+            0xffffff;
     manner = Pack(brush.flash, brush.grey, brush.night, brush.additive);
-    still = Pack(0, brush.grey, brush.night, brush.additive);
+    still = manner & ~0xffu;
 #endif
 }
 
@@ -332,7 +340,19 @@ namespace {
 [[gnu::always_inline]] inline Corners CornersAt(const Affine& transform, const Affine& frame,
                                                const Picture::Data& data) {
     const Rect area{0.f - data.pivot.x, 0.f - data.pivot.y, data.size.x, data.size.y};
-    return CornersOf(transform * frame, area);
+    // `transform * frame`, its axes four numbers at a time and its origin two, in the same steps.
+    const __m128 outer = _mm_loadu_ps(&transform.xAxis.x);
+    const __m128 x = _mm_movelh_ps(outer, outer);
+    const __m128 y = _mm_movehl_ps(outer, outer);
+    const __m128 inner = _mm_loadu_ps(&frame.xAxis.x);
+    const __m128 at = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&frame.origin)));
+    const __m128 axes = _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(inner, inner, _MM_SHUFFLE(2, 2, 0, 0))),
+                                   _mm_mul_ps(y, _mm_shuffle_ps(inner, inner, _MM_SHUFFLE(3, 3, 1, 1))));
+    const __m128 origin =
+        _mm_add_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&transform.origin))),
+                   _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(at, at, _MM_SHUFFLE(0, 0, 0, 0))),
+                              _mm_mul_ps(y, _mm_shuffle_ps(at, at, _MM_SHUFFLE(1, 1, 1, 1)))));
+    return CornersOf(axes, origin, area);
 }
 
 } // namespace
@@ -357,11 +377,11 @@ void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bo
         paint[0] = (color | byte << 24) | std::uint64_t{still} << 32;
         paint[1] = (color | byte << 24) | std::uint64_t{manner} << 32;
     }
-    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
-    Region& region = data->region;
-    const bool ready = Atlas::Use(region);
-    if (!ready || room == 0 || region.texture != texture) [[unlikely]]
-        return Open(data, frame, ready, flashes);
+    // Where `Atlas::Use` would need its call, or the quad needs room, all is left to a call of its own, so that
+    // nothing worked out here has to be kept across a call.
+    const Region& region = data->region;
+    if (!Atlas::InUse(region) || room == 0 || region.texture != texture) [[unlikely]]
+        return Open(data, frame, flashes);
     WriteQuad(out, corners, region, whole, _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
     out += 4;
     --room;
@@ -376,13 +396,17 @@ void Painter::Figure::Draw(Picture picture, const Affine& frame, float alpha, bo
 }
 
 void Painter::Figure::Open([[maybe_unused]] Picture::Data* data, [[maybe_unused]] const Affine& frame,
-                           [[maybe_unused]] bool ready, [[maybe_unused]] bool flashes) {
+                           [[maybe_unused]] bool flashes) {
 #if defined(__SSE2__)
+    // As `Picture::Data::Pixels` asks; the picture is loaded where it is not in place.
+    const bool ready = Atlas::Use(data->region);
     if (!ready)
         data->Load();
-    Add();
-    texture = data->region.texture;
-    out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    if (!ready || room == 0 || data->region.texture != texture) {
+        Add();
+        texture = data->region.texture;
+        out = Device::QuadRoom(texture, painter.clip, painter.night, std::max(left + 1, 1), room);
+    }
     WriteQuad(out, CornersAt(painter.transform, frame, *data), data->region, whole,
               _mm_cvtsi64_si128(static_cast<long long>(paint[flashes])));
     out += 4;

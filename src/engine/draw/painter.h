@@ -95,9 +95,9 @@ public:
         void Add();
 
     private:
-        /// Draws the quad where there is no room for it yet, or where its picture is not in place, working out its
-        /// corners again.
-        void Open(Picture::Data* data, const Affine& frame, bool ready, bool flashes);
+        /// Draws the quad where there is no room for it yet, or where the atlas has to be asked whether its picture is
+        /// in place, working out its corners again.
+        void Open(Picture::Data* data, const Affine& frame, bool flashes);
 
         const Painter& painter;
         /// Read only where the processor has no vectors.

@@ -40,10 +40,15 @@ extern Current current;
 /// Notes that the region is drawn in this frame, unless it is placed on no page or elsewhere than the last.
 bool UseSlowly(Region& region);
 
+/// Whether the region is drawn in this frame already and lies on the page of the last drawn, which is all that `Use`
+/// needs to know without a call: so a loop that draws many can leave the call to a path of its own.
+inline bool InUse(const Region& region) {
+    return region.usedInFrame == current.frame && region.texture == current.page && region.texture != 0;
+}
 /// Notes that the region is drawn in this frame. False when it must be placed first. Thousands of pictures a frame ask,
 /// nearly all already drawn in it and lying on the page of the one before.
 inline bool Use(Region& region) {
-    if (region.usedInFrame == current.frame && region.texture == current.page && region.texture != 0) [[likely]]
+    if (InUse(region)) [[likely]]
         return true;
     return UseSlowly(region);
 }
