@@ -671,7 +671,29 @@ void Painter::DrawRingsInBands(bool banded) {
 void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
         return;
-    const float pixelScale = PixelScale(), pixel = Fraction(1, pixelScale);
+    FillShownEllipse(centre, radii, PixelScale(), brush);
+}
+
+void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
+    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    StrokeShownEllipse(centre, radii, thickness, PixelScale(), brush);
+}
+
+void Painter::FillAndStrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& fill,
+                                   const Brush& line) const {
+    // A mark under a character is both, and both ask the same of the painter.
+    if ((fill.color.a <= 0 && line.color.a <= 0) || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    const float pixelScale = PixelScale();
+    if (!(fill.color.a <= 0))
+        FillShownEllipse(centre, radii, pixelScale, fill);
+    if (!(line.color.a <= 0))
+        StrokeShownEllipse(centre, radii, thickness, pixelScale, line);
+}
+
+void Painter::FillShownEllipse(Vec2 centre, Vec2 radii, float pixelScale, const Brush& brush) const {
+    const float pixel = Fraction(1, pixelScale);
     if (std::max(radii.x, radii.y) < 32 * pixel)
         return Stretch(Disc(), Rect::Around(centre, radii * 2), whole, brush);
     const RingFrame frame{transform, clip, tint, night, pixelScale};
@@ -681,10 +703,9 @@ void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
 }
 
-void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
-    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
-        return;
-    const float pixelScale = PixelScale(), pixel = Fraction(1, pixelScale);
+void Painter::StrokeShownEllipse(Vec2 centre, Vec2 radii, float thickness, float pixelScale,
+                                 const Brush& brush) const {
+    const float pixel = Fraction(1, pixelScale);
     thickness = std::max(thickness, pixel);
     const RingFrame frame{transform, clip, tint, night, pixelScale};
     if (thickness + pixel <= std::min(radii.x, radii.y) && !bandedRings)
