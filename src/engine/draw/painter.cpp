@@ -112,7 +112,13 @@ Polygon PolygonOf(int sides) {
 
 /// How many sides an ellipse's polygon has, for its larger radius in real pixels.
 int Sides(Vec2 radii, float pixelScale) {
-    return std::clamp(CeilToInt(4.5f * std::sqrt(std::max(radii.x, radii.y) * pixelScale)), fewestSides, mostSides);
+    // `CeilToInt` to the same count without a call: below the most sides the number is cut and, where it had a
+    // fraction, taken one up; the most or more, or not a number, are the ends.
+    const float count = 4.5f * std::sqrt(std::max(radii.x, radii.y) * pixelScale);
+    if (!(count < mostSides))
+        return count != count ? fewestSides : mostSides;
+    const int whole = static_cast<int>(count);
+    return std::clamp(whole + (static_cast<float>(whole) < count), fewestSides, mostSides);
 }
 
 } // namespace
@@ -689,22 +695,43 @@ void Painter::DrawRingsInBands(bool banded) {
 void Painter::FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const {
     if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
         return;
-    const float pixel = Fraction(1, PixelScale());
+    FillShownEllipse(centre, radii, PixelScale(), brush);
+}
+
+void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
+    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    StrokeShownEllipse(centre, radii, thickness, PixelScale(), brush);
+}
+
+void Painter::FillAndStrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& fill,
+                                   const Brush& line) const {
+    // A mark under a character is both, and both ask the same of the painter.
+    if ((fill.color.a <= 0 && line.color.a <= 0) || !Shows(Rect::Around(centre, radii * 2)))
+        return;
+    const float pixelScale = PixelScale();
+    if (!(fill.color.a <= 0))
+        FillShownEllipse(centre, radii, pixelScale, fill);
+    if (!(line.color.a <= 0))
+        StrokeShownEllipse(centre, radii, thickness, pixelScale, line);
+}
+
+void Painter::FillShownEllipse(Vec2 centre, Vec2 radii, float pixelScale, const Brush& brush) const {
+    const float pixel = Fraction(1, pixelScale);
     if (std::max(radii.x, radii.y) < 32 * pixel)
         return Stretch(Disc(), Rect::Around(centre, radii * 2), whole, brush);
-    const RingFrame frame{transform, clip, tint, night, PixelScale()};
+    const RingFrame frame{transform, clip, tint, night, pixelScale};
     // The band runs in to the shorter radius, where the inner circle is a line through the middle.
     if (const float depth = std::min(radii.x, radii.y); depth >= pixel && !bandedRings)
         return Band(frame, centre, radii, depth, false, brush);
     Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
 }
 
-void Painter::StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const {
-    if (brush.color.a <= 0 || !Shows(Rect::Around(centre, radii * 2)))
-        return;
-    const float pixel = Fraction(1, PixelScale());
+void Painter::StrokeShownEllipse(Vec2 centre, Vec2 radii, float thickness, float pixelScale,
+                                 const Brush& brush) const {
+    const float pixel = Fraction(1, pixelScale);
     thickness = std::max(thickness, pixel);
-    const RingFrame frame{transform, clip, tint, night, PixelScale()};
+    const RingFrame frame{transform, clip, tint, night, pixelScale};
     if (thickness + pixel <= std::min(radii.x, radii.y) && !bandedRings)
         return Band(frame, centre, radii, thickness + pixel, true, brush);
     Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {thickness, 1}, {thickness + pixel, 0}}, brush);

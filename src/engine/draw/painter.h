@@ -65,6 +65,8 @@ public:
     void FillEllipse(Vec2 centre, Vec2 radii, const Brush& brush) const;
     /// The line lies inside the radii.
     void StrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& brush) const;
+    /// `FillEllipse` and then `StrokeEllipse`, with what they share worked out once.
+    void FillAndStrokeEllipse(Vec2 centre, Vec2 radii, float thickness, const Brush& fill, const Brush& line) const;
     /// An ellipse that fades from its centre to nothing.
     void Glow(Vec2 centre, Vec2 radii, const Brush& brush) const;
     /// A band with soft edges through the points.
@@ -126,6 +128,9 @@ private:
     Painter(const Painter& like, const Affine& transform, Color tint, bool night)
         : transform(transform), clip(like.clip), tint(tint), night(night) {}
 
+    /// The ellipses once they are known to show, for this painter's scale.
+    void FillShownEllipse(Vec2 centre, Vec2 radii, float pixelScale, const Brush& brush) const;
+    void StrokeShownEllipse(Vec2 centre, Vec2 radii, float thickness, float pixelScale, const Brush& brush) const;
     void Quad(const Region& region, const Corner (&corners)[4], const Brush& brush) const;
     void Slice(const Region& region, const Rect& area, Border source, Border target, const Brush& brush) const;
     Rect InPixels(const Rect& area) const;

@@ -64,9 +64,11 @@ float Bar::Reach() const {
 void Ellipse::Paint(const Canvas& canvas) {
     const Affine& place = Owner().WorldTransform();
     const Vec2 scaled = radii * Vec2{place.xAxis.Length(), place.yAxis.Length()};
-    const Painter painter = canvas.world.Within(Affine::From(place.origin, place.xAxis.Angle()));
-    painter.FillEllipse({}, scaled, {.color = fillColor, .night = 0});
-    painter.StrokeEllipse({}, scaled, lineWidth, {.color = lineColor, .night = 0});
+    // Most marks lie unturned, where the angle comes out as nought without asking the arc tangent.
+    const float turn = place.xAxis.y == 0 && place.xAxis.x > 0 ? 0.f : place.xAxis.Angle();
+    const Painter painter = canvas.world.Within(Affine::From(place.origin, turn));
+    painter.FillAndStrokeEllipse({}, scaled, lineWidth, {.color = fillColor, .night = 0},
+                                 {.color = lineColor, .night = 0});
 }
 
 float Ellipse::Reach() const {

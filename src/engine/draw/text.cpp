@@ -272,6 +272,7 @@ void Text::Draw(const Painter& painter, const Rect& box) const {
     for (const bool outlining : {true, false}) {
         if (outlining && style.outline <= 0)
             continue;
+        const Typeface::Sizing sizing = Typeface::SizingOf(painter, laid.size, outlining ? style.outline : 0);
         for (float y = top; const Layout::Line& line : laid.arranged->lines) {
             const float width = line.width * laid.size;
             const Rect area{box.x + (box.width - width) * share(style.horizontal), y, width, lineHeight};
@@ -281,7 +282,7 @@ void Text::Draw(const Painter& painter, const Rect& box) const {
             Vec2 pen{area.x, area.Centre().y + baseline * laid.size};
             for (std::size_t i = line.begin; i < line.end; ++i) {
                 const Color fill = laid.colors[i] ? *laid.colors[i] * Color{1, 1, 1, style.color.a} : style.color;
-                Typeface::Paint(painter, laid.glyphs[i], pen, laid.size, outlining ? style.outline : 0,
+                Typeface::Paint(painter, sizing, laid.glyphs[i], pen,
                                 outlining ? style.outlineColor * Color{1, 1, 1, fill.a} : fill);
                 pen.x += laid.glyphs[i].advance * laid.size;
             }
@@ -289,7 +290,7 @@ void Text::Draw(const Painter& painter, const Rect& box) const {
                 const Color fill = laid.colors[line.end - 1]
                                        ? *laid.colors[line.end - 1] * Color{1, 1, 1, style.color.a}
                                        : style.color;
-                Typeface::Paint(painter, *laid.hyphen, pen, laid.size, outlining ? style.outline : 0,
+                Typeface::Paint(painter, sizing, *laid.hyphen, pen,
                                 outlining ? style.outlineColor * Color{1, 1, 1, fill.a} : fill);
             }
         }

@@ -163,14 +163,16 @@ std::vector<Glyph> Shape(std::string_view text) {
     return glyphs;
 }
 
-void Paint(const Painter& painter, const Glyph& glyph, Vec2 pen, float size, float outline, Color color) {
+Sizing SizingOf(const Painter& painter, float size, float outline) {
     // Glyphs are drawn somewhat larger than they are shown, at sizes half an octave apart. So they are sharp at any
     // scale, and a growing window needs only a few sizes.
     const float shown = size * painter.PixelScale();
     const int step = std::clamp(CeilToInt(2 * std::log2(std::max(shown, std::min(shown * 1.25f, 64.f)))), 8, 16);
-    const float pixels = std::exp2(step / 2.f);
-    const int hundredths = std::clamp(RoundToInt(outline * 100), 0, 255);
+    return {size, step, std::exp2(step / 2.f), std::clamp(RoundToInt(outline * 100), 0, 255)};
+}
 
+void Paint(const Painter& painter, const Sizing& sizing, const Glyph& glyph, Vec2 pen, Color color) {
+    const auto [size, step, pixels, hundredths] = sizing;
     static auto& images = *new std::unordered_map<std::uint64_t, Image>;
     Image& image = images[static_cast<std::uint64_t>(glyph.id) << 32 | glyph.face << 16 | step << 8 | hundredths];
     if (!image.blank && !Atlas::Use(image.region))

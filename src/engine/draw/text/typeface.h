@@ -20,8 +20,18 @@ struct Glyph {
 
 /// Splits the text into runs by font and shapes each.
 std::vector<Glyph> Shape(std::string_view text);
+/// What the glyphs of one size and outline share on one painter, worked out once for a run of them.
+struct Sizing {
+    float size = 0;
+    /// The size drawn at, in half octaves, and in real pixels.
+    int step = 0;
+    float pixels = 0;
+    /// The outline in hundredths of the size.
+    int hundredths = 0;
+};
 /// `outline` above 0 paints the glyph grown by that fraction of its size.
-void Paint(const Painter& painter, const Glyph& glyph, Vec2 pen, float size, float outline, Color color);
+Sizing SizingOf(const Painter& painter, float size, float outline);
+void Paint(const Painter& painter, const Sizing& sizing, const Glyph& glyph, Vec2 pen, Color color);
 
 /// As ICU names it.
 const std::string& Locale();
