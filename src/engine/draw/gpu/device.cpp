@@ -453,6 +453,27 @@ Vertex* AddQuadSlowly(TextureId texture, const Rect& clip, bool night) {
 
 } // namespace
 
+namespace {
+
+/// How many indices past its own a piece's vector stores may write, where the processor has them.
+constexpr int VectorsPast([[maybe_unused]] int past) {
+#if defined(__SSE2__)
+    return past;
+#else
+    return 0;
+#endif
+}
+
+/// `Take`, once the piece fits with room for `past` indices more, which it may write and the next piece writes over.
+[[gnu::always_inline]] inline Piece TakeWithRoomPast(TextureId texture, const Rect& clip, bool night, int corners,
+                                                     int indices, int past) {
+    if (!Fits(texture, clip, night, corners, indices + past))
+        Prepare(texture, clip, night, corners, indices + past);
+    return Take(corners, indices);
+}
+
+} // namespace
+
 // The first quad is given room as `AddQuad` would give it, and the others only where they would each have joined the
 // same batch after it, so that the batches come out as they would one quad at a time.
 Vertex* QuadRoom(TextureId texture, const Rect& clip, bool night, int most, int& granted) {
@@ -474,16 +495,9 @@ void AddQuads(int count) {
 
 Vertex* AddBands(TextureId texture, const Rect& clip, bool night, int circles, int sides) {
     const int corners = circles * sides, indices = 6 * (circles - 1) * sides;
-#if defined(__SSE2__)
     // A band's sides are written four at a time, and the last four may run three sides past its end: into the next
     // band, which is written after it, or into room that is asked for here but not taken.
-    constexpr int past = 18;
-#else
-    constexpr int past = 0;
-#endif
-    if (!Fits(texture, clip, night, corners, indices + past))
-        Prepare(texture, clip, night, corners, indices + past);
-    const Piece piece = Take(corners, indices);
+    const Piece piece = TakeWithRoomPast(texture, clip, night, corners, indices, VectorsPast(18));
     Index* at = piece.indices;
     for (int band = 0; band + 1 < circles; ++band) {
         const unsigned first = piece.first + static_cast<unsigned>(band * sides);
@@ -532,15 +546,8 @@ Vertex* AddGrid(TextureId texture, const Rect& clip, bool night, unsigned cells)
         return counts;
     }();
     const int indices = 6 * quadsOf[cells & 511];
-#if defined(__SSE2__)
     // Each cell's six indices are written as eight, and the last cell's two more go into room asked for here.
-    constexpr int past = 2;
-#else
-    constexpr int past = 0;
-#endif
-    if (!Fits(texture, clip, night, corners, indices + past))
-        Prepare(texture, clip, night, corners, indices + past);
-    const Piece piece = Take(corners, indices);
+    const Piece piece = TakeWithRoomPast(texture, clip, night, corners, indices, VectorsPast(2));
     Index* at = piece.indices;
 #if defined(__SSE2__)
     // A cell's quad from the grid's first corner: its own first, the one after, and those below them.

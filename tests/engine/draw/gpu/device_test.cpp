@@ -55,5 +55,34 @@ TEST(Device, HalvingTakesTheRoundedMeanOfEachChannelOfFourPixels) {
     }
 }
 
+TEST(Device, QuadsGivenRoomTogetherOpenTheBatchesThatOneAtATimeWould) {
+    // A batch holds CornersInBatch corners; a room of quads stops where the batch is full, or where a new one opens.
+    const Rect clip{0, 0, 64, 64};
+    constexpr int before = Device::CornersInBatch / 4 - 2;
+    for (const int most : {1, 2, 3, 8}) {
+        Device::BeginFrame({});
+        for (int quad = 0; quad < before; ++quad)
+            Device::AddQuad(1, clip, false);
+        int granted = 0;
+        int added = 0;
+        for (int left = most; left > 0; left -= granted, added += granted) {
+            Device::QuadRoom(1, clip, false, left, granted);
+            ASSERT_GE(granted, 1);
+            ASSERT_LE(granted, left);
+            Device::AddQuads(granted);
+        }
+        EXPECT_EQ(Device::QuadCount(), before + most) << most;
+        // Two quads still fit the first batch, and the rest open a second.
+        EXPECT_EQ(Device::BatchCount(), most > 2 ? 2 : 1) << most;
+        // Another texture or clip opens a batch of its own at once.
+        Device::QuadRoom(2, clip, false, 4, granted);
+        Device::AddQuads(granted);
+        Device::QuadRoom(2, {0, 0, 32, 32}, false, 4, granted);
+        Device::AddQuads(granted);
+        EXPECT_EQ(Device::BatchCount(), (most > 2 ? 2 : 1) + 2) << most;
+    }
+    Device::BeginFrame({});
+}
+
 } // namespace
 } // namespace engine
