@@ -161,6 +161,30 @@ bool InView(const SquaresInSight& sight, const Affine& place, float reach) {
     return sight.Shows(place.origin, 2 * (reach * scale / PixelsPerUnit));
 }
 
+/// `outer * inner`, in the steps of `Affine::operator*`, two numbers at a time: every entry painted asks it twice.
+Affine Times(const Affine& outer, const Affine& inner) {
+#if defined(__SSE2__)
+    const __m128 axes = _mm_loadu_ps(&outer.xAxis.x);
+    const __m128 across = _mm_movelh_ps(axes, axes);
+    const __m128 down = _mm_movehl_ps(axes, axes);
+    const __m128 innerAxes = _mm_loadu_ps(&inner.xAxis.x);
+    // Each axis and the origin is `Direction` of the inner one: the outer x axis times its x, plus the y axis times
+    // its y.
+    const __m128 turned =
+        _mm_add_ps(_mm_mul_ps(across, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0))),
+                   _mm_mul_ps(down, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1))));
+    const __m128 moved =
+        _mm_add_ps(_mm_mul_ps(across, _mm_set1_ps(inner.origin.x)), _mm_mul_ps(down, _mm_set1_ps(inner.origin.y)));
+    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&outer.origin)));
+    Affine product;
+    _mm_storeu_ps(&product.xAxis.x, turned);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&product.origin), _mm_add_ps(origin, moved));
+    return product;
+#else
+    return outer * inner;
+#endif
+}
+
 /// The upright bounds in world units of a drawable's `Bounds`.
 Rect InWorld(const Affine& local, const Rect& bounds) {
     const Vec2 centre = local.Point(bounds.Centre());
@@ -416,9 +440,13 @@ void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> cover
 }
 
 void WorldPass::Paint(const Entry& entry, bool night) const {
-    const Painter painter = world.Tinted(entry.tint).UnderNight(night && entry.layer <= DrawLayer::Standing);
-    const Affine local = entry.drawable->Owner().WorldTransform() * pixelsToUnits;
-    Log::Guarded("drawing", [&] { entry.drawable->Paint({painter.Within(local), painter, entry.layer}); });
+    // What `world.Tinted(entry.tint).UnderNight(...)` and its `Within` the drawable's place make, built in place.
+    const Color tint = world.tint * entry.tint;
+    const bool darkened = night && entry.layer <= DrawLayer::Standing;
+    const Affine local = Times(world.transform, Times(entry.drawable->Owner().WorldTransform(), pixelsToUnits));
+    const Drawable::Canvas canvas{
+        Painter(world, local, tint, darkened), Painter(world, world.transform, tint, darkened), entry.layer};
+    Log::Guarded("drawing", [&] { entry.drawable->Paint(canvas); });
 }
 
 void WorldPass::PaintLights() const {
