@@ -42,15 +42,9 @@ public:
     /// Writes the `Count` members to `out`, in the order they joined, for a pass that must look ahead of the one it
     /// visits.
     void CopyTo(T** out) const {
-        // Each up to the last is written, and a gap written over by the next: a roster can be half gaps, and a branch
-        // for each slot costs more than the write.
-        std::size_t end = members.size();
-        while (end > 0 && !members[end - 1])
-            --end;
-        for (std::size_t i = 0; i < end; ++i) {
-            *out = members[i];
-            out += members[i] != nullptr;
-        }
+        for (T* member : members)
+            if (member)
+                *out++ = member;
     }
 
 private:
