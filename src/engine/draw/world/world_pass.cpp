@@ -458,16 +458,24 @@ void WorldPass::PaintLights() const {
 void WorldPass::PaintLayers(bool night) const {
     // In the order of painting, the drawables, their objects and what they read of their own are all over the heap
     // again.
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i + paintingAhead < entries.size())
+    // Far from the end every look ahead finds an entry, and only the last few steps need ask.
+    const auto askAhead = [&]<bool nearEnd>(std::size_t i, std::bool_constant<nearEnd>) {
+        if (!nearEnd || i + paintingAhead < entries.size())
             Prefetch(entries[i + paintingAhead].drawable);
-        if (i + paintingAhead / 2 < entries.size()) {
+        if (!nearEnd || i + paintingAhead / 2 < entries.size()) {
             const Drawable& drawable = *entries[i + paintingAhead / 2].drawable;
             Prefetch(&drawable.Owner());
             drawable.Prefetch(0);
         }
-        if (i + paintingAhead / 4 < entries.size())
+        if (!nearEnd || i + paintingAhead / 4 < entries.size())
             entries[i + paintingAhead / 4].drawable->Prefetch(1);
+    };
+    const std::size_t far = entries.size() > paintingAhead ? entries.size() - paintingAhead : 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i < far)
+            askAhead(i, std::false_type{});
+        else
+            askAhead(i, std::true_type{});
         if (entries[i].layer != DrawLayer::Light)
             Paint(entries[i], night);
     }
