@@ -122,6 +122,9 @@ public:
     };
 
 private:
+    /// It asks `Shows` of thousands of drawables with one painter, and works out the painter's part once.
+    friend struct WorldPass;
+
     struct Corner;
 
     /// A rig or an effect hands on thousands of changed copies a frame, which are built here in one go.

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -50,14 +54,15 @@ template <class T, class Visit>
 void ForEachAhead(std::span<T* const> all, std::size_t generations, Visit&& visit) {
     // The ancestors of the members about to be visited, by generation, in rings longer than the farthest look ahead.
     constexpr std::size_t ring = 16;
-    static_assert(objectsAhead[0] < ring);
+    static_assert(objectsAhead[0] < ring && objectsAhead[0] < componentsAhead);
     const Object* ancestors[std::size(objectsAhead)][ring]{};
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i + componentsAhead < all.size())
+    // Far from the end every look ahead finds a member, and only the last few steps need ask.
+    const auto askAhead = [&]<bool nearEnd>(std::size_t i, std::bool_constant<nearEnd>) {
+        if (!nearEnd || i + componentsAhead < all.size())
             Prefetch(all[i + componentsAhead]);
         for (std::size_t up = 0; up < generations; ++up) {
             const std::size_t member = i + objectsAhead[up];
-            if (member >= all.size())
+            if (nearEnd && member >= all.size())
                 continue;
             const Object*& object = ancestors[up][member % ring];
             if (up == 0) {
@@ -69,6 +74,13 @@ void ForEachAhead(std::span<T* const> all, std::size_t generations, Visit&& visi
             if (object)
                 Prefetch(object);
         }
+    };
+    const std::size_t far = all.size() > componentsAhead ? all.size() - componentsAhead : 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i < far)
+            askAhead(i, std::false_type{});
+        else
+            askAhead(i, std::true_type{});
         visit(*all[i]);
     }
 }
@@ -97,9 +109,80 @@ struct Ranked {
     std::uint32_t entry;
 };
 
-bool InView(const Painter& world, const Affine& place, float reach) {
+/// Whether a painter shows the square of a size about a centre, as `Shows` finds it of the `Rect::Around` them, for
+/// one painter and thousands of squares: a pass asks it of every drawable in the world, so what the painter's part of
+/// it reads is worked out once, and the rest in the steps of `Shows`, two numbers at a time, to the same answer.
+class SquaresInSight {
+public:
+    /// The painter's transform, clip and tint.
+    SquaresInSight(const Painter& painter, const Affine& transform, const Rect& clip, Color tint)
+        : painter(painter), any(tint.a > 0 && clip.width > 0 && clip.height > 0)
+#if defined(__SSE2__)
+          ,
+          axes(_mm_loadu_ps(&transform.xAxis.x)),
+          origin(_mm_setr_ps(transform.origin.x, transform.origin.y, 0, 0)),
+          clipped(_mm_loadu_ps(&clip.x)),
+          clipEnds(_mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped)))
+#endif
+    {
+    }
+
+    bool Shows(Vec2 centre, float size) const {
+#if defined(__SSE2__)
+        const __m128 half = _mm_set1_ps(0.5f);
+        const __m128 sizes = _mm_set1_ps(size);
+        // The square's place, as `Rect::Around` puts it, and then its upright bounds in the painter's pixels.
+        const __m128 place = _mm_movelh_ps(
+            _mm_sub_ps(_mm_setr_ps(centre.x, centre.y, 0, 0), _mm_mul_ps(sizes, half)), sizes);
+        const __m128 middleOf = _mm_add_ps(place, _mm_mul_ps(_mm_movehl_ps(place, place), half));
+        const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(middleOf, middleOf, _MM_SHUFFLE(1, 1, 0, 0)));
+        const __m128 middle = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
+        const __m128 steps = _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_mul_ps(axes, sizes));
+        const __m128 extent = _mm_add_ps(steps, _mm_movehl_ps(steps, steps));
+        const __m128 low = _mm_sub_ps(middle, _mm_mul_ps(extent, half));
+        const __m128 high = _mm_add_ps(low, extent);
+        return any &&
+               _mm_movemask_ps(_mm_cmplt_ps(_mm_movelh_ps(clipped, low), _mm_movelh_ps(high, clipEnds))) == 0xf;
+#else
+        return painter.Shows(Rect::Around(centre, {size, size}));
+#endif
+    }
+
+private:
+    [[maybe_unused]] const Painter& painter;
+    [[maybe_unused]] bool any;
+#if defined(__SSE2__)
+    __m128 axes, origin, clipped, clipEnds;
+#endif
+};
+
+bool InView(const SquaresInSight& sight, const Affine& place, float reach) {
     const float scale = std::sqrt(std::max(place.xAxis.LengthSquared(), place.yAxis.LengthSquared()));
-    return world.Shows(Rect::Around(place.origin, Vec2{2, 2} * (reach * scale / PixelsPerUnit)));
+    return sight.Shows(place.origin, 2 * (reach * scale / PixelsPerUnit));
+}
+
+/// `outer * inner`, in the steps of `Affine::operator*`, two numbers at a time: every entry painted asks it twice.
+Affine Times(const Affine& outer, const Affine& inner) {
+#if defined(__SSE2__)
+    const __m128 axes = _mm_loadu_ps(&outer.xAxis.x);
+    const __m128 across = _mm_movelh_ps(axes, axes);
+    const __m128 down = _mm_movehl_ps(axes, axes);
+    const __m128 innerAxes = _mm_loadu_ps(&inner.xAxis.x);
+    // Each axis and the origin is `Direction` of the inner one: the outer x axis times its x, plus the y axis times
+    // its y.
+    const __m128 turned =
+        _mm_add_ps(_mm_mul_ps(across, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0))),
+                   _mm_mul_ps(down, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1))));
+    const __m128 moved =
+        _mm_add_ps(_mm_mul_ps(across, _mm_set1_ps(inner.origin.x)), _mm_mul_ps(down, _mm_set1_ps(inner.origin.y)));
+    const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&outer.origin)));
+    Affine product;
+    _mm_storeu_ps(&product.xAxis.x, turned);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&product.origin), _mm_add_ps(origin, moved));
+    return product;
+#else
+    return outer * inner;
+#endif
 }
 
 /// The upright bounds in world units of a drawable's `Bounds`.
@@ -188,11 +271,12 @@ private:
 
 WorldPass::WorldPass(const Painter& world, const SortingGroup* diorama) : world(world) {
     GroupTable groups;
+    const SquaresInSight inSight(world, world.transform, world.clip, world.tint);
     std::vector<Sight> sights;
     std::vector<Cover> covers;
     const auto gather = [&](Drawable& drawable) {
         // Most of a large map is out of sight, and what is need not have its ancestors read.
-        if (!InView(world, drawable.Owner().WorldTransform(), drawable.Reach()))
+        if (!InView(inSight, drawable.Owner().WorldTransform(), drawable.Reach()))
             return;
         Entry entry{.y = drawable.Position().y,
                     .group = drawable.serial,
@@ -356,9 +440,13 @@ void WorldPass::FadeCovers(std::span<Sight> sights, std::span<const Cover> cover
 }
 
 void WorldPass::Paint(const Entry& entry, bool night) const {
-    const Painter painter = world.Tinted(entry.tint).UnderNight(night && entry.layer <= DrawLayer::Standing);
-    const Affine local = entry.drawable->Owner().WorldTransform() * pixelsToUnits;
-    Log::Guarded("drawing", [&] { entry.drawable->Paint({painter.Within(local), painter, entry.layer}); });
+    // What `world.Tinted(entry.tint).UnderNight(...)` and its `Within` the drawable's place make, built in place.
+    const Color tint = world.tint * entry.tint;
+    const bool darkened = night && entry.layer <= DrawLayer::Standing;
+    const Affine local = Times(world.transform, Times(entry.drawable->Owner().WorldTransform(), pixelsToUnits));
+    const Drawable::Canvas canvas{
+        Painter(world, local, tint, darkened), Painter(world, world.transform, tint, darkened), entry.layer};
+    Log::Guarded("drawing", [&] { entry.drawable->Paint(canvas); });
 }
 
 void WorldPass::PaintLights() const {
@@ -370,16 +458,24 @@ void WorldPass::PaintLights() const {
 void WorldPass::PaintLayers(bool night) const {
     // In the order of painting, the drawables, their objects and what they read of their own are all over the heap
     // again.
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i + paintingAhead < entries.size())
+    // Far from the end every look ahead finds an entry, and only the last few steps need ask.
+    const auto askAhead = [&]<bool nearEnd>(std::size_t i, std::bool_constant<nearEnd>) {
+        if (!nearEnd || i + paintingAhead < entries.size())
             Prefetch(entries[i + paintingAhead].drawable);
-        if (i + paintingAhead / 2 < entries.size()) {
+        if (!nearEnd || i + paintingAhead / 2 < entries.size()) {
             const Drawable& drawable = *entries[i + paintingAhead / 2].drawable;
             Prefetch(&drawable.Owner());
             drawable.Prefetch(0);
         }
-        if (i + paintingAhead / 4 < entries.size())
+        if (!nearEnd || i + paintingAhead / 4 < entries.size())
             entries[i + paintingAhead / 4].drawable->Prefetch(1);
+    };
+    const std::size_t far = entries.size() > paintingAhead ? entries.size() - paintingAhead : 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i < far)
+            askAhead(i, std::false_type{});
+        else
+            askAhead(i, std::true_type{});
         if (entries[i].layer != DrawLayer::Light)
             Paint(entries[i], night);
     }
