@@ -55,9 +55,16 @@ Color ColorAt(const std::vector<Color>& colors, float t) {
         painter.StrokeEllipse(at, radii, value[Thickness] * canvas.unscale, brush);
 }
 
+/// How much of its speed a particle of that age keeps against drag: those born together share their age, and so one
+/// power of e.
+struct Kept {
+    float age = std::numeric_limits<float>::quiet_NaN();
+    float share = 1;
+};
+
 /// One particle of an emitter, built into its loop.
 [[gnu::always_inline]] inline void PaintParticle(const EffectEmitter& emitter, const EffectCanvas& canvas, float age,
-                                                 float share, Generator chance) {
+                                                 float share, Generator chance, Kept& last) {
     // A draw lies in [0, 1), where `Lerp` would clamp nothing. Many ranges hold one value, which costs no draw: adding
     // 0 gives what adding 0 times the draw would.
     using enum EffectEmitter::Ranges::Which;
@@ -78,7 +85,9 @@ Color ColorAt(const std::vector<Color>& colors, float t) {
                      Vec2{1, emitter.flatten};
     const float pace = within(Speed);
     // Without drag nothing dies away: e^0 is 1.
-    const float kept = emitter.drag == 0 ? 1 : std::exp(-emitter.drag * age);
+    if (emitter.drag != 0 && !(age == last.age))
+        last = {age, std::exp(-emitter.drag * age)};
+    const float kept = emitter.drag == 0 ? 1 : last.share;
     const float distance = within(Radius) + pace * (emitter.drag > 0 ? (1 - kept) / emitter.drag : age);
     const Vec2 fall{0, emitter.gravity * age};
     const float heading = emitter.aligned ? (way * (pace * kept) + emitter.drift + fall).Angle() : 0;
@@ -164,6 +173,7 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
     const int last = endless ? FloorToInt(age / gap) : count - 1;
     if (!endless && HidesAll(age, last * gap))
         return;
+    Kept kept;
     for (int index = first; index <= last; ++index) {
         // Those born together share the directions out in order; a stream steps by the golden ratio.
         const float share = gap > 0 ? static_cast<float>(index) * 0.618034f : static_cast<float>(index) / count;
@@ -172,7 +182,7 @@ void EffectEmitter::Paint(const EffectCanvas& canvas, float age, std::uint64_t s
         std::optional<EffectCanvas> born;
         if (anchored)
             born.emplace((*anchored)(start + index * gap));
-        PaintParticle(*this, born ? *born : canvas, age - index * gap, share, chance);
+        PaintParticle(*this, born ? *born : canvas, age - index * gap, share, chance, kept);
     }
 }
 
