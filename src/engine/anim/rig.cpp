@@ -128,34 +128,18 @@ const Rig& Rig::Load() {
     return *this = std::move(read);
 }
 
-namespace {
-
-/// `SampleKeys` on keys that a key whose time is not a number follows, to the same bits: the search stops there as it
-/// stops at the last.
-float SampleEnded(const Vec2* key, std::size_t keys, float t) {
-    const Vec2* const last = key + keys - 1;
-    while (key[1].x <= t)
-        ++key;
-    if (key == last || t <= key->x)
-        return key->y;
-    const float along = (t - key->x) / (key[1].x - key->x);
-    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
-}
-
-} // namespace
-
 BonePose Rig::Motion::At(std::size_t bone, float t) const {
     float values[] = {0, 0, 0, 1, 1, 1};
     for (std::size_t i = firstChannel[bone]; i < firstChannel[bone + 1]; ++i) {
         const Channel& channel = channels[i];
-        values[channel.slot - bone * Values] = SampleEnded(&keys[channel.firstKey], channel.keys, t);
+        values[channel.slot - bone * Values] = SampleEndedKeys(&keys[channel.firstKey], channel.keys, t);
     }
     return {{values[0], values[1]}, values[2], {values[3], values[4]}, values[5]};
 }
 
 void Rig::Motion::Sample(float t, float* values) const {
     for (const Channel& channel : channels)
-        values[channel.slot] = SampleEnded(&keys[channel.firstKey], channel.keys, t);
+        values[channel.slot] = SampleEndedKeys(&keys[channel.firstKey], channel.keys, t);
 }
 
 const Rig::Motion* Rig::FindMotion(Name name) const {

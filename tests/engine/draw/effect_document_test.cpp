@@ -88,6 +88,20 @@ TEST(EffectShape, SamplesEveryCurveOfEveryEffectToTheBitsOfTheCurve) {
     EXPECT_GT(moving, 100);
 }
 
+TEST(EffectShape, AShapePutTogetherInCodePaintsWhatItHoldsOncePrepared) {
+    EffectEmitter emitter;
+    emitter.alpha = {{0, 0}, {1, 1}};
+    emitter.colors = {Color::Rgb(0xff0000)};
+    emitter.life = {1, 2};
+    emitter.Prepare();
+    float values[EffectShape::Sampled::Count];
+    emitter.sampled.At(0.5f, values);
+    EXPECT_EQ(values[EffectShape::Sampled::Alpha], Sample(emitter.alpha, 0.5f, 1));
+    EXPECT_EQ(emitter.sampled.color, Color::Rgb(0xff0000));
+    EXPECT_EQ(emitter.ranges.spans[EffectEmitter::Ranges::Life], (Vec2{1, 1}));
+    EXPECT_TRUE(emitter.ranges.wide >> EffectEmitter::Ranges::Life & 1);
+}
+
 TEST(EffectEmitter, ABurstIsLeftOutOnlyWhenNoneOfItCouldShow) {
     for (const Vec2 life : {Vec2{0.5f, 0.8f}, Vec2{0.8f, 0.5f}, Vec2{0, 0.4f}, Vec2{0.3f, 0.3f}})
         for (const float over : {0.f, 1.f, -1.f}) {

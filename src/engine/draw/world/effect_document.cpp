@@ -153,8 +153,12 @@ void EffectEmitter::Describe(Fields& fields) {
     fields("start", start)("count", count)("over", over)("loop", loop)("life", life)("direction", direction);
     fields("speed", speed)("size", size)("turn", turn)("spin", spin)("radius", radius)("flatten", flatten);
     fields("drift", drift)("gravity", gravity)("drag", drag)("aligned", aligned);
-    if (!fields.Reading())
-        return;
+    if (fields.Reading())
+        Prepare();
+}
+
+void EffectEmitter::Prepare() {
+    EffectShape::Prepare();
     ranges = {};
     const Vec2 read[Ranges::Count] = {life, speed, radius, turn, spin, size};
     for (int which = 0; which < Ranges::Count; ++which) {

@@ -36,18 +36,6 @@ inline float Floor(float value) {
 /// it leaves out are exact, so only the sign of a zero can differ.
 Affine PictureFrame(Vec2 at, float squash, Vec2 way, Vec2 stretch);
 
-/// `SampleKeys` on keys that a key whose time is not a number follows, to the same bits. No time lies at or past that
-/// key, so the search for the key before `t` need not count.
-inline float SampleTrack(const Vec2* key, std::size_t keys, float t) {
-    const Vec2* const last = key + keys - 1;
-    while (key[1].x <= t)
-        ++key;
-    if (key == last || t <= key->x)
-        return key->y;
-    const float along = (t - key->x) / (key[1].x - key->x);
-    return key->y + (key[1].y - key->y) * along * along * (3 - 2 * along);
-}
-
 /// What one piece of an effect is, and how it changes over its life from t = 0 to 1.
 struct EffectShape {
     void Describe(Fields& fields);
@@ -80,7 +68,7 @@ struct EffectShape {
         void At(float t, float (&value)[Count]) const {
             std::copy(std::begin(held), std::end(held), value);
             for (std::uint8_t i = 0; i < moving; ++i)
-                value[which[i]] = SampleTrack(&keys[tracks[i].firstKey], tracks[i].keys, t);
+                value[which[i]] = SampleEndedKeys(&keys[tracks[i].firstKey], tracks[i].keys, t);
         }
     };
     Sampled sampled;
@@ -101,8 +89,8 @@ struct EffectShape {
     Curve thickness;
     Curve x, y, rotation, scale, scaleX, scaleY, alpha;
 
-private:
-    /// Works out `sampled` from the curves and the colours.
+    /// Works out `sampled` from the curves and the colours. Reading does it; a shape put together or changed in code
+    /// must call it before it is painted, or it paints what it held before.
     void Prepare();
 };
 
@@ -164,6 +152,10 @@ struct EffectEmitter : EffectShape {
         unsigned wide = 0;
     };
     Ranges ranges;
+
+    /// The shape's `Prepare`, and `ranges` worked out from the ranges: what reading does, and what an emitter put
+    /// together or changed in code must call before it is painted.
+    void Prepare();
 };
 
 struct EffectTrail {
