@@ -46,6 +46,20 @@ private:
     std::unique_ptr<T*[]> all;
 };
 
+/// Takes `count` steps, each asking ahead with `ask(i, nearEnd)` before `step(i)`. Far from the end every look ahead
+/// of up to `ahead` steps finds what it asks for, and only the last `ahead` steps need `nearEnd` to check.
+template <class Ask, class Step>
+[[gnu::always_inline]] inline void StepAsking(std::size_t count, std::size_t ahead, Ask&& ask, Step&& step) {
+    const std::size_t far = count > ahead ? count - ahead : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < far)
+            ask(i, std::false_type{});
+        else
+            ask(i, std::true_type{});
+        step(i);
+    }
+}
+
 /// Visits the running members of a roster in their order, asking for each and for `generations` of its object and
 /// its ancestors a few steps ahead: they lie all over the heap, and a crowded night has thousands of them, so a pass
 /// would otherwise spend most of its time waiting for each in turn. Each generation's ancestor is found from the one
@@ -75,14 +89,7 @@ void ForEachAhead(std::span<T* const> all, std::size_t generations, Visit&& visi
                 Prefetch(object);
         }
     };
-    const std::size_t far = all.size() > componentsAhead ? all.size() - componentsAhead : 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i < far)
-            askAhead(i, std::false_type{});
-        else
-            askAhead(i, std::true_type{});
-        visit(*all[i]);
-    }
+    StepAsking(all.size(), componentsAhead, askAhead, [&](std::size_t i) { visit(*all[i]); });
 }
 
 /// The order of painting in one number, as far as it fits: the layer, then its rank (the order, where it goes before
@@ -119,10 +126,8 @@ public:
         : painter(painter), any(tint.a > 0 && clip.width > 0 && clip.height > 0)
 #if defined(__SSE2__)
           ,
-          axes(_mm_loadu_ps(&transform.xAxis.x)),
-          origin(_mm_setr_ps(transform.origin.x, transform.origin.y, 0, 0)),
-          clipped(_mm_loadu_ps(&clip.x)),
-          clipEnds(_mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped)))
+          axes(_mm_loadu_ps(&transform.xAxis.x)), origin(_mm_setr_ps(transform.origin.x, transform.origin.y, 0, 0)),
+          clipped(_mm_loadu_ps(&clip.x)), clipEnds(_mm_add_ps(clipped, _mm_movehl_ps(clipped, clipped)))
 #endif
     {
     }
@@ -132,8 +137,8 @@ public:
         const __m128 half = _mm_set1_ps(0.5f);
         const __m128 sizes = _mm_set1_ps(size);
         // The square's place, as `Rect::Around` puts it, and then its upright bounds in the painter's pixels.
-        const __m128 place = _mm_movelh_ps(
-            _mm_sub_ps(_mm_setr_ps(centre.x, centre.y, 0, 0), _mm_mul_ps(sizes, half)), sizes);
+        const __m128 place =
+            _mm_movelh_ps(_mm_sub_ps(_mm_setr_ps(centre.x, centre.y, 0, 0), _mm_mul_ps(sizes, half)), sizes);
         const __m128 middleOf = _mm_add_ps(place, _mm_mul_ps(_mm_movehl_ps(place, place), half));
         const __m128 start = _mm_mul_ps(axes, _mm_shuffle_ps(middleOf, middleOf, _MM_SHUFFLE(1, 1, 0, 0)));
         const __m128 middle = _mm_add_ps(origin, _mm_add_ps(start, _mm_movehl_ps(start, start)));
@@ -141,8 +146,7 @@ public:
         const __m128 extent = _mm_add_ps(steps, _mm_movehl_ps(steps, steps));
         const __m128 low = _mm_sub_ps(middle, _mm_mul_ps(extent, half));
         const __m128 high = _mm_add_ps(low, extent);
-        return any &&
-               _mm_movemask_ps(_mm_cmplt_ps(_mm_movelh_ps(clipped, low), _mm_movelh_ps(high, clipEnds))) == 0xf;
+        return any && _mm_movemask_ps(_mm_cmplt_ps(_mm_movelh_ps(clipped, low), _mm_movelh_ps(high, clipEnds))) == 0xf;
 #else
         return painter.Shows(Rect::Around(centre, {size, size}));
 #endif
@@ -170,9 +174,8 @@ Affine Times(const Affine& outer, const Affine& inner) {
     const __m128 innerAxes = _mm_loadu_ps(&inner.xAxis.x);
     // Each axis and the origin is `Direction` of the inner one: the outer x axis times its x, plus the y axis times
     // its y.
-    const __m128 turned =
-        _mm_add_ps(_mm_mul_ps(across, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0))),
-                   _mm_mul_ps(down, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1))));
+    const __m128 turned = _mm_add_ps(_mm_mul_ps(across, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0))),
+                                     _mm_mul_ps(down, _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1))));
     const __m128 moved =
         _mm_add_ps(_mm_mul_ps(across, _mm_set1_ps(inner.origin.x)), _mm_mul_ps(down, _mm_set1_ps(inner.origin.y)));
     const __m128 origin = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&outer.origin)));
@@ -444,8 +447,8 @@ void WorldPass::Paint(const Entry& entry, bool night) const {
     const Color tint = world.tint * entry.tint;
     const bool darkened = night && entry.layer <= DrawLayer::Standing;
     const Affine local = Times(world.transform, Times(entry.drawable->Owner().WorldTransform(), pixelsToUnits));
-    const Drawable::Canvas canvas{
-        Painter(world, local, tint, darkened), Painter(world, world.transform, tint, darkened), entry.layer};
+    const Drawable::Canvas canvas{Painter(world, local, tint, darkened),
+                                  Painter(world, world.transform, tint, darkened), entry.layer};
     Log::Guarded("drawing", [&] { entry.drawable->Paint(canvas); });
 }
 
@@ -470,15 +473,10 @@ void WorldPass::PaintLayers(bool night) const {
         if (!nearEnd || i + paintingAhead / 4 < entries.size())
             entries[i + paintingAhead / 4].drawable->Prefetch(1);
     };
-    const std::size_t far = entries.size() > paintingAhead ? entries.size() - paintingAhead : 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i < far)
-            askAhead(i, std::false_type{});
-        else
-            askAhead(i, std::true_type{});
+    StepAsking(entries.size(), paintingAhead, askAhead, [&](std::size_t i) {
         if (entries[i].layer != DrawLayer::Light)
             Paint(entries[i], night);
-    }
+    });
 }
 
 } // namespace engine
