@@ -326,8 +326,8 @@ void Painter::Draw(Picture picture, Vec2 at, const Brush& brush) const {
 }
 
 Painter::Figure::Figure(const Painter& painter, const Brush& brush, int most)
-    : painter(painter), brush(brush),
-      shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0), left(most) {
+    : painter(painter), brush(brush), shows(painter.tint.a > 0 && painter.clip.width > 0 && painter.clip.height > 0),
+      left(most) {
 #if defined(__SSE2__)
     // As `Pack` makes them: nought comes to a byte of nought, so the opacity and the flash are left out by a mask.
     static_assert(sizeof(Color) == 4 * sizeof(float));
@@ -344,7 +344,7 @@ namespace {
 
 /// A figure's quad at its frame, as `Draw` works it out at {0, 0}.
 [[gnu::always_inline]] inline Corners CornersAt(const Affine& transform, const Affine& frame,
-                                               const Picture::Data& data) {
+                                                const Picture::Data& data) {
     const Rect area{0.f - data.pivot.x, 0.f - data.pivot.y, data.size.x, data.size.y};
     // `transform * frame`, its axes four numbers at a time and its origin two, in the same steps.
     const __m128 outer = _mm_loadu_ps(&transform.xAxis.x);
@@ -727,8 +727,7 @@ void Painter::FillShownEllipse(Vec2 centre, Vec2 radii, float pixelScale, const 
     Rings(frame, centre, radii, {{0, 0}, {pixel, 1}, {std::max(radii.x, radii.y), 1}}, brush);
 }
 
-void Painter::StrokeShownEllipse(Vec2 centre, Vec2 radii, float thickness, float pixelScale,
-                                 const Brush& brush) const {
+void Painter::StrokeShownEllipse(Vec2 centre, Vec2 radii, float thickness, float pixelScale, const Brush& brush) const {
     const float pixel = Fraction(1, pixelScale);
     thickness = std::max(thickness, pixel);
     const RingFrame frame{transform, clip, tint, night, pixelScale};

@@ -80,9 +80,9 @@ public:
     void Stretch(const Region& region, const Rect& area, const Rect& part, const Brush& brush) const;
 
     /// Pictures at their own size, each with its pivot on the origin of a frame of its own, all with one brush but for
-    /// their opacity: what `Within(frame).Draw(picture, {}, brush)` draws, one after the other. A rig draws one for each
-    /// of its bones, so the brush is packed once, and the quads that follow each other on a texture are added together.
-    /// Nothing else may be drawn while it holds quads: `Add` them first.
+    /// their opacity: what `Within(frame).Draw(picture, {}, brush)` draws, one after the other. A rig draws one for
+    /// each of its bones, so the brush is packed once, and the quads that follow each other on a texture are added
+    /// together. Nothing else may be drawn while it holds quads: `Add` them first.
     class Figure {
     public:
         /// For about `most` pictures; more cost a little more.

@@ -324,7 +324,7 @@ TEST_F(Drawing, NearerFeetPaintOverAndOrderComesFirstAmongEffects) {
         {DrawLayer::Standing, 1, 0, 1, 0, green},  // feet alike, and no group: the later
         {DrawLayer::Effects, -1, -5, 1, 3, green}, // the order before the feet
         {DrawLayer::Effects, -1, least, 1, most, green},
-        {DrawLayer::Effects, -1, 1, 1, 1, red}, // orders alike: the feet
+        {DrawLayer::Effects, -1, 1, 1, 1, red},   // orders alike: the feet
         {DrawLayer::Decals, -3, 0, -2, 0, green}, // flat things: the later, whatever the feet
         {DrawLayer::Decals, -2, 0, -3, 0, green},
         {DrawLayer::Decals, -2, 1, -3, 0, red}, // but the order first
