@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/draw/screen.h"
 
+#include <algorithm>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -68,7 +69,7 @@ template <class T, class Visit>
 void ForEachAhead(std::span<T* const> all, std::size_t generations, Visit&& visit) {
     // The ancestors of the members about to be visited, by generation, in rings longer than the farthest look ahead.
     constexpr std::size_t ring = 16;
-    static_assert(objectsAhead[0] < ring && objectsAhead[0] < componentsAhead);
+    static_assert(std::ranges::max(objectsAhead) < ring && std::ranges::max(objectsAhead) < componentsAhead);
     const Object* ancestors[std::size(objectsAhead)][ring]{};
     // Far from the end every look ahead finds a member, and only the last few steps need ask.
     const auto askAhead = [&]<bool nearEnd>(std::size_t i, std::bool_constant<nearEnd>) {
